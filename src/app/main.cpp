@@ -1,0 +1,9 @@
+#include "shell/app/Inicio.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return ExecutaPrograma(app);
+}

@@ -1,0 +1,70 @@
+#include "Arquivos.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace Arquivos {
+
+bool CopiaArquivo(const QString& origem, const QString& destino)
+{
+    if (!QFileInfo(origem).isFile()) return false;
+    if (QFileInfo::exists(destino) && !QFile::remove(destino)) return false;
+    return QFile::copy(origem, destino);
+}
+
+bool CopiaPasta(const QString& origem, const QString& destino)
+{
+    if (!QDir().mkpath(destino)) return false;
+    const QDir o(origem);
+    if (!o.exists()) return false;
+    for (const QFileInfo& f : o.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        if (!CopiaArquivo(f.absoluteFilePath(), QDir(destino).filePath(f.fileName())))
+            return false;
+    return true;
+}
+
+static QString canonico(const QString& caminho)
+{
+    const QFileInfo f(caminho);
+    const QString c = f.canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(f.absoluteFilePath()) : c;
+}
+
+bool DentroDe(const QString& caminho, const QString& pasta)
+{
+    const QString c = canonico(caminho);
+    const QString p = canonico(pasta);
+    return !p.isEmpty() && c.startsWith(p + QLatin1Char('/')) && c != p;
+}
+
+bool RemovePasta(const QString& pasta, const QString& dentroDe)
+{
+    if (!DentroDe(pasta, dentroDe)) return false;
+    QDir d(pasta);
+    if (!d.exists()) return true;
+    return d.removeRecursively();
+}
+
+QStringList ArquivosDaPasta(const QString& pasta)
+{
+    QStringList r;
+    const QDir d(pasta);
+    for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        r << f.absoluteFilePath();
+    return r;
+}
+
+void Espera(double segundos)
+{
+    QDeadlineTimer fim(qint64(segundos * 1000.0));
+    while (!fim.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 4);
+        QThread::msleep(4);
+    }
+}
+
+} // namespace Arquivos

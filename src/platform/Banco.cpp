@@ -1,0 +1,300 @@
+#include "Banco.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QAtomicInteger<qint64> g_proximaConexao = 0;
+
+[[noreturn]] void lanca(const QSqlError& e, const QString& sql)
+{
+    QString descricao = e.text().trimmed();
+    if (descricao.isEmpty()) descricao = QStringLiteral("Erro no banco de dados.");
+    bool ok = false;
+    const long numero = e.nativeErrorCode().toLong(&ok);
+    throw ErroBanco(QStringLiteral("Banco de dados"), ok ? numero : 0,
+                    descricao + (sql.isEmpty() ? QString() : QStringLiteral(" [") + sql + "]"));
+}
+
+QVariant paraBanco(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<Moeda>()) return QVariant(v.value<Moeda>().bruto());
+    if (v.metaType() == QMetaType::fromType<bool>()) return QVariant(v.toBool() ? 1 : 0);
+    if (v.metaType() == QMetaType::fromType<QDateTime>())
+        return v.isNull() ? QVariant() : QVariant(TextoDataBanco(v.toDateTime()));
+    if (v.metaType() == QMetaType::fromType<QDate>())
+        return v.isNull() ? QVariant() : QVariant(TextoDataBanco(v.toDate()));
+    return v;
+}
+
+} // namespace
+
+struct Banco::Conexao
+{
+    QString nome;
+    QString caminho;
+    int niveis = 0;
+    ~Conexao()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(nome, false);
+            if (db.isOpen()) db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+};
+
+QString Identificador(const QString& nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!valido.match(nome).hasMatch())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("Nome inválido no comando: \"%1\".").arg(nome));
+    return nome;
+}
+
+Banco Banco::abre(const QString& caminho)
+{
+    auto c = std::make_shared<Conexao>();
+    c->nome = QStringLiteral("vadu_%1").arg(g_proximaConexao.fetchAndAddOrdered(1));
+    c->caminho = QFileInfo(caminho).absoluteFilePath();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c->nome);
+    db.setDatabaseName(c->caminho);
+    // The updater and the program work on the same files side by side.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        db = QSqlDatabase();
+        c.reset();
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
+                            .arg(caminho, e.text()));
+    }
+    Banco b;
+    b.m_conexao = std::move(c);
+    // A file that is not a database fails here, not at the first statement.
+    b.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    return b;
+}
+
+bool Banco::aberto() const
+{
+    return m_conexao && QSqlDatabase::database(m_conexao->nome, false).isOpen();
+}
+
+QString Banco::caminho() const { return m_conexao ? m_conexao->caminho : QString(); }
+QString Banco::nomeConexao() const { return m_conexao ? m_conexao->nome : QString(); }
+
+void Banco::fecha()
+{
+    if (!m_conexao) return;
+    QSqlDatabase db = QSqlDatabase::database(m_conexao->nome, false);
+    if (db.isOpen()) db.close();
+    m_conexao.reset();
+}
+
+static QSqlQuery prepara(const QString& nome, const QString& sql, const QVariantList& parametros)
+{
+    QSqlDatabase db = QSqlDatabase::database(nome, false);
+    if (!db.isOpen())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) lanca(q.lastError(), sql);
+    for (const QVariant& p : parametros) q.addBindValue(paraBanco(p));
+    if (!q.exec()) lanca(q.lastError(), sql);
+    return q;
+}
+
+qint64 Banco::executa(const QString& sql, const QVariantList& parametros) const
+{
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    QSqlQuery q = prepara(m_conexao->nome, sql, parametros);
+    return q.numRowsAffected();
+}
+
+Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) const
+{
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    QSqlQuery q = prepara(m_conexao->nome, sql, parametros);
+    Consulta c;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) c.m_nomes << r.fieldName(i);
+    while (q.next()) {
+        QVector<QVariant> linha(r.count());
+        for (int i = 0; i < r.count(); ++i) linha[i] = q.value(i);
+        c.m_linhas.push_back(std::move(linha));
+    }
+    if (q.lastError().isValid()) lanca(q.lastError(), sql);
+    return c;
+}
+
+QVariant Banco::escalar(const QString& sql, const QVariantList& parametros) const
+{
+    Consulta c = consulta(sql, parametros);
+    if (c.eof() || c.colunas() == 0) return QVariant();
+    return c.valor(0);
+}
+
+qint64 Banco::ultimoId() const
+{
+    return escalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+}
+
+bool Banco::existeTabela(const QString& nome) const
+{
+    return escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN "
+                                  "('table','view') AND name = ? COLLATE NOCASE"),
+                   {nome})
+               .toLongLong() > 0;
+}
+
+static QStringList nomesDoTipo(const Banco& b, const char* tipo)
+{
+    QStringList r;
+    Consulta c = b.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND "
+                                           "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
+                            {QString::fromLatin1(tipo)});
+    for (; !c.eof(); c.proximo()) r << c.texto(0);
+    return r;
+}
+
+QStringList Banco::tabelas() const { return nomesDoTipo(*this, "table"); }
+QStringList Banco::visoes() const { return nomesDoTipo(*this, "view"); }
+
+QStringList Banco::colunas(const QString& tabela) const
+{
+    QStringList r;
+    Consulta c = consulta(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela});
+    for (; !c.eof(); c.proximo()) r << c.texto(0);
+    return r;
+}
+
+void Banco::anexa(const QString& caminhoArquivo, const QString& apelido) const
+{
+    executa(QStringLiteral("ATTACH DATABASE ? AS ") + Identificador(apelido), {caminhoArquivo});
+}
+
+void Banco::desanexa(const QString& apelido) const
+{
+    executa(QStringLiteral("DETACH DATABASE ") + Identificador(apelido));
+}
+
+void Banco::copiaCompactada(const QString& destino) const
+{
+    executa(QStringLiteral("VACUUM INTO ?"), {destino});
+}
+
+// ---- Consulta ----
+
+int Consulta::indiceColuna(const QString& nome) const
+{
+    for (int i = 0; i < m_nomes.size(); ++i)
+        if (m_nomes[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant Consulta::valor(int coluna) const
+{
+    if (eof())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 3021,
+                        QStringLiteral("Não há registro atual."));
+    if (coluna < 0 || coluna >= m_nomes.size())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 3265,
+                        QStringLiteral("Item não encontrado nesta coleção."));
+    return m_linhas[m_atual][coluna];
+}
+
+QVariant Consulta::valor(const QString& coluna) const
+{
+    const int i = indiceColuna(coluna);
+    if (i < 0)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 3265,
+                        QStringLiteral("Item não encontrado nesta coleção: %1.").arg(coluna));
+    return valor(i);
+}
+
+QString Consulta::texto(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+QString Consulta::texto(int coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+qint64 Consulta::inteiro(const QString& coluna) const { return valor(coluna).toLongLong(); }
+qint64 Consulta::inteiro(int coluna) const { return valor(coluna).toLongLong(); }
+Moeda Consulta::moeda(const QString& coluna) const
+{
+    return Moeda::deBruto(valor(coluna).toLongLong());
+}
+bool Consulta::simNao(const QString& coluna) const { return valor(coluna).toLongLong() != 0; }
+
+// ---- Transacao ----
+
+Transacao::Transacao(const Banco& banco) : m_banco(banco)
+{
+    if (!m_banco.m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    m_ponto = QStringLiteral("t%1").arg(++m_banco.m_conexao->niveis);
+    try {
+        m_banco.executa(QStringLiteral("SAVEPOINT ") + m_ponto);
+    } catch (...) {
+        --m_banco.m_conexao->niveis;
+        throw;
+    }
+}
+
+void Transacao::confirma()
+{
+    if (!m_ativa) return;
+    m_banco.executa(QStringLiteral("RELEASE SAVEPOINT ") + m_ponto);
+    m_ativa = false;
+    --m_banco.m_conexao->niveis;
+}
+
+Transacao::~Transacao()
+{
+    if (!m_ativa) return;
+    try {
+        m_banco.executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_ponto);
+        m_banco.executa(QStringLiteral("RELEASE SAVEPOINT ") + m_ponto);
+    } catch (...) {
+        // The connection is gone; nothing is left to roll back.
+    }
+    --m_banco.m_conexao->niveis;
+}
+
+// ---- dates ----
+
+QString TextoDataBanco(const QDateTime& dataHora)
+{
+    return dataHora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+QString TextoDataBanco(const QDate& data)
+{
+    return data.startOfDay().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+QDateTime DataDoBanco(const QVariant& valor)
+{
+    if (valor.isNull()) return {};
+    const QString t = valor.toString();
+    QDateTime d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid()) d = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), {});
+    return d;
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Erro.h"
+#include "Moeda.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// The result of a query, read row by row as the program's windows and checks
+// do: eof() tells when the rows are over, proximo() moves on. The rows are
+// read into memory when the query runs, so no lock on the file is held while
+// the caller goes through them and writes to the same database.
+class Consulta
+{
+public:
+    Consulta() = default;
+
+    bool eof() const { return m_atual >= m_linhas.size(); }
+    void proximo() { ++m_atual; }
+    void primeiro() { m_atual = 0; }
+    int quantidade() const { return int(m_linhas.size()); }
+    int posicao() const { return int(m_atual); }
+    void vaiPara(int linha) { m_atual = linha; }
+
+    int colunas() const { return int(m_nomes.size()); }
+    QString nomeColuna(int i) const { return m_nomes.value(i); }
+    int indiceColuna(const QString& nome) const; // -1 when absent, compared without case
+
+    // Field of the current row, by column index or by name (without case).
+    // An unknown column or a read past the last row throws ErroBanco.
+    QVariant valor(int coluna) const;
+    QVariant valor(const QString& coluna) const;
+    bool nulo(const QString& coluna) const { return valor(coluna).isNull(); }
+    QString texto(const QString& coluna) const;      // null reads as the empty text
+    qint64 inteiro(const QString& coluna) const;     // null reads as 0
+    Moeda moeda(const QString& coluna) const;        // null reads as zero
+    bool simNao(const QString& coluna) const;        // null reads as false
+    QString texto(int coluna) const;
+    qint64 inteiro(int coluna) const;
+
+private:
+    friend class Banco;
+    QStringList m_nomes;
+    QVector<QVector<QVariant>> m_linhas;
+    qsizetype m_atual = 0;
+};
+
+// An open database file. Copies share the one connection; it is closed by
+// fecha() or when the last copy goes. Every statement binds its values: only
+// table and column names (checked by Identificador) enter the statement text.
+class Banco
+{
+public:
+    Banco() = default;
+
+    // Opens (creating it when missing) the SQLite file at the path.
+    static Banco abre(const QString& caminho);
+
+    bool aberto() const;
+    QString caminho() const;
+    void fecha();
+
+    // Runs one statement; answers the number of rows it changed.
+    qint64 executa(const QString& sql, const QVariantList& parametros = {}) const;
+    Consulta consulta(const QString& sql, const QVariantList& parametros = {}) const;
+    // The first field of the first row, or a null value when there is no row.
+    QVariant escalar(const QString& sql, const QVariantList& parametros = {}) const;
+    qint64 ultimoId() const;
+
+    bool existeTabela(const QString& nome) const; // tables and views, without case
+    QStringList tabelas() const;                  // tables only
+    QStringList visoes() const;
+    QStringList colunas(const QString& tabela) const;
+
+    // ATTACH of another database file under an alias; the path is a bound value.
+    void anexa(const QString& caminhoArquivo, const QString& apelido) const;
+    void desanexa(const QString& apelido) const;
+    // A compacted copy of this database into a new file (VACUUM INTO).
+    void copiaCompactada(const QString& destino) const;
+
+    QString nomeConexao() const;
+
+private:
+    struct Conexao;
+    friend class Transacao;
+    std::shared_ptr<Conexao> m_conexao;
+};
+
+// A name that enters a statement's text: letters, digits and underscores only.
+// Throws ErroBanco for anything else, so that no outside text changes a statement.
+QString Identificador(const QString& nome);
+
+// All or nothing: begins on creation, confirma() commits, the destructor rolls
+// back what was not committed. Transactions may nest (savepoints).
+class Transacao
+{
+public:
+    explicit Transacao(const Banco& banco);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void confirma();
+
+private:
+    Banco m_banco;
+    QString m_ponto;
+    bool m_ativa = true;
+};
+
+// Stored date and time form: "yyyy-MM-dd HH:mm:ss".
+QString TextoDataBanco(const QDateTime& dataHora);
+QString TextoDataBanco(const QDate& data);
+QDateTime DataDoBanco(const QVariant& valor);
+
+Q_DECLARE_METATYPE(Moeda)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+#include <compare>
+
+// A currency amount: a signed 64-bit count of ten-thousandths. Never a double.
+class Moeda
+{
+public:
+    static constexpr qint64 Escala = 10000;
+
+    constexpr Moeda() = default;
+    static constexpr Moeda deBruto(qint64 bruto)
+    {
+        Moeda m;
+        m.m_bruto = bruto;
+        return m;
+    }
+    static constexpr Moeda deInteiro(qint64 unidades) { return deBruto(unidades * Escala); }
+    // Centavos: 1234 -> 12,34.
+    static constexpr Moeda deCentavos(qint64 centavos) { return deBruto(centavos * 100); }
+
+    constexpr qint64 bruto() const { return m_bruto; }
+    // Rounded half away from zero to whole centavos.
+    constexpr qint64 centavos() const
+    {
+        return m_bruto >= 0 ? (m_bruto + 50) / 100 : -((-m_bruto + 50) / 100);
+    }
+    constexpr bool zero() const { return m_bruto == 0; }
+
+    constexpr Moeda operator+(Moeda o) const { return deBruto(m_bruto + o.m_bruto); }
+    constexpr Moeda operator-(Moeda o) const { return deBruto(m_bruto - o.m_bruto); }
+    constexpr Moeda operator-() const { return deBruto(-m_bruto); }
+    constexpr Moeda& operator+=(Moeda o)
+    {
+        m_bruto += o.m_bruto;
+        return *this;
+    }
+    constexpr Moeda& operator-=(Moeda o)
+    {
+        m_bruto -= o.m_bruto;
+        return *this;
+    }
+    constexpr auto operator<=>(const Moeda&) const = default;
+
+private:
+    qint64 m_bruto = 0;
+};

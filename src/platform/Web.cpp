@@ -1,0 +1,84 @@
+#include "Web.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace Web {
+
+Resposta Get(const QUrl& url, int tempoLimiteMs)
+{
+    if (!url.isValid() || url.scheme().isEmpty())
+        throw ErroWeb(QStringLiteral("Web"), 0,
+                      QStringLiteral("Endereço inválido: %1").arg(url.toString()));
+    QNetworkAccessManager rede;
+    QNetworkRequest pedido(url);
+    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::NoLessSafeRedirectPolicy);
+    pedido.setTransferTimeout(tempoLimiteMs);
+    QNetworkReply* resposta = rede.get(pedido);
+    QEventLoop laco;
+    QTimer relogio;
+    relogio.setSingleShot(true);
+    bool esgotado = false;
+    QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
+        esgotado = true;
+        resposta->abort();
+    });
+    QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
+    relogio.start(tempoLimiteMs);
+    if (!resposta->isFinished()) laco.exec();
+    relogio.stop();
+
+    Resposta r;
+    r.status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto erro = resposta->error();
+    if (esgotado || erro == QNetworkReply::OperationCanceledError ||
+        erro == QNetworkReply::TimeoutError) {
+        resposta->deleteLater();
+        throw ErroWeb(QStringLiteral("Web"), -2147012894,
+                      QStringLiteral("O tempo limite da operação foi atingido."));
+    }
+    if (r.status == 0 && erro != QNetworkReply::NoError) {
+        const QString texto = resposta->errorString();
+        resposta->deleteLater();
+        throw ErroWeb(QStringLiteral("Web"), int(erro), texto);
+    }
+    r.corpo = resposta->readAll();
+    resposta->deleteLater();
+    return r;
+}
+
+void Baixa(const QUrl& url, const QString& destino, int tempoLimiteMs)
+{
+    const Resposta r = Get(url, tempoLimiteMs);
+    if (r.status < 200 || r.status >= 300)
+        throw ErroWeb(QStringLiteral("Web"), r.status,
+                      QStringLiteral("O servidor respondeu com o código %1.").arg(r.status));
+    QSaveFile arquivo(destino);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(r.corpo) != r.corpo.size() ||
+        !arquivo.commit())
+        throw ErroWeb(QStringLiteral("Web"), 0,
+                      QStringLiteral("Não foi possível gravar o arquivo %1.").arg(destino));
+}
+
+bool Responde(const QUrl& url, int tempoLimiteMs)
+{
+    try {
+        return Get(url, tempoLimiteMs).status > 0;
+    } catch (const ErroWeb&) {
+        return false;
+    }
+}
+
+QString Codifica(const QString& valor)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(valor));
+}
+
+} // namespace Web

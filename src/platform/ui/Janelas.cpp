@@ -1,0 +1,67 @@
+#include "Janelas.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+
+namespace Janelas {
+
+namespace {
+Exibidor g_exibidor;
+QPointer<QMdiArea> g_area;
+} // namespace
+
+Exibidor InstalaExibidorModal(Exibidor e)
+{
+    Exibidor anterior = std::move(g_exibidor);
+    g_exibidor = std::move(e);
+    return anterior;
+}
+
+int ExibeModal(QDialog& janela)
+{
+    if (g_exibidor) return g_exibidor(janela);
+    return janela.exec();
+}
+
+void DefineAreaMdi(QMdiArea* area) { g_area = area; }
+QMdiArea* AreaMdi() { return g_area; }
+
+QWidget* ExibeFilha(QWidget* janela)
+{
+    if (!g_area) {
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        janela->show();
+        return janela;
+    }
+    const QByteArray classe = janela->metaObject()->className();
+    for (QMdiSubWindow* s : g_area->subWindowList()) {
+        if (s->widget() && classe == s->widget()->metaObject()->className()) {
+            delete janela;
+            g_area->setActiveSubWindow(s);
+            s->showNormal();
+            return s->widget();
+        }
+    }
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* s = g_area->addSubWindow(janela);
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    s->show();
+    return janela;
+}
+
+void Centraliza(QWidget& janela)
+{
+    const QScreen* tela = janela.screen() ? janela.screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect r = tela->availableGeometry();
+    janela.move(r.center() - janela.rect().center());
+}
+
+} // namespace Janelas
+
+Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }

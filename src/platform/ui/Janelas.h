@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCursor>
+#include <functional>
+
+class QDialog;
+class QWidget;
+class QMdiArea;
+class QMdiSubWindow;
+
+// How windows are shown. Modal windows go through ExibeModal, which tests
+// replace so that a dialog opened deep inside a routine can be driven.
+namespace Janelas {
+
+using Exibidor = std::function<int(QDialog&)>;
+// Installs the function that shows modal windows; answers the previous one.
+// An empty function restores QDialog::exec.
+Exibidor InstalaExibidorModal(Exibidor e);
+int ExibeModal(QDialog& janela);
+
+// The MDI area of the main window, where child (annex) windows open.
+void DefineAreaMdi(QMdiArea* area);
+QMdiArea* AreaMdi();
+// Shows a window as a child of the main window; a window of the same class
+// already open is brought forward instead, and the new one is deleted.
+// Answers the window that is shown.
+QWidget* ExibeFilha(QWidget* janela);
+
+// Centres a window on the screen.
+void Centraliza(QWidget& janela);
+
+} // namespace Janelas
+
+// Hourglass for a long operation; the arrow comes back when it goes, also on errors.
+class Ampulheta
+{
+public:
+    Ampulheta();
+    ~Ampulheta();
+    Ampulheta(const Ampulheta&) = delete;
+    Ampulheta& operator=(const Ampulheta&) = delete;
+};

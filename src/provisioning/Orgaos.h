@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Banco;
+
+// Creation of a body database from the script folders of the program folder,
+// and the recreation of missing tables from them.
+
+// Where the progress of a creation is shown (the bodies window, or the third
+// page of the set-up wizard while it imports bodies).
+class ProgressoCriacao
+{
+public:
+    virtual ~ProgressoCriacao() = default;
+    virtual void mostraQuadro() = 0;               // Frame1 shown
+    virtual void status(const QString& texto) = 0; // lblStatus
+    virtual void parcial(int feito) = 0;           // lblParcial
+    virtual void total(int total) = 0;             // lblTotal
+    virtual void barra(int valor) = 0;             // ProgressBar1
+};
+
+// Registers the progress targets; null unregisters.
+void DefineProgressoOrgaos(ProgressoCriacao* p);
+void DefineProgressoAssistente(ProgressoCriacao* p);
+
+// What a creation does once the database is complete: start the updater and
+// refresh the published bodies list. The bodies-list refresh is installed by
+// the window that owns it; without one, the creation says that it could not run.
+using AtualizacaoListaOrgaos = std::function<void(const QString& origem)>;
+void DefineAtualizacaoListaOrgaos(AtualizacaoListaOrgaos f);
+
+namespace Orgaos {
+
+inline const QString TipoDDL = QStringLiteral("DDL");
+inline const QString TipoDML = QStringLiteral("DML");
+
+// Builds the body database of the data folder (relative to the program folder):
+// every CreateTable script, then every Insert script, then the check. On a failed
+// check the body is removed and the program ends (does not return). Then starts
+// the updater, waits five seconds and refreshes the bodies list.
+bool CriaBancoOrgao(const QString& pastaDados);
+
+// Steps of the creation up to the check (no updater, no wait, no refresh).
+// On a failed check takes the failure path (removes the body and ends the program).
+bool EstruturaBancoOrgao(const QString& pastaDados);
+
+void ExecutaScriptsSQL(const QString& pasta, const QString& tipo);
+bool VerificaScriptsSQL(const QString& pasta, const QString& tipo);
+int ContarArquivosTipo(const QString& pasta, const QString& terminacao);
+int ContarLinhasArquivo(const QString& arquivo);
+void Aguarda(double segundos);
+void CriaTabelasFaltantes(const QString& pasta, const QString& filtro);
+
+// Reads a script file as the program does: lines split at CR, CRLF or LF,
+// decoded as UTF-8 when the bytes are valid UTF-8, else as Windows-1252.
+// Throws Erro when the file cannot be read or holds not even one line.
+QStringList LeLinhasScript(const QString& arquivo);
+QString RemoveMarcaBOM(QString linha);
+// The saved-query name of a script file, or the empty text when it is a table file.
+QString NomeVisao(const QString& nomeArquivo);
+
+// Starts the updater of the program folder, detached; throws Erro when it is missing.
+void IniciaAtualizador();
+
+} // namespace Orgaos
+
+namespace Orgaos {
+// Runs a file of one statement a line (blank lines skipped) on a database, in
+// one transaction; throws on the first failure. Builds the bodies list.
+void ExecutaArquivoLinhas(const Banco& banco, const QString& arquivo);
+} // namespace Orgaos

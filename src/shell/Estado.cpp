@@ -1,0 +1,32 @@
+#include "Estado.h"
+
+#include <QDir>
+
+EstadoExecucao& Estado()
+{
+    static EstadoExecucao e;
+    return e;
+}
+
+void ReiniciaEstado()
+{
+    Estado().BancoData.fecha();
+    Estado().BancoOrgao.fecha();
+    const QString pasta = Estado().PastaPrograma;
+    Estado() = EstadoExecucao{};
+    Estado().PastaPrograma = pasta;
+}
+
+QString CaminhoPrograma(const QString& relativo)
+{
+    if (relativo.isEmpty()) return Estado().PastaPrograma;
+    QString r = relativo;
+    while (r.startsWith('/') || r.startsWith('\\')) r.remove(0, 1);
+    return QDir(Estado().PastaPrograma).filePath(r);
+}
+
+QString CaminhoBancoOrgao()
+{
+    const QString nome = Estado().NomeBanco.isEmpty() ? NomeBancoPadrao : Estado().NomeBanco;
+    return CaminhoPrograma(Estado().CaminhoDados + nome);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Banco.h"
+
+#include <QString>
+#include <array>
+
+// The body database's file name: one spelling, used everywhere.
+inline const QString NomeBancoPadrao = QStringLiteral("Vadu.mdb");
+// The bodies list in the program folder.
+inline const QString NomeBancoData = QStringLiteral("data.mdb");
+// The exercise year of this build, and the one before it.
+inline constexpr int AnoExercicio = 2016;
+inline constexpr int AnoAnterior = AnoExercicio - 1;
+inline const QString TituloVadu = QStringLiteral("VADU Coleta 2016");
+
+// The state of the run: the current body, its databases, the open period, the
+// logged-in user and the annexes due. Written only where the start-up, login,
+// period and settings routines say; everything else reads it.
+struct EstadoExecucao
+{
+    QString PastaPrograma;           // the program folder (absolute, no trailing separator)
+    bool ModoDesenvolvedor = false;
+    QString NomeBanco;
+    Banco BancoData;
+    Banco BancoOrgao;
+    QString CodigoOrgao;
+    QString PastaDados;              // as stored in OrgaosCad (not trimmed)
+    QString CaminhoDados;            // "/" + trimmed folder + "/": relative to the program folder
+    QString DescricaoOrgao;
+    QString BimReferenciaAtual;
+    QString BimestreAtual;
+    QString UsuarioAtual;
+    std::array<int, 45> AnexosHabilitados{};
+    QString PeriodicidadeRGF;
+    bool ErroAPI = false;
+    bool SemOrgaos = false;
+    QString ArquivoAjuda;
+    QString CodigoChamada;
+    QString ModoImportacao;          // "importacao" while the set-up wizard imports bodies
+    QString MensagemValidacao;       // fault list left by the record checks
+};
+
+EstadoExecucao& Estado();
+// Back to the values of a program that has just started (tests use it).
+void ReiniciaEstado();
+
+// Full path of a file in the program folder.
+QString CaminhoPrograma(const QString& relativo = {});
+// Full path of the current body's database file.
+QString CaminhoBancoOrgao();

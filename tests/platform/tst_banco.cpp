@@ -1,0 +1,141 @@
+#include "platform/Banco.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstBanco : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    Banco m_b;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_b = Banco::abre(m_dir.filePath(QStringLiteral("t.mdb")));
+        m_b.executa(QStringLiteral("DROP TABLE IF EXISTS t"));
+        m_b.executa(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                   "nome TEXT COLLATE NOCASE, valor INTEGER)"));
+    }
+    void cleanup() { m_b.fecha(); }
+
+    void valoresLigadosNuncaMudamOComando()
+    {
+        const QString hostil = QStringLiteral("x'); DROP TABLE t; --");
+        m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES (?, ?)"),
+                    {hostil, QVariant::fromValue(Moeda::deCentavos(123456))});
+        Consulta c = m_b.consulta(QStringLiteral("SELECT * FROM t WHERE nome = ?"), {hostil});
+        QVERIFY(!c.eof());
+        QCOMPARE(c.texto("NOME"), hostil);
+        QCOMPARE(c.moeda("valor"), Moeda::deCentavos(123456));
+        QCOMPARE(c.valor("valor").toLongLong(), 12345600LL);
+        QVERIFY(m_b.existeTabela(QStringLiteral("T")));
+    }
+
+    void nulosETextoSemCaixa()
+    {
+        m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES (?, ?)"),
+                    {QStringLiteral("Ávila"), QVariant()});
+        Consulta c = m_b.consulta(QStringLiteral("SELECT nome, valor FROM t WHERE nome = 'ÁVILA' "
+                                                 "OR nome = 'ávila' OR nome = 'avila' OR nome = 'Ávila'"));
+        QVERIFY(!c.eof());
+        QVERIFY(c.nulo("valor"));
+        QCOMPARE(c.inteiro("valor"), 0);
+        c.proximo();
+        QVERIFY(c.eof());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, c.valor(0));
+        QVERIFY(m_b.escalar(QStringLiteral("SELECT valor FROM t WHERE id = -1")).isNull());
+    }
+
+    void identificador_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("simples") << "tabAnexo06Movimento" << true;
+        QTest::newRow("sublinhado") << "_x1" << true;
+        QTest::newRow("espaco") << "tab x" << false;
+        QTest::newRow("injecao") << "t; DROP TABLE t" << false;
+        QTest::newRow("aspas") << "t\"" << false;
+        QTest::newRow("vazio") << "" << false;
+        QTest::newRow("digito inicial") << "1t" << false;
+    }
+    void identificador()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, aceito);
+        bool ok = true;
+        try {
+            Identificador(nome);
+        } catch (const ErroBanco&) {
+            ok = false;
+        }
+        QCOMPARE(ok, aceito);
+    }
+
+    void transacaoDesfazSemConfirmar()
+    {
+        {
+            Transacao t(m_b);
+            m_b.executa(QStringLiteral("INSERT INTO t (nome) VALUES ('a')"));
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+        {
+            Transacao t(m_b);
+            m_b.executa(QStringLiteral("INSERT INTO t (nome) VALUES ('a')"));
+            {
+                Transacao interna(m_b);
+                m_b.executa(QStringLiteral("INSERT INTO t (nome) VALUES ('b')"));
+            } // the inner one rolls back alone
+            t.confirma();
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT group_concat(nome) FROM t")).toString(),
+                 QStringLiteral("a"));
+    }
+
+    void transacaoDesfazNaExcecao()
+    {
+        try {
+            Transacao t(m_b);
+            m_b.executa(QStringLiteral("INSERT INTO t (nome) VALUES ('a')"));
+            m_b.executa(QStringLiteral("INSERT INTO inexistente VALUES (1)"));
+            t.confirma();
+            QFAIL("no error");
+        } catch (const ErroBanco& e) {
+            QVERIFY(e.descricao().contains(QStringLiteral("inexistente")));
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+    }
+
+    void anexaOutroArquivoECopia()
+    {
+        const QString outro = m_dir.filePath(QStringLiteral("o'utro.mdb"));
+        {
+            Banco o = Banco::abre(outro);
+            o.executa(QStringLiteral("CREATE TABLE IF NOT EXISTS u (x INTEGER)"));
+            o.executa(QStringLiteral("DELETE FROM u"));
+            o.executa(QStringLiteral("INSERT INTO u VALUES (7)"));
+        }
+        m_b.anexa(outro, QStringLiteral("ant"));
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT x FROM ant.u")).toInt(), 7);
+        m_b.desanexa(QStringLiteral("ant"));
+        const QString copia = m_dir.filePath(QStringLiteral("copia.mdb"));
+        QFile::remove(copia);
+        m_b.executa(QStringLiteral("INSERT INTO t (nome) VALUES ('z')"));
+        m_b.copiaCompactada(copia);
+        Banco c = Banco::abre(copia);
+        QCOMPARE(c.escalar(QStringLiteral("SELECT nome FROM t")).toString(), QStringLiteral("z"));
+    }
+
+    void arquivoQueNaoEBanco()
+    {
+        const QString lixo = m_dir.filePath(QStringLiteral("lixo.mdb"));
+        QFile f(lixo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Banco::abre(lixo));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBanco)
+#include "tst_banco.moc"

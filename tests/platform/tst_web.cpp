@@ -1,0 +1,59 @@
+#include "platform/Web.h"
+#include "support/ServidorHttp.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstWeb : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void respostasEFalhas()
+    {
+        ServidorHttp s;
+        s.define(QStringLiteral("/ok"), 200, "{\"status\":200}");
+        s.define(QStringLiteral("/erro"), 500, "falhou");
+        ServidorHttp::Rota lenta;
+        lenta.semResposta = true;
+        s.define(QStringLiteral("/lenta"), lenta);
+        ServidorHttp::Rota cortada;
+        cortada.cortaConexao = true;
+        s.define(QStringLiteral("/cortada"), cortada);
+
+        const auto ok = Web::Get(s.base().resolved(QUrl(QStringLiteral("ok?orgao=") +
+                                                        Web::Codifica(QStringLiteral("AÇU&x")))));
+        QCOMPARE(ok.status, 200);
+        QCOMPARE(ok.corpo, QByteArray("{\"status\":200}"));
+        QCOMPARE(s.pedidos.last(), QStringLiteral("/ok?orgao=A%C3%87U%26x"));
+
+        const auto erro = Web::Get(s.base().resolved(QUrl(QStringLiteral("erro"))));
+        QCOMPARE(erro.status, 500);
+        QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Get(s.base().resolved(QUrl(QStringLiteral("lenta"))), 300));
+        QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Get(s.base().resolved(QUrl(QStringLiteral("cortada")))));
+        QVERIFY(Web::Responde(s.base()));
+        QVERIFY(!Web::Responde(QUrl(QStringLiteral("http://127.0.0.1:1/")), 2000));
+    }
+
+    void baixaSoSubstituiQuandoCompleto()
+    {
+        ServidorHttp s;
+        s.define(QStringLiteral("/arq"), 200, "novo");
+        s.define(QStringLiteral("/falha"), 500, "x");
+        QTemporaryDir d;
+        const QString destino = d.filePath(QStringLiteral("a.txt"));
+        QFile f(destino);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Baixa(s.base().resolved(QUrl(QStringLiteral("falha"))), destino));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("antigo"));
+        f.close();
+        Web::Baixa(s.base().resolved(QUrl(QStringLiteral("arq"))), destino);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("novo"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWeb)
+#include "tst_web.moc"

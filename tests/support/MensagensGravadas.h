@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Mensagens.h"
+
+#include <QList>
+#include <QQueue>
+
+// Records every message box and answers it: with the next queued answer, or
+// else with the box's default button.
+class MensagensGravadas : public Mensageiro
+{
+public:
+    MensagensGravadas();
+    ~MensagensGravadas() override;
+
+    Resposta mostra(const Caixa& caixa) override;
+
+    void responde(Resposta r) { m_respostas.enqueue(r); }
+    void limpa() { caixas.clear(); m_respostas.clear(); }
+    // Texts of the boxes shown so far, carriage returns kept.
+    QStringList textos() const;
+    const Caixa& ultima() const { return caixas.last(); }
+
+    QList<Caixa> caixas;
+
+private:
+    QQueue<Resposta> m_respostas;
+    Mensageiro* m_anterior;
+};
