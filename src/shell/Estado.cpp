@@ -30,3 +30,8 @@ QString CaminhoBancoOrgao()
     const QString nome = Estado().NomeBanco.isEmpty() ? NomeBancoPadrao : Estado().NomeBanco;
     return CaminhoPrograma(Estado().CaminhoDados + nome);
 }
+
+QString VersaoPrograma()
+{
+    return QStringLiteral("%1.%2.%3").arg(VersaoMaior).arg(VersaoMenor).arg(VersaoRevisao);
+}

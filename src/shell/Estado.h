@@ -13,6 +13,12 @@ inline const QString NomeBancoData = QStringLiteral("data.mdb");
 inline constexpr int AnoExercicio = 2016;
 inline constexpr int AnoAnterior = AnoExercicio - 1;
 inline const QString TituloVadu = QStringLiteral("VADU Coleta 2016");
+// The program's own version: major, minor, revision.
+inline constexpr int VersaoMaior = 1;
+inline constexpr int VersaoMenor = 52;
+inline constexpr int VersaoRevisao = 0;
+// "1.52.0": the stamp kept in the body database.
+QString VersaoPrograma();
 
 // The state of the run: the current body, its databases, the open period, the
 // logged-in user and the annexes due. Written only where the start-up, login,

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// What the main window reads from the databases and settings for its menus.
+namespace MenuPrincipal {
+
+// Pending faults before the Annex 14 import: empty when there are none.
+QString PendenciasImportacaoAnexo14();
+// The address of the court's import-layouts page, from the site setting.
+QString EnderecoLayouts();
+// The body's row of tabOrgaos is read before every entry choice; throws on error.
+void LeOrgao();
+// TipoMenu of the body's row: a null value when it is null or there is no row.
+QVariant TipoMenu();
+
+} // namespace MenuPrincipal

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Routines of other subsystems that the shell calls (start-up, main window).
+// Each is installed by the start-up when the code that does it is part of the
+// program; a routine that is not installed is not pretended: calling it
+// through Disponivel() shows plainly that it is not available yet.
+struct RotinasExternas
+{
+    // Version and web services.
+    std::function<void()> LeVersaoXML;
+    std::function<void()> VerificaVersaoInstalada;
+    std::function<void()> VerificaVersao;
+    std::function<void()> ExecutaAtualizador;
+    std::function<void(const QString& orgao)> SincronizaAnexo38;
+    std::function<void(const QString& orgao)> SincronizaAnexo42;
+    std::function<void(const QString& orgao)> SincronizaOpcionalidade;
+    // Annex data services.
+    std::function<qint64()> ContarPessoas;
+    std::function<bool()> VerificaCadastroPessoas;
+    std::function<bool()> VerificaCadastrosBasicos;
+};
+
+RotinasExternas& Rotinas();
+
+// The notice for a routine that is not available yet.
+QString TextoRotinaIndisponivel(const QString& descricao);
+// True when the routine is installed; otherwise shows the notice and answers false.
+bool Disponivel(bool instalada, const QString& descricao);
+template <typename F> bool Disponivel(const std::function<F>& f, const QString& descricao)
+{
+    return Disponivel(static_cast<bool>(f), descricao);
+}

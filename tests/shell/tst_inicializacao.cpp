@@ -1,0 +1,206 @@
+#include "platform/Encerramento.h"
+#include "shell/Estado.h"
+#include "shell/Inicializacao.h"
+#include "shell/Rotinas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+const QString Codigo = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+void escreve(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+} // namespace
+
+class TstInicializacao : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+    }
+    void cleanup()
+    {
+        InstalaEncerramento({});
+        Rotinas() = RotinasExternas{};
+    }
+
+    void formatoData_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("dia/mes/ano") << "17/12/2016" << true;
+        QTest::newRow("mes primeiro, dia > 12") << "12/17/2016" << false;
+        QTest::newRow("mes primeiro, dia <= 12") << "12/05/2016" << true;
+        QTest::newRow("um digito") << "5/3/2016" << false;
+        QTest::newRow("ano primeiro") << "2016-12-17" << true;
+        QTest::newRow("ano de dois digitos") << "17/12/16" << false;
+    }
+    void formatoData()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, valido);
+        QCOMPARE(Inicializacao::FormatoDataValido(data), valido);
+    }
+
+    // The program's own locale renders a short date that passes, whatever the machine's.
+    void dataCurtaDoProgramaPassa()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QVERIFY(Inicializacao::FormatoDataValido(Inicializacao::DataCurtaHoje()));
+        QCOMPARE(Inicializacao::MensagemFormatoData(QStringLiteral("5/3/2016")),
+                 QStringLiteral("Formato de Data Inválido, 5/3/2016, Utilize o painel de Controle "
+                                "para alterar para dd/mm/yyyy"));
+    }
+
+    void modoDesenvolvedor_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("codigoConfigurado");
+        QTest::addColumn<int>("esperado"); // 1 on, 0 off, -1 error
+        const QByteArray c = Codigo.toLatin1();
+        QTest::newRow("exato") << c << Codigo << 1;
+        QTest::newRow("com quebra de linha") << c + "\r\n" << Codigo << -1;
+        QTest::newRow("segunda metade") << QByteArray(32, 'x') + c << Codigo << 1;
+        QTest::newRow("primeira metade") << c + QByteArray(32, 'x') << Codigo << 0;
+        QTest::newRow("vazio") << QByteArray() << Codigo << 0;
+        QTest::newRow("sem codigo configurado") << c << QString() << 0;
+    }
+    void modoDesenvolvedor()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, codigoConfigurado);
+        QFETCH(int, esperado);
+        ProgramaTeste p;
+        p.defineConfiguracao(QStringLiteral("Desenvolvedor/Codigo"), codigoConfigurado);
+        escreve(p.caminho(QStringLiteral("dev.txt")), conteudo);
+        Estado().ModoDesenvolvedor = false;
+        if (esperado < 0) {
+            QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::VerificaModoDesenvolvedor(
+                                               p.caminho(QStringLiteral("dev.txt"))));
+            QVERIFY(!Estado().ModoDesenvolvedor);
+            return;
+        }
+        QCOMPARE(Inicializacao::VerificaModoDesenvolvedor(p.caminho(QStringLiteral("dev.txt"))),
+                 esperado == 1);
+        QCOMPARE(Estado().ModoDesenvolvedor, esperado == 1);
+    }
+
+    void umOrgaoETomadoSemPerguntar()
+    {
+        ProgramaTeste p;
+        MensagensGravadas m;
+        p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        // Stored with trailing blanks: the path is trimmed, the folder name is not.
+        Estado().BancoData.executa(QStringLiteral("UPDATE OrgaosCad SET Pasta_Dados = 'PMTESTE  '"));
+        ReiniciaEstado();
+        bool perguntou = false;
+        Inicializacao::EscolhaOrgao e;
+        e.assistente = [&] { perguntou = true; };
+        e.listaOrgaos = [&] { perguntou = true; };
+        QVERIFY(Inicializacao::AbreBancos(e));
+        QVERIFY(!perguntou);
+        QCOMPARE(Estado().CaminhoDados, QStringLiteral("/PMTESTE/"));
+        QCOMPARE(Estado().PastaDados, QStringLiteral("PMTESTE  "));
+        QCOMPARE(Estado().CodigoOrgao, QStringLiteral("P001"));
+        QVERIFY(Estado().BancoOrgao.aberto());
+        QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("AuxiliarBanco")));
+        QVERIFY(m.caixas.isEmpty());
+    }
+
+    void semOrgaoAbreAssistenteEEncerra()
+    {
+        ProgramaTeste p;
+        bool assistente = false;
+        Inicializacao::EscolhaOrgao e;
+        e.assistente = [&] { assistente = true; };
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Inicializacao::AbreBancos(e));
+        QVERIFY(assistente);
+        QVERIFY(Estado().SemOrgaos);
+    }
+
+    void variosOrgaosPerguntaALista()
+    {
+        ProgramaTeste p;
+        Estado().BancoData.executa(QStringLiteral(
+            "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P001','A'), ('P002','B')"));
+        bool lista = false;
+        Inicializacao::EscolhaOrgao e;
+        e.listaOrgaos = [&] { lista = true; };
+        // Closed without a choice: the program ends with no message.
+        MensagensGravadas m;
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Inicializacao::AbreBancos(e));
+        QVERIFY(lista);
+        QVERIFY(m.caixas.isEmpty());
+    }
+
+    void bancoQueNaoAbreMostraErro()
+    {
+        ProgramaTeste p;
+        Estado().BancoData.executa(QStringLiteral(
+            "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P001','NAOEXISTE')"));
+        // A folder that does not exist: the database cannot be opened.
+        MensagensGravadas m;
+        QVERIFY(!Inicializacao::AbreBancos({}));
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Banco de Dados.\r")));
+    }
+
+    void backupAtivo()
+    {
+        ProgramaTeste p;
+        p.criaOrgao();
+        const Banco& b = Estado().BancoOrgao;
+        b.executa(QStringLiteral("DELETE FROM tabChave"));
+        QVERIFY(Inicializacao::VerificaBackupAtivo());
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
+        QVERIFY(Inicializacao::VerificaBackupAtivo());
+        b.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
+        QVERIFY(!Inicializacao::VerificaBackupAtivo());
+        b.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
+        QVERIFY(Inicializacao::VerificaBackupAtivo());
+    }
+
+    void parametroWeb()
+    {
+        QCOMPARE(Inicializacao::ParametroOrgaoWeb(QStringLiteral("PMAÇU")), QStringLiteral("PMA%C3%87U"));
+        QCOMPARE(Inicializacao::ParametroOrgaoWeb(QStringLiteral("PMaçu")), QStringLiteral("PMaçu"));
+    }
+
+    void atualizacaoWebEmOrdemComAviso()
+    {
+        ProgramaTeste p;
+        p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMAÇU"));
+        const Banco& b = Estado().BancoOrgao;
+        b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome) VALUES (1, 'A')"));
+        b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (1), (2)"));
+        QStringList chamadas;
+        Rotinas().SincronizaAnexo38 = [&](const QString& o) { chamadas << "38:" + o; };
+        Rotinas().SincronizaAnexo42 = [&](const QString& o) {
+            chamadas << "42:" + o + ":" +
+                            b.escalar(QStringLiteral("SELECT group_concat(idPessoa) FROM "
+                                                     "tabAnexo42ResponsavelAPI")).toString();
+            Estado().ErroAPI = true;
+        };
+        Rotinas().SincronizaOpcionalidade = [&](const QString& o) { chamadas << "op:" + o; };
+        MensagensGravadas m;
+        Estado().ErroAPI = true;
+        Inicializacao::AtualizaDadosWeb();
+        QCOMPARE(chamadas, (QStringList{"38:PMA%C3%87U", "42:PMA%C3%87U:1", "op:PMA%C3%87U"}));
+        QCOMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().texto, QStringLiteral("Houve um erro de atualização dos dados através da API."));
+        QCOMPARE(m.ultima().icone, Icone::Exclamacao);
+        QCOMPARE(m.ultima().titulo, QStringLiteral("VADU"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstInicializacao)
+#include "tst_inicializacao.moc"
