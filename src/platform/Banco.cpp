@@ -95,8 +95,10 @@ QString Banco::nomeConexao() const { return m_conexao ? m_conexao->nome : QStrin
 void Banco::fecha()
 {
     if (!m_conexao) return;
-    QSqlDatabase db = QSqlDatabase::database(m_conexao->nome, false);
-    if (db.isOpen()) db.close();
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_conexao->nome, false);
+        if (db.isOpen()) db.close();
+    }
     m_conexao.reset();
 }
 

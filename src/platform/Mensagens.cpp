@@ -1,6 +1,7 @@
 #include "Mensagens.h"
 
 #include <QTextStream>
+#include <exception>
 
 namespace {
 
@@ -70,6 +71,22 @@ void MostraErro(const QString& contexto, const std::exception& erro)
         return;
     }
     MostraErro(contexto, Erro(TituloPrograma, 0, QString::fromLocal8Bit(erro.what())));
+}
+
+void MostraErro(const QString& contexto)
+{
+    const std::exception_ptr atual = std::current_exception();
+    if (!atual) {
+        MostraErro(contexto, Erro(TituloPrograma, 0, QString()));
+        return;
+    }
+    try {
+        std::rethrow_exception(atual);
+    } catch (const std::exception& e) {
+        MostraErro(contexto, e);
+    } catch (...) {
+        MostraErro(contexto, Erro(TituloPrograma, 0, QStringLiteral("Erro desconhecido.")));
+    }
 }
 
 void MostraMensagem(const QString& texto)

@@ -47,5 +47,7 @@ Resposta MsgBox(const QString& texto, Botoes botoes = Botoes::Ok, Icone icone = 
 // one per line (a carriage return between them), with the critical icon.
 void MostraErro(const QString& contexto, const Erro& erro);
 void MostraErro(const QString& contexto, const std::exception& erro);
+// The same for the error being handled: call it inside a catch block.
+void MostraErro(const QString& contexto);
 // Notice box: the information icon, OK alone, "Mensagem do Sistema".
 void MostraMensagem(const QString& texto);

@@ -75,6 +75,16 @@ void ProgramaTeste::abreBancoData()
     Estado().BancoData = Banco::abre(caminho(NomeBancoData));
 }
 
+// The first body of a test run is built by the program's creation code from the
+// scripts; later ones copy that file, which saves the seconds each build takes.
+static QString& bancoCriado()
+{
+    static QTemporaryDir dir;
+    static QString caminho;
+    if (caminho.isEmpty() && dir.isValid()) caminho = dir.filePath(QStringLiteral("criado.mdb"));
+    return caminho;
+}
+
 void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
 {
     Estado().BancoData.executa(
@@ -82,8 +92,16 @@ void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
         {codigo, pastaDados});
     if (!Arquivos::CopiaPasta(caminho(QStringLiteral("data")), caminho(pastaDados)))
         throw std::runtime_error("template folder");
-    if (!Orgaos::EstruturaBancoOrgao(pastaDados))
-        throw std::runtime_error("body creation");
+    const QString destino = caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao);
+    if (QFileInfo::exists(bancoCriado())) {
+        QFile::remove(destino);
+        if (!QFile::copy(bancoCriado(), destino)) throw std::runtime_error("body copy");
+        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    } else {
+        if (!Orgaos::EstruturaBancoOrgao(pastaDados)) throw std::runtime_error("body creation");
+        // A closed, complete copy for the next bodies of this run.
+        Banco::abre(destino).copiaCompactada(bancoCriado());
+    }
     Estado().CodigoOrgao = codigo;
     Estado().PastaDados = pastaDados;
     Estado().CaminhoDados = QLatin1Char('/') + pastaDados.trimmed() + QLatin1Char('/');

@@ -1,21 +1,115 @@
 #include "Inicio.h"
 
+#include "Servicos.h"
+#include "Splash.h"
+#include "frmMenu.h"
+#include "platform/Encerramento.h"
+#include "platform/InstanciaUnica.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/DesktopQt.h"
 #include "platform/ui/MensageiroQt.h"
 #include "shell/Estado.h"
+#include "shell/Inicializacao.h"
+#include "shell/Rotinas.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+std::unique_ptr<InstanciaUnica> g_instancia;
+}
+
+bool Main()
+{
+    // 1. One running copy per program folder.
+    g_instancia = std::make_unique<InstanciaUnica>(Estado().PastaPrograma);
+    if (!g_instancia->obtida()) return false;
+    // 2.
+    Estado().ModoDesenvolvedor = false;
+    std::unique_ptr<Splash> splash;
+    try {
+        // 3. Date format.
+        const QString hoje = Inicializacao::DataCurtaHoje();
+        if (!Inicializacao::FormatoDataValido(hoje)) {
+            MostraMensagem(Inicializacao::MensagemFormatoData(hoje));
+            AbrePainelRegional();
+            return false;
+        }
+        // 4. Developer file, spelled exactly.
+        if (QDir(Estado().PastaPrograma).entryList(QDir::Files).contains(QStringLiteral("dev.txt")))
+            Inicializacao::VerificaModoDesenvolvedor(CaminhoPrograma(QStringLiteral("dev.txt")));
+        // 5. Published version.
+        if (!Estado().ModoDesenvolvedor) {
+            if (Disponivel(Rotinas().LeVersaoXML, QStringLiteral("A leitura da versão da lista de órgãos")))
+                Rotinas().LeVersaoXML();
+            if (Disponivel(Rotinas().VerificaVersaoInstalada,
+                           QStringLiteral("A verificação da versão publicada")))
+                Rotinas().VerificaVersaoInstalada();
+        }
+        // 6. Splash.
+        splash = std::make_unique<Splash>();
+        splash->show();
+        QApplication::processEvents();
+        // 7. Databases.
+        if (!Inicializacao::AbreBancos(EscolhaOrgaoJanelas())) {
+            MsgBox(QStringLiteral("Ocorreu um erro na abertura do banco de dados.") + QChar('\r') +
+                       QChar('\r') + QStringLiteral("O sistema será fechado."),
+                   Botoes::Ok, Icone::Nenhum, TituloVadu);
+            return false;
+        }
+        // 8. Version stamp.
+        if (!Estado().ModoDesenvolvedor &&
+            Disponivel(Rotinas().VerificaVersao, QStringLiteral("A verificação da versão do banco de dados")))
+            Rotinas().VerificaVersao();
+        // 9. Web refresh, when the court's site answers.
+        if (VerificaConexao()) Inicializacao::AtualizaDadosWeb();
+        // 10.
+        Estado().ArquivoAjuda = CaminhoPrograma(QStringLiteral("vadu.hlp"));
+        // 11.
+        splash.reset();
+        // 12.
+        frmMenu::instancia();
+        return true;
+    } catch (const ProgramaEncerrado&) {
+        throw;
+    } catch (const std::exception& e) {
+        splash.reset();
+        MostraErro(QStringLiteral("Erro ao tentar abrir VADU ") + QString::number(AnoExercicio) +
+                       QStringLiteral("."),
+                   e);
+        return false;
+    }
+}
 
 int ExecutaPrograma(QApplication& app)
 {
     // Amounts and dates are Brazilian whatever the machine's language.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    app.setApplicationName(QStringLiteral("VADU"));
     static MensageiroQt mensageiro;
     InstalaMensageiro(&mensageiro);
+    InstalaAbridorQt();
     Estado().PastaPrograma = QDir::cleanPath(QCoreApplication::applicationDirPath());
-    MsgBox(QStringLiteral("A abertura do programa ainda não está disponível nesta versão."),
-           Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    (void)app;
-    return 1;
+    RegistraJanelasPrograma();
+    // A routine that ends the program does so at once, with the files closed.
+    InstalaEncerramento([](int codigo) {
+        Estado().BancoOrgao.fecha();
+        Estado().BancoData.fecha();
+        std::exit(codigo);
+    });
+    int codigo = 0;
+    try {
+        if (!Main()) return 0;
+        codigo = app.exec();
+    } catch (const ProgramaEncerrado& e) {
+        codigo = e.codigo;
+    }
+    Estado().BancoOrgao.fecha();
+    Estado().BancoData.fecha();
+    return codigo;
 }

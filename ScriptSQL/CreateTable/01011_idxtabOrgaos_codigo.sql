@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabOrgaos_codigo ON tabOrgaos (codigo)

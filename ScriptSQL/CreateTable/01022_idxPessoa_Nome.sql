@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxPessoa_Nome ON Pessoa (Nome)

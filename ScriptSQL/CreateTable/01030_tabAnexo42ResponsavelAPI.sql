@@ -1,0 +1,5 @@
+CREATE TABLE IF NOT EXISTS tabAnexo42ResponsavelAPI (id INTEGER PRIMARY KEY,
+  idResponsavel INTEGER,
+  idAnexo42MovimentoAPI INTEGER,
+  idPessoa INTEGER,
+  funcao TEXT COLLATE NOCASE)

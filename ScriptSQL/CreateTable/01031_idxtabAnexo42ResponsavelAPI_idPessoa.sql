@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo42ResponsavelAPI_idPessoa ON tabAnexo42ResponsavelAPI (idPessoa)

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS tabAnexo42MovimentoAPI (Id INTEGER PRIMARY KEY AUTOINCREMENT,
+  idTabClassificacaoInstitucionalUO INTEGER,
+  classificacaoInstitucional TEXT COLLATE NOCASE,
+  dataAtualizacao TEXT)

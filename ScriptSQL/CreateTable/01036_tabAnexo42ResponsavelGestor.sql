@@ -1,0 +1,2 @@
+CREATE TABLE IF NOT EXISTS tabAnexo42ResponsavelGestor (IdResponsavelGestor INTEGER,
+  dataInicio TEXT)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo28Locacao_BimReferencia ON tabAnexo28Locacao (BimReferencia)

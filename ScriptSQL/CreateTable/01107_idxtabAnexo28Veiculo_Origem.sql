@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo28Veiculo_Origem ON tabAnexo28Veiculo (situacao, idOrigem)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo28Veiculo_BimReferencia ON tabAnexo28Veiculo (BimReferencia)

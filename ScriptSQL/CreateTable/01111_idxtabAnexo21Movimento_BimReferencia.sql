@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo21Movimento_BimReferencia ON tabAnexo21Movimento (BimReferencia)

@@ -1,0 +1,10 @@
+CREATE TABLE IF NOT EXISTS tabAnexo21Aditivos (idAditivo INTEGER PRIMARY KEY,
+  BimReferencia TEXT COLLATE NOCASE,
+  NumeroTermo TEXT COLLATE NOCASE,
+  Objetivo TEXT COLLATE NOCASE,
+  ValorAditivo INTEGER,
+  InicioVigencia TEXT,
+  TerminoVigencia TEXT,
+  DataAssinatura TEXT,
+  DataPublicacao TEXT,
+  idMovimento INTEGER)

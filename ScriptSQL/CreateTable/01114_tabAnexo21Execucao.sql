@@ -1,0 +1,10 @@
+CREATE TABLE IF NOT EXISTS tabAnexo21Execucao (idExecucao INTEGER PRIMARY KEY,
+  BimReferencia TEXT COLLATE NOCASE,
+  CodigoContaEspecifica TEXT COLLATE NOCASE,
+  DataEntregaRecurso TEXT,
+  ValoRepasse INTEGER,
+  RecApliFinanceira INTEGER,
+  ValorExecutado INTEGER,
+  DataRecSaldo TEXT,
+  DataPrestContas TEXT,
+  idMovimento INTEGER)

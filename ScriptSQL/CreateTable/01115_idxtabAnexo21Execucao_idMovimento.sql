@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo21Execucao_idMovimento ON tabAnexo21Execucao (idMovimento)

@@ -1,0 +1,13 @@
+CREATE TABLE IF NOT EXISTS tabAnexo25Movimento (idMovimento INTEGER PRIMARY KEY,
+  NumeroProcesso TEXT COLLATE NOCASE,
+  BimReferencia TEXT COLLATE NOCASE,
+  OrgaoBeneficiado TEXT COLLATE NOCASE,
+  ObjetoSolicitacao TEXT COLLATE NOCASE,
+  FundamentoLegal TEXT COLLATE NOCASE,
+  Nome TEXT COLLATE NOCASE,
+  CPF TEXT COLLATE NOCASE,
+  Matricula TEXT COLLATE NOCASE,
+  Funcao TEXT COLLATE NOCASE,
+  DataConcessao TEXT,
+  NumeroEmpenho TEXT COLLATE NOCASE,
+  ValorSuprimento INTEGER)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo25Movimento_BimReferencia ON tabAnexo25Movimento (BimReferencia)

@@ -1,0 +1,10 @@
+CREATE TABLE IF NOT EXISTS tabAnexo25PrestacaoContas (idPrestacao INTEGER PRIMARY KEY,
+  idMovimento INTEGER,
+  BimReferencia TEXT COLLATE NOCASE,
+  DataEntrega TEXT,
+  dataprazo INTEGER,
+  valor INTEGER,
+  saldoNaoAplicado INTEGER,
+  dataRecolhimento TEXT,
+  dataPrestacao TEXT,
+  NumeroProcesso TEXT COLLATE NOCASE)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo25PrestacaoContas_idMovimento ON tabAnexo25PrestacaoContas (idMovimento)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo26ContaResponsavel_Conta ON tabAnexo26ContaResponsavel (idAnexo26ContaBancaria)

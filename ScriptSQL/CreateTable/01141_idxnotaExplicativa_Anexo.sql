@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxnotaExplicativa_Anexo ON notaExplicativa (anexo, BimReferencia)

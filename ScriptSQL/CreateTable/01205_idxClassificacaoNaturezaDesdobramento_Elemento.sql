@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxClassificacaoNaturezaDesdobramento_Elemento ON ClassificacaoNaturezaDesdobramentoDespesa (ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa, Codigo)

@@ -1,0 +1,3 @@
+CREATE TABLE IF NOT EXISTS ClassificacaoFuncionalFuncao (idClassificacaoFuncionalFuncao INTEGER PRIMARY KEY AUTOINCREMENT,
+  Codigo TEXT COLLATE NOCASE,
+  Descricao TEXT COLLATE NOCASE)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxFontes_BimReferencia ON Fontes (BimReferencia)

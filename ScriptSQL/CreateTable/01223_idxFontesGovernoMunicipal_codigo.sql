@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxFontesGovernoMunicipal_codigo ON FontesGovernoMunicipal (codigo)

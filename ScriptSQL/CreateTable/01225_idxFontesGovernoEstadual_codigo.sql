@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxFontesGovernoEstadual_codigo ON FontesGovernoEstadual (codigo)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxClassificacaoProgramaticaPrograma_Periodo ON ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo)

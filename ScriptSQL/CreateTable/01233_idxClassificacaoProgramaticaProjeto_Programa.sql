@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxClassificacaoProgramaticaProjeto_Programa ON ClassificacaoProgramaticaProjeto (ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma)

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao INTEGER PRIMARY KEY,
+  codigo TEXT COLLATE NOCASE,
+  descricao TEXT COLLATE NOCASE,
+  cnpj TEXT COLLATE NOCASE)

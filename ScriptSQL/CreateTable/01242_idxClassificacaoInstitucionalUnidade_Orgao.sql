@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxClassificacaoInstitucionalUnidade_Orgao ON ClassificacaoInstitucionalUnidadeOrcamentaria (ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo)

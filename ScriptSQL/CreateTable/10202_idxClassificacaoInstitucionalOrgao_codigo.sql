@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxClassificacaoInstitucionalOrgao_codigo] ON [ClassificacaoInstitucionalOrgao] ([codigo])

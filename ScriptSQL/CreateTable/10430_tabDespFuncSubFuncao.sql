@@ -1,0 +1,5 @@
+CREATE TABLE IF NOT EXISTS [tabDespFuncSubFuncao] (
+  [id] INTEGER PRIMARY KEY,
+  [codigo] TEXT COLLATE NOCASE,
+  [descricao] TEXT COLLATE NOCASE
+  )

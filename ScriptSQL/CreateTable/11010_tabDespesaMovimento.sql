@@ -1,0 +1,23 @@
+CREATE TABLE IF NOT EXISTS [tabDespesaMovimento] (
+  [BimReferencia] TEXT COLLATE NOCASE,
+  [Codigo_tabDespesaCategoriaEconomica] TEXT COLLATE NOCASE,
+  [Codigo_tabDespesaGrupoDespesa] TEXT COLLATE NOCASE,
+  [Codigo_tabDespesaModalidadeAplicacao] TEXT COLLATE NOCASE,
+  [Codigo_tabDespesaElementoDespesa] TEXT COLLATE NOCASE,
+  [Codigo_tabDespesaDesdobramentoDespesa] TEXT COLLATE NOCASE,
+  [Codigo_FontedeRecursos] TEXT COLLATE NOCASE,
+  [Codigo_ClassInstitucional] TEXT COLLATE NOCASE,
+  [Codigo_Funcao] TEXT COLLATE NOCASE,
+  [Codigo_SubFuncao] TEXT COLLATE NOCASE,
+  [Codigo_Programa] TEXT COLLATE NOCASE,
+  [Codigo_Atividade] TEXT COLLATE NOCASE,
+  [ValorDotInicial] INTEGER,
+  [ValorCredAdcionais] INTEGER,
+  [ValorDotAtualizada] INTEGER,
+  [ValorEmpBimestre] INTEGER,
+  [ValorEmpExercicio] INTEGER,
+  [ValorLiqBimestre] INTEGER,
+  [ValorLiqExercicio] INTEGER,
+  [ValorPagoExercicio] INTEGER,
+  [ValorRPNP] INTEGER
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxDespesaMovimento_bim] ON [tabDespesaMovimento] ([BimReferencia], [Codigo_FontedeRecursos])

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxDespFuncMovimento_bim] ON [tabDespFuncMovimento] ([BimReferencia])

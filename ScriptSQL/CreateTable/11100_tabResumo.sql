@@ -1,0 +1,5 @@
+CREATE TABLE IF NOT EXISTS [tabResumo] (
+  [BimReferencia] TEXT COLLATE NOCASE,
+  [Anexo] TEXT COLLATE NOCASE,
+  [Valor1] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,5 @@
+CREATE TABLE IF NOT EXISTS [tabProblemas] (
+  [Anexo] TEXT COLLATE NOCASE,
+  [Descricao] TEXT COLLATE NOCASE,
+  [Solucao] TEXT COLLATE NOCASE
+  )

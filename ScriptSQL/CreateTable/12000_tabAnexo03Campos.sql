@@ -1,0 +1,6 @@
+CREATE TABLE IF NOT EXISTS [tabAnexo03Campos] (
+  [Campo] TEXT COLLATE NOCASE,
+  [Descricao] TEXT COLLATE NOCASE,
+  [grupo] INTEGER,
+  [esfera] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo03Movimento_chave] ON [tabAnexo03Movimento] ([BimReferencia], [Campo], [AnoMes])

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo04Movimento_chave] ON [tabAnexo04Movimento] ([BimReferencia], [campo])

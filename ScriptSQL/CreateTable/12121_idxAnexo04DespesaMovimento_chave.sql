@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo04DespesaMovimento_chave] ON [tabAnexo04DespesaMovimento] ([BimReferencia], [idCampo])

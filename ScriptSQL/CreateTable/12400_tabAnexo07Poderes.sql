@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS [tabAnexo07Poderes] (
+  [Codigo] INTEGER PRIMARY KEY,
+  [descricao] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,11 @@
+CREATE TABLE IF NOT EXISTS [tabAnexo10Movimento] (
+  [BimReferencia] TEXT COLLATE NOCASE,
+  [Campo] INTEGER,
+  [A] INTEGER,
+  [B] INTEGER,
+  [C] INTEGER,
+  [D] INTEGER,
+  [E] INTEGER,
+  [F] INTEGER,
+  [G] INTEGER
+  )

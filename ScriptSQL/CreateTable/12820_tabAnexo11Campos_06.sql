@@ -1,0 +1,6 @@
+CREATE TABLE IF NOT EXISTS [tabAnexo11Campos_06] (
+  [campo] INTEGER,
+  [grupo] INTEGER,
+  [Descricao] TEXT COLLATE NOCASE,
+  [TIPOMOVIMENTO] INTEGER
+  )

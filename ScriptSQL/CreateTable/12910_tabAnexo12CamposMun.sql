@@ -1,0 +1,6 @@
+CREATE TABLE IF NOT EXISTS [tabAnexo12CamposMun] (
+  [campo] INTEGER,
+  [grupo] INTEGER,
+  [descricao] TEXT COLLATE NOCASE,
+  [tipocampo] INTEGER
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo12Movimento_chave] ON [tabAnexo12Movimento] ([BimReferencia], [Campo])

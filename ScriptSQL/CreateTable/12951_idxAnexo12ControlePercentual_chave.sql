@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo12ControlePercentual_chave] ON [tabAnexo12ControlePercentualMinimo] ([BimReferencia], [Campo])

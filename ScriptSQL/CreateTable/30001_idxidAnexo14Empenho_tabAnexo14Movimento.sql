@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idAnexo14Empenho_tabAnexo14Movimento ON tabAnexo14Movimento (idAnexo14Empenho)

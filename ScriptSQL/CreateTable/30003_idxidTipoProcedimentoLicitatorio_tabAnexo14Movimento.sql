@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idTipoProcedimentoLicitatorio_tabAnexo14Movimento ON tabAnexo14Movimento (TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS ClassInstitucional_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO)

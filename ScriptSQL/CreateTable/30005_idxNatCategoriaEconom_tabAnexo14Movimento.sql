@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS NatCategoriaEconom_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoNaturezaCategoriaEconomica_id)

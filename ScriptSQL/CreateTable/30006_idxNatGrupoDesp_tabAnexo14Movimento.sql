@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS NatGrupoDesp_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoNaturezaGrupoNaturezaDespesa_id)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idRecursoVinculado_tabAnexo14Movimento ON tabAnexo14Movimento (RecursoVinculado_idRecursoVinculado)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS FuncionalFuncao_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS FuncionalSubFuncao_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS NatModAplicacao_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoNaturezaModalidadeAplicacao_id)

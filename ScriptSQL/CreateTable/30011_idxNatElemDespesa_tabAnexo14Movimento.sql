@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS NatElemDespesa_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoNaturezaElementoDespesa_id)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS NatDesdobramento_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoNaturezaDesdobramentoDespesa_id)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS ProgramaticaProjeto_tabAnexo14Movimento ON tabAnexo14Movimento (ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj)

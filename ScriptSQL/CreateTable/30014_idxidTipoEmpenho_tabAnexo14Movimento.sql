@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idTipoEmpenho_tabAnexo14Movimento ON tabAnexo14Movimento (TipoEmpenho_idTipoEmpenho)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idOrdenador_tabAnexo14Movimento ON tabAnexo14Movimento (Pessoa_idPessoa_Ordenador)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS bimestre_referencia_tabAnexo14Movimento ON tabAnexo14Movimento (bimestre_referencia)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idAnexo14Liquidacao_tabAnexo14_Liquidacao ON tabAnexo14_Liquidacao (idAnexo14Liquidacao)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS Anexo14Empenho_idAnexo14Empenho_tabAnexo14_Liquidacao ON tabAnexo14_Liquidacao (Anexo14Empenho_idAnexo14Empenho)

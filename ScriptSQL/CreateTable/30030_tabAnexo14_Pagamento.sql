@@ -1,0 +1,10 @@
+CREATE TABLE IF NOT EXISTS tabAnexo14_Pagamento (idAnexo14Pagamento INTEGER PRIMARY KEY,
+  bimestre_referencia TEXT COLLATE NOCASE,
+  Anexo14Liquidacao_idAnexo14Liquidacao INTEGER,
+  Anexo26ContaBancaria_idContaBancaria INTEGER,
+  documento_pagamento_numero TEXT COLLATE NOCASE,
+  documento_pagamento_tipo TEXT COLLATE NOCASE,
+  documento_pagamento_data TEXT,
+  Pessoa_idPessoa_credor INTEGER,
+  valor_pagamento INTEGER,
+  retencao_idRetencao INTEGER)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idAnexo14Pagamento_tabAnexo14_Pagamento ON tabAnexo14_Pagamento (idAnexo14Pagamento)

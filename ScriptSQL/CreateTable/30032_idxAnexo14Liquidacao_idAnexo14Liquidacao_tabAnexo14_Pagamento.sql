@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS Anexo14Liquidacao_idAnexo14Liquidacao_tabAnexo14_Pagamento ON tabAnexo14_Pagamento (Anexo14Liquidacao_idAnexo14Liquidacao)

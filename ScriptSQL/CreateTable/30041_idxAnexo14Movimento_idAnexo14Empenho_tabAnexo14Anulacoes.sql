@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS Anexo14Movimento_idAnexo14Empenho_tabAnexo14Anulacoes ON tabAnexo14Anulacoes (Anexo14Movimento_idAnexo14Empenho)

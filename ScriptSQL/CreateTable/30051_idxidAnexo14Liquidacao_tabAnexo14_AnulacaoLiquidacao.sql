@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idAnexo14Liquidacao_tabAnexo14_AnulacaoLiquidacao ON tabAnexo14_AnulacaoLiquidacao (Anexo14Liquidacao_idAnexo14Liquidacao)

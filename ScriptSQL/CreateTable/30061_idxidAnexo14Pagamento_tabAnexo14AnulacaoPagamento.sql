@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idAnexo14Pagamento_tabAnexo14AnulacaoPagamento ON tabAnexo14AnulacaoPagamento (Anexo14Pagamento_idAnexo14Pagamento)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idTipoProcedimentoLicitatorio_TipoProcedimentoLicitatorio ON tabAnexo14_TipoProcedimentoLicitatorio (idTipoProcedimentoLicitatorio)

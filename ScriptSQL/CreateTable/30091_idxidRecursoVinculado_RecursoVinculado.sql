@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idRecursoVinculado_RecursoVinculado ON tabAnexo14_RecursoVinculado (idRecursoVinculado)

@@ -1,0 +1,3 @@
+CREATE TABLE IF NOT EXISTS tabAnexo14_TipoDocumentoFiscal (idTipoDocumentoFiscal INTEGER PRIMARY KEY,
+  codigo TEXT COLLATE NOCASE,
+  descricao TEXT COLLATE NOCASE)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idClassNatCategoriaEconomica_ClassNatCategoriaEconomica ON ClassificacaoNaturezaCategoriaEconomica (idClassificacaoNaturezaCategoriaEconomica)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idClassNatGrupoNaturezaDespesa_ClassGrupoNaturezaDespesa ON ClassificacaoNaturezaGrupoNaturezaDespesa (idClassificacaoNaturezaGrupoNaturezaDespesa)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idClassNatModalidadeAplicacao_ClassModalidadeAplicacao ON ClassificacaoNaturezaModalidadeAplicacao (idClassificacaoNaturezaModalidadeAplicacao)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idClassNatElementoDespesa_ClassElementoDespesa ON ClassificacaoNaturezaElementoDespesa (idClassificacaoNaturezaElementoDespesa)

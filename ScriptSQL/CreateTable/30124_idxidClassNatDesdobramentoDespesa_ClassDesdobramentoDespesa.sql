@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idClassNatDesdobramentoDespesa_ClassDesdobramentoDespesa ON ClassificacaoNaturezaDesdobramentoDespesa (idClassificacaoNaturezaDesdobramentoDespesa)

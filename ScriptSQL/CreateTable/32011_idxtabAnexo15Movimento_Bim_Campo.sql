@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo15Movimento_Bim_Campo ON tabAnexo15Movimento (BimReferencia, Anexo15_Campos_idAnexo15_campos)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo15_MovimentoConsorcioPublico_Bim ON tabAnexo15_MovimentoConsorcioPublico (BimReferencia)

@@ -1,0 +1,13 @@
+CREATE TABLE IF NOT EXISTS tabAnexo19Movimento (ID INTEGER,
+  BimReferencia TEXT COLLATE NOCASE,
+  Tipo INTEGER,
+  Descricao TEXT COLLATE NOCASE,
+  ValorDisponibilidade INTEGER,
+  RPLNPExercicioAnteriores INTEGER,
+  RPLNPExerciciodoExercicio INTEGER,
+  RPENLExercicioAnteriores INTEGER,
+  DemaisObrigacoesFinanceiras INTEGER,
+  DisponibilidadeCaixaLiquida INTEGER,
+  RPENLdoExercicio INTEGER,
+  EmpenhoNaoLiquidadoCancelado INTEGER,
+  TipoTotalizador INTEGER)

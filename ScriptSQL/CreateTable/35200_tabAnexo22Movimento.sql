@@ -1,0 +1,3 @@
+CREATE TABLE IF NOT EXISTS tabAnexo22Movimento (BimReferencia TEXT COLLATE NOCASE,
+  SaldoExercicioAnteNoBim INTEGER,
+  SaldoExercicioAnteAteBim INTEGER)

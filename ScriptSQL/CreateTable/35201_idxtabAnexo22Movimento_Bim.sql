@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo22Movimento_Bim ON tabAnexo22Movimento (BimReferencia)

@@ -1,0 +1,11 @@
+CREATE TABLE IF NOT EXISTS tabAnexo13Contratos (idContrato INTEGER PRIMARY KEY AUTOINCREMENT,
+  BimReferencia TEXT COLLATE NOCASE,
+  NumeroProcessoDespesa TEXT COLLATE NOCASE,
+  NumeroReciboAnexo38 TEXT COLLATE NOCASE,
+  NumeroContrato TEXT COLLATE NOCASE,
+  ValorContrato INTEGER,
+  InicioVigencia TEXT,
+  TerminoVigencia TEXT,
+  DataAssinatura TEXT,
+  DataPublicacao TEXT,
+  Pessoa_idPessoa INTEGER)

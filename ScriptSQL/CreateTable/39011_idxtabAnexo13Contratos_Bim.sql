@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS idxtabAnexo13Contratos_Bim ON tabAnexo13Contratos (BimReferencia)

@@ -1,0 +1,11 @@
+CREATE TABLE IF NOT EXISTS tabAnexo13Aditivos (idAditivo INTEGER PRIMARY KEY AUTOINCREMENT,
+  idContrato INTEGER,
+  BimReferencia TEXT COLLATE NOCASE,
+  NumeroTermo TEXT COLLATE NOCASE,
+  Objetivo TEXT COLLATE NOCASE,
+  FundamentoLegal TEXT COLLATE NOCASE,
+  Valor INTEGER,
+  InicioVigencia TEXT,
+  TerminoVigencia TEXT,
+  DataAssinatura TEXT,
+  DataPublicacao TEXT)

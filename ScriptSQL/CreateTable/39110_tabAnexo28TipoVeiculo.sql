@@ -1,0 +1,2 @@
+CREATE TABLE IF NOT EXISTS tabAnexo28TipoVeiculo (idTipoVeiculo INTEGER PRIMARY KEY,
+  tipoVeiculo TEXT COLLATE NOCASE)

@@ -1,0 +1,2 @@
+CREATE TABLE IF NOT EXISTS tabAnexo28MarcaModelo (idMarcaModelo INTEGER PRIMARY KEY,
+  marcaModelo TEXT COLLATE NOCASE)

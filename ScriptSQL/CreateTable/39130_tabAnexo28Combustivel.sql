@@ -1,0 +1,2 @@
+CREATE TABLE IF NOT EXISTS tabAnexo28Combustivel (idCombustivel INTEGER PRIMARY KEY,
+  combustivel TEXT COLLATE NOCASE)

@@ -1,0 +1,2 @@
+CREATE TABLE IF NOT EXISTS tabAnexo28Categoria (idCategoria INTEGER PRIMARY KEY,
+  categoria TEXT COLLATE NOCASE)

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo29MovimentoPeriodo] ON [tabAnexo29Movimento] ([BimReferencia], [campo])

@@ -1,0 +1,6 @@
+CREATE TABLE [tabAnexo30Campos] (
+  [Campo] INTEGER,
+  [Descricao] TEXT COLLATE NOCASE,
+  [Grupo] INTEGER,
+  PRIMARY KEY ([Campo])
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo31MovimentoPeriodo] ON [tabAnexo31Movimento] ([BimReferencia], [campo])

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo32MovimentoPeriodo] ON [tabAnexo32Movimento] ([BimReferencia], [Campo])

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo34ProjecaoPeriodo] ON [TabAnexo34MovimentoProjecao] ([BimReferencia], [seq])

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo35MovimentoPeriodo] ON [tabAnexo35Movimento] ([BimReferencia], [ID])

@@ -1,0 +1,5 @@
+CREATE TABLE [tabAnexo36Movimento] (
+  [BimReferencia] TEXT COLLATE NOCASE,
+  [campo] INTEGER,
+  [valorPrevisto] INTEGER
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo36MovimentoPeriodo] ON [tabAnexo36Movimento] ([BimReferencia], [campo])

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo39MovimentoPeriodo] ON [tabAnexo39Movimento] ([BimReferencia], [idDespesa])

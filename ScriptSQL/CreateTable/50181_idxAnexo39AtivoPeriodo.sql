@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxAnexo39AtivoPeriodo] ON [tabAnexo39MovimentoAtivo] ([BimReferencia], [Campo])

@@ -1,0 +1,5 @@
+CREATE TABLE [tabAnexo14_Retencoes] (
+  [idRetencoes] INTEGER PRIMARY KEY AUTOINCREMENT,
+  [codigo] TEXT COLLATE NOCASE,
+  [descricao] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,6 @@
+CREATE TABLE [Banco] (
+  [idBanco] INTEGER PRIMARY KEY,
+  [CodFebraban] TEXT COLLATE NOCASE,
+  [nome] TEXT COLLATE NOCASE,
+  [Site] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,4 @@
+CREATE TABLE [UGs_Permitidas] (
+  [codigo] TEXT COLLATE NOCASE,
+  [Descricao] TEXT COLLATE NOCASE
+  )

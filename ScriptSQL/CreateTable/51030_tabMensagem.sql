@@ -1,0 +1,4 @@
+CREATE TABLE [tabMensagem] (
+  [Codigo] INTEGER PRIMARY KEY,
+  [Descricao] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxPessoalFuncionariosCPF] ON [tabPessoalFuncionarios] ([CPF])

@@ -1,0 +1,4 @@
+CREATE TABLE IF NOT EXISTS [tabPessoalNivelFuncional] (
+  [Codigo] TEXT COLLATE NOCASE,
+  [Descricao] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxPessoalMovimentoChave] ON [tabPessoalMovimento] ([BimReferencia], [CPF], [Matricula], [Vinculo])

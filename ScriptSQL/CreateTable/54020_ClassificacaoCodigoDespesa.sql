@@ -1,0 +1,4 @@
+CREATE TABLE [ClassificacaoCodigoDespesa] (
+  [id] INTEGER PRIMARY KEY AUTOINCREMENT,
+  [codigo] TEXT COLLATE NOCASE
+  )

@@ -1,0 +1,1 @@
+CREATE INDEX IF NOT EXISTS [idxClassificacaoCodigoDespesa_codigo] ON [ClassificacaoCodigoDespesa] ([codigo])

@@ -1,0 +1,6 @@
+INSERT INTO tabPermissoes (Codigo, descricao) VALUES ('P01', 'Cadastro de Usuários e Grupos')
+INSERT INTO tabPermissoes (Codigo, descricao) VALUES ('P02', 'Controle de Movimento')
+INSERT INTO tabPermissoes (Codigo, descricao) VALUES ('P03', 'Registro de Informações dos Anexos')
+INSERT INTO tabPermissoes (Codigo, descricao) VALUES ('P04', 'Geração do Arquivo para o ZEL')
+INSERT INTO tabPermissoes (Codigo, descricao) VALUES ('P05', 'Relatórios')
+INSERT INTO tabPermissoes (Codigo, descricao) VALUES ('P06', 'Importação de Dados')

@@ -1,0 +1,5 @@
+INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu, NaoExigeContador) VALUES ('P001', 'Prefeitura Municipal de Natal', 'M', 'A', 0)
+INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu, NaoExigeContador) VALUES ('P002', 'Prefeitura Municipal de Jardim do Seridó', 'M', 'C', 0)
+INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu, NaoExigeContador) VALUES ('C001', 'Câmara Municipal de Natal', 'M', 'B', 0)
+INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu, NaoExigeContador) VALUES ('C002', 'Câmara Municipal de Jardim do Seridó', 'M', 'D', 0)
+INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu, NaoExigeContador) VALUES ('G001', 'Governo do Estado', 'E', 'F', 0)

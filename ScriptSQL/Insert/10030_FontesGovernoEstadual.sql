@@ -1,0 +1,17 @@
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (1, '0100000000', 'Recursos Ordinários do Tesouro Estadual');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (2, '0101000000', 'Receitas de Impostos Vinculadas à Manutenção e Desenvolvimento do Ensino');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (3, '0102000000', 'Receitas de Impostos Vinculadas às Ações e Serviços Públicos de Saúde');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (4, '0103000000', 'Contribuição para o Regime Próprio de Previdência Social');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (5, '0108000000', 'Transferências do FUNDEB - Remuneração do Magistério');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (6, '0109000000', 'Transferências do FUNDEB - Outras Despesas da Educação Básica');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (7, '0112000000', 'Transferências do Salário-Educação');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (8, '0113000000', 'Transferências do SUS provenientes do Governo Federal');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (9, '0116000000', 'Contribuição de Intervenção no Domínio Econômico - CIDE');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (10, '0120000000', 'Transferências de Convênios da União');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (11, '0140000000', 'Taxas pelo Exercício do Poder de Polícia e pela Prestação de Serviços');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (12, '0150000000', 'Recursos Próprios de Entidades da Administração Indireta');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (13, '0160000000', 'Royalties e Participação Especial do Petróleo');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (14, '0190000000', 'Operações de Crédito Internas');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (15, '0191000000', 'Operações de Crédito Externas');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (16, '0192000000', 'Alienação de Bens');
+INSERT OR IGNORE INTO [FontesGovernoEstadual] ([idFontesGovernoEstadual], [codigo], [descricao]) VALUES (17, '0300000000', 'Recursos Ordinários do Tesouro Estadual - Exercícios Anteriores');

@@ -1,0 +1,6 @@
+INSERT OR IGNORE INTO tabAnexo25BaseLegal (codigo, Descricao) VALUES ('01', 'Lei Federal nº 4.320/64, art. 68 - Despesas que não possam subordinar-se ao processo normal de aplicação')
+INSERT OR IGNORE INTO tabAnexo25BaseLegal (codigo, Descricao) VALUES ('02', 'Lei Federal nº 4.320/64, art. 68 - Despesas de caráter sigiloso')
+INSERT OR IGNORE INTO tabAnexo25BaseLegal (codigo, Descricao) VALUES ('03', 'Lei Federal nº 4.320/64, art. 68 - Despesas de pequeno vulto e de pronto pagamento')
+INSERT OR IGNORE INTO tabAnexo25BaseLegal (codigo, Descricao) VALUES ('04', 'Lei Federal nº 4.320/64, art. 69 - Concessão a servidor sem responsabilidade por adiantamento anterior')
+INSERT OR IGNORE INTO tabAnexo25BaseLegal (codigo, Descricao) VALUES ('05', 'Lei ou decreto do próprio ente que regulamenta o regime de adiantamento')
+INSERT OR IGNORE INTO tabAnexo25BaseLegal (codigo, Descricao) VALUES ('99', 'Outros fundamentos legais')

@@ -1,0 +1,8 @@
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('01', 'Professor')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('02', 'Professor Auxiliar')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('03', 'Diretor Escolar')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('04', 'Vice-Diretor Escolar')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('05', 'Coordenador Pedagógico')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('06', 'Orientador Educacional')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('07', 'Supervisor Escolar')
+INSERT OR IGNORE INTO tabAnexo27TipoCargo (Codigo, Descricao) VALUES ('08', 'Outros Profissionais do Magistério')

@@ -1,0 +1,6 @@
+INSERT OR IGNORE INTO tabAnexo27FormaIngresso (Codigo, Descricao) VALUES ('01', 'Concurso Público')
+INSERT OR IGNORE INTO tabAnexo27FormaIngresso (Codigo, Descricao) VALUES ('02', 'Contratação por Tempo Determinado')
+INSERT OR IGNORE INTO tabAnexo27FormaIngresso (Codigo, Descricao) VALUES ('03', 'Nomeação para Cargo em Comissão')
+INSERT OR IGNORE INTO tabAnexo27FormaIngresso (Codigo, Descricao) VALUES ('04', 'Cessão de Outro Órgão')
+INSERT OR IGNORE INTO tabAnexo27FormaIngresso (Codigo, Descricao) VALUES ('05', 'Estabilidade (art. 19 do ADCT)')
+INSERT OR IGNORE INTO tabAnexo27FormaIngresso (Codigo, Descricao) VALUES ('06', 'Outras Formas de Ingresso')

@@ -1,0 +1,7 @@
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (1, 'PASSAGEIRO')
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (2, 'CARGA')
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (3, 'MISTO')
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (4, 'COMPETIÇÃO')
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (5, 'TRAÇÃO')
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (6, 'ESPECIAL')
+INSERT OR IGNORE INTO tabAnexo28Especie (idEspecie, especie) VALUES (7, 'COLEÇÃO')

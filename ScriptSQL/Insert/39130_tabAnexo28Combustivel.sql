@@ -1,0 +1,8 @@
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (1, 'GASOLINA')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (2, 'ÁLCOOL')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (3, 'DIESEL')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (4, 'GÁS NATURAL VEICULAR')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (5, 'ÁLCOOL/GASOLINA (FLEX)')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (6, 'GASOLINA/GÁS NATURAL VEICULAR')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (7, 'ELÉTRICO')
+INSERT OR IGNORE INTO tabAnexo28Combustivel (idCombustivel, combustivel) VALUES (8, 'SEM COMBUSTÍVEL')

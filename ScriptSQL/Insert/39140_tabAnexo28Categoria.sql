@@ -1,0 +1,6 @@
+INSERT OR IGNORE INTO tabAnexo28Categoria (idCategoria, categoria) VALUES (1, 'OFICIAL')
+INSERT OR IGNORE INTO tabAnexo28Categoria (idCategoria, categoria) VALUES (2, 'PARTICULAR')
+INSERT OR IGNORE INTO tabAnexo28Categoria (idCategoria, categoria) VALUES (3, 'ALUGUEL')
+INSERT OR IGNORE INTO tabAnexo28Categoria (idCategoria, categoria) VALUES (4, 'DE APRENDIZAGEM')
+INSERT OR IGNORE INTO tabAnexo28Categoria (idCategoria, categoria) VALUES (5, 'MISSÃO DIPLOMÁTICA')
+INSERT OR IGNORE INTO tabAnexo28Categoria (idCategoria, categoria) VALUES (6, 'EXPERIÊNCIA/FABRICANTE')

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+// Documents, pages and help open with the desktop's own handler. The logic layer
+// only asks; the windows layer installs the real opener at start (InstalaAbridorQt
+// in platform/ui/DesktopQt.h), and tests install one that records what was asked,
+// so that nothing really opens while they run.
+namespace Desktop {
+
+// Opens the address; false when nothing could open it.
+using Abridor = std::function<bool(const QUrl&)>;
+
+// Installs the opener; answers the previous one. An empty one leaves none: every
+// request then answers false.
+Abridor InstalaAbridor(Abridor abridor);
+
+bool Abre(const QUrl& endereco);
+// A local file by its path.
+bool AbreArquivo(const QString& caminho);
+
+} // namespace Desktop

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "GradeTipos.h"
+
+#include <QTableView>
+
+class GradeModelo;
+class GradeDelegado;
+class GradeCongelada;
+
+// The unbound data grid of the windows. The owner keeps the rows (usually in a
+// MatrizGrid) and the grid asks for them: setting the row count reads rows 1 to n
+// through leituraLinha, and "row count to 0 and back" (releia) reads them again.
+//
+// Numbering: grid columns from 1 (as the windows' column tables; name them with
+// an enum class and cast), grid rows from 1; the new-row line, shown when
+// permiteInclusao is on, is LinhaNova (-1) until it is written.
+//
+// Editing is by row: typed cells go into a row buffer; the row is written when
+// the user leaves it, when the current row is set from code, or by atualiza().
+// Writing runs antesAtualizar (cancel keeps the row in edit), then inclusao (the
+// new row) or atualizacao (a stored row). Esc drops the row's changes.
+// Deleting (excluiLinha, Ctrl+Del) runs antesExclusao, the confirmation, and exclusao.
+//
+// Handlers are connected directly (the default) and get their flags by
+// reference; they must not throw. A handler may re-read the grid (releia or
+// defineQuantidadeLinhas) from inside an event: the grid then takes the owner's
+// rows as they are and skips its own step (the count, the stored copy).
+class Grade : public QTableView
+{
+    Q_OBJECT
+public:
+    static constexpr int LinhaNova = -1;
+
+    explicit Grade(QWidget* parent = nullptr);
+    ~Grade() override;
+
+    // --- Columns ---
+    void removeColunas();
+    // Adds a column after the last; answers its number (from 1).
+    int adicionaColuna(const ColunaGrade& coluna);
+    int quantidadeColunas() const;
+    ColunaGrade coluna(int coluna) const;
+    void defineColuna(int coluna, const ColunaGrade& definicao);
+    void defineTitulo(int coluna, const QString& titulo);
+    void defineLargura(int coluna, int twips);
+    void defineVisivel(int coluna, bool visivel);
+    // Editing of a column, switched while the grid runs (also from antesEdicao).
+    void defineEditavel(int coluna, bool editavel);
+    bool editavel(int coluna) const;
+    void defineBotao(int coluna, bool botao);
+    bool botao(int coluna) const;
+    void defineEstiloColuna(int coluna, const QString& estilo);
+    // The first n columns stay in place when the grid scrolls sideways.
+    void defineColunasCongeladas(int n);
+    int colunasCongeladas() const { return m_congeladas; }
+
+    // --- Styles (names match without case; an unknown name is ignored) ---
+    void adicionaEstilo(const QString& nome, const EstiloGrade& estilo);
+    void adicionaEstilo(const QString& nome, const QColor& fundo);
+    bool temEstilo(const QString& nome) const;
+    // Styles of a stored row and of one of its cells. They last until the row is
+    // read again; the owner sets them from leituraLinha or formatoLinha.
+    void defineEstiloLinha(int linha, const QString& estilo);
+    void defineEstiloCelula(int linha, int coluna, const QString& estilo);
+    // Effective look of a cell (tests and windows that read a colour).
+    EstiloGrade estilo(int linha, int coluna) const;
+
+    // --- Rows ---
+    // The item count: the stored rows. Drops a row in edit and reads rows 1 to n.
+    void defineQuantidadeLinhas(int n);
+    int quantidadeLinhas() const;
+    // Row count to 0 and back: every row is read again.
+    void releia();
+    // Reads one stored row again.
+    void releiaLinha(int linha);
+    void permiteInclusao(bool sim);
+    bool permiteInclusao() const;
+    void permiteExclusao(bool sim) { m_exclusao = sim; }
+    bool permiteExclusao() const { return m_exclusao; }
+    // The grid's own "Confirma a Exclusão da Linha ?" when the owner does not answer.
+    void confirmaExclusao(bool sim) { m_confirmaExclusao = sim; }
+
+    // --- Current cell ---
+    int linhaAtual() const;  // 1..n, LinhaNova, or 0 when there is none
+    int colunaAtual() const; // 1..m, or 0
+    bool naLinhaNova() const { return linhaAtual() == LinhaNova; }
+    // Moves to a row (LinhaNova for the new-row line); a row in edit is written
+    // first. Answers false when the write was refused (the edited row stays current).
+    bool defineLinhaAtual(int linha);
+    void defineColunaAtual(int coluna);
+
+    // --- Values ---
+    // Cells of the current row: a write goes into the row buffer (the row is then in edit).
+    QVariant valor(int coluna) const;
+    QString texto(int coluna) const; // as shown
+    void defineValor(int coluna, const QVariant& valor);
+    // Any row (LinhaNova included), as the grid holds it.
+    QVariant valor(int linha, int coluna) const;
+    QString texto(int linha, int coluna) const;
+
+    // --- Row operations ---
+    bool emEdicao() const; // the current row has changes not yet written
+    // Writes the row in edit. Answers true when nothing was pending or the write
+    // went through; false when it was refused or failed (the row stays in edit).
+    bool atualiza();
+    // Drops the changes of the row in edit.
+    void cancelaEdicao();
+    // Deletes the current row. The new-row line only loses its changes.
+    bool excluiLinha();
+
+    // Frozen cells stay in sight sideways; other cells scroll out from under them.
+    void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
+
+Q_SIGNALS:
+    // An edit of a cell of the current row is about to start; the handler may
+    // switch the column's editing (defineEditavel) or cancel.
+    void antesEdicao(int coluna, bool& cancelar);
+    // A typed value is about to be taken: valor(coluna) already reads it. On
+    // cancel the cell takes back its old value, unless the handler wrote the cell.
+    void antesAtualizarCelula(int coluna, const QVariant& valorAntigo, bool& cancelar);
+    // A cell edit has been taken into the row buffer.
+    void aposEdicao(int coluna);
+    // A key typed in a cell (8 backspace, 13 enter, 127 delete, else the
+    // character's code): the handler may replace it; 0 drops it.
+    void teclaPressionada(int& codigo);
+    // The grid needs row linha (from 1): fill the values by grid column.
+    void leituraLinha(int linha, BufferLinha& valores);
+    // A row has been read (or written): the handler may give it styles.
+    void formatoLinha(int linha, FormatoLinha& formato);
+    // The row in edit is about to be written.
+    void antesAtualizar(bool& cancelar);
+    // The new row is to be stored: the owner appends it (it becomes row n + 1).
+    // Set falhou when it could not be stored: the row stays in edit, unwritten.
+    void inclusao(const BufferLinha& valores, bool& falhou);
+    // A changed stored row is to be stored.
+    void atualizacao(int linha, const BufferLinha& valores, bool& falhou);
+    void antesExclusao(PedidoExclusao& pedido);
+    // Stored row linha is to be removed: the owner removes it from its rows.
+    void exclusao(int linha, bool& falhou);
+    void mudancaLinhaColuna(int linhaAnterior, int colunaAnterior);
+    void botaoCelula(int coluna);
+    void cliqueCabecalho(int coluna);
+    void clique();
+    void cliqueDuplo();
+    // The right mouse button was released over the grid, at this screen point.
+    void menuContexto(const QPoint& posicaoGlobal);
+
+protected:
+    bool edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) override;
+    void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyboardSearch(const QString&) override {}
+    void resizeEvent(QResizeEvent* evento) override;
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
+    void updateGeometries() override;
+
+private:
+    friend class GradeCongelada;
+    friend class GradeDelegado;
+
+    GradeModelo* modelo() const { return m_modelo; }
+    int linhaDoModelo(int linhaModelo) const;
+    int modeloDaLinha(int linha) const;
+    BufferLinha leLinha(int linha, FormatoLinha& formato);
+    bool editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor);
+    bool confirmaLinha();
+    // Closes an open cell editor, taking its text (grava) or dropping it.
+    void fechaEditor(bool grava);
+    bool podeEditar(const QModelIndex& indice, EditTrigger gatilho);
+    bool tentaBotao(QAbstractItemView* vista, QMouseEvent* evento);
+    int filtraTecla(int codigo);
+    void aplicaColuna(int colunaModelo);
+    void posicionaCongelada();
+    void sincronizaCongelada();
+
+    GradeModelo* m_modelo;
+    GradeDelegado* m_delegado;
+    GradeCongelada* m_congelada = nullptr;
+    int m_congeladas = 0;
+    bool m_exclusao = true;
+    bool m_confirmaExclusao = true;
+    bool m_voltando = false;
+    bool m_confirmando = false;
+    bool m_celulaEscrita = false;
+};

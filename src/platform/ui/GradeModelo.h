@@ -1,0 +1,84 @@
+#pragma once
+
+#include "GradeTipos.h"
+
+#include <QAbstractTableModel>
+#include <functional>
+
+// The model under Grade: the columns, the named styles, the rows the owner has
+// handed over (stored rows 0 to n - 1 of the model are grid rows 1 to n), the
+// new-row line after them, and the buffer of the one row being edited. Nothing
+// here reaches the owner; Grade runs the events.
+class GradeModelo : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit GradeModelo(QObject* parent = nullptr);
+
+    // Model interface.
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    // User edits (from the editors and check boxes) go to the hook Grade installs.
+    bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
+    std::function<bool(int linhaModelo, int colunaModelo, const QVariant& valor)> aoEditar;
+
+    // Columns (model column c is grid column c + 1).
+    void defineColunas(const QVector<ColunaGrade>& colunas);
+    const QVector<ColunaGrade>& colunas() const { return m_colunas; }
+    ColunaGrade& coluna(int colunaModelo) { return m_colunas[colunaModelo]; }
+    void colunaMudou(int colunaModelo);
+
+    // Styles.
+    void adicionaEstilo(const QString& nome, const EstiloGrade& estilo);
+    bool temEstilo(const QString& nome) const;
+    // The style a cell is drawn with: column, then row, then cell style.
+    EstiloGrade estiloCelula(int linhaModelo, int colunaModelo) const;
+    FormatoLinha& formatoLinha(int linhaModelo) { return m_formatos[linhaModelo]; }
+    void formatoMudou(int linhaModelo);
+
+    // Rows.
+    int armazenadas() const { return int(m_linhas.size()); }
+    bool temLinhaNova() const { return m_inclusao; }
+    void defineLinhaNova(bool sim);
+    bool linhaNova(int linhaModelo) const { return m_inclusao && linhaModelo == armazenadas(); }
+    void redefineLinhas(QVector<QVector<QVariant>> linhas, QVector<FormatoLinha> formatos);
+    void redefineLinha(int linhaModelo, QVector<QVariant> valores, FormatoLinha formato);
+    // Counts every reset of the rows, so that Grade sees an owner that re-read
+    // the grid from inside one of its own events.
+    int geracao() const { return m_geracao; }
+
+    // Value of a cell as the grid holds it (the buffer for the row in edit).
+    QVariant celula(int linhaModelo, int colunaModelo) const;
+    // Shown text of a cell.
+    QString texto(int linhaModelo, int colunaModelo) const;
+    // Writes into the row buffer, starting the edit of the row when needed.
+    // Answers false when another row is in edit.
+    bool gravaCelula(int linhaModelo, int colunaModelo, const QVariant& valor);
+
+    bool emEdicao() const { return m_linhaBuffer >= 0 && m_alterada; }
+    int linhaBuffer() const { return m_linhaBuffer; }
+    QVector<QVariant> buffer() const { return m_buffer; }
+    void descartaBuffer();
+    // The buffer becomes the stored row.
+    void confirmaAtualizacao();
+    // The buffer of the new row becomes stored row n + 1; answers its model row.
+    int confirmaInclusao();
+    void removeArmazenada(int linhaModelo);
+
+private:
+    QVector<QVariant> linhaVazia() const;
+    void emiteLinha(int linhaModelo);
+
+    QVector<ColunaGrade> m_colunas;
+    QHash<QString, EstiloGrade> m_estilos; // by the name in lower case
+    QVector<QVector<QVariant>> m_linhas;
+    QVector<FormatoLinha> m_formatos;
+    bool m_inclusao = false;
+    int m_linhaBuffer = -1;
+    QVector<QVariant> m_buffer;
+    bool m_alterada = false;
+    int m_geracao = 0;
+};

@@ -1,0 +1,55 @@
+#include "Ajuda.h"
+
+#include "platform/Desktop.h"
+#include "platform/Mensagens.h"
+#include "shell/Estado.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void ConfiguraAjuda()
+{
+    // A program in the root of a drive already ends in a separator.
+    const QString pasta = Estado().PastaPrograma.trimmed();
+    const bool raiz = pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\'));
+    Estado().ArquivoAjuda = pasta + (raiz ? QString() : QStringLiteral("/")) + PastaAjuda +
+                            QLatin1Char('/') + PaginaInicialAjuda;
+}
+
+void ExibeAjudaContexto(int contexto)
+{
+    const QString inicial = Estado().ArquivoAjuda;
+    if (inicial.isEmpty()) return;
+    const QString pagina =
+        QFileInfo(inicial).dir().filePath(QString::number(contexto) + QStringLiteral(".html"));
+    if (QFileInfo(pagina).isFile()) {
+        Desktop::AbreArquivo(pagina);
+        return;
+    }
+    ExibeAjuda();
+}
+
+void ExibeAjuda()
+{
+    const QString inicial = Estado().ArquivoAjuda;
+    if (!inicial.isEmpty() && QFileInfo(inicial).isFile()) Desktop::AbreArquivo(inicial);
+}
+
+bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)
+{
+    (void)somenteLeitura;
+    const QString contexto = QStringLiteral("Erro ao tentar Abrir Documento.");
+    if (!QFileInfo(caminho).isFile()) {
+        MostraErro(contexto, Erro(TituloPrograma, 53,
+                                  QStringLiteral("Arquivo não encontrado: %1")
+                                      .arg(QDir::toNativeSeparators(caminho))));
+        return false;
+    }
+    if (!Desktop::AbreArquivo(QFileInfo(caminho).absoluteFilePath())) {
+        MostraErro(contexto, Erro(TituloPrograma, 0,
+                                  QStringLiteral("Não há programa para abrir o documento %1.")
+                                      .arg(QDir::toNativeSeparators(caminho))));
+        return false;
+    }
+    return true;
+}

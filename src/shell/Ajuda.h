@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The program's help and its documents, opened with the desktop's own handler
+// (platform/Desktop.h). The help is a folder of pages in the program folder:
+// "Ajuda/index.html" is its first page and "Ajuda/<context>.html" the page of a
+// context number (the annex windows use 10000 plus the annex number).
+
+inline const QString PastaAjuda = QStringLiteral("Ajuda");
+inline const QString PaginaInicialAjuda = QStringLiteral("index.html");
+
+// Points Estado().ArquivoAjuda at the help's first page in the program folder.
+void ConfiguraAjuda();
+
+// Opens the page of the context; without one, the help's first page. Says nothing
+// when there is no help to open.
+void ExibeAjudaContexto(int contexto);
+// Opens the help's first page; says nothing when it is missing.
+void ExibeAjuda();
+
+// Opens a document (the manual, the Annex 28 instructions) with the desktop's
+// handler. A missing file or no handler for it shows the error box and answers
+// false. The handler decides how the file opens: every caller asks for read-only,
+// which the desktop cannot be told, so the flag is taken and not passed on.
+bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura = true);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// Conversions between what the user types and what the program keeps: money in
+// the Brazilian form ("2.580,75"), dates as dd/mm/yyyy, the period key and a few
+// small text helpers. None depends on the machine's locale; none touches a database.
+
+// Money ---------------------------------------------------------------------
+
+// Drops every point and turns every comma into a point ("2.580,89" -> "2580.89").
+// The caller's variable is rewritten and also returned.
+QString ConvertePontoDecimal(QString& texto);
+
+// Reads a typed amount: the text goes through ConvertePontoDecimal (the caller's
+// variable keeps that form) and the number at its start is read, blanks ignored;
+// a text that does not begin with a number reads as 0 ("12,50abc" -> 12.5,
+// "R$ 10,00" -> 0). Beyond the range of an amount: the error box and 0.
+Moeda ConverteValor(QString& texto);
+
+// An amount text in the screen form "#,##0.00" ("2580,5" -> "2.580,50"). Blank:
+// the empty text. Not an amount: the error box "Valor Inválido." and "0,00".
+QString FormataValor(const QString& texto);
+// The same screen form of an amount already read.
+QString FormataValor(Moeda valor);
+
+// Strict reading of a whole text as a Brazilian amount (points between thousands
+// ignored, comma before the decimals, blanks at both ends allowed), rounded to
+// four decimals. Empty when the text is not an amount or is beyond the range.
+std::optional<Moeda> LeValor(const QString& texto);
+
+// Whether the number fits in a signed 32-bit integer from above (no lower bound).
+bool ValidaLimiteLong(double numero);
+
+// Dates and periods -----------------------------------------------------------
+
+// A typed date in the screen form dd/MM/yyyy ("5/3/2016" -> "05/03/2016"). Blank:
+// the empty text. Before 1900 or not a date: a notice and today's date.
+QString FormataData(const QString& texto);
+// Empty, or a date whose characters 7 to 10 hold a year from 1900 on.
+bool ValidaData(const QString& texto);
+// Exactly dd/mm/yyyy, a real date, a year not before the exercise year minus five.
+bool ValidaDataExercicio(const QString& texto);
+// "12" -> "12/", "12/05" -> "12/05/"; any other length: the empty text (no change).
+QString InsereBarraData(const QString& texto);
+// Screen form of the period to its key: "012016" -> "201601".
+QString FormataBimReferencia(const QString& periodoTela);
+// Period key to its screen form: "201601" -> "012016".
+QString FormataBimestreTela(const QString& chave);
+
+// Reads a date typed day first: d/m/yyyy or d/m/yy (also with "-" or "." between
+// day, month and year), or yyyy-mm-dd as the database keeps it, each optionally
+// followed by a time of day. Two-digit years 00-29 are 2000-2029, 30-99 1930-1999.
+std::optional<QDate> LeData(const QString& texto);
+
+// Text helpers ----------------------------------------------------------------
+
+QString ValorOuPadrao(const QString& texto, const QString& padrao);
+// A database field as text; a null field is the empty text.
+QString RetornaTextoCampo(const QVariant& campo);
+QString SomenteNumeros(const QString& texto);
+// Pads with zeros up to the length; a longer text is never cut.
+QString CompletaZerosEsquerda(const QString& texto, qint16 tamanho);
+QString CompletaZerosDireita(const QString& texto, qint16 tamanho);
+// Apostrophes become the acute accent (or the backquote), as the stored texts keep them.
+QString TrocaApostrofoAgudo(const QString& texto);
+QString TrocaApostrofoCrase(const QString& texto);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Copies a file, or the files of a folder named with a wildcard ("<folder>/*.*",
+// "<folder>/*.mdb"; a backslash also separates), replacing what is there without
+// asking. A file goes into the destination folder when that exists, else to the
+// destination path; the files of a wildcard go into the destination folder, which
+// is created when missing, and subfolders are left out. On failure the box
+// "Operação de cópia falhou." is shown and the answer is false: what was copied
+// before the failure stays.
+bool CopiaArquivos(const QString& origem, const QString& destino);

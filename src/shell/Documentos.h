@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Tax numbers of persons (CPF, 11 digits) and companies (CNPJ, 14 digits), and the
+// check of an address typed as a web link.
+
+// Checks a CNPJ. The caller's variable loses its ".", "-" and "/". Answers the two
+// check digits when they agree, "99" for a unit code permitted in place of a CNPJ
+// (table UGs_Permitidas of the body database), the empty text otherwise.
+QString ValidaCNPJ(QString& cnpj);
+
+// Checks a CPF. The caller's variable loses its "." and "-" (a "/" stays). The
+// numbers made of one repeated digit and 123.456.789-09 are refused.
+bool ValidaCPF(QString& cpf);
+
+// With `pontuar`: 11 characters to "999.999.999-99", 14 to "99.999.999/9999-99".
+// Without: those screen forms (14 and 18 characters) back to the digits. By
+// position alone; any other length gives the empty text.
+QString FormataCPFCNPJ(const QString& texto, bool pontuar);
+
+// Whether the code is a permitted unit code of the body database. A body database
+// without UGs_Permitidas throws (ErroBanco).
+bool VerificaUGPermitida(const QString& codigo);
+
+// Whether the text holds a web address (http, https or ftp) anywhere in it.
+bool ValidaURL(const QString& texto);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// The open period and the annexes due in it, kept in the run state, and the
+// list of the due-annexes window built from them.
+
+// The open period: the oldest row of tabControleMovimento that is not closed.
+// Sets BimReferenciaAtual and BimestreAtual (both empty when every period is
+// closed). A failed read shows the error box and leaves both as they were.
+void CarregaPeriodoAberto();
+
+// The due flags of the open bimester for the body's kind of menu, with the fixed
+// Annex 27 rule, PeriodicidadeRGF and DescricaoOrgao. Runs after
+// CarregaPeriodoAberto. A failure shows the error box and stops where it is.
+void CarregaAnexosBimestre();
+
+// Annex 27 is due only in bimesters 03 and 06, and only for municipal bodies
+// (data folder "PM..." longer than "PM") and two named folders.
+bool Anexo27Devido(const QString& bimReferencia, const QString& pastaDados);
+
+// Texts of the due-annexes list.
+inline const QString TextoObrigatorio = QStringLiteral("Obrigatório");
+inline const QString TextoObrigatorioSeOcorreu =
+    QStringLiteral("Obrigatório (se ocorreu no período)");
+inline const QString TextoSemModificacoes = QStringLiteral("Sem Modificações ");
+inline const QString TextoComModificacoes =
+    QStringLiteral("Clique Para Visualizar as Modificações");
+inline const QString TextoSemMovimentoAberto = QStringLiteral(
+    "     Sr. Usuário,  não existe nenhum movimento aberto, para abrir um novo movimento, ou "
+    "reabrir um movimento já fechado, use na opcão Controlar Movimento, ou consulte o manual do "
+    "sistema.");
+
+// One row of the due-annexes list.
+struct AnexoDoBimestre
+{
+    int anexo = 0;          // annex number (due flag index)
+    QString titulo;         // tabIndice.descricao, trimmed
+    QString obrigatoriedade;
+    QString textoAlteracoes; // TextoSemModificacoes or TextoComModificacoes
+    bool temDados = false;
+    QString alteracoes;     // tabIndice.alteracoes as stored
+
+    bool temModificacoes() const { return textoAlteracoes == TextoComModificacoes; }
+};
+
+namespace AnexosDoBimestre {
+
+// Body check: when the settings row names another body known to tabOrgaos, the
+// warning naming it; empty otherwise. Throws on a database error.
+QString AvisoOrgaoIncompativel();
+
+// The tabIndice key of an annex number: the catalogue has no row of its own for
+// Annex 23, so from Annex 24 on the key is one less than the number.
+int ChaveCatalogo(int anexo);
+
+// Whether the body database holds rows of the annex in the open period. Annexes
+// without a table of their own (23, 38, 40 and above) have none; a table not
+// present in this database has none either. Throws on a database error.
+bool AnexoTemDados(int anexo);
+
+// Rebuilds the due flags (CarregaAnexosBimestre), sets flag 44 for the kinds of
+// menu that must send it, and lists the due annexes that have a catalogue row.
+// A failed data test shows "Erro Validando Anexo " and counts as no data; a
+// failure of the list itself shows "Erro ao tentar carregar lista." and answers
+// the rows gathered so far.
+QVector<AnexoDoBimestre> Lista();
+
+// The bimester label: "3º bimestre do ano 2016".
+QString TextoBimestre(const QString& bimReferencia);
+
+} // namespace AnexosDoBimestre

@@ -1,0 +1,65 @@
+#include "Tutorial.h"
+
+#include "shell/Estado.h"
+
+namespace Tutorial {
+
+QList<Topico> Topicos()
+{
+    const Banco& b = Estado().BancoOrgao;
+    const QVariant tipoMenu =
+        b.escalar(QStringLiteral("SELECT tipoMenu FROM tabOrgaos WHERE codigo = ?"), {Estado().CodigoOrgao});
+    QList<Topico> r;
+    Consulta c = b.consulta(QStringLiteral("SELECT Anexo, descricao FROM tabIndice WHERE alteracoes IS "
+                                           "NOT NULL AND alteracoes <> '' ORDER BY Anexo"));
+    for (; !c.eof() && r.size() < 12; c.proximo()) {
+        Topico t;
+        t.descricao = c.texto(QStringLiteral("descricao"));
+        t.anexo = c.texto(QStringLiteral("Anexo"));
+        Consulta m = b.consulta(
+            QStringLiteral("SELECT bimestre FROM tabMenu WHERE tipomenu = ? AND anexo = ?"),
+            {tipoMenu, t.descricao.mid(6, 2)});
+        t.visivel = !m.eof() && !m.nulo(QStringLiteral("bimestre"));
+        r << t;
+    }
+    return r;
+}
+
+QString TextoNenhumAnexo()
+{
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("NENHUM ANEXO SOFREU ALTERAÇÃO PARA O EXERCÍCIO DE ") +
+           QString::number(AnoExercicio);
+}
+
+bool Alteracoes(const QString& anexo, QString* descricao, QString* alteracoes)
+{
+    Consulta c = Estado().BancoOrgao.consulta(
+        QStringLiteral("SELECT descricao, alteracoes FROM tabIndice WHERE Anexo = ?"), {anexo});
+    if (c.eof()) return false;
+    if (descricao) *descricao = c.texto(0);
+    if (alteracoes) *alteracoes = c.texto(1);
+    return true;
+}
+
+int ContextoAjuda(const QString& n)
+{
+    static const QStringList textos = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                       QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")};
+    if (textos.contains(n)) return 10000 + n.toInt();
+    bool ok = false;
+    const int v = n.trimmed().toInt(&ok);
+    if (!ok) return 0;
+    if ((v >= 10 && v <= 22) || (v >= 24 && v <= 37)) return 10000 + v;
+    if (v == 39) return 10038;
+    return 0;
+}
+
+void GravaNaoMostraTutorial(bool naoMostra)
+{
+    Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET NaoMostraTutorial = ?"),
+                                {naoMostra ? 1 : 0});
+}
+
+} // namespace Tutorial

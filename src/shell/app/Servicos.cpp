@@ -1,0 +1,79 @@
+#include "Servicos.h"
+
+#include "frmMenu.h"
+#include "platform/Mensagens.h"
+#include "shell/Ajuda.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/Login.h"
+#include "shell/Periodicidade.h"
+#include "shell/Rotinas.h"
+#include "shell/ui/RegistroJanelas.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMetaObject>
+#include <QProcess>
+
+bool VerificaPermissaoUsuario(const QString& codigo) { return VerificaPermissao(codigo); }
+QString RetornaEsferaOrgao() { return RetornaEsfera(); }
+bool VerificaConexao() { return VerificaConexaoInternet(); }
+
+void ConfiguraAjudaPrograma() { ConfiguraAjuda(); }
+void ExibeAjudaPrograma() { ExibeAjuda(); }
+void AbreManual()
+{
+    AbreDocumentoWord(CaminhoPrograma(QStringLiteral("Manuais/Manual Vadu ")) +
+                          QString::number(AnoExercicio) + QStringLiteral(".doc"),
+                      true);
+}
+void MostraOpcionalidade() { MostraRelatorioOpcionalidade(); }
+
+void VerificaCamposAnexo15()
+{
+    if (QWidget* w = JanelaAberta(QStringLiteral("frmAnexo15")))
+        QMetaObject::invokeMethod(w, "verificaCamposClassificacao");
+}
+
+bool OfereceBackupNaSaida()
+{
+    if (!Inicializacao::VerificaBackupAtivo()) return false;
+    if (!JanelaRegistrada(QStringLiteral("frmDlgBackup"))) {
+        MsgBox(TextoRotinaIndisponivel(QStringLiteral("A cópia de segurança do banco de dados")),
+               Botoes::Ok, Icone::Informacao);
+        return false;
+    }
+    bool sim = false;
+    AbreJanela(QStringLiteral("frmDlgBackup"), ModoJanela::Modal, [&sim](QWidget& w) {
+        if (auto* d = qobject_cast<QDialog*>(&w))
+            QObject::connect(d, &QDialog::finished, d, [&sim, d] { sim = d->property("fMark").toBool(); });
+    });
+    if (!sim) return false;
+    AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal,
+               [](QWidget& w) { w.setProperty("fechar", true); });
+    return true;
+}
+
+void EncerraProgramaJanela(int codigo)
+{
+    Estado().BancoOrgao.fecha();
+    Estado().BancoData.fecha();
+    QCoreApplication::exit(codigo);
+}
+
+void AbrePainelRegional()
+{
+    // Only Windows has a regional-settings panel the program can start.
+#ifdef Q_OS_WIN
+    QProcess::startDetached(QStringLiteral("rundll32.exe"),
+                            {QStringLiteral("shell32.dll,Control_RunDLL"), QStringLiteral("intl.cpl,,0")});
+#endif
+}
+
+Inicializacao::EscolhaOrgao EscolhaOrgaoJanelas()
+{
+    Inicializacao::EscolhaOrgao e;
+    e.assistente = [] { AbreJanela(QStringLiteral("frmAssistentePag01"), ModoJanela::Modal); };
+    e.listaOrgaos = [] { AbreJanela(QStringLiteral("frmOrgaos"), ModoJanela::Modal); };
+    return e;
+}

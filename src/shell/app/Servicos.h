@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Inicializacao.h"
+
+#include <QString>
+
+// The routines of the shell that the start-up and the main window call, each
+// over the library that does it.
+
+bool VerificaPermissaoUsuario(const QString& codigo);
+QString RetornaEsferaOrgao();
+bool VerificaConexao();
+
+void ConfiguraAjudaPrograma();
+void ExibeAjudaPrograma();
+void AbreManual();
+void MostraOpcionalidade();
+// The Annex 15 window's check of saved rows of another classification.
+void VerificaCamposAnexo15();
+
+// The exit's backup question; true when the backup window was shown and the
+// main window must stay (it ends the program itself after a backup).
+bool OfereceBackupNaSaida();
+// Ends the program from a window: the event loop stops and the files close.
+void EncerraProgramaJanela(int codigo);
+// The regional settings of the system, where the short date is set.
+void AbrePainelRegional();
+
+// The windows that AbreBancos shows to have a body chosen.
+Inicializacao::EscolhaOrgao EscolhaOrgaoJanelas();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+// The program's one main window: MDI frame, menus under the permission
+// checks, status bar, the Annex 14 popup and the exit sequence.
+class frmMenu : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMenu(QWidget* pai = nullptr);
+    ~frmMenu() override;
+
+    // The one main window; made (and its Load run) on first use.
+    static frmMenu* instancia();
+    static bool existe();
+
+    // Menu item by array and index ("G", 5), or null when the index has no item.
+    QAction* item(const QString& matriz, int indice) const;
+    QMenu* popupAnexo14() const { return m_popup; }
+
+    // Status bar panels 1 (program folder) and 2 ("Usuário: " + name).
+    void definePainelPasta(const QString& texto);
+    void definePainelUsuario(const QString& texto);
+    QString painel(int n) const;
+
+    // Caption as rebuilt at every activation.
+    static QString Legenda();
+
+    // Chooses an item as the user would (tests and the popup use it).
+    void escolhe(const QString& matriz, int indice);
+    // Opening of a submenu: runs its parent item's check.
+    void abreSubmenu(const QString& matriz, int indice);
+
+    // Load: shows the login window. Runs once, when the window is first shown.
+    void Load();
+    // Logoff: no user is current, the login window opens again.
+    void EfetuaLogoff();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Item;
+    void montaMenus();
+    QAction* adiciona(QMenu* menu, const QString& matriz, int indice, const QString& legenda);
+    QMenu* adicionaSubmenu(QMenu* menu, const QString& matriz, int indice, const QString& legenda,
+                           const QString& codigo);
+    void executa(const QString& matriz, int indice);
+    void acaoArquivo(int i);
+    void acaoRegistro(const QString& matriz, int i);
+    void acaoRelatorio(const QString& matriz, int i);
+    void acaoImportacao(const QString& matriz, int i);
+    void acaoUtilitario(int i);
+    void acaoAjuda(int i);
+    void acaoPopup(const QString& metodo);
+    void relatorio(const QString& titulo);
+    void importacaoGenerica(int anexo, const QString& titulo = {});
+    void importacaoAnexo14();
+    bool logado() const;
+
+    QMdiArea* m_area = nullptr;
+    QMenu* m_popup = nullptr;
+    QLabel* m_paineis[7] = {};
+    bool m_carregado = false;
+    bool m_saindo = false;
+};

@@ -1,0 +1,144 @@
+#include "AuxiliaresForm.h"
+
+#include "platform/Mensagens.h"
+#include "platform/ui/Grade.h"
+#include "platform/ui/Janelas.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas)
+{
+    EstadoTexto e;
+    e.texto = caixa.text();
+    if (caixa.hasSelectedText()) {
+        e.inicio = caixa.selectionStart();
+        e.tamanho = int(caixa.selectedText().size());
+    } else {
+        e.inicio = caixa.cursorPosition();
+        e.tamanho = 0;
+    }
+    const EstadoTexto antes = e;
+    const int r = FiltraTeclaDecimal(codigo, e, casas);
+    if (e.texto != antes.texto || e.inicio != antes.inicio || e.tamanho != antes.tamanho) {
+        caixa.setText(e.texto);
+        if (e.tamanho > 0)
+            caixa.setSelection(e.inicio, e.tamanho);
+        else
+            caixa.setCursorPosition(e.inicio);
+    }
+    return r;
+}
+
+void SelecionaTexto(QLineEdit& caixa)
+{
+    caixa.setSelection(0, int(caixa.text().size()));
+}
+
+void CentralizaForm(QWidget& janela)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela.parentWidget())) {
+        if (QMdiArea* area = sub->mdiArea()) {
+            const QSize a = area->viewport()->size();
+            sub->move((a.width() - sub->width()) / 2, (a.height() - sub->height()) / 2);
+            return;
+        }
+    }
+    const QScreen* tela = janela.screen() ? janela.screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect r = tela->geometry();
+    const QSize tamanho = janela.frameGeometry().size();
+    janela.move(r.left() + (r.width() - tamanho.width()) / 2,
+                r.top() + (r.height() - tamanho.height()) / 2);
+}
+
+void FormataGridsForm(QWidget& janela)
+{
+    for (Grade* g : janela.findChildren<Grade*>()) {
+        g->horizontalHeader()->setVisible(true); // ColumnHeaders
+        g->setFrameShape(QFrame::StyledPanel);   // BorderStyle 3
+        g->setFrameShadow(QFrame::Sunken);
+        g->horizontalHeader()->setFrameShape(QFrame::NoFrame); // HeaderStyle 3
+        g->setIconSize(QSize(10, 10));                         // ImageHeight 10
+        QFont cabecalho = g->horizontalHeader()->font();
+        cabecalho.setFamily(QStringLiteral("Arial"));
+        g->horizontalHeader()->setFont(cabecalho);
+        QFont fonte = g->font();
+        fonte.setFamily(QStringLiteral("Arial"));
+        g->setFont(fonte);
+    }
+}
+
+namespace {
+void preenche(QComboBox& combo, const QString& sql, const QVariantList& parametros, bool codigo)
+{
+    QString erro;
+    const QList<ItemCombo> itens = ItensCombo(sql, parametros, codigo, &erro);
+    for (const ItemCombo& i : itens)
+        combo.addItem(i.texto, i.dado);
+    if (!erro.isEmpty()) MsgBox(erro, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+}
+
+// Val: the number at the start of the text (0 when there is none).
+qint64 numeroDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == QChar('-') || t[i] == QChar('+'))) ++i;
+    while (i < t.size() && t[i].isDigit())
+        ++i;
+    return t.left(i).toLongLong();
+}
+} // namespace
+
+void PreencheCombo(QComboBox& combo, const QString& sql, const QVariantList& parametros)
+{
+    preenche(combo, sql, parametros, false);
+}
+
+void PreencheComboCodigo(QComboBox& combo, const QString& sql, const QVariantList& parametros)
+{
+    preenche(combo, sql, parametros, true);
+}
+
+void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto)
+{
+    if (texto.isEmpty()) {
+        combo.setCurrentIndex(-1);
+        return;
+    }
+    if (porTexto) {
+        for (int i = 0; i < combo.count(); ++i)
+            if (combo.itemText(i).contains(texto, Qt::CaseSensitive)) {
+                combo.setCurrentIndex(i);
+                return;
+            }
+        return;
+    }
+    const qint64 numero = numeroDoTexto(texto);
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.itemData(i).isValid() && combo.itemData(i).toLongLong() == numero) {
+            combo.setCurrentIndex(i);
+            return;
+        }
+}
+
+bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade* grade,
+                       const QVariantList& parametros)
+{
+    bool ok = false;
+    {
+        Ampulheta ampulheta;
+        ok = CarregaGridMatriz(sql, matriz, parametros);
+    }
+    if (ok && grade) {
+        grade->defineQuantidadeLinhas(0);
+        grade->defineQuantidadeLinhas(matriz.ultimaLinha());
+    }
+    return ok;
+}

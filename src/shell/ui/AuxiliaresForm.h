@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/Auxiliares.h"
+
+#include <QString>
+#include <QVariantList>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class Grade;
+
+// Widget side of the shared form helpers: the decimal filter on a text box,
+// selection on focus, centring, the standard grid look, the combo boxes and
+// the row array loader that also sets a grid's row count.
+
+// Runs a key typed into a text box through the decimal filter (the logic is
+// FiltraTeclaDecimal of Auxiliares.h); the box's text and caret may change.
+int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas);
+// Selects the whole content of the box.
+void SelecionaTexto(QLineEdit& caixa);
+// Left edge (screen width - window width) / 2, top edge likewise; a window
+// inside the main window's MDI area is centred in the area.
+void CentralizaForm(QWidget& janela);
+// The standard look of every grid of the window: column headers on, the grid's
+// frame, images of height 10, the font "Arial" (name only) for headers and cells.
+void FormataGridsForm(QWidget& janela);
+
+// Appends one entry per row: the second column as text, the first as the item
+// datum. The box is not emptied. A failure shows its description (title "Erro",
+// exclamation) and keeps the entries added so far.
+void PreencheCombo(QComboBox& combo, const QString& sql, const QVariantList& parametros = {});
+// The same with the text "<second column> - <third column>".
+void PreencheComboCodigo(QComboBox& combo, const QString& sql, const QVariantList& parametros = {});
+// Empty text: no entry selected. porTexto: the first entry whose text contains
+// the text (case-sensitive); otherwise the first whose datum equals the number.
+// No match: the selection stays.
+void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto);
+
+// Loads the array (CarregaGridMatriz of Auxiliares.h) with the hourglass and,
+// when a grid is given, sets its row count to 0 and then to n. After a failure
+// the grid's count is not set.
+bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade* grade,
+                       const QVariantList& parametros = {});

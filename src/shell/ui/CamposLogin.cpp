@@ -1,0 +1,58 @@
+#include "CamposLogin.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QValidator>
+
+namespace {
+
+class Selecionador : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusIn) {
+            // After the event: a mouse press would otherwise clear the selection.
+            QPointer<QLineEdit> campo = qobject_cast<QLineEdit*>(objeto);
+            QTimer::singleShot(0, this, [campo] {
+                if (campo && campo->hasFocus()) campo->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+class Maiusculas : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void ConfiguraCampoSenha(QLineEdit& campo, int maximo)
+{
+    if (maximo > 0) campo.setMaxLength(maximo);
+    campo.setEchoMode(QLineEdit::Password);
+    campo.setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+}
+
+void SelecionaAoFocar(QLineEdit& campo)
+{
+    campo.installEventFilter(new Selecionador(&campo));
+}
+
+void MaiusculasAoDigitar(QLineEdit& campo)
+{
+    campo.setValidator(new Maiusculas(&campo));
+}

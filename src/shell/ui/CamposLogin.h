@@ -1,0 +1,12 @@
+#pragma once
+
+class QLineEdit;
+
+// Small settings shared by the boxes of the login, users and password windows.
+
+// A password box: at most `maximo` characters (none when 0), each shown as "*".
+void ConfiguraCampoSenha(QLineEdit& campo, int maximo = 0);
+// Selects the whole text whenever the box gains the focus, also by a mouse click.
+void SelecionaAoFocar(QLineEdit& campo);
+// Turns every typed letter to upper case as it is typed.
+void MaiusculasAoDigitar(QLineEdit& campo);

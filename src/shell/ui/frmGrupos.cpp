@@ -1,0 +1,211 @@
+#include "frmGrupos.h"
+
+#include "platform/Mensagens.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Ajuda.h"
+#include "shell/Estado.h"
+#include "shell/Usuarios.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class ColunaGrupos { Codigo, Descricao };
+
+constexpr int Pixels(int twips)
+{
+    return twips / 15;
+}
+
+// The permission number of a list entry.
+constexpr int PapelNumero = Qt::UserRole;
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
+{
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void mostraErroCarga(const Erro& e)
+{
+    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+}
+
+} // namespace
+
+frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmGrupos"));
+    setWindowTitle(QStringLiteral("Grupos"));
+
+    m_grade = new QTableWidget(this);
+    m_grade->setObjectName(QStringLiteral("grdGrupos"));
+    m_grade->setColumnCount(2);
+    m_grade->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
+    m_grade->setColumnWidth(int(ColunaGrupos::Codigo), Pixels(1000));
+    m_grade->setColumnWidth(int(ColunaGrupos::Descricao), Pixels(2000));
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->verticalHeader()->hide();
+
+    m_txtCod = new QLineEdit(this);
+    m_txtCod->setObjectName(QStringLiteral("txtCod"));
+    m_txtCod->setReadOnly(true);
+    m_txtCod->setMaxLength(2);
+    QFont negrito = m_txtCod->font();
+    negrito.setBold(true);
+    m_txtCod->setFont(negrito);
+    m_txtDesc = new QLineEdit(this);
+    m_txtDesc->setObjectName(QStringLiteral("txtDesc"));
+    m_lista = new QListWidget(this);
+    m_lista->setObjectName(QStringLiteral("lstPermissoes"));
+    m_lista->setToolTip(
+        QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
+
+    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Novo"));
+    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
+    auto* cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("E&xcluir"));
+    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    auto* cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+
+    auto* form = new QFormLayout;
+    auto linha = [&](const QString& legenda, QWidget* campo) {
+        auto* rotulo = new QLabel(legenda, this);
+        rotulo->setBuddy(campo);
+        form->addRow(rotulo, campo);
+    };
+    linha(QStringLiteral("&Código:"), m_txtCod);
+    linha(QStringLiteral("&Descrição:"), m_txtDesc);
+    linha(QStringLiteral("&Permissões:"), m_lista);
+
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda})
+        botoes->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grade, 1);
+    layout->addLayout(form);
+    layout->addLayout(botoes);
+    resize(480, 480);
+
+    connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraGrupo(l); });
+    connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);
+    connect(cmdOk, &QPushButton::clicked, this, &frmGrupos::grava);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmGrupos::exclui);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
+
+    carregaGrade();
+    carregaPermissoes();
+    Janelas::Centraliza(*this);
+}
+
+void frmGrupos::carregaGrade()
+{
+    m_grade->setRowCount(0);
+    try {
+        const QList<Grupo> grupos = ListaGruposPorCodigo(Estado().BancoOrgao);
+        m_grade->setRowCount(int(grupos.size()));
+        for (int i = 0; i < grupos.size(); ++i) {
+            m_grade->setItem(i, int(ColunaGrupos::Codigo), new QTableWidgetItem(grupos[i].Codigo));
+            m_grade->setItem(i, int(ColunaGrupos::Descricao),
+                             new QTableWidgetItem(grupos[i].Descricao));
+        }
+    } catch (const Erro& e) {
+        mostraErroCarga(e);
+    }
+}
+
+void frmGrupos::carregaPermissoes()
+{
+    m_lista->clear();
+    try {
+        for (const Permissao& p : ListaPermissoes(Estado().BancoOrgao)) {
+            auto* item = new QListWidgetItem(p.Descricao, m_lista);
+            item->setData(PapelNumero, p.Numero);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (const Erro& e) {
+        mostraErroCarga(e);
+    }
+}
+
+void frmGrupos::mostraGrupo(int linha)
+{
+    const QTableWidgetItem* item = m_grade->item(linha, int(ColunaGrupos::Codigo));
+    if (!item) return;
+    std::optional<Grupo> g;
+    QList<Permissao> catalogo;
+    try {
+        g = LeGrupo(Estado().BancoOrgao, item->text());
+        if (g && g->Codigo != CodigoGrupoAdministradores)
+            catalogo = ListaPermissoes(Estado().BancoOrgao);
+    } catch (const Erro& e) {
+        mostraErroCarga(e);
+        return;
+    }
+    if (!g) return;
+    m_txtCod->setText(g->Codigo);
+    m_txtDesc->setText(g->Descricao);
+    if (g->Codigo == CodigoGrupoAdministradores) {
+        // The administrators hold every permission; there is nothing to choose.
+        m_txtDesc->setEnabled(false);
+        m_lista->clear();
+        auto* total = new QListWidgetItem(TextoPermissaoTotal, m_lista);
+        total->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        total->setCheckState(Qt::Checked);
+        m_lista->setEnabled(false);
+        return;
+    }
+    m_txtDesc->setEnabled(true);
+    carregaPermissoes();
+    const MarcasGrupo marcas = MarcasDoGrupo(*g, catalogo);
+    for (int i : marcas.indices)
+        if (QListWidgetItem* e = m_lista->item(i)) e->setCheckState(Qt::Checked);
+    if (!marcas.completo) return;
+    m_lista->setEnabled(true);
+    m_txtDesc->setFocus();
+}
+
+void frmGrupos::novo()
+{
+    m_txtCod->clear();
+    m_txtDesc->clear();
+    m_txtDesc->setEnabled(true);
+    carregaPermissoes();
+    m_lista->setEnabled(true);
+}
+
+void frmGrupos::grava()
+{
+    // The administrators' group is shown with the list locked: nothing to save.
+    if (!m_lista->isEnabled()) return;
+    DadosGrupo d;
+    d.Codigo = m_txtCod->text();
+    d.Descricao = m_txtDesc->text();
+    for (int i = 0; i < m_lista->count(); ++i)
+        if (m_lista->item(i)->checkState() == Qt::Checked)
+            d.Marcadas << m_lista->item(i)->data(PapelNumero).toInt();
+    const ResultadoGravacaoGrupo r = GravaGrupo(Estado().BancoOrgao, d);
+    if (r.foco == CampoGrupo::Descricao) m_txtDesc->setFocus();
+    if (r.gravado) carregaGrade();
+}
+
+void frmGrupos::exclui()
+{
+    if (!ExcluiGrupo(Estado().BancoOrgao, m_txtCod->text())) return;
+    carregaGrade();
+    novo();
+    m_txtDesc->setFocus();
+}

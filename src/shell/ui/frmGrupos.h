@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+// The groups window ("Grupos"): keeps tabGrupos of the body database and the
+// permission codes each group grants (Usuarios.h). Opened modally after "P01".
+class frmGrupos : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmGrupos(QWidget* pai = nullptr);
+
+private:
+    void carregaGrade();
+    void carregaPermissoes();
+    void mostraGrupo(int linha);
+    void novo();
+    void grava();
+    void exclui();
+
+    QTableWidget* m_grade;
+    QLineEdit* m_txtCod;
+    QLineEdit* m_txtDesc;
+    QListWidget* m_lista;
+};

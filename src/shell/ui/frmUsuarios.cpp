@@ -1,0 +1,255 @@
+#include "frmUsuarios.h"
+
+#include "CamposLogin.h"
+#include "frmAlteraSenha.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Ajuda.h"
+#include "shell/Estado.h"
+#include "shell/Usuarios.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class ColunaUsuarios { Codigo, Nome, Username };
+
+// The widths of the grid's columns, given in twips (15 to a pixel).
+constexpr int Pixels(int twips)
+{
+    return twips / 15;
+}
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
+{
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void mostraErroCarga(const Erro& e)
+{
+    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+}
+
+// The placeholder of a stored user's password: the real one is never read back.
+const QString SenhaOculta = QString(10, QLatin1Char(' '));
+
+} // namespace
+
+frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmUsuarios"));
+    setWindowTitle(QStringLiteral("Usuários"));
+
+    m_grade = new QTableWidget(this);
+    m_grade->setObjectName(QStringLiteral("grdUsuarios"));
+    m_grade->setColumnCount(3);
+    m_grade->setHorizontalHeaderLabels(
+        {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
+    m_grade->setColumnWidth(int(ColunaUsuarios::Codigo), Pixels(1000));
+    m_grade->setColumnWidth(int(ColunaUsuarios::Nome), Pixels(3000));
+    m_grade->setColumnWidth(int(ColunaUsuarios::Username), Pixels(1500));
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->verticalHeader()->hide();
+
+    m_txtCod = new QLineEdit(this);
+    m_txtCod->setObjectName(QStringLiteral("txtCod"));
+    m_txtCod->setReadOnly(true);
+    m_txtCod->setMaxLength(3);
+    QFont negrito = m_txtCod->font();
+    negrito.setBold(true);
+    m_txtCod->setFont(negrito);
+    m_txtNome = new QLineEdit(this);
+    m_txtNome->setObjectName(QStringLiteral("txtNome"));
+    m_txtNome->setMaxLength(50);
+    m_txtUser = new QLineEdit(this);
+    m_txtUser->setObjectName(QStringLiteral("txtUser"));
+    m_txtUser->setMaxLength(10);
+    m_txtSenha = new QLineEdit(this);
+    m_txtSenha->setObjectName(QStringLiteral("txtSenha"));
+    ConfiguraCampoSenha(*m_txtSenha, TamanhoMaximoSenha);
+    m_cmbGrupo = new QComboBox(this);
+    m_cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    m_cmbGrupo->setEditable(false);
+    m_cmbGrupo->setToolTip(
+        QStringLiteral("Grupo de Administração onde este usuário está inserido."));
+
+    auto* cmdAltSenha = botao(this, "cmdAltSenha", QStringLiteral("Alterar..."));
+    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Novo"));
+    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
+    auto* cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("E&xcluir"));
+    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    auto* cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+
+    auto* form = new QFormLayout;
+    auto linha = [&](const QString& legenda, QWidget* campo, QWidget* lado = nullptr) {
+        auto* rotulo = new QLabel(legenda, this);
+        rotulo->setBuddy(campo);
+        if (!lado) {
+            form->addRow(rotulo, campo);
+            return;
+        }
+        auto* h = new QHBoxLayout;
+        h->addWidget(campo, 1);
+        h->addWidget(lado);
+        form->addRow(rotulo, h);
+    };
+    linha(QStringLiteral("&Código:"), m_txtCod);
+    linha(QStringLiteral("&Nome:"), m_txtNome);
+    linha(QStringLiteral("Identificação do &Usuário:"), m_txtUser);
+    linha(QStringLiteral("&Senha:"), m_txtSenha, cmdAltSenha);
+    linha(QStringLiteral("&Grupo Relacionado:"), m_cmbGrupo);
+
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda})
+        botoes->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grade, 1);
+    layout->addLayout(form);
+    layout->addLayout(botoes);
+    resize(520, 420);
+
+    connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraUsuario(l); });
+    connect(cmdAltSenha, &QPushButton::clicked, this, &frmUsuarios::alteraSenha);
+    connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
+    connect(cmdOk, &QPushButton::clicked, this, &frmUsuarios::grava);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmUsuarios::exclui);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAjuda, &QPushButton::clicked, this,
+            [] { ExibeAjudaContexto(ContextoAjudaUsuarios); });
+
+    carregaGrupos();
+    carregaGrade();
+    m_cmbGrupo->setCurrentIndex(-1);
+    Janelas::Centraliza(*this);
+}
+
+QString frmUsuarios::codigoUsuario() const
+{
+    return m_txtCod->text();
+}
+
+void frmUsuarios::carregaGrupos()
+{
+    m_cmbGrupo->clear();
+    try {
+        for (const Grupo& g : ListaGruposDaTabela(Estado().BancoOrgao))
+            m_cmbGrupo->addItem(g.Descricao, g.Codigo.toInt());
+    } catch (const Erro& e) {
+        mostraErroCarga(e);
+    }
+}
+
+void frmUsuarios::carregaGrade()
+{
+    m_grade->setRowCount(0);
+    try {
+        const QList<Usuario> usuarios = ListaUsuarios(Estado().BancoOrgao);
+        m_grade->setRowCount(int(usuarios.size()));
+        for (int i = 0; i < usuarios.size(); ++i) {
+            const Usuario& u = usuarios[i];
+            m_grade->setItem(i, int(ColunaUsuarios::Codigo), new QTableWidgetItem(u.Codigo));
+            m_grade->setItem(i, int(ColunaUsuarios::Nome), new QTableWidgetItem(u.Nome));
+            m_grade->setItem(i, int(ColunaUsuarios::Username), new QTableWidgetItem(u.Username));
+        }
+    } catch (const Erro& e) {
+        mostraErroCarga(e);
+    }
+}
+
+void frmUsuarios::mostraUsuario(int linha)
+{
+    const QTableWidgetItem* item = m_grade->item(linha, int(ColunaUsuarios::Codigo));
+    if (!item) return;
+    std::optional<Usuario> u;
+    try {
+        u = LeUsuario(Estado().BancoOrgao, item->text());
+    } catch (const Erro& e) {
+        mostraErroCarga(e);
+        return;
+    }
+    if (!u) return;
+    m_txtCod->setText(u->Codigo);
+    m_txtNome->setText(u->Nome);
+    m_txtUser->setText(u->Username);
+    if (u->CodigoGrupo.isEmpty()) {
+        m_cmbGrupo->setCurrentIndex(-1);
+    } else {
+        // A group that no longer exists leaves the choice as it was.
+        const int i = m_cmbGrupo->findData(u->CodigoGrupo.toInt());
+        if (i >= 0) m_cmbGrupo->setCurrentIndex(i);
+    }
+    m_txtSenha->setText(SenhaOculta);
+    m_txtSenha->setReadOnly(true);
+    m_txtNome->setFocus();
+}
+
+void frmUsuarios::limpa()
+{
+    m_txtCod->clear();
+    m_txtNome->clear();
+    m_txtUser->clear();
+    m_txtSenha->clear();
+    m_cmbGrupo->setCurrentIndex(-1);
+}
+
+void frmUsuarios::novo()
+{
+    limpa();
+    m_txtSenha->setReadOnly(false);
+    m_txtNome->setFocus();
+}
+
+void frmUsuarios::grava()
+{
+    DadosUsuario d;
+    d.Codigo = m_txtCod->text();
+    d.Nome = m_txtNome->text();
+    d.Identificacao = m_txtUser->text();
+    d.Senha = m_txtSenha->text();
+    if (m_cmbGrupo->currentIndex() >= 0) d.NumeroGrupo = m_cmbGrupo->currentData().toInt();
+    const ResultadoGravacao r = GravaUsuario(Estado().BancoOrgao, d);
+    switch (r.foco) {
+    case CampoUsuario::Nome:
+        m_txtNome->setFocus();
+        break;
+    case CampoUsuario::Identificacao:
+        m_txtUser->setFocus();
+        break;
+    case CampoUsuario::Senha:
+        m_txtSenha->setFocus();
+        break;
+    case CampoUsuario::Grupo:
+        m_cmbGrupo->setFocus();
+        break;
+    case CampoUsuario::Nenhum:
+        break;
+    }
+    if (r.gravado) carregaGrade();
+}
+
+void frmUsuarios::exclui()
+{
+    if (!ExcluiUsuario(Estado().BancoOrgao, m_txtCod->text())) return;
+    carregaGrade();
+    limpa();
+    m_txtNome->setFocus();
+}
+
+void frmUsuarios::alteraSenha()
+{
+    frmAlteraSenha janela(m_txtCod->text(), this);
+    if (Janelas::ExibeModal(janela) == QDialog::Accepted) m_txtSenha->setText(janela.novaSenha());
+}

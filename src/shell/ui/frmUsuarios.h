@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The users window ("Usuários"): keeps tabUsuarios of the body database through
+// the routines of Usuarios.h. Opened modally after the "P01" check.
+class frmUsuarios : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmUsuarios(QWidget* pai = nullptr);
+
+    // The code of the user shown (empty for a new one) and its password box,
+    // which the password change window fills.
+    QString codigoUsuario() const;
+    QLineEdit* caixaSenha() const { return m_txtSenha; }
+
+private:
+    void carregaGrupos();
+    void carregaGrade();
+    void mostraUsuario(int linha);
+    void limpa();
+    void novo();
+    void grava();
+    void exclui();
+    void alteraSenha();
+
+    QTableWidget* m_grade;
+    QLineEdit* m_txtCod;
+    QLineEdit* m_txtNome;
+    QLineEdit* m_txtUser;
+    QLineEdit* m_txtSenha;
+    QComboBox* m_cmbGrupo;
+};

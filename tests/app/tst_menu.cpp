@@ -1,0 +1,301 @@
+// The main window's menus under the login and permission rules.
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/app/frmMenu.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+const QString Negado = QStringLiteral("O usuário 'FULANO' não tem acesso a esta operação.");
+
+// A window that only records that it was opened.
+class JanelaTeste : public QWidget
+{
+public:
+    explicit JanelaTeste(const QString& nome) { setObjectName(nome); }
+};
+
+class DialogoTeste : public QDialog
+{
+public:
+    explicit DialogoTeste(const QString& nome) { setObjectName(nome); }
+};
+
+} // namespace
+
+class TstMenu : public QObject
+{
+    Q_OBJECT
+    ProgramaTeste* m_p = nullptr;
+    frmMenu* m_menu = nullptr;
+    QStringList m_abertas;
+
+    void usuario(const QString& permissoes)
+    {
+        const Banco& b = Estado().BancoOrgao;
+        b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
+        b.executa(QStringLiteral("DELETE FROM tabGrupos"));
+        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', ?)"),
+                  {permissoes});
+        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+                                 "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
+        Estado().UsuarioAtual = QStringLiteral("FULANO");
+    }
+    void registra(const QString& nome, bool dialogo = false)
+    {
+        RegistraJanela(nome, [this, nome, dialogo](QWidget*) -> QWidget* {
+            m_abertas << nome;
+            if (dialogo) return new DialogoTeste(nome);
+            return new JanelaTeste(nome);
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = new ProgramaTeste;
+        m_p->criaOrgao();
+    }
+    void cleanupTestCase() { delete m_p; }
+
+    void init()
+    {
+        const Banco& b = Estado().BancoOrgao;
+        for (const char* t : {"Pessoa", "tabAnexo26ContaBancaria", "tabChave"})
+            b.executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Estado().DescricaoOrgao = QStringLiteral("PREFEITURA DE TESTE");
+        m_abertas.clear();
+        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
+        Janelas::InstalaExibidorModal([](QDialog&) { return int(QDialog::Accepted); });
+        m_menu = new frmMenu;
+        m_menu->show();
+        QCoreApplication::processEvents();
+    }
+    void cleanup()
+    {
+        delete m_menu;
+        m_menu = nullptr;
+        Janelas::InstalaExibidorModal({});
+        for (const char* n : {"Identify", "frmControleMov", "frmAnexo16", "frmAnexo16mn",
+                                 "frmAnexo27Pessoal", "frmPessoa", "frmRelatorios", "frmImpAnexo14",
+                                 "frmImpAnexoGenerico"})
+            RemoveRegistroJanela(QString::fromLatin1(n));
+        Estado().UsuarioAtual.clear();
+    }
+
+    void semUsuarioNadaAcontece()
+    {
+        MensagensGravadas m;
+        Estado().UsuarioAtual.clear();
+        registra(QStringLiteral("frmControleMov"), true);
+        m_menu->escolhe(QStringLiteral("a"), 5);
+        m_menu->escolhe(QStringLiteral("G"), 5);
+        m_menu->abreSubmenu(QStringLiteral("G"), 27);
+        QVERIFY(m.caixas.isEmpty());
+        QVERIFY(m_abertas.isEmpty());
+    }
+
+    void permissaoRecusada()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P01;P03;"));
+        registra(QStringLiteral("frmControleMov"), true);
+        m_menu->escolhe(QStringLiteral("a"), 5);
+        QCOMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().texto, Negado);
+        QCOMPARE(m.ultima().titulo, QStringLiteral("Acesso Negado"));
+        QVERIFY(m_abertas.isEmpty());
+        usuario(QStringLiteral("P00;"));
+        m.limpa();
+        m_menu->escolhe(QStringLiteral("a"), 5);
+        QVERIFY(m.caixas.isEmpty());
+        QCOMPARE(m_abertas, QStringList{QStringLiteral("frmControleMov")});
+    }
+
+    void submenuVerificaEItemVerificaDeNovo()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P01;"));
+        registra(QStringLiteral("frmAnexo27Pessoal"));
+        m_menu->abreSubmenu(QStringLiteral("G"), 27);
+        QCOMPARE(m.textos(), QStringList{Negado});
+        m_menu->escolhe(QStringLiteral("G26"), 0);
+        QCOMPARE(m.textos(), (QStringList{Negado, Negado}));
+        QVERIFY(m_abertas.isEmpty());
+        // The report and import submenus check their own codes.
+        m.limpa();
+        m_menu->abreSubmenu(QStringLiteral("R"), 13);
+        m_menu->abreSubmenu(QStringLiteral("i"), 1);
+        QCOMPARE(m.textos(), (QStringList{Negado, Negado}));
+    }
+
+    void anexosInformadosPeloKestal()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P01;"));
+        m_menu->escolhe(QStringLiteral("G"), 30);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
+        QCOMPARE(m.ultima().icone, Icone::Nenhum);
+        QCOMPARE(m.ultima().titulo, QStringLiteral("VADU"));
+        m.limpa();
+        m_menu->escolhe(QStringLiteral("G"), 32);
+        QCOMPARE(m.textos(), QStringList{Negado});
+        usuario(QStringLiteral("P03;"));
+        m.limpa();
+        m_menu->escolhe(QStringLiteral("G"), 33);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
+    }
+
+    void controleDeMovimentoComJanelaAberta()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P01;"));
+        registra(QStringLiteral("frmPessoa"));
+        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa"));
+        // The person count is another library's routine; here it is given.
+        auto* filha = new JanelaTeste(QStringLiteral("outra"));
+        Janelas::ExibeFilha(filha);
+        QCoreApplication::processEvents();
+        m_menu->escolhe(QStringLiteral("a"), 5);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral(
+                                 "Há formulário de Anexos previamente aberto. As janelas de Anexos "
+                                 "devem estar fechadas para alterar o movimento")});
+    }
+
+    void janelaAindaNaoDisponivel()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P00;"));
+        m_menu->escolhe(QStringLiteral("G"), 5);
+        QCOMPARE(m.textos(), QStringList{TextoJanelaIndisponivel(QStringLiteral("frmAnexo06"))});
+        m.limpa();
+        m_menu->escolhe(QStringLiteral("R"), 1);
+        QCOMPARE(m.textos(), QStringList{TextoJanelaIndisponivel(QStringLiteral("frmRelatorios"))});
+    }
+
+    void tituloDoRelatorio()
+    {
+        usuario(QStringLiteral("P05;"));
+        QStringList titulos;
+        RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget*) { return new DialogoTeste("frmRelatorios"); });
+        Janelas::InstalaExibidorModal([&](QDialog& d) {
+            titulos << d.windowTitle();
+            return 1;
+        });
+        m_menu->escolhe(QStringLiteral("R28"), 1);
+        m_menu->escolhe(QStringLiteral("R14"), 3);
+        m_menu->escolhe(QStringLiteral("r29"), 9);
+        m_menu->escolhe(QStringLiteral("R"), 18);
+        QCOMPARE(titulos, (QStringList{"Relatório - Anexo 28(Cessão)",
+                                       "Relatório - Anexo 14 (Anulações de Empenho)",
+                                       "Relatório - Anexo 37", "Relatório - Anexo 19"}));
+    }
+
+    void anexo16PeloTipoDeMenu_data()
+    {
+        QTest::addColumn<QVariant>("tipo");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("A") << QVariant(QStringLiteral("A")) << "frmAnexo16";
+        QTest::newRow("F") << QVariant(QStringLiteral("F")) << "frmAnexo16";
+        QTest::newRow("nulo") << QVariant() << "frmAnexo16";
+        QTest::newRow("vazio") << QVariant(QString(QLatin1String(""))) << "frmAnexo16mn";
+        QTest::newRow("C") << QVariant(QStringLiteral("C")) << "frmAnexo16mn";
+    }
+    void anexo16PeloTipoDeMenu()
+    {
+        QFETCH(QVariant, tipo);
+        QFETCH(QString, janela);
+        usuario(QStringLiteral("P03;"));
+        registra(QStringLiteral("frmAnexo16"));
+        registra(QStringLiteral("frmAnexo16mn"));
+        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabOrgaos"));
+        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, TipoMenu) VALUES (?, ?)"),
+                                    {Estado().CodigoOrgao, tipo});
+        m_menu->escolhe(QStringLiteral("G"), 15);
+        QCOMPARE(m_abertas, QStringList{janela});
+    }
+
+    void importacaoAnexo14Pendencias()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P06;"));
+        registra(QStringLiteral("frmImpAnexo14"), true);
+        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_menu->escolhe(QStringLiteral("i"), 14);
+        QCOMPARE(m.caixas.size(), 3);
+        QCOMPARE(m.caixas[0].titulo,
+                 QStringLiteral("Informativo para o correto procedimento da importação do Anexo 14"));
+        QVERIFY(m.caixas[0].texto.contains(QStringLiteral("\r\n              Importação do Anexo 26 e \r\n")));
+        QVERIFY(m.caixas[1].texto.endsWith(QStringLiteral("reimportarão do Anexo 14.'")));
+        QCOMPARE(m.caixas[2].titulo, QStringLiteral("Pendências para informações do Anexo 14"));
+        QVERIFY(m.caixas[2].texto.startsWith(QStringLiteral("Não existem Ordenadores de Despesa")));
+        QVERIFY(m_abertas.isEmpty());
+        // With the authorisers registered, the bank account is what is missing.
+        Estado().BancoOrgao.executa(QStringLiteral(
+            "INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) VALUES (1, 'A', 0)"));
+        m.limpa();
+        m_menu->escolhe(QStringLiteral("i"), 14);
+        QCOMPARE(m.ultima().texto, QStringLiteral("O Anexo 26 deve ser preenchido primeiramente."));
+        Estado().BancoOrgao.executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia) VALUES ('201601')"));
+        m.limpa();
+        m_menu->escolhe(QStringLiteral("i"), 14);
+        QCOMPARE(m.caixas.size(), 2);
+        QCOMPARE(m_abertas, QStringList{QStringLiteral("frmImpAnexo14")});
+    }
+
+    void importacaoGenericaLevaOAnexo()
+    {
+        usuario(QStringLiteral("P06;"));
+        QStringList visto;
+        RegistraJanela(QStringLiteral("frmImpAnexoGenerico"),
+                       [](QWidget*) { return new DialogoTeste("frmImpAnexoGenerico"); });
+        Janelas::InstalaExibidorModal([&](QDialog& d) {
+            visto << d.property("Tag").toString() + "|" + d.windowTitle();
+            return 1;
+        });
+        m_menu->escolhe(QStringLiteral("i"), 39);
+        m_menu->escolhe(QStringLiteral("i"), 10);
+        QCOMPARE(visto, (QStringList{"39|", "10|Anexo 10  - Dem. da Rec. de Alien. de Ativos e Aplic. dos Recursos"}));
+    }
+
+    void legendaComPeriodoVazio()
+    {
+        Estado().BimReferenciaAtual.clear();
+        QCOMPARE(frmMenu::Legenda(),
+                 QStringLiteral("VADU Coleta 2016 - Versão : 1.52.0 - PREFEITURA DE TESTE - /2016"));
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        QVERIFY(frmMenu::Legenda().endsWith(QStringLiteral(" - 03/2016")));
+    }
+
+    void saida()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P00;"));
+        m.responde(Resposta::Nao);
+        m_menu->close();
+        QVERIFY(m_menu->isVisible());
+        QCOMPARE(m.ultima().texto, QStringLiteral("Deseja realmente sair do programa?"));
+        QCOMPARE(m.ultima().titulo, QStringLiteral("Sair"));
+        m.limpa();
+        m.responde(Resposta::Sim);
+        Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
+        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabChave"));
+        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
+        m_menu->close();
+        QVERIFY(!m_menu->isVisible());
+        QCOMPARE(m.caixas.size(), 1);
+    }
+};
+
+QTEST_MAIN(TstMenu)
+#include "tst_menu.moc"

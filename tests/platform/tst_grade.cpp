@@ -1,0 +1,664 @@
+#include "platform/Banco.h"
+#include "platform/MatrizGrid.h"
+#include "platform/ui/Grade.h"
+#include "support/MensagensGravadas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Enter in an editor: the delegate commits it on the next turn of the event loop.
+void enter(QWidget* editor)
+{
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+enum class Col { Codigo = 1, Descricao, Valor, Tipo, Ativo };
+int n(Col c)
+{
+    return int(c);
+}
+
+// A window-like owner: the rows live in its array (cell c - 1 for column c) and
+// it answers the grid's read, add, update and delete as the annex windows do.
+struct Dono
+{
+    MatrizGrid matriz{5, 0};
+    Grade grade;
+    QStringList eventos;
+    bool recusaLinha = false;
+    bool falhaInclusao = false;
+
+    Dono()
+    {
+        ColunaGrade codigo;
+        codigo.titulo = QStringLiteral("Código");
+        codigo.largura = 1000;
+        codigo.tamanhoMaximo = 4;
+        codigo.estilo = QStringLiteral("cinza");
+        grade.adicionaColuna(codigo);
+        ColunaGrade desc;
+        desc.titulo = QStringLiteral("Descrição");
+        desc.largura = 3000;
+        grade.adicionaColuna(desc);
+        ColunaGrade valor;
+        valor.titulo = QStringLiteral("Valor");
+        valor.formato = FormatoColuna::Padrao;
+        valor.alinhamento = Alinhamento::Direita;
+        valor.valorPadrao = QStringLiteral("0,00");
+        grade.adicionaColuna(valor);
+        ColunaGrade tipo;
+        tipo.titulo = QStringLiteral("Tipo");
+        tipo.lista = {{1, QStringLiteral("1-Orçamentária")}, {2, QStringLiteral("2-Intra")}};
+        grade.adicionaColuna(tipo);
+        ColunaGrade ativo;
+        ativo.titulo = QStringLiteral("Ativo");
+        ativo.caixaMarcacao = true;
+        grade.adicionaColuna(ativo);
+        grade.adicionaEstilo(EstiloCinza, CorCinza);
+
+        QObject::connect(&grade, &Grade::leituraLinha,
+                         [this](int l, BufferLinha& b) { b.copiaDaMatriz(matriz, l); });
+        QObject::connect(&grade, &Grade::antesAtualizar, [this](bool& cancelar) {
+            eventos << QStringLiteral("antesAtualizar");
+            cancelar = recusaLinha;
+        });
+        QObject::connect(&grade, &Grade::inclusao, [this](const BufferLinha& b, bool& falhou) {
+            eventos << QStringLiteral("inclusao");
+            if (falhaInclusao) {
+                falhou = true;
+                return;
+            }
+            b.copiaParaMatriz(matriz, matriz.adicionaLinha());
+        });
+        QObject::connect(&grade, &Grade::atualizacao, [this](int l, const BufferLinha& b, bool&) {
+            eventos << QStringLiteral("atualizacao %1").arg(l);
+            b.copiaParaMatriz(matriz, l);
+        });
+        QObject::connect(&grade, &Grade::exclusao, [this](int l, bool&) {
+            eventos << QStringLiteral("exclusao %1").arg(l);
+            matriz.removeLinha(l);
+        });
+    }
+
+    void carrega(int linhas)
+    {
+        matriz.redimensiona(5, linhas);
+        for (int r = 1; r <= linhas; ++r) {
+            matriz.define(0, r, QStringLiteral("C%1").arg(r));
+            matriz.define(1, r, QStringLiteral("Linha %1").arg(r));
+            matriz.define(2, r, QVariant::fromValue(Moeda::deCentavos(123456 * r)));
+            matriz.define(3, r, r % 2 ? 1 : 2);
+            matriz.define(4, r, r == 1);
+        }
+        grade.defineQuantidadeLinhas(linhas);
+    }
+
+    void mostra()
+    {
+        grade.resize(800, 300);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    }
+
+    QModelIndex indice(int linha, Col c) const
+    {
+        const int l = linha == Grade::LinhaNova ? grade.quantidadeLinhas() : linha - 1;
+        return grade.model()->index(l, n(c) - 1);
+    }
+
+    // Opens the cell's editor with F2, types the text and presses Enter.
+    void digita(int linha, Col c, const QString& texto)
+    {
+        grade.setCurrentIndex(indice(linha, c));
+        QTest::keyClick(&grade, Qt::Key_F2);
+        QLineEdit* editor = grade.viewport()->findChild<QLineEdit*>();
+        QVERIFY2(editor, "no editor opened");
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+        enter(editor);
+    }
+};
+
+} // namespace
+
+class TstGrade : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void formatosNumericos_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("moeda") << QVariant::fromValue(Moeda::deCentavos(123456789))
+                               << int(FormatoColuna::Padrao) << "1.234.567,89";
+        QTest::newRow("negativo") << QVariant::fromValue(Moeda::deCentavos(-100050))
+                                  << int(FormatoColuna::Padrao) << "-1.000,50";
+        QTest::newRow("arredonda")
+            << QVariant::fromValue(Moeda::deBruto(12345)) << int(FormatoColuna::Padrao) << "1,23";
+        QTest::newRow("texto digitado")
+            << QVariant(QStringLiteral("2.750,40")) << int(FormatoColuna::Padrao) << "2.750,40";
+        QTest::newRow("zero com ponto")
+            << QVariant(QStringLiteral("0.00")) << int(FormatoColuna::Padrao) << "0,00";
+        QTest::newRow("inteiro") << QVariant(1500) << int(FormatoColuna::Padrao) << "1.500,00";
+        QTest::newRow("fixo") << QVariant::fromValue(Moeda::deCentavos(123456))
+                              << int(FormatoColuna::Fixo) << "1234,56";
+        QTest::newRow("não é número")
+            << QVariant(QStringLiteral("abc")) << int(FormatoColuna::Padrao) << "abc";
+        QTest::newRow("vazio") << QVariant() << int(FormatoColuna::Padrao) << "";
+    }
+    void formatosNumericos()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(int, formato);
+        QFETCH(QString, texto);
+        QCOMPARE(TextoNumeroGrade(valor, FormatoColuna(formato)), texto);
+    }
+
+    void leituraMostraLinhasDoDono()
+    {
+        Dono d;
+        int leituras = 0;
+        QObject::connect(&d.grade, &Grade::leituraLinha, [&leituras] { ++leituras; });
+        d.carrega(3);
+        QCOMPARE(leituras, 3);
+        QCOMPARE(d.grade.quantidadeLinhas(), 3);
+        QCOMPARE(d.grade.model()->rowCount(), 3);
+        QCOMPARE(d.grade.texto(2, n(Col::Valor)), QStringLiteral("2.469,12"));
+        QCOMPARE(d.grade.texto(1, n(Col::Tipo)), QStringLiteral("1-Orçamentária"));
+        QCOMPARE(d.grade.texto(2, n(Col::Tipo)), QStringLiteral("2-Intra"));
+        QCOMPARE(d.indice(1, Col::Ativo).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(d.indice(2, Col::Ativo).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(d.indice(1, Col::Valor).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+
+        // The owner changes its array: only a re-read shows it.
+        d.matriz.define(1, 2, QStringLiteral("mudou"));
+        QCOMPARE(d.grade.texto(2, n(Col::Descricao)), QStringLiteral("Linha 2"));
+        d.grade.releia();
+        QCOMPARE(d.grade.texto(2, n(Col::Descricao)), QStringLiteral("mudou"));
+        d.grade.defineQuantidadeLinhas(0);
+        QCOMPARE(d.grade.model()->rowCount(), 0);
+    }
+
+    void colunasOcultasELargura()
+    {
+        Dono d;
+        ColunaGrade oculta;
+        oculta.titulo = QStringLiteral("indice");
+        oculta.largura = 0;
+        const int c = d.grade.adicionaColuna(oculta);
+        QCOMPARE(c, 6);
+        QVERIFY(d.grade.isColumnHidden(c - 1));
+        QVERIFY(!d.grade.isColumnHidden(0));
+        QCOMPARE(d.grade.columnWidth(1), qRound(3000 * d.grade.logicalDpiX() / 1440.0));
+        d.grade.defineVisivel(n(Col::Descricao), false);
+        QVERIFY(d.grade.isColumnHidden(1));
+        // Reading the rows again keeps the columns' look.
+        d.carrega(2);
+        d.grade.releia();
+        QVERIFY(d.grade.isColumnHidden(1));
+        QVERIFY(d.grade.isColumnHidden(c - 1));
+        QCOMPARE(d.grade.columnWidth(0), qRound(1000 * d.grade.logicalDpiX() / 1440.0));
+        QCOMPARE(d.grade.model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Código"));
+    }
+
+    void estilosPorNomeSemCaixa()
+    {
+        Dono d;
+        d.carrega(2);
+        // Column style "cinza" resolves to "Cinza".
+        QCOMPARE(d.grade.estilo(1, n(Col::Codigo)).fundo, QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(d.indice(1, Col::Codigo).data(Qt::BackgroundRole).value<QColor>(),
+                 QColor(0xE0, 0xE0, 0xE0));
+        QVERIFY(!d.indice(1, Col::Descricao).data(Qt::BackgroundRole).isValid());
+        // An unknown style leaves the default look.
+        d.grade.defineEstiloLinha(2, QStringLiteral("Inexistente"));
+        QVERIFY(!d.grade.estilo(2, n(Col::Descricao)).fundo.isValid());
+        // Cell style over row style over column style.
+        EstiloGrade link;
+        link.frente = Qt::blue;
+        link.sublinhado = true;
+        d.grade.adicionaEstilo(QStringLiteral("CellLink"), link);
+        d.grade.adicionaEstilo(QStringLiteral("Preenchido"), QColor(192, 255, 192));
+        d.grade.defineEstiloLinha(2, QStringLiteral("PREENCHIDO"));
+        d.grade.defineEstiloCelula(2, n(Col::Codigo), QStringLiteral("celllink"));
+        QCOMPARE(d.grade.estilo(2, n(Col::Codigo)).fundo, QColor(192, 255, 192));
+        QCOMPARE(d.grade.estilo(2, n(Col::Codigo)).frente, QColor(Qt::blue));
+        QVERIFY(d.indice(2, Col::Codigo).data(Qt::FontRole).value<QFont>().underline());
+        QCOMPARE(d.grade.estilo(2, n(Col::Descricao)).fundo, QColor(192, 255, 192));
+        QCOMPARE(d.grade.estilo(1, n(Col::Descricao)).fundo, QColor());
+    }
+
+    void formatoDeLinhaNaLeitura()
+    {
+        Dono d;
+        QObject::connect(&d.grade, &Grade::formatoLinha, [&d](int l, FormatoLinha& f) {
+            if (!d.matriz.valor(4, l).toBool()) f.estilo = QStringLiteral("cinza");
+        });
+        d.carrega(3);
+        QVERIFY(!d.grade.estilo(1, n(Col::Descricao)).fundo.isValid());
+        QCOMPARE(d.grade.estilo(2, n(Col::Descricao)).fundo, CorCinza);
+        // Styles set from the read handler land on the row being read.
+        QObject::connect(&d.grade, &Grade::leituraLinha, [&d](int l, BufferLinha&) {
+            if (l == 1) d.grade.defineEstiloCelula(1, n(Col::Valor), EstiloCinza);
+        });
+        d.grade.releia();
+        QCOMPARE(d.grade.estilo(1, n(Col::Valor)).fundo, CorCinza);
+        QVERIFY(!d.grade.estilo(1, n(Col::Descricao)).fundo.isValid());
+    }
+
+    void edicaoEsperaOBufferDaLinha()
+    {
+        Dono d;
+        d.carrega(3);
+        d.mostra();
+        QSignalSpy apos(&d.grade, &Grade::aposEdicao);
+        d.digita(1, Col::Descricao, QStringLiteral("nova"));
+        QCOMPARE(apos.count(), 1);
+        QCOMPARE(apos.at(0).at(0).toInt(), n(Col::Descricao));
+        QVERIFY(d.grade.emEdicao());
+        QCOMPARE(d.grade.valor(n(Col::Descricao)).toString(), QStringLiteral("nova"));
+        QCOMPARE(d.grade.texto(1, n(Col::Descricao)), QStringLiteral("nova"));
+        QCOMPARE(d.matriz.texto(1, 1), QStringLiteral("Linha 1")); // not written yet
+        QVERIFY(d.eventos.isEmpty());
+
+        // Leaving the row writes it.
+        QVERIFY(d.grade.defineLinhaAtual(3));
+        QCOMPARE(d.eventos, QStringList({"antesAtualizar", "atualizacao 1"}));
+        QCOMPARE(d.matriz.texto(1, 1), QStringLiteral("nova"));
+        QVERIFY(!d.grade.emEdicao());
+        QCOMPARE(d.grade.linhaAtual(), 3);
+    }
+
+    void recusaMantemLinhaEmEdicao()
+    {
+        Dono d;
+        d.carrega(3);
+        d.mostra();
+        d.recusaLinha = true;
+        d.digita(2, Col::Descricao, QStringLiteral("x"));
+        QVERIFY(!d.grade.defineLinhaAtual(3));
+        QCOMPARE(d.grade.linhaAtual(), 2);
+        QVERIFY(d.grade.emEdicao());
+        // A click elsewhere is refused the same way.
+        const QRect r = d.grade.visualRect(d.indice(3, Col::Descricao));
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(d.grade.linhaAtual(), 2);
+        QCOMPARE(d.eventos.count(QStringLiteral("antesAtualizar")), 2);
+        QVERIFY(!d.eventos.contains(QStringLiteral("atualizacao 2")));
+        QVERIFY(!d.grade.atualiza());
+        d.recusaLinha = false;
+        QVERIFY(d.grade.atualiza());
+        QCOMPARE(d.matriz.texto(1, 2), QStringLiteral("x"));
+        QCOMPARE(d.grade.linhaAtual(), 2);
+    }
+
+    void escDescartaAlteracoes()
+    {
+        Dono d;
+        d.carrega(2);
+        d.mostra();
+        d.digita(1, Col::Descricao, QStringLiteral("x"));
+        QVERIFY(d.grade.emEdicao());
+        QTest::keyClick(&d.grade, Qt::Key_Escape);
+        QVERIFY(!d.grade.emEdicao());
+        QCOMPARE(d.grade.texto(1, n(Col::Descricao)), QStringLiteral("Linha 1"));
+        QVERIFY(d.grade.defineLinhaAtual(2));
+        QVERIFY(d.eventos.isEmpty());
+    }
+
+    void linhaNovaIncluida()
+    {
+        Dono d;
+        d.carrega(2);
+        d.grade.permiteInclusao(true);
+        d.mostra();
+        QCOMPARE(d.grade.model()->rowCount(), 3);
+        QCOMPARE(d.grade.model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("*"));
+        QVERIFY(d.grade.defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(d.grade.naLinhaNova());
+        QCOMPARE(d.grade.linhaAtual(), -1);
+        d.digita(Grade::LinhaNova, Col::Codigo, QStringLiteral("C9"));
+        QCOMPARE(d.grade.valor(n(Col::Valor)).toString(), QStringLiteral("0,00")); // default
+        QCOMPARE(d.grade.quantidadeLinhas(), 2);
+
+        d.falhaInclusao = true;
+        QVERIFY(!d.grade.atualiza());
+        QVERIFY(d.grade.naLinhaNova());
+        QCOMPARE(d.grade.quantidadeLinhas(), 2);
+        QCOMPARE(d.grade.valor(n(Col::Codigo)).toString(), QStringLiteral("C9"));
+
+        d.falhaInclusao = false;
+        QSignalSpy mudanca(&d.grade, &Grade::mudancaLinhaColuna);
+        QVERIFY(d.grade.atualiza());
+        QCOMPARE(d.grade.quantidadeLinhas(), 3);
+        QCOMPARE(d.matriz.ultimaLinha(), 3);
+        QCOMPARE(d.matriz.texto(0, 3), QStringLiteral("C9"));
+        QCOMPARE(d.grade.linhaAtual(), 3);
+        QCOMPARE(mudanca.count(), 1);
+        QCOMPARE(mudanca.at(0).at(0).toInt(), Grade::LinhaNova);
+        QCOMPARE(d.grade.model()->rowCount(), 4); // a fresh new-row line
+        QCOMPARE(d.grade.texto(Grade::LinhaNova, n(Col::Codigo)), QString());
+        QCOMPARE(d.eventos,
+                 QStringList({"antesAtualizar", "inclusao", "antesAtualizar", "inclusao"}));
+    }
+
+    void linhaNovaDeixadaPeloUsuario()
+    {
+        Dono d;
+        d.carrega(1);
+        d.grade.permiteInclusao(true);
+        d.mostra();
+        d.digita(Grade::LinhaNova, Col::Descricao, QStringLiteral("nova"));
+        QTest::keyClick(&d.grade, Qt::Key_Up);
+        QCOMPARE(d.grade.linhaAtual(), 1);
+        QCOMPARE(d.eventos, QStringList({"antesAtualizar", "inclusao"}));
+        QCOMPARE(d.matriz.texto(1, 2), QStringLiteral("nova"));
+        QCOMPARE(d.grade.quantidadeLinhas(), 2);
+    }
+
+    void antesEdicaoDecideAColuna()
+    {
+        Dono d;
+        d.carrega(2);
+        d.mostra();
+        d.grade.defineEditavel(n(Col::Codigo), false);
+        QList<int> pedidos;
+        bool libera = false;
+        QObject::connect(&d.grade, &Grade::antesEdicao, [&](int c, bool&) {
+            pedidos << c;
+            if (c == n(Col::Codigo)) d.grade.defineEditavel(c, libera);
+        });
+        d.grade.setCurrentIndex(d.indice(1, Col::Codigo));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QVERIFY(!d.grade.viewport()->findChild<QLineEdit*>());
+        QCOMPARE(pedidos, QList<int>({n(Col::Codigo)}));
+        libera = true;
+        d.digita(1, Col::Codigo, QStringLiteral("Z1"));
+        QCOMPARE(d.grade.valor(n(Col::Codigo)).toString(), QStringLiteral("Z1"));
+
+        // Cancel stops an editable column too.
+        QObject::connect(&d.grade, &Grade::antesEdicao, [](int c, bool& cancelar) {
+            if (c == n(Col::Descricao)) cancelar = true;
+        });
+        d.grade.setCurrentIndex(d.indice(1, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QVERIFY(!d.grade.viewport()->findChild<QLineEdit*>());
+    }
+
+    void valorDefinidoPeloCodigo()
+    {
+        Dono d;
+        d.carrega(2);
+        d.mostra();
+        QVERIFY(d.grade.defineLinhaAtual(1));
+        // Same amount again: nothing to write.
+        d.grade.defineValor(n(Col::Valor), QVariant::fromValue(Moeda::deCentavos(123456)));
+        QVERIFY(!d.grade.emEdicao());
+        d.grade.defineValor(n(Col::Valor), QVariant::fromValue(Moeda::deCentavos(500)));
+        QVERIFY(d.grade.emEdicao());
+        QCOMPARE(d.grade.texto(n(Col::Valor)), QStringLiteral("5,00"));
+        QVERIFY(d.grade.atualiza());
+        QCOMPARE(d.matriz.valor(2, 1).value<Moeda>(), Moeda::deCentavos(500));
+        QCOMPARE(d.eventos, QStringList({"antesAtualizar", "atualizacao 1"}));
+    }
+
+    void tamanhoMaximoDoEditor()
+    {
+        Dono d;
+        d.carrega(1);
+        d.mostra();
+        d.digita(1, Col::Codigo, QStringLiteral("ABCDEFG"));
+        QCOMPARE(d.grade.valor(n(Col::Codigo)).toString(), QStringLiteral("ABCD"));
+    }
+
+    void teclaTrocadaOuDescartada()
+    {
+        Dono d;
+        d.carrega(1);
+        d.mostra();
+        QObject::connect(&d.grade, &Grade::teclaPressionada, [](int& k) {
+            if (k == '.')
+                k = ',';
+            else if (k != 8 && k != 13 && k != ',' && (k < '0' || k > '9'))
+                k = 0;
+        });
+        d.grade.setCurrentIndex(d.indice(1, Col::Valor));
+        QTest::keyClick(&d.grade, Qt::Key_1, Qt::NoModifier); // opens the editor with it
+        QLineEdit* editor = d.grade.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("2a.5x"));
+        QCOMPARE(editor->text(), QStringLiteral("12,5"));
+        enter(editor);
+        QCOMPARE(d.grade.valor(n(Col::Valor)).toString(), QStringLiteral("12,5"));
+        QCOMPARE(d.grade.texto(n(Col::Valor)), QStringLiteral("12,50"));
+    }
+
+    void antesAtualizarCelulaDevolveOValorAntigo()
+    {
+        Dono d;
+        d.carrega(1);
+        d.mostra();
+        QVariant visto;
+        bool esvazia = false;
+        QObject::connect(&d.grade, &Grade::antesAtualizarCelula,
+                         [&](int c, const QVariant& antigo, bool& cancelar) {
+                             visto = d.grade.valor(c);
+                             if (d.grade.valor(c).toString() == QStringLiteral("-1")) {
+                                 cancelar = true;
+                                 if (esvazia) d.grade.defineValor(c, QString());
+                                 Q_UNUSED(antigo);
+                             }
+                         });
+        QSignalSpy apos(&d.grade, &Grade::aposEdicao);
+        d.digita(1, Col::Descricao, QStringLiteral("-1"));
+        QCOMPARE(visto.toString(), QStringLiteral("-1"));
+        QCOMPARE(d.grade.valor(n(Col::Descricao)).toString(), QStringLiteral("Linha 1"));
+        QVERIFY(!d.grade.emEdicao());
+        QCOMPARE(apos.count(), 0);
+        esvazia = true;
+        d.digita(1, Col::Descricao, QStringLiteral("-1"));
+        QCOMPARE(d.grade.valor(n(Col::Descricao)).toString(), QString());
+    }
+
+    void listaDeValoresEMarcacao()
+    {
+        Dono d;
+        d.carrega(1);
+        d.mostra();
+        d.grade.setCurrentIndex(d.indice(1, Col::Tipo));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        auto* lista = d.grade.viewport()->findChild<QComboBox*>();
+        QVERIFY(lista);
+        QCOMPARE(lista->currentText(), QStringLiteral("1-Orçamentária"));
+        lista->setCurrentIndex(1);
+        enter(lista);
+        QCOMPARE(d.grade.valor(n(Col::Tipo)).toInt(), 2);
+        QCOMPARE(d.grade.texto(n(Col::Tipo)), QStringLiteral("2-Intra"));
+
+        // A check box toggles through the before-edit rule.
+        bool recusa = true;
+        QObject::connect(&d.grade, &Grade::antesEdicao, [&](int c, bool& cancelar) {
+            if (c == n(Col::Ativo)) cancelar = recusa;
+        });
+        d.grade.setCurrentIndex(d.indice(1, Col::Ativo));
+        QTest::keyClick(&d.grade, Qt::Key_Space);
+        QCOMPARE(d.grade.valor(n(Col::Ativo)).toBool(), true);
+        recusa = false;
+        QTest::keyClick(&d.grade, Qt::Key_Space);
+        QCOMPARE(d.grade.valor(n(Col::Ativo)).toBool(), false);
+        QVERIFY(d.grade.atualiza());
+        QCOMPARE(d.matriz.valor(3, 1).toInt(), 2);
+        QCOMPARE(d.matriz.valor(4, 1).toBool(), false);
+    }
+
+    void exclusaoComConfirmacao_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("excluiu");
+        QTest::newRow("sim") << int(Resposta::Sim) << true;
+        QTest::newRow("não") << int(Resposta::Nao) << false;
+    }
+    void exclusaoComConfirmacao()
+    {
+        QFETCH(int, resposta);
+        QFETCH(bool, excluiu);
+        MensagensGravadas m;
+        Dono d;
+        d.carrega(5);
+        d.mostra();
+        QVERIFY(d.grade.defineLinhaAtual(2));
+        m.responde(Resposta(resposta));
+        QCOMPARE(d.grade.excluiLinha(), excluiu);
+        QCOMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().texto, QStringLiteral("Confirma a Exclusão da Linha ?"));
+        QCOMPARE(m.ultima().titulo, QStringLiteral("Atenção"));
+        QCOMPARE(m.ultima().botoes, Botoes::SimNao);
+        QCOMPARE(d.grade.quantidadeLinhas(), excluiu ? 4 : 5);
+        QCOMPARE(d.matriz.ultimaLinha(), excluiu ? 4 : 5);
+        QCOMPARE(d.grade.texto(2, n(Col::Codigo)),
+                 excluiu ? QStringLiteral("C3") : QStringLiteral("C2"));
+        QCOMPARE(d.eventos.contains(QStringLiteral("exclusao 2")), excluiu);
+    }
+
+    void exclusaoRespondidaPeloDono()
+    {
+        MensagensGravadas m;
+        Dono d;
+        d.carrega(2);
+        d.mostra();
+        bool cancela = true;
+        QObject::connect(&d.grade, &Grade::antesExclusao, [&](PedidoExclusao& p) {
+            p.respondido = true;
+            p.cancelar = cancela;
+        });
+        QVERIFY(d.grade.defineLinhaAtual(1));
+        QVERIFY(!d.grade.excluiLinha());
+        QCOMPARE(d.grade.quantidadeLinhas(), 2);
+        cancela = false;
+        QTest::keyClick(&d.grade, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(d.grade.quantidadeLinhas(), 1);
+        QCOMPARE(d.matriz.texto(0, 1), QStringLiteral("C2"));
+        QVERIFY(m.caixas.isEmpty());
+        d.grade.permiteExclusao(false);
+        QVERIFY(!d.grade.excluiLinha());
+    }
+
+    void botaoDaCelulaMesmoSemEdicao()
+    {
+        Dono d;
+        d.carrega(2);
+        d.mostra();
+        d.grade.defineEditavel(n(Col::Codigo), false);
+        d.grade.defineBotao(n(Col::Codigo), true);
+        QSignalSpy botao(&d.grade, &Grade::botaoCelula);
+        QObject::connect(&d.grade, &Grade::botaoCelula, [&d](int c) {
+            d.grade.defineValor(c, QStringLiteral("P1")); // a picker writes the current row
+        });
+        const QRect celula = d.grade.visualRect(d.indice(2, Col::Codigo));
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {}, celula.center());
+        QCOMPARE(botao.count(), 0); // outside the button
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          QPoint(celula.right() - 3, celula.center().y()));
+        QCOMPARE(botao.count(), 1);
+        QCOMPARE(botao.at(0).at(0).toInt(), n(Col::Codigo));
+        QCOMPARE(d.grade.linhaAtual(), 2);
+        QVERIFY(d.grade.emEdicao());
+        QVERIFY(d.grade.atualiza());
+        QCOMPARE(d.matriz.texto(0, 2), QStringLiteral("P1"));
+        d.grade.defineBotao(n(Col::Codigo), false);
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          QPoint(celula.right() - 3, celula.center().y()));
+        QCOMPARE(botao.count(), 1);
+    }
+
+    void cabecalhoMenuEMudancaDeLinha()
+    {
+        Dono d;
+        d.carrega(3);
+        d.mostra();
+        QSignalSpy cabecalho(&d.grade, &Grade::cliqueCabecalho);
+        QSignalSpy menu(&d.grade, &Grade::menuContexto);
+        QSignalSpy mudanca(&d.grade, &Grade::mudancaLinhaColuna);
+        QHeaderView* h = d.grade.horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(2) + 5, h->height() / 2));
+        QCOMPARE(cabecalho.count(), 1);
+        QCOMPARE(cabecalho.at(0).at(0).toInt(), 3);
+        const QRect r = d.grade.visualRect(d.indice(2, Col::Descricao));
+        QTest::mouseClick(d.grade.viewport(), Qt::RightButton, {}, r.center());
+        QCOMPARE(menu.count(), 1);
+        QCOMPARE(d.grade.linhaAtual(), 2);
+        QVERIFY(mudanca.count() >= 1);
+        d.grade.defineColunaAtual(n(Col::Valor));
+        QCOMPARE(d.grade.colunaAtual(), n(Col::Valor));
+        QCOMPARE(mudanca.last().at(0).toInt(), 2);
+        QCOMPARE(mudanca.last().at(1).toInt(), n(Col::Descricao));
+    }
+
+    void donoReleNoEvento()
+    {
+        // An owner that recomputes and re-reads the whole grid after an update.
+        Dono d;
+        d.carrega(2);
+        d.mostra();
+        QObject::connect(&d.grade, &Grade::atualizacao, [&d](int, const BufferLinha&, bool&) {
+            d.matriz.define(1, 2, QStringLiteral("total"));
+            d.grade.releia();
+        });
+        d.digita(1, Col::Descricao, QStringLiteral("a"));
+        QVERIFY(d.grade.defineLinhaAtual(2));
+        QCOMPARE(d.grade.quantidadeLinhas(), 2);
+        QCOMPARE(d.grade.texto(1, n(Col::Descricao)), QStringLiteral("a"));
+        QCOMPARE(d.grade.texto(2, n(Col::Descricao)), QStringLiteral("total"));
+        QCOMPARE(d.grade.linhaAtual(), 2);
+    }
+
+    void colunasCongeladas()
+    {
+        Dono d;
+        d.carrega(3);
+        d.grade.defineColunasCongeladas(2);
+        d.grade.resize(250, 200);
+        d.grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.grade));
+        auto vistas = d.grade.findChildren<QTableView*>();
+        QCOMPARE(vistas.size(), 1);
+        QTableView* congelada = vistas.first();
+        QVERIFY(congelada->isVisible());
+        QVERIFY(!congelada->isColumnHidden(0));
+        QVERIFY(!congelada->isColumnHidden(1));
+        QVERIFY(congelada->isColumnHidden(2));
+        QCOMPARE(congelada->width(), d.grade.columnWidth(0) + d.grade.columnWidth(1));
+        // Moving to the last column scrolls sideways while the frozen view stays.
+        d.grade.setCurrentIndex(d.indice(1, Col::Ativo));
+        d.grade.scrollTo(d.indice(1, Col::Ativo));
+        QVERIFY(d.grade.horizontalScrollBar()->value() > 0);
+        QCOMPARE(congelada->horizontalScrollBar()->value(), 0);
+        // Editing a frozen cell happens in the frozen view.
+        d.grade.setCurrentIndex(d.indice(2, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QLineEdit* editor = congelada->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("fria"));
+        enter(editor);
+        QCOMPARE(d.grade.valor(n(Col::Descricao)).toString(), QStringLiteral("fria"));
+        d.grade.defineColunasCongeladas(0);
+        QCOMPARE(d.grade.findChildren<QTableView*>().size(), 0);
+    }
+};
+
+QTEST_MAIN(TstGrade)
+#include "tst_grade.moc"

@@ -1,0 +1,440 @@
+#include "platform/Banco.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+#include "support/ServidorHttp.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString AvisoConexao = QStringLiteral(
+    "Por favor verifique sua conexão com internet, caso o erro persista entre em contato com "
+    "suporte do VADU.");
+
+// Creates a table that the body scripts do not hold (yet), with the columns read here.
+void garanteTabela(const QString& nome, const QString& criacao)
+{
+    if (!Estado().BancoOrgao.existeTabela(nome)) Estado().BancoOrgao.executa(criacao);
+}
+
+} // namespace
+
+class TstDadosOrgao : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramaTeste> m_programa;
+    QTemporaryDir m_arquivos;
+
+    const Banco& banco() const { return Estado().BancoOrgao; }
+
+    QString arquivo(const QString& nome, const QByteArray& conteudo)
+    {
+        const QString caminho = m_arquivos.filePath(nome);
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly)) qFatal("test file");
+        f.write(conteudo);
+        return caminho;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        garanteTabela(QStringLiteral("tabAnexo14_Liquidacao"),
+                      QStringLiteral("CREATE TABLE tabAnexo14_Liquidacao (idAnexo14Liquidacao "
+                                     "INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "Anexo14Empenho_idAnexo14Empenho INTEGER, "
+                                     "numero_documento_liquidacao TEXT COLLATE NOCASE)"));
+        garanteTabela(QStringLiteral("tabAnexo14Movimento"),
+                      QStringLiteral("CREATE TABLE tabAnexo14Movimento (idAnexo14Empenho INTEGER "
+                                     "PRIMARY KEY AUTOINCREMENT, "
+                                     "numero_processo_despesa TEXT COLLATE NOCASE, "
+                                     "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio "
+                                     "INTEGER, nota_empenho TEXT COLLATE NOCASE, "
+                                     "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO "
+                                     "INTEGER, TipoEmpenho_idTipoEmpenho INTEGER)"));
+        garanteTabela(QStringLiteral("tabAnexo14_TipoEmpenho"),
+                      QStringLiteral("CREATE TABLE tabAnexo14_TipoEmpenho (idTipoEmpenho INTEGER "
+                                     "PRIMARY KEY, codigo TEXT COLLATE NOCASE, "
+                                     "descricao TEXT COLLATE NOCASE)"));
+        garanteTabela(QStringLiteral("ClassificacaoInstitucionalOrgao"),
+                      QStringLiteral("CREATE TABLE ClassificacaoInstitucionalOrgao "
+                                     "(idClassificacaoInstitucionalOrgao INTEGER PRIMARY KEY, "
+                                     "codigo TEXT COLLATE NOCASE)"));
+        garanteTabela(
+            QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+            QStringLiteral("CREATE TABLE ClassificacaoInstitucionalUnidadeOrcamentaria "
+                           "(idClassificacaoInstitucionalUnidadeOrcamentaria INTEGER "
+                           "PRIMARY KEY, ClassificacaoInstitucionalOrgao_idClassInstOrgao "
+                           "INTEGER, codigo TEXT COLLATE NOCASE, nome TEXT COLLATE "
+                           "NOCASE)"));
+        garanteTabela(QStringLiteral("TabelaVazia"),
+                      QStringLiteral("CREATE TABLE TabelaVazia (x INTEGER)"));
+    }
+    void cleanupTestCase() { m_programa.reset(); }
+
+    void init()
+    {
+        for (const char* t :
+             {"tabOrgaos", "tabChave", "Pessoa", "tabAnexo14_Liquidacao", "tabAnexo14Movimento",
+              "tabAnexo14_TipoEmpenho", "ClassificacaoInstitucionalOrgao",
+              "ClassificacaoInstitucionalUnidadeOrcamentaria"})
+            banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Estado().CodigoOrgao = QStringLiteral("P001");
+        Estado().PastaDados = QStringLiteral("PMTESTE");
+    }
+
+    // ---- connection to the court's site ----
+
+    void conexaoComSiteQueResponde()
+    {
+        ServidorHttp servidor;
+        servidor.define(QStringLiteral("/"), 200, "ok");
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), servidor.base().toString());
+        MensagensGravadas caixas;
+        QVERIFY(VerificaConexaoInternet());
+        QVERIFY(caixas.caixas.isEmpty());
+        QCOMPARE(servidor.pedidos, QStringList{QStringLiteral("/")});
+    }
+
+    void conexaoComSiteQueRespondeComErro()
+    {
+        // Any answer shows that the connection works, a page not found included.
+        ServidorHttp servidor;
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       servidor.base().toString() + QStringLiteral("inicio"));
+        MensagensGravadas caixas;
+        QVERIFY(VerificaConexaoInternet());
+        QVERIFY(caixas.caixas.isEmpty());
+    }
+
+    void conexaoSemResposta_data()
+    {
+        QTest::addColumn<QString>("site");
+        quint16 porta = 0;
+        {
+            QTcpServer fechado;
+            fechado.listen(QHostAddress::LocalHost, 0);
+            porta = fechado.serverPort();
+        }
+        QTest::newRow("porta fechada") << QStringLiteral("http://127.0.0.1:%1/").arg(porta);
+        QTest::newRow("sem endereco") << QString();
+        QTest::newRow("so brancos") << QStringLiteral("   ");
+    }
+    void conexaoSemResposta()
+    {
+        QFETCH(QString, site);
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), site);
+        MensagensGravadas caixas;
+        QVERIFY(!VerificaConexaoInternet());
+        QVERIFY(!VerificaConexaoInternet());
+        // The notice comes at every call that finds no connection.
+        QCOMPARE(caixas.textos(), (QStringList{AvisoConexao, AvisoConexao}));
+        QCOMPARE(caixas.ultima().icone, Icone::Informacao);
+        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Mensagem do Sistema"));
+    }
+
+    // ---- tables and files ----
+
+    void tabelaAcessivel_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("acessivel");
+        QTest::newRow("vazia") << "TabelaVazia" << true;
+        QTest::newRow("do esquema") << "UGs_Permitidas" << true;
+        QTest::newRow("sem caixa") << "tabelavazia" << true;
+        QTest::newRow("inexistente") << "tabAnexo15Temp_Nao" << false;
+        QTest::newRow("nome com comando") << "TabelaVazia; DROP TABLE TabelaVazia" << false;
+        QTest::newRow("vazio") << "" << false;
+    }
+    void tabelaAcessivel()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(bool, acessivel);
+        MensagensGravadas caixas;
+        QCOMPARE(TabelaAcessivel(tabela), acessivel);
+        QVERIFY(caixas.caixas.isEmpty());
+        QVERIFY(banco().existeTabela(QStringLiteral("TabelaVazia")));
+        // Nothing stays pending: the database answers the next statement.
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+
+    void arquivoTemBOM_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<bool>("bom");
+        QTest::newRow("utf8") << QByteArray("\xEF\xBB\xBF"
+                                            "texto")
+                              << true;
+        QTest::newRow("utf16 le") << QByteArray("\xFF\xFE"
+                                                "t\0",
+                                                4)
+                                  << true;
+        QTest::newRow("utf16 be") << QByteArray("\xFE\xFF"
+                                                "\0t",
+                                                4)
+                                  << true;
+        QTest::newRow("inicio de utf8") << QByteArray("\xEF\xBB") << true;
+        QTest::newRow("texto") << QByteArray("01|2016|texto\r\n") << false;
+        QTest::newRow("ordem trocada") << QByteArray("\xBB\xEF"
+                                                     "x")
+                                       << false;
+        QTest::newRow("um byte") << QByteArray("\xEF") << false;
+        QTest::newRow("vazio") << QByteArray() << false;
+    }
+    void arquivoTemBOM()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, bom);
+        QCOMPARE(ArquivoTemBOM(arquivo(QStringLiteral("bom.txt"), conteudo)), bom);
+    }
+    void arquivoTemBOMSemArquivo()
+    {
+        const QString caminho = m_arquivos.filePath(QStringLiteral("nao-existe.txt"));
+        QVERIFY_THROWS_EXCEPTION(Erro, ArquivoTemBOM(caminho));
+        QVERIFY(!QFile::exists(caminho));
+    }
+
+    // ---- persons and Annex 14 records ----
+
+    void pessoaDeletada()
+    {
+        banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, Deletado) VALUES "
+                                       "(1, 'Ana', 1), (2, 'Bia', 0)"));
+        QVERIFY(VerificaPessoaDeletada(QStringLiteral("1")));
+        QVERIFY(!VerificaPessoaDeletada(QStringLiteral("2")));
+        QVERIFY(!VerificaPessoaDeletada(QStringLiteral("3")));
+        QVERIFY(!VerificaPessoaDeletada(QString()));
+        QVERIFY(!VerificaPessoaDeletada(QStringLiteral("1 OR 1=1")));
+    }
+
+    void liquidacao()
+    {
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14_Liquidacao (Anexo14Empenho_idAnexo14Empenho, "
+                           "numero_documento_liquidacao) VALUES (7, 'L-001'), (8, 'L-002')"));
+        QVERIFY(ExisteLiquidacao(QStringLiteral("7"), QStringLiteral("L-001")));
+        QVERIFY(!ExisteLiquidacao(QStringLiteral("7"), QStringLiteral("L-002")));
+        QVERIFY(!ExisteLiquidacao(QStringLiteral("9"), QStringLiteral("L-001")));
+        QVERIFY(!ExisteLiquidacao(QString(), QStringLiteral("L-001")));
+    }
+
+    void empenho_data()
+    {
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<QString>("procedimento");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("letra do tipo") << "P-10"
+                                       << "3"
+                                       << "N-1"
+                                       << "02000000001"
+                                       << "O" << true;
+        QTest::newRow("codigo do tipo") << "P-10"
+                                        << "3"
+                                        << "N-1"
+                                        << "02000000001"
+                                        << "1" << true;
+        QTest::newRow("outro tipo") << "P-10"
+                                    << "3"
+                                    << "N-1"
+                                    << "02000000001"
+                                    << "G" << false;
+        QTest::newRow("outra nota") << "P-10"
+                                    << "3"
+                                    << "N-2"
+                                    << "02000000001"
+                                    << "O" << false;
+        QTest::newRow("outro processo") << "P-11"
+                                        << "3"
+                                        << "N-1"
+                                        << "02000000001"
+                                        << "O" << false;
+        QTest::newRow("outro procedimento") << "P-10"
+                                            << "4"
+                                            << "N-1"
+                                            << "02000000001"
+                                            << "O" << false;
+        QTest::newRow("unidade de outro orgao") << "P-10"
+                                                << "3"
+                                                << "N-1"
+                                                << "03000000001"
+                                                << "O" << false;
+        QTest::newRow("unidade inexistente") << "P-10"
+                                             << "3"
+                                             << "N-1"
+                                             << "02000000009"
+                                             << "O" << false;
+        QTest::newRow("tipo inexistente") << "P-10"
+                                          << "3"
+                                          << "N-1"
+                                          << "02000000001"
+                                          << "X" << false;
+        // Commitments of type id 4 never count, even an identical row.
+        QTest::newRow("tipo quatro") << "P-20"
+                                     << "3"
+                                     << "N-9"
+                                     << "02000000001"
+                                     << "R" << false;
+        QTest::newRow("tipo quatro pelo codigo") << "P-20"
+                                                 << "3"
+                                                 << "N-9"
+                                                 << "02000000001"
+                                                 << "4" << false;
+    }
+    void empenho()
+    {
+        QFETCH(QString, processo);
+        QFETCH(QString, procedimento);
+        QFETCH(QString, nota);
+        QFETCH(QString, unidade);
+        QFETCH(QString, tipo);
+        QFETCH(bool, existe);
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao "
+                                       "(idClassificacaoInstitucionalOrgao, codigo) VALUES "
+                                       "(1, '02'), (2, '03')"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                                       "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+                                       "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo) "
+                                       "VALUES (11, 1, '000000001')"));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo14_TipoEmpenho (idTipoEmpenho, codigo) "
+                                       "VALUES (1, '1'), (2, '2'), (3, '3'), (4, '4')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo14Movimento (numero_processo_despesa, "
+            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, nota_empenho, "
+            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+            "TipoEmpenho_idTipoEmpenho) VALUES ('P-10', 3, 'N-1', 11, 1), "
+            "('P-20', 3, 'N-9', 11, 4)"));
+        QCOMPARE(ExisteEmpenho(processo, procedimento, nota, unidade, tipo), existe);
+    }
+
+    // ---- the body's settings ----
+
+    void dadosDoOrgao()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Esfera, TipoMenu, "
+                                       "NaoExigeContador) VALUES ('P001', 'M', 'B', 1), "
+                                       "('P002', 'E', 'A', 0)"));
+        MensagensGravadas caixas;
+        QCOMPARE(RetornaTipoMenu(), QStringLiteral("B"));
+        QCOMPARE(RetornaEsfera(), QStringLiteral("M"));
+        QVERIFY(VerificaNaoExigeContador());
+        Estado().CodigoOrgao = QStringLiteral("P002");
+        QCOMPARE(RetornaTipoMenu(), QStringLiteral("A"));
+        QCOMPARE(RetornaEsfera(), QStringLiteral("E"));
+        QVERIFY(!VerificaNaoExigeContador());
+        Estado().CodigoOrgao = QStringLiteral("P009");
+        QCOMPARE(RetornaTipoMenu(), QString());
+        QCOMPARE(RetornaEsfera(), QString());
+        QVERIFY(!VerificaNaoExigeContador());
+        QVERIFY(caixas.caixas.isEmpty());
+    }
+
+    void naoExigeContadorNulo()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, NaoExigeContador) "
+                                       "VALUES ('P001', NULL)"));
+        MensagensGravadas caixas;
+        QVERIFY(!VerificaNaoExigeContador());
+        QCOMPARE(caixas.caixas.size(), 1);
+        QVERIFY(caixas.ultima().texto.startsWith(
+            QStringLiteral("Erro na verificação para Contador Responsável. \rOrigem.: ")));
+        QCOMPARE(caixas.ultima().icone, Icone::Critico);
+    }
+
+    void orgaoSas()
+    {
+        MensagensGravadas caixas;
+        // No settings row: the empty text.
+        QVariant v = RetornaOrgaoSas();
+        QCOMPARE(v.typeId(), QMetaType::QString);
+        QCOMPARE(v.toString(), QString());
+        QVERIFY(!v.toBool());
+
+        banco().executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, NULL)"),
+            {QStringLiteral("P001")});
+        v = RetornaOrgaoSas();
+        QVERIFY(v.isNull());
+        QVERIFY(!v.toBool());
+
+        banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
+        QCOMPARE(RetornaOrgaoSas(), QVariant(true));
+        banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0"));
+        QCOMPARE(RetornaOrgaoSas(), QVariant(false));
+
+        // Another body's row does not count.
+        Estado().CodigoOrgao = QStringLiteral("P002");
+        QCOMPARE(RetornaOrgaoSas(), QVariant(QString()));
+        QVERIFY(caixas.caixas.isEmpty());
+    }
+
+    void orgaoSasComFalha()
+    {
+        QTemporaryDir pasta;
+        const Banco corpo = Estado().BancoOrgao;
+        Estado().BancoOrgao = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
+        MensagensGravadas caixas;
+        QCOMPARE(RetornaOrgaoSas(), QVariant(QString()));
+        QVERIFY(!VerificaNaoExigeContador());
+        // The other probes leave the failure to their caller.
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaEsfera());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, VerificaPessoaDeletada(QStringLiteral("1")));
+        Estado().BancoOrgao.fecha();
+        Estado().BancoOrgao = corpo;
+        QCOMPARE(caixas.caixas.size(), 2);
+        QVERIFY(caixas.textos()[0].startsWith(QStringLiteral("Erro ao retornar Orgao SAs. \r")));
+        QVERIFY(caixas.textos()[1].startsWith(
+            QStringLiteral("Erro na verificação para Contador Responsável. \r")));
+    }
+
+    void sociedadeAnonima_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("sa");
+        for (const char* c : {"I002", "I006", "I013", "I015", "I016", "I019", "I039", "I048",
+                              "I049", "I051", "I053"})
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+        QTest::newRow("minuscula") << "i053" << false;
+        QTest::newRow("fora da lista") << "I003" << false;
+        QTest::newRow("com branco") << "I053 " << false;
+        QTest::newRow("vazio") << "" << false;
+    }
+    void sociedadeAnonima()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(bool, sa);
+        Estado().CodigoOrgao = codigo;
+        QCOMPARE(OrgaoSociedadeAnonima(), sa);
+    }
+
+    void estadualExcecao_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<bool>("excecao");
+        for (const char* p : {"TJ", "VX", "DPGE", "PGJ", "PL", "FDM", "ESMAQZ", "TAVINERO",
+                              "OBRISA", "MERIGAS", "FEK"})
+            QTest::newRow(p) << QString::fromLatin1(p) << true;
+        QTest::newRow("minuscula") << "tj" << false;
+        QTest::newRow("fora da lista") << "PMTESTE" << false;
+        QTest::newRow("com branco") << "TJ " << false;
+    }
+    void estadualExcecao()
+    {
+        QFETCH(QString, pasta);
+        QFETCH(bool, excecao);
+        Estado().PastaDados = pasta;
+        QCOMPARE(OrgaoEstadualExcecao(), excecao);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDadosOrgao)
+#include "tst_dadosorgao.moc"
