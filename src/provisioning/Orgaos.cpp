@@ -4,6 +4,7 @@
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Usuarios.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -309,6 +310,8 @@ bool EstruturaBancoOrgao(const QString& pastaDados)
         caminhoDeFalha(pastaDados);
         return false;
     }
+    // The administrators' group and the first user, so that somebody can log in.
+    if (bancoNovo().existeTabela(QStringLiteral("tabUsuarios"))) SemeiaAdministrador(bancoNovo());
     p.status(QStringLiteral("Órgão ") + pastaDados + QStringLiteral(" Concluído."));
     if (Estado().ModoImportacao != QLatin1String("importacao")) Estado().PastaDados = pastaDados;
     return true;

@@ -104,7 +104,7 @@ void BloqueiaApostrofo(int& codigo)
 
 // --- Row arrays and ids ---
 
-void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz)
+void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<int>& colunasMoeda)
 {
     const int campos = consulta.colunas();
     // Sized once, to the exact row count, before copying.
@@ -116,15 +116,21 @@ void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz)
     for (int r = 1; r <= n; ++r, consulta.proximo())
         for (int c = 0; c < campos; ++c) {
             const QVariant v = consulta.valor(c);
-            matriz.define(c, r, v.isNull() ? QVariant(MatrizGrid::Nulo) : v);
+            if (v.isNull())
+                matriz.define(c, r, MatrizGrid::Nulo);
+            else if (colunasMoeda.contains(c))
+                matriz.define(c, r, QVariant::fromValue(Moeda::deBruto(v.toLongLong())));
+            else
+                matriz.define(c, r, v);
         }
 }
 
-bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros)
+bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros,
+                       const QList<int>& colunasMoeda)
 {
     try {
         Consulta consulta = Estado().BancoOrgao.consulta(sql, parametros);
-        CarregaGridMatriz(consulta, matriz);
+        CarregaGridMatriz(consulta, matriz, colunasMoeda);
         return true;
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);

@@ -45,11 +45,14 @@ void BloqueiaApostrofo(int& codigo);
 
 // --- Row arrays and ids ---
 // Runs the statement on the body database and replaces the array with its rows
-// (row 0 empty, "NULO" for a null field). On failure shows "Erro na Exibição
-// dos Dados" and answers false; the array keeps what was copied.
-bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros = {});
+// (row 0 empty, "NULO" for a null field). The fields listed in colunasMoeda
+// (array columns) hold amounts in ten-thousandths and are kept as Moeda, so that
+// the grid's number formats show them. On failure shows "Erro na Exibição dos
+// Dados" and answers false; the array keeps what was copied.
+bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros = {},
+                       const QList<int>& colunasMoeda = {});
 // The same from a result already read (from its first row).
-void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz);
+void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<int>& colunasMoeda = {});
 
 // Largest value of the column plus one (1 for an empty table); a text column of
 // digits is read as a number. On failure shows "Erro Carregando Código <tabela>"

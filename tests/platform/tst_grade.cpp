@@ -45,10 +45,7 @@ struct Dono
         codigo.tamanhoMaximo = 4;
         codigo.estilo = QStringLiteral("cinza");
         grade.adicionaColuna(codigo);
-        ColunaGrade desc;
-        desc.titulo = QStringLiteral("Descrição");
-        desc.largura = 3000;
-        grade.adicionaColuna(desc);
+        grade.adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 3000});
         ColunaGrade valor;
         valor.titulo = QStringLiteral("Valor");
         valor.formato = FormatoColuna::Padrao;
@@ -167,10 +164,11 @@ private Q_SLOTS:
     void leituraMostraLinhasDoDono()
     {
         Dono d;
-        int leituras = 0;
-        QObject::connect(&d.grade, &Grade::leituraLinha, [&leituras] { ++leituras; });
+        QList<int> leituras;
+        QObject::connect(&d.grade, &Grade::leituraLinha,
+                         [&](int l) { leituras << l << d.grade.quantidadeLinhas(); });
         d.carrega(3);
-        QCOMPARE(leituras, 3);
+        QCOMPARE(leituras, QList<int>({1, 3, 2, 3, 3, 3}));
         QCOMPARE(d.grade.quantidadeLinhas(), 3);
         QCOMPARE(d.grade.model()->rowCount(), 3);
         QCOMPARE(d.grade.texto(2, n(Col::Valor)), QStringLiteral("2.469,12"));
@@ -577,10 +575,12 @@ private Q_SLOTS:
         QVERIFY(d.grade.emEdicao());
         QVERIFY(d.grade.atualiza());
         QCOMPARE(d.matriz.texto(0, 2), QStringLiteral("P1"));
+        QTest::keyClick(&d.grade, Qt::Key_F4); // the keyboard's way to the button
+        QCOMPARE(botao.count(), 2);
         d.grade.defineBotao(n(Col::Codigo), false);
         QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
                           QPoint(celula.right() - 3, celula.center().y()));
-        QCOMPARE(botao.count(), 1);
+        QCOMPARE(botao.count(), 2);
     }
 
     void cabecalhoMenuEMudancaDeLinha()
@@ -641,6 +641,9 @@ private Q_SLOTS:
         QVERIFY(!congelada->isColumnHidden(1));
         QVERIFY(congelada->isColumnHidden(2));
         QCOMPARE(congelada->width(), d.grade.columnWidth(0) + d.grade.columnWidth(1));
+        d.grade.releia();
+        QVERIFY(congelada->isColumnHidden(2));
+        QVERIFY(!congelada->isColumnHidden(1));
         // Moving to the last column scrolls sideways while the frozen view stays.
         d.grade.setCurrentIndex(d.indice(1, Col::Ativo));
         d.grade.scrollTo(d.indice(1, Col::Ativo));

@@ -2,6 +2,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -318,6 +319,20 @@ private Q_SLOTS:
         QCOMPARE(m_msg->ultima().titulo, QStringLiteral("VADU"));
         QVERIFY(!janela.linhas().isEmpty()); // built for the current body
         QVERIFY(janela.linhas().first().titulo.startsWith(QStringLiteral("Anexo 01")));
+    }
+
+    void exibeModal()
+    {
+        abre(QStringLiteral("201601"));
+        ExibeAnexosdoBim();
+        RegistraJanelasPeriodo();
+        AbreJanela(QStringLiteral("frmAnexosdoBim"), ModoJanela::Modal);
+        QCOMPARE(m_modais, (QStringList{"frmAnexosdoBim", "frmAnexosdoBim"}));
+        // Not twice at once.
+        frmAnexosdoBim aberta;
+        aberta.show();
+        ExibeAnexosdoBim();
+        QCOMPARE(m_modais.size(), 2);
     }
 
     void orgaoDaChaveDesconhecido()

@@ -99,6 +99,28 @@ private Q_SLOTS:
         QCOMPARE(caixa.selectionStart(), 0);
     }
 
+    void filtrosInstaladosNaCaixa()
+    {
+        QLineEdit decimal;
+        InstalaFiltroDecimal(decimal);
+        QTest::keyClicks(&decimal, QStringLiteral("-12a,345"));
+        QCOMPARE(decimal.text(), QStringLiteral("12,34"));
+        decimal.clear();
+        QTest::keyClicks(&decimal, QStringLiteral(",5"));
+        QCOMPARE(decimal.text(), QStringLiteral("0,5"));
+        QTest::keyClick(&decimal, Qt::Key_Backspace);
+        QCOMPARE(decimal.text(), QStringLiteral("0,"));
+
+        QLineEdit valor;
+        InstalaFiltroTecla(valor, FiltraTeclaValor);
+        QTest::keyClicks(&valor, QStringLiteral("-1x2.5'"));
+        QCOMPARE(valor.text(), QStringLiteral("-12,5"));
+        QLineEdit texto;
+        InstalaFiltroTecla(texto, BloqueiaApostrofo);
+        QTest::keyClicks(&texto, QStringLiteral("d'Ávila"));
+        QCOMPARE(texto.text(), QStringLiteral("dÁvila"));
+    }
+
     void filtrosDeTecla_data()
     {
         QTest::addColumn<QString>("filtro");
@@ -201,7 +223,7 @@ private Q_SLOTS:
         grade.adicionaColuna(c);
         QObject::connect(&grade, &Grade::leituraLinha,
                          [&matriz](int l, BufferLinha& v) { v.copiaDaMatriz(matriz, l); });
-        QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a, b FROM tstLinhas"), matriz, &grade));
+        QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a, b FROM tstLinhas"), matriz, grade));
         QCOMPARE(matriz.ultimaLinha(), 0);
         QCOMPARE(matriz.colunas(), 2);
         QCOMPARE(grade.quantidadeLinhas(), 0);
@@ -209,19 +231,22 @@ private Q_SLOTS:
         b.executa(QStringLiteral("INSERT INTO tstLinhas VALUES (1, 'x'), (2, NULL), (3, 'z')"));
         QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a, b FROM tstLinhas WHERE a >= ? "
                                                  "ORDER BY a"),
-                                  matriz, &grade, {2}));
+                                  matriz, grade, {2}));
         QCOMPARE(matriz.ultimaLinha(), 2);
         QCOMPARE(matriz.texto(1, 1), QStringLiteral("NULO"));
         QCOMPARE(matriz.valor(0, 2).toInt(), 3);
         QCOMPARE(grade.quantidadeLinhas(), 2);
         QCOMPARE(grade.texto(2, 2), QStringLiteral("z"));
 
-        // Without a grid, the logic alone.
+        // Without a grid, the logic alone; an amount column kept as Moeda.
         MatrizGrid outra;
-        QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a FROM tstLinhas"), outra));
+        QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a * 12345, b FROM tstLinhas ORDER BY a"),
+                                  outra, {}, {0}));
         QCOMPARE(outra.ultimaLinha(), 3);
+        QCOMPARE(outra.valor(0, 2).value<Moeda>(), Moeda::deBruto(24690));
+        QCOMPARE(outra.texto(1, 2), QStringLiteral("NULO"));
 
-        QVERIFY(!CarregaGridMatriz(QStringLiteral("SELECT nada FROM tstLinhas"), matriz, &grade));
+        QVERIFY(!CarregaGridMatriz(QStringLiteral("SELECT nada FROM tstLinhas"), matriz, grade));
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro na Exibição dos Dados\r")));
         QCOMPARE(grade.quantidadeLinhas(), 2);

@@ -46,6 +46,7 @@ ProgramaTeste::ProgramaTeste()
                           QFile::ReadOwner | QFile::WriteOwner);
     ReiniciaEstado();
     Estado().PastaPrograma = pasta();
+    defineConfiguracao(QStringLiteral("Administrador/SenhaInicial"), QStringLiteral("adm123"));
     Estado().NomeBanco = NomeBancoPadrao;
     abreBancoData();
 }

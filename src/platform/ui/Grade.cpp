@@ -156,8 +156,11 @@ ColunaGrade Grade::coluna(int coluna) const
 void Grade::defineColuna(int coluna, const ColunaGrade& definicao)
 {
     if (coluna < 1 || coluna > quantidadeColunas()) return;
-    m_modelo->coluna(coluna - 1) = definicao;
-    aplicaColuna(coluna - 1);
+    ColunaGrade& atual = m_modelo->coluna(coluna - 1);
+    // Switching a flag while the grid runs keeps a width the user has dragged.
+    const bool aspecto = atual.largura != definicao.largura || atual.visivel != definicao.visivel;
+    atual = definicao;
+    if (aspecto) aplicaColuna(coluna - 1);
     m_modelo->colunaMudou(coluna - 1);
 }
 
@@ -395,10 +398,14 @@ void Grade::defineQuantidadeLinhas(int n)
     linhas.reserve(n);
     formatos.reserve(n);
     m_modelo->redefineLinhas({}, {});
-    for (int r = 1; r <= n; ++r) {
-        FormatoLinha f;
-        linhas.append(leLinha(r, f).valores());
-        formatos.append(f);
+    {
+        // While the rows are read the count is already n, as the owner expects.
+        QScopedValueRollback lendo(m_quantidadeLendo, n);
+        for (int r = 1; r <= n; ++r) {
+            FormatoLinha f;
+            linhas.append(leLinha(r, f).valores());
+            formatos.append(f);
+        }
     }
     m_modelo->redefineLinhas(std::move(linhas), std::move(formatos));
     if (linhaAntes >= 0 && linhaAntes < m_modelo->rowCount()) {
@@ -409,7 +416,7 @@ void Grade::defineQuantidadeLinhas(int n)
 
 int Grade::quantidadeLinhas() const
 {
-    return m_modelo->armazenadas();
+    return m_quantidadeLendo >= 0 ? m_quantidadeLendo : m_modelo->armazenadas();
 }
 
 void Grade::releia()

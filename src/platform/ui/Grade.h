@@ -22,6 +22,19 @@ class GradeCongelada;
 // new row) or atualizacao (a stored row). Esc drops the row's changes.
 // Deleting (excluiLinha, Ctrl+Del) runs antesExclusao, the confirmation, and exclusao.
 //
+// Typical use, the columns named by an enum class of the window:
+//   enum class Col { Codigo = 1, Descricao, Valor };
+//   grade->adicionaEstilo(EstiloCinza, CorCinza);
+//   grade->adicionaColuna({.titulo = "Código", .largura = 1000, .tamanhoMaximo = 9,
+//                          .editavel = false, .botao = true, .estilo = "cinza"});
+//   grade->adicionaColuna({.titulo = "Valor", .formato = FormatoColuna::Padrao,
+//                          .alinhamento = Alinhamento::Direita});
+//   connect(grade, &Grade::leituraLinha, this,
+//           [this](int l, BufferLinha& v) { v.copiaDaMatriz(m_matriz, l); });
+//   CarregaGridMatriz(sql, m_matriz, *grade, {Estado().BimReferenciaAtual});
+//   ... grade->valor(int(Col::Valor)), grade->defineEditavel(int(Col::Codigo), true)
+// (designated initializers go in the order of ColunaGrade's members).
+//
 // Handlers are connected directly (the default) and get their flags by
 // reference; they must not throw. A handler may re-read the grid (releia or
 // defineQuantidadeLinhas) from inside an event: the grid then takes the owner's
@@ -186,4 +199,5 @@ private:
     bool m_voltando = false;
     bool m_confirmando = false;
     bool m_celulaEscrita = false;
+    int m_quantidadeLendo = -1;
 };

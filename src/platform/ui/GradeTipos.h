@@ -25,14 +25,14 @@ enum class Alinhamento { Esquerda, Centro, Direita };
 // An entry of a column's value list: the stored value and the text shown for it.
 struct ItemLista
 {
-    QVariant valor;
-    QString texto;
+    QVariant valor{};
+    QString texto{};
 };
 
 struct ColunaGrade
 {
-    QString titulo;
-    QString chave;         // the column's key, as the windows name it ("c.Fonte")
+    QString titulo{};
+    QString chave{};       // the column's key, as the windows name it ("c.Fonte")
     int largura = 1500;    // in twips (1440 to the inch); 0 hides the column
     int tamanhoMaximo = 0; // characters that can be typed; 0 for no limit
     FormatoColuna formato = FormatoColuna::Texto;
@@ -41,16 +41,16 @@ struct ColunaGrade
     bool editavel = true;       // switchable while the grid runs (Grade::defineEditavel)
     bool botao = false;         // a cell button; works also when the column is not editable
     bool caixaMarcacao = false; // a check box; the value is read as true/false
-    QList<ItemLista> lista;     // value list: the stored value is shown as its text
-    QString estilo;             // name of the cells' style (looked up without case)
-    QVariant valorPadrao;       // value of the column on a new row
+    QList<ItemLista> lista{};   // value list: the stored value is shown as its text
+    QString estilo{};           // name of the cells' style (looked up without case)
+    QVariant valorPadrao{};     // value of the column on a new row
 };
 
 // A named style. Unset colours keep the grid's default look.
 struct EstiloGrade
 {
-    QColor fundo;
-    QColor frente;
+    QColor fundo{};
+    QColor frente{};
     bool negrito = false;
     bool sublinhado = false;
 };
@@ -63,8 +63,8 @@ inline const QColor CorCinza = QColor(224, 224, 224);
 // column). A cell's style wins over the row's, which wins over the column's.
 struct FormatoLinha
 {
-    QString estilo;
-    QHash<int, QString> celulas;
+    QString estilo{};
+    QHash<int, QString> celulas{};
 };
 
 // The values of one grid row, by grid column (from 1). The grid hands it to the

@@ -11,6 +11,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "shell/Usuarios.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
@@ -62,6 +63,10 @@ bool Main()
                    Botoes::Ok, Icone::Nenhum, TituloVadu);
             return false;
         }
+        // A body whose first user could not be made at its creation (no initial
+        // password set then) gets it now, so that somebody can log in.
+        if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabUsuarios")).toLongLong() == 0)
+            SemeiaAdministrador(Estado().BancoOrgao);
         // 8. Version stamp.
         if (!Estado().ModoDesenvolvedor &&
             Disponivel(Rotinas().VerificaVersao, QStringLiteral("A verificação da versão do banco de dados")))

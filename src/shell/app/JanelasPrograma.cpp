@@ -5,6 +5,7 @@
 #include "shell/ui/About.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "shell/ui/ValidaSet.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "shell/ui/frmLogin.h"
 #include "shell/ui/frmTutorialTopicos.h"
@@ -18,6 +19,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasLogin();
     RegistraJanelasPeriodo();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
+    RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });
     RegistraJanela(QStringLiteral("frmFaleZEL"), [](QWidget* p) { return new frmFaleZEL(p); });
     RegistraJanela(QStringLiteral("frmInformacoesSuporte"),

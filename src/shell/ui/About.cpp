@@ -2,7 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
-#include "platform/ui/Janelas.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "shell/Contatos.h"
 #include "shell/Estado.h"
 
@@ -119,7 +119,7 @@ frmFaleZEL::frmFaleZEL(QWidget* pai) : QDialog(pai)
     layout->addWidget(rotulo(this, QStringLiteral("Diretoria de Informática - Suporte ao VADU: ") +
                                        ouNaoConfigurado(Contatos::TelefoneSuporte())));
     layout->addWidget(fechar(this, "cmdFechar", "&Fechar"), 0, Qt::AlignRight);
-    Janelas::Centraliza(*this);
+    CentralizaForm(*this);
 }
 
 frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
@@ -140,5 +140,5 @@ frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
     layout->addWidget(rotulo(this, QStringLiteral("IMPORTANTE:")));
     layout->addWidget(rotulo(this, QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));
     layout->addWidget(fechar(this, "cmdFechar", "&Fechar"), 0, Qt::AlignRight);
-    Janelas::Centraliza(*this);
+    CentralizaForm(*this);
 }

@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas)
@@ -33,6 +35,91 @@ int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas)
             caixa.setCursorPosition(e.inicio);
     }
     return r;
+}
+
+namespace {
+
+class FiltroCaixa : public QObject
+{
+public:
+    FiltroCaixa(QLineEdit& caixa, FiltroTecla filtro)
+        : QObject(&caixa), m_caixa(caixa), m_filtro(std::move(filtro))
+    {
+        caixa.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || m_reenviando) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        int codigo = 0;
+        switch (tecla->key()) {
+        case Qt::Key_Backspace:
+            codigo = Tecla::Retrocesso;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            codigo = Tecla::Enter;
+            break;
+        case Qt::Key_Delete:
+            codigo = Tecla::Excluir;
+            break;
+        default:
+            if (tecla->text().size() == 1 && tecla->text().at(0).isPrint() &&
+                !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                codigo = tecla->text().at(0).unicode();
+        }
+        if (codigo == 0) return false;
+        const int novo = m_filtro(codigo, m_caixa);
+        if (novo == codigo) return false;
+        if (novo == 0) return true;
+        // The replacing key reaches the box as if it had been typed.
+        Qt::Key k = Qt::Key_unknown;
+        QString texto = QString(QChar(char16_t(novo)));
+        if (novo == Tecla::Retrocesso) {
+            k = Qt::Key_Backspace;
+            texto.clear();
+        } else if (novo == Tecla::Enter) {
+            k = Qt::Key_Return;
+            texto = QStringLiteral("\r");
+        } else if (novo == Tecla::Excluir) {
+            k = Qt::Key_Delete;
+            texto.clear();
+        } else if (novo < 0x80) {
+            k = Qt::Key(QChar(char16_t(novo)).toUpper().unicode());
+        }
+        QKeyEvent outra(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QScopedValueRollback guarda(m_reenviando, true);
+        QCoreApplication::sendEvent(objeto, &outra);
+        return true;
+    }
+
+private:
+    QLineEdit& m_caixa;
+    FiltroTecla m_filtro;
+    bool m_reenviando = false;
+};
+
+} // namespace
+
+void InstalaFiltroTecla(QLineEdit& caixa, FiltroTecla filtro)
+{
+    new FiltroCaixa(caixa, std::move(filtro));
+}
+
+void InstalaFiltroDecimal(QLineEdit& caixa, int casas)
+{
+    InstalaFiltroTecla(
+        caixa, [casas](int codigo, QLineEdit& c) { return FiltraTeclaDecimal(codigo, c, casas); });
+}
+
+void InstalaFiltroTecla(QLineEdit& caixa, void (*filtro)(int&))
+{
+    InstalaFiltroTecla(caixa, [filtro](int codigo, QLineEdit&) {
+        filtro(codigo);
+        return codigo;
+    });
 }
 
 void SelecionaTexto(QLineEdit& caixa)
@@ -128,17 +215,17 @@ void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto)
         }
 }
 
-bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade* grade,
-                       const QVariantList& parametros)
+bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
+                       const QVariantList& parametros, const QList<int>& colunasMoeda)
 {
     bool ok = false;
     {
         Ampulheta ampulheta;
-        ok = CarregaGridMatriz(sql, matriz, parametros);
+        ok = CarregaGridMatriz(sql, matriz, parametros, colunasMoeda);
     }
-    if (ok && grade) {
-        grade->defineQuantidadeLinhas(0);
-        grade->defineQuantidadeLinhas(matriz.ultimaLinha());
+    if (ok) {
+        grade.defineQuantidadeLinhas(0);
+        grade.defineQuantidadeLinhas(matriz.ultimaLinha());
     }
     return ok;
 }

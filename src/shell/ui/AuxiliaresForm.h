@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -17,6 +18,16 @@ class Grade;
 // Runs a key typed into a text box through the decimal filter (the logic is
 // FiltraTeclaDecimal of Auxiliares.h); the box's text and caret may change.
 int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas);
+// Runs every key typed into the box through the filter (key codes as the
+// filters of Auxiliares.h take them: 8 backspace, 13 enter, 127 delete, else the
+// character); the answer replaces the key, 0 drops it. The filter lives as long
+// as the box.
+using FiltroTecla = std::function<int(int codigo, QLineEdit& caixa)>;
+void InstalaFiltroTecla(QLineEdit& caixa, FiltroTecla filtro);
+// The usual ones: amounts with a decimal comma (FiltraTeclaDecimal), and the
+// in-place filters (FiltraTeclaValor, FiltraTeclaInteiro, FiltraTeclaData, BloqueiaApostrofo).
+void InstalaFiltroDecimal(QLineEdit& caixa, int casas = 2);
+void InstalaFiltroTecla(QLineEdit& caixa, void (*filtro)(int&));
 // Selects the whole content of the box.
 void SelecionaTexto(QLineEdit& caixa);
 // Left edge (screen width - window width) / 2, top edge likewise; a window
@@ -37,8 +48,8 @@ void PreencheComboCodigo(QComboBox& combo, const QString& sql, const QVariantLis
 // No match: the selection stays.
 void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto);
 
-// Loads the array (CarregaGridMatriz of Auxiliares.h) with the hourglass and,
-// when a grid is given, sets its row count to 0 and then to n. After a failure
-// the grid's count is not set.
-bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade* grade,
-                       const QVariantList& parametros = {});
+// Loads the array (CarregaGridMatriz of Auxiliares.h, which callers without a
+// grid use) with the hourglass, then sets the grid's row count to 0 and to n.
+// After a failure the grid's count is not set.
+bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
+                       const QVariantList& parametros = {}, const QList<int>& colunasMoeda = {});

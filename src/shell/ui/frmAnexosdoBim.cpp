@@ -6,6 +6,7 @@
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -156,8 +157,10 @@ void frmAnexosdoBim::preencheGrade()
     }
     // The obligation texts are wider than the designed column in this font.
     const int obrigatoriedade = int(Coluna::Obrigatoriedade);
-    m_grid->setColumnWidth(obrigatoriedade, qMax(m_grid->columnWidth(obrigatoriedade),
-                                                 m_grid->sizeHintForColumn(obrigatoriedade)));
+    const int projetada = m_grid->columnWidth(obrigatoriedade);
+    m_grid->resizeColumnToContents(obrigatoriedade);
+    if (m_grid->columnWidth(obrigatoriedade) < projetada)
+        m_grid->setColumnWidth(obrigatoriedade, projetada);
 }
 
 void frmAnexosdoBim::clique(int linha, int coluna)
@@ -178,6 +181,9 @@ void RegistraJanelasPeriodo()
 
 void ExibeAnexosdoBim(QWidget* pai)
 {
+    // Shown at most once: a login made while it is open does not stack another.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmAnexosdoBim*>(w) && w->isVisible()) return;
     frmAnexosdoBim janela(pai);
     Janelas::ExibeModal(janela);
 }

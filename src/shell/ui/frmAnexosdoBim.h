@@ -37,6 +37,6 @@ private:
 
 // Registers "frmAnexosdoBim" in the window registry.
 void RegistraJanelasPeriodo();
-// Shows the due-annexes window modally (the login and the period and settings
-// windows call it), then the caller runs the menu enabling.
+// Shows the due-annexes window modally, unless one is already on screen (the login
+// and the period and settings windows call it; the caller then runs the menu enabling).
 void ExibeAnexosdoBim(QWidget* pai = nullptr);

@@ -1,7 +1,7 @@
 #include "frmTutorialTopicos.h"
 
 #include "platform/Mensagens.h"
-#include "platform/ui/Janelas.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
 #include "shell/Tutorial.h"
@@ -61,6 +61,7 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
     titulo->setText(QStringLiteral("Alterações Vadu ") + Ano);
     quadro->setTitle(QStringLiteral("Anexos que sofreram mudanças em ") + Ano +
                      QStringLiteral(" (Dê um duplo click no tópico do anexo para visualizá-lo):"));
+    CentralizaForm(*this);
     // 400 x 800 twips from the corner, 11205 x 6915 twips.
     setGeometry(27, 53, 747, 461);
     carrega();
@@ -165,7 +166,7 @@ frmTutorial::frmTutorial(QWidget* pai) : QWidget(pai, Qt::Window)
     connect(mais, &QPushButton::clicked, this, &frmTutorial::maisInformacao);
     connect(voltar, &QPushButton::clicked, this, &QWidget::close);
     resize(640, 420);
-    Janelas::Centraliza(*this);
+    CentralizaForm(*this);
 }
 
 void frmTutorial::mostra(const QString& descricao, const QString& alteracoes)

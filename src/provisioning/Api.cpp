@@ -1,0 +1,161 @@
+#include "Api.h"
+
+#include "platform/Registro.h"
+#include "platform/Web.h"
+#include "shell/Estado.h"
+
+#include <QHostAddress>
+
+namespace {
+
+Registro configuracao() { return Registro(CaminhoPrograma(QStringLiteral("vadu.ini"))); }
+
+QString& ultimaFalha()
+{
+    static QString texto;
+    return texto;
+}
+
+bool enderecoLocal(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress endereco(host);
+    return !endereco.isNull() && endereco.isLoopback();
+}
+
+} // namespace
+
+QString RequisicaoGet(const QUrl& url)
+{
+    const Web::Resposta r = Web::Get(url, Api::TempoLimite());
+    return QString::fromUtf8(r.corpo);
+}
+
+namespace Api {
+
+int TempoLimite()
+{
+    bool ok = false;
+    const int ms = configuracao().texto(ChaveTempoLimiteApi).trimmed().toInt(&ok);
+    return ok && ms > 0 ? ms : TempoLimiteApiPadrao;
+}
+
+QString Servidor()
+{
+    const QString chave = Estado().ModoDesenvolvedor ? ChaveServidorTeste : ChaveServidorApi;
+    QString base = configuracao().texto(chave).trimmed();
+    if (base.isEmpty())
+        throw ErroApi(QStringLiteral("O endereço do servidor da API (%1) não está configurado.")
+                          .arg(chave));
+    const QUrl url(base, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (esquema != QLatin1String("https") && esquema != QLatin1String("http")) ||
+        url.hasQuery() || url.hasFragment())
+        throw ErroApi(QStringLiteral("O endereço do servidor da API (%1) é inválido: %2")
+                          .arg(chave, base));
+    if (esquema == QLatin1String("http") && !enderecoLocal(url.host()))
+        throw ErroApi(QStringLiteral("O servidor da API (%1) deve usar https: %2").arg(chave, base));
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    return base;
+}
+
+QString PastaDoParametro(const QString& orgao)
+{
+    return QString(orgao).replace(QLatin1String("%C3%87"), QStringLiteral("\u00C7"),
+                                  Qt::CaseInsensitive);
+}
+
+QUrl Endereco(const QString& caminho, const QList<QPair<QString, QString>>& valores)
+{
+    QString texto = Servidor() + caminho;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        texto += (i == 0 ? QLatin1Char('?') : QLatin1Char('&')) + valores[i].first +
+                 QLatin1Char('=') + Web::Codifica(valores[i].second);
+    const QUrl url(texto, QUrl::StrictMode);
+    if (!url.isValid()) throw ErroApi(QStringLiteral("Endereço inválido: %1").arg(texto));
+    return url;
+}
+
+ValorJson LeEnvelope(const QString& texto)
+{
+    LeitorJson leitor;
+    const std::optional<ValorJson> raiz = leitor.interpreta(texto);
+    if (!raiz || !raiz->ehObjeto())
+        throw ErroApi(QStringLiteral("A resposta da API não é um objeto JSON."));
+    if (!leitor.erros().isEmpty())
+        throw ErroApi(QStringLiteral("A resposta da API está incompleta ou malformada: ") +
+                      leitor.erros().trimmed());
+    const ValorJson& status = (*raiz)[QStringLiteral("status")];
+    const bool ok = (status.ehNumero() && status.numero().paraInteiro() == 200) ||
+                    (status.ehTexto() && status.texto().trimmed() == QLatin1String("200"));
+    if (!ok)
+        throw ErroApi(QStringLiteral("A API respondeu com o status '%1'.").arg(status.texto()));
+    if (!(*raiz)[QStringLiteral("obj")].ehLista())
+        throw ErroApi(QStringLiteral("A resposta da API não traz a lista 'obj'."));
+    return *raiz;
+}
+
+QString Texto(const ValorJson& valor, const QString& membro)
+{
+    const ValorJson& v = valor[membro];
+    if (v.vazio() || v.ehNulo()) return QString();
+    if (v.ehTexto() || v.ehNumero()) return v.texto();
+    throw ErroApi(QStringLiteral("O membro '%1' da resposta da API não é um texto.").arg(membro));
+}
+
+QString TextoObrigatorio(const ValorJson& valor, const QString& membro)
+{
+    const QString t = Texto(valor, membro).trimmed();
+    if (t.isEmpty())
+        throw ErroApi(QStringLiteral("Falta o membro '%1' na resposta da API.").arg(membro));
+    return t;
+}
+
+std::optional<qint64> Inteiro(const ValorJson& valor, const QString& membro)
+{
+    const ValorJson& v = valor[membro];
+    if (v.vazio() || v.ehNulo()) return std::nullopt;
+    std::optional<qint64> n;
+    if (v.ehNumero()) {
+        n = v.numero().paraInteiro();
+    } else if (v.ehTexto()) {
+        if (const auto lido = NumeroJson::le(v.texto().trimmed())) n = lido->paraInteiro();
+    }
+    if (!n)
+        throw ErroApi(
+            QStringLiteral("O membro '%1' da resposta da API não é um número inteiro: %2")
+                .arg(membro, v.texto()));
+    return n;
+}
+
+const ListaJson* Lista(const ValorJson& valor, const QString& membro)
+{
+    const ValorJson& v = valor[membro];
+    if (v.ehNulo()) return nullptr;
+    if (!v.ehLista())
+        throw ErroApi(v.vazio()
+                          ? QStringLiteral("Falta o membro '%1' na resposta da API.").arg(membro)
+                          : QStringLiteral("O membro '%1' da resposta da API não é uma lista.")
+                                .arg(membro));
+    return &v.lista();
+}
+
+std::function<QDate()>& Relogio()
+{
+    static std::function<QDate()> relogio = [] { return QDate::currentDate(); };
+    return relogio;
+}
+
+void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
+{
+    Estado().ErroAPI = true;
+    const auto* e = dynamic_cast<const Erro*>(&erro);
+    ultimaFalha() = sincronizacao + QStringLiteral(": ") +
+                    (e ? e->descricao() : QString::fromLocal8Bit(erro.what()));
+}
+
+QString UltimaFalha() { return ultimaFalha(); }
+void LimpaUltimaFalha() { ultimaFalha().clear(); }
+
+} // namespace Api

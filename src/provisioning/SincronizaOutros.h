@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The periodicity of the body's fiscal statements and the Annex 38 receipts,
+// refreshed from the court's web API. orgao is the body parameter (the data
+// folder; the start-up's "%C3%87" form is accepted). Each runs its writes in
+// one transaction: a failure sets ErroAPI, shows nothing and leaves the
+// database as it was.
+
+// Asks for the open period in which bimesters the RREO and RGF are due; when
+// the answer differs from what is stored, rewrites tabMenu.Bimestre of the
+// statements' annexes and records the change in OpcionalidadeRREORGF.
+void SincronizaOpcionalidade(const QString& orgao);
+
+// Stores the procurement receipts registered with the court since the last
+// local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,
+// not added again. Without a connection it shows the connection notice and
+// changes nothing (ErroAPI untouched).
+void SincronizaAnexo38(const QString& orgao);

@@ -1,0 +1,553 @@
+#include "Pesquisas.h"
+
+#include "PesquisasNumeros.h"
+#include "platform/Banco.h"
+#include "platform/Mensagens.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+using PesquisasNumeros::IdParaConsulta;
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+// The first field of the first row as text; empty when there is no row.
+QString primeiro(const QString& sql, const QVariantList& parametros)
+{
+    const Consulta c = banco().consulta(sql, parametros);
+    return c.eof() ? QString() : c.texto(0);
+}
+
+// The pattern of a LIKE that matches the text as typed: its own wildcards and the
+// escape character lose their meaning.
+QString padraoLiteral(const QString& texto)
+{
+    QString p = texto;
+    p.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    p.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    p.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return p;
+}
+
+QString codigoParaId(const QString& codigo, const char* colunaId, const char* colunaTexto,
+                     const char* tabela)
+{
+    return BuscaCodigoOuId(codigo, QString::fromLatin1(colunaId), QString::fromLatin1(colunaTexto),
+                           QString::fromLatin1(tabela), 0);
+}
+
+QString idParaTexto(const QString& id, const char* colunaId, const char* colunaTexto,
+                    const char* tabela)
+{
+    return BuscaCodigoOuId(id, QString::fromLatin1(colunaId), QString::fromLatin1(colunaTexto),
+                           QString::fromLatin1(tabela), 1);
+}
+
+bool esferaEstadual()
+{
+    return RetornaEsfera() == QLatin1String("E");
+}
+
+} // namespace
+
+QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
+                        const QString& tabela, qint16 direcao)
+{
+    if (tabela.trimmed().isEmpty()) return QString();
+    try {
+        const QString id = Identificador(colunaId);
+        const QString texto = Identificador(colunaTexto);
+        const QString nomeTabela = Identificador(tabela.trimmed());
+        const QString selecao =
+            QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(id, texto, nomeTabela);
+        Consulta c;
+        if (direcao == 0) {
+            c = banco().consulta(selecao + texto + QStringLiteral(" = ? LIMIT 1"), {valor});
+        } else if (direcao == 1) {
+            const auto numero = IdParaConsulta(valor);
+            if (!numero) return QString();
+            c = banco().consulta(selecao + id + QStringLiteral(" = ? LIMIT 1"), {*numero});
+        } else {
+            return QString();
+        }
+        if (c.eof()) return QString();
+        return c.texto(direcao == 0 ? 0 : 1);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString RetornaIdCategoriaEconomica(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoNaturezaCategoriaEconomica", "Codigo",
+                        "ClassificacaoNaturezaCategoriaEconomica");
+}
+QString RetornaCodigoCategoriaEconomica(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoNaturezaCategoriaEconomica", "Codigo",
+                       "ClassificacaoNaturezaCategoriaEconomica");
+}
+QString RetornaIdGrupoDespesa(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoNaturezaGrupoNaturezaDespesa", "Codigo",
+                        "ClassificacaoNaturezaGrupoNaturezaDespesa");
+}
+QString RetornaCodigoGrupoDespesa(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoNaturezaGrupoNaturezaDespesa", "Codigo",
+                       "ClassificacaoNaturezaGrupoNaturezaDespesa");
+}
+QString RetornaIdModalidadeAplicacao(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoNaturezaModalidadeAplicacao", "Codigo",
+                        "ClassificacaoNaturezaModalidadeAplicacao");
+}
+QString RetornaCodigoModalidadeAplicacao(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoNaturezaModalidadeAplicacao", "Codigo",
+                       "ClassificacaoNaturezaModalidadeAplicacao");
+}
+QString RetornaIdElementoDespesa(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoNaturezaElementoDespesa", "Codigo",
+                        "ClassificacaoNaturezaElementoDespesa");
+}
+QString RetornaCodigoElementoDespesa(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoNaturezaElementoDespesa", "Codigo",
+                       "ClassificacaoNaturezaElementoDespesa");
+}
+QString RetornaIdDesdobramentoDespesa(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoNaturezaDesdobramentoDespesa", "Codigo",
+                        "ClassificacaoNaturezaDesdobramentoDespesa");
+}
+QString RetornaCodigoDesdobramentoDespesa(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoNaturezaDesdobramentoDespesa", "Codigo",
+                       "ClassificacaoNaturezaDesdobramentoDespesa");
+}
+QString RetornaIdFuncao(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoFuncionalFuncao", "Codigo",
+                        "ClassificacaoFuncionalFuncao");
+}
+QString RetornaCodigoFuncao(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoFuncionalFuncao", "Codigo",
+                       "ClassificacaoFuncionalFuncao");
+}
+QString RetornaIdSubfuncao(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoFuncionalSubfuncao", "Codigo",
+                        "ClassificacaoFuncionalSubfuncao");
+}
+QString RetornaCodigoSubfuncao(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoFuncionalSubfuncao", "Codigo",
+                       "ClassificacaoFuncionalSubfuncao");
+}
+QString RetornaIdProjetoSimples(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoProgramaticaProjeto", "Codigo",
+                        "ClassificacaoProgramaticaProjeto");
+}
+QString RetornaCodigoProjeto(const QString& id)
+{
+    return idParaTexto(id, "idClassificacaoProgramaticaProjeto", "Codigo",
+                       "ClassificacaoProgramaticaProjeto");
+}
+QString RetornaIdOrgaoInstitucional(const QString& codigo)
+{
+    return codigoParaId(codigo, "idClassificacaoInstitucionalOrgao", "Codigo",
+                        "ClassificacaoInstitucionalOrgao");
+}
+QString RetornaIdIdentificadorUso(const QString& codigo)
+{
+    return codigoParaId(codigo, "idFonteIdentificadorUso", "codigo",
+                        "FontesGovernoMunicipalIdentificadorUso");
+}
+QString RetornaIdGrupoDestinacao(const QString& codigo)
+{
+    return codigoParaId(codigo, "idFonteGrupoDestinacaoRecurso", "codigo",
+                        "FontesGovernoMunicipalGrupoDestinacaoRecurso");
+}
+QString RetornaIdEspecificacaoFonte(const QString& codigo)
+{
+    return codigoParaId(codigo, "idFontesEspecificacaoFonte", "codigo",
+                        "FontesGovernoMunicipalEspecificacaoFonte");
+}
+QString RetornaIdFonteGovernoEstadual(const QString& codigo)
+{
+    return codigoParaId(codigo, "idFontesGovernoEstadual", "codigo", "FontesGovernoEstadual");
+}
+QString RetornaIdConvenio(const QString& numeroProcesso)
+{
+    return codigoParaId(numeroProcesso, "idMovimento", "numeroProcesso", "tabAnexo21Movimento");
+}
+
+QString RetornaIdTipoEmpenho(const QString& tipo)
+{
+    QString codigo = tipo;
+    if (tipo == QLatin1String("O"))
+        codigo = QStringLiteral("1");
+    else if (tipo == QLatin1String("G"))
+        codigo = QStringLiteral("2");
+    else if (tipo == QLatin1String("E"))
+        codigo = QStringLiteral("3");
+    else if (tipo == QLatin1String("R"))
+        codigo = QStringLiteral("4");
+    return codigoParaId(codigo, "idTipoEmpenho", "codigo", "tabAnexo14_TipoEmpenho");
+}
+
+QString RetornaIdPessoa(const QString& documento)
+{
+    return codigoParaId(documento, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
+}
+QString BuscaIdPessoa(const QString& documento)
+{
+    return RetornaIdPessoa(documento);
+}
+QString RetornaDocumentoPessoa(const QString& idPessoa)
+{
+    return idParaTexto(idPessoa, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
+}
+QString RetornaIdRecursoVinculado(const QString& codigo)
+{
+    return codigoParaId(codigo, "idRecursoVinculado", "codigo", "tabAnexo14_RecursoVinculado");
+}
+QString RetornaDescricaoRecursoVinculado(const QString& id)
+{
+    return idParaTexto(id, "idRecursoVinculado", "descricao", "tabAnexo14_RecursoVinculado");
+}
+QString RetornaIdBanco(const QString& codigoFebraban)
+{
+    return codigoParaId(codigoFebraban, "idBanco", "CodFebraban", "Banco");
+}
+QString RetornaIdRetencao(const QString& codigo)
+{
+    return codigoParaId(codigo, "idRetencoes", "codigo", "tabAnexo14_Retencoes");
+}
+QString RetornaCodigoRetencao(const QString& id)
+{
+    return idParaTexto(id, "idRetencoes", "codigo", "tabAnexo14_Retencoes");
+}
+QString RetornaIdTipoDocumentoFiscal(const QString& codigo)
+{
+    return codigoParaId(codigo, "idTipoDocumentoFiscal", "codigo",
+                        "tabAnexo14_TipoDocumentoFiscal");
+}
+QString RetornaDescricaoTipoProcedimento(const QString& id)
+{
+    return idParaTexto(id, "idTipoProcedimentoLicitatorio", "descricao",
+                       "tabAnexo14_TipoProcedimentoLicitatorio");
+}
+
+QString RetornaIdFonteGovernoMunicipal(const QString& codigo)
+{
+    return primeiro(QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
+                                   "WHERE codigo = ? LIMIT 1"),
+                    {codigo});
+}
+
+QString RetornaCodigoProgramaProjeto(const QString& idProjeto)
+{
+    const auto id = IdParaConsulta(idProjeto);
+    if (!id) return QString();
+    return primeiro(
+        QStringLiteral("SELECT p.codigo FROM ClassificacaoProgramaticaProjeto j "
+                       "INNER JOIN ClassificacaoProgramaticaPrograma p ON "
+                       "p.idClassificacaoProgramaticaPrograma = "
+                       "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
+                       "WHERE j.idClassificacaoProgramaticaProjeto = ? LIMIT 1"),
+        {*id});
+}
+
+qint64 ContarPessoas()
+{
+    return banco().escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
+}
+
+bool ExisteFonteMunicipal(const QString& codigo)
+{
+    return !banco()
+                .escalar(QStringLiteral(
+                             "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+                             "m.idFontesGovernoMunicipal = "
+                             "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
+                             "WHERE m.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
+                         {codigo, Estado().BimReferenciaAtual})
+                .isNull();
+}
+
+bool ExisteFonteEstadual(const QString& codigo)
+{
+    return !banco()
+                .escalar(QStringLiteral(
+                             "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
+                             "e.idFontesGovernoEstadual = "
+                             "f.FontesGovernoEstadual_idFontesGovernoEstadual "
+                             "WHERE e.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
+                         {codigo, Estado().BimReferenciaAtual})
+                .isNull();
+}
+
+QString RetornaIdPrograma(const QString& codigo)
+{
+    return primeiro(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+                                   "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                   "bimestre_referencia = ? LIMIT 1"),
+                    {codigo, Estado().BimReferenciaAtual});
+}
+
+QString RetornaIdProjeto(const QString& chave)
+{
+    return primeiro(
+        QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto FROM "
+                       "ClassificacaoProgramaticaProjeto j INNER JOIN "
+                       "ClassificacaoProgramaticaPrograma p ON "
+                       "p.idClassificacaoProgramaticaPrograma = "
+                       "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
+                       "WHERE j.bimestre_referencia = ? "
+                       "AND substr('00000' || p.codigo, -5) = ? "
+                       "AND substr('00000' || j.codigo, -5) = ? "
+                       "ORDER BY p.codigo, j.codigo LIMIT 1"),
+        {Estado().BimReferenciaAtual, chave.left(5), chave.mid(5, 5)});
+}
+
+namespace {
+
+// The unit row of an eleven-character budget-unit code, reading one column.
+QString colunaUnidade(const QString& codigo, const char* coluna)
+{
+    const QString idOrgao = RetornaIdOrgaoInstitucional(codigo.left(2));
+    if (idOrgao.isEmpty()) return QString();
+    return primeiro(QStringLiteral("SELECT %1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
+                                   "WHERE codigo = ? AND "
+                                   "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1")
+                        .arg(QString::fromLatin1(coluna)),
+                    {codigo.mid(2, 9), idOrgao});
+}
+
+// The source register code of a row of Fontes, from the state or the municipal one.
+QString codigoFonte(const QString& idFontes, bool estadual)
+{
+    const auto id = IdParaConsulta(idFontes);
+    if (!id) return QString();
+    const QString sql =
+        estadual ? QStringLiteral("SELECT e.codigo FROM Fontes f INNER JOIN FontesGovernoEstadual "
+                                  "e ON e.idFontesGovernoEstadual = "
+                                  "f.FontesGovernoEstadual_idFontesGovernoEstadual "
+                                  "WHERE f.idFontes = ? LIMIT 1")
+                 : QStringLiteral("SELECT m.codigo FROM Fontes f INNER JOIN "
+                                  "FontesGovernoMunicipal m ON m.idFontesGovernoMunicipal = "
+                                  "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
+                                  "WHERE f.idFontes = ? LIMIT 1");
+    return primeiro(sql, {*id});
+}
+
+} // namespace
+
+QString RetornaIdUnidadeOrcamentaria(const QString& codigo)
+{
+    return colunaUnidade(codigo, "idClassificacaoInstitucionalUnidadeOrcamentaria");
+}
+
+QString RetornaNomeUnidadeOrcamentaria(const QString& codigo)
+{
+    return colunaUnidade(codigo, "nome");
+}
+
+QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade)
+{
+    const auto id = IdParaConsulta(idUnidade);
+    if (!id) return QString();
+    const Consulta c = banco().consulta(
+        QStringLiteral("SELECT o.codigo, u.codigo FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
+                       "u INNER JOIN ClassificacaoInstitucionalOrgao o ON "
+                       "o.idClassificacaoInstitucionalOrgao = "
+                       "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao "
+                       "WHERE u.idClassificacaoInstitucionalUnidadeOrcamentaria = ? LIMIT 1"),
+        {*id});
+    return c.eof() ? QString() : c.texto(0) + c.texto(1);
+}
+
+QString RetornaIdMovimentoAPI(const QString& idUnidade)
+{
+    const auto id = IdParaConsulta(idUnidade);
+    if (!id) return QString();
+    return primeiro(QStringLiteral("SELECT Id FROM tabAnexo42MovimentoAPI WHERE "
+                                   "idTabClassificacaoInstitucionalUO = ? LIMIT 1"),
+                    {*id});
+}
+
+QString RetornaIdFonte(const QString& codigo)
+{
+    const bool estadual = esferaEstadual();
+    const QString idRegistro =
+        estadual ? RetornaIdFonteGovernoEstadual(codigo) : RetornaIdFonteGovernoMunicipal(codigo);
+    if (idRegistro.isEmpty()) return QString();
+    const QString coluna = estadual
+                               ? QStringLiteral("FontesGovernoEstadual_idFontesGovernoEstadual")
+                               : QStringLiteral("FontesGovernoMunicipal_idFontesGovernoMunicipal");
+    return primeiro(
+        QStringLiteral("SELECT idFontes FROM Fontes WHERE %1 = ? AND BimReferencia = ? LIMIT 1")
+            .arg(coluna),
+        {idRegistro, Estado().BimReferenciaAtual});
+}
+
+QString RetornaCodigoFonte(const QString& idFontes)
+{
+    return codigoFonte(idFontes, esferaEstadual());
+}
+
+QString BuscaCodigoFonte(const QString& idFontes)
+{
+    return codigoFonte(idFontes, RetornaEsfera() != QLatin1String("M"));
+}
+
+QString RetornaDescricaoElemento(const QString& natureza)
+{
+    return primeiro(QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaElementoDespesa "
+                                   "WHERE codigo = ? LIMIT 1"),
+                    {natureza.mid(4, 2)});
+}
+
+QString RetornaDescricaoDesdobramento(const QString& natureza)
+{
+    const QString elemento = natureza.mid(4, 2);
+    const QString desdobramento = natureza.mid(6, 2);
+    const auto numero = PesquisasNumeros::LeNumero(elemento);
+    // These elements reuse the sub-element codes of others: only their own count.
+    if (numero && (*numero == 13 || *numero == 51 || *numero == 94)) {
+        return primeiro(QStringLiteral("SELECT descricao FROM "
+                                       "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
+                                       "ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa "
+                                       "= ? AND codigo = ? LIMIT 1"),
+                        {RetornaIdElementoDespesa(elemento), desdobramento});
+    }
+    return primeiro(QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaDesdobramentoDespesa "
+                                   "WHERE codigo = ? LIMIT 1"),
+                    {desdobramento});
+}
+
+QString RetornaIdContaBancaria(const QString& chave)
+{
+    const QString idBanco = RetornaIdBanco(chave.left(3));
+    if (idBanco.isEmpty()) return QString();
+    if (chave.size() < 10) return QString();
+    return primeiro(QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria "
+                                   "WHERE Banco_idBanco = ? AND numero_agencia = ? AND "
+                                   "conta_corrente = ? AND bimestre_referencia = ? LIMIT 1"),
+                    {idBanco, chave.mid(3, 6).trimmed(), chave.mid(9, 13).trimmed(),
+                     Estado().BimReferenciaAtual});
+}
+
+QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpenho,
+                         qint64 idUnidadeOrcamentaria)
+{
+    QString nota = notaEmpenho;
+    while (!nota.isEmpty() && nota.back() == QLatin1Char(' ')) nota.chop(1);
+    return primeiro(
+        QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
+                       "numero_processo_despesa = ? AND nota_empenho = ? AND "
+                       "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? AND "
+                       "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 LIMIT 1"),
+        {numeroProcesso, nota, idUnidadeOrcamentaria});
+}
+
+QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
+{
+    const auto id = IdParaConsulta(idEmpenho);
+    if (!id) return QString();
+    return primeiro(QStringLiteral("SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao WHERE "
+                                   "Anexo14Empenho_idAnexo14Empenho = ? AND "
+                                   "numero_documento_liquidacao = ? LIMIT 1"),
+                    {*id, numeroDocumento});
+}
+
+QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento)
+{
+    const auto id = IdParaConsulta(idLiquidacao);
+    if (!id) return QString();
+    return primeiro(QStringLiteral("SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento WHERE "
+                                   "Anexo14Liquidacao_idAnexo14Liquidacao = ? AND "
+                                   "documento_pagamento_numero = ? LIMIT 1"),
+                    {*id, numeroDocumento});
+}
+
+QString BuscaPessoaPorNome(const QString& parteNome)
+{
+    const QString id = primeiro(
+        QStringLiteral("SELECT idPessoa, nome FROM Pessoa WHERE nome LIKE ? ESCAPE '\\' LIMIT 1"),
+        {QLatin1Char('%') + padraoLiteral(parteNome) + QLatin1Char('%')});
+    return id.isEmpty() ? QStringLiteral("-1") : id;
+}
+
+bool ExisteResponsavelAnexo42(const QString& idPessoa)
+{
+    try {
+        const auto id = IdParaConsulta(idPessoa);
+        if (!id) return false;
+        return banco()
+                   .escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa p INNER JOIN "
+                                           "tabAnexo42ResponsavelAPI r ON r.idPessoa = p.idPessoa "
+                                           "WHERE p.idPessoa = ?"),
+                            {*id})
+                   .toLongLong() == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+qint64 RetornaIdTipoProcedimento(const QString& texto)
+{
+    return RetornaIdPorTipo(texto, 14);
+}
+
+qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo)
+{
+    const QString codigo = texto.trimmed();
+    if (!PesquisasNumeros::EhNumerico(codigo)) return 0;
+    try {
+        QVariant id;
+        if (tipo == 14) {
+            id = banco().escalar(QStringLiteral("SELECT idTipoProcedimentoLicitatorio FROM "
+                                                "tabAnexo14_TipoProcedimentoLicitatorio WHERE "
+                                                "idTipoProcedimentoLicitatorio = ? LIMIT 1"),
+                                 {*IdParaConsulta(codigo)});
+        } else if (tipo == 2) {
+            id = banco().escalar(QStringLiteral("SELECT Id FROM tabAnexo42MovimentoAPI WHERE "
+                                                "classificacaoInstitucional = ? LIMIT 1"),
+                                 {codigo});
+        }
+        return id.isNull() ? 0 : id.toLongLong();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString ProximoDocumentoPessoa(const QString& prefixo)
+{
+    try {
+        const QVariant maior = banco().escalar(
+            QStringLiteral("SELECT MAX(substr(numeroDocumentoIdentificador, -11)) FROM Pessoa "
+                           "WHERE numeroDocumentoIdentificador LIKE ? ESCAPE '\\'"),
+            {padraoLiteral(prefixo) + QLatin1Char('%')});
+        if (maior.isNull()) return QStringLiteral("00000000001");
+        // The leading digits of the greatest number, as the made-up documents hold them.
+        qint64 numero = 0;
+        for (const QChar c : maior.toString().trimmed()) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9') || numero > 99999999999LL) break;
+            numero = numero * 10 + c.digitValue();
+        }
+        return (QStringLiteral("00000000000") + QString::number(numero + 1)).right(11);
+    } catch (const std::exception&) {
+        MostraErro(QStringLiteral("Erro Carregando Código"));
+        return QString();
+    }
+}

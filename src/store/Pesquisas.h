@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+
+// Lookups between the codes that users, files and reports use and the ids that the
+// annex rows store. Each reads the body database (Estado().BancoOrgao) at the call
+// and keeps nothing; none writes. Values always reach the database as bound
+// parameters. A lookup answers the value found as text, the empty text when no row
+// matches; where several rows match, the first one the database returns wins.
+// Unless a lookup says otherwise, a database failure reaches the caller (ErroBanco).
+// An id that is blank or not a number finds nothing.
+
+// The generic lookup. Direction 0: the id column of the first row whose text
+// column equals the value. Direction 1: the text column of the first row whose id
+// column equals the value, which must read as a number. A blank table name, a
+// name that is not a plain identifier, no row and a database failure all answer the
+// empty text.
+QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
+                        const QString& tabela, qint16 direcao);
+
+// --- Through the generic lookup: empty also on a database failure ---
+// Nature of expenditure, one level each.
+QString RetornaIdCategoriaEconomica(const QString& codigo);
+QString RetornaCodigoCategoriaEconomica(const QString& id);
+QString RetornaIdGrupoDespesa(const QString& codigo);
+QString RetornaCodigoGrupoDespesa(const QString& id);
+QString RetornaIdModalidadeAplicacao(const QString& codigo);
+QString RetornaCodigoModalidadeAplicacao(const QString& id);
+QString RetornaIdElementoDespesa(const QString& codigo);
+QString RetornaCodigoElementoDespesa(const QString& id);
+QString RetornaIdDesdobramentoDespesa(const QString& codigo);
+QString RetornaCodigoDesdobramentoDespesa(const QString& id);
+// Function and subfunction.
+QString RetornaIdFuncao(const QString& codigo);
+QString RetornaCodigoFuncao(const QString& id);
+QString RetornaIdSubfuncao(const QString& codigo);
+QString RetornaCodigoSubfuncao(const QString& id);
+// A project by its code alone, in any bimester and under any programme.
+QString RetornaIdProjetoSimples(const QString& codigo);
+QString RetornaCodigoProjeto(const QString& id);
+QString RetornaIdOrgaoInstitucional(const QString& codigo);
+// Parts of a municipal source code, and the state register.
+QString RetornaIdIdentificadorUso(const QString& codigo);
+QString RetornaIdGrupoDestinacao(const QString& codigo);
+QString RetornaIdEspecificacaoFonte(const QString& codigo);
+QString RetornaIdFonteGovernoEstadual(const QString& codigo);
+// An Annex 21 transfer by its process number, in any bimester.
+QString RetornaIdConvenio(const QString& numeroProcesso);
+// The letters "O", "G", "E" and "R" stand for the codes "1" to "4".
+QString RetornaIdTipoEmpenho(const QString& tipo);
+// A person by the document number, deleted persons included; two names, one lookup.
+QString RetornaIdPessoa(const QString& documento);
+QString BuscaIdPessoa(const QString& documento);
+QString RetornaDocumentoPessoa(const QString& idPessoa);
+QString RetornaIdRecursoVinculado(const QString& codigo);
+QString RetornaDescricaoRecursoVinculado(const QString& id);
+// A bank by its FEBRABAN code.
+QString RetornaIdBanco(const QString& codigoFebraban);
+QString RetornaIdRetencao(const QString& codigo);
+QString RetornaCodigoRetencao(const QString& id);
+QString RetornaIdTipoDocumentoFiscal(const QString& codigo);
+QString RetornaDescricaoTipoProcedimento(const QString& id);
+
+// --- Lookups with a query of their own ---
+QString RetornaIdFonteGovernoMunicipal(const QString& codigo);
+// The code of the programme a project belongs to.
+QString RetornaCodigoProgramaProjeto(const QString& idProjeto);
+// Every person of the register, those marked deleted included.
+qint64 ContarPessoas();
+// Whether a source of the open bimester points at the register row of that code
+// (the body's sphere is not consulted).
+bool ExisteFonteMunicipal(const QString& codigo);
+bool ExisteFonteEstadual(const QString& codigo);
+// A programme of the open bimester by its exact code.
+QString RetornaIdPrograma(const QString& codigo);
+// A project of the open bimester by a ten-character key: programme code (1-5) and
+// project code (6-10), each compared with the stored code padded with zeros to five.
+QString RetornaIdProjeto(const QString& chave);
+// A budget unit by its eleven-character code: organ (1-2), unit under it (3-11).
+QString RetornaIdUnidadeOrcamentaria(const QString& codigo);
+QString RetornaNomeUnidadeOrcamentaria(const QString& codigo);
+// The eleven-character code back from the unit's id.
+QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade);
+// The Annex 42 movement row of a budget unit.
+QString RetornaIdMovimentoAPI(const QString& idUnidade);
+// The source of funds of the open bimester with that code, from the register of
+// the body's sphere (state for "E", municipal otherwise).
+QString RetornaIdFonte(const QString& codigo);
+// The code of a source (idFontes): state register for sphere "E", else municipal.
+QString RetornaCodigoFonte(const QString& idFontes);
+// The same, but municipal register for sphere "M", else state.
+QString BuscaCodigoFonte(const QString& idFontes);
+// Descriptions of the element (characters 5-6) and sub-element (7-8) of a nature
+// code; for the elements 13, 51 and 94 the sub-element is sought under that element.
+QString RetornaDescricaoElemento(const QString& natureza);
+QString RetornaDescricaoDesdobramento(const QString& natureza);
+// An Annex 26 account of the open bimester by its 22-character key: bank code
+// (1-3), agency (4-9) and account (10-22), agency and account compared trimmed.
+QString RetornaIdContaBancaria(const QString& chave);
+// An Annex 14 commitment of any bimester, reinforcements (type 4) left out; the note
+// is compared without its trailing blanks.
+QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpenho,
+                         qint64 idUnidadeOrcamentaria);
+QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocumento);
+QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento);
+// The first person whose name holds the text anywhere; "-1" when none does.
+QString BuscaPessoaPorNome(const QString& parteNome);
+// Yes when exactly one Annex 42 responsible row links the person; no otherwise and
+// on a database failure.
+bool ExisteResponsavelAnexo42(const QString& idPessoa);
+// The procurement type with that number (RetornaIdPorTipo, kind 14).
+qint64 RetornaIdTipoProcedimento(const QString& texto);
+// A numeric code to an id by kind: 14 the procurement type of that number, 2 the
+// Annex 42 movement row of that institutional classification. 0 when the text is no
+// number, nothing matches, the kind is unknown or the database fails.
+qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo);
+// The next made-up document number (eleven digits) after the prefix ("PF" or
+// "PJ"); "00000000001" when none exists. A failure shows "Erro Carregando Código"
+// and answers the empty text.
+QString ProximoDocumentoPessoa(const QString& prefixo);

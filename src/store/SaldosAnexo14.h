@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QString>
+
+// Amounts of the Annex 14 chain (commitment, liquidation, payment and their
+// annulments), added up for one record from the body database; nothing is written.
+// Ids arrive as texts. Amounts are answered as texts in the body's number form:
+// "amount text" is "#,##0.00#" (two or three decimals: 1.234,50 or 1.234,567),
+// "two-decimal text" is "#,##0.00" and "plain number text" has no thousands points
+// and no trailing zeros (1334,5). Unless said otherwise a failing read reaches the
+// caller (ErroBanco), and so does a stored amount missing where one is needed.
+
+// Amount text of the commitment's value; "0,00" without such a commitment; the
+// empty text when the id is not numeric.
+QString RetornaValorEmpenho(const QString& idEmpenho);
+// Amount text of the commitment's annulments ("0,00" when none).
+QString SomaAnulacoesEmpenho(const QString& idEmpenho);
+// Amount text of the commitment's reinforcements net of their own annulments: the
+// rows of type 4 ("R") with the same process, procurement type, Annex 38 receipt,
+// note and budget unit. "0,00" when there is none, when the commitment does not
+// exist or is itself a reinforcement.
+QString SomaReforcosEmpenho(const QString& idEmpenho);
+// Plain number text: value less annulments (rounded to centavos) plus reinforcements.
+// A non-numeric id throws Erro.
+QString RetornaValorAtualEmpenho(const QString& idEmpenho);
+// Amount texts of the liquidations of the commitment and of their annulments.
+QString SomaLiquidacoesEmpenho(const QString& idEmpenho);
+QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho);
+// Two-decimal text: liquidated less annulled liquidations. A non-numeric id throws.
+QString RetornaLiquidadoEmpenho(const QString& idEmpenho);
+// Amount texts of one liquidation's value and of its annulments.
+QString RetornaValorLiquidacao(const QString& idLiquidacao);
+QString SomaAnulacoesLiquidacao(const QString& idLiquidacao);
+// Two-decimal text: the liquidation's value less its annulments. Non-numeric id throws.
+QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao);
+// Amount text of one payment's annulments.
+QString SomaAnulacoesPagamento(const QString& idPagamento);
+
+// What SomaPagamentosLiquidacao answers. Payments are classed by the code of
+// their retention: "000" principal, a code beginning with "9" a deduction (it
+// counts against the total), any other code an ordinary retention; a payment
+// without retention counts nowhere.
+namespace ParcelaPagamento {
+inline constexpr qint16 Liquido = 0; // retentions - deductions + principal, each net
+inline constexpr qint16 Principal = 1;
+inline constexpr qint16 PrincipalAnulado = 2;
+inline constexpr qint16 Retencoes = 3;
+inline constexpr qint16 RetencoesAnuladas = 4;
+inline constexpr qint16 Deducoes = 5;
+inline constexpr qint16 DeducoesAnuladas = 6;
+} // namespace ParcelaPagamento
+
+// Plain number text of the part asked of a liquidation's payments; "0,00" when the
+// liquidation has no payment (whatever the part); the empty text when the id is not
+// a number of zero or more, or the part is outside 0 to 6.
+QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela);
+
+// What is still to be paid of the commitment: over all its liquidations, the
+// liquidated amount less the liquidation annulments, less the payments net of their
+// annulments. 0 without liquidations. A failure shows "Erro ao Tentar Obter Saldo."
+// and answers 0.
+Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho);
+
+// The commitment's procurement procedure type; 0 when the commitment does not
+// exist. A failure (a type missing included) shows "Erro ao retornar Tipo
+// Procedimento." and answers 0.
+qint16 RetornaTipoProcedimento(const QString& idEmpenho);

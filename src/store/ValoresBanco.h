@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QString>
+#include <QVariant>
+
+// How the register store routines and the record checks read the texts that the
+// grids hand them: amounts in the Brazilian form ("1.234,56"), dates day first
+// ("dd/mm/yyyy"), ids and counts as whole numbers. The Parametro... functions give
+// the value to bind to a statement; a text that the column cannot take throws Erro
+// ("Tipos incompatíveis"), so that the routine shows its own error box and writes
+// nothing.
+
+// Whether the text reads as a number (the annex services' one reading of numbers,
+// PesquisasNumeros) / as a date, day first.
+bool EhNumero(const QString& texto);
+bool EhData(const QString& texto);
+
+// The number a text holds rounded to a whole one, halves to even, as the checks'
+// whole-number conversions round. Throws Erro when the text holds no number.
+double NumeroArredondado(const QString& texto);
+
+// Amount: blank is null; an amount otherwise, or throws.
+QVariant ParametroValor(const QString& texto);
+// Amount that falls back to 0 when the text is not a number (blank included).
+QVariant ParametroValorOuZero(const QString& texto);
+// Date: blank is null; a date otherwise (kept as "yyyy-MM-dd HH:mm:ss"), or throws.
+QVariant ParametroData(const QString& texto);
+// Date that is null when the text is not a date.
+QVariant ParametroDataOuNulo(const QString& texto);
+// Whole number, required: blank or anything else throws.
+QVariant ParametroInteiro(const QString& texto);
+// Whole number that may be blank (null).
+QVariant ParametroInteiroOuNulo(const QString& texto);
+// A measure that is no amount (a tank's litres): blank is null; a number, or throws.
+QVariant ParametroNumero(const QString& texto);
+// Text as the caller gives it (a null text is stored as the empty one).
+QVariant ParametroTexto(const QString& texto);
+
+// The heading of a fault list that the record checks leave in MensagemValidacao.
+inline const QString CabecalhoMensagemValidacao =
+    QStringLiteral("Por favor, Informe corretamente: ") + QChar(13);
+
+// The error of a value that its column cannot take.
+[[noreturn]] void ErroTiposIncompativeis();
