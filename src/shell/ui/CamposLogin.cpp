@@ -1,5 +1,8 @@
 #include "CamposLogin.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,4 +58,21 @@ void SelecionaAoFocar(QLineEdit& campo)
 void MaiusculasAoDigitar(QLineEdit& campo)
 {
     campo.setValidator(new Maiusculas(&campo));
+}
+
+void ConfiguraListaCadastro(QTableWidget& lista)
+{
+    lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista.setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista.setSelectionMode(QAbstractItemView::SingleSelection);
+    lista.verticalHeader()->hide();
+}
+
+void ConfiguraCampoCodigo(QLineEdit& campo, int maximo)
+{
+    campo.setReadOnly(true);
+    campo.setMaxLength(maximo);
+    QFont negrito = campo.font();
+    negrito.setBold(true);
+    campo.setFont(negrito);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QTableWidget;
 
 // Small settings shared by the boxes of the login, users and password windows.
 
@@ -10,3 +11,7 @@ void ConfiguraCampoSenha(QLineEdit& campo, int maximo = 0);
 void SelecionaAoFocar(QLineEdit& campo);
 // Turns every typed letter to upper case as it is typed.
 void MaiusculasAoDigitar(QLineEdit& campo);
+// The read-only list of the users and groups windows: whole rows selected, one at a time.
+void ConfiguraListaCadastro(QTableWidget& lista);
+// The code box of those windows: read-only, bold, at most `maximo` characters.
+void ConfiguraCampoCodigo(QLineEdit& campo, int maximo);

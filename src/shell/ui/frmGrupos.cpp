@@ -1,5 +1,7 @@
 #include "frmGrupos.h"
 
+#include "CamposLogin.h"
+
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
@@ -54,18 +56,11 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     m_grade->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
     m_grade->setColumnWidth(int(ColunaGrupos::Codigo), Pixels(1000));
     m_grade->setColumnWidth(int(ColunaGrupos::Descricao), Pixels(2000));
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->verticalHeader()->hide();
+    ConfiguraListaCadastro(*m_grade);
 
     m_txtCod = new QLineEdit(this);
     m_txtCod->setObjectName(QStringLiteral("txtCod"));
-    m_txtCod->setReadOnly(true);
-    m_txtCod->setMaxLength(2);
-    QFont negrito = m_txtCod->font();
-    negrito.setBold(true);
-    m_txtCod->setFont(negrito);
+    ConfiguraCampoCodigo(*m_txtCod, 2);
     m_txtDesc = new QLineEdit(this);
     m_txtDesc->setObjectName(QStringLiteral("txtDesc"));
     m_lista = new QListWidget(this);

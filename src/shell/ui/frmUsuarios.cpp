@@ -59,18 +59,11 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     m_grade->setColumnWidth(int(ColunaUsuarios::Codigo), Pixels(1000));
     m_grade->setColumnWidth(int(ColunaUsuarios::Nome), Pixels(3000));
     m_grade->setColumnWidth(int(ColunaUsuarios::Username), Pixels(1500));
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->verticalHeader()->hide();
+    ConfiguraListaCadastro(*m_grade);
 
     m_txtCod = new QLineEdit(this);
     m_txtCod->setObjectName(QStringLiteral("txtCod"));
-    m_txtCod->setReadOnly(true);
-    m_txtCod->setMaxLength(3);
-    QFont negrito = m_txtCod->font();
-    negrito.setBold(true);
-    m_txtCod->setFont(negrito);
+    ConfiguraCampoCodigo(*m_txtCod, 3);
     m_txtNome = new QLineEdit(this);
     m_txtNome->setObjectName(QStringLiteral("txtNome"));
     m_txtNome->setMaxLength(50);
