@@ -7,18 +7,25 @@ namespace {
 QStringList Colunas(TabelaResponsavel tabela)
 {
     if (tabela == TabelaResponsavel::Contabilidade)
-        return {QStringLiteral("CPF"),        QStringLiteral("Nome"),
-                QStringLiteral("Profissao"),  QStringLiteral("RG"),
-                QStringLiteral("Email"),      QStringLiteral("Telefone"),
-                QStringLiteral("Celular"),    QStringLiteral("Data_Nascimento"),
-                QStringLiteral("Estado_Civil"), QStringLiteral("Logradouro"),
-                QStringLiteral("Complemento"), QStringLiteral("CEP"),
-                QStringLiteral("Bairro"),     QStringLiteral("Cidade"),
+        return {QStringLiteral("CPF"),
+                QStringLiteral("Nome"),
+                QStringLiteral("Profissao"),
+                QStringLiteral("RG"),
+                QStringLiteral("Email"),
+                QStringLiteral("Telefone"),
+                QStringLiteral("Celular"),
+                QStringLiteral("Data_Nascimento"),
+                QStringLiteral("Estado_Civil"),
+                QStringLiteral("Logradouro"),
+                QStringLiteral("Complemento"),
+                QStringLiteral("CEP"),
+                QStringLiteral("Bairro"),
+                QStringLiteral("Cidade"),
                 QStringLiteral("UF")};
-    return {QStringLiteral("CPF"),      QStringLiteral("Nome"),        QStringLiteral("Funcao"),
-            QStringLiteral("ID"),       QStringLiteral("Email"),       QStringLiteral("Telefone"),
-            QStringLiteral("Celular"),  QStringLiteral("Logradouro"),  QStringLiteral("Complemento"),
-            QStringLiteral("CEP"),      QStringLiteral("Bairro"),      QStringLiteral("Cidade"),
+    return {QStringLiteral("CPF"),     QStringLiteral("Nome"),       QStringLiteral("Funcao"),
+            QStringLiteral("ID"),      QStringLiteral("Email"),      QStringLiteral("Telefone"),
+            QStringLiteral("Celular"), QStringLiteral("Logradouro"), QStringLiteral("Complemento"),
+            QStringLiteral("CEP"),     QStringLiteral("Bairro"),     QStringLiteral("Cidade"),
             QStringLiteral("UF")};
 }
 
@@ -29,9 +36,12 @@ namespace ResponsaveisPeriodo {
 QString NomeTabela(TabelaResponsavel tabela)
 {
     switch (tabela) {
-    case TabelaResponsavel::Informacao: return QStringLiteral("tabResponsavelInformacao");
-    case TabelaResponsavel::Preenchimento: return QStringLiteral("tabResponsavelPreenchimento");
-    case TabelaResponsavel::Contabilidade: return QStringLiteral("tabResponsavelContabilidade");
+    case TabelaResponsavel::Informacao:
+        return QStringLiteral("tabResponsavelInformacao");
+    case TabelaResponsavel::Preenchimento:
+        return QStringLiteral("tabResponsavelPreenchimento");
+    case TabelaResponsavel::Contabilidade:
+        return QStringLiteral("tabResponsavelContabilidade");
     }
     return {};
 }
@@ -56,9 +66,10 @@ bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QStrin
     try {
         Transacao t(banco);
         // A period that already has its person keeps it.
-        if (!banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1")
-                               .arg(nome),
-                           {bimReferencia})
+        if (!banco
+                 .escalar(
+                     QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(nome),
+                     {bimReferencia})
                  .isNull())
             return false;
         const QVariant anterior = banco.escalar(
@@ -66,7 +77,8 @@ bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QStrin
             {bimReferencia});
         if (anterior.isNull()) return false;
         QStringList colunas;
-        for (const QString& c : Colunas(tabela)) colunas << Identificador(c);
+        for (const QString& c : Colunas(tabela))
+            colunas << Identificador(c);
         const QString lista = colunas.join(QStringLiteral(", "));
         // Copied in the database itself, so every value keeps its type and a
         // missing one stays missing; with several rows of that period the first wins.
@@ -79,8 +91,7 @@ bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QStrin
     } catch (const Erro& e) {
         throw ErroCopiaResponsavel(TextoErro(tabela), e);
     } catch (const std::exception& e) {
-        throw ErroCopiaResponsavel(TextoErro(tabela),
-                                   Erro(QString::fromLocal8Bit(e.what())));
+        throw ErroCopiaResponsavel(TextoErro(tabela), Erro(QString::fromLocal8Bit(e.what())));
     }
 }
 

@@ -43,7 +43,7 @@ void CopiaResponsaveis(const Banco& banco, const QString& bimReferencia);
 
 } // namespace ResponsaveisPeriodo
 
-// The copies of the period control window, for the open period of the run state.
+// Each table on its own, as the period control window names the copies.
 bool CopiaResponsavelInformacao(const Banco& banco, const QString& bimReferencia);
 bool CopiaResponsavelPreenchimento(const Banco& banco, const QString& bimReferencia);
 bool CopiaResponsavelContabilidade(const Banco& banco, const QString& bimReferencia);

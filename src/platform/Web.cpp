@@ -44,7 +44,10 @@ Resposta Get(const QUrl& url, int tempoLimiteMs)
         throw ErroWeb(QStringLiteral("Web"), -2147012894,
                       QStringLiteral("O tempo limite da operação foi atingido."));
     }
-    if (r.status == 0 && erro != QNetworkReply::NoError) {
+    // Network-level failures (codes below 100) count even after a status line
+    // arrived: the body is then incomplete.
+    if ((r.status == 0 && erro != QNetworkReply::NoError) ||
+        (erro > QNetworkReply::NoError && erro < 100)) {
         const QString texto = resposta->errorString();
         resposta->deleteLater();
         throw ErroWeb(QStringLiteral("Web"), int(erro), texto);

@@ -8,7 +8,10 @@
 
 namespace {
 
-Registro configuracao() { return Registro(CaminhoPrograma(QStringLiteral("vadu.ini"))); }
+Registro configuracao()
+{
+    return Registro(CaminhoPrograma(QStringLiteral("vadu.ini")));
+}
 
 QString& ultimaFalha()
 {
@@ -45,17 +48,18 @@ QString Servidor()
     const QString chave = Estado().ModoDesenvolvedor ? ChaveServidorTeste : ChaveServidorApi;
     QString base = configuracao().texto(chave).trimmed();
     if (base.isEmpty())
-        throw ErroApi(QStringLiteral("O endereço do servidor da API (%1) não está configurado.")
-                          .arg(chave));
+        throw ErroApi(
+            QStringLiteral("O endereço do servidor da API (%1) não está configurado.").arg(chave));
     const QUrl url(base, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
-        (esquema != QLatin1String("https") && esquema != QLatin1String("http")) ||
-        url.hasQuery() || url.hasFragment())
-        throw ErroApi(QStringLiteral("O endereço do servidor da API (%1) é inválido: %2")
-                          .arg(chave, base));
+        (esquema != QLatin1String("https") && esquema != QLatin1String("http")) || url.hasQuery() ||
+        url.hasFragment())
+        throw ErroApi(
+            QStringLiteral("O endereço do servidor da API (%1) é inválido: %2").arg(chave, base));
     if (esquema == QLatin1String("http") && !enderecoLocal(url.host()))
-        throw ErroApi(QStringLiteral("O servidor da API (%1) deve usar https: %2").arg(chave, base));
+        throw ErroApi(
+            QStringLiteral("O servidor da API (%1) deve usar https: %2").arg(chave, base));
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     return base;
 }
@@ -123,9 +127,8 @@ std::optional<qint64> Inteiro(const ValorJson& valor, const QString& membro)
         if (const auto lido = NumeroJson::le(v.texto().trimmed())) n = lido->paraInteiro();
     }
     if (!n)
-        throw ErroApi(
-            QStringLiteral("O membro '%1' da resposta da API não é um número inteiro: %2")
-                .arg(membro, v.texto()));
+        throw ErroApi(QStringLiteral("O membro '%1' da resposta da API não é um número inteiro: %2")
+                          .arg(membro, v.texto()));
     return n;
 }
 
@@ -134,10 +137,10 @@ const ListaJson* Lista(const ValorJson& valor, const QString& membro)
     const ValorJson& v = valor[membro];
     if (v.ehNulo()) return nullptr;
     if (!v.ehLista())
-        throw ErroApi(v.vazio()
-                          ? QStringLiteral("Falta o membro '%1' na resposta da API.").arg(membro)
-                          : QStringLiteral("O membro '%1' da resposta da API não é uma lista.")
-                                .arg(membro));
+        throw ErroApi(
+            v.vazio()
+                ? QStringLiteral("Falta o membro '%1' na resposta da API.").arg(membro)
+                : QStringLiteral("O membro '%1' da resposta da API não é uma lista.").arg(membro));
     return &v.lista();
 }
 
@@ -155,7 +158,13 @@ void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
                     (e ? e->descricao() : QString::fromLocal8Bit(erro.what()));
 }
 
-QString UltimaFalha() { return ultimaFalha(); }
-void LimpaUltimaFalha() { ultimaFalha().clear(); }
+QString UltimaFalha()
+{
+    return ultimaFalha();
+}
+void LimpaUltimaFalha()
+{
+    ultimaFalha().clear();
+}
 
 } // namespace Api

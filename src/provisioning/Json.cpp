@@ -1,6 +1,7 @@
 #include "Json.h"
 
 #include "platform/Erro.h"
+#include "platform/Mensagens.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -21,7 +22,10 @@ const ValorJson& valorVazio()
     return v;
 }
 
-bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ehDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 int valorHex(QChar c)
 {
@@ -50,10 +54,12 @@ std::optional<NumeroJson> NumeroJson::le(const QString& texto)
         ++i;
     }
     QString inteiros, fracao;
-    while (i < n && ehDigito(texto[i])) inteiros += texto[i++];
+    while (i < n && ehDigito(texto[i]))
+        inteiros += texto[i++];
     if (i < n && texto[i] == QLatin1Char('.')) {
         ++i;
-        while (i < n && ehDigito(texto[i])) fracao += texto[i++];
+        while (i < n && ehDigito(texto[i]))
+            fracao += texto[i++];
     }
     if (inteiros.isEmpty() && fracao.isEmpty()) return std::nullopt;
     qint64 expoente = 0;
@@ -79,7 +85,8 @@ std::optional<NumeroJson> NumeroJson::le(const QString& texto)
     QString digitos = inteiros + fracao;
     expoente -= fracao.size();
     qsizetype primeiro = 0;
-    while (primeiro < digitos.size() && digitos[primeiro] == QLatin1Char('0')) ++primeiro;
+    while (primeiro < digitos.size() && digitos[primeiro] == QLatin1Char('0'))
+        ++primeiro;
     digitos.remove(0, primeiro);
     qsizetype finais = 0;
     while (finais < digitos.size() && digitos[digitos.size() - 1 - finais] == QLatin1Char('0'))
@@ -95,7 +102,10 @@ std::optional<NumeroJson> NumeroJson::le(const QString& texto)
     return r;
 }
 
-bool NumeroJson::inteiro() const { return m_expoente >= 0 || m_digitos.isEmpty(); }
+bool NumeroJson::inteiro() const
+{
+    return m_expoente >= 0 || m_digitos.isEmpty();
+}
 
 std::optional<qint64> NumeroJson::paraInteiro() const
 {
@@ -224,7 +234,10 @@ std::optional<ValorJson> LeitorJson::interpreta(const QString& texto)
     return r;
 }
 
-void LeitorJson::falha(const QString& linha) { m_erros += linha + Crlf; }
+void LeitorJson::falha(const QString& linha)
+{
+    m_erros += linha + Crlf;
+}
 
 void LeitorJson::PulaBrancos(qsizetype& pos) const
 {
@@ -237,8 +250,7 @@ void LeitorJson::PulaBrancos(qsizetype& pos) const
                    c == QLatin1Char(')')) {
         } else if (c == QLatin1Char('/')) {
             if (bloco) {
-                if (inicio)
-                    comentario = bloco = inicio = false;
+                if (inicio) comentario = bloco = inicio = false;
             } else if (inicio) {
                 comentario = true;
                 inicio = false;
@@ -265,7 +277,9 @@ ValorJson LeitorJson::InterpretaObjeto(qsizetype& pos)
     auto objeto = std::make_shared<ObjetoJson>();
     PulaBrancos(pos);
     if (em(pos) != QLatin1Char('{')) {
-        falha(QStringLiteral("Invalid Object at position %1 : %2").arg(pos + 1).arg(m_texto.mid(pos)));
+        falha(QStringLiteral("Invalid Object at position %1 : %2")
+                  .arg(pos + 1)
+                  .arg(m_texto.mid(pos)));
         return ValorJson(objeto);
     }
     ++pos;
@@ -310,7 +324,9 @@ ValorJson LeitorJson::InterpretaLista(qsizetype& pos)
     auto lista = std::make_shared<ListaJson>();
     PulaBrancos(pos);
     if (em(pos) != QLatin1Char('[')) {
-        falha(QStringLiteral("Invalid Array at position %1 : %2").arg(pos + 1).arg(m_texto.mid(pos, 20)));
+        falha(QStringLiteral("Invalid Array at position %1 : %2")
+                  .arg(pos + 1)
+                  .arg(m_texto.mid(pos, 20)));
         return ValorJson(lista);
     }
     ++pos;
@@ -357,6 +373,7 @@ bool LeitorJson::InterpretaValor(qsizetype& pos, ValorJson& valor, bool* comFalh
     if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
         if (m_profundidade >= ProfundidadeMaxima) {
             m_ultimaFalha = QStringLiteral("Nesting too deep at position %1").arg(pos + 1);
+            pos = m_texto.size();
             return false;
         }
         valor = c == QLatin1Char('{') ? InterpretaObjeto(pos) : InterpretaLista(pos);
@@ -436,7 +453,8 @@ std::optional<ValorJson> LeitorJson::InterpretaNumero(qsizetype& pos) const
 {
     static const QString permitidos = QStringLiteral("0123456789+-.eE");
     const qsizetype inicio = pos;
-    while (pos < m_texto.size() && permitidos.contains(m_texto.at(pos))) ++pos;
+    while (pos < m_texto.size() && permitidos.contains(m_texto.at(pos)))
+        ++pos;
     // A number that runs to the end of the text was cut off.
     if (pos >= m_texto.size()) return ValorJson();
     const auto n = NumeroJson::le(m_texto.mid(inicio, pos - inicio));
@@ -464,7 +482,9 @@ std::optional<ValorJson> LeitorJson::InterpretaNulo(qsizetype& pos)
         pos += 4;
         return ValorJson::nulo();
     }
-    falha(QStringLiteral("Invalid null value at position %1 : %2").arg(pos + 1).arg(m_texto.mid(pos)));
+    falha(QStringLiteral("Invalid null value at position %1 : %2")
+              .arg(pos + 1)
+              .arg(m_texto.mid(pos)));
     return std::nullopt;
 }
 
@@ -515,7 +535,10 @@ std::optional<ValorJson> InterpretaJSON(const QString& texto)
     return leitorModulo().interpreta(texto);
 }
 
-QString RetornaErrosJSON() { return leitorModulo().erros(); }
+QString RetornaErrosJSON()
+{
+    return leitorModulo().erros();
+}
 
 // --- cStringBuilder ----------------------------------------------------------
 
@@ -607,7 +630,126 @@ void cStringBuilder::HeapMinimize()
 {
     qsizetype capacidade = m_buffer.size();
     if (capacidade - m_tamanho <= m_passo) return;
-    while (capacidade - m_tamanho > m_passo) capacidade -= m_passo;
+    while (capacidade - m_tamanho > m_passo)
+        capacidade -= m_passo;
     m_buffer.truncate(capacidade);
     m_buffer.squeeze();
+}
+
+// --- cJSONScript -------------------------------------------------------------
+
+namespace {
+constexpr int NivelMaximoScript = 41;
+}
+
+QString cJSONScript::Eval(const QString& sJSON)
+{
+    const std::optional<ValorJson> r = InterpretaJSON(sJSON);
+    const QString erros = RetornaErrosJSON();
+    if (!r || !erros.isEmpty()) {
+        MsgBox(erros, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Parser Error"));
+        return QString();
+    }
+    if (!r->ehLista()) return ExecCommand(*r);
+    QString resultado;
+    for (const ValorJson& item : r->lista()) {
+        if (item.ehNulo())
+            resultado += QStringLiteral("null");
+        else if (item.ehTexto())
+            resultado += item.texto();
+        else
+            resultado += ExecCommand(item);
+    }
+    return resultado;
+}
+
+QString cJSONScript::executa(const ValorJson& valor, int nivel)
+{
+    if (nivel > NivelMaximoScript) return QStringLiteral("ERROR: Nesting level exceeded.");
+    switch (valor.tipo()) {
+    case ValorJson::Tipo::Vazio:
+        return QString();
+    case ValorJson::Tipo::Nulo:
+        return QStringLiteral("null");
+    case ValorJson::Tipo::Numero:
+        return valor.texto().replace(QLatin1Char(','), QLatin1Char('.'));
+    case ValorJson::Tipo::Texto:
+    case ValorJson::Tipo::Logico:
+        return valor.texto();
+    case ValorJson::Tipo::Lista: {
+        QString r;
+        for (const ValorJson& item : valor.lista())
+            r += executa(item, nivel + 1);
+        return r;
+    }
+    case ValorJson::Tipo::Objeto: {
+        QString r;
+        for (const QString& nome : valor.objeto().nomes())
+            r += comando(nome.toLower(), valor.objeto().valor(nome), nivel + 1);
+        return r;
+    }
+    }
+    return QString();
+}
+
+QString cJSONScript::comando(const QString& nome, const ValorJson& a, int nivel)
+{
+    auto membro = [&](const char* m) { return executa(a[QString::fromLatin1(m)], nivel + 1); };
+    if (nome == QLatin1String("alert")) {
+        const QString titulo = membro("title");
+        MsgBox(membro("message"), Botoes::Ok, Icone::Nenhum,
+               titulo.isEmpty() ? TituloPrograma : titulo);
+        return QString();
+    }
+    if (nome == QLatin1String("input"))
+        return m_entrada ? m_entrada(membro("prompt"), membro("title"), membro("default"))
+                         : membro("default");
+    if (nome == QLatin1String("switch")) {
+        const QString caso = membro("case");
+        for (const ValorJson& item : a[QStringLiteral("items")].lista())
+            if (executa(item[QStringLiteral("case")], nivel + 1)
+                    .compare(caso, Qt::CaseInsensitive) == 0)
+                return executa(item[QStringLiteral("return")], nivel + 1);
+        return membro("default");
+    }
+    if (nome == QLatin1String("set")) {
+        m_variaveis.insert(membro("name"), membro("value"));
+        return QString();
+    }
+    if (nome == QLatin1String("get")) {
+        const QString variavel = membro("name");
+        return m_variaveis.contains(variavel) ? m_variaveis.value(variavel) : membro("default");
+    }
+    if (nome == QLatin1String("if")) {
+        const QString v1 = membro("value1"), v2 = membro("value2");
+        const QString tipo = membro("type").toLower();
+        const auto n1 = NumeroJson::le(v1), n2 = NumeroJson::le(v2);
+        int ordem;
+        if (n1 && n2)
+            ordem =
+                n1->paraReal() < n2->paraReal() ? -1 : (n1->paraReal() > n2->paraReal() ? 1 : 0);
+        else
+            ordem = v1.compare(v2);
+        bool verdade = false;
+        if (tipo == QLatin1String("eq"))
+            verdade = ordem == 0;
+        else if (tipo == QLatin1String("gt"))
+            verdade = ordem > 0;
+        else if (tipo == QLatin1String("lt"))
+            verdade = ordem < 0;
+        else if (tipo == QLatin1String("gte"))
+            verdade = ordem >= 0;
+        else if (tipo == QLatin1String("lte"))
+            verdade = ordem <= 0;
+        return membro(verdade ? "true" : "false");
+    }
+    if (nome == QLatin1String("return")) return executa(a, nivel + 1);
+    QStringList valores;
+    if (a.ehObjeto())
+        for (const QString& n : a.objeto().nomes())
+            valores << executa(a.objeto().valor(n), nivel + 1);
+    else
+        valores << executa(a, nivel + 1);
+    return QStringLiteral("<%") + nome.toUpper() + QLatin1Char('(') +
+           valores.join(QLatin1Char(',')) + QStringLiteral(")%>");
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,7 +23,7 @@ public:
     static std::optional<NumeroJson> le(const QString& texto);
 
     bool negativo() const { return m_negativo && !m_digitos.isEmpty(); }
-    bool inteiro() const; // no fractional part
+    bool inteiro() const; // a whole number, no fraction
     // The value when it is a whole number that fits in 64 bits.
     std::optional<qint64> paraInteiro() const;
     double paraReal() const;
@@ -190,4 +192,31 @@ private:
     QString m_buffer;
     qsizetype m_tamanho = 0;
     qsizetype m_passo = 8192;
+};
+
+// Evaluator of small scripts written in JSON: a top-level array whose texts are
+// copied and whose objects run as commands by their member names ("alert",
+// "input", "switch", "set", "get", "if", "return"); any other name is written
+// out as "<%NAME(values)%>". Nothing of the program runs scripts today; the
+// input box is given by whoever creates the evaluator, since this library has
+// no windows.
+class cJSONScript
+{
+public:
+    using Entrada =
+        std::function<QString(const QString& prompt, const QString& title, const QString& padrao)>;
+    explicit cJSONScript(Entrada entrada) : m_entrada(std::move(entrada)) {}
+
+    // Without an input box, "input" answers its default.
+    // A text that does not read shows its faults in a warning box titled
+    // "Parser Error" and gives the empty text.
+    QString Eval(const QString& sJSON);
+    QString ExecCommand(const ValorJson& valor) { return executa(valor, 0); }
+
+private:
+    QString executa(const ValorJson& valor, int nivel);
+    QString comando(const QString& nome, const ValorJson& argumento, int nivel);
+
+    Entrada m_entrada;
+    QHash<QString, QString> m_variaveis;
 };

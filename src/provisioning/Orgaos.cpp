@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "shell/Usuarios.h"
+#include "provisioning/Versao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -335,8 +336,14 @@ void IniciaAtualizador()
 bool CriaBancoOrgao(const QString& pastaDados)
 {
     if (!EstruturaBancoOrgao(pastaDados)) return false;
-    IniciaAtualizador();
-    Aguarda(5);
+    // The database is complete; without the updater in the program folder the
+    // body still works, and the user is told that it was not upgraded.
+    if (QFileInfo(CaminhoAtualizador()).isExecutable()) {
+        IniciaAtualizador();
+        Aguarda(5);
+    } else {
+        MsgBox(MensagemAtualizadorAusente(), Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    }
     if (g_atualizaLista)
         g_atualizaLista(QStringLiteral("frmOrgaos"));
     else

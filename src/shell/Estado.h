@@ -45,6 +45,7 @@ struct EstadoExecucao
     QString CodigoChamada;
     QString ModoImportacao;          // "importacao" while the set-up wizard imports bodies
     QString MensagemValidacao;       // fault list left by the record checks
+    bool NovoOrgaoCriado = false;    // a body was set up in this run (last year's data follow it)
 };
 
 EstadoExecucao& Estado();

@@ -40,10 +40,9 @@ bool AtualizaAquisicao(const QString& idAquisicao, const QString& bimReferencia,
 bool ExcluiAquisicao(const QString& idAquisicao);
 
 bool InsereLocacao(const QString& idLocacao, const QString& bimReferencia,
-                   const QString& processoOrigem, const QString& cnpj,
-                   const QString& nomeLocatario, const QString& dataContrato,
-                   const QString& inicioLocacao, const QString& terminoLocacao,
-                   const QString& valorLocacao);
+                   const QString& processoOrigem, const QString& cnpj, const QString& nomeLocatario,
+                   const QString& dataContrato, const QString& inicioLocacao,
+                   const QString& terminoLocacao, const QString& valorLocacao);
 // Writes cnpj, nomeLocatario, the three dates and valorLocacao.
 bool AtualizaLocacao(const QString& idLocacao, const QString& bimReferencia,
                      const QString& processoOrigem, const QString& cnpj,
@@ -65,19 +64,17 @@ bool AtualizaCessao(const QString& idCessao, const QString& bimReferencia,
 bool ExcluiCessao(const QString& idCessao);
 
 bool InsereVeiculo(const QString& idVeiculo, const QString& idOrigem, const QString& bimReferencia,
-                   const QString& situacao, const QString& processoOrigem,
-                   const QString& idEspecie, const QString& idTipo, const QString& idMarcaModelo,
+                   const QString& situacao, const QString& processoOrigem, const QString& idEspecie,
+                   const QString& idTipo, const QString& idMarcaModelo,
                    const QString& anoFabricacao, const QString& placa, const QString& renavam,
-                   const QString& idCombustivel, const QString& tanque,
-                   const QString& idCategoria);
+                   const QString& idCombustivel, const QString& tanque, const QString& idCategoria);
 // Writes the vehicle's own columns (species to category); its origin, period,
 // situation and process number stay as inserted.
 bool AtualizaVeiculo(const QString& idVeiculo, const QString& idOrigem,
                      const QString& bimReferencia, const QString& situacao,
-                     const QString& processoOrigem, const QString& idEspecie,
-                     const QString& idTipo, const QString& idMarcaModelo,
-                     const QString& anoFabricacao, const QString& placa,
-                     const QString& renavam, const QString& idCombustivel,
+                     const QString& processoOrigem, const QString& idEspecie, const QString& idTipo,
+                     const QString& idMarcaModelo, const QString& anoFabricacao,
+                     const QString& placa, const QString& renavam, const QString& idCombustivel,
                      const QString& tanque, const QString& idCategoria);
 bool ExcluiVeiculo(const QString& idVeiculo);
 
@@ -95,7 +92,7 @@ std::optional<Consulta> LocalizaVeiculosOrigem(const QString& idOrigem,
 
 struct ResultadoCopiaAnexo28
 {
-    bool ok = true;          // false: nothing was written (error box shown)
+    bool ok = true; // false: nothing was written (error box shown)
     int origensCopiadas = 0;
     int veiculosCopiados = 0;
     // Origins of the previous bimester whose process number the open bimester

@@ -275,24 +275,24 @@ qint64 ContarPessoas()
 bool ExisteFonteMunicipal(const QString& codigo)
 {
     return !banco()
-                .escalar(QStringLiteral(
-                             "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
-                             "m.idFontesGovernoMunicipal = "
-                             "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
-                             "WHERE m.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
-                         {codigo, Estado().BimReferenciaAtual})
+                .escalar(
+                    QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+                                   "m.idFontesGovernoMunicipal = "
+                                   "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
+                                   "WHERE m.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
+                    {codigo, Estado().BimReferenciaAtual})
                 .isNull();
 }
 
 bool ExisteFonteEstadual(const QString& codigo)
 {
     return !banco()
-                .escalar(QStringLiteral(
-                             "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
-                             "e.idFontesGovernoEstadual = "
-                             "f.FontesGovernoEstadual_idFontesGovernoEstadual "
-                             "WHERE e.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
-                         {codigo, Estado().BimReferenciaAtual})
+                .escalar(
+                    QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
+                                   "e.idFontesGovernoEstadual = "
+                                   "f.FontesGovernoEstadual_idFontesGovernoEstadual "
+                                   "WHERE e.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
+                    {codigo, Estado().BimReferenciaAtual})
                 .isNull();
 }
 
@@ -367,11 +367,12 @@ QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade)
     const auto id = IdParaConsulta(idUnidade);
     if (!id) return QString();
     const Consulta c = banco().consulta(
-        QStringLiteral("SELECT o.codigo, u.codigo FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
-                       "u INNER JOIN ClassificacaoInstitucionalOrgao o ON "
-                       "o.idClassificacaoInstitucionalOrgao = "
-                       "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao "
-                       "WHERE u.idClassificacaoInstitucionalUnidadeOrcamentaria = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT o.codigo, u.codigo FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
+            "u INNER JOIN ClassificacaoInstitucionalOrgao o ON "
+            "o.idClassificacaoInstitucionalOrgao = "
+            "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao "
+            "WHERE u.idClassificacaoInstitucionalUnidadeOrcamentaria = ? LIMIT 1"),
         {*id});
     return c.eof() ? QString() : c.texto(0) + c.texto(1);
 }
@@ -430,9 +431,10 @@ QString RetornaDescricaoDesdobramento(const QString& natureza)
                                        "= ? AND codigo = ? LIMIT 1"),
                         {RetornaIdElementoDespesa(elemento), desdobramento});
     }
-    return primeiro(QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaDesdobramentoDespesa "
-                                   "WHERE codigo = ? LIMIT 1"),
-                    {desdobramento});
+    return primeiro(
+        QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaDesdobramentoDespesa "
+                       "WHERE codigo = ? LIMIT 1"),
+        {desdobramento});
 }
 
 QString RetornaIdContaBancaria(const QString& chave)
@@ -451,7 +453,8 @@ QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpen
                          qint64 idUnidadeOrcamentaria)
 {
     QString nota = notaEmpenho;
-    while (!nota.isEmpty() && nota.back() == QLatin1Char(' ')) nota.chop(1);
+    while (!nota.isEmpty() && nota.back() == QLatin1Char(' '))
+        nota.chop(1);
     return primeiro(
         QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
                        "numero_processo_despesa = ? AND nota_empenho = ? AND "

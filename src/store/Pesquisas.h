@@ -39,7 +39,7 @@ QString RetornaCodigoSubfuncao(const QString& id);
 QString RetornaIdProjetoSimples(const QString& codigo);
 QString RetornaCodigoProjeto(const QString& id);
 QString RetornaIdOrgaoInstitucional(const QString& codigo);
-// Parts of a municipal source code, and the state register.
+// Components of a municipal source code, and the state register.
 QString RetornaIdIdentificadorUso(const QString& codigo);
 QString RetornaIdGrupoDestinacao(const QString& codigo);
 QString RetornaIdEspecificacaoFonte(const QString& codigo);

@@ -17,10 +17,9 @@ std::optional<double> LeNumero(const QString& texto)
     const QString decimais = r.captured(3);
     if (inteiros.isEmpty() && decimais.isEmpty()) return std::nullopt;
     bool ok = false;
-    const double numero =
-        (r.captured(1) + (inteiros.isEmpty() ? QStringLiteral("0") : inteiros) +
-         QLatin1Char('.') + (decimais.isEmpty() ? QStringLiteral("0") : decimais))
-            .toDouble(&ok);
+    const double numero = (r.captured(1) + (inteiros.isEmpty() ? QStringLiteral("0") : inteiros) +
+                           QLatin1Char('.') + (decimais.isEmpty() ? QStringLiteral("0") : decimais))
+                              .toDouble(&ok);
     if (!ok || !std::isfinite(numero)) return std::nullopt;
     return numero;
 }

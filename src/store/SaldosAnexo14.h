@@ -52,9 +52,9 @@ inline constexpr qint16 Deducoes = 5;
 inline constexpr qint16 DeducoesAnuladas = 6;
 } // namespace ParcelaPagamento
 
-// Plain number text of the part asked of a liquidation's payments; "0,00" when the
-// liquidation has no payment (whatever the part); the empty text when the id is not
-// a number of zero or more, or the part is outside 0 to 6.
+// Plain number text of the portion asked of a liquidation's payments; "0,00" when the
+// liquidation has no payment (whatever the portion); the empty text when the id is not
+// a number of zero or more, or the portion is outside 0 to 6.
 QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela);
 
 // What is still to be paid of the commitment: over all its liquidations, the
@@ -66,4 +66,4 @@ Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho);
 // The commitment's procurement procedure type; 0 when the commitment does not
 // exist. A failure (a type missing included) shows "Erro ao retornar Tipo
 // Procedimento." and answers 0.
-qint16 RetornaTipoProcedimento(const QString& idEmpenho);
+qint64 RetornaTipoProcedimento(const QString& idEmpenho);

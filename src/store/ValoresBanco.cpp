@@ -3,6 +3,7 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
+#include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "store/PesquisasNumeros.h"
 
@@ -82,4 +83,45 @@ QVariant ParametroNumero(const QString& texto)
 QVariant ParametroTexto(const QString& texto)
 {
     return texto.isNull() ? QVariant(QStringLiteral("")) : QVariant(texto);
+}
+
+QString SqlInsercao(const QString& tabela, const QStringList& colunas)
+{
+    QStringList nomes;
+    for (const QString& c : colunas)
+        nomes << Identificador(c);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")),
+             QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const QString& chave)
+{
+    QStringList pares;
+    for (const QString& c : colunas)
+        pares << Identificador(c) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+        .arg(Identificador(tabela), pares.join(QStringLiteral(", ")), Identificador(chave));
+}
+
+int ProximoCodigoGravacao(const QString& tabela, const QString& coluna)
+{
+    const int id = ProximoCodigo(tabela, coluna);
+    if (id <= 0)
+        throw Erro(TituloPrograma, 0,
+                   QStringLiteral("Não foi possível obter o próximo código de ") + tabela);
+    return id;
+}
+
+QString DescricaoErroAtual()
+{
+    try {
+        throw;
+    } catch (const Erro& e) {
+        return e.descricao();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido.");
+    }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Mensagens.h"
 #include "platform/Moeda.h"
+#include "shell/Estado.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // How the register store routines and the record checks read the texts that the
@@ -44,3 +47,46 @@ inline const QString CabecalhoMensagemValidacao =
 
 // The error of a value that its column cannot take.
 [[noreturn]] void ErroTiposIncompativeis();
+
+// Statements of the register stores, naming every column (checked by Identificador);
+// every value is bound. The update ends with "WHERE <chave> = ?".
+QString SqlInsercao(const QString& tabela, const QStringList& colunas);
+QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const QString& chave);
+
+// ProximoCodigo of the table for a row about to be inserted; when it fails (it has
+// shown its own box) throws, so that nothing is written under a made-up id.
+int ProximoCodigoGravacao(const QString& tabela, const QString& coluna);
+
+// Runs a store routine's work; any failure shows the error box with the routine's
+// own text and answers false. The work answers whether it wrote.
+template <typename F> bool GravaOuMostraErro(const QString& textoErro, F&& trabalho)
+{
+    try {
+        return trabalho();
+    } catch (...) {
+        MostraErro(textoErro);
+        return false;
+    }
+}
+
+// The course of the record checks that answer true or false: MensagemValidacao is
+// emptied, the tests append their items to it, and with any item it gets the
+// heading and the check answers false. An error of the check's own shows its box
+// and answers false, leaving the items gathered so far (without the heading).
+template <typename F> bool ExecutaValidacao(const QString& textoErro, F&& testes)
+{
+    QString& m = Estado().MensagemValidacao;
+    m.clear();
+    try {
+        testes(m);
+    } catch (...) {
+        MostraErro(textoErro);
+        return false;
+    }
+    if (m.isEmpty()) return true;
+    m = CabecalhoMensagemValidacao + m;
+    return false;
+}
+
+// The description of the error being handled (call it inside a catch block).
+QString DescricaoErroAtual();

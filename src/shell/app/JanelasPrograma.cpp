@@ -1,6 +1,16 @@
 #include "Inicio.h"
 
 #include "frmMenu.h"
+#include "config/ui/RegistraJanelasConfig1.h"
+#include "config/ui/RegistraJanelasConfig2.h"
+#include "config/ui/RegistraJanelasConfig3.h"
+#include "provisioning/Ponteiro.h"
+#include "provisioning/SincronizaAnexo42.h"
+#include "provisioning/SincronizaOutros.h"
+#include "provisioning/Versao.h"
+#include "shell/Rotinas.h"
+#include "store/Pesquisas.h"
+#include "store/VerificaCadastros.h"
 #include "shell/Login.h"
 #include "shell/ui/About.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
@@ -10,6 +20,7 @@
 #include "shell/ui/frmLogin.h"
 #include "shell/ui/frmTutorialTopicos.h"
 
+#include <QApplication>
 #include <QWidget>
 
 // Every window that the program has, by the name its callers use, and the
@@ -18,6 +29,9 @@ void RegistraJanelasPrograma()
 {
     RegistraJanelasLogin();
     RegistraJanelasPeriodo();
+    RegistraJanelasConfiguracao();
+    RegistraJanelasPeriodoPessoas();
+    RegistraJanelasOrgaos();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });
@@ -34,4 +48,22 @@ void RegistraJanelasPrograma()
     g.HabilitaMenuAnexos = [] { HabilitaMenuAnexos(*frmMenu::instancia()); };
     g.ExibeConfSistema = [] { AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal); };
     DefineGanchosLogin(std::move(g));
+
+    RotinasExternas& r = Rotinas();
+    r.LeVersaoXML = &LeVersaoXML;
+    r.VerificaVersaoInstalada = &VerificaVersaoInstalada;
+    r.VerificaVersao = &VerificaVersao;
+    r.ExecutaAtualizador = &ExecutaAtualizador;
+    r.SincronizaAnexo38 = &SincronizaAnexo38;
+    r.SincronizaAnexo42 = &SincronizaAnexo42;
+    r.SincronizaOpcionalidade = &SincronizaOpcionalidade;
+    r.ContarPessoas = [] { return qint64(ContarPessoas()); };
+    r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(); };
+    r.VerificaCadastrosBasicos = [] { return VerificaCadastrosBasicos(); };
+    Ponteiro::Instala([](bool ocupado) {
+        if (ocupado)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }

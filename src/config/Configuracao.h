@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The body's settings on this machine: the settings row tabChave and the three
+// persons responsible for the open period, as the settings window shows them.
+// The window copies its controls into a FormConfiguracao and back; everything
+// that reads, checks or writes the body database happens here, on the run
+// state's databases (Estado().BancoOrgao, Estado().BancoData).
+namespace Configuracao {
+
+// Fixed entries of the window's lists, in their order.
+const QStringList& ListaUF();
+const QStringList& ListaFuncao();
+const QStringList& ListaEstadoCivil();
+// The court's own state: the body's state box falls back on it when emptied.
+inline const QString UFPadrao = QStringLiteral("RN");
+inline const QString LegendaJanela = QStringLiteral("Configuração do Sistema");
+// The birth-date box as it shows when empty.
+inline const QString DataVazia = QStringLiteral("__/__/____");
+inline const QString MascaraCGC = QStringLiteral("@@.@@@.@@@/@@@@-@@");
+inline const QString MascaraCPF = QStringLiteral("@@@.@@@.@@@-@@");
+
+// Places the characters into the "@" positions of the mask from the right; "@"
+// positions left over show a blank, characters left over stand at the left.
+QString AplicaMascara(const QString& texto, const QString& mascara);
+// The digits of the text in the CGC mask (empty text stays empty).
+QString FormataCGC(const QString& texto);
+
+// The entry a drop-down list ends on when asked for a text: none for an empty
+// text, else the first entry that contains it (case-sensitive), else the
+// current one.
+QString SelecionaEntrada(const QStringList& lista, const QString& texto, const QString& atual);
+
+enum class OpcaoPortal { Nenhuma, Sim, Nao };
+
+// One person tab. Documento is the identity card (column ID of the head of the
+// body and of the person filling in, RG of the accountant). Funcao is the list
+// entry of the head of the body, free text for the person filling in.
+// DataNascimento and EstadoCivil belong to the accountant, Profissao too.
+struct Responsavel
+{
+    QString Nome, Funcao, Profissao, CPF, Documento, Email, Telefone, Celular;
+    QString DataNascimento; // as the masked box shows it: "dd/mm/yyyy", or empty
+    QString EstadoCivil;
+    QString Logradouro, Complemento, CEP, Bairro, Cidade, UF;
+};
+
+// Everything the settings window shows. List selections hold the entry's text,
+// empty when none is selected.
+struct FormConfiguracao
+{
+    QString Legenda = LegendaJanela;
+    QString Cod, Orgao;
+    QString CGC, Endereco, Complemento, Bairro, Cidade, CEP, UF;
+    OpcaoPortal Portal = OpcaoPortal::Nenhuma;
+    QString LinkPortal;
+    bool LinkVisivel = false;
+    bool Backup = false;
+    bool IntegradoSet = false;
+    bool QuadroArquivos = false; // the proof-file frame of tab 5 is enabled
+    Responsavel Informacao, Preenchimento, Contabilidade;
+};
+
+// --- Load ---
+// Empties the form as a fresh load starts from (the body's code and name, the
+// portal, the check boxes and the frame stay as they are).
+void LimpaCampos(FormConfiguracao& f);
+// Fills the form from the body database. A body database without a settings
+// row gets one, with the first period of the year, and the run state follows.
+// Shows its own failures; with no body database open it does nothing.
+void CarregaConfiguracao(FormConfiguracao& f);
+void CarregaResponsavelInformacao(FormConfiguracao& f);
+void CarregaResponsavelPreenchimento(FormConfiguracao& f);
+void CarregaResponsavelContabilidade(FormConfiguracao& f);
+
+// --- Validation ---
+enum class Aba { Orgao = 0, Informacao = 1, Preenchimento = 2, Contabilidade = 3,
+                 Integracao = 4, Arquivos = 5 };
+inline const QString TituloFalha = QStringLiteral("Erro");
+
+struct FalhaValidacao
+{
+    QString mensagem;
+    std::optional<Aba> aba;  // the tab to select; none: the tab stays
+    QString foco;            // object name of the control that takes the focus
+    bool limpaCGC = false;   // the CGC box is emptied
+};
+// The first fault of the form, in the order the window checks them; none when
+// it may be saved. Reads the body database (permitted unit codes, the
+// accountant flag of the body).
+std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f);
+
+// --- Save ---
+enum class ResultadoGravacao {
+    Gravado,     // settings row and persons
+    SemPeriodo,  // the settings row only: no open or reopened period (already said)
+    Falhou,      // nothing written (the error box was shown)
+};
+inline const QString TextoSemPeriodo = QStringLiteral(
+    "Os dados do órgão foram gravados, mas os responsáveis não: não há movimento aberto ou "
+    "reaberto. Abra um movimento em Controle de Movimento e grave a configuração novamente.");
+// The text of the save's error box.
+QString TextoErroGravacao();
+// Writes the settings row and, under the run state's open period, the three
+// persons, all in one transaction. Shows its own failure and the notice of a
+// save without period.
+ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f);
+
+// The steps of the save button after the save. Each throws on failure.
+// Opens data.mdb again as BancoData and answers whether OrgaosCad is empty.
+bool ReabreBancoDataSemOrgaos();
+QString TextoPerguntaImportacao();
+void GravaIntegradoSet(bool integrado);
+inline const QString TextoSalvo = QStringLiteral("Configurações Salvas com Sucesso.");
+
+// --- Removal of the body from this machine ---
+// A name that may become a folder of the program folder: letters and digits only.
+bool NomePastaSimples(const QString& nome);
+// The data folder's name in CaminhoDados ("/PASTA/" -> "PASTA").
+QString PastaDeCaminho(const QString& caminhoDados);
+// The new name of a removed data folder: "PASTA_ddmmyyyy_hhmmss".
+QString NomePastaRemovida(const QString& pasta, const QDateTime& quando);
+
+enum class ResultadoRenomeacao { Renomeada, SemPermissao, FalhaAcesso };
+// Releases the body database, moves its data folder aside under the dated name
+// and deletes the body's OrgaosCad row. Only folders of the program folder are
+// touched. Database failures throw (the body database is then already closed).
+ResultadoRenomeacao RemoveOrgao(const QString& codigo, const QDateTime& quando);
+
+} // namespace Configuracao

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Banco.h"
+
+#include <QString>
+
+// Import of last year's settings: the settings row and the three responsible
+// persons of the same body's database of the previous exercise, brought into
+// the current body database (Estado().BancoOrgao) under the open period.
+namespace ConfiguracaoAnterior {
+
+// The folder of last year's installation: the setting "Instalacao/PastaAnterior"
+// of vadu.ini, else a folder "VADU <last year>" at the root of the system drive.
+QString PastaInstalacaoAnterior();
+
+// The body's rows in the bodies list (OrgaosCad, by Codigo_Lrf).
+struct LinhaOrgaoCad
+{
+    int linhas = 0;
+    QString pastaDados; // of the first row, as stored
+};
+LinhaOrgaoCad LeOrgaoCad(const QString& codigo); // throws on a database error
+
+// Where last year's database of the body stands by default: the previous
+// installation's folder, the body's data folder, "Vadu.mdb". Empty when the data
+// folder's name is not a plain name (letters and digits).
+QString CaminhoPadrao(const QString& pastaDados);
+
+// Texts of the import.
+QString TextoPastaPadraoAusente(const QString& caminhoPadrao);
+QString TituloSelecao();
+inline const QString FiltroSelecao = QStringLiteral("Banco de Dados do Access (*.mdb)");
+QString TextoCaptionImportar();
+QString TextoDicaImportar();
+inline const QString TextoSemOrgao =
+    QStringLiteral("Para Importar os dados, primeiramente,  selecione um Órgão.");
+QString TextoSemCaminho();
+inline const QString TextoNaoAbriu = QStringLiteral("Não foi possível abrir o banco selecionado!");
+inline const QString TextoOrgaoNaoIdentificado =
+    QStringLiteral("Não foi possível identificar o órgão no banco de dados!");
+inline const QString TextoOutroOrgao =
+    QStringLiteral("O banco de dados selecionado não pertence ao órgão atual.");
+inline const QString TextoErroImportacao = QStringLiteral("Erro ao tentar realizar Importação.");
+QString TextoErroPastaPadrao();
+
+// Opens last year's database (a body database of this program). A missing file,
+// or one that is not a database, throws.
+Banco AbreBancoAnterior(const QString& caminho);
+
+enum class Recusa {
+    Nenhuma,
+    SemOrgao,   // last year's database has no settings row
+    OutroOrgao, // it belongs to another body
+};
+struct ResultadoImportacao
+{
+    Recusa recusa = Recusa::Nenhuma;
+    QString resumo; // four lines: settings row, accountant, head of the body, filler
+};
+
+// Copies the settings row and, for each person table, last year's latest row
+// into the open period, each in its own transaction. Throws on a failure: what
+// was being written is rolled back, what was written before it stays imported.
+ResultadoImportacao Importa(const Banco& anterior);
+
+} // namespace ConfiguracaoAnterior

@@ -1,0 +1,136 @@
+#include "Consultas.h"
+
+#include <algorithm>
+
+namespace Consultas {
+
+QString PadraoContem(const QString& texto)
+{
+    QString p;
+    p.reserve(texto.size() + 2);
+    p += QLatin1Char('%');
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            p += QLatin1Char('\\');
+        p += c;
+    }
+    p += QLatin1Char('%');
+    return p;
+}
+
+const QStringList& TabelasConsultaGeral()
+{
+    static const QStringList t = {QStringLiteral("tabAnexo13BaseLegal"),
+                                  QStringLiteral("tabAnexo25BaseLegal"),
+                                  QStringLiteral("tabAnexo27Cargo"),
+                                  QStringLiteral("tabAnexo27NivelFuncional"),
+                                  QStringLiteral("tabAnexo27Lotacao"),
+                                  QStringLiteral("tabAnexo27FormaIngresso"),
+                                  QStringLiteral("tabAnexo27FormaAfastamento"),
+                                  QStringLiteral("tabAnexo27TipoCargo"),
+                                  QStringLiteral("tabAnexo27GrauInstrucao")};
+    return t;
+}
+
+bool TabelaPorPeriodo(const QString& tabela)
+{
+    return tabela.compare(QLatin1String("tabAnexo27Cargo"), Qt::CaseInsensitive) == 0 ||
+           tabela.compare(QLatin1String("tabAnexo27NivelFuncional"), Qt::CaseInsensitive) == 0 ||
+           tabela.compare(QLatin1String("tabAnexo27Lotacao"), Qt::CaseInsensitive) == 0;
+}
+
+Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString& periodo,
+                       const QString& anexo)
+{
+    const QString nome = tabela.trimmed();
+    if (!TabelasConsultaGeral().contains(nome, Qt::CaseInsensitive))
+        throw Erro(QStringLiteral("VADU"), 0,
+                   QStringLiteral("A tabela \"%1\" não pode ser consultada.").arg(nome));
+    QStringList condicoes;
+    QVariantList parametros;
+    if (TabelaPorPeriodo(nome)) {
+        condicoes << QStringLiteral("BimReferencia = ?");
+        parametros << periodo;
+    }
+    if (nome.compare(QLatin1String("tabAnexo25BaseLegal"), Qt::CaseInsensitive) != 0) {
+        if (anexo == QLatin1String("13A"))
+            condicoes << QStringLiteral("(codigo <= '55' OR codigo = '76')");
+        else if (anexo == QLatin1String("13B"))
+            condicoes << QStringLiteral("codigo >= '56'");
+    }
+    QString sql = QStringLiteral("SELECT * FROM ") + Identificador(nome);
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    return banco.consulta(sql, parametros);
+}
+
+Consulta ConsultaBancos(const Banco& banco, const QString& codigo, const QString& nome)
+{
+    QStringList condicoes;
+    QVariantList parametros;
+    if (!codigo.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("CodFebraban LIKE ? ESCAPE '\\'");
+        parametros << PadraoContem(codigo.trimmed());
+    }
+    if (!nome.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("nome LIKE ? ESCAPE '\\'");
+        parametros << PadraoContem(nome.trimmed());
+    }
+    QString sql = QStringLiteral("SELECT CodFebraban, nome FROM Banco");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY CodFebraban");
+    return banco.consulta(sql, parametros);
+}
+
+Consulta ConsultaCidades(const Banco& banco, const QString& nome)
+{
+    QString sql = QStringLiteral("SELECT idCidade, nome FROM cidades");
+    QVariantList parametros;
+    if (!nome.trimmed().isEmpty()) {
+        sql += QStringLiteral(" WHERE nome LIKE ? ESCAPE '\\'");
+        parametros << PadraoContem(nome.trimmed());
+    }
+    sql += QStringLiteral(" ORDER BY nome");
+    return banco.consulta(sql, parametros);
+}
+
+void CopiaParaMatriz(Consulta& consulta, MatrizGrid& matriz, bool nuloComoTexto)
+{
+    const int colunas = consulta.colunas();
+    matriz.redimensiona(colunas, 0);
+    for (consulta.primeiro(); !consulta.eof(); consulta.proximo()) {
+        QVariantList valores;
+        valores.reserve(colunas);
+        for (int c = 0; c < colunas; ++c) {
+            const QVariant v = consulta.valor(c);
+            if (v.isNull())
+                valores << (nuloComoTexto ? QVariant(MatrizGrid::Nulo) : QVariant(QString()));
+            else
+                valores << v;
+        }
+        matriz.adicionaLinha(valores);
+    }
+}
+
+void OrdenaMatriz(MatrizGrid& matriz, int coluna, bool descendente)
+{
+    QList<QVariantList> linhas;
+    for (int l = 1; l <= matriz.ultimaLinha(); ++l)
+        linhas << matriz.linha(l);
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [coluna, descendente](const QVariantList& a, const QVariantList& b) {
+                         const int r = a.value(coluna).toString().compare(
+                             b.value(coluna).toString(), Qt::CaseInsensitive);
+                         return descendente ? r > 0 : r < 0;
+                     });
+    for (int l = 1; l <= linhas.size(); ++l)
+        matriz.defineLinha(l, linhas[l - 1]);
+}
+
+QString TextoEscolha(const QString& codigo, const QString& descricao)
+{
+    return codigo + QLatin1Char('-') + descricao;
+}
+
+} // namespace Consultas

@@ -1,0 +1,143 @@
+#include "Periodos.h"
+
+#include "ResponsaveisPeriodo.h"
+#include "shell/Conversoes.h"
+#include "shell/Estado.h"
+
+namespace Periodos {
+
+QVector<Movimento> Movimentos(const Banco& banco)
+{
+    QVector<Movimento> r;
+    for (Consulta c = banco.consulta(QStringLiteral(
+             "SELECT BimReferencia, DataAbertura, DataFechamento, DataReabertura, Situacao, "
+             "MotivoReabertura FROM tabControleMovimento ORDER BY BimReferencia DESC"));
+         !c.eof(); c.proximo()) {
+        Movimento m;
+        m.bimReferencia = c.texto(0).trimmed();
+        m.dataAbertura = c.valor(1);
+        m.dataFechamento = c.valor(2);
+        m.dataReabertura = c.valor(3);
+        m.situacao = c.texto(4);
+        m.motivoReabertura = c.valor(5);
+        r << m;
+    }
+    return r;
+}
+
+QString BimestreTela(const QString& bimReferencia)
+{
+    const QString tela = FormataBimestreTela(bimReferencia);
+    return tela.left(2) + QLatin1Char('/') + tela.mid(2);
+}
+
+QString BimReferenciaDaTela(const QString& bimestreTela)
+{
+    return FormataBimReferencia(SomenteNumeros(bimestreTela));
+}
+
+QString DataTela(const QVariant& data)
+{
+    if (data.isNull() || data.toString().trimmed().isEmpty()) return {};
+    QDate d = DataDoBanco(data).date();
+    // Rows written by other hands may keep the date as typed on screen.
+    if (!d.isValid()) d = LeData(data.toString()).value_or(QDate());
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : data.toString();
+}
+
+void PreencheMatriz(const QVector<Movimento>& movimentos, MatrizGrid& matriz)
+{
+    matriz.redimensiona(QuantidadeColunas, 0);
+    for (const Movimento& m : movimentos)
+        matriz.adicionaLinha({BimestreTela(m.bimReferencia), DataTela(m.dataAbertura), m.situacao,
+                              DataTela(m.dataFechamento), DataTela(m.dataReabertura)});
+}
+
+std::optional<QString> ProximoPeriodo(const Banco& banco)
+{
+    const QString ano = QString::number(AnoExercicio);
+    // Rows of other years (a migrated database keeps last year's) do not count;
+    // a year after the exercise would only make the new key clash.
+    QString base = banco
+                       .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM "
+                                               "tabControleMovimento WHERE BimReferencia LIKE ?"),
+                                {ano + QLatin1Char('%')})
+                       .toString()
+                       .trimmed();
+    if (base.left(4) != ano) base = ano + QStringLiteral("00");
+    const int bimestre = base.mid(4, 2).toInt();
+    if (bimestre >= 6) return std::nullopt;
+    return ano + QStringLiteral("%1").arg(bimestre + 1, 2, 10, QLatin1Char('0'));
+}
+
+bool ExistePeriodoNaoFechado(const Banco& banco)
+{
+    return !banco
+                .escalar(QStringLiteral("SELECT 1 FROM tabControleMovimento WHERE "
+                                        "Situacao <> ? LIMIT 1"),
+                         {Fechado})
+                .isNull();
+}
+
+std::optional<QVariant> MotivoReabertura(const Banco& banco, const QString& bimReferencia)
+{
+    const Consulta c = banco.consulta(
+        QStringLiteral("SELECT MotivoReabertura FROM tabControleMovimento WHERE BimReferencia = ?"),
+        {bimReferencia});
+    if (c.eof()) return std::nullopt;
+    return c.valor(0);
+}
+
+namespace {
+
+void ConfereUmAberto(const Banco& banco)
+{
+    if (ExistePeriodoNaoFechado(banco)) throw Erro(QStringLiteral("Existe bimestre em aberto."));
+}
+
+void ConfereAlterado(qint64 linhas, const QString& bimReferencia)
+{
+    if (linhas == 0)
+        throw Erro(QStringLiteral("O bimestre ") + BimestreTela(bimReferencia) +
+                   QStringLiteral(" não está cadastrado."));
+}
+
+} // namespace
+
+void AbrePeriodo(const Banco& banco, const QString& bimReferencia, const QDate& hoje)
+{
+    Transacao t(banco);
+    ConfereUmAberto(banco);
+    banco.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, DataAbertura, "
+                                 "Situacao) VALUES (?, ?, ?)"),
+                  {bimReferencia, TextoDataBanco(hoje), Aberto});
+    ResponsaveisPeriodo::CopiaResponsaveis(banco, bimReferencia);
+    t.confirma();
+}
+
+void FechaPeriodo(const Banco& banco, const QString& bimReferencia, const QDate& hoje)
+{
+    Transacao t(banco);
+    ConfereAlterado(banco.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, "
+                                                 "DataFechamento = ? WHERE BimReferencia = ?"),
+                                  {Fechado, TextoDataBanco(hoje), bimReferencia}),
+                    bimReferencia);
+    t.confirma();
+}
+
+void ReabrePeriodo(const Banco& banco, const QString& bimReferencia, const QString& motivo,
+                   const QDate& hoje)
+{
+    Transacao t(banco);
+    ConfereUmAberto(banco);
+    ConfereAlterado(
+        banco.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, "
+                                     "DataReabertura = ?, DataFechamento = NULL, "
+                                     "MotivoReabertura = ? WHERE BimReferencia = ?"),
+                      {Reaberto, TextoDataBanco(hoje), motivo.left(TamanhoMotivo), bimReferencia}),
+        bimReferencia);
+    ResponsaveisPeriodo::CopiaResponsaveis(banco, bimReferencia);
+    t.confirma();
+}
+
+} // namespace Periodos

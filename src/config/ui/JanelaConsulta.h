@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/MatrizGrid.h"
+
+#include <QDialog>
+#include <functional>
+
+class Grade;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+class Consulta;
+
+// The frame the small lookup windows share: a two-column grid over the
+// window's row array, OK (or a double click) hands the current row back and
+// closes, "&Fechar" closes without a choice. Each window sets up its own
+// filters and its list's query.
+class JanelaConsulta : public QDialog
+{
+    Q_OBJECT
+public:
+    // The first two cells of the chosen row, valid after a choice.
+    bool escolhido() const { return m_escolhido; }
+    QString codigoEscolhido() const { return m_codigo; }
+    QString descricaoEscolhida() const { return m_descricao; }
+
+Q_SIGNALS:
+    // A row was chosen (before the window closes), for openers that keep no pointer.
+    void escolha(const QString& codigo, const QString& descricao);
+
+protected:
+    JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
+                   QWidget* pai);
+
+    // The two columns; a failure shows `erroFormato` through the error box.
+    void
+    formataGrade(const QString& coluna1, const QString& coluna2,
+                 const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
+    // Puts the result into the array and the grid; a failure of the query
+    // passed in as a function shows "Erro na Exibição dos Dados".
+    void carrega(const std::function<Consulta()>& consulta, bool nuloComoTexto);
+    // Called with a current row before the window closes.
+    virtual void entrega(const QString& codigo, const QString& descricao);
+    void escolhe();
+
+    Grade* grade() const { return m_grade; }
+    MatrizGrid& matriz() { return m_matriz; }
+    QVBoxLayout* areaFiltros() const { return m_filtros; }
+    QHBoxLayout* areaBotoes() const { return m_botoes; }
+    // The text shown when the grid fails to read one of its rows.
+    void defineErroLeitura(const QString& texto) { m_erroLeitura = texto; }
+
+private:
+    Grade* m_grade;
+    QVBoxLayout* m_filtros;
+    QHBoxLayout* m_botoes;
+    MatrizGrid m_matriz;
+    QString m_erroLeitura = QStringLiteral("Erro na Exibição dos Dados");
+    bool m_escolhido = false;
+    QString m_codigo;
+    QString m_descricao;
+};
+
+// A push button named as the window's controls are, not taking Enter.
+QPushButton* BotaoConsulta(QWidget* pai, const QString& nome, const QString& legenda);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "config/Pessoas.h"
+#include "platform/MatrizGrid.h"
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class Grade;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+// "Seleção de pessoa": a person of the register, or a manager of the body
+// (tabAnexo42ResponsavelGestor), for a column of the Annex 14 commitments grid.
+// The caller code of the run state (CodigoChamada) must be "06", the Annex 14
+// window's; the column says which list is shown (11: every person; any other:
+// the managers). The chosen row is handed back: the opener writes it.
+class PessoasListagem : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PessoasListagem(QWidget* pai = nullptr, int coluna = 0);
+
+    const std::optional<Pessoas::PessoaEscolhida>& escolhida() const { return m_escolhida; }
+
+    void FormataGrid();
+    void PreencheGrid(const Pessoas::Comando& comando);
+
+    static constexpr int ColunaCredor = 11;
+
+Q_SIGNALS:
+    void pessoaEscolhida(const Pessoas::PessoaEscolhida& pessoa);
+
+private:
+    void Load();
+    void Filtrar();
+    void LimparFiltro();
+    void Selecionar();
+    // The list the window opened with.
+    void ListaInicial();
+
+    bool m_chamadaAnexo14 = false;
+    int m_coluna;
+    QComboBox* m_combo1;
+    QLineEdit* m_text1;
+    QGroupBox* m_frame1;
+    Grade* m_grid;
+    MatrizGrid m_linhas;
+    std::optional<Pessoas::PessoaEscolhida> m_escolhida;
+};
+
+// Shows the selection modally for the column; answers the row chosen.
+std::optional<Pessoas::PessoaEscolhida> SelecionaPessoaListagem(QWidget* pai, int coluna);

@@ -1,0 +1,46 @@
+#include "frmConsultaGeral.h"
+
+#include "config/Consultas.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Grade.h"
+#include "shell/Estado.h"
+
+#include <QShowEvent>
+
+frmConsultaGeral::frmConsultaGeral(QWidget* pai)
+    : JanelaConsulta(QStringLiteral("frmConsultaGeral"), QStringLiteral("Consulta"),
+                     QStringLiteral("&OK"), pai)
+{
+    connect(grade(), &Grade::cliqueCabecalho, this, [this](int coluna) {
+        // A second click on the same header turns the order round.
+        m_descendente = coluna - 1 == m_colunaOrdem ? !m_descendente : false;
+        m_colunaOrdem = coluna - 1;
+        if (coluna - 1 >= matriz().colunas()) return;
+        Consultas::OrdenaMatriz(matriz(), m_colunaOrdem, m_descendente);
+        grade()->releia();
+    });
+}
+
+void frmConsultaGeral::showEvent(QShowEvent* evento)
+{
+    if (!m_carregada) Form_Load();
+    JanelaConsulta::showEvent(evento);
+}
+
+void frmConsultaGeral::Form_Load()
+{
+    m_carregada = true;
+    selecionado.clear();
+    formataGrade(QStringLiteral("Código"), QStringLiteral("Descrição"));
+    const QString bim = periodo.isEmpty() ? Estado().BimReferenciaAtual : periodo;
+    carrega(
+        [this, bim] { return Consultas::ConsultaGeral(Estado().BancoOrgao, tabela, bim, anexo); },
+        false);
+}
+
+void frmConsultaGeral::entrega(const QString& cod, const QString& desc)
+{
+    selecionado = Consultas::TextoEscolha(cod, desc);
+    codigo = cod;
+    descricao = desc;
+}

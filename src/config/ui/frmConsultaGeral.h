@@ -1,0 +1,34 @@
+#pragma once
+
+#include "JanelaConsulta.h"
+
+// The generic code lookup: lists a code table of the annexes that its caller
+// names and hands the chosen row back through its public fields.
+class frmConsultaGeral : public JanelaConsulta
+{
+    Q_OBJECT
+public:
+    explicit frmConsultaGeral(QWidget* pai = nullptr);
+
+    // Set by the caller before showing.
+    QString tabela;
+    QString anexo;   // "13A", "13B" or none: for this opening only
+    QString periodo; // for the tables kept per period; empty: the open period
+    // Read by the caller after the window closes; selecionado stays empty
+    // when the window is closed without a choice.
+    QString selecionado;
+    QString codigo;
+    QString descricao;
+
+    // The window's load: empties selecionado, sets up the grid and lists the table.
+    void Form_Load();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void entrega(const QString& cod, const QString& desc) override;
+
+private:
+    bool m_carregada = false;
+    int m_colunaOrdem = -1;
+    bool m_descendente = false;
+};

@@ -1,0 +1,232 @@
+#include "SincronizaOutros.h"
+
+#include "Api.h"
+#include "platform/Mensagens.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/Periodo.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// The answer's date and time, in the forms the court's servers write it.
+QDateTime dataDaResposta(const ValorJson& resposta)
+{
+    const QString texto = Api::Texto(resposta, QStringLiteral("data")).trimmed();
+    QDateTime d = QDateTime::fromString(texto, Qt::ISODate);
+    for (const char* formato : {"yyyy-MM-dd HH:mm:ss", "dd/MM/yyyy HH:mm:ss", "dd-MM-yyyy HH:mm:ss",
+                                "yyyy-MM-dd", "dd/MM/yyyy", "dd-MM-yyyy"}) {
+        if (d.isValid()) break;
+        d = QDateTime::fromString(texto, QString::fromLatin1(formato));
+    }
+    if (!d.isValid())
+        throw ErroApi(QStringLiteral("A data da resposta da API é inválida: '%1'").arg(texto));
+    return d;
+}
+
+// The periodicity of the latest change of this kind recorded; empty when none.
+std::optional<QString> ultimaPeriodicidade(const Banco& banco, const QString& tipo)
+{
+    const Consulta c =
+        banco.consulta(QStringLiteral("SELECT periodicidade FROM OpcionalidadeRREORGF "
+                                      "WHERE tipo = ? ORDER BY dataInclusao DESC, "
+                                      "id DESC LIMIT 1"),
+                       {tipo});
+    if (c.eof()) return std::nullopt;
+    return c.texto(0);
+}
+
+void reescreveMenu(const Banco& banco, const QString& tipoMenu, const QStringList& anexos,
+                   const QString& periodicidade)
+{
+    for (const QString& anexo : anexos)
+        banco.executa(
+            QStringLiteral("UPDATE tabMenu SET Bimestre = ? WHERE TipoMenu = ? AND Anexo = ?"),
+            {periodicidade, tipoMenu, anexo});
+}
+
+void registraMudanca(const Banco& banco, const QString& tipo, const QString& periodicidade,
+                     const QString& motivo, const QDateTime& data)
+{
+    banco.executa(QStringLiteral("INSERT INTO OpcionalidadeRREORGF (tipo, periodicidade, motivo, "
+                                 "dataInclusao) VALUES (?, ?, ?, ?)"),
+                  {tipo, periodicidade, motivo, TextoDataBanco(data)});
+}
+
+} // namespace
+
+void SincronizaOpcionalidade(const QString& orgao)
+{
+    try {
+        CarregaPeriodoAberto();
+        const QString pasta = Api::PastaDoParametro(orgao);
+        QUrl url;
+        if (Estado().ModoDesenvolvedor) {
+            url = Api::Endereco(
+                QStringLiteral("opcionalidadeRgf"),
+                {{QStringLiteral("orgao"), pasta},
+                 {QStringLiteral("anobimestreReferencia"), Estado().BimReferenciaAtual}});
+        } else {
+            // With every period closed the court is asked about the first
+            // bimester; the run state keeps saying that no period is open.
+            QString periodo = Estado().BimReferenciaAtual;
+            if (periodo.isEmpty()) periodo = QString::number(AnoExercicio) + QStringLiteral("01");
+            url = Api::Endereco(QStringLiteral("opcionalidadeRgf"),
+                                {{QStringLiteral("orgao"), pasta},
+                                 {QStringLiteral("anobimestrereferencia"), periodo}});
+        }
+        const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
+
+        const QString tipoMenu = RetornaTipoMenu().trimmed();
+        if (tipoMenu.isEmpty()) {
+            MsgBox(QStringLiteral("Este órgão (") + Estado().PastaDados +
+                       QStringLiteral(") não está mais disponível nesta versão do VADU Coleta"),
+                   Botoes::Ok, Icone::Exclamacao, TituloPrograma);
+            return;
+        }
+        const QDateTime data = dataDaResposta(resposta);
+        if (tipoMenu != QLatin1String("D") && tipoMenu != QLatin1String("C")) return;
+
+        static const QStringList anexosRgfD = {QStringLiteral("15"), QStringLiteral("19"),
+                                               QStringLiteral("22"), QStringLiteral("23")};
+        static const QStringList anexosRgfC = {
+            QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"),
+            QStringLiteral("19"), QStringLiteral("22"), QStringLiteral("23")};
+        static const QStringList anexosRreo = {QStringLiteral("03"), QStringLiteral("04"),
+                                               QStringLiteral("05"), QStringLiteral("06"),
+                                               QStringLiteral("07"), QStringLiteral("11")};
+
+        const Banco& banco = Estado().BancoOrgao;
+        Transacao transacao(banco);
+        // One mark per statement for the whole answer: a second item of the
+        // same kind finds it as the first one left it.
+        bool mudaRgf = true, mudaRreo = true;
+        for (const ValorJson& item : resposta[QStringLiteral("obj")].lista()) {
+            if (!item.ehObjeto())
+                throw ErroApi(
+                    QStringLiteral("Um item de 'obj' da resposta da API não é um objeto."));
+            const QString tipo = Api::Texto(item, QStringLiteral("tipo")).trimmed();
+            // Only the RGF, and the RREO of a municipal executive, are applied.
+            const bool rgf = tipo == QLatin1String("RGF");
+            if (!rgf && !(tipo == QLatin1String("RREO") && pasta.startsWith(QLatin1Char('P'))))
+                continue;
+            // The bimesters go straight into the menu: a missing or garbled value
+            // would take the statements' annexes off every bimester.
+            const QString periodicidade =
+                Api::TextoObrigatorio(item, QStringLiteral("periodicidade"));
+            static const QRegularExpression bimestres(QStringLiteral("^[1-6]+$"));
+            if (!bimestres.match(periodicidade).hasMatch())
+                throw ErroApi(QStringLiteral("Periodicidade inválida na resposta da API: '%1'")
+                                  .arg(periodicidade));
+            const QString motivo = Api::Texto(item, QStringLiteral("motivo"));
+            if (rgf) {
+                if (const auto ultima = ultimaPeriodicidade(banco, tipo)) {
+                    if (*ultima == periodicidade) mudaRgf = false;
+                    const Consulta menu = banco.consulta(
+                        QStringLiteral("SELECT Bimestre FROM tabMenu WHERE TipoMenu = ? AND "
+                                       "Anexo = '22' LIMIT 1"),
+                        {tipoMenu});
+                    if (menu.eof())
+                        throw ErroApi(
+                            QStringLiteral("O menu do tipo %1 não tem o Anexo 22.").arg(tipoMenu));
+                    if (menu.texto(0) != periodicidade) mudaRgf = true;
+                }
+                if (mudaRgf) {
+                    reescreveMenu(banco, tipoMenu,
+                                  tipoMenu == QLatin1String("D") ? anexosRgfD : anexosRgfC,
+                                  periodicidade);
+                    registraMudanca(banco, tipo, periodicidade, motivo, data);
+                }
+            } else {
+                if (const auto ultima = ultimaPeriodicidade(banco, tipo))
+                    if (*ultima == periodicidade) mudaRreo = false;
+                if (mudaRreo) {
+                    reescreveMenu(banco, tipoMenu, anexosRreo, periodicidade);
+                    registraMudanca(banco, tipo, periodicidade, motivo, data);
+                }
+            }
+        }
+        transacao.confirma();
+    } catch (const std::exception& e) {
+        Api::RegistraFalha(QStringLiteral("SincronizaOpcionalidade"), e);
+    }
+}
+
+void SincronizaAnexo38(const QString& orgao)
+{
+    if (!VerificaConexaoInternet()) return;
+    try {
+        const Banco& banco = Estado().BancoOrgao;
+        const QString ultima =
+            banco
+                .escalar(QStringLiteral("SELECT MAX(dataAtualizacao) FROM tabAnexo38MovimentoAPI "
+                                        "WHERE dataAtualizacao IS NOT NULL AND "
+                                        "dataAtualizacao <> ''"))
+                .toString();
+        const QDate dataUltima = QDate::fromString(ultima.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QString desde = dataUltima.isValid()
+                                  ? dataUltima.toString(QStringLiteral("dd-MM-yyyy"))
+                                  : QStringLiteral("01-01-") + QString::number(AnoAnterior);
+        const QUrl url = Api::Endereco(QStringLiteral("anexo38"),
+                                       {{QStringLiteral("orgao"), Api::PastaDoParametro(orgao)},
+                                        {QStringLiteral("dataAtualizacao"), desde}});
+        const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
+
+        Transacao transacao(banco);
+        // The receipts stored, by number: the court sends again what it sent on
+        // the day of the last request, and such a receipt is updated, never
+        // stored twice. A changed receipt is stamped again below.
+        struct Guardado
+        {
+            qint64 id;
+            QString processo, procedimento;
+        };
+        QHash<qint64, Guardado> guardados;
+        qint64 proximoId = 1;
+        for (Consulta c = banco.consulta(
+                 QStringLiteral("SELECT id, recibo, processoDespesa, procedimentoLicitatorio FROM "
+                                "tabAnexo38MovimentoAPI ORDER BY id DESC"));
+             !c.eof(); c.proximo()) {
+            proximoId = std::max(proximoId, c.inteiro(0) + 1);
+            if (!c.valor(1).isNull())
+                guardados.insert(c.inteiro(1), {c.inteiro(0), c.texto(2), c.texto(3)});
+        }
+        for (const ValorJson& item : resposta[QStringLiteral("obj")].lista()) {
+            if (!item.ehObjeto())
+                throw ErroApi(QStringLiteral("Um recibo da resposta da API não é um objeto."));
+            const auto recibo = Api::Inteiro(item, QStringLiteral("recibo"));
+            if (!recibo)
+                throw ErroApi(QStringLiteral("Falta o membro 'recibo' na resposta da API."));
+            const QString processo = Api::Texto(item, QStringLiteral("processoDespesa"));
+            const QString procedimento =
+                Api::Texto(item, QStringLiteral("procedimentoLicitatorio"));
+            const auto it = guardados.find(*recibo);
+            if (it == guardados.end()) {
+                banco.executa(QStringLiteral("INSERT INTO tabAnexo38MovimentoAPI (id, recibo, "
+                                             "processoDespesa, procedimentoLicitatorio, "
+                                             "dataAtualizacao) VALUES (?, ?, ?, ?, NULL)"),
+                              {proximoId, *recibo, processo, procedimento});
+                guardados.insert(*recibo, {proximoId, processo, procedimento});
+                ++proximoId;
+            } else if (it->processo != processo || it->procedimento != procedimento) {
+                banco.executa(
+                    QStringLiteral("UPDATE tabAnexo38MovimentoAPI SET processoDespesa = ?, "
+                                   "procedimentoLicitatorio = ?, dataAtualizacao = NULL "
+                                   "WHERE id = ?"),
+                    {processo, procedimento, it->id});
+                it->processo = processo;
+                it->procedimento = procedimento;
+            }
+        }
+        banco.executa(QStringLiteral("UPDATE tabAnexo38MovimentoAPI SET dataAtualizacao = ? WHERE "
+                                     "dataAtualizacao IS NULL OR dataAtualizacao = ''"),
+                      {Api::Relogio()().toString(QStringLiteral("yyyy-MM-dd"))});
+        transacao.confirma();
+    } catch (const std::exception& e) {
+        Api::RegistraFalha(QStringLiteral("SincronizaAnexo38"), e);
+    }
+}

@@ -1,0 +1,442 @@
+#include "Transporte.h"
+
+#include "Ponteiro.h"
+#include "platform/Mensagens.h"
+#include "shell/Estado.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The alias of last year's database while it is attached to the target.
+const QString Anterior = QStringLiteral("anterior");
+
+Banco& destinoAtual()
+{
+    static Banco b;
+    return b;
+}
+
+const QString AnoAnteriorTexto = QString::number(AnoAnterior);
+const QString Y01 = QString::number(AnoExercicio) + QStringLiteral("01");
+const QString Y02 = QString::number(AnoExercicio) + QStringLiteral("02");
+const QString AnteriorBim06 = AnoAnteriorTexto + QStringLiteral("06");
+
+ErroBanco arquivoAusente(const QString& arquivo)
+{
+    return ErroBanco(QStringLiteral("Banco de dados"), 3024,
+                     QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
+                         .arg(QDir::toNativeSeparators(arquivo)));
+}
+
+// A missing text is written as the empty text, not as no value.
+QString textoOuVazio(const Consulta& c, const QString& coluna)
+{
+    const QString t = c.texto(coluna);
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+
+// The open period of the program; with none (the wizard at the very first
+// start), the year's first bimester, so that the rows are seen by the windows.
+QString periodoAtual()
+{
+    const QString p = Estado().BimReferenciaAtual.trimmed();
+    return p.isEmpty() ? Y01 : p;
+}
+
+class Transporte
+{
+public:
+    Transporte(const Banco& banco, bool novoOrgao) : b(banco), m_novoOrgao(novoOrgao) {}
+
+    void executa()
+    {
+        anexo03();
+        anexo05();
+        anexo06();
+        anexo13();
+        anexo16();
+        anexo17();
+        anexo25();
+        anexo26();
+        anexo27();
+        anexo28();
+    }
+
+private:
+    const Banco& b;
+    bool m_novoOrgao;
+
+    static QString principal(const QString& tabela)
+    {
+        return QStringLiteral("main.") + Identificador(tabela);
+    }
+    static QString origem(const QString& tabela)
+    {
+        return Anterior + QLatin1Char('.') + Identificador(tabela);
+    }
+
+    // Whole-row copy: each column of last year's table into the target column of
+    // the same name (a column missing in the target is an error). Rows the
+    // target refuses for a unique key are left out.
+    void copiaInteira(const QString& tabela, const QString& condicao,
+                      const QVariantList& parametros = {})
+    {
+        Consulta c = b.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                {tabela, Anterior});
+        if (c.eof())
+            throw ErroBanco(QStringLiteral("Banco de dados"), 3078,
+                            QStringLiteral("A tabela '%1' não foi encontrada no banco de dados "
+                                           "do ano anterior.")
+                                .arg(tabela));
+        QStringList colunas;
+        for (; !c.eof(); c.proximo())
+            colunas << Identificador(c.texto(0));
+        const QString lista = colunas.join(QStringLiteral(", "));
+        b.executa(QStringLiteral("INSERT OR IGNORE INTO ") + principal(tabela) +
+                      QStringLiteral(" (") + lista + QStringLiteral(") SELECT ") + lista +
+                      QStringLiteral(" FROM ") + origem(tabela) + QStringLiteral(" WHERE ") +
+                      condicao,
+                  parametros);
+    }
+
+    void apaga(const QString& tabela, const QString& condicao = {},
+               const QVariantList& parametros = {})
+    {
+        b.executa(QStringLiteral("DELETE FROM ") + principal(tabela) +
+                      (condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicao),
+                  parametros);
+    }
+
+    void anexo03()
+    {
+        const QString t = QStringLiteral("tabAnexo03Movimento");
+        const QString doAno = QStringLiteral("substr(AnoMes, -4) = ?");
+        apaga(t, doAno, {AnoAnteriorTexto});
+        b.executa(QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
+                      QStringLiteral(" (Campo, AnoMes, Valor, BimReferencia) SELECT Campo, AnoMes, "
+                                     "Valor, ? FROM ") +
+                      origem(t) + QStringLiteral(" WHERE ") + doAno,
+                  {m_novoOrgao ? Y01 : periodoAtual(), AnoAnteriorTexto});
+    }
+
+    void anexo05()
+    {
+        const QString t = QStringLiteral("tabAnexo05Movimento");
+        apaga(t);
+        copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
+        b.executa(QStringLiteral("UPDATE ") + principal(t) +
+                      QStringLiteral(" SET Em31DezAnoAnterior = BimAtual, BimAnterior = BimAtual, "
+                                     "BimAtual = 0, BimReferencia = ?"),
+                  {Y01});
+    }
+
+    void anexo06()
+    {
+        const QString t = QStringLiteral("tabAnexo06Movimento");
+        const QString zero = QStringLiteral("0,00");
+        apaga(t);
+        b.executa(
+            QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
+                QStringLiteral(
+                    " (BimReferencia, Campo, ReceitaDotacaoAtualizada, ReceitaAteBimExercicio, "
+                    "DEAteBimExercicio, DLAteBimExercicio, IRPExercicio, "
+                    "ReceitaAteBimExercicioAnt, DEAteBimExercicioAnt, DLAteBimExercicioAnt, "
+                    "IRPExercicioAnt) SELECT BimReferencia, Campo, ?, ?, ?, ?, ?, "
+                    "ReceitaDotacaoAtualizada, DEAteBimExercicio, DLAteBimExercicio, "
+                    "IRPExercicio FROM ") +
+                origem(t) + QStringLiteral(" WHERE BimReferencia = ?"),
+            {zero, zero, zero, zero, zero, AnteriorBim06});
+        b.executa(QStringLiteral("UPDATE ") + principal(t) +
+                      QStringLiteral(" SET BimReferencia = ?"),
+                  {Y01});
+    }
+
+    void anexo16()
+    {
+        const QString t = QStringLiteral("tabAnexo16Movimento");
+        apaga(t);
+        copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
+        b.executa(QStringLiteral("UPDATE ") + principal(t) +
+                      QStringLiteral(" SET SaldoExercAnt = SaldoAte3Quad, SaldoAte1Quad = 0, "
+                                     "SaldoAte2Quad = 0, SaldoAte3Quad = 0, BimReferencia = ?"),
+                  {Y02});
+    }
+
+    void anexo17()
+    {
+        const QString t = QStringLiteral("tabAnexo17Movimento");
+        apaga(t);
+        copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
+        b.executa(QStringLiteral("UPDATE ") + principal(t) +
+                      QStringLiteral(" SET SaldoAnterior = AteQuadri3, AteQuadri1 = 0, "
+                                     "AteQuadri2 = 0, AteQuadri3 = 0, BimReferencia = ?"),
+                  {Y02});
+    }
+
+    void anexo25()
+    {
+        for (const char* t : {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas"})
+            copiaInteira(QString::fromLatin1(t), QStringLiteral("substr(BimReferencia, 1, 4) = ?"),
+                         {AnoAnteriorTexto});
+    }
+
+    void anexo26()
+    {
+        const QString contas = principal(QStringLiteral("tabAnexo26ContaBancaria"));
+        const QString responsaveis = principal(QStringLiteral("tabAnexo26ContaResponsavel"));
+        const QString doAnoAnterior = QStringLiteral("substr(bimestre_referencia, 1, 5) = ?");
+        const QString prefixo = AnoAnteriorTexto + QLatin1Char('0');
+        // The responsible rows go with their accounts, so that none is left pointing
+        // at an account that no longer exists.
+        b.executa(QStringLiteral("DELETE FROM ") + responsaveis +
+                      QStringLiteral(" WHERE idAnexo26ContaBancaria IN (SELECT "
+                                     "idAnexo26ContaBancaria FROM ") +
+                      contas + QStringLiteral(" WHERE ") + doAnoAnterior + QLatin1Char(')'),
+                  {prefixo});
+        b.executa(QStringLiteral("DELETE FROM ") + contas + QStringLiteral(" WHERE ") +
+                      doAnoAnterior,
+                  {prefixo});
+        const QString extratos = origem(QStringLiteral("tabAnexo26Extratos"));
+        b.executa(QStringLiteral("INSERT INTO ") + contas +
+                  QStringLiteral(" (bimestre_referencia, Banco_idBanco, numero_agencia, "
+                                 "conta_corrente, descricao_conta) SELECT e.Bimreferencia, "
+                                 "(SELECT k.idBanco FROM main.Banco k WHERE k.CodFebraban = "
+                                 "e.Banco ORDER BY k.idBanco LIMIT 1), e.Agencia, "
+                                 "e.Conta_corrente, e.descricao_conta FROM ") +
+                  extratos +
+                  QStringLiteral(" e WHERE e.Bimreferencia = (SELECT max(Bimreferencia) FROM ") +
+                  extratos + QStringLiteral(")"));
+        b.executa(QStringLiteral("UPDATE ") + contas +
+                      QStringLiteral(" SET bimestre_referencia = ?"),
+                  {periodoAtual()});
+        b.executa(QStringLiteral("INSERT INTO ") + responsaveis +
+                      QStringLiteral(" (idAnexo26ContaBancaria, Pessoa_idPessoa, "
+                                     "bimestre_referencia) SELECT idAnexo26ContaBancaria, NULL, ? "
+                                     "FROM ") +
+                      contas + QStringLiteral(" ORDER BY idAnexo26ContaBancaria"),
+                  {periodoAtual()});
+    }
+
+    void anexo27()
+    {
+        const QString doAno = QStringLiteral("substr(BimReferencia, 1, 4) = ?");
+        for (const char* nome : {"tabAnexo27Cargo", "tabAnexo27Lotacao", "tabAnexo27Movimento",
+                                 "tabAnexo27NivelFuncional", "tabAnexo27Pessoal"}) {
+            const QString t = QString::fromLatin1(nome);
+            apaga(t, doAno, {AnoAnteriorTexto});
+            copiaInteira(t, doAno, {AnoAnteriorTexto});
+        }
+    }
+
+    void anexo28()
+    {
+        for (const char* nome : {"tabAnexo28Aquisicao", "tabAnexo28Cessao", "tabAnexo28Locacao",
+                                 "tabAnexo28Veiculo"}) {
+            const QString t = QString::fromLatin1(nome);
+            copiaInteira(t, QStringLiteral("BimReferencia = (SELECT max(BimReferencia) FROM ") +
+                                origem(t) + QLatin1Char(')'));
+            b.executa(QStringLiteral("UPDATE ") + principal(t) +
+                          QStringLiteral(" SET BimReferencia = ?"),
+                      {periodoAtual()});
+        }
+    }
+
+    // Annex 13 changed its layout: last year's processes, participants, contracts
+    // and addenda become this year's contracts and addenda, and the participants
+    // enter the person register.
+    void anexo13()
+    {
+        const QString contratos = principal(TabelaContratosAnterior);
+        const QString aditivos = principal(TabelaAditivosAnterior);
+        b.executa(QStringLiteral("CREATE TABLE ") + contratos +
+                  QStringLiteral(" (idContrato INTEGER, BimContrato TEXT COLLATE NOCASE, "
+                                 "NumeroProcesso TEXT COLLATE NOCASE, NumeroLicitacao TEXT COLLATE "
+                                 "NOCASE, Modalidade TEXT COLLATE NOCASE, NumeroContrato TEXT "
+                                 "COLLATE NOCASE, ValorContrato INTEGER, InicioVigencia TEXT, "
+                                 "TerminoVigencia TEXT, DataAssinatura TEXT, DataPublicacao TEXT, "
+                                 "TipoDocumento TEXT COLLATE NOCASE, NumeroDocumento TEXT COLLATE "
+                                 "NOCASE, NomeParticipante TEXT COLLATE NOCASE)"));
+        b.executa(QStringLiteral("INSERT INTO ") + contratos +
+                  QStringLiteral(
+                      " SELECT c.idContrato, c.BimReferencia, m.NumeroProcesso, m.NumeroLicitacao, "
+                      "m.Modalidade, c.NumeroContrato, c.ValorContrato, c.InicioVigencia, "
+                      "c.TerminoVigencia, c.DataAssinatura, c.DataPublicacao, i.TipoDocumento, "
+                      "i.NumeroDocumento, i.NomeParticipante FROM ") +
+                  origem(QStringLiteral("tabAnexo13Movimento")) + QStringLiteral(" m INNER JOIN ") +
+                  origem(QStringLiteral("tabAnexo13ItensMovimento")) +
+                  QStringLiteral(" i ON m.idLicitacao = i.idLicitacao INNER JOIN ") +
+                  origem(QStringLiteral("tabAnexo13Contratos")) +
+                  QStringLiteral(" c ON i.idParticipante = c.idParticipante WHERE "
+                                 "substr(m.bimreferencia, 1, 2) = '20' ORDER BY m.rowid, i.rowid, "
+                                 "c.rowid"));
+        b.executa(
+            QStringLiteral("CREATE TABLE ") + aditivos +
+            QStringLiteral(" (idContrato INTEGER, BimReferencia TEXT COLLATE NOCASE, "
+                           "NumeroAditivo TEXT COLLATE NOCASE, Objeto TEXT COLLATE NOCASE, "
+                           "FundamentoLegal TEXT COLLATE NOCASE, Valor INTEGER, DataInicio "
+                           "TEXT, DataTermino TEXT, DataAssinatura TEXT, DataPublicacao TEXT)"));
+        const QString colunasAditivo = QStringLiteral(
+            "idContrato, BimReferencia, NumeroAditivo, Objeto, FundamentoLegal, Valor, DataInicio, "
+            "DataTermino, DataAssinatura, DataPublicacao");
+        b.executa(QStringLiteral("INSERT INTO ") + aditivos + QStringLiteral(" (") +
+                  colunasAditivo + QStringLiteral(") SELECT ") + colunasAditivo +
+                  QStringLiteral(" FROM ") + origem(QStringLiteral("tabAnexo13Aditivos")) +
+                  QStringLiteral(" WHERE substr(BimReferencia, 1, 2) = '20' ORDER BY rowid"));
+
+        Consulta r = b.consulta(
+            QStringLiteral(
+                "SELECT c.BimContrato, c.NumeroProcesso, c.NumeroLicitacao, "
+                "c.Modalidade, c.NumeroContrato, c.ValorContrato, c.InicioVigencia, "
+                "c.TerminoVigencia, c.DataAssinatura, c.DataPublicacao, c.TipoDocumento, "
+                "c.NumeroDocumento, c.NomeParticipante, a.BimReferencia AS AditivoBim, "
+                "a.NumeroAditivo, a.Objeto, a.FundamentoLegal, a.Valor AS AditivoValor, "
+                "a.DataInicio, a.DataTermino, a.DataAssinatura AS AditivoAssinatura, "
+                "a.DataPublicacao AS AditivoPublicacao FROM ") +
+            contratos + QStringLiteral(" c LEFT JOIN ") + aditivos +
+            QStringLiteral(" a ON c.idContrato = a.idContrato WHERE c.NumeroProcesso IS NOT NULL "
+                           "AND c.NumeroProcesso <> '' ORDER BY c.rowid, a.rowid"));
+        if (r.eof()) return;
+
+        Ponteiro::Ampulheta ampulheta;
+        apaga(QStringLiteral("tabAnexo13Contratos"));
+        apaga(QStringLiteral("tabAnexo13Aditivos"));
+        for (; !r.eof(); r.proximo()) {
+            const QString bim = textoOuVazio(r, QStringLiteral("BimContrato"));
+            const qint64 contrato = contratoDaLinha(r, bim);
+            // A missing text becomes the empty text; a missing amount or date stays empty.
+            b.executa(
+                QStringLiteral("INSERT INTO main.tabAnexo13Aditivos (idContrato, "
+                               "BimReferencia, NumeroTermo, Objetivo, FundamentoLegal, Valor, "
+                               "InicioVigencia, TerminoVigencia, DataAssinatura, "
+                               "DataPublicacao) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {contrato, textoOuVazio(r, QStringLiteral("AditivoBim")),
+                 textoOuVazio(r, QStringLiteral("NumeroAditivo")),
+                 textoOuVazio(r, QStringLiteral("Objeto")),
+                 textoOuVazio(r, QStringLiteral("FundamentoLegal")),
+                 r.valor(QStringLiteral("AditivoValor")), r.valor(QStringLiteral("DataInicio")),
+                 r.valor(QStringLiteral("DataTermino")),
+                 r.valor(QStringLiteral("AditivoAssinatura")),
+                 r.valor(QStringLiteral("AditivoPublicacao"))});
+        }
+    }
+
+    // The target contract of a converted row: found by its receipt, else by its
+    // number in its period, else created (its participant found or added first).
+    qint64 contratoDaLinha(const Consulta& r, const QString& bim)
+    {
+        const bool semRecibo =
+            r.nulo(QStringLiteral("NumeroLicitacao")) || r.nulo(QStringLiteral("Modalidade"));
+        const QString recibo = semRecibo ? QString()
+                                         : r.texto(QStringLiteral("NumeroLicitacao")) +
+                                               r.texto(QStringLiteral("Modalidade"));
+        // An empty receipt would match any contract of the period: only the contract
+        // number identifies those.
+        if (!recibo.isEmpty()) {
+            const QVariant id = b.escalar(
+                QStringLiteral("SELECT idContrato FROM main.tabAnexo13Contratos WHERE "
+                               "BimReferencia = ? AND NumeroReciboAnexo38 = ? ORDER BY idContrato "
+                               "LIMIT 1"),
+                {bim, recibo});
+            if (!id.isNull()) return id.toLongLong();
+        }
+        const qint64 pessoa = participante(r);
+        const QString numero = textoOuVazio(r, QStringLiteral("NumeroContrato"));
+        const QVariant id =
+            b.escalar(QStringLiteral(
+                          "SELECT idContrato FROM main.tabAnexo13Contratos WHERE BimReferencia = ? "
+                          "AND NumeroContrato = ? ORDER BY idContrato LIMIT 1"),
+                      {bim, numero});
+        if (!id.isNull()) return id.toLongLong();
+        b.executa(QStringLiteral("INSERT INTO main.tabAnexo13Contratos (BimReferencia, "
+                                 "NumeroProcessoDespesa, NumeroReciboAnexo38, NumeroContrato, "
+                                 "ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, "
+                                 "DataPublicacao, Pessoa_idPessoa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?)"),
+                  {bim, textoOuVazio(r, QStringLiteral("NumeroProcesso")),
+                   QString(QLatin1String("")), numero, r.valor(QStringLiteral("ValorContrato")),
+                   r.valor(QStringLiteral("InicioVigencia")),
+                   r.valor(QStringLiteral("TerminoVigencia")),
+                   r.valor(QStringLiteral("DataAssinatura")),
+                   r.valor(QStringLiteral("DataPublicacao")), pessoa});
+        return b.ultimoId();
+    }
+
+    qint64 participante(const Consulta& r)
+    {
+        const QString documento = textoOuVazio(r, QStringLiteral("NumeroDocumento"));
+        const QVariant tipo = r.valor(QStringLiteral("TipoDocumento"));
+        const QVariant id =
+            b.escalar(QStringLiteral(
+                          "SELECT idPessoa FROM main.Pessoa WHERE numeroDocumentoIdentificador = ? "
+                          "AND idTipoDocumentoIdentificador = ? ORDER BY idPessoa LIMIT 1"),
+                      {documento, tipo});
+        if (!id.isNull()) return id.toLongLong();
+        b.executa(QStringLiteral("INSERT INTO main.Pessoa (numeroDocumentoIdentificador, "
+                                 "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador) "
+                                 "VALUES (?, ?, ?, 0, 0)"),
+                  {documento, tipo, textoOuVazio(r, QStringLiteral("NomeParticipante"))});
+        return b.ultimoId();
+    }
+};
+
+} // namespace
+
+bool AbreBancoDestino(const QString& arquivo)
+{
+    destinoAtual().fecha();
+    try {
+        // Opening creates a missing file: a target that is not there is refused first.
+        if (!QFileInfo(arquivo).isFile()) throw arquivoAusente(arquivo);
+        destinoAtual() = Banco::abre(arquivo);
+        return true;
+    } catch (const Erro& e) {
+        MsgBox(e.descricao(), Botoes::Ok, Icone::Nenhum, TituloPrograma);
+        return false;
+    }
+}
+
+Banco BancoDestino()
+{
+    return destinoAtual();
+}
+
+bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado)
+{
+    if (!AbreBancoDestino(destino)) return false;
+    const Banco b = destinoAtual();
+    bool anexado = false;
+    try {
+        // Attaching a missing file would create it.
+        if (!QFileInfo(origem).isFile()) throw arquivoAusente(origem);
+        // Attaching is refused inside a transaction: it comes first.
+        b.anexa(origem, Anterior);
+        anexado = true;
+        {
+            Transacao t(b);
+            Transporte(b, novoOrgaoCriado).executa();
+            t.confirma();
+        }
+        b.desanexa(Anterior);
+        return true;
+    } catch (const std::exception& e) {
+        // The transaction is rolled back by now.
+        MostraErro(QStringLiteral("Erro Importando Dados dos Anexos"), e);
+        if (anexado) {
+            try {
+                b.desanexa(Anterior);
+            } catch (const Erro&) {
+            }
+        }
+        return false;
+    }
+}
+
+void ExcluiTabela(const QString& tabela, const QString& arquivo)
+{
+    if (!QFileInfo(arquivo).isFile()) throw arquivoAusente(arquivo);
+    Banco banco = Banco::abre(arquivo);
+    banco.executa(QStringLiteral("DROP TABLE ") + Identificador(tabela));
+    banco.fecha();
+}

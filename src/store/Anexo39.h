@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QString>
+#include <array>
+
+// Annex 39 (public-private partnerships): the store of the expense rows of the open
+// bimester, and the explanatory notes that annex windows keep per annex and period.
+
+// --- Annex 39 expenses (tabAnexo39Movimento) ---
+
+// The eleven year columns of a row, ano0 to ano10.
+using ValoresAnexo39 = std::array<Moeda, 11>;
+
+// A new expense of the open bimester under the table's largest id (of any period)
+// plus one. The net-current-revenue row (id 0) is the window's own.
+bool InsereDespesaAnexo39(const QString& despesa, const ValoresAnexo39& valores);
+// The expense with that id in the open bimester; rows of other periods are never
+// touched. An id the bimester lacks changes nothing and answers true.
+bool AtualizaDespesaAnexo39(qint64 idDespesa, const QString& despesa,
+                            const ValoresAnexo39& valores);
+bool ExcluiDespesaAnexo39(qint64 idDespesa);
+
+// --- Explanatory notes (notaExplicativa) ---
+// The annex key ("ANEXO15") and the period are compared without blanks at the ends.
+
+// Replaces the note of that annex and period (the text as given), or inserts the
+// first one (the text trimmed). True when a row was written.
+bool GravaNotaExplicativa(const QString& bimReferencia, const QString& anexo, const QString& nota);
+// The note, trimmed; empty when there is none (or after the error box).
+QString LeNotaExplicativa(const QString& bimReferencia, const QString& anexo);
+bool ExisteNotaExplicativa(const QString& bimReferencia, const QString& anexo);
+
+// What the note editor of the annex windows (the text box and its check box "Anexo
+// sem informação") holds, apart from its widgets: the window's control mirrors it.
+class EstadoNotaExplicativa
+{
+public:
+    // Stands for an annex without information in the period.
+    static const QString SemInformacao;
+
+    // The note read for the period: the sentence checks the box, any other text
+    // (other letter case or blanks around included) is an ordinary note.
+    void setTextoNota(const QString& texto);
+    // What is stored: the sentence while the box is checked.
+    QString getTexto() const { return m_texto; }
+
+    // The user typed in the text box (only while it is enabled).
+    void digita(const QString& texto);
+    // The check box clicked into the given state. Checking sets the typed note
+    // aside and shows the sentence; unchecking brings the note set aside back.
+    void marca(bool marcado);
+
+    bool marcado() const { return m_marcado; }
+    bool editavel() const { return !m_marcado; }
+    QString notaAuxiliar() const { return m_notaAuxiliar; }
+
+    // The annex the note belongs to; nothing here depends on it.
+    QString NomeAnexo;
+
+private:
+    QString m_texto;
+    QString m_notaAuxiliar;
+    bool m_marcado = false;
+};

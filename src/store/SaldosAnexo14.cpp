@@ -1,0 +1,341 @@
+#include "SaldosAnexo14.h"
+
+#include "Pesquisas.h"
+#include "PesquisasNumeros.h"
+#include "platform/Banco.h"
+#include "platform/Mensagens.h"
+#include "shell/Conversoes.h"
+#include "shell/Estado.h"
+
+#include <optional>
+
+using PesquisasNumeros::IdParaConsulta;
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+QString agrupaMilhares(quint64 inteiros)
+{
+    const QString digitos = QString::number(inteiros);
+    QString agrupado;
+    for (qsizetype i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) agrupado += QLatin1Char('.');
+        agrupado += digitos.at(i);
+    }
+    return agrupado;
+}
+
+quint64 magnitude(Moeda valor)
+{
+    const qint64 b = valor.bruto();
+    return b < 0 ? quint64(0) - quint64(b) : quint64(b);
+}
+
+// "#,##0.00#": rounded half away from zero to thousandths, the third decimal shown
+// only when it is not zero.
+QString textoValor(Moeda valor)
+{
+    const quint64 milesimos = (magnitude(valor) + 5) / 10;
+    QString decimais = QStringLiteral("%1").arg(milesimos % 1000, 3, 10, QLatin1Char('0'));
+    if (decimais.endsWith(QLatin1Char('0'))) decimais.chop(1);
+    const bool negativo = valor.bruto() < 0 && milesimos > 0;
+    return (negativo ? QStringLiteral("-") : QString()) + agrupaMilhares(milesimos / 1000) +
+           QLatin1Char(',') + decimais;
+}
+
+// The number as plain text: no thousands points, no trailing zeros.
+QString textoNumero(Moeda valor)
+{
+    const quint64 m = magnitude(valor);
+    QString texto = QString::number(m / quint64(Moeda::Escala));
+    QString decimais =
+        QStringLiteral("%1").arg(m % quint64(Moeda::Escala), 4, 10, QLatin1Char('0'));
+    while (decimais.endsWith(QLatin1Char('0')))
+        decimais.chop(1);
+    if (!decimais.isEmpty()) texto += QLatin1Char(',') + decimais;
+    return (valor.bruto() < 0 ? QStringLiteral("-") : QString()) + texto;
+}
+
+// An amount text read back as a number; an empty text (a non-numeric id) is the
+// type fault the caller's handler reports.
+Moeda leTexto(const QString& texto)
+{
+    const auto valor = LeValor(texto);
+    if (!valor) throw Erro(TituloPrograma, 13, QStringLiteral("Tipos incompatíveis"));
+    return *valor;
+}
+
+// A missing text bound as the empty one (a null QString would bind as NULL).
+QString textoNaoNulo(const QString& texto)
+{
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+Erro erroNulo()
+{
+    return Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
+}
+
+// One sum over the id, a missing sum counting as 0, as an amount text; the empty
+// text when the id is not numeric.
+QString somaSimples(const QString& id, const QString& sql)
+{
+    const auto numero = IdParaConsulta(id);
+    if (!numero) return QString();
+    const QVariant soma = banco().escalar(sql, {*numero});
+    return textoValor(Moeda::deBruto(soma.isNull() ? 0 : soma.toLongLong()));
+}
+
+struct Parcelas
+{
+    Moeda principal, principalAnulado, retencoes, retencoesAnuladas, deducoes, deducoesAnuladas;
+};
+
+enum class Classe { Principal, Deducao, Retencao };
+
+Classe classeRetencao(const QVariant& idRetencao)
+{
+    const QString codigo = RetornaCodigoRetencao(idRetencao.toString());
+    if (codigo == QLatin1String("000")) return Classe::Principal;
+    if (codigo.startsWith(QLatin1Char('9'))) return Classe::Deducao;
+    return Classe::Retencao;
+}
+
+} // namespace
+
+QString RetornaValorEmpenho(const QString& idEmpenho)
+{
+    return somaSimples(idEmpenho, QStringLiteral("SELECT SUM(valor_empenho) FROM "
+                                                 "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"));
+}
+
+QString SomaAnulacoesEmpenho(const QString& idEmpenho)
+{
+    return somaSimples(idEmpenho,
+                       QStringLiteral("SELECT SUM(valor_anulado) FROM tabAnexo14Anulacoes WHERE "
+                                      "Anexo14Movimento_idAnexo14Empenho = ?"));
+}
+
+QString SomaReforcosEmpenho(const QString& idEmpenho)
+{
+    const auto id = IdParaConsulta(idEmpenho);
+    if (!id) return QString();
+    const Consulta empenho = banco().consulta(
+        QStringLiteral("SELECT numero_processo_despesa, "
+                       "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
+                       "numero_recibo_licitacao, nota_empenho, "
+                       "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+                       "TipoEmpenho_idTipoEmpenho FROM tabAnexo14Movimento "
+                       "WHERE idAnexo14Empenho = ?"),
+        {*id});
+    const QString zero = textoValor(Moeda());
+    // A reinforcement has no reinforcements of its own.
+    if (empenho.eof() || empenho.inteiro(5) == 4) return zero;
+    // Texts compared as the empty text when missing; the numbers compared null-safe,
+    // so that a commitment without procurement type still finds its reinforcements.
+    const Consulta reforcos = banco().consulta(
+        QStringLiteral("SELECT idAnexo14Empenho, valor_empenho FROM tabAnexo14Movimento WHERE "
+                       "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
+                       "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+                       "COALESCE(numero_recibo_licitacao, '') = ? COLLATE NOCASE AND "
+                       "COALESCE(nota_empenho, '') = ? COLLATE NOCASE AND "
+                       "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
+                       "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?"),
+        {textoNaoNulo(empenho.texto(0)), empenho.valor(1), textoNaoNulo(empenho.texto(2)),
+         textoNaoNulo(empenho.texto(3)), empenho.valor(4), *id});
+    Moeda total;
+    for (Consulta c = reforcos; !c.eof(); c.proximo()) {
+        if (c.nulo(QStringLiteral("valor_empenho"))) throw erroNulo();
+        total += c.moeda(QStringLiteral("valor_empenho"));
+        total -= leTexto(SomaAnulacoesEmpenho(c.texto(0)));
+    }
+    return textoValor(total);
+}
+
+QString RetornaValorAtualEmpenho(const QString& idEmpenho)
+{
+    // The value net of annulments is taken at two decimals, as the grid shows it.
+    const Moeda liquido = leTexto(FormataValor(leTexto(RetornaValorEmpenho(idEmpenho)) -
+                                               leTexto(SomaAnulacoesEmpenho(idEmpenho))));
+    return textoNumero(liquido + leTexto(SomaReforcosEmpenho(idEmpenho)));
+}
+
+QString SomaLiquidacoesEmpenho(const QString& idEmpenho)
+{
+    return somaSimples(idEmpenho,
+                       QStringLiteral("SELECT SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao "
+                                      "WHERE Anexo14Empenho_idAnexo14Empenho = ?"));
+}
+
+QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho)
+{
+    return somaSimples(idEmpenho,
+                       QStringLiteral("SELECT SUM(a.valor_anulado) FROM "
+                                      "tabAnexo14_AnulacaoLiquidacao a INNER JOIN "
+                                      "tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                                      "a.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                                      "l.Anexo14Empenho_idAnexo14Empenho = ?"));
+}
+
+QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
+{
+    return FormataValor(leTexto(SomaLiquidacoesEmpenho(idEmpenho)) -
+                        leTexto(SomaAnulacoesLiquidacoesEmpenho(idEmpenho)));
+}
+
+QString RetornaValorLiquidacao(const QString& idLiquidacao)
+{
+    return somaSimples(idLiquidacao,
+                       QStringLiteral("SELECT SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao "
+                                      "WHERE idAnexo14Liquidacao = ?"));
+}
+
+QString SomaAnulacoesLiquidacao(const QString& idLiquidacao)
+{
+    return somaSimples(idLiquidacao, QStringLiteral("SELECT SUM(valor_anulado) FROM "
+                                                    "tabAnexo14_AnulacaoLiquidacao WHERE "
+                                                    "Anexo14Liquidacao_idAnexo14Liquidacao = ?"));
+}
+
+QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
+{
+    return FormataValor(leTexto(RetornaValorLiquidacao(idLiquidacao)) -
+                        leTexto(SomaAnulacoesLiquidacao(idLiquidacao)));
+}
+
+QString SomaAnulacoesPagamento(const QString& idPagamento)
+{
+    return somaSimples(idPagamento, QStringLiteral("SELECT SUM(valor_anulado) FROM "
+                                                   "tabAnexo14AnulacaoPagamento WHERE "
+                                                   "Anexo14Pagamento_idAnexo14Pagamento = ?"));
+}
+
+QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela)
+{
+    const auto id = IdParaConsulta(idLiquidacao);
+    if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return QString();
+    const Consulta pagamentos = banco().consulta(
+        QStringLiteral("SELECT valor_pagamento, retencao_idRetencao FROM tabAnexo14_Pagamento "
+                       "WHERE Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+        {*id});
+    if (pagamentos.eof()) return QStringLiteral("0,00");
+
+    Parcelas p;
+    for (Consulta c = pagamentos; !c.eof(); c.proximo()) {
+        if (c.valor(1).isNull()) continue;
+        if (c.valor(0).isNull()) throw erroNulo();
+        const Moeda valor = c.moeda(QStringLiteral("valor_pagamento"));
+        switch (classeRetencao(c.valor(1))) {
+        case Classe::Principal:
+            p.principal += valor;
+            break;
+        case Classe::Deducao:
+            p.deducoes += valor;
+            break;
+        case Classe::Retencao:
+            p.retencoes += valor;
+            break;
+        }
+    }
+    const Consulta anulacoes = banco().consulta(
+        QStringLiteral("SELECT a.valor_anulado, p.retencao_idRetencao FROM "
+                       "tabAnexo14AnulacaoPagamento a INNER JOIN tabAnexo14_Pagamento p ON "
+                       "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento WHERE "
+                       "p.Anexo14Liquidacao_idAnexo14Liquidacao = ? AND "
+                       "a.valor_anulado IS NOT NULL"),
+        {*id});
+    for (Consulta c = anulacoes; !c.eof(); c.proximo()) {
+        if (c.valor(1).isNull()) continue;
+        const Moeda valor = c.moeda(QStringLiteral("valor_anulado"));
+        switch (classeRetencao(c.valor(1))) {
+        case Classe::Principal:
+            p.principalAnulado += valor;
+            break;
+        case Classe::Deducao:
+            p.deducoesAnuladas += valor;
+            break;
+        case Classe::Retencao:
+            p.retencoesAnuladas += valor;
+            break;
+        }
+    }
+
+    switch (parcela) {
+    case ParcelaPagamento::Liquido:
+        return textoNumero((p.retencoes - p.retencoesAnuladas) - (p.deducoes - p.deducoesAnuladas) +
+                           (p.principal - p.principalAnulado));
+    case ParcelaPagamento::Principal:
+        return textoNumero(p.principal);
+    case ParcelaPagamento::PrincipalAnulado:
+        return textoNumero(p.principalAnulado);
+    case ParcelaPagamento::Retencoes:
+        return textoNumero(p.retencoes);
+    case ParcelaPagamento::RetencoesAnuladas:
+        return textoNumero(p.retencoesAnuladas);
+    case ParcelaPagamento::Deducoes:
+        return textoNumero(p.deducoes);
+    case ParcelaPagamento::DeducoesAnuladas:
+        return textoNumero(p.deducoesAnuladas);
+    default:
+        return QString();
+    }
+}
+
+Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)
+{
+    try {
+        const auto id = IdParaConsulta(idEmpenho);
+        if (!id) return Moeda();
+        const Consulta liquidado = banco().consulta(
+            QStringLiteral("SELECT COUNT(*), SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao "
+                           "WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
+            {*id});
+        if (liquidado.inteiro(0) == 0) return Moeda();
+        const auto soma = [&](const QString& sql) {
+            return Moeda::deBruto(banco().escalar(sql, {*id}).toLongLong());
+        };
+        const QString daLiquidacao =
+            QStringLiteral(" IN (SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao WHERE "
+                           "Anexo14Empenho_idAnexo14Empenho = ?)");
+        const Moeda anulado = soma(QStringLiteral("SELECT COALESCE(SUM(valor_anulado), 0) FROM "
+                                                  "tabAnexo14_AnulacaoLiquidacao WHERE "
+                                                  "Anexo14Liquidacao_idAnexo14Liquidacao") +
+                                   daLiquidacao);
+        const Moeda pago = soma(QStringLiteral("SELECT COALESCE(SUM(valor_pagamento), 0) FROM "
+                                               "tabAnexo14_Pagamento WHERE "
+                                               "Anexo14Liquidacao_idAnexo14Liquidacao") +
+                                daLiquidacao);
+        const Moeda pagoAnulado = soma(
+            QStringLiteral("SELECT COALESCE(SUM(a.valor_anulado), 0) FROM "
+                           "tabAnexo14AnulacaoPagamento a INNER JOIN tabAnexo14_Pagamento p ON "
+                           "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento WHERE "
+                           "p.Anexo14Liquidacao_idAnexo14Liquidacao") +
+            daLiquidacao);
+        return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
+    } catch (const std::exception&) {
+        MostraErro(QStringLiteral("Erro ao Tentar Obter Saldo."));
+        return Moeda();
+    }
+}
+
+qint64 RetornaTipoProcedimento(const QString& idEmpenho)
+{
+    try {
+        const auto id = IdParaConsulta(idEmpenho);
+        if (!id) return 0;
+        const Consulta c = banco().consulta(
+            QStringLiteral("SELECT TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
+                           "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+            {*id});
+        if (c.eof()) return 0;
+        if (c.valor(0).isNull()) throw erroNulo();
+        return c.inteiro(0);
+    } catch (const std::exception&) {
+        MostraErro(QStringLiteral("Erro ao retornar Tipo Procedimento."));
+        return 0;
+    }
+}

@@ -1,0 +1,132 @@
+#include "Somas.h"
+
+#include "platform/Banco.h"
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+#include "shell/Estado.h"
+#include "store/PesquisasNumeros.h"
+#include "store/ValoresBanco.h"
+
+#include <limits>
+
+namespace {
+
+const Banco& orgao()
+{
+    return Estado().BancoOrgao;
+}
+
+[[noreturn]] void estouro()
+{
+    throw Erro(TituloPrograma, 6, QStringLiteral("Estouro"));
+}
+
+qint16 inteiro16(double n)
+{
+    if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max()) estouro();
+    return qint16(n);
+}
+
+Moeda soma(const QString& sql, const QVariantList& parametros)
+{
+    return Moeda::deBruto(orgao().escalar(sql, parametros).toLongLong());
+}
+
+} // namespace
+
+QString RetornaDescricaoLinhaAnexo12(const QString& linha, qint16 tipo)
+{
+    const int n = inteiro16(NumeroArredondado(linha));
+    const int ano = AnoExercicio;
+    const bool prefeitura = Estado().CodigoOrgao.startsWith(QLatin1Char('P'));
+    QString prefixo;
+    switch (tipo) {
+    case 2:
+        prefixo = QStringLiteral("Inscritos em ");
+        break;
+    case 3:
+        prefixo = QStringLiteral("Restos a Pagar Cancelados ou Prescritos em ");
+        break;
+    case 4:
+        prefixo = QStringLiteral("Diferença de limite não cumprido em ");
+        break;
+    default:
+        return QString();
+    }
+    // Kinds 2 and 3 begin with the exercise year, kind 4 with the year before it.
+    const int recuo = tipo == 4 ? 0 : 1;
+    if (n <= 5) return prefixo + QString::number(ano - (n - recuo));
+    if (n == 6) {
+        const int de = tipo == 4 ? ano - 6 : ano - 5;
+        const int ate = tipo == 4 ? ano - 11 : ano - 9;
+        return prefixo + QString::number(de) + QStringLiteral(" a ") + QString::number(ate) +
+               QStringLiteral("(Somatório) ");
+    }
+    if (n == 7) {
+        switch (tipo) {
+        case 2:
+            return QStringLiteral("Total ");
+        case 3:
+            return prefeitura ? QStringLiteral("Total(VIII)") : QStringLiteral("Total(IX) ");
+        default:
+            return prefeitura ? QStringLiteral("Total(IX)") : QStringLiteral("Total(X) ");
+        }
+    }
+    return QString();
+}
+
+Moeda SomaReceitaAnexo1R(const QString& bimReferencia, const QString& prefixo, qint16 qual)
+{
+    static const char* const colunas[] = {"ValorPrevistoInicial", "ValorPrevistoAtualizado",
+                                          "ValorRealizadoBimestre", "ValorRealizadoExercicio"};
+    if (qual < 1 || qual > 4) return Moeda();
+    return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM tabReceitaMovimento WHERE "
+                               "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, "
+                               "length(?)) = ?")
+                    .arg(Identificador(QLatin1String(colunas[qual - 1]))),
+                {bimReferencia, prefixo, prefixo});
+}
+
+Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const QString& anexo)
+{
+    try {
+        const auto tipo = PesquisasNumeros::LeNumero(anexo);
+        if (!tipo) ErroTiposIncompativeis();
+        const QString atual = Estado().BimReferenciaAtual;
+        if (*tipo == 1)
+            return soma(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM "
+                                       "tabReceitaMovimento WHERE BimReferencia < ? AND "
+                                       "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?"),
+                        {atual, codigo, fonte});
+        if (anexo == QLatin1String("11"))
+            return soma(QStringLiteral("SELECT COALESCE(SUM(ateoBimestre), 0) FROM "
+                                       "tabAnexo11Movimento WHERE BimReferencia < ? AND Campo = ?"),
+                        {atual, qint64(NumeroArredondado(codigo))});
+        return Moeda();
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        return Moeda();
+    }
+}
+
+Moeda RetornaTotalAnexo03()
+{
+    const QString anoMes = QStringLiteral("tot") + Estado().BimReferenciaAtual.mid(4, 2);
+    const Consulta c = orgao().consulta(
+        QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE AnoMes = ? AND Campo = '3'"),
+        {anoMes});
+    if (c.eof()) return Moeda();
+    if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
+    return c.moeda(QStringLiteral("Valor"));
+}
+
+qint16 IncrementaInteiro(qint32 n)
+{
+    return inteiro16(double(n) + 1);
+}
+
+bool EhInteiro(qint32 n)
+{
+    inteiro16(n);
+    return false;
+}

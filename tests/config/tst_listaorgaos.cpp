@@ -1,0 +1,448 @@
+// The published bodies list: reading, refusals, download and load into every database.
+#include "config/ListaOrgaos.h"
+#include "platform/Encerramento.h"
+#include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+#include "support/ServidorHttp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray lista(const QByteArray& orgaos, const QByteArray& raiz = "ORGAOS")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + raiz + "><VERSAO>2016.2</VERSAO>" +
+           orgaos + "</" + raiz + ">\n";
+}
+
+QByteArray orgao(const QByteArray& codigo, const QByteArray& sigla, const QByteArray& nome,
+                 const QByteArray& esfera = "M", const QByteArray& natureza = "A")
+{
+    return "<ORGAO><CODIGO>" + codigo + "</CODIGO><SIGLALRF>" + sigla + "</SIGLALRF><NOME>" + nome +
+           "</NOME><ESFERA>" + esfera + "</ESFERA><NATUREZAORGAO>" + natureza +
+           "</NATUREZAORGAO></ORGAO>";
+}
+
+// Two bodies, the second with an empty sphere and menu type.
+const QByteArray ListaNova = lista(orgao("PMNOVA", "P101", "Prefeitura Nova") +
+                                   orgao("CMNOVA", "C101", "Câmara Nova", "", ""));
+
+void escreve(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(caminho));
+    f.write(conteudo);
+}
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList linhas(const Banco& b, const QString& sql)
+{
+    QStringList r;
+    for (Consulta c = b.consulta(sql); !c.eof(); c.proximo()) {
+        QStringList campos;
+        for (int i = 0; i < c.colunas(); ++i)
+            campos << c.texto(i);
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+const QString SqlOrgaos =
+    QStringLiteral("SELECT codigo, sigla_lrf, nome FROM Orgaos ORDER BY rowid");
+const QString SqlTabOrgaos =
+    QStringLiteral("SELECT codigo, Descricao, Esfera, TipoMenu FROM tabOrgaos ORDER BY rowid");
+
+} // namespace
+
+class TesteListaOrgaos : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_msg;
+
+    // Program folder with three set-up bodies: PMTESTE (current), CMTESTE, and
+    // SEMBANCO, whose folder holds no database; and the template's data.mdb.
+    void preparaTresOrgaos()
+    {
+        m_programa->criaOrgao(QStringLiteral("C001"), QStringLiteral("CMTESTE"));
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        Estado().BancoData.executa(QStringLiteral(
+            "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P002', 'SEMBANCO')"));
+        QDir().mkpath(m_programa->caminho(QStringLiteral("SEMBANCO")));
+        QVERIFY(QFile::copy(QStringLiteral(VADU_DATA_MDB),
+                            m_programa->caminho(QStringLiteral("data/data.mdb"))));
+        QFile::setPermissions(m_programa->caminho(QStringLiteral("data/data.mdb")),
+                              QFile::ReadOwner | QFile::WriteOwner);
+    }
+    Banco banco(const QString& pasta)
+    {
+        return Banco::abre(m_programa->caminho(pasta + QLatin1Char('/') + NomeBancoPadrao));
+    }
+    Banco modelo() { return Banco::abre(m_programa->caminho(QStringLiteral("data/data.mdb"))); }
+    QStringList pastas() const
+    {
+        return QDir(m_programa->pasta()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_msg = std::make_unique<MensagensGravadas>();
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+    }
+    void cleanup()
+    {
+        InstalaEncerramento({});
+        m_msg.reset();
+        m_programa.reset();
+    }
+
+    void leListaPublicada()
+    {
+        const LeituraListaOrgaos l =
+            ListaOrgaos::LeArquivo(m_programa->caminho(QStringLiteral("OrgaosVADU.xml")));
+        QVERIFY2(l.valida, qPrintable(l.erro));
+        QCOMPARE(l.filhosRaiz, 6);
+        QCOMPARE(l.orgaos.size(), 5);
+        QCOMPARE(l.orgaos[1].Codigo, QStringLiteral("PMJARDIMSERIDO"));
+        QCOMPARE(l.orgaos[1].SiglaLrf, QStringLiteral("P002"));
+        QCOMPARE(l.orgaos[1].Nome, QStringLiteral("Prefeitura Municipal de Jardim do Seridó"));
+        QCOMPARE(l.orgaos[4].Esfera, QStringLiteral("E"));
+        QCOMPARE(l.orgaos[4].NaturezaOrgao, QStringLiteral("F"));
+    }
+
+    void leNomesEmQualquerCaixa()
+    {
+        const QByteArray xml =
+            "<lista><versao>1</versao><Outro><ORGAO><CODIGO>X</CODIGO></ORGAO></Outro>"
+            "<orgao><Codigo> PMA </Codigo><extra>ignorado</extra><siglaLrf>P201</siglaLrf>"
+            "<Nome>Prefeitura A</Nome><esfera></esfera><naturezaorgao/></orgao></lista>";
+        const LeituraListaOrgaos l = ListaOrgaos::LeLista(xml, QStringLiteral("teste"));
+        QVERIFY2(l.valida, qPrintable(l.erro));
+        QCOMPARE(l.filhosRaiz, 3);
+        QCOMPARE(l.orgaos.size(), 1);
+        QCOMPARE(l.orgaos[0].Codigo, QStringLiteral(" PMA ")); // as it stands
+        QCOMPARE(l.orgaos[0].SiglaLrf, QStringLiteral("P201"));
+        QCOMPARE(l.orgaos[0].Nome, QStringLiteral("Prefeitura A"));
+        QCOMPARE(l.orgaos[0].Esfera, QStringLiteral(" "));
+        QCOMPARE(l.orgaos[0].NaturezaOrgao, QStringLiteral(" "));
+    }
+
+    void nomePastaValido_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("letras") << "PMNATAL" << true;
+        QTest::newRow("digitos e acento") << "PMSAOJOAO2ÇA" << true;
+        QTest::newRow("vazio") << "" << false;
+        QTest::newRow("subida") << ".." << false;
+        QTest::newRow("ponto") << "PM.NATAL" << false;
+        QTest::newRow("barra") << "PM/NATAL" << false;
+        QTest::newRow("contrabarra") << "PM\\NATAL" << false;
+        QTest::newRow("espaco") << "PM NATAL" << false;
+        QTest::newRow("absoluto") << "/tmp" << false;
+    }
+    void nomePastaValido()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, valido);
+        QCOMPARE(ListaOrgaos::NomePastaValido(nome), valido);
+    }
+
+    void listaHostilRecusada_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("erro"); // the start of the refusal
+        QTest::newRow("codigo com ../")
+            << lista(orgao("PMNOVA", "P101", "Nova") + orgao("../../fora", "P666", "Hostil"))
+            << QStringLiteral("O código de órgão \"../../fora\" não é um nome de pasta válido: "
+                              "apenas letras e dígitos são aceitos. A lista de órgãos %1 não foi "
+                              "carregada.");
+        QTest::newRow("codigo ..")
+            << lista(orgao("..", "P666", "Hostil"))
+            << QStringLiteral("O código de órgão \"..\" não é um nome de pasta");
+        QTest::newRow("entidade externa")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE ORGAOS [<!ENTITY x SYSTEM "
+                          "\"file:///etc/passwd\">]>\n<ORGAOS>" +
+                          orgao("&x;", "P666", "Hostil") + "</ORGAOS>")
+            << QStringLiteral("O arquivo %1 declara um tipo de documento ou entidades (DOCTYPE), o "
+                              "que a lista de órgãos não aceita. A lista não foi carregada.");
+        QTest::newRow("entidade interna")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE ORGAOS [<!ENTITY a \"aaaaaaaa\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<ORGAOS>" +
+                          orgao("PMA", "P1", "&b;") + "</ORGAOS>")
+            << QStringLiteral("O arquivo %1 declara um tipo de documento");
+        QTest::newRow("entidade nao declarada")
+            << lista(orgao("PMA", "P1", "&nada;")) << QStringLiteral("Erro no arquivo %1, linha");
+        QTest::newRow("truncado") << ListaNova.left(ListaNova.size() - 40)
+                                  << QStringLiteral("Erro no arquivo %1, linha");
+        QTest::newRow("vazio") << QByteArray() << QStringLiteral("Erro no arquivo %1, linha");
+        QTest::newRow("sem orgao")
+            << lista("")
+            << QStringLiteral("O arquivo %1 não contém nenhum órgão. A lista "
+                              "de órgãos não foi carregada.");
+        QTest::newRow("duas raizes")
+            << ListaNova + "<ORGAOS/>" << QStringLiteral("Erro no arquivo %1, linha");
+    }
+    void listaHostilRecusada()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, erro);
+        preparaTresOrgaos();
+        const QString arquivo = m_programa->caminho(QStringLiteral("OrgaosVADU.xml"));
+        escreve(arquivo, xml);
+        const QStringList orgaosAntes = linhas(Estado().BancoData, SqlOrgaos);
+        const QStringList catalogoAntes = linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos);
+        const QStringList pastasAntes = pastas();
+
+        const LeituraListaOrgaos l = ListaOrgaos::LeLista(xml, arquivo);
+        QVERIFY(!l.valida);
+        if (erro.contains(QStringLiteral("%1"))) erro = erro.arg(QDir::toNativeSeparators(arquivo));
+        QVERIFY2(l.erro.startsWith(erro), qPrintable(l.erro));
+
+        LerXML(arquivo);
+        QCOMPARE(m_msg->caixas.size(), 1);
+        QCOMPARE(m_msg->ultima().texto, l.erro);
+        QCOMPARE(m_msg->ultima().botoes, Botoes::Ok);
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
+        QCOMPARE(linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos), catalogoAntes);
+        QCOMPARE(pastas(), pastasAntes);
+        QVERIFY(!QFileInfo::exists(QDir(m_programa->pasta()).filePath(QStringLiteral("../fora"))));
+    }
+
+    void carregaEmTodosOsBancos()
+    {
+        preparaTresOrgaos();
+        // The other body keeps a further column of its own: whole rows travel.
+        banco(QStringLiteral("PMTESTE"))
+            .executa(QStringLiteral("UPDATE tabOrgaos SET NaoExigeContador = 1"));
+        const QString arquivo = m_programa->caminho(QStringLiteral("OrgaosVADU.xml"));
+        escreve(arquivo, ListaNova);
+
+        LerXML(arquivo);
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Atualização Realizada com Sucesso!")});
+        QCOMPARE(m_msg->ultima().titulo, QStringLiteral("Mensagem do Sistema"));
+
+        const QStringList orgaos = {QStringLiteral("PMNOVA|P101|Prefeitura Nova"),
+                                    QStringLiteral("CMNOVA|C101|Câmara Nova")};
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaos);
+        QCOMPARE(linhas(modelo(), SqlOrgaos), orgaos);
+        const QStringList catalogo = {QStringLiteral("P101|Prefeitura Nova|M|A"),
+                                      QStringLiteral("C101|Câmara Nova| | ")};
+        QCOMPARE(linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos), catalogo);
+        QCOMPARE(linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos), catalogo);
+        // The new rows of the current body take the column's default; the copy carries it.
+        QCOMPARE(linhas(banco(QStringLiteral("CMTESTE")),
+                        QStringLiteral("SELECT NaoExigeContador FROM tabOrgaos")),
+                 (QStringList{"0", "0"}));
+        QVERIFY(
+            !QFileInfo::exists(m_programa->caminho(QStringLiteral("SEMBANCO/") + NomeBancoPadrao)));
+        // The template body database is never touched.
+        QVERIFY(!Banco::abre(m_programa->caminho(QStringLiteral("data/") + NomeBancoPadrao))
+                     .existeTabela(QStringLiteral("tabOrgaos")));
+    }
+
+    void semPastaAtualUsaOPrimeiroOrgao()
+    {
+        preparaTresOrgaos();
+        Estado().PastaDados.clear();
+        const QStringList catalogoCM = linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos);
+        banco(QStringLiteral("PMTESTE")).executa(QStringLiteral("DELETE FROM tabOrgaos"));
+        const QString arquivo = m_programa->caminho(QStringLiteral("OrgaosVADU.xml"));
+        escreve(arquivo, ListaNova);
+
+        LerXML(arquivo);
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Atualização Realizada com Sucesso!")});
+        QCOMPARE(Estado().PastaDados, QStringLiteral("CMTESTE"));
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos).size(), 2);
+        QCOMPARE(linhas(modelo(), SqlOrgaos).size(), 2);
+        // The first body's own catalogue was not loaded from the file; the others got it.
+        QCOMPARE(linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos), catalogoCM);
+        QCOMPARE(linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos), catalogoCM);
+    }
+
+    void arquivoAusente()
+    {
+        LerXML(m_programa->caminho(QStringLiteral("nao_existe.xml")));
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Arquivo de atualização dos órgãos não encontrado.")});
+        QCOMPARE(m_msg->ultima().icone, Icone::Exclamacao);
+    }
+
+    void enderecosDasConfiguracoes()
+    {
+        QVERIFY(ListaOrgaos::EnderecoSite().isEmpty());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       QStringLiteral("www.tribunal.example/"));
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       QStringLiteral("download.tribunal.example"));
+        QCOMPARE(ListaOrgaos::EnderecoSite().toString(),
+                 QStringLiteral("http://www.tribunal.example/as/VADU/OrgaosVADU.txt"));
+        QCOMPARE(ListaOrgaos::EnderecoDownload().toString(),
+                 QStringLiteral("https://download.tribunal.example/as/VADU/OrgaosVADU.XML"));
+    }
+
+    void atualizaSemRedeNaoPergunta()
+    {
+        preparaTresOrgaos();
+        const QByteArray antes = le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml")));
+        const QStringList orgaosAntes = linhas(Estado().BancoData, SqlOrgaos);
+        ServidorHttp servidor; // knows no path: both sources answer 404
+        const QString base = servidor.base().toString();
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), base);
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"), base);
+        AtualizaOrgao(QString());
+        QCOMPARE(servidor.pedidos,
+                 (QStringList{ListaOrgaos::CaminhoSite, ListaOrgaos::CaminhoDownload}));
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Não foi possível atualizar cadastro.")});
+        QCOMPARE(m_msg->ultima().icone, Icone::Exclamacao);
+        QCOMPARE(le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml"))), antes);
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
+
+        // No address set up at all: nothing is asked of the network.
+        m_msg->limpa();
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), QString());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"), QString());
+        AtualizaOrgao(QStringLiteral("frmOrgaos"));
+        QCOMPARE(servidor.pedidos.size(), 2);
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Não foi possível atualizar cadastro.")});
+    }
+
+    void atualizaComPrimeiraFonteERespostaNao()
+    {
+        preparaTresOrgaos();
+        const QStringList orgaosAntes = linhas(Estado().BancoData, SqlOrgaos);
+        ServidorHttp servidor;
+        servidor.define(ListaOrgaos::CaminhoSite, 200, ListaNova);
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), servidor.base().toString());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       servidor.base().toString());
+        m_msg->responde(Resposta::Nao);
+        AtualizaOrgao(QString());
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)")});
+        QCOMPARE(m_msg->ultima().botoes, Botoes::SimNao);
+        QCOMPARE(m_msg->ultima().icone, Icone::Pergunta);
+        // The downloaded file stays; the tables do not change.
+        QCOMPARE(le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml"))), ListaNova);
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
+
+        m_msg->limpa();
+        m_msg->responde(Resposta::Sim);
+        AtualizaOrgao(QString());
+        QCOMPARE(m_msg->textos(),
+                 (QStringList{QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)"),
+                              QStringLiteral("Atualização Realizada com Sucesso!")}));
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos).size(), 2);
+    }
+
+    void atualizaDaCriacaoUsaSegundaFonteSemPerguntar()
+    {
+        preparaTresOrgaos();
+        ServidorHttp servidor;
+        servidor.define(ListaOrgaos::CaminhoSite, 200, ListaNova);
+        const QByteArray segunda = lista(orgao("GOVNOVO", "G101", "Governo Novo", "E", "F"));
+        servidor.define(ListaOrgaos::CaminhoDownload, 200, segunda);
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), servidor.base().toString());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       servidor.base().toString());
+        AtualizaOrgao(QStringLiteral("frmOrgaos"));
+        QCOMPARE(m_msg->textos(),
+                 QStringList{QStringLiteral("Atualização Realizada com Sucesso!")});
+        QCOMPARE(le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml"))), segunda);
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos),
+                 QStringList{QStringLiteral("GOVNOVO|G101|Governo Novo")});
+        QCOMPARE(linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos),
+                 QStringList{QStringLiteral("G101|Governo Novo|E|F")});
+    }
+
+    void atualizaRecusaDownloadHostil()
+    {
+        preparaTresOrgaos();
+        const QByteArray antes = le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml")));
+        const QStringList orgaosAntes = linhas(Estado().BancoData, SqlOrgaos);
+        ServidorHttp servidor;
+        servidor.define(ListaOrgaos::CaminhoDownload, 200,
+                        lista(orgao("../PMNATAL", "P001", "Hostil")));
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       servidor.base().toString());
+        AtualizaOrgao(QString());
+        QCOMPARE(m_msg->caixas.size(), 1);
+        QVERIFY2(m_msg->ultima().texto.startsWith(QStringLiteral(
+                     "O código de órgão \"../PMNATAL\" não é um nome de pasta válido")),
+                 qPrintable(m_msg->ultima().texto));
+        QCOMPARE(le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml"))), antes);
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
+    }
+
+    void consultaOrgaosFiltraPorCodigo()
+    {
+        const auto codigos = [](Consulta c) {
+            QStringList r;
+            for (; !c.eof(); c.proximo())
+                r << c.texto(1);
+            return r;
+        };
+        const Banco& d = Estado().BancoData;
+        QCOMPARE(
+            codigos(ListaOrgaos::ConsultaOrgaos(d)),
+            (QStringList{"CMJARDIMSERIDO", "CMNATAL", "GOVERNO", "PMJARDIMSERIDO", "PMNATAL"}));
+        // "Sigla:" looks inside codigo, not sigla_lrf.
+        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("natal"))),
+                 (QStringList{"CMNATAL", "PMNATAL"}));
+        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("P001"))), QStringList{});
+        QCOMPARE(
+            codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("M"), QStringLiteral("seridó"))),
+            (QStringList{"CMJARDIMSERIDO", "PMJARDIMSERIDO"}));
+    }
+
+    void relatorioHTML()
+    {
+        Estado().BancoData.executa(QStringLiteral("INSERT INTO Orgaos (codigo, sigla_lrf, nome) "
+                                                  "VALUES ('PMX', 'P009', '<b>Órgão & Cia</b>')"));
+        const QString caminho = ListaOrgaos::GravaRelatorioHTML(Estado().BancoData);
+        QCOMPARE(caminho, m_programa->caminho(
+                              QStringLiteral("RelatoriosGerados/RelatorioCodigoOrgaos.htm")));
+        const QString pagina = QString::fromUtf8(le(caminho));
+        QVERIFY(pagina.contains(
+            QStringLiteral("<caption><h3 style=\"font-variant: small-caps;\">C&oacute;digo de "
+                           "Importa&ccedil;&atilde;o "
+                           "de &Oacute;rg&atilde;os</h3></caption>\r\n")));
+        QVERIFY(pagina.contains(QStringLiteral(
+            "<th style=\"text-align: left;\">C&oacute;digo do &Oacute;rg&atilde;o</th>")));
+        QVERIFY(pagina.contains(
+            QStringLiteral("<tr>\r\n<td>1</td>\r\n<td>P001</td>\r\n<td>PMNATAL</td>\r\n"
+                           "<td>Prefeitura Municipal de Natal</td>\r\n</tr>")));
+        QVERIFY(pagina.contains(
+            QStringLiteral("<td>6</td>\r\n<td>P009</td>\r\n<td>PMX</td>\r\n"
+                           "<td>&lt;b&gt;&Oacute;rg&atilde;o &amp; Cia&lt;/b&gt;</td>")));
+        QVERIFY(!pagina.contains(QStringLiteral("vazio\" colspan")));
+
+        Estado().BancoData.executa(QStringLiteral("DELETE FROM Orgaos"));
+        const QString vazia =
+            QString::fromUtf8(le(ListaOrgaos::GravaRelatorioHTML(Estado().BancoData)));
+        QVERIFY(
+            vazia.contains(QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; "
+                                          "registros dispon&iacute;veis</td>")));
+        QVERIFY(vazia.endsWith(QStringLiteral("</tbody>\r\n</table>\r\n</body></html>\r\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteListaOrgaos)
+#include "tst_listaorgaos.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/Moeda.h"
+#include "shell/Estado.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+// Rows for the store tests, written straight into the body database that
+// ProgramaTeste::criaOrgao built from the real scripts.
+namespace BancoTeste {
+
+inline const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+// One row by column name; answers the new row's id.
+inline qint64 insere(const QString& tabela,
+                     std::initializer_list<std::pair<const char*, QVariant>> valores)
+{
+    QStringList colunas;
+    QStringList marcas;
+    QVariantList parametros;
+    for (const auto& [coluna, valor] : valores) {
+        colunas << Identificador(QString::fromLatin1(coluna));
+        marcas << QStringLiteral("?");
+        parametros << valor;
+    }
+    banco().executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(Identificador(tabela), colunas.join(QLatin1Char(',')),
+                             marcas.join(QLatin1Char(','))),
+                    parametros);
+    return banco().ultimoId();
+}
+
+inline void esvazia(std::initializer_list<const char*> tabelas)
+{
+    for (const char* t : tabelas)
+        banco().executa(
+            QStringLiteral("DELETE FROM %1").arg(Identificador(QString::fromLatin1(t))));
+}
+
+// An amount written as the screen shows it ("1.000,00"), for binding.
+inline QVariant valor(qint64 centavos)
+{
+    return QVariant::fromValue(Moeda::deCentavos(centavos));
+}
+
+// The body's sphere in tabOrgaos; an empty one removes the body's row.
+inline void defineEsfera(const QString& esfera)
+{
+    banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = ?"),
+                    {Estado().CodigoOrgao});
+    if (!esfera.isEmpty())
+        insere(QStringLiteral("tabOrgaos"), {{"codigo", Estado().CodigoOrgao},
+                                             {"Descricao", QStringLiteral("Teste")},
+                                             {"Esfera", esfera},
+                                             {"TipoMenu", QStringLiteral("A")}});
+}
+
+// Closes the body database so that the next statement fails; reabre() brings it back.
+inline void fechaBanco()
+{
+    Estado().BancoOrgao.fecha();
+}
+inline void reabreBanco()
+{
+    Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
+}
+
+} // namespace BancoTeste

@@ -1,0 +1,322 @@
+#include "platform/Banco.h"
+#include "shell/Estado.h"
+#include "store/Anexo21.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QChar CR(13);
+
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
+
+QVariantList linha(const QString& sql, const QVariantList& parametros = {})
+{
+    const Consulta c = banco().consulta(sql, parametros);
+    QVariantList r;
+    if (c.eof()) return r;
+    for (int i = 0; i < c.colunas(); ++i)
+        r << c.valor(i);
+    return r;
+}
+
+qint64 conta(const QString& tabela)
+{
+    return banco().escalar(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).toLongLong();
+}
+
+// An agreement as the grid hands it, with the three source values given.
+bool insereConvenio(const QString& valor1, const QString& valor2, const QString& valor3,
+                    const QString& assinatura = QStringLiteral("10/01/2016"))
+{
+    return InsereConvenio(QStringLiteral("0001/2016"), QStringLiteral("11222333000181"),
+                          QStringLiteral("Associação"), QStringLiteral("Objeto"),
+                          QStringLiteral("100"), valor1, QStringLiteral("200"), valor2,
+                          QStringLiteral("300"), valor3, QStringLiteral("01/01/2016"),
+                          QStringLiteral("31/12/2016"), assinatura, QStringLiteral("15/01/2016"));
+}
+
+const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
+
+class TabelaAusente
+{
+public:
+    explicit TabelaAusente(QString tabela) : m_tabela(std::move(tabela))
+    {
+        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fora").arg(m_tabela));
+    }
+    ~TabelaAusente()
+    {
+        banco().executa(QStringLiteral("ALTER TABLE %1_fora RENAME TO %1").arg(m_tabela));
+    }
+
+private:
+    QString m_tabela;
+};
+
+using Rotina = std::function<bool()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rotina)
+
+class TstAnexo21 : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_caixas;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao();
+    }
+    void cleanupTestCase() { m_programa.reset(); }
+
+    void init()
+    {
+        for (const char* t : {"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"})
+            banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_caixas = std::make_unique<MensagensGravadas>();
+    }
+    void cleanup() { m_caixas.reset(); }
+
+    void insereConvenio()
+    {
+        QVERIFY(::insereConvenio(QStringLiteral("1.234,56"), QString(), QStringLiteral("x")));
+        QCOMPARE(m_caixas->caixas.size(), 0);
+        QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Movimento")),
+                 (QVariantList{1, QStringLiteral("201603"), QStringLiteral("0001/2016"),
+                               QStringLiteral("11222333000181"), QStringLiteral("Associação"),
+                               QStringLiteral("Objeto"), QStringLiteral("100"), qint64(12345600),
+                               QStringLiteral("200"), qint64(0), QStringLiteral("300"), qint64(0),
+                               QStringLiteral("2016-01-01 00:00:00"),
+                               QStringLiteral("2016-12-31 00:00:00"),
+                               QStringLiteral("2016-01-10 00:00:00"),
+                               QStringLiteral("2016-01-15 00:00:00")}));
+        // The next one takes the largest id plus one.
+        banco().executa(QStringLiteral("UPDATE tabAnexo21Movimento SET idMovimento = 41"));
+        QVERIFY(::insereConvenio(QStringLiteral("1,00"), QStringLiteral("2,00"),
+                                 QStringLiteral("3,00")));
+        QCOMPARE(linha(QStringLiteral("SELECT ValorFonte02, ValorFonte03 FROM tabAnexo21Movimento "
+                                      "WHERE idMovimento = 42")),
+                 (QVariantList{qint64(20000), qint64(30000)}));
+    }
+
+    void primeiroValorVazioNaoViraZero()
+    {
+        QVERIFY(::insereConvenio(QString(), QString(), QString()));
+        const QVariantList v = linha(QStringLiteral(
+            "SELECT ValorFonte01, ValorFonte02, ValorFonte03 FROM tabAnexo21Movimento"));
+        QVERIFY(v.at(0).isNull());
+        QCOMPARE(v.mid(1), (QVariantList{qint64(0), qint64(0)}));
+    }
+
+    void dataQueNaoEDataFicaVazia()
+    {
+        QVERIFY(::insereConvenio(QStringLiteral("1,00"), {}, {}, QStringLiteral("31/02/2016")));
+        const QVariantList v = linha(QStringLiteral(
+            "SELECT DataAssinatura, DataPublicacao, NomeRecebedor FROM tabAnexo21Movimento"));
+        QVERIFY(v.at(0).isNull());
+        QCOMPARE(v.mid(1), (QVariantList{QStringLiteral("2016-01-15 00:00:00"),
+                                         QStringLiteral("Associação")}));
+    }
+
+    void valorObrigatorioQueNaoENumeroRecusaALinha()
+    {
+        QVERIFY(!::insereConvenio(QStringLiteral("abc"), {}, {}));
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
+                 QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"));
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), 0);
+    }
+
+    void atualizaConvenioNaoMudaProcessoNemPeriodo()
+    {
+        QVERIFY(::insereConvenio(QStringLiteral("1,00"), {}, {}));
+        QVERIFY(AtualizaConvenio(QStringLiteral(" 1 "), QStringLiteral("99"), QStringLiteral("N2"),
+                                 QStringLiteral("O2"), QStringLiteral("F1"), QStringLiteral("5,00"),
+                                 QStringLiteral("F2"), QStringLiteral("6,00"), QStringLiteral("F3"),
+                                 QStringLiteral("nada"), QStringLiteral("02/01/2016"),
+                                 QStringLiteral("30/11/2016"), QString(),
+                                 QStringLiteral("16/01/2016")));
+        QCOMPARE(
+            linha(QStringLiteral("SELECT * FROM tabAnexo21Movimento")),
+            (QVariantList{1, QStringLiteral("201603"), QStringLiteral("0001/2016"),
+                          QStringLiteral("99"), QStringLiteral("N2"), QStringLiteral("O2"),
+                          QStringLiteral("F1"), qint64(50000), QStringLiteral("F2"), qint64(60000),
+                          QStringLiteral("F3"), qint64(0), QStringLiteral("2016-01-02 00:00:00"),
+                          QStringLiteral("2016-11-30 00:00:00"), Nulo,
+                          QStringLiteral("2016-01-16 00:00:00")}));
+        QVERIFY(AtualizaConvenio(QStringLiteral("77"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                 {}, {}));
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), 1);
+        QCOMPARE(m_caixas->caixas.size(), 0);
+    }
+
+    void aditivo()
+    {
+        QVERIFY(InsereAditivoConvenio(QStringLiteral("3"), QStringLiteral("T-1"),
+                                      QStringLiteral("Prazo"), QStringLiteral("10,50"),
+                                      QStringLiteral("01/02/2016"), QStringLiteral("01/03/2016"),
+                                      QStringLiteral("x"), QStringLiteral("02/02/2016")));
+        QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
+                 (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
+                               QStringLiteral("Prazo"), qint64(105000),
+                               QStringLiteral("2016-02-01 00:00:00"),
+                               QStringLiteral("2016-03-01 00:00:00"), Nulo,
+                               QStringLiteral("2016-02-02 00:00:00"), 3}));
+        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        QVERIFY(AtualizaAditivoConvenio(QStringLiteral("1"), QStringLiteral("Valor"),
+                                        QStringLiteral("20,00"), QStringLiteral("05/02/2016"),
+                                        QStringLiteral("05/03/2016"), QStringLiteral("03/02/2016"),
+                                        QString()));
+        QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
+                 (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
+                               QStringLiteral("Valor"), qint64(200000),
+                               QStringLiteral("2016-02-05 00:00:00"),
+                               QStringLiteral("2016-03-05 00:00:00"),
+                               QStringLiteral("2016-02-03 00:00:00"), Nulo, 3}));
+        QVERIFY(ExcluiAditivoConvenio(QStringLiteral("1")));
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), 0);
+        QCOMPARE(m_caixas->caixas.size(), 0);
+    }
+
+    void execucao()
+    {
+        QVERIFY(InsereExecucaoConvenio(QStringLiteral("3"), QStringLiteral("001-2"),
+                                       QStringLiteral("10/02/2016"), QStringLiteral("1.000,00"),
+                                       QString(), QStringLiteral("900,00"), QStringLiteral(""),
+                                       QStringLiteral("28/02/2016")));
+        QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
+                 (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-2"),
+                               QStringLiteral("2016-02-10 00:00:00"), qint64(10000000), qint64(0),
+                               qint64(9000000), Nulo, QStringLiteral("2016-02-28 00:00:00"), 3}));
+        QVERIFY(AtualizaExecucaoConvenio(QStringLiteral("1"), QStringLiteral("001-3"),
+                                         QStringLiteral("11/02/2016"), QStringLiteral("letras"),
+                                         QStringLiteral("5,00"), QString(),
+                                         QStringLiteral("01/03/2016"), QString()));
+        QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
+                 (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-3"),
+                               QStringLiteral("2016-02-11 00:00:00"), qint64(0), qint64(50000),
+                               Nulo, QStringLiteral("2016-03-01 00:00:00"), Nulo, 3}));
+        QVERIFY(ExcluiExecucaoConvenio(QStringLiteral("1")));
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Execucao")), 0);
+    }
+
+    void filhoSemConvenioValidoERecusado()
+    {
+        QVERIFY(!InsereAditivoConvenio(QString(), QStringLiteral("T-1"), QStringLiteral("P"),
+                                       QStringLiteral("1,00"), QStringLiteral("01/02/2016"),
+                                       QStringLiteral("01/03/2016"), {}, {}));
+        QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
+                 QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"));
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), 0);
+    }
+
+    void excluiConvenio_data()
+    {
+        QTest::addColumn<bool>("aditivo");
+        QTest::addColumn<bool>("execucao");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("sem filhos") << false << false << "";
+        QTest::newRow("com aditivo")
+            << true << false << QStringLiteral("*Existem Aditivos referentes ao registro.") + CR;
+        QTest::newRow("com execução")
+            << false << true << QStringLiteral("*Existem Execuções referentes ao registro.") + CR;
+        QTest::newRow("com os dois")
+            << true << true
+            << QStringLiteral("*Existem Aditivos referentes ao registro.") + CR +
+                   QStringLiteral("*Existem Execuções referentes ao registro.") + CR;
+    }
+    void excluiConvenio()
+    {
+        QFETCH(bool, aditivo);
+        QFETCH(bool, execucao);
+        QFETCH(QString, aviso);
+        QVERIFY(::insereConvenio(QStringLiteral("1,00"), {}, {}));
+        // Children of another period point at the agreement all the same.
+        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        if (aditivo)
+            QVERIFY(InsereAditivoConvenio(QStringLiteral("1"), QStringLiteral("T"),
+                                          QStringLiteral("O"), QStringLiteral("1,00"),
+                                          QStringLiteral("01/02/2016"),
+                                          QStringLiteral("01/03/2016"), {}, {}));
+        if (execucao)
+            QVERIFY(InsereExecucaoConvenio(QStringLiteral("1"), QStringLiteral("C"),
+                                           QStringLiteral("01/02/2016"), {}, {},
+                                           QStringLiteral("1,00"), {}, {}));
+        const bool excluir = aviso.isEmpty();
+        QCOMPARE(ExcluiConvenio(QStringLiteral("1")), excluir);
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), excluir ? 0 : 1);
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), aditivo ? 1 : 0);
+        QCOMPARE(conta(QStringLiteral("tabAnexo21Execucao")), execucao ? 1 : 0);
+        QCOMPARE(m_caixas->textos(), excluir ? QStringList() : QStringList{aviso});
+    }
+
+    void falhaDoBanco_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<Rotina>("rotina");
+        QTest::addColumn<QString>("texto");
+        const QString mo = QStringLiteral("tabAnexo21Movimento");
+        const QString ad = QStringLiteral("tabAnexo21Aditivos");
+        const QString ex = QStringLiteral("tabAnexo21Execucao");
+        const QString u = QStringLiteral("1");
+        QTest::newRow("InsereConvenio")
+            << mo << Rotina([] { return ::insereConvenio(QStringLiteral("1,00"), {}, {}); })
+            << QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados");
+        QTest::newRow("AtualizaConvenio") << mo << Rotina([u] {
+            return AtualizaConvenio(u, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+        }) << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
+        QTest::newRow("ExcluiConvenio") << mo << Rotina([u] { return ExcluiConvenio(u); })
+                                        << QStringLiteral("Erro ao tentar deletar dados da "
+                                                          "formalização do Banco de Dados");
+        QTest::newRow("ExcluiConvenio sem aditivos")
+            << ad << Rotina([u] { return ExcluiConvenio(u); })
+            << QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados");
+        QTest::newRow("InsereAditivoConvenio")
+            << ad << Rotina([u] { return InsereAditivoConvenio(u, {}, {}, {}, {}, {}, {}, {}); })
+            << QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados");
+        QTest::newRow("AtualizaAditivoConvenio")
+            << ad << Rotina([u] { return AtualizaAditivoConvenio(u, {}, {}, {}, {}, {}, {}); })
+            << QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados");
+        QTest::newRow("ExcluiAditivoConvenio")
+            << ad << Rotina([u] { return ExcluiAditivoConvenio(u); })
+            << QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados");
+        QTest::newRow("InsereExecucaoConvenio")
+            << ex << Rotina([u] { return InsereExecucaoConvenio(u, {}, {}, {}, {}, {}, {}, {}); })
+            << QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados");
+        QTest::newRow("AtualizaExecucaoConvenio")
+            << ex << Rotina([u] { return AtualizaExecucaoConvenio(u, {}, {}, {}, {}, {}, {}, {}); })
+            << QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados");
+        QTest::newRow("ExcluiExecucaoConvenio")
+            << ex << Rotina([u] { return ExcluiExecucaoConvenio(u); })
+            << QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados");
+    }
+    void falhaDoBanco()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(Rotina, rotina);
+        QFETCH(QString, texto);
+        {
+            TabelaAusente fora(tabela);
+            QVERIFY(!rotina());
+        }
+        QVERIFY(!m_caixas->caixas.isEmpty());
+        QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0), texto);
+        QCOMPARE(m_caixas->ultima().icone, Icone::Critico);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAnexo21)
+#include "tst_anexo21.moc"

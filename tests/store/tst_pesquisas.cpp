@@ -1,0 +1,519 @@
+#include "BancoTesteAnexos.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace BancoTeste;
+
+namespace {
+
+using Pesquisa = QString (*)(const QString&);
+
+// The one-text lookups by name, so that the tables below can name them.
+const QHash<QString, Pesquisa>& tabelaPesquisas()
+{
+    static const QHash<QString, Pesquisa> p = {
+        {QStringLiteral("RetornaIdCategoriaEconomica"), RetornaIdCategoriaEconomica},
+        {QStringLiteral("RetornaCodigoCategoriaEconomica"), RetornaCodigoCategoriaEconomica},
+        {QStringLiteral("RetornaIdGrupoDespesa"), RetornaIdGrupoDespesa},
+        {QStringLiteral("RetornaCodigoGrupoDespesa"), RetornaCodigoGrupoDespesa},
+        {QStringLiteral("RetornaIdModalidadeAplicacao"), RetornaIdModalidadeAplicacao},
+        {QStringLiteral("RetornaCodigoModalidadeAplicacao"), RetornaCodigoModalidadeAplicacao},
+        {QStringLiteral("RetornaIdElementoDespesa"), RetornaIdElementoDespesa},
+        {QStringLiteral("RetornaCodigoElementoDespesa"), RetornaCodigoElementoDespesa},
+        {QStringLiteral("RetornaIdDesdobramentoDespesa"), RetornaIdDesdobramentoDespesa},
+        {QStringLiteral("RetornaCodigoDesdobramentoDespesa"), RetornaCodigoDesdobramentoDespesa},
+        {QStringLiteral("RetornaIdFuncao"), RetornaIdFuncao},
+        {QStringLiteral("RetornaCodigoFuncao"), RetornaCodigoFuncao},
+        {QStringLiteral("RetornaIdSubfuncao"), RetornaIdSubfuncao},
+        {QStringLiteral("RetornaCodigoSubfuncao"), RetornaCodigoSubfuncao},
+        {QStringLiteral("RetornaIdProjetoSimples"), RetornaIdProjetoSimples},
+        {QStringLiteral("RetornaCodigoProjeto"), RetornaCodigoProjeto},
+        {QStringLiteral("RetornaIdOrgaoInstitucional"), RetornaIdOrgaoInstitucional},
+        {QStringLiteral("RetornaIdIdentificadorUso"), RetornaIdIdentificadorUso},
+        {QStringLiteral("RetornaIdGrupoDestinacao"), RetornaIdGrupoDestinacao},
+        {QStringLiteral("RetornaIdEspecificacaoFonte"), RetornaIdEspecificacaoFonte},
+        {QStringLiteral("RetornaIdFonteGovernoEstadual"), RetornaIdFonteGovernoEstadual},
+        {QStringLiteral("RetornaIdFonteGovernoMunicipal"), RetornaIdFonteGovernoMunicipal},
+        {QStringLiteral("RetornaIdConvenio"), RetornaIdConvenio},
+        {QStringLiteral("RetornaIdTipoEmpenho"), RetornaIdTipoEmpenho},
+        {QStringLiteral("RetornaIdPessoa"), RetornaIdPessoa},
+        {QStringLiteral("BuscaIdPessoa"), BuscaIdPessoa},
+        {QStringLiteral("RetornaDocumentoPessoa"), RetornaDocumentoPessoa},
+        {QStringLiteral("RetornaIdRecursoVinculado"), RetornaIdRecursoVinculado},
+        {QStringLiteral("RetornaDescricaoRecursoVinculado"), RetornaDescricaoRecursoVinculado},
+        {QStringLiteral("RetornaIdBanco"), RetornaIdBanco},
+        {QStringLiteral("RetornaIdRetencao"), RetornaIdRetencao},
+        {QStringLiteral("RetornaCodigoRetencao"), RetornaCodigoRetencao},
+        {QStringLiteral("RetornaIdTipoDocumentoFiscal"), RetornaIdTipoDocumentoFiscal},
+        {QStringLiteral("RetornaDescricaoTipoProcedimento"), RetornaDescricaoTipoProcedimento},
+        {QStringLiteral("RetornaCodigoProgramaProjeto"), RetornaCodigoProgramaProjeto},
+        {QStringLiteral("RetornaIdPrograma"), RetornaIdPrograma},
+        {QStringLiteral("RetornaIdProjeto"), RetornaIdProjeto},
+        {QStringLiteral("RetornaIdUnidadeOrcamentaria"), RetornaIdUnidadeOrcamentaria},
+        {QStringLiteral("RetornaNomeUnidadeOrcamentaria"), RetornaNomeUnidadeOrcamentaria},
+        {QStringLiteral("RetornaCodigoUnidadeOrcamentaria"), RetornaCodigoUnidadeOrcamentaria},
+        {QStringLiteral("RetornaIdMovimentoAPI"), RetornaIdMovimentoAPI},
+        {QStringLiteral("RetornaDescricaoElemento"), RetornaDescricaoElemento},
+        {QStringLiteral("RetornaDescricaoDesdobramento"), RetornaDescricaoDesdobramento},
+        {QStringLiteral("RetornaIdContaBancaria"), RetornaIdContaBancaria},
+        {QStringLiteral("BuscaPessoaPorNome"), BuscaPessoaPorNome},
+        {QStringLiteral("ProximoDocumentoPessoa"), ProximoDocumentoPessoa},
+    };
+    return p;
+}
+
+} // namespace
+
+class TstPesquisas : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+    qint64 m_empenho = 0;
+    qint64 m_liquidacao = 0;
+    qint64 m_pagamento = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        defineEsfera(QStringLiteral("M"));
+
+        insere(QStringLiteral("ClassificacaoInstitucionalOrgao"),
+               {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", QStringLiteral("02")}});
+        insere(QStringLiteral("ClassificacaoInstitucionalOrgao"),
+               {{"idClassificacaoInstitucionalOrgao", 2}, {"codigo", QStringLiteral("03")}});
+        insere(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+               {{"idClassificacaoInstitucionalUnidadeOrcamentaria", 10},
+                {"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1},
+                {"codigo", QStringLiteral("001000000")},
+                {"nome", QStringLiteral("Secretaria de Administração")}});
+        insere(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+               {{"idClassificacaoInstitucionalUnidadeOrcamentaria", 11},
+                {"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 2},
+                {"codigo", QStringLiteral("002000000")},
+                {"nome", QStringLiteral("Secretaria de Saúde")}});
+
+        // Programme 12 with project 3 in the open bimester; the same project and a
+        // programme 99 kept only in an earlier one.
+        insere(QStringLiteral("ClassificacaoProgramaticaPrograma"),
+               {{"idClassificacaoProgramaticaPrograma", 1},
+                {"bimestre_referencia", QStringLiteral("201603")},
+                {"codigo", QStringLiteral("12")}});
+        insere(QStringLiteral("ClassificacaoProgramaticaPrograma"),
+               {{"idClassificacaoProgramaticaPrograma", 2},
+                {"bimestre_referencia", QStringLiteral("201602")},
+                {"codigo", QStringLiteral("00012")}});
+        insere(QStringLiteral("ClassificacaoProgramaticaPrograma"),
+               {{"idClassificacaoProgramaticaPrograma", 3},
+                {"bimestre_referencia", QStringLiteral("201602")},
+                {"codigo", QStringLiteral("99")}});
+        insere(QStringLiteral("ClassificacaoProgramaticaProjeto"),
+               {{"idClassificacaoProgramaticaProjeto", 5},
+                {"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", 2},
+                {"bimestre_referencia", QStringLiteral("201602")},
+                {"codigo", QStringLiteral("00003")}});
+        insere(QStringLiteral("ClassificacaoProgramaticaProjeto"),
+               {{"idClassificacaoProgramaticaProjeto", 6},
+                {"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", 1},
+                {"bimestre_referencia", QStringLiteral("201603")},
+                {"codigo", QStringLiteral("3")}});
+        insere(QStringLiteral("ClassificacaoProgramaticaProjeto"),
+               {{"idClassificacaoProgramaticaProjeto", 7},
+                {"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", 3},
+                {"bimestre_referencia", QStringLiteral("201602")},
+                {"codigo", QStringLiteral("1")}});
+
+        // Sources: municipal 1001 in the open bimester and in an earlier one, 2002
+        // only earlier; the state source 0100000000 (id 1 of the scripts) open.
+        insere(QStringLiteral("FontesGovernoMunicipal"),
+               {{"idFontesGovernoMunicipal", 1}, {"codigo", QStringLiteral("1001")}});
+        insere(QStringLiteral("FontesGovernoMunicipal"),
+               {{"idFontesGovernoMunicipal", 2}, {"codigo", QStringLiteral("2002")}});
+        insere(QStringLiteral("Fontes"), {{"idFontes", 1},
+                                          {"BimReferencia", QStringLiteral("201603")},
+                                          {"FontesGovernoMunicipal_idFontesGovernoMunicipal", 1}});
+        insere(QStringLiteral("Fontes"), {{"idFontes", 2},
+                                          {"BimReferencia", QStringLiteral("201603")},
+                                          {"FontesGovernoEstadual_idFontesGovernoEstadual", 1}});
+        insere(QStringLiteral("Fontes"), {{"idFontes", 3},
+                                          {"BimReferencia", QStringLiteral("201602")},
+                                          {"FontesGovernoMunicipal_idFontesGovernoMunicipal", 2}});
+
+        insere(QStringLiteral("tabAnexo26ContaBancaria"),
+               {{"idAnexo26ContaBancaria", 1},
+                {"bimestre_referencia", QStringLiteral("201603")},
+                {"Banco_idBanco", 1},
+                {"numero_agencia", QStringLiteral("1234")},
+                {"conta_corrente", QStringLiteral("56789-0")}});
+        insere(QStringLiteral("tabAnexo26ContaBancaria"),
+               {{"idAnexo26ContaBancaria", 2},
+                {"bimestre_referencia", QStringLiteral("201602")},
+                {"Banco_idBanco", 1},
+                {"numero_agencia", QStringLiteral("4321")},
+                {"conta_corrente", QStringLiteral("11111")}});
+
+        insere(QStringLiteral("Pessoa"),
+               {{"idPessoa", 1},
+                {"numeroDocumentoIdentificador", QStringLiteral("52998224725")},
+                {"Nome", QStringLiteral("JOSÉ DA SILVA")}});
+        insere(QStringLiteral("Pessoa"),
+               {{"idPessoa", 2},
+                {"numeroDocumentoIdentificador", QStringLiteral("PF-00000000041")},
+                {"Nome", QStringLiteral("JOHN DOE")},
+                {"Deletado", 1}});
+        insere(QStringLiteral("Pessoa"),
+               {{"idPessoa", 3},
+                {"numeroDocumentoIdentificador", QStringLiteral("PF-00000000009")},
+                {"Nome", QStringLiteral("JANE ROE 100%")}});
+        insere(QStringLiteral("Pessoa"),
+               {{"idPessoa", 4},
+                {"numeroDocumentoIdentificador", QStringLiteral("PJ-00000000007")},
+                {"Nome", QStringLiteral("ACME LTDA")}});
+        insere(QStringLiteral("tabAnexo42ResponsavelAPI"), {{"id", 1}, {"idPessoa", 1}});
+        insere(QStringLiteral("tabAnexo42ResponsavelAPI"), {{"id", 2}, {"idPessoa", 4}});
+        insere(QStringLiteral("tabAnexo42ResponsavelAPI"), {{"id", 3}, {"idPessoa", 4}});
+        insere(QStringLiteral("tabAnexo42MovimentoAPI"),
+               {{"Id", 5},
+                {"idTabClassificacaoInstitucionalUO", 10},
+                {"classificacaoInstitucional", QStringLiteral("02001000000")}});
+
+        insere(QStringLiteral("tabAnexo21Movimento"),
+               {{"idMovimento", 8},
+                {"BimReferencia", QStringLiteral("201601")},
+                {"NumeroProcesso", QStringLiteral("123/2016")}});
+
+        // A reinforcement (type 4) recorded first with the same keys as the commitment.
+        insere(QStringLiteral("tabAnexo14Movimento"),
+               {{"numero_processo_despesa", QStringLiteral("P-1")},
+                {"nota_empenho", QStringLiteral("NE1")},
+                {"ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO", 10},
+                {"TipoEmpenho_idTipoEmpenho", 4}});
+        m_empenho = insere(QStringLiteral("tabAnexo14Movimento"),
+                           {{"numero_processo_despesa", QStringLiteral("P-1")},
+                            {"nota_empenho", QStringLiteral("NE1")},
+                            {"ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO", 10},
+                            {"TipoEmpenho_idTipoEmpenho", 1}});
+        m_liquidacao = insere(QStringLiteral("tabAnexo14_Liquidacao"),
+                              {{"Anexo14Empenho_idAnexo14Empenho", m_empenho},
+                               {"numero_documento_liquidacao", QStringLiteral("L-7")}});
+        m_pagamento = insere(QStringLiteral("tabAnexo14_Pagamento"),
+                             {{"idAnexo14Pagamento", 40},
+                              {"Anexo14Liquidacao_idAnexo14Liquidacao", m_liquidacao},
+                              {"documento_pagamento_numero", QStringLiteral("OB-9")}});
+    }
+    void cleanupTestCase()
+    {
+        m_mensagens.reset();
+        m_programa.reset();
+    }
+    void init()
+    {
+        m_mensagens->limpa();
+        defineEsfera(QStringLiteral("M"));
+    }
+
+    void buscaCodigoOuId_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("colunaId");
+        QTest::addColumn<QString>("colunaTexto");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("direcao");
+        QTest::addColumn<QString>("esperado");
+        const QString id = QStringLiteral("idBanco");
+        const QString cod = QStringLiteral("CodFebraban");
+        const QString bco = QStringLiteral("Banco");
+        QTest::newRow("codigo para id") << "001" << id << cod << bco << 0 << "1";
+        QTest::newRow("id para codigo") << "1" << id << cod << bco << 1 << "001";
+        QTest::newRow("id com brancos") << " 1 " << id << cod << bco << 1 << "001";
+        QTest::newRow("1 nao acha 001") << "1" << id << cod << bco << 0 << "";
+        QTest::newRow("id nao numerico") << "12a" << id << cod << bco << 1 << "";
+        QTest::newRow("id fracionario") << "1,5" << id << cod << bco << 1 << "";
+        QTest::newRow("sem linha") << "X99" << id << cod << bco << 0 << "";
+        QTest::newRow("outra direcao") << "001" << id << cod << bco << 2 << "";
+        QTest::newRow("tabela em branco") << "001" << id << cod << "  " << 0 << "";
+        QTest::newRow("tabela inexistente") << "001" << id << cod << "NaoExiste" << 0 << "";
+        QTest::newRow("nome que nao e identificador")
+            << "001" << id << cod << "Banco WHERE 1=1 --" << 0 << "";
+        QTest::newRow("valor nao entra no texto") << "' OR '1'='1" << id << cod << bco << 0 << "";
+        QTest::newRow("descricao por id")
+            << "1"
+            << "idTipoProcedimentoLicitatorio"
+            << "descricao"
+            << "tabAnexo14_TipoProcedimentoLicitatorio" << 1 << "Convite";
+    }
+    void buscaCodigoOuId()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, colunaId);
+        QFETCH(QString, colunaTexto);
+        QFETCH(QString, tabela);
+        QFETCH(int, direcao);
+        QFETCH(QString, esperado);
+        QCOMPARE(BuscaCodigoOuId(valor, colunaId, colunaTexto, tabela, qint16(direcao)), esperado);
+        QVERIFY(m_mensagens->caixas.isEmpty());
+    }
+
+    void pesquisas_data()
+    {
+        QTest::addColumn<QString>("funcao");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("esperado");
+        const auto linha = [](const char* nome, const char* funcao, const QString& entrada,
+                              const QString& esperado) {
+            QTest::newRow(nome) << QString::fromLatin1(funcao) << entrada << esperado;
+        };
+        // Reference rows of the scripts.
+        linha("categoria", "RetornaIdCategoriaEconomica", "4", "2");
+        linha("codigo categoria", "RetornaCodigoCategoriaEconomica", "1", "3");
+        linha("grupo", "RetornaIdGrupoDespesa", "3", "3");
+        linha("codigo grupo", "RetornaCodigoGrupoDespesa", "7", "0");
+        linha("modalidade", "RetornaIdModalidadeAplicacao", "90", "13");
+        linha("codigo modalidade", "RetornaCodigoModalidadeAplicacao", "17", "99");
+        linha("elemento", "RetornaIdElementoDespesa", "30", "15");
+        linha("codigo elemento", "RetornaCodigoElementoDespesa", "9", "13");
+        linha("desdobramento", "RetornaIdDesdobramentoDespesa", "01", "2");
+        linha("codigo desdobramento", "RetornaCodigoDesdobramentoDespesa", "8", "01");
+        linha("funcao", "RetornaIdFuncao", "04", "4");
+        linha("codigo funcao", "RetornaCodigoFuncao", "4", "04");
+        linha("subfuncao", "RetornaIdSubfuncao", "122", "8");
+        linha("codigo subfuncao", "RetornaCodigoSubfuncao", "8", "122");
+        linha("codigo subfuncao em branco", "RetornaCodigoSubfuncao", "", "");
+        linha("uso", "RetornaIdIdentificadorUso", "0", "1");
+        linha("estadual", "RetornaIdFonteGovernoEstadual", "0100000000", "1");
+        linha("municipal", "RetornaIdFonteGovernoMunicipal", "2002", "2");
+        linha("municipal inexistente", "RetornaIdFonteGovernoMunicipal", "9999", "");
+        linha("convenio", "RetornaIdConvenio", "123/2016", "8");
+        linha("tipo empenho letra", "RetornaIdTipoEmpenho", "R", "4");
+        linha("tipo empenho codigo", "RetornaIdTipoEmpenho", "4", "4");
+        linha("tipo empenho O", "RetornaIdTipoEmpenho", "O", "1");
+        linha("tipo empenho desconhecido", "RetornaIdTipoEmpenho", "X", "");
+        linha("pessoa", "RetornaIdPessoa", "52998224725", "1");
+        linha("pessoa excluida", "BuscaIdPessoa", "PF-00000000041", "2");
+        linha("pessoa inexistente", "RetornaIdPessoa", "00000000000", "");
+        linha("documento", "RetornaDocumentoPessoa", "4", "PJ-00000000007");
+        linha("documento de id em branco", "RetornaDocumentoPessoa", " ", "");
+        linha("recurso", "RetornaIdRecursoVinculado", "2", "2");
+        linha("descricao recurso", "RetornaDescricaoRecursoVinculado", "1",
+              QStringLiteral("Recursos Ordinários (Não Vinculados)"));
+        linha("banco", "RetornaIdBanco", "001", "1");
+        linha("retencao", "RetornaIdRetencao", "000", "37");
+        linha("codigo retencao", "RetornaCodigoRetencao", "38", "900");
+        linha("codigo retencao nao numerico", "RetornaCodigoRetencao", "x", "");
+        linha("documento fiscal", "RetornaIdTipoDocumentoFiscal", "3", "3");
+        linha("procedimento", "RetornaDescricaoTipoProcedimento", "39",
+              QStringLiteral("Folha de Pagamento de Pessoal e Encargos"));
+        // Classification of the body.
+        linha("orgao", "RetornaIdOrgaoInstitucional", "03", "2");
+        linha("projeto simples ignora bimestre", "RetornaIdProjetoSimples", "00003", "5");
+        linha("codigo projeto", "RetornaCodigoProjeto", "6", "3");
+        linha("programa do projeto", "RetornaCodigoProgramaProjeto", "5", "00012");
+        linha("programa de projeto inexistente", "RetornaCodigoProgramaProjeto", "99", "");
+        linha("programa do bimestre", "RetornaIdPrograma", "12", "1");
+        linha("programa de outro bimestre", "RetornaIdPrograma", "00012", "");
+        linha("projeto chave", "RetornaIdProjeto", "0001200003", "6");
+        linha("projeto so em outro bimestre", "RetornaIdProjeto", "0009900001", "");
+        linha("projeto sem par", "RetornaIdProjeto", "0001200004", "");
+        linha("unidade", "RetornaIdUnidadeOrcamentaria", "02001000000", "10");
+        linha("unidade de outro orgao", "RetornaIdUnidadeOrcamentaria", "03001000000", "");
+        linha("orgao inexistente", "RetornaIdUnidadeOrcamentaria", "99001000000", "");
+        linha("nome unidade", "RetornaNomeUnidadeOrcamentaria", "03002000000",
+              QStringLiteral("Secretaria de Saúde"));
+        linha("codigo unidade", "RetornaCodigoUnidadeOrcamentaria", "10", "02001000000");
+        linha("codigo unidade inexistente", "RetornaCodigoUnidadeOrcamentaria", "77", "");
+        linha("movimento api", "RetornaIdMovimentoAPI", "10", "5");
+        linha("movimento api inexistente", "RetornaIdMovimentoAPI", "11", "");
+        // Descriptions from a nature code.
+        linha("elemento da natureza", "RetornaDescricaoElemento", "33903001",
+              QStringLiteral("Material de Consumo"));
+        linha("desdobramento do elemento 13", "RetornaDescricaoDesdobramento", "31901301",
+              QStringLiteral("Contribuição Patronal para o Regime Geral de Previdência Social "
+                             "- INSS"));
+        linha("desdobramento do elemento 51", "RetornaDescricaoDesdobramento", "44905101",
+              QStringLiteral("Construção de Prédios Públicos"));
+        linha("elemento 13 so os seus", "RetornaDescricaoDesdobramento", "31901304", "");
+        linha("elemento 30 de qualquer elemento", "RetornaDescricaoDesdobramento", "33903004",
+              QStringLiteral("Reformas e Ampliações"));
+        // Accounts of the open bimester.
+        linha("conta", "RetornaIdContaBancaria", "0011234  56789-0      ", "1");
+        linha("conta com brancos antes", "RetornaIdContaBancaria", "001  1234      56789-0", "1");
+        linha("conta de outro bimestre", "RetornaIdContaBancaria", "0014321  11111        ", "");
+        linha("chave de nove", "RetornaIdContaBancaria", "0011234  ", "");
+        linha("banco desconhecido", "RetornaIdContaBancaria", "X991234  56789-0      ", "");
+        // Persons.
+        linha("nome", "BuscaPessoaPorNome", "silva", "1");
+        linha("nome com curinga literal", "BuscaPessoaPorNome", "100%", "3");
+        linha("curinga nao casa tudo", "BuscaPessoaPorNome", "_", "-1");
+        linha("nome ausente", "BuscaPessoaPorNome", "NINGUEM", "-1");
+        linha("proximo PF conta excluidos", "ProximoDocumentoPessoa", "PF", "00000000042");
+        linha("proximo PJ", "ProximoDocumentoPessoa", "PJ", "00000000008");
+        linha("proximo sem documento", "ProximoDocumentoPessoa", "PX", "00000000001");
+    }
+    void pesquisas()
+    {
+        QFETCH(QString, funcao);
+        QFETCH(QString, entrada);
+        QFETCH(QString, esperado);
+        QVERIFY2(tabelaPesquisas().contains(funcao), qPrintable(funcao));
+        QCOMPARE(tabelaPesquisas().value(funcao)(entrada), esperado);
+        QVERIFY(m_mensagens->caixas.isEmpty());
+    }
+
+    void fontesPorEsfera_data()
+    {
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<QString>("funcao");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("municipal") << "M"
+                                   << "RetornaIdFonte"
+                                   << "1001"
+                                   << "1";
+        QTest::newRow("municipal de outro bimestre") << "M"
+                                                     << "RetornaIdFonte"
+                                                     << "2002"
+                                                     << "";
+        QTest::newRow("municipal nao ve estadual") << "M"
+                                                   << "RetornaIdFonte"
+                                                   << "0100000000"
+                                                   << "";
+        QTest::newRow("estadual") << "E"
+                                  << "RetornaIdFonte"
+                                  << "0100000000"
+                                  << "2";
+        QTest::newRow("estadual nao ve municipal") << "E"
+                                                   << "RetornaIdFonte"
+                                                   << "1001"
+                                                   << "";
+        QTest::newRow("sem esfera e municipal") << ""
+                                                << "RetornaIdFonte"
+                                                << "1001"
+                                                << "1";
+        QTest::newRow("codigo municipal") << "M"
+                                          << "RetornaCodigoFonte"
+                                          << "1"
+                                          << "1001";
+        QTest::newRow("codigo estadual") << "E"
+                                         << "RetornaCodigoFonte"
+                                         << "2"
+                                         << "0100000000";
+        QTest::newRow("codigo sem esfera e municipal") << ""
+                                                       << "RetornaCodigoFonte"
+                                                       << "1"
+                                                       << "1001";
+        QTest::newRow("busca municipal") << "M"
+                                         << "BuscaCodigoFonte"
+                                         << "1"
+                                         << "1001";
+        QTest::newRow("busca sem esfera e estadual") << ""
+                                                     << "BuscaCodigoFonte"
+                                                     << "2"
+                                                     << "0100000000";
+        QTest::newRow("busca sem esfera nao ve municipal") << ""
+                                                           << "BuscaCodigoFonte"
+                                                           << "1"
+                                                           << "";
+    }
+    void fontesPorEsfera()
+    {
+        QFETCH(QString, esfera);
+        QFETCH(QString, funcao);
+        QFETCH(QString, entrada);
+        QFETCH(QString, esperado);
+        defineEsfera(esfera);
+        const QHash<QString, Pesquisa> f = {
+            {QStringLiteral("RetornaIdFonte"), RetornaIdFonte},
+            {QStringLiteral("RetornaCodigoFonte"), RetornaCodigoFonte},
+            {QStringLiteral("BuscaCodigoFonte"), BuscaCodigoFonte}};
+        QCOMPARE(f.value(funcao)(entrada), esperado);
+    }
+
+    void existeFonte()
+    {
+        defineEsfera(QStringLiteral("E")); // the sphere is not consulted
+        QVERIFY(ExisteFonteMunicipal(QStringLiteral("1001")));
+        QVERIFY(!ExisteFonteMunicipal(QStringLiteral("2002")));
+        QVERIFY(!ExisteFonteMunicipal(QStringLiteral("9999")));
+        QVERIFY(ExisteFonteEstadual(QStringLiteral("0100000000")));
+        QVERIFY(!ExisteFonteEstadual(QStringLiteral("1001")));
+    }
+
+    void empenhoLiquidacaoPagamento()
+    {
+        const QString empenho = QString::number(m_empenho);
+        // The reinforcement with the same keys, recorded first, is left out.
+        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("NE1   "), 10), empenho);
+        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("NE1"), 11), QString());
+        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("  NE1"), 10), QString());
+        QCOMPARE(RetornaIdLiquidacao(empenho, QStringLiteral("L-7")),
+                 QString::number(m_liquidacao));
+        QCOMPARE(RetornaIdLiquidacao(empenho, QStringLiteral("L-8")), QString());
+        QCOMPARE(RetornaIdLiquidacao(QString(), QStringLiteral("L-7")), QString());
+        QCOMPARE(RetornaIdPagamento(QString::number(m_liquidacao), QStringLiteral("OB-9")),
+                 QStringLiteral("40"));
+        QCOMPARE(RetornaIdPagamento(QString::number(m_liquidacao), QStringLiteral("OB-1")),
+                 QString());
+    }
+
+    void contagensEProvas()
+    {
+        QCOMPARE(ContarPessoas(), qint64(4)); // the deleted person too
+        QVERIFY(ExisteResponsavelAnexo42(QStringLiteral("1")));
+        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("4"))); // linked twice
+        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("3")));
+        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("abc")));
+    }
+
+    void retornaIdPorTipo_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<qint64>("esperado");
+        QTest::newRow("com brancos") << " 7 " << 14 << qint64(7);
+        QTest::newRow("tipo inexistente") << "77" << 14 << qint64(0);
+        QTest::newRow("letras") << "abc" << 14 << qint64(0);
+        QTest::newRow("vazio") << "" << 14 << qint64(0);
+        QTest::newRow("classificacao do anexo 42") << " 02001000000" << 2 << qint64(5);
+        QTest::newRow("outro tipo") << "7" << 3 << qint64(0);
+    }
+    void retornaIdPorTipo()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, tipo);
+        QFETCH(qint64, esperado);
+        QCOMPARE(RetornaIdPorTipo(texto, qint16(tipo)), esperado);
+        if (tipo == 14) QCOMPARE(RetornaIdTipoProcedimento(texto), esperado);
+    }
+
+    void falhasDoBanco()
+    {
+        fechaBanco();
+        // The generic lookup and its members answer empty without a box.
+        QCOMPARE(RetornaIdBanco(QStringLiteral("001")), QString());
+        QCOMPARE(RetornaIdPorTipo(QStringLiteral("7"), 14), qint64(0));
+        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("1")));
+        QVERIFY(m_mensagens->caixas.isEmpty());
+        // The others let the failure reach the caller.
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, ContarPessoas());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaIdPrograma(QStringLiteral("12")));
+        // The next document number shows its box and answers empty.
+        QCOMPARE(ProximoDocumentoPessoa(QStringLiteral("PF")), QString());
+        reabreBanco();
+        QCOMPARE(m_mensagens->caixas.size(), 1);
+        QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro Carregando Código")));
+        QCOMPARE(m_mensagens->ultima().icone, Icone::Critico);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPesquisas)
+#include "tst_pesquisas.moc"
