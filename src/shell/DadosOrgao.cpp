@@ -24,45 +24,6 @@ Consulta linhaOrgao(const QString& coluna)
         {Estado().CodigoOrgao});
 }
 
-// The same rules as the code lookups of the annex services: the budget unit is
-// found under its organ (characters 1-2) by its own code (characters 3-11), and the
-// commitment-type letters stand for the codes 1 to 4. Empty when nothing matches or
-// the database fails.
-QString idUnidadeOrcamentaria(const QString& codigo)
-{
-    try {
-        const QVariant idOrgao =
-            orgao().escalar(QStringLiteral("SELECT idClassificacaoInstitucionalOrgao FROM "
-                                           "ClassificacaoInstitucionalOrgao WHERE Codigo = ?"),
-                            {codigo.left(2)});
-        if (idOrgao.isNull()) return QString();
-        const QVariant id = orgao().escalar(
-            QStringLiteral("SELECT idClassificacaoInstitucionalUnidadeOrcamentaria FROM "
-                           "ClassificacaoInstitucionalUnidadeOrcamentaria WHERE codigo = ? AND "
-                           "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ?"),
-            {codigo.mid(2, 9), idOrgao});
-        return id.isNull() ? QString() : id.toString();
-    } catch (const std::exception&) {
-        return QString();
-    }
-}
-
-QString idTipoEmpenho(const QString& tipo)
-{
-    static const QHash<QString, QString> letras = {{QStringLiteral("O"), QStringLiteral("1")},
-                                                   {QStringLiteral("G"), QStringLiteral("2")},
-                                                   {QStringLiteral("E"), QStringLiteral("3")},
-                                                   {QStringLiteral("R"), QStringLiteral("4")}};
-    try {
-        const QVariant id = orgao().escalar(
-            QStringLiteral("SELECT idTipoEmpenho FROM tabAnexo14_TipoEmpenho WHERE codigo = ?"),
-            {letras.value(tipo, tipo)});
-        return id.isNull() ? QString() : id.toString();
-    } catch (const std::exception&) {
-        return QString();
-    }
-}
-
 } // namespace
 
 bool VerificaConexaoInternet()
@@ -113,36 +74,6 @@ bool VerificaPessoaDeletada(const QString& idPessoa)
     const Consulta c = orgao().consulta(
         QStringLiteral("SELECT deletado FROM Pessoa WHERE idPessoa = ?"), {idPessoa});
     return !c.eof() && c.simNao(QStringLiteral("deletado"));
-}
-
-bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
-{
-    if (idEmpenho.isEmpty()) return false;
-    return !orgao()
-                .escalar(QStringLiteral("SELECT 1 FROM tabAnexo14_Liquidacao WHERE "
-                                        "Anexo14Empenho_idAnexo14Empenho = ? AND "
-                                        "numero_documento_liquidacao = ? LIMIT 1"),
-                         {idEmpenho, numeroDocumento})
-                .isNull();
-}
-
-bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedimento,
-                   const QString& notaEmpenho, const QString& codigoUnidadeOrcamentaria,
-                   const QString& tipoEmpenho)
-{
-    const QString idUnidade = idUnidadeOrcamentaria(codigoUnidadeOrcamentaria);
-    const QString idTipo = idTipoEmpenho(tipoEmpenho);
-    if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
-    return !orgao()
-                .escalar(QStringLiteral(
-                             "SELECT 1 FROM tabAnexo14Movimento WHERE numero_processo_despesa = ? "
-                             "AND TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
-                             "AND nota_empenho = ? "
-                             "AND ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? "
-                             "AND TipoEmpenho_idTipoEmpenho = ? "
-                             "AND TipoEmpenho_idTipoEmpenho <> 4 LIMIT 1"),
-                         {numeroProcesso, idTipoProcedimento, notaEmpenho, idUnidade, idTipo})
-                .isNull();
 }
 
 QString RetornaTipoMenu()

@@ -20,16 +20,6 @@ bool ArquivoTemBOM(const QString& caminho);
 // Whether the person is marked deleted; no for an empty id or an unknown one.
 bool VerificaPessoaDeletada(const QString& idPessoa);
 
-// Whether the commitment already has a liquidation with that document number.
-bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento);
-
-// Whether a commitment with these keys is already recorded. The budget unit is its
-// eleven-character code; the commitment type its letter ("O", "G", "E", "R") or its
-// code. Commitments of type id 4 never count.
-bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedimento,
-                   const QString& notaEmpenho, const QString& codigoUnidadeOrcamentaria,
-                   const QString& tipoEmpenho);
-
 // The body's menu type letter; empty when the body has no row in tabOrgaos.
 QString RetornaTipoMenu();
 

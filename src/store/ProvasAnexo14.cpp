@@ -1,0 +1,36 @@
+#include "ProvasAnexo14.h"
+
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
+{
+    if (idEmpenho.isEmpty()) return false;
+    return !Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral("SELECT 1 FROM tabAnexo14_Liquidacao WHERE "
+                                        "Anexo14Empenho_idAnexo14Empenho = ? AND "
+                                        "numero_documento_liquidacao = ? LIMIT 1"),
+                         {idEmpenho, numeroDocumento})
+                .isNull();
+}
+
+bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedimento,
+                   const QString& notaEmpenho, const QString& codigoUnidadeOrcamentaria,
+                   const QString& tipoEmpenho)
+{
+    const QString idUnidade = RetornaIdUnidadeOrcamentaria(codigoUnidadeOrcamentaria);
+    const QString idTipo = RetornaIdTipoEmpenho(tipoEmpenho);
+    if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
+    return !Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral(
+                             "SELECT 1 FROM tabAnexo14Movimento WHERE numero_processo_despesa = ? "
+                             "AND TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
+                             "AND nota_empenho = ? "
+                             "AND ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? "
+                             "AND TipoEmpenho_idTipoEmpenho = ? "
+                             "AND TipoEmpenho_idTipoEmpenho <> 4 LIMIT 1"),
+                         {numeroProcesso, idTipoProcedimento, notaEmpenho, idUnidade, idTipo})
+                .isNull();
+}
