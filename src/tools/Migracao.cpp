@@ -1,0 +1,475 @@
+#include "Migracao.h"
+
+#include "config/ConfiguracaoAnterior.h"
+#include "platform/Arquivos.h"
+#include "platform/Encerramento.h"
+#include "platform/Mensagens.h"
+#include "provisioning/Orgaos.h"
+#include "provisioning/Transporte.h"
+#include "shell/Estado.h"
+#include "shell/Inicializacao.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace Migracao {
+
+namespace {
+
+const QString ContextoErro = QStringLiteral("Erro Importando Dados");
+const QString Origem = QStringLiteral("VADU");
+
+// The settings columns that a migrated body keeps from last year's row.
+const QStringList ColunasConfiguracao = {QStringLiteral("Codigo_tabOrgaos"),
+                                         QStringLiteral("VersaoAtualAplicativo"),
+                                         QStringLiteral("RevisaoAtual"),
+                                         QStringLiteral("CGC"),
+                                         QStringLiteral("Logradouro"),
+                                         QStringLiteral("Complemento"),
+                                         QStringLiteral("CEP"),
+                                         QStringLiteral("Bairro"),
+                                         QStringLiteral("Cidade"),
+                                         QStringLiteral("UF"),
+                                         QStringLiteral("Email"),
+                                         QStringLiteral("Telefone")};
+
+const QStringList TabelasResponsaveis = {QStringLiteral("tabResponsavelContabilidade"),
+                                         QStringLiteral("tabResponsavelInformacao"),
+                                         QStringLiteral("tabResponsavelPreenchimento")};
+
+// Left behind in the new database by the carry-over of Annex 13.
+const QStringList TabelasTrabalho = {TabelaContratosAnterior, TabelaAditivosAnterior};
+
+const QString Apelido = QStringLiteral("anterior");
+
+QString g_emCriacao;
+
+Ganchos ganchosPadrao()
+{
+    Ganchos g;
+    g.criaBanco = [](const QString& pasta) { return Orgaos::CriaBancoOrgao(pasta); };
+    g.transporte = [](const QString& anterior, const QString& novo) {
+        return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado());
+    };
+    return g;
+}
+
+Ganchos& ganchos()
+{
+    static Ganchos g = ganchosPadrao();
+    return g;
+}
+
+QString nativo(const QString& caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
+
+// Column names of a table of one of the connection's schemas ("main" or the
+// attached previous database); empty when the table is not there.
+QStringList colunasDe(const Banco& banco, const QString& esquema, const QString& tabela)
+{
+    QStringList r;
+    Consulta c = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                {tabela, esquema});
+    for (; !c.eof(); c.proximo())
+        r << c.texto(0);
+    return r;
+}
+
+bool contem(const QStringList& lista, const QString& nome)
+{
+    return lista.contains(nome, Qt::CaseInsensitive);
+}
+
+// Keeps the previous database attached only as long as the copy runs.
+class Anexado
+{
+public:
+    Anexado(const Banco& banco, const QString& arquivo) : m_banco(banco)
+    {
+        m_banco.anexa(arquivo, Apelido);
+    }
+    ~Anexado()
+    {
+        try {
+            m_banco.desanexa(Apelido);
+        } catch (...) {
+            // The connection is closed right after; nothing stays attached.
+        }
+    }
+    Anexado(const Anexado&) = delete;
+    Anexado& operator=(const Anexado&) = delete;
+
+private:
+    Banco m_banco;
+};
+
+// Settings row, the closing responsible persons and the first period, in one
+// transaction of the new body's database. Columns are matched by name, so that
+// a previous table with more, fewer or reordered columns still copies right.
+void copiaConfiguracao(const CaminhosOrgao& c)
+{
+    Banco novo = Banco::abre(c.bancoNovo);
+    {
+        Anexado anexado(novo, c.bancoAnterior);
+        Transacao t(novo);
+
+        const QStringList chaveAnterior = colunasDe(novo, Apelido, QStringLiteral("tabChave"));
+        QStringList colunas;
+        for (const QString& col : ColunasConfiguracao)
+            if (contem(chaveAnterior, col)) colunas << Identificador(col);
+        if (!contem(colunas, QStringLiteral("Codigo_tabOrgaos")))
+            throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                            QStringLiteral("O banco de dados anterior não tem a tabela de "
+                                           "configuração do órgão (tabChave): %1")
+                                .arg(nativo(c.bancoAnterior)));
+        const QString lista = colunas.join(QStringLiteral(", "));
+        novo.executa(QStringLiteral("INSERT INTO main.tabChave (") + lista +
+                     QStringLiteral(") SELECT ") + lista +
+                     QStringLiteral(" FROM anterior.tabChave"));
+
+        for (const QString& tabela : TabelasResponsaveis) {
+            const QStringList destino = colunasDe(novo, QStringLiteral("main"), tabela);
+            const QStringList origem = colunasDe(novo, Apelido, tabela);
+            if (origem.isEmpty() || destino.isEmpty())
+                throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                                QStringLiteral("Tabela %1 não encontrada.").arg(tabela));
+            QStringList comuns;
+            for (const QString& col : destino)
+                if (col.compare(QLatin1String("BimReferencia"), Qt::CaseInsensitive) != 0 &&
+                    contem(origem, col))
+                    comuns << Identificador(col);
+            const QString cols = comuns.join(QStringLiteral(", "));
+            const QString sep = comuns.isEmpty() ? QString() : QStringLiteral(", ");
+            novo.executa(QStringLiteral("INSERT INTO main.") + Identificador(tabela) +
+                             QStringLiteral(" (BimReferencia") + sep + cols +
+                             QStringLiteral(") SELECT ?") + sep + cols + QStringLiteral(" FROM ") +
+                             Apelido + QLatin1Char('.') + Identificador(tabela) +
+                             QStringLiteral(" WHERE BimReferencia = ?"),
+                         {PrimeiroBimestre(), BimestreFinalAnterior()});
+        }
+
+        novo.executa(QStringLiteral("UPDATE main.tabChave SET VersaoAtualAplicativo = ?, "
+                                    "RevisaoAtual = ?"),
+                     {QStringLiteral("0"), RevisaoMigracao()});
+        novo.executa(
+            QStringLiteral("INSERT INTO main.tabControleMovimento (BimReferencia, "
+                           "DataAbertura, Situacao) VALUES (?, ?, ?)"),
+            {PrimeiroBimestre(), TextoDataBanco(QDate::currentDate()), QStringLiteral("ABERTO")});
+        t.confirma();
+    }
+    novo.fecha();
+}
+
+void removeTabelasTrabalho(const QString& bancoNovo)
+{
+    Banco novo = Banco::abre(bancoNovo);
+    for (const QString& tabela : TabelasTrabalho)
+        novo.executa(QStringLiteral("DROP TABLE IF EXISTS ") + Identificador(tabela));
+    novo.fecha();
+}
+
+struct LinhaCadastro
+{
+    QVariant codigo;
+    QVariant pasta;
+};
+
+QList<LinhaCadastro> cadastroAtual(const QString& codigo)
+{
+    QList<LinhaCadastro> r;
+    Consulta c = Estado().BancoData.consulta(
+        QStringLiteral("SELECT Codigo_Lrf, Pasta_Dados FROM OrgaosCad WHERE Codigo_Lrf = ?"),
+        {codigo});
+    for (; !c.eof(); c.proximo())
+        r.append({c.valor(0), c.valor(1)});
+    return r;
+}
+
+void registraOrgao(const QString& codigo, const QString& pastaDados)
+{
+    Transacao t(Estado().BancoData);
+    Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"),
+                               {codigo});
+    Estado().BancoData.executa(
+        QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+        {codigo, pastaDados});
+    t.confirma();
+}
+
+// Puts the body's OrgaosCad rows back as they were before the step.
+void restauraCadastro(const QString& codigo, const QList<LinhaCadastro>& linhas)
+{
+    try {
+        Transacao t(Estado().BancoData);
+        Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"),
+                                   {codigo});
+        for (const LinhaCadastro& l : linhas)
+            Estado().BancoData.executa(
+                QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+                {l.codigo, l.pasta});
+        t.confirma();
+    } catch (const std::exception& e) {
+        MostraErro(ContextoErro, e);
+    }
+}
+
+bool mesmoArquivo(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+QString PrimeiroBimestre()
+{
+    return QString::number(AnoExercicio) + QStringLiteral("01");
+}
+QString BimestreFinalAnterior()
+{
+    return QString::number(AnoAnterior) + QStringLiteral("06");
+}
+QString RevisaoMigracao()
+{
+    return QStringLiteral("%1.%2").arg(VersaoMenor).arg(VersaoRevisao);
+}
+
+QString ListaAnteriorPadrao()
+{
+    return QDir(QDir::fromNativeSeparators(ConfiguracaoAnterior::PastaInstalacaoAnterior()))
+        .filePath(NomeBancoData);
+}
+
+QString TextoSemInstalacaoPadrao()
+{
+    const QString ano = QString::number(AnoExercicio);
+    const QString anterior = QString::number(AnoAnterior);
+    return QStringLiteral("O VADU ") + ano +
+           QStringLiteral(" não foi instalado na pasta padrão. Para que todos os dados cadastrais "
+                          "do(s)") +
+           QStringLiteral("\r\n") + QStringLiteral("órgão(ãos) migrem do VADU ") + anterior +
+           QStringLiteral(" para o VADU ") + ano +
+           QStringLiteral(", selecione agora o arquivo data.mdb na") + QStringLiteral("\r\n") +
+           QStringLiteral("pasta em que o VADU ") + ano + QStringLiteral(" foi instalado.");
+}
+
+QString TituloSelecaoLista()
+{
+    return QStringLiteral("Selecionar Banco de Dados do VADU ") + QString::number(AnoExercicio);
+}
+
+QString FiltroSelecaoLista()
+{
+    return QStringLiteral("Banco de Dados do Access (*.mdb)");
+}
+
+Banco AbreListaAnterior(const QString& caminho)
+{
+    if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile())
+        throw Erro(Origem, 53, QStringLiteral("Arquivo não encontrado: %1").arg(nativo(caminho)));
+    return Banco::abre(caminho);
+}
+
+void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz)
+{
+    matriz.redimensiona(5, 0);
+    Consulta c = lista.consulta(
+        QStringLiteral("SELECT c.codigo_lrf, o.nome, c.pasta_dados FROM OrgaosCad c "
+                       "INNER JOIN Orgaos o ON o.sigla_lrf = c.codigo_lrf ORDER BY c.rowid"));
+    MatrizGrid nova(5, 0);
+    for (; !c.eof(); c.proximo()) {
+        const int l = nova.adicionaLinha();
+        nova.define(int(ColOrgao::Marca), l, false);
+        nova.define(int(ColOrgao::Codigo), l, c.texto(0));
+        nova.define(int(ColOrgao::Nome), l, c.texto(1));
+        nova.define(int(ColOrgao::Pasta), l, c.texto(2));
+    }
+    matriz = nova;
+}
+
+bool OrgaoDisponivel(const QString& codigo)
+{
+    return Estado()
+               .BancoData
+               .escalar(QStringLiteral("SELECT count(*) FROM Orgaos WHERE sigla_lrf = ?"),
+                        {codigo.trimmed()})
+               .toLongLong() > 0;
+}
+
+QString TextoOrgaoIndisponivel(const QString& nome)
+{
+    return QStringLiteral("Este órgão (") + nome +
+           QStringLiteral(") não está mais disponível nesta versão do VADU Coleta");
+}
+
+MatrizGrid OrgaosEscolhidos(const MatrizGrid& matriz)
+{
+    MatrizGrid r(4, 0);
+    for (int l = 1; l <= matriz.ultimaLinha(); ++l) {
+        const QVariant marca = matriz.valor(int(ColOrgao::Marca), l);
+        if (matriz.nulo(int(ColOrgao::Marca), l) || marca.metaType().id() != QMetaType::Bool ||
+            !marca.toBool())
+            continue;
+        const int n = r.adicionaLinha();
+        r.define(int(ColEscolhido::Codigo), n, matriz.valor(int(ColOrgao::Codigo), l));
+        r.define(int(ColEscolhido::Nome), n, matriz.valor(int(ColOrgao::Nome), l));
+        r.define(int(ColEscolhido::Pasta), n, matriz.valor(int(ColOrgao::Pasta), l));
+    }
+    return r;
+}
+
+bool PastaValida(const QString& pastaDados)
+{
+    const QString p = pastaDados.trimmed();
+    if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..")) return false;
+    for (QChar ch : p)
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') ||
+            ch.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados)
+{
+    CaminhosOrgao c;
+    const QString pasta = pastaDados.trimmed();
+    c.pastaAnterior = QFileInfo(QDir::fromNativeSeparators(listaAnterior)).absolutePath();
+    c.bancoAnterior = QDir(c.pastaAnterior).filePath(pasta + QLatin1Char('/') + NomeBancoPadrao);
+    c.pastaNova = CaminhoPrograma(pasta);
+    c.bancoNovo = QDir(c.pastaNova).filePath(NomeBancoPadrao);
+    return c;
+}
+
+Ganchos& GanchosMigracao()
+{
+    return ganchos();
+}
+void RestauraGanchos()
+{
+    ganchos() = ganchosPadrao();
+}
+
+QString OrgaoEmCriacao()
+{
+    return g_emCriacao;
+}
+bool BancoOrgaoCriado()
+{
+    return Estado().NovoOrgaoCriado;
+}
+void ReiniciaMigracao()
+{
+    g_emCriacao.clear();
+    Estado().NovoOrgaoCriado = false;
+}
+
+bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior)
+{
+    if (!PastaValida(pastaDados)) {
+        MostraErro(
+            ContextoErro,
+            Erro(Origem, 0, QStringLiteral("Nome de pasta inválido: \"%1\".").arg(pastaDados)));
+        return false;
+    }
+    const CaminhosOrgao c = Caminhos(listaAnterior, pastaDados);
+    // Nothing to bring: the body is reported, and nothing is written.
+    if (!QFileInfo(c.bancoAnterior).isFile()) return false;
+
+    EstadoExecucao& e = Estado();
+    const bool haviaAberto = !e.SemOrgaos && e.BancoOrgao.aberto();
+    bool criouPasta = false;
+    bool registrou = false;
+    QList<LinhaCadastro> cadastro;
+    bool ok = false;
+    try {
+        if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))
+            throw Erro(Origem, 0,
+                       QStringLiteral("O banco de dados anterior é o próprio banco do órgão "
+                                      "nesta instalação: %1")
+                           .arg(nativo(c.bancoNovo)));
+        const bool existia = !Arquivos::ArquivosDaPasta(c.pastaNova).isEmpty();
+        if (existia) {
+            if (haviaAberto) e.BancoOrgao.fecha();
+        } else {
+            if (!QDir().mkdir(c.pastaNova))
+                throw Erro(
+                    Origem, 75,
+                    QStringLiteral("Não foi possível criar a pasta %1.").arg(nativo(c.pastaNova)));
+            criouPasta = true;
+        }
+        cadastro = cadastroAtual(codigo);
+        registraOrgao(codigo, pastaDados);
+        registrou = true;
+        if (!existia) {
+            if (!Arquivos::CopiaPasta(CaminhoPrograma(QStringLiteral("data")), c.pastaNova))
+                throw Erro(Origem, 0,
+                           QStringLiteral("Não foi possível copiar a pasta modelo para %1.")
+                               .arg(nativo(c.pastaNova)));
+            g_emCriacao = pastaDados;
+            Estado().NovoOrgaoCriado = true;
+            if (!ganchos().criaBanco)
+                throw Erro(Origem, 0,
+                           QStringLiteral("A criação do banco de dados do órgão ainda não está "
+                                          "disponível nesta versão."));
+            if (!ganchos().criaBanco(pastaDados.trimmed()))
+                throw Erro(Origem, 0,
+                           QStringLiteral("O banco de dados do órgão não pôde ser criado."));
+            copiaConfiguracao(c);
+        }
+        if (ganchos().transporte) {
+            ok = ganchos().transporte(c.bancoAnterior, c.bancoNovo);
+        } else {
+            MostraMensagem(QStringLiteral("A importação dos dados dos anexos do ano anterior ainda "
+                                          "não está disponível nesta versão."));
+            ok = false;
+        }
+        removeTabelasTrabalho(c.bancoNovo);
+    } catch (const ProgramaEncerrado&) {
+        throw;
+    } catch (const std::exception& ex) {
+        MostraErro(ContextoErro, ex);
+        ok = false;
+    }
+
+    if (!ok) {
+        // Nothing half-made stays: the new folder goes, the list is as it was.
+        if (criouPasta && !Arquivos::RemovePasta(c.pastaNova, e.PastaPrograma))
+            MostraErro(ContextoErro, Erro(Origem, 0,
+                                          QStringLiteral("Não foi possível remover a pasta %1.")
+                                              .arg(nativo(c.pastaNova))));
+        if (registrou) restauraCadastro(codigo, cadastro);
+    }
+
+    if (haviaAberto && !e.BancoOrgao.aberto()) {
+        try {
+            Inicializacao::AbreBancoOrgao();
+        } catch (const std::exception& ex) {
+            MostraErro(ContextoErro, ex);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+QString ResumoImportacao(const QStringList& importados, const QStringList& problemas)
+{
+    auto lista = [](const QStringList& nomes) {
+        QString t;
+        for (const QString& n : nomes)
+            t += QLatin1Char('*') + n + QLatin1Char('\r');
+        return t;
+    };
+    QString r;
+    if (!importados.isEmpty())
+        r += QStringLiteral("Orgãos Importados com Sucesso:") + QLatin1Char('\r') +
+             lista(importados);
+    if (!problemas.isEmpty())
+        r += QStringLiteral("Orgãos Que Apresentaram Problemas Na Importação:") +
+             QLatin1Char('\r') + lista(problemas);
+    return r;
+}
+
+} // namespace Migracao

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/MatrizGrid.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Bringing the bodies of the previous year's installation (a program folder of
+// this program) into this one: reading its bodies list, and migrating each chosen
+// body - registration, database from the scripts, settings, responsible persons,
+// first period and the carry-over of last year's annex data.
+namespace Migracao {
+
+// The run-state value of ModoImportacao while the wizard imports bodies.
+inline const QString TextoModoImportacao = QStringLiteral("importacao");
+
+// Columns of the bodies matrix of the wizard's second page (row 0 unused).
+enum class ColOrgao { Marca = 1, Codigo, Nome, Pasta };
+// Columns of the chosen-bodies list of the third page.
+enum class ColEscolhido { Codigo = 1, Nome, Pasta };
+
+// "201601": the new year's first bimester; "201506": last year's closing one.
+QString PrimeiroBimestre();
+QString BimestreFinalAnterior();
+// The version stamp written into a migrated settings row ("52.0" for 1.52.0).
+QString RevisaoMigracao();
+
+// --- The previous installation's bodies list ---
+
+// Where the previous installation's data.mdb is by default: in the folder of the
+// setting "Instalacao/PastaAnterior" of vadu.ini (ConfiguracaoAnterior).
+QString ListaAnteriorPadrao();
+// The notice shown when no bodies list is found there.
+QString TextoSemInstalacaoPadrao();
+QString TituloSelecaoLista();
+QString FiltroSelecaoLista();
+
+// Opens the previous bodies list. Throws Erro when the file does not exist (so
+// that no empty database is created in its place) or cannot be opened.
+Banco AbreListaAnterior(const QString& caminho);
+// The bodies standing both in OrgaosCad and in Orgaos of the previous list, in
+// OrgaosCad's order: matrix rows 1..n, ticks empty. Throws on a failure (the
+// matrix is then left empty).
+void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz);
+
+// Whether the body code is still published in this installation's Orgaos.
+bool OrgaoDisponivel(const QString& codigo);
+QString TextoOrgaoIndisponivel(const QString& nome);
+
+// The ticked rows of the bodies matrix, in order: code, name, folder.
+MatrizGrid OrgaosEscolhidos(const MatrizGrid& matriz);
+
+// --- One body ---
+
+struct CaminhosOrgao
+{
+    QString pastaAnterior; // folder of the previous installation
+    QString bancoAnterior; // the body's database there
+    QString pastaNova;     // the body's folder in this program folder
+    QString bancoNovo;     // its database
+};
+// The folder of the previous installation is the folder of the chosen list,
+// whatever the file is called.
+CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados);
+// A data folder name read from the previous list: one plain folder name, so that
+// neither path can leave its installation folder.
+bool PastaValida(const QString& pastaDados);
+
+// What the migration calls in other parts of the program. Empty members mean that
+// the routine is not available in this build; the migration then says so.
+struct Ganchos
+{
+    // Builds the body database of the data folder from the scripts (the folder
+    // already holds the template files). Defaults to Orgaos::CriaBancoOrgao.
+    std::function<bool(const QString& pastaDados)> criaBanco;
+    // Carries last year's annex data from the previous body database into the new
+    // one in its own transaction; shows its own errors; true when committed.
+    // Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
+    std::function<bool(const QString& bancoAnterior, const QString& bancoNovo)> transporte;
+};
+Ganchos& GanchosMigracao();
+// Back to the defaults (tests use it).
+void RestauraGanchos();
+
+// Migrates one body. Shows its own errors ("Erro Importando Dados"); answers true
+// when everything landed. A body that fails leaves nothing behind: no new folder,
+// and OrgaosCad as it was before the step.
+bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior);
+
+// The folder of the last body whose folder a step created; empty until then.
+QString OrgaoEmCriacao();
+// Set once a step has had a new body database created; never cleared in a run
+// (Estado().NovoOrgaoCriado).
+bool BancoOrgaoCriado();
+// Back to a run's start (tests use it).
+void ReiniciaMigracao();
+
+// "Orgãos Importados com Sucesso:" ... "Orgãos Que Apresentaram Problemas ..."
+QString ResumoImportacao(const QStringList& importados, const QStringList& problemas);
+
+} // namespace Migracao
