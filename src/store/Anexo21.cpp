@@ -107,6 +107,47 @@ bool temLinhas(const QString& tabela, const QVariant& idMovimento)
                 .isNull();
 }
 
+// A new row of the open period: the table's next id under `chave`, BimReferencia, then
+// `colunas` with what `valores` gives. The values are asked for after the id.
+template <typename F>
+void insereNoPeriodo(const QString& tabela, const QString& chave, const QStringList& colunas,
+                     F&& valores)
+{
+    QVariantList todos{ProximoCodigoGravacao(tabela, chave), Estado().BimReferenciaAtual};
+    todos << valores();
+    orgao().executa(
+        SqlInsercao(tabela, QStringList{chave, QStringLiteral("BimReferencia")} + colunas), todos);
+}
+
+// Writes what `valores` gives over `colunas` of the row whose `chave` is `id`.
+template <typename F>
+bool atualiza(const QString& textoErro, const QString& tabela, const QStringList& colunas,
+              const QString& chave, const QString& id, F&& valores)
+{
+    return GravaOuMostraErro(textoErro, [&] {
+        QVariantList v = valores();
+        v << ParametroInteiro(id);
+        orgao().executa(SqlAtualizacao(tabela, colunas, chave), v);
+        return true;
+    });
+}
+
+void apaga(const QString& tabela, const QString& chave, const QVariant& id)
+{
+    orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                        .arg(Identificador(tabela), Identificador(chave)),
+                    {id});
+}
+
+bool exclui(const QString& textoErro, const QString& tabela, const QString& chave,
+            const QString& id)
+{
+    return GravaOuMostraErro(textoErro, [&] {
+        apaga(tabela, chave, ParametroInteiro(id));
+        return true;
+    });
+}
+
 } // namespace
 
 bool InsereConvenio(const QString& numeroProcesso, const QString& cnpjRecebedor,
@@ -119,19 +160,13 @@ bool InsereConvenio(const QString& numeroProcesso, const QString& cnpjRecebedor,
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
-            QVariantList valores =
+            const QVariantList valores =
                 valoresConvenio(cnpjRecebedor, nomeRecebedor, objeto, fonteRecurso01, valorFonte01,
                                 fonteRecurso02, valorFonte02, fonteRecurso03, valorFonte03,
                                 inicioVigencia, terminoVigencia, dataAssinatura, dataPublicacao);
-            QVariantList todos{ProximoCodigoGravacao(TabelaConvenio, QStringLiteral("idMovimento")),
-                               Estado().BimReferenciaAtual, ParametroTexto(numeroProcesso)};
-            todos << valores;
-            orgao().executa(
-                SqlInsercao(TabelaConvenio, QStringList{QStringLiteral("idMovimento"),
-                                                        QStringLiteral("BimReferencia"),
-                                                        QStringLiteral("NumeroProcesso")} +
-                                                colunasConvenio()),
-                todos);
+            insereNoPeriodo(TabelaConvenio, QStringLiteral("idMovimento"),
+                            QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(),
+                            [&] { return QVariantList{ParametroTexto(numeroProcesso)} + valores; });
             return true;
         });
 }
@@ -144,17 +179,13 @@ bool AtualizaConvenio(const QString& idMovimento, const QString& cnpjRecebedor,
                       const QString& inicioVigencia, const QString& terminoVigencia,
                       const QString& dataAssinatura, const QString& dataPublicacao)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"), [&] {
-            QVariantList valores =
-                valoresConvenio(cnpjRecebedor, nomeRecebedor, objeto, fonteRecurso01, valorFonte01,
-                                fonteRecurso02, valorFonte02, fonteRecurso03, valorFonte03,
-                                inicioVigencia, terminoVigencia, dataAssinatura, dataPublicacao);
-            valores << ParametroInteiro(idMovimento);
-            orgao().executa(
-                SqlAtualizacao(TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento")),
-                valores);
-            return true;
+    return atualiza(
+        QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
+        TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento"), idMovimento, [&] {
+            return valoresConvenio(cnpjRecebedor, nomeRecebedor, objeto, fonteRecurso01,
+                                   valorFonte01, fonteRecurso02, valorFonte02, fonteRecurso03,
+                                   valorFonte03, inicioVigencia, terminoVigencia, dataAssinatura,
+                                   dataPublicacao);
         });
 }
 
@@ -170,8 +201,7 @@ bool ExcluiConvenio(const QString& idMovimento)
                 MostraMensagem(aviso);
                 return false;
             }
-            orgao().executa(QStringLiteral("DELETE FROM tabAnexo21Movimento WHERE idMovimento = ?"),
-                            {id});
+            apaga(TabelaConvenio, QStringLiteral("idMovimento"), id);
             return true;
         });
 }
@@ -184,18 +214,16 @@ bool InsereAditivoConvenio(const QString& idMovimento, const QString& numeroTerm
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
             const QVariant movimento = ParametroInteiro(idMovimento);
-            QVariantList todos{ProximoCodigoGravacao(TabelaAditivo, QStringLiteral("idAditivo")),
-                               Estado().BimReferenciaAtual, ParametroTexto(numeroTermo)};
-            todos << valoresAditivo(objetivo, valorAditivo, inicioVigencia, terminoVigencia,
-                                    dataAssinatura, dataPublicacao)
-                  << movimento;
-            orgao().executa(
-                SqlInsercao(TabelaAditivo, QStringList{QStringLiteral("idAditivo"),
-                                                       QStringLiteral("BimReferencia"),
-                                                       QStringLiteral("NumeroTermo")} +
-                                               colunasAditivo() +
-                                               QStringList{QStringLiteral("idMovimento")}),
-                todos);
+            insereNoPeriodo(TabelaAditivo, QStringLiteral("idAditivo"),
+                            QStringList{QStringLiteral("NumeroTermo")} + colunasAditivo() +
+                                QStringList{QStringLiteral("idMovimento")},
+                            [&] {
+                                QVariantList v{ParametroTexto(numeroTermo)};
+                                v << valoresAditivo(objetivo, valorAditivo, inicioVigencia,
+                                                    terminoVigencia, dataAssinatura, dataPublicacao)
+                                  << movimento;
+                                return v;
+                            });
             return true;
         });
 }
@@ -205,26 +233,17 @@ bool AtualizaAditivoConvenio(const QString& idAditivo, const QString& objetivo,
                              const QString& terminoVigencia, const QString& dataAssinatura,
                              const QString& dataPublicacao)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"), [&] {
-            QVariantList valores = valoresAditivo(objetivo, valorAditivo, inicioVigencia,
-                                                  terminoVigencia, dataAssinatura, dataPublicacao);
-            valores << ParametroInteiro(idAditivo);
-            orgao().executa(
-                SqlAtualizacao(TabelaAditivo, colunasAditivo(), QStringLiteral("idAditivo")),
-                valores);
-            return true;
-        });
+    return atualiza(QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
+                    TabelaAditivo, colunasAditivo(), QStringLiteral("idAditivo"), idAditivo, [&] {
+                        return valoresAditivo(objetivo, valorAditivo, inicioVigencia,
+                                              terminoVigencia, dataAssinatura, dataPublicacao);
+                    });
 }
 
 bool ExcluiAditivoConvenio(const QString& idAditivo)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados"), [&] {
-            orgao().executa(QStringLiteral("DELETE FROM tabAnexo21Aditivos WHERE idAditivo = ?"),
-                            {ParametroInteiro(idAditivo)});
-            return true;
-        });
+    return exclui(QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados"),
+                  TabelaAditivo, QStringLiteral("idAditivo"), idAditivo);
 }
 
 bool InsereExecucaoConvenio(const QString& idMovimento, const QString& codigoContaEspecifica,
@@ -235,18 +254,15 @@ bool InsereExecucaoConvenio(const QString& idMovimento, const QString& codigoCon
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"), [&] {
             const QVariant movimento = ParametroInteiro(idMovimento);
-            QVariantList todos{ProximoCodigoGravacao(TabelaExecucao, QStringLiteral("idExecucao")),
-                               Estado().BimReferenciaAtual};
-            todos << valoresExecucao(codigoContaEspecifica, dataEntregaRecurso, valoRepasse,
-                                     recApliFinanceira, valorExecutado, dataRecSaldo,
-                                     dataPrestContas)
-                  << movimento;
-            orgao().executa(
-                SqlInsercao(TabelaExecucao, QStringList{QStringLiteral("idExecucao"),
-                                                        QStringLiteral("BimReferencia")} +
-                                                colunasExecucao() +
-                                                QStringList{QStringLiteral("idMovimento")}),
-                todos);
+            insereNoPeriodo(TabelaExecucao, QStringLiteral("idExecucao"),
+                            colunasExecucao() + QStringList{QStringLiteral("idMovimento")}, [&] {
+                                QVariantList v =
+                                    valoresExecucao(codigoContaEspecifica, dataEntregaRecurso,
+                                                    valoRepasse, recApliFinanceira, valorExecutado,
+                                                    dataRecSaldo, dataPrestContas);
+                                v << movimento;
+                                return v;
+                            });
             return true;
         });
 }
@@ -256,25 +272,17 @@ bool AtualizaExecucaoConvenio(const QString& idExecucao, const QString& codigoCo
                               const QString& recApliFinanceira, const QString& valorExecutado,
                               const QString& dataRecSaldo, const QString& dataPrestContas)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"), [&] {
-            QVariantList valores =
-                valoresExecucao(codigoContaEspecifica, dataEntregaRecurso, valoRepasse,
-                                recApliFinanceira, valorExecutado, dataRecSaldo, dataPrestContas);
-            valores << ParametroInteiro(idExecucao);
-            orgao().executa(
-                SqlAtualizacao(TabelaExecucao, colunasExecucao(), QStringLiteral("idExecucao")),
-                valores);
-            return true;
-        });
+    return atualiza(QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
+                    TabelaExecucao, colunasExecucao(), QStringLiteral("idExecucao"), idExecucao,
+                    [&] {
+                        return valoresExecucao(codigoContaEspecifica, dataEntregaRecurso,
+                                               valoRepasse, recApliFinanceira, valorExecutado,
+                                               dataRecSaldo, dataPrestContas);
+                    });
 }
 
 bool ExcluiExecucaoConvenio(const QString& idExecucao)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"), [&] {
-            orgao().executa(QStringLiteral("DELETE FROM tabAnexo21Execucao WHERE idExecucao = ?"),
-                            {ParametroInteiro(idExecucao)});
-            return true;
-        });
+    return exclui(QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"),
+                  TabelaExecucao, QStringLiteral("idExecucao"), idExecucao);
 }

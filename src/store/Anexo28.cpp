@@ -129,6 +129,27 @@ QVariantList proprios(const QString& idEspecie, const QString& idTipo, const QSt
             ParametroInteiroOuNulo(idCategoria)};
 }
 
+// The insert of an origin row: `valores` gives every column, in table order.
+template <typename F> bool insere(const Origem& o, F&& valores)
+{
+    return GravaOuMostraErro(o.erroInsere, [&] {
+        orgao().executa(SqlInsercao(o.tabela, o.colunas), valores());
+        return true;
+    });
+}
+
+// The update of an origin row: `valores` gives the columns an update writes, and
+// the id closes the list for the WHERE.
+template <typename F> bool atualiza(const Origem& o, const QString& id, F&& valores)
+{
+    return GravaOuMostraErro(o.erroAtualiza, [&] {
+        QVariantList v = valores();
+        v << ParametroInteiro(id);
+        orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId), v);
+        return true;
+    });
+}
+
 bool exclui(const Origem& o, const QString& id)
 {
     return GravaOuMostraErro(o.erroExclui, [&] {
@@ -252,6 +273,21 @@ void criticaCpfCnpj(QString& m, const QString& documento, const QString& process
     }
 }
 
+// The items every kind of origin checks first: its id, the period, the process
+// number and the party's CPF or CNPJ.
+void criticaOrigem(QString& m, const QString& id, const QString& itemId,
+                   const QString& bimReferencia, const QString& processoOrigem,
+                   const QString& documento, const QString& itemDocumento)
+{
+    if (idFalho(id)) m += itemId + CR;
+    if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
+    if (vazio(processoOrigem)) m += QStringLiteral("*Número do Processo de Origem.") + CR;
+    if (vazio(documento))
+        m += itemDocumento + CR;
+    else
+        criticaCpfCnpj(m, documento, processoOrigem);
+}
+
 } // namespace
 
 // --- Store ---
@@ -261,14 +297,11 @@ bool InsereAquisicao(const QString& idAquisicao, const QString& bimReferencia,
                      const QString& nomeContratado, const QString& dataAquisicao,
                      const QString& valorAquisicao)
 {
-    const Origem& o = aquisicao();
-    return GravaOuMostraErro(o.erroInsere, [&] {
-        orgao().executa(SqlInsercao(o.tabela, o.colunas),
-                        {ParametroInteiro(idAquisicao), ParametroTexto(bimReferencia),
-                         ParametroTexto(processoOrigem), ParametroTexto(cnpj),
-                         ParametroTexto(nomeContratado), ParametroData(dataAquisicao),
-                         ParametroValor(valorAquisicao)});
-        return true;
+    return insere(aquisicao(), [&] {
+        return QVariantList{ParametroInteiro(idAquisicao),  ParametroTexto(bimReferencia),
+                            ParametroTexto(processoOrigem), ParametroTexto(cnpj),
+                            ParametroTexto(nomeContratado), ParametroData(dataAquisicao),
+                            ParametroValor(valorAquisicao)};
     });
 }
 
@@ -276,13 +309,9 @@ bool AtualizaAquisicao(const QString& idAquisicao, const QString&, const QString
                        const QString& cnpj, const QString& nomeContratado,
                        const QString& dataAquisicao, const QString& valorAquisicao)
 {
-    const Origem& o = aquisicao();
-    return GravaOuMostraErro(o.erroAtualiza, [&] {
-        orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId),
-                        {ParametroTexto(cnpj), ParametroTexto(nomeContratado),
-                         ParametroData(dataAquisicao), ParametroValor(valorAquisicao),
-                         ParametroInteiro(idAquisicao)});
-        return true;
+    return atualiza(aquisicao(), idAquisicao, [&] {
+        return QVariantList{ParametroTexto(cnpj), ParametroTexto(nomeContratado),
+                            ParametroData(dataAquisicao), ParametroValor(valorAquisicao)};
     });
 }
 
@@ -296,15 +325,12 @@ bool InsereLocacao(const QString& idLocacao, const QString& bimReferencia,
                    const QString& dataContrato, const QString& inicioLocacao,
                    const QString& terminoLocacao, const QString& valorLocacao)
 {
-    const Origem& o = locacao();
-    return GravaOuMostraErro(o.erroInsere, [&] {
-        orgao().executa(SqlInsercao(o.tabela, o.colunas),
-                        {ParametroInteiro(idLocacao), ParametroTexto(bimReferencia),
-                         ParametroTexto(processoOrigem), ParametroTexto(cnpj),
-                         ParametroTexto(nomeLocatario), ParametroData(dataContrato),
-                         ParametroData(inicioLocacao), ParametroData(terminoLocacao),
-                         ParametroValor(valorLocacao)});
-        return true;
+    return insere(locacao(), [&] {
+        return QVariantList{ParametroInteiro(idLocacao),    ParametroTexto(bimReferencia),
+                            ParametroTexto(processoOrigem), ParametroTexto(cnpj),
+                            ParametroTexto(nomeLocatario),  ParametroData(dataContrato),
+                            ParametroData(inicioLocacao),   ParametroData(terminoLocacao),
+                            ParametroValor(valorLocacao)};
     });
 }
 
@@ -313,14 +339,10 @@ bool AtualizaLocacao(const QString& idLocacao, const QString&, const QString&, c
                      const QString& inicioLocacao, const QString& terminoLocacao,
                      const QString& valorLocacao)
 {
-    const Origem& o = locacao();
-    return GravaOuMostraErro(o.erroAtualiza, [&] {
-        orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId),
-                        {ParametroTexto(cnpj), ParametroTexto(nomeLocatario),
-                         ParametroData(dataContrato), ParametroData(inicioLocacao),
-                         ParametroData(terminoLocacao), ParametroValor(valorLocacao),
-                         ParametroInteiro(idLocacao)});
-        return true;
+    return atualiza(locacao(), idLocacao, [&] {
+        return QVariantList{ParametroTexto(cnpj),          ParametroTexto(nomeLocatario),
+                            ParametroData(dataContrato),   ParametroData(inicioLocacao),
+                            ParametroData(terminoLocacao), ParametroValor(valorLocacao)};
     });
 }
 
@@ -334,14 +356,11 @@ bool InsereCessao(const QString& idCessao, const QString& bimReferencia,
                   const QString& orgaoCedente, const QString& inicioCessao,
                   const QString& terminoCessao)
 {
-    const Origem& o = cessao();
-    return GravaOuMostraErro(o.erroInsere, [&] {
-        orgao().executa(SqlInsercao(o.tabela, o.colunas),
-                        {ParametroInteiro(idCessao), ParametroTexto(bimReferencia),
-                         ParametroTexto(processoOrigem), ParametroTexto(cnpjCedente),
-                         ParametroTexto(orgaoCedente), ParametroData(inicioCessao),
-                         ParametroData(terminoCessao)});
-        return true;
+    return insere(cessao(), [&] {
+        return QVariantList{ParametroInteiro(idCessao),     ParametroTexto(bimReferencia),
+                            ParametroTexto(processoOrigem), ParametroTexto(cnpjCedente),
+                            ParametroTexto(orgaoCedente),   ParametroData(inicioCessao),
+                            ParametroData(terminoCessao)};
     });
 }
 
@@ -349,13 +368,9 @@ bool AtualizaCessao(const QString& idCessao, const QString&, const QString&,
                     const QString& cnpjCedente, const QString& orgaoCedente,
                     const QString& inicioCessao, const QString& terminoCessao)
 {
-    const Origem& o = cessao();
-    return GravaOuMostraErro(o.erroAtualiza, [&] {
-        orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId),
-                        {ParametroTexto(cnpjCedente), ParametroTexto(orgaoCedente),
-                         ParametroData(inicioCessao), ParametroData(terminoCessao),
-                         ParametroInteiro(idCessao)});
-        return true;
+    return atualiza(cessao(), idCessao, [&] {
+        return QVariantList{ParametroTexto(cnpjCedente), ParametroTexto(orgaoCedente),
+                            ParametroData(inicioCessao), ParametroData(terminoCessao)};
     });
 }
 
@@ -517,14 +532,9 @@ bool ValidaAquisicaoAnexo28(const QString& idAquisicao, const QString& bimRefere
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."), [&](QString& m) {
-            if (idFalho(idAquisicao))
-                m += QStringLiteral("*Código de Identificação (id) da Aquisição.") + CR;
-            if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
-            if (vazio(processoOrigem)) m += QStringLiteral("*Número do Processo de Origem.") + CR;
-            if (vazio(cnpj))
-                m += QStringLiteral("*Número do CNPJ ou CPF.") + CR;
-            else
-                criticaCpfCnpj(m, cnpj, processoOrigem);
+            criticaOrigem(
+                m, idAquisicao, QStringLiteral("*Código de Identificação (id) da Aquisição."),
+                bimReferencia, processoOrigem, cnpj, QStringLiteral("*Número do CNPJ ou CPF."));
             if (vazio(nomeContratado)) m += QStringLiteral("*Nome do Contratado.") + CR;
             if (dataFalha(dataAquisicao))
                 m += QStringLiteral("*Data do Contrato de Aquisição.") + CR;
@@ -540,14 +550,9 @@ bool ValidaLocacaoAnexo28(const QString& idLocacao, const QString& bimReferencia
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."), [&](QString& m) {
-            if (idFalho(idLocacao))
-                m += QStringLiteral("*Código de Identificação (id) da Locação.") + CR;
-            if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
-            if (vazio(processoOrigem)) m += QStringLiteral("*Número do Processo de Origem.") + CR;
-            if (vazio(cnpj))
-                m += QStringLiteral("*Número do CNPJ ou CPF.") + CR;
-            else
-                criticaCpfCnpj(m, cnpj, processoOrigem);
+            criticaOrigem(m, idLocacao, QStringLiteral("*Código de Identificação (id) da Locação."),
+                          bimReferencia, processoOrigem, cnpj,
+                          QStringLiteral("*Número do CNPJ ou CPF."));
             if (vazio(nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
             if (dataFalha(dataContrato)) m += QStringLiteral("*Data do Contrato de Locação.") + CR;
             if (dataFalha(inicioLocacao)) m += QStringLiteral("*Data do Início da Locação.") + CR;
@@ -563,14 +568,9 @@ bool ValidaCessaoAnexo28(const QString& idCessao, const QString& bimReferencia,
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."), [&](QString& m) {
-            if (idFalho(idCessao))
-                m += QStringLiteral("*Código de Identificação (id) da Cessão.") + CR;
-            if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
-            if (vazio(processoOrigem)) m += QStringLiteral("*Número do Processo de Origem.") + CR;
-            if (vazio(cnpjCedente))
-                m += QStringLiteral("*CPF/CNPJ do Cedente.") + CR;
-            else
-                criticaCpfCnpj(m, cnpjCedente, processoOrigem);
+            criticaOrigem(m, idCessao, QStringLiteral("*Código de Identificação (id) da Cessão."),
+                          bimReferencia, processoOrigem, cnpjCedente,
+                          QStringLiteral("*CPF/CNPJ do Cedente."));
             if (vazio(orgaoCedente)) m += QStringLiteral("*Nome do Cedente.") + CR;
             if (dataFalha(inicioCessao)) m += QStringLiteral("*Data do Início da Cessão.") + CR;
             if (dataFalha(terminoCessao)) m += QStringLiteral("*Data do Término da Cessão.") + CR;

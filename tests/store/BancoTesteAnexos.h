@@ -3,10 +3,13 @@
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 // Rows for the store tests, written straight into the body database that
@@ -71,5 +74,29 @@ inline void reabreBanco()
 {
     Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
 }
+
+// The body "P001" (folder "PMTESTE") of a municipal sphere, open on bimester 201603,
+// with one recorder of boxes for the whole run: for the tests that fill the registers
+// once in initTestCase. The test class derives from it after QObject.
+class OrgaoMunicipalTeste
+{
+protected:
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+
+    void abreOrgaoMunicipal()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        defineEsfera(QStringLiteral("M"));
+    }
+    void fechaOrgaoMunicipal()
+    {
+        m_mensagens.reset();
+        m_programa.reset();
+    }
+};
 
 } // namespace BancoTeste

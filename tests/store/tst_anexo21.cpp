@@ -1,8 +1,7 @@
+#include "FixtureAnexos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "store/Anexo21.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QtTest>
 #include <functional>
@@ -11,26 +10,6 @@
 namespace {
 
 const QChar CR(13);
-
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
-
-QVariantList linha(const QString& sql, const QVariantList& parametros = {})
-{
-    const Consulta c = banco().consulta(sql, parametros);
-    QVariantList r;
-    if (c.eof()) return r;
-    for (int i = 0; i < c.colunas(); ++i)
-        r << c.valor(i);
-    return r;
-}
-
-qint64 conta(const QString& tabela)
-{
-    return banco().escalar(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).toLongLong();
-}
 
 // An agreement as the grid hands it, with the three source values given.
 bool insereConvenio(const QString& valor1, const QString& valor2, const QString& valor3,
@@ -45,50 +24,22 @@ bool insereConvenio(const QString& valor1, const QString& valor2, const QString&
 
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
 
-class TabelaAusente
-{
-public:
-    explicit TabelaAusente(QString tabela) : m_tabela(std::move(tabela))
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fora").arg(m_tabela));
-    }
-    ~TabelaAusente()
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1_fora RENAME TO %1").arg(m_tabela));
-    }
-
-private:
-    QString m_tabela;
-};
-
-using Rotina = std::function<bool()>;
-
 } // namespace
 
-Q_DECLARE_METATYPE(Rotina)
-
-class TstAnexo21 : public QObject
+class TstAnexo21 : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_caixas;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao();
-    }
-    void cleanupTestCase() { m_programa.reset(); }
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
 
     void init()
     {
-        for (const char* t : {"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"})
-            banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        m_caixas = std::make_unique<MensagensGravadas>();
+        preparaTeste({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"},
+                     QStringLiteral("201603"));
     }
-    void cleanup() { m_caixas.reset(); }
+    void cleanup() { terminaTeste(); }
 
     void insereConvenio()
     {

@@ -1,8 +1,7 @@
+#include "FixtureAnexos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "store/Anexo25.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QtTest>
 #include <functional>
@@ -12,26 +11,6 @@ namespace {
 
 const QChar CR(13);
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
-
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
-
-QVariantList linha(const QString& sql, const QVariantList& parametros = {})
-{
-    const Consulta c = banco().consulta(sql, parametros);
-    QVariantList r;
-    if (c.eof()) return r;
-    for (int i = 0; i < c.colunas(); ++i)
-        r << c.valor(i);
-    return r;
-}
-
-qint64 conta(const QString& tabela)
-{
-    return banco().escalar(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).toLongLong();
-}
 
 bool insereConcessao(const QString& processo = QStringLiteral("S-1/2016"))
 {
@@ -50,50 +29,22 @@ bool inserePrestacao(const QString& prazo, const QString& recolhimento,
         recolhimento, QStringLiteral("10/04/2016"), idMovimento, QStringLiteral("S-1/2016"));
 }
 
-class TabelaAusente
-{
-public:
-    explicit TabelaAusente(QString tabela) : m_tabela(std::move(tabela))
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fora").arg(m_tabela));
-    }
-    ~TabelaAusente()
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1_fora RENAME TO %1").arg(m_tabela));
-    }
-
-private:
-    QString m_tabela;
-};
-
-using Rotina = std::function<bool()>;
-
 } // namespace
 
-Q_DECLARE_METATYPE(Rotina)
-
-class TstAnexo25 : public QObject
+class TstAnexo25 : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_caixas;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao();
-    }
-    void cleanupTestCase() { m_programa.reset(); }
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
 
     void init()
     {
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo25Movimento"));
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo25PrestacaoContas"));
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
-        m_caixas = std::make_unique<MensagensGravadas>();
+        preparaTeste({"tabAnexo25Movimento", "tabAnexo25PrestacaoContas"},
+                     QStringLiteral("201602"));
     }
-    void cleanup() { m_caixas.reset(); }
+    void cleanup() { terminaTeste(); }
 
     void concessao()
     {

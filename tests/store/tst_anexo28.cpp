@@ -1,8 +1,7 @@
+#include "FixtureAnexos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "store/Anexo28.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QDate>
 #include <QtTest>
@@ -18,29 +17,6 @@ const QString CpfValido = QStringLiteral("52998224725");
 const QString CpfInvalido = QStringLiteral("52998224724");
 const QString CnpjValido = QStringLiteral("11222333000181");
 const QString CnpjInvalido = QStringLiteral("11222333000180");
-
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
-
-// The stored row as the database keeps it, every column in table order.
-QVariantList linha(const QString& sql, const QVariantList& parametros = {})
-{
-    const Consulta c = banco().consulta(sql, parametros);
-    QVariantList r;
-    if (c.eof()) return r;
-    for (int i = 0; i < c.colunas(); ++i)
-        r << c.valor(i);
-    return r;
-}
-
-qint64 conta(const QString& tabela, const QString& condicao = QStringLiteral("1"))
-{
-    return banco()
-        .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabela, condicao))
-        .toLongLong();
-}
 
 void aquisicao(int id, const QString& bim, const QString& processo)
 {
@@ -93,53 +69,24 @@ bool chamaValidaVeiculo(const QStringList& v)
                                 v[11], v[12], v[13]);
 }
 
-// Renames a table away for the life of the object: every statement on it fails.
-class TabelaAusente
-{
-public:
-    explicit TabelaAusente(QString tabela) : m_tabela(std::move(tabela))
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fora").arg(m_tabela));
-    }
-    ~TabelaAusente()
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1_fora RENAME TO %1").arg(m_tabela));
-    }
-
-private:
-    QString m_tabela;
-};
-
-using Rotina = std::function<bool()>;
-
 } // namespace
 
-Q_DECLARE_METATYPE(Rotina)
-
-class TstAnexo28 : public QObject
+class TstAnexo28 : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_caixas;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao();
-    }
-    void cleanupTestCase() { m_programa.reset(); }
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
 
     void init()
     {
-        for (const char* t :
-             {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"})
-            banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        preparaTeste(
+            {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"},
+            QStringLiteral("201603"));
         Estado().MensagemValidacao = QStringLiteral("resto de antes");
-        m_caixas = std::make_unique<MensagensGravadas>();
     }
-    void cleanup() { m_caixas.reset(); }
+    void cleanup() { terminaTeste(); }
 
     // --- Store ---
 

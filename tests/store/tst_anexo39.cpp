@@ -1,8 +1,7 @@
+#include "FixtureAnexos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "store/Anexo39.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QtTest>
 #include <memory>
@@ -10,11 +9,6 @@
 namespace {
 
 const QChar CR(13);
-
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
 
 ValoresAnexo39 valores(qint64 base)
 {
@@ -37,46 +31,21 @@ QStringList linhas()
     return r;
 }
 
-class TabelaAusente
-{
-public:
-    explicit TabelaAusente(QString tabela) : m_tabela(std::move(tabela))
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fora").arg(m_tabela));
-    }
-    ~TabelaAusente()
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1_fora RENAME TO %1").arg(m_tabela));
-    }
-
-private:
-    QString m_tabela;
-};
-
 } // namespace
 
-class TstAnexo39 : public QObject
+class TstAnexo39 : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_caixas;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao();
-    }
-    void cleanupTestCase() { m_programa.reset(); }
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
 
     void init()
     {
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo39Movimento"));
-        banco().executa(QStringLiteral("DELETE FROM notaExplicativa"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        m_caixas = std::make_unique<MensagensGravadas>();
+        preparaTeste({"tabAnexo39Movimento", "notaExplicativa"}, QStringLiteral("201603"));
     }
-    void cleanup() { m_caixas.reset(); }
+    void cleanup() { terminaTeste(); }
 
     // --- Annex 39 ---
 

@@ -1,8 +1,6 @@
 #include "BancoTesteAnexos.h"
 #include "shell/Estado.h"
 #include "store/CriticasAnexo14.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QtTest>
 #include <memory>
@@ -134,11 +132,9 @@ enum Pessoa {
 
 } // namespace
 
-class TstCriticasAnexo14 : public QObject
+class TstCriticasAnexo14 : public QObject, protected OrgaoMunicipalTeste
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_mensagens;
     qint64 m_empenhoEntrega = 0, m_empenhoSemEntrega = 0, m_empenhoSemTipo = 0;
     qint64 m_liquidacao = 0, m_pagamento = 0;
 
@@ -175,11 +171,7 @@ class TstCriticasAnexo14 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        m_mensagens = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        defineEsfera(QStringLiteral("M"));
+        abreOrgaoMunicipal();
 
         insere(QStringLiteral("ClassificacaoInstitucionalOrgao"),
                {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", QStringLiteral("02")}});
@@ -254,11 +246,7 @@ private Q_SLOTS:
                 {"bimestre_referencia", QStringLiteral("201603")},
                 {"Banco_idBanco", 1}});
     }
-    void cleanupTestCase()
-    {
-        m_mensagens.reset();
-        m_programa.reset();
-    }
+    void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
         m_mensagens->limpa();

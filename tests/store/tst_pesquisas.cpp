@@ -1,8 +1,6 @@
 #include "BancoTesteAnexos.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QtTest>
 #include <functional>
@@ -70,11 +68,9 @@ const QHash<QString, Pesquisa>& tabelaPesquisas()
 
 } // namespace
 
-class TstPesquisas : public QObject
+class TstPesquisas : public QObject, protected OrgaoMunicipalTeste
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_mensagens;
     qint64 m_empenho = 0;
     qint64 m_liquidacao = 0;
     qint64 m_pagamento = 0;
@@ -82,11 +78,7 @@ class TstPesquisas : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        m_mensagens = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        defineEsfera(QStringLiteral("M"));
+        abreOrgaoMunicipal();
 
         insere(QStringLiteral("ClassificacaoInstitucionalOrgao"),
                {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", QStringLiteral("02")}});
@@ -211,11 +203,7 @@ private Q_SLOTS:
                               {"Anexo14Liquidacao_idAnexo14Liquidacao", m_liquidacao},
                               {"documento_pagamento_numero", QStringLiteral("OB-9")}});
     }
-    void cleanupTestCase()
-    {
-        m_mensagens.reset();
-        m_programa.reset();
-    }
+    void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
         m_mensagens->limpa();

@@ -1,9 +1,8 @@
+#include "FixtureAnexos.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/Estado.h"
 #include "store/Somas.h"
-#include "support/MensagensGravadas.h"
-#include "support/ProgramaTeste.h"
 
 #include <QtTest>
 #include <memory>
@@ -11,11 +10,6 @@
 namespace {
 
 const QChar CR(13);
-
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
 
 void receita(const QString& bim, const QString& codigo, const QString& fonte, qint64 inicial,
              qint64 atualizado, qint64 bimestre, qint64 exercicio)
@@ -31,47 +25,23 @@ void anexo11(const QString& bim, int campo, qint64 ateoBimestre)
                     {bim, campo, ateoBimestre});
 }
 
-class TabelaAusente
-{
-public:
-    explicit TabelaAusente(QString tabela) : m_tabela(std::move(tabela))
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fora").arg(m_tabela));
-    }
-    ~TabelaAusente()
-    {
-        banco().executa(QStringLiteral("ALTER TABLE %1_fora RENAME TO %1").arg(m_tabela));
-    }
-
-private:
-    QString m_tabela;
-};
-
 } // namespace
 
-class TstSomas : public QObject
+class TstSomas : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
-    std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<MensagensGravadas> m_caixas;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_programa = std::make_unique<ProgramaTeste>();
-        m_programa->criaOrgao();
-    }
-    void cleanupTestCase() { m_programa.reset(); }
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
 
     void init()
     {
-        for (const char* t : {"tabReceitaMovimento", "tabAnexo11Movimento", "tabAnexo03Movimento"})
-            banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        preparaTeste({"tabReceitaMovimento", "tabAnexo11Movimento", "tabAnexo03Movimento"},
+                     QStringLiteral("201603"));
         Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        m_caixas = std::make_unique<MensagensGravadas>();
     }
-    void cleanup() { m_caixas.reset(); }
+    void cleanup() { terminaTeste(); }
 
     void descricaoLinhaAnexo12_data()
     {
