@@ -21,7 +21,9 @@ public:
 
     // Registers a body in OrgaosCad, copies the template folder, builds its
     // database from the scripts and opens both databases in the run state,
-    // with the body chosen (CodigoOrgao, PastaDados, CaminhoDados).
+    // with the body chosen (CodigoOrgao, PastaDados, CaminhoDados). The first
+    // body of a test process is built by the creation code; later ones copy it,
+    // so a test that changes the script folders calls Orgaos::EstruturaBancoOrgao.
     void criaOrgao(const QString& codigo = QStringLiteral("P001"),
                    const QString& pastaDados = QStringLiteral("PMTESTE"));
 
