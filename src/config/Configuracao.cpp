@@ -420,6 +420,11 @@ ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
         Transacao t(b);
         const QVariant backup = f.Backup ? 1 : 0;
         const QVariant portal = f.Portal == OpcaoPortal::Sim ? 1 : 0;
+        // "Não" with no address is an answer: kept as no address at all, for an empty one
+        // makes the login open this window again at every start.
+        const QVariant link = f.Portal == OpcaoPortal::Nao && f.LinkPortal.trimmed().isEmpty()
+                                  ? QVariant()
+                                  : Texto(f.LinkPortal);
         if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave")).toLongLong() > 0) {
             b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, "
                                      "Complemento = ?, CEP = ?, Bairro = ?, Cidade = ?, UF = ?, "
@@ -427,7 +432,7 @@ ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
                                      "LinkPortalTransparencia = ?"),
                       {Texto(SomenteNumeros(f.CGC)), Texto(f.Endereco), Texto(f.Complemento),
                        Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup,
-                       portal, Texto(f.LinkPortal)});
+                       portal, link});
         } else {
             b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
                                      "VersaoAtualAplicativo, CGC, Logradouro, Complemento, CEP, "
@@ -438,7 +443,7 @@ ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
                        Texto(TrocaApostrofoAgudo(f.Endereco)),
                        Texto(TrocaApostrofoAgudo(f.Complemento)), Texto(f.CEP),
                        Texto(TrocaApostrofoAgudo(f.Bairro)), Texto(TrocaApostrofoAgudo(f.Cidade)),
-                       Texto(f.UF), backup, portal, Texto(f.LinkPortal)});
+                       Texto(f.UF), backup, portal, link});
         }
         const QString periodo = Estado().BimReferenciaAtual;
         const bool aberto =

@@ -19,7 +19,10 @@ void ConfiguraAjuda()
 void ExibeAjudaContexto(int contexto)
 {
     const QString inicial = Estado().ArquivoAjuda;
-    if (inicial.isEmpty()) return;
+    if (inicial.isEmpty()) {
+        ExibeAjuda();
+        return;
+    }
     const QString pagina =
         QFileInfo(inicial).dir().filePath(QString::number(contexto) + QStringLiteral(".html"));
     if (QFileInfo(pagina).isFile()) {
@@ -31,8 +34,25 @@ void ExibeAjudaContexto(int contexto)
 
 void ExibeAjuda()
 {
+    // A request for help that opens nothing says so: the user asked for it.
     const QString inicial = Estado().ArquivoAjuda;
-    if (!inicial.isEmpty() && QFileInfo(inicial).isFile()) Desktop::AbreArquivo(inicial);
+    if (inicial.isEmpty() || !QFileInfo(inicial).isFile()) {
+        MsgBox(TextoAjudaAusente(inicial), Botoes::Ok, Icone::Informacao);
+        return;
+    }
+    if (!Desktop::AbreArquivo(inicial))
+        MsgBox(QStringLiteral("Não há programa para abrir a ajuda do VADU (%1).")
+                   .arg(QDir::toNativeSeparators(inicial)),
+               Botoes::Ok, Icone::Informacao);
+}
+
+QString TextoAjudaAusente(const QString& arquivo)
+{
+    QString texto = QStringLiteral("A ajuda do VADU não está disponível nesta instalação");
+    if (!arquivo.isEmpty())
+        texto += QStringLiteral(" (arquivo não encontrado: %1)")
+                     .arg(QDir::toNativeSeparators(arquivo));
+    return texto + QLatin1Char('.');
 }
 
 bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)

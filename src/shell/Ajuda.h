@@ -13,11 +13,12 @@ inline const QString PaginaInicialAjuda = QStringLiteral("index.html");
 // Points Estado().ArquivoAjuda at the help's first page in the program folder.
 void ConfiguraAjuda();
 
-// Opens the page of the context; without one, the help's first page. Says nothing
-// when there is no help to open.
+// Opens the page of the context; without one, the help's first page (as ExibeAjuda).
 void ExibeAjudaContexto(int contexto);
-// Opens the help's first page; says nothing when it is missing.
+// Opens the help's first page; a missing help, or none to open it, is told in a box.
 void ExibeAjuda();
+// The box's text for a help that is not there (the expected first page, when known).
+QString TextoAjudaAusente(const QString& arquivo);
 
 // Opens a document (the manual, the Annex 28 instructions) with the desktop's
 // handler. A missing file or no handler for it shows the error box and answers

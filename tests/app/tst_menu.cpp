@@ -182,6 +182,22 @@ private Q_SLOTS:
         QCOMPARE(m.textos(), QStringList{TextoJanelaIndisponivel(QStringLiteral("frmRelatorios"))});
     }
 
+    void nomeDaJanelaIndisponivel_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("anexo") << "frmAnexo06" << "A janela do Anexo 06 ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("anexo 20") << "frmAnexo22a" << "A janela do Anexo 20 ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("importacao") << "frmImpAnexo14" << "A janela de importação do Anexo 14 ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("backup") << "frmBackup" << "A janela de backup do banco de dados ainda não está disponível nesta versão do VADU.";
+    }
+    void nomeDaJanelaIndisponivel()
+    {
+        QFETCH(QString, janela);
+        QFETCH(QString, texto);
+        QCOMPARE(TextoJanelaIndisponivel(janela), texto);
+    }
+
     void tituloDoRelatorio()
     {
         usuario(QStringLiteral("P05;"));
@@ -275,6 +291,21 @@ private Q_SLOTS:
                  QStringLiteral("VADU Coleta 2016 - Versão : 1.52.0 - PREFEITURA DE TESTE - /2016"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QVERIFY(frmMenu::Legenda().endsWith(QStringLiteral(" - 03/2016")));
+    }
+
+    // Without a new activation (no window manager, a modal window just closed)
+    // the caption still shows the body and the period the item left current.
+    void legendaSegueOPeriodoDoItem()
+    {
+        usuario(QStringLiteral("P00;"));
+        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        RegistraJanela(QStringLiteral("frmControleMov"), [](QWidget*) -> QWidget* {
+            Estado().BimReferenciaAtual = QStringLiteral("201602");
+            return new DialogoTeste(QStringLiteral("frmControleMov"));
+        });
+        m_menu->escolhe(QStringLiteral("a"), 5);
+        QCOMPARE(m_menu->windowTitle(), QStringLiteral("VADU Coleta 2016 - Versão : 1.52.0 - "
+                                                       "PREFEITURA DE TESTE - 02/2016"));
     }
 
     void saida()

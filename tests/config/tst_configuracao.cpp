@@ -2,6 +2,7 @@
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "shell/Estado.h"
+#include "shell/Login.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -456,6 +457,44 @@ private Q_SLOTS:
     }
 
     // --- Save ---
+
+    // The login opens the settings window again while the portal question is open; a body
+    // that answered it, with "Não" and no address, is left alone at the next start.
+    void portalRespondidoNaoVoltaNoLogin_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("linkNulo");
+        QTest::addColumn<bool>("abreNoLogin");
+        QTest::newRow("não, sem endereço") << int(OpcaoPortal::Nao) << "" << true << false;
+        QTest::newRow("não, só brancos") << int(OpcaoPortal::Nao) << "  " << true << false;
+        QTest::newRow("não, endereço digitado antes")
+            << int(OpcaoPortal::Nao) << "https://portal.rn.gov.br" << false << false;
+        QTest::newRow("sim, com endereço")
+            << int(OpcaoPortal::Sim) << "https://portal.rn.gov.br" << false << false;
+        QTest::newRow("sem resposta") << int(OpcaoPortal::Nenhuma) << "" << false << true;
+    }
+    void portalRespondidoNaoVoltaNoLogin()
+    {
+        QFETCH(int, opcao);
+        QFETCH(QString, link);
+        QFETCH(bool, linkNulo);
+        QFETCH(bool, abreNoLogin);
+        criaChave();
+        abrePeriodo(QStringLiteral("201601"));
+        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        FormConfiguracao f = formValido();
+        f.Portal = OpcaoPortal(opcao);
+        f.LinkPortal = link;
+        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
+        QCOMPARE(c.nulo(QStringLiteral("LinkPortalTransparencia")), linkNulo);
+        QCOMPARE(FaltaConfiguracaoPortal(banco(), QStringLiteral("P001")), abreNoLogin);
+        FormConfiguracao lido;
+        CarregaConfiguracao(lido);
+        QCOMPARE(int(lido.Portal), opcao == int(OpcaoPortal::Sim) ? int(OpcaoPortal::Sim)
+                                                                  : int(OpcaoPortal::Nao));
+    }
 
     void gravaAtualizaEMantemUmaLinha()
     {

@@ -108,15 +108,33 @@ private Q_SLOTS:
         QVERIFY(caixas.caixas.isEmpty());
     }
 
-    void ajudaAusenteNaoAbreNemAvisa()
+    // Help asked for and not there is told, never a click that does nothing.
+    void ajudaAusenteAvisa()
     {
         MensagensGravadas caixas;
+        Estado().ArquivoAjuda.clear();
         ExibeAjudaContexto(10028); // not configured yet
+        QCOMPARE(caixas.textos(), QStringList{TextoAjudaAusente(QString())});
+        caixas.limpa();
         ConfiguraAjuda();
         ExibeAjudaContexto(10028);
         ExibeAjuda();
+        const QString esperado = TextoAjudaAusente(programa(QStringLiteral("Ajuda/index.html")));
+        QVERIFY(esperado.contains(QDir::toNativeSeparators(programa("Ajuda/index.html"))));
+        QCOMPARE(caixas.textos(), (QStringList{esperado, esperado}));
         QVERIFY(m_abertos.isEmpty());
-        QVERIFY(caixas.caixas.isEmpty());
+    }
+
+    void ajudaSemProgramaParaAbrirAvisa()
+    {
+        escreve(programa(QStringLiteral("Ajuda/index.html")), "<html/>");
+        ConfiguraAjuda();
+        m_abridorAceita = false;
+        MensagensGravadas caixas;
+        ExibeAjuda();
+        QCOMPARE(m_abertos.size(), 1);
+        QCOMPARE(caixas.caixas.size(), 1);
+        QVERIFY(caixas.ultima().texto.startsWith(QStringLiteral("Não há programa para abrir")));
     }
 
     // ---- documents ----

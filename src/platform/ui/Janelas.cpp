@@ -49,6 +49,11 @@ QWidget* ExibeFilha(QWidget* janela)
     janela->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* s = g_area->addSubWindow(janela);
     s->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that closes itself (its own "Fechar") takes its frame along; otherwise an
+    // empty frame stays behind and counts as an open window. Queued: when the frame
+    // itself is closing, it is gone before the call runs and the call is dropped.
+    QObject::connect(janela, &QObject::destroyed, s, &QMdiSubWindow::close,
+                     Qt::QueuedConnection);
     s->show();
     return janela;
 }

@@ -46,7 +46,11 @@ void RegistraJanelasPrograma()
         frmMenu::instancia()->definePainelPasta(painel1);
         frmMenu::instancia()->definePainelUsuario(painel2);
     };
-    g.ExibeAnexosBimestre = [] { ExibeAnexosdoBim(frmMenu::instancia()); };
+    g.ExibeAnexosBimestre = [] {
+        ExibeAnexosdoBim(frmMenu::instancia());
+        // That window has just read the body and the open period the caption shows.
+        frmMenu::instancia()->AtualizaLegenda();
+    };
     g.HabilitaMenuAnexos = [] { HabilitaMenuAnexos(*frmMenu::instancia()); };
     g.ExibeConfSistema = [] { AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal); };
     DefineGanchosLogin(std::move(g));

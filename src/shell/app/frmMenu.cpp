@@ -108,9 +108,11 @@ QString frmMenu::Legenda()
            QStringLiteral("/") + QString::number(AnoExercicio);
 }
 
+void frmMenu::AtualizaLegenda() { setWindowTitle(Legenda()); }
+
 bool frmMenu::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) setWindowTitle(Legenda());
+    if (e->type() == QEvent::WindowActivate) AtualizaLegenda();
     if (e->type() == QEvent::Show && !m_carregado) {
         m_carregado = true;
         // Load runs once the window is on screen, as its creation finishes.
@@ -426,7 +428,9 @@ void frmMenu::escolhe(const QString& matriz, int indice)
     if (!logado() && !sair) return;
     QAction* a = item(matriz, indice);
     if (a && !a->isEnabled()) return;
+    QPointer<frmMenu> vivo(this);
     executa(matriz, indice);
+    if (vivo) AtualizaLegenda();
 }
 
 void frmMenu::executa(const QString& matriz, int indice)

@@ -33,6 +33,9 @@ public:
 
     // Caption as rebuilt at every activation.
     static QString Legenda();
+    // Rebuilds the caption now: body and period may have changed without the
+    // window being activated again (login, a modal window of a menu item).
+    void AtualizaLegenda();
 
     // Chooses an item as the user would (tests and the popup use it).
     void escolhe(const QString& matriz, int indice);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -28,9 +29,40 @@ void RegistraJanela(const QString& nome, FabricaJanela fabrica) { fabricas()[nom
 void RemoveRegistroJanela(const QString& nome) { fabricas().remove(nome); }
 bool JanelaRegistrada(const QString& nome) { return fabricas().contains(nome); }
 
+// What the user knows a window by: its subject, not its internal name.
+static QString DescricaoJanela(const QString& nome)
+{
+    static const QRegularExpression anexo(QStringLiteral("^frm(?:Imp|Rel)?Anexo(\\d{1,2})"));
+    const QRegularExpressionMatch m = anexo.match(nome);
+    QString assunto;
+    if (m.hasMatch()) {
+        // The Annex 20 summary lives in the window named after Annex 22.
+        const int numero = nome == QLatin1String("frmAnexo22a") ? 20 : m.captured(1).toInt();
+        assunto = QStringLiteral("do Anexo %1").arg(numero, 2, 10, QLatin1Char('0'));
+        if (nome.startsWith(QLatin1String("frmImp"))) assunto = QStringLiteral("de importação ") + assunto;
+        if (nome.startsWith(QLatin1String("frmRel"))) assunto = QStringLiteral("de relatório ") + assunto;
+    } else {
+        static const QHash<QString, QString> assuntos = {
+            {QStringLiteral("frmBackup"), QStringLiteral("de backup do banco de dados")},
+            {QStringLiteral("frmDlgBackup"), QStringLiteral("de cópia de segurança")},
+            {QStringLiteral("frmRestauracao"), QStringLiteral("de restauração do banco de dados")},
+            {QStringLiteral("frmRelatorios"), QStringLiteral("de relatórios")},
+            {QStringLiteral("frmImpAnexoGenerico"), QStringLiteral("de importação de dados")},
+            {QStringLiteral("frmGerarDisquete"), QStringLiteral("de geração do arquivo para o ZEL")},
+            {QStringLiteral("frmCadFontes"), QStringLiteral("de fontes de recursos")},
+            {QStringLiteral("frmCadInstitucional"), QStringLiteral("de classificação institucional")},
+            {QStringLiteral("FrmClassProgramatica"), QStringLiteral("de programas e projetos")},
+            {QStringLiteral("frmImpDados2003"), QStringLiteral("de importação dos dados do ano anterior")},
+        };
+        assunto = assuntos.value(nome);
+    }
+    return assunto.isEmpty() ? nome : assunto;
+}
+
 QString TextoJanelaIndisponivel(const QString& nome)
 {
-    return QStringLiteral("A janela %1 ainda não está disponível nesta versão do VADU.").arg(nome);
+    return QStringLiteral("A janela %1 ainda não está disponível nesta versão do VADU.")
+        .arg(DescricaoJanela(nome));
 }
 
 QWidget* JanelaAberta(const QString& nome)
