@@ -76,10 +76,12 @@ bool VerificaPessoaDeletada(const QString& idPessoa)
     return !c.eof() && c.simNao(QStringLiteral("deletado"));
 }
 
-QString RetornaTipoMenu()
+QString RetornaTipoMenu() { return TipoMenuOrgao().toString(); }
+
+QVariant TipoMenuOrgao()
 {
     const Consulta c = linhaOrgao(QStringLiteral("TipoMenu"));
-    return c.eof() ? QString() : c.texto(0);
+    return c.eof() ? QVariant() : c.valor(0);
 }
 
 QVariant RetornaOrgaoSas()

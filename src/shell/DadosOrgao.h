@@ -22,6 +22,9 @@ bool VerificaPessoaDeletada(const QString& idPessoa);
 
 // The body's menu type letter; empty when the body has no row in tabOrgaos.
 QString RetornaTipoMenu();
+// The same as stored: a null value when it is null or the body has no row.
+// Throws ErroBanco on a database error.
+QVariant TipoMenuOrgao();
 
 // The body's company-mode flag as stored: a bool, or a null value while it has
 // never been set; the empty text when the body has no settings row. Failures show

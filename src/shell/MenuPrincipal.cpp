@@ -45,10 +45,4 @@ void LeOrgao()
                                  {Estado().CodigoOrgao});
 }
 
-QVariant TipoMenu()
-{
-    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
-                                       {Estado().CodigoOrgao});
-}
-
 } // namespace MenuPrincipal

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 // What the main window reads from the databases and settings for its menus.
 namespace MenuPrincipal {
@@ -12,7 +11,5 @@ QString PendenciasImportacaoAnexo14();
 QString EnderecoLayouts();
 // The body's row of tabOrgaos is read before every entry choice; throws on error.
 void LeOrgao();
-// TipoMenu of the body's row: a null value when it is null or there is no row.
-QVariant TipoMenu();
 
 } // namespace MenuPrincipal

@@ -1,5 +1,6 @@
 #include "Tutorial.h"
 
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
 namespace Tutorial {
@@ -7,8 +8,7 @@ namespace Tutorial {
 QList<Topico> Topicos()
 {
     const Banco& b = Estado().BancoOrgao;
-    const QVariant tipoMenu =
-        b.escalar(QStringLiteral("SELECT tipoMenu FROM tabOrgaos WHERE codigo = ?"), {Estado().CodigoOrgao});
+    const QVariant tipoMenu = TipoMenuOrgao();
     QList<Topico> r;
     Consulta c = b.consulta(QStringLiteral("SELECT Anexo, descricao FROM tabIndice WHERE alteracoes IS "
                                            "NOT NULL AND alteracoes <> '' ORDER BY Anexo"));

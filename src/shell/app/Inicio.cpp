@@ -65,8 +65,7 @@ bool Main()
         }
         // A body whose first user could not be made at its creation (no initial
         // password set then) gets it now, so that somebody can log in.
-        if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabUsuarios")).toLongLong() == 0)
-            SemeiaAdministrador(Estado().BancoOrgao);
+        SemeiaAdministrador(Estado().BancoOrgao);
         // 8. Version stamp.
         if (!Estado().ModoDesenvolvedor &&
             Disponivel(Rotinas().VerificaVersao, QStringLiteral("A verificação da versão do banco de dados")))

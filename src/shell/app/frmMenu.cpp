@@ -3,6 +3,7 @@
 #include "Servicos.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/Rotinas.h"
@@ -589,7 +590,7 @@ void frmMenu::acaoRegistro(const QString& matriz, int i)
         break;
     case 15:
     case 16: {
-        const QVariant tipo = MenuPrincipal::TipoMenu();
+        const QVariant tipo = TipoMenuOrgao();
         const QString t = tipo.toString();
         const bool plena = tipo.isNull() || t == QLatin1String("A") || t == QLatin1String("F");
         if (i == 15)

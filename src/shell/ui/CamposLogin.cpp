@@ -1,6 +1,8 @@
 #include "CamposLogin.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <QEvent>
@@ -75,4 +77,15 @@ void ConfiguraCampoCodigo(QLineEdit& campo, int maximo)
     QFont negrito = campo.font();
     negrito.setBold(true);
     campo.setFont(negrito);
+}
+
+void MontaJanelaCadastro(QWidget& janela, QWidget& lista, QLayout* formulario,
+                         std::initializer_list<QPushButton*> botoes)
+{
+    auto* linhaBotoes = new QHBoxLayout;
+    for (QPushButton* b : botoes) linhaBotoes->addWidget(b);
+    auto* layout = new QVBoxLayout(&janela);
+    layout->addWidget(&lista, 1);
+    layout->addLayout(formulario);
+    layout->addLayout(linhaBotoes);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+
+class QLayout;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
+class QWidget;
 
 // Small settings shared by the boxes of the login, users and password windows.
 
@@ -15,3 +20,6 @@ void MaiusculasAoDigitar(QLineEdit& campo);
 void ConfiguraListaCadastro(QTableWidget& lista);
 // The code box of those windows: read-only, bold, at most `maximo` characters.
 void ConfiguraCampoCodigo(QLineEdit& campo, int maximo);
+// The layout of those windows: the list on top, the form under it, the buttons in a row.
+void MontaJanelaCadastro(QWidget& janela, QWidget& lista, QLayout* formulario,
+                         std::initializer_list<QPushButton*> botoes);

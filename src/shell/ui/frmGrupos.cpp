@@ -84,13 +84,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     linha(QStringLiteral("&Descrição:"), m_txtDesc);
     linha(QStringLiteral("&Permissões:"), m_lista);
 
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda})
-        botoes->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grade, 1);
-    layout->addLayout(form);
-    layout->addLayout(botoes);
+    MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
     resize(480, 480);
 
     connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraGrupo(l); });

@@ -105,13 +105,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     linha(QStringLiteral("&Senha:"), m_txtSenha, cmdAltSenha);
     linha(QStringLiteral("&Grupo Relacionado:"), m_cmbGrupo);
 
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda})
-        botoes->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grade, 1);
-    layout->addLayout(form);
-    layout->addLayout(botoes);
+    MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
     resize(520, 420);
 
     connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraUsuario(l); });
