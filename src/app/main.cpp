@@ -1,4 +1,4 @@
-#include "shell/app/Inicio.h"
+#include "app/Inicio.h"
 
 #include <QApplication>
 

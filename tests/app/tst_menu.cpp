@@ -1,7 +1,7 @@
 // The main window's menus under the login and permission rules.
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
-#include "shell/app/frmMenu.h"
+#include "app/frmMenu.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
