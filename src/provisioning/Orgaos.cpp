@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
-#include <QTime>
+#include <optional>
 
 namespace {
 
@@ -50,6 +50,10 @@ Banco& bancoNovo()
 
 void eventos() { QCoreApplication::processEvents(); }
 
+// Lines of an Insert file between two progress updates (and window events):
+// often enough for the bar to move, rare enough not to cost more than the rows.
+constexpr int LinhasPorPasso = 200;
+
 QString decodifica(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -67,6 +71,15 @@ QString decodifica(const QByteArray& bytes)
         r += (u >= 0x80 && u < 0xA0) ? QChar(faixa[u - 0x80]) : QChar(u);
     }
     return r;
+}
+
+// The statement of a CreateTable file: its lines joined with nothing between
+// them, the byte-order mark taken from the first one only.
+QString textoDDL(const QStringList& linhas)
+{
+    QString texto = Orgaos::RemoveMarcaBOM(linhas.first());
+    for (qsizetype i = 1; i < linhas.size(); ++i) texto += linhas[i];
+    return texto;
 }
 
 int barraDe(int contador, int total) { return total > 0 ? contador * 100 / total : 0; }
@@ -135,9 +148,7 @@ int ContarArquivosTipo(const QString& pasta, const QString& terminacao)
 int ContarLinhasArquivo(const QString& arquivo)
 {
     try {
-        const QStringList linhas = LeLinhasScript(arquivo);
-        for (int i = 0; i < linhas.size(); ++i) eventos();
-        return int(linhas.size());
+        return int(LeLinhasScript(arquivo).size());
     } catch (const Erro&) {
         return 0;
     }
@@ -148,9 +159,15 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
     QString ultimaLinha;
+    // The folder runs in one transaction: one write to disk instead of one per
+    // statement. SQLite keeps the transaction past a failed statement, so what
+    // ran before an error stays, and is committed, as it would be statement by
+    // statement.
+    std::optional<Transacao> transacao;
     try {
         if (!QFileInfo(pasta).isDir())
             throw Erro(QStringLiteral("VADU"), 76, QStringLiteral("Caminho não encontrado."));
+        transacao.emplace(bancoNovo());
         int total = ContarArquivosTipo(pasta, QStringLiteral("sql"));
         p.total(total);
         int contador = 0;
@@ -158,32 +175,26 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
         for (const QString& arquivo : Arquivos::ArquivosDaPasta(pasta)) {
             arquivoAtual = arquivo;
             ultimaLinha.clear();
-            if (dml) {
-                contador = 1;
-                total = ContarLinhasArquivo(arquivo);
-                p.total(total);
-            }
             const QStringList linhas = LeLinhasScript(arquivo);
-            QString texto;
-            for (int i = 0; i < linhas.size(); ++i) {
-                if (i > 0) eventos();
-                ultimaLinha = linhas[i];
-                if (dml) {
+            if (dml) {
+                // The bar shows the progress through this one file.
+                total = int(linhas.size());
+                p.total(total);
+                for (int i = 0; i < linhas.size(); ++i) {
                     const QString comando = RemoveMarcaBOM(linhas[i]);
                     ultimaLinha = comando;
-                    if (i > 0) {
-                        ++contador;
+                    contador = i + 1;
+                    if (i > 0 && (contador % LinhasPorPasso == 0 || contador == linhas.size())) {
                         p.parcial(contador);
                         p.barra(barraDe(contador, total));
                         eventos();
                     }
                     // A blank line is no statement.
                     if (!comando.trimmed().isEmpty()) bancoNovo().executa(comando);
-                } else {
-                    texto += i == 0 ? RemoveMarcaBOM(linhas[i]) : linhas[i];
                 }
-            }
-            if (!dml) {
+            } else {
+                const QString texto = textoDDL(linhas);
+                ultimaLinha = linhas.last();
                 ++contador;
                 p.parcial(contador);
                 p.barra(barraDe(contador, total));
@@ -203,6 +214,13 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
         }
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
+    }
+    if (!transacao) return;
+    try {
+        transacao->confirma();
+    } catch (const std::exception& e) {
+        // Nothing of the folder was kept: the check then finds its files unlogged.
+        mostraErroScript(e, pasta, QString());
     }
 }
 
@@ -261,14 +279,9 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
             if (Estado().BancoOrgao.existeTabela(tabela)) continue;
             arquivoAtual = arquivo;
             const QStringList linhas = LeLinhasScript(arquivo);
-            QString texto;
-            for (int i = 0; i < linhas.size(); ++i) {
-                ultimaLinha = linhas[i];
-                texto += i == 0 ? RemoveMarcaBOM(linhas[i]) : linhas[i];
-                eventos();
-            }
+            ultimaLinha = linhas.last();
             eventos();
-            Estado().BancoOrgao.executa(texto);
+            Estado().BancoOrgao.executa(textoDDL(linhas));
         }
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
