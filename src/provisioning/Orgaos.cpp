@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStringDecoder>
 #include <optional>
 
@@ -73,15 +74,6 @@ QString decodifica(const QByteArray& bytes)
     return r;
 }
 
-// The statement of a CreateTable file: its lines joined with nothing between
-// them, the byte-order mark taken from the first one only.
-QString textoDDL(const QStringList& linhas)
-{
-    QString texto = Orgaos::RemoveMarcaBOM(linhas.first());
-    for (qsizetype i = 1; i < linhas.size(); ++i) texto += linhas[i];
-    return texto;
-}
-
 int barraDe(int contador, int total) { return total > 0 ? contador * 100 / total : 0; }
 
 void mostraErroScript(const std::exception& e, const QString& arquivo, const QString& linha,
@@ -128,6 +120,13 @@ QStringList LeLinhasScript(const QString& arquivo)
     texto.replace('\r', '\n');
     if (texto.endsWith('\n')) texto.chop(1);
     return texto.split('\n');
+}
+
+QString JuntaLinhasDDL(const QStringList& linhas)
+{
+    QString texto = linhas.isEmpty() ? QString() : RemoveMarcaBOM(linhas.first());
+    for (qsizetype i = 1; i < linhas.size(); ++i) texto += linhas[i];
+    return texto;
 }
 
 QString NomeVisao(const QString& nomeArquivo)
@@ -193,7 +192,7 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
                     if (!comando.trimmed().isEmpty()) bancoNovo().executa(comando);
                 }
             } else {
-                const QString texto = textoDDL(linhas);
+                const QString texto = JuntaLinhasDDL(linhas);
                 ultimaLinha = linhas.last();
                 ++contador;
                 p.parcial(contador);
@@ -234,15 +233,18 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
         const int total = ContarArquivosTipo(pasta, QStringLiteral("sql"));
         p.total(total);
         int contador = 1;
+        // The logged numbers of the kind, read once when the first file is looked for.
+        std::optional<QSet<QString>> registrados;
         for (const QString& arquivo : Arquivos::ArquivosDaPasta(pasta)) {
             arquivoAtual = arquivo;
-            const QString numero = QFileInfo(arquivo).fileName().left(5);
-            const qint64 n = bancoNovo()
-                                 .escalar(QStringLiteral("SELECT count(*) FROM AuxiliarBanco "
-                                                         "WHERE numero = ? AND tipoSQL = ?"),
-                                          {numero, tipo})
-                                 .toLongLong();
-            if (n == 0) {
+            if (!registrados) {
+                registrados.emplace();
+                Consulta c = bancoNovo().consulta(
+                    QStringLiteral("SELECT DISTINCT numero FROM AuxiliarBanco WHERE tipoSQL = ?"),
+                    {tipo});
+                for (; !c.eof(); c.proximo()) registrados->insert(c.texto(0));
+            }
+            if (!registrados->contains(QFileInfo(arquivo).fileName().left(5))) {
                 MostraErro(QStringLiteral("Houve uma falha na criação dos órgão, um dos arquivos não "
                                           "puderam ser processados. Verifique se foi possui "
                                           "privilégios de administrador no seu computador para "
@@ -281,7 +283,7 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
             const QStringList linhas = LeLinhasScript(arquivo);
             ultimaLinha = linhas.last();
             eventos();
-            Estado().BancoOrgao.executa(textoDDL(linhas));
+            Estado().BancoOrgao.executa(JuntaLinhasDDL(linhas));
         }
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
