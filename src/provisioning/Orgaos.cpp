@@ -158,10 +158,10 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
     QString ultimaLinha;
-    // The folder runs in one transaction: one write to disk instead of one per
-    // statement. SQLite keeps the transaction past a failed statement, so what
-    // ran before an error stays, and is committed, as it would be statement by
-    // statement.
+    // The folder runs in one transaction (a savepoint within the creation's):
+    // one write to disk instead of one per statement. SQLite keeps the
+    // transaction past a failed statement, so what ran before an error stays,
+    // and is committed, as it would be statement by statement.
     std::optional<Transacao> transacao;
     try {
         if (!QFileInfo(pasta).isDir())
@@ -312,6 +312,9 @@ bool EstruturaBancoOrgao(const QString& pastaDados)
     const QString pastaInsert = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/Insert")));
     bancoNovo().fecha();
     bancoNovo() = Banco::abre(CaminhoPrograma(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
+    // The creation is written to disk once, when it is complete; each script
+    // folder is a savepoint inside it. A failed creation is removed anyway.
+    Transacao transacao(bancoNovo());
     bancoNovo().executa(QStringLiteral(
         "CREATE TABLE [AuxiliarBanco]([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [versao] "
         "varchar(10) NULL, [tipoSQL] varchar(3) NULL,  [numero] varchar(5) NULL )"));
@@ -328,6 +331,7 @@ bool EstruturaBancoOrgao(const QString& pastaDados)
     }
     // The administrators' group and the first user, so that somebody can log in.
     if (bancoNovo().existeTabela(QStringLiteral("tabUsuarios"))) SemeiaAdministrador(bancoNovo());
+    transacao.confirma();
     p.status(QStringLiteral("Órgão ") + pastaDados + QStringLiteral(" Concluído."));
     if (Estado().ModoImportacao != QLatin1String("importacao")) Estado().PastaDados = pastaDados;
     return true;
