@@ -2,9 +2,9 @@
 
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
+#include "platform/Pbkdf2.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 namespace {
@@ -20,8 +20,7 @@ constexpr int IteracoesMaximas = 10000000;
 
 QByteArray deriva(const QString& senha, const QByteArray& sal, int iteracoes)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha.toUtf8(), sal,
-                                              iteracoes, TamanhoDigest);
+    return Pbkdf2Sha256(senha.toUtf8(), sal, iteracoes, TamanhoDigest);
 }
 
 // Compares without stopping at the first difference, so the time taken tells nothing.
