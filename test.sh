@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program and its tests and runs every test offscreen.
+# Builds everything, the tests too, and runs every test offscreen.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")" && pwd)"
 "$RAIZ/scripts/prepara.sh"

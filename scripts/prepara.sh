@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs what is missing and builds.
+# With target names (run.sh: "programas") only those are built; with none, everything.
 set -euo pipefail
 
 PACOTES=(cmake ninja-build ccache g++ pkg-config zlib1g-dev libgl-dev
          qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools
-         libqt6network6 libqt6printsupport6 libqt6xml6 fonts-dejavu-core)
+         libqt6network6 libqt6printsupport6 libqt6xml6 qt6-translations-l10n fonts-dejavu-core)
 
 faltando=()
 for p in "${PACOTES[@]}"; do
@@ -30,4 +31,9 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD" "${GERADOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_INSTALL_PREFIX="$BUILD/programa"
 fi
-cmake --build "$BUILD" --parallel "$(nproc)"
+# The machine may be shared: at most six jobs unless VADU_JOBS says otherwise.
+JOBS="${VADU_JOBS:-$(nproc)}"
+[ -z "${VADU_JOBS:-}" ] && [ "$JOBS" -gt 6 ] && JOBS=6
+ALVOS=()
+for alvo in "$@"; do ALVOS+=(--target "$alvo"); done
+cmake --build "$BUILD" --parallel "$JOBS" "${ALVOS[@]}"

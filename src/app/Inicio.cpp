@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 
@@ -25,9 +27,13 @@ namespace {
 std::unique_ptr<InstanciaUnica> g_instancia;
 }
 
+void LiberaInstancia() { g_instancia.reset(); }
+
 bool Main()
 {
-    // 1. One running copy per program folder.
+    // 1. One running copy per program folder (a start-up run again in the same
+    // process gives up its own lock first).
+    LiberaInstancia();
     g_instancia = std::make_unique<InstanciaUnica>(Estado().PastaPrograma);
     if (!g_instancia->obtida()) return false;
     // 2.
@@ -90,10 +96,25 @@ bool Main()
     }
 }
 
+bool CarregaTraducoesQt()
+{
+    static QTranslator traducao;
+    if (!traducao.isEmpty()) return true;
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    const QStringList pastas = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/translations")};
+    for (const QString& pasta : pastas)
+        if (traducao.load(pt, QStringLiteral("qtbase"), QStringLiteral("_"), pasta))
+            return QCoreApplication::installTranslator(&traducao);
+    return false;
+}
+
 int ExecutaPrograma(QApplication& app)
 {
     // Amounts and dates are Brazilian whatever the machine's language.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    CarregaTraducoesQt();
     app.setApplicationName(QStringLiteral("VADU"));
     static MensageiroQt mensageiro;
     InstalaMensageiro(&mensageiro);
@@ -115,5 +136,6 @@ int ExecutaPrograma(QApplication& app)
     }
     Estado().BancoOrgao.fecha();
     Estado().BancoData.fecha();
+    LiberaInstancia();
     return codigo;
 }

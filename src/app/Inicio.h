@@ -10,5 +10,13 @@ void RegistraJanelasPrograma();
 // Answers false when the program must end (the reason was already shown).
 bool Main();
 
+// Gives up the program folder's lock that the start-up took.
+void LiberaInstancia();
+
+// Loads Qt's own Portuguese texts (file dialogs, standard buttons): the
+// translations of the Qt installation, else a "translations" folder beside the
+// program. Answers whether they were found; without them those texts stay in English.
+bool CarregaTraducoesQt();
+
 // Runs the program: start-up, then the main window's event loop.
 int ExecutaPrograma(QApplication& app);

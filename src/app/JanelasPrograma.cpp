@@ -13,12 +13,14 @@
 #include "store/Pesquisas.h"
 #include "store/VerificaCadastros.h"
 #include "shell/Login.h"
+#include "shell/Usuarios.h"
 #include "shell/ui/About.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/ValidaSet.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "shell/ui/frmLogin.h"
+#include "shell/ui/frmSenhaAdministrador.h"
 #include "shell/ui/frmTutorialTopicos.h"
 
 #include <QApplication>
@@ -66,6 +68,8 @@ void RegistraJanelasPrograma()
     r.ContarPessoas = [] { return qint64(ContarPessoas()); };
     r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(); };
     r.VerificaCadastrosBasicos = [] { return VerificaCadastrosBasicos(); };
+    // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.
+    DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);
     Ponteiro::Instala([](bool ocupado) {
         if (ocupado)
             QApplication::setOverrideCursor(Qt::WaitCursor);

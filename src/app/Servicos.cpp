@@ -21,12 +21,7 @@ bool VerificaConexao() { return VerificaConexaoInternet(); }
 
 void ConfiguraAjudaPrograma() { ConfiguraAjuda(); }
 void ExibeAjudaPrograma() { ExibeAjuda(); }
-void AbreManual()
-{
-    AbreDocumentoWord(CaminhoPrograma(QStringLiteral("Manuais/Manual Vadu ")) +
-                          QString::number(AnoExercicio) + QStringLiteral(".doc"),
-                      true);
-}
+void AbreManual() { ExibeManual(); }
 void MostraOpcionalidade() { MostraRelatorioOpcionalidade(); }
 
 void VerificaCamposAnexo15()

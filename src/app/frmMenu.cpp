@@ -779,8 +779,7 @@ void frmMenu::acaoImportacao(const QString& matriz, int i)
     case 38:
     case 41: caixa(QStringLiteral("Não disponível")); break;
     case 97:
-        caixa(QStringLiteral("Os layouts de importação estão disponíveis no site do ZEL - ") +
-              MenuPrincipal::EnderecoLayouts());
+        caixa(MenuPrincipal::TextoLayouts());
         break;
     default:
         if (i >= 28 && i <= 37) importacaoGenerica(i);

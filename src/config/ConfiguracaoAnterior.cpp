@@ -128,6 +128,12 @@ QString PastaInstalacaoAnterior()
     return QDir::rootPath() + QStringLiteral("VADU ") + Anterior;
 }
 
+QString PastaInicialSelecao()
+{
+    const QString anterior = QDir::fromNativeSeparators(PastaInstalacaoAnterior());
+    return QFileInfo(anterior).isDir() ? anterior : QDir::homePath();
+}
+
 LinhaOrgaoCad LeOrgaoCad(const QString& codigo)
 {
     const Consulta c = Estado().BancoData.consulta(

@@ -12,6 +12,10 @@ namespace ConfiguracaoAnterior {
 // The folder of last year's installation: the setting "Instalacao/PastaAnterior"
 // of vadu.ini, else a folder "VADU <last year>" at the root of the system drive.
 QString PastaInstalacaoAnterior();
+// Where the file dialogs that look for last year's files open: last year's
+// installation folder when it exists, else the user's home folder (never the
+// root of the disk, where nobody keeps them).
+QString PastaInicialSelecao();
 
 // The body's rows in the bodies list (OrgaosCad, by Codigo_Lrf).
 struct LinhaOrgaoCad

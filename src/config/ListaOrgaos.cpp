@@ -213,18 +213,48 @@ QUrl EnderecoDownload()
     return endereco(ChaveAreaDownload, QStringLiteral("https"), CaminhoDownload);
 }
 
-bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo)
+QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDownload)
+{
+    const QChar cr(u'\r');
+    auto fonte = [](const QString& nome, const QString& chave, const QUrl& url,
+                    const QString& motivo) {
+        const QString onde = url.isEmpty()
+                                 ? QStringLiteral("\"%1\" no arquivo vadu.ini").arg(chave)
+                                 : url.toString();
+        return QStringLiteral("- %1 (%2): %3.").arg(nome, onde, motivo);
+    };
+    return QStringLiteral("Não foi possível atualizar cadastro.") + cr + cr +
+           fonte(QStringLiteral("Site do Tribunal"), ChaveSite, EnderecoSite(), motivoSite) + cr +
+           fonte(QStringLiteral("Área de download"), ChaveAreaDownload, EnderecoDownload(),
+                 motivoDownload);
+}
+
+bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo, QString* motivo)
 {
     conteudo.clear();
-    if (endereco.isEmpty() || !endereco.isValid()) return false;
-    try {
-        Web::Resposta r = Web::Get(endereco, TempoLimiteDownloadMs);
-        if (r.status < 200 || r.status >= 300 || r.corpo.isEmpty()) return false;
-        conteudo = std::move(r.corpo);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    QString razao;
+    if (endereco.isEmpty()) {
+        razao = QStringLiteral("o endereço não está configurado");
+    } else if (!endereco.isValid()) {
+        razao = QStringLiteral("o endereço é inválido");
+    } else {
+        try {
+            Web::Resposta r = Web::Get(endereco, TempoLimiteDownloadMs);
+            if (r.status < 200 || r.status >= 300)
+                razao = QStringLiteral("o servidor respondeu com o código %1").arg(r.status);
+            else if (r.corpo.isEmpty())
+                razao = QStringLiteral("o servidor respondeu sem conteúdo");
+            else
+                conteudo = std::move(r.corpo);
+        } catch (const Erro& e) {
+            razao = QStringLiteral("sem conexão com o servidor (%1)").arg(e.descricao());
+        } catch (const std::exception& e) {
+            razao = QStringLiteral("sem conexão com o servidor (%1)")
+                        .arg(QString::fromLocal8Bit(e.what()));
+        }
     }
+    if (motivo) *motivo = razao;
+    return razao.isEmpty();
 }
 
 void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
@@ -445,10 +475,11 @@ void AtualizaOrgao(const QString& origem, ProgressoListaOrgaos* progresso)
         const QUrl site = ListaOrgaos::EnderecoSite();
         const QUrl download = ListaOrgaos::EnderecoDownload();
         // Both sources are always asked; the download area's copy wins.
-        const bool ok1 = ListaOrgaos::BaixaArquivo(site, primeiro);
-        const bool ok2 = ListaOrgaos::BaixaArquivo(download, segundo);
+        QString motivo1, motivo2;
+        const bool ok1 = ListaOrgaos::BaixaArquivo(site, primeiro, &motivo1);
+        const bool ok2 = ListaOrgaos::BaixaArquivo(download, segundo, &motivo2);
         if (!ok1 && !ok2) {
-            MsgBox(QStringLiteral("Não foi possível atualizar cadastro."), Botoes::Ok,
+            MsgBox(ListaOrgaos::TextoFalhaAtualizacao(motivo1, motivo2), Botoes::Ok,
                    Icone::Exclamacao);
             return;
         }

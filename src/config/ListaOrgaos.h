@@ -73,8 +73,12 @@ QUrl EnderecoSite();
 QUrl EnderecoDownload();
 
 // Downloads an address; false when it could not be had (no answer, an HTTP
-// error, an empty body or an invalid address). Raises nothing.
-bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo);
+// error, an empty body or an invalid address), with the reason in `motivo`
+// when given. Raises nothing.
+bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo, QString* motivo = nullptr);
+// The warning of a refresh that got the list from neither source, with the
+// reason of each (the setting to fill in when an address is missing).
+QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDownload);
 
 // Loads a list that has been read into the tables (the steps of LerXML after
 // the parse). Every table is replaced whole in a transaction of its database,

@@ -60,9 +60,7 @@ bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)
     (void)somenteLeitura;
     const QString contexto = QStringLiteral("Erro ao tentar Abrir Documento.");
     if (!QFileInfo(caminho).isFile()) {
-        MostraErro(contexto, Erro(TituloPrograma, 53,
-                                  QStringLiteral("Arquivo não encontrado: %1")
-                                      .arg(QDir::toNativeSeparators(caminho))));
+        MsgBox(TextoDocumentoAusente(caminho), Botoes::Ok, Icone::Informacao);
         return false;
     }
     if (!Desktop::AbreArquivo(QFileInfo(caminho).absoluteFilePath())) {
@@ -73,3 +71,18 @@ bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)
     }
     return true;
 }
+
+QString TextoDocumentoAusente(const QString& caminho)
+{
+    return QStringLiteral("O documento não está disponível nesta instalação (arquivo não "
+                          "encontrado: %1).")
+        .arg(QDir::toNativeSeparators(caminho));
+}
+
+QString CaminhoManual()
+{
+    return CaminhoPrograma(QStringLiteral("Manuais/Manual Vadu ") + QString::number(AnoExercicio) +
+                           QStringLiteral(".html"));
+}
+
+bool ExibeManual() { return AbreDocumentoWord(CaminhoManual(), true); }

@@ -21,7 +21,14 @@ void ExibeAjuda();
 QString TextoAjudaAusente(const QString& arquivo);
 
 // Opens a document (the manual, the Annex 28 instructions) with the desktop's
-// handler. A missing file or no handler for it shows the error box and answers
-// false. The handler decides how the file opens: every caller asks for read-only,
-// which the desktop cannot be told, so the flag is taken and not passed on.
+// handler. A missing file says so plainly, no handler for it shows the error
+// box; both answer false. The handler decides how the file opens: every caller
+// asks for read-only, which the desktop cannot be told, so the flag is taken and
+// not passed on.
 bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura = true);
+QString TextoDocumentoAusente(const QString& caminho);
+
+// The system's manual: a page of ours in the program folder ("Manuais"), which
+// the desktop opens in the browser.
+QString CaminhoManual();
+bool ExibeManual();

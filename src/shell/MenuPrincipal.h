@@ -7,8 +7,11 @@ namespace MenuPrincipal {
 
 // Pending faults before the Annex 14 import: empty when there are none.
 QString PendenciasImportacaoAnexo14();
-// The address of the court's import-layouts page, from the site setting.
+// The address of the court's import-layouts page, from the site setting; empty
+// when no site is configured.
 QString EnderecoLayouts();
+// What "Layouts de Importação" shows: the page's address, or why there is none.
+QString TextoLayouts();
 // The body's row of tabOrgaos is read before every entry choice; throws on error.
 void LeOrgao();
 

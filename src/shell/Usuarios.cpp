@@ -334,13 +334,37 @@ MarcasGrupo MarcasDoGrupo(const Grupo& grupo, const QList<Permissao>& lista)
     return r;
 }
 
+namespace {
+PedidoSenhaAdministrador& pedidoSenha()
+{
+    static PedidoSenhaAdministrador p;
+    return p;
+}
+} // namespace
+
+void DefinePedidoSenhaAdministrador(PedidoSenhaAdministrador pedido)
+{
+    pedidoSenha() = std::move(pedido);
+}
+
 bool SemeiaAdministrador(const Banco& banco)
 {
     try {
         if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM tabUsuarios")).toLongLong() > 0)
             return true;
-        const QString senha = Registro(CaminhoPrograma(QStringLiteral("vadu.ini")))
-                                  .texto(QStringLiteral("Administrador/SenhaInicial"));
+        QString senha = Registro(CaminhoPrograma(QStringLiteral("vadu.ini")))
+                            .texto(QStringLiteral("Administrador/SenhaInicial"));
+        if (senha.isEmpty() && pedidoSenha()) {
+            const std::optional<QString> digitada = pedidoSenha()();
+            if (!digitada) {
+                MsgBox(QStringLiteral("O usuário ADMIN não foi criado: a senha do administrador "
+                                      "não foi informada. Ela será pedida novamente quando o "
+                                      "programa for aberto."),
+                       Botoes::Ok, Icone::Exclamacao, TituloErro);
+                return false;
+            }
+            senha = *digitada;
+        }
         if (senha.isEmpty()) {
             MsgBox(
                 QStringLiteral("O usuário ADMIN não foi criado: a senha inicial do administrador "

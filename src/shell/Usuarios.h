@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 class Banco;
@@ -121,10 +122,18 @@ MarcasGrupo MarcasDoGrupo(const Grupo& grupo, const QList<Permissao>& lista);
 
 // The first users of a new body: group "01" (administrators, "P00;") and the
 // user "ADMIN" with the password of the setting "Administrador/SenhaInicial" of
-// vadu.ini. Runs only while tabUsuarios is empty; without the setting (or with
-// one that cannot be typed at the login) nothing is written and the reason is
-// shown. Answers whether the body has users afterwards.
+// vadu.ini (unattended installs) or, without the setting, the one the user
+// types when asked (DefinePedidoSenhaAdministrador). Runs only while
+// tabUsuarios is empty; with no password (none set and none typed, or one that
+// cannot be typed at the login) nothing is written and the reason is shown.
+// Answers whether the body has users afterwards.
 bool SemeiaAdministrador(const Banco& banco);
+
+// Asks the user for the first administrator's password: answers it, or none
+// when the user gave up. Installed by the program's windows; without one, only
+// the setting serves.
+using PedidoSenhaAdministrador = std::function<std::optional<QString>()>;
+void DefinePedidoSenhaAdministrador(PedidoSenhaAdministrador pedido);
 
 inline constexpr int ContextoAjudaUsuarios = 556;
 inline constexpr int ContextoAjudaGrupos = 557;

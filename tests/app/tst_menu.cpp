@@ -155,6 +155,28 @@ private Q_SLOTS:
         QCOMPARE(m.textos(), QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
     }
 
+    // The layouts page is named only when the court's site is configured.
+    void layoutsDeImportacao()
+    {
+        MensagensGravadas m;
+        usuario(QStringLiteral("P06;"));
+        m_p->defineConfiguracao(QStringLiteral("Tribunal/Site"), QString());
+        m_menu->escolhe(QStringLiteral("i"), 97);
+        QCOMPARE(m.textos(),
+                 QStringList{QStringLiteral("Os layouts de importação estão no site do ZEL, cujo "
+                                            "endereço não está configurado nesta instalação "
+                                            "(\"Tribunal/Site\" no arquivo vadu.ini).")});
+        m.limpa();
+        m_p->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                QStringLiteral("https://www.tribunal.example/"));
+        m_menu->escolhe(QStringLiteral("i"), 97);
+        QCOMPARE(m.textos(),
+                 QStringList{QStringLiteral("Os layouts de importação estão disponíveis no site do "
+                                            "ZEL - https://www.tribunal.example/2009/index.asp?"
+                                            "link=vadu2016&desc=vadu%202016")});
+        m_p->defineConfiguracao(QStringLiteral("Tribunal/Site"), QString());
+    }
+
     void controleDeMovimentoComJanelaAberta()
     {
         MensagensGravadas m;

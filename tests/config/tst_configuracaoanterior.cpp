@@ -93,6 +93,7 @@ class TstConfiguracaoAnterior : public QObject
     std::unique_ptr<MensagensGravadas> m_m;
     QStringList m_dialogos;
     QString m_escolha;
+    QStringList m_pastas; // where each file dialog opened
 
     // The current year's program folder with the body set up and its first period open.
     void criaAtual(bool pastaPadrao)
@@ -122,10 +123,12 @@ private Q_SLOTS:
         InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
         m_anterior = std::make_unique<AnoAnteriorTeste>();
         m_dialogos.clear();
+        m_pastas.clear();
         m_escolha.clear();
         frmConfSistema::InstalaSeletorArquivo(
-            [this](QWidget*, const QString& titulo, const QString&, const QString& filtro) {
+            [this](QWidget*, const QString& titulo, const QString& pasta, const QString& filtro) {
                 m_dialogos << titulo + QLatin1Char('|') + filtro;
+                m_pastas << pasta;
                 return m_escolha;
             });
         Janelas::InstalaExibidorModal([](QDialog&) { return 0; });
@@ -222,8 +225,19 @@ private Q_SLOTS:
         QCOMPARE(m_m->caixas.first().icone, Icone::Nenhum);
         QCOMPARE(m_dialogos, QStringList{QStringLiteral("Selecionar Banco de Dados do VADU 2016|"
                                                         "Banco de Dados do Access (*.mdb)")});
+        // Without last year's folder the dialog opens in the user's home, not at the root.
+        QCOMPARE(m_pastas, QStringList{QDir::homePath()});
         QCOMPARE(banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString(),
                  QStringLiteral("00000000000191"));
+    }
+
+    void pastaInicialDosDialogos()
+    {
+        criaAtual(true);
+        QCOMPARE(ConfiguracaoAnterior::PastaInicialSelecao(), m_anterior->programa.pasta());
+        m_p->defineConfiguracao(QStringLiteral("Instalacao/PastaAnterior"),
+                                m_p->caminho(QStringLiteral("naoexiste")));
+        QCOMPARE(ConfiguracaoAnterior::PastaInicialSelecao(), QDir::homePath());
     }
 
     void escolhidoNoDialogo()

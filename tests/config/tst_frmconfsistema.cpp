@@ -439,6 +439,36 @@ private Q_SLOTS:
         QCOMPARE(m_modais, QStringList{QStringLiteral("frmAnexosdoBim")});
     }
 
+    // --- Boxes of numbers ---
+
+    // CEP and telephones take digits only; the mobile takes its 11 digits.
+    void caixasDeNumeros_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("CEP do órgão") << "txtCEP" << "59ab343-000" << "59343000";
+        QTest::newRow("CEP do dirigente") << "txtICEP" << "59 000.000" << "59000000";
+        QTest::newRow("CEP do contador") << "txtCCEP" << "CEP59000000" << "59000000";
+        QTest::newRow("telefone") << "txtITelefone" << "(84) 3222-0000" << "8432220000";
+        QTest::newRow("telefone do contador") << "txtCTelefone" << "84x32220001" << "8432220001";
+        QTest::newRow("celular de 11") << "txtPCelular" << "(84) 99876-5432" << "84998765432";
+        QTest::newRow("celular além de 11") << "txtICelular" << "849987654321" << "84998765432";
+        QTest::newRow("celular do contador") << "txtCCelular" << "84 9 8765 4321" << "84987654321";
+    }
+    void caixasDeNumeros()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        configuraCompleto();
+        frmConfSistema w;
+        auto* c = controle<QLineEdit>(w, qPrintable(caixa));
+        c->clear();
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text(), fica);
+    }
+
     // --- Another body ---
 
     void localizarSemJanelaDeOrgaos()
@@ -484,7 +514,11 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
                                       "WHERE BimReferencia = '201601'")),
                  1);
-        QVERIFY(m_m->caixas.isEmpty());
+        // The program ends, but not without a word.
+        QCOMPARE(m_m->textos(),
+                 QStringList{QStringLiteral("O VADU será fechado agora. Abra o programa novamente "
+                                            "para trabalhar com o órgão Prefeitura Municipal de "
+                                            "Jardim do Seridó.")});
         const Banco primeiro = Banco::abre(m_p->caminho(QStringLiteral("PMTESTE/") +
                                                         NomeBancoPadrao));
         QVERIFY(primeiro.escalar(QStringLiteral("SELECT Bairro FROM tabChave")).isNull());

@@ -1,4 +1,5 @@
 // The bodies window and the published bodies list window, driven offscreen.
+#include "config/ListaOrgaos.h"
 #include "config/ui/RegistraJanelasConfig3.h"
 #include "config/ui/frmLocalizaOrgaos.h"
 #include "config/ui/frmOrgaos.h"
@@ -24,6 +25,13 @@
 #include <memory>
 
 namespace {
+
+// The refresh's warning when no court address is set up.
+QString semEnderecos()
+{
+    const QString motivo = QStringLiteral("o endereço não está configurado");
+    return ListaOrgaos::TextoFalhaAtualizacao(motivo, motivo);
+}
 
 const Banco& data()
 {
@@ -268,7 +276,7 @@ private Q_SLOTS:
         clica(j, "Command2");
         // No court address is set up: the refresh after the creation says so and goes on.
         QCOMPARE(m_msg->textos(),
-                 (QStringList{QStringLiteral("Não foi possível atualizar cadastro."),
+                 (QStringList{semEnderecos(),
                               QStringLiteral("O programa VADU criou uma pasta para armazenar as "
                                              "informações do órgão ") +
                                   nome +
@@ -444,7 +452,7 @@ private Q_SLOTS:
         m_msg->limpa();
         clica(l, "cmdAtualizar");
         QCOMPARE(m_msg->textos(),
-                 QStringList{QStringLiteral("Não foi possível atualizar cadastro.")});
+                 QStringList{semEnderecos()});
         QVERIFY(!l.findChild<QLabel*>(QStringLiteral("lblTotal"))->isVisible());
     }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QtTest>
 #include <memory>
 
@@ -308,8 +309,15 @@ private Q_SLOTS:
         AtualizaOrgao(QString());
         QCOMPARE(servidor.pedidos,
                  (QStringList{ListaOrgaos::CaminhoSite, ListaOrgaos::CaminhoDownload}));
+        // Each source says why it failed: here, the server's answer.
         QCOMPARE(m_msg->textos(),
-                 QStringList{QStringLiteral("Não foi possível atualizar cadastro.")});
+                 QStringList{QStringLiteral("Não foi possível atualizar cadastro.\r\r"
+                                            "- Site do Tribunal (%1): o servidor respondeu com "
+                                            "o código 404.\r"
+                                            "- Área de download (%2): o servidor respondeu com "
+                                            "o código 404.")
+                                 .arg(ListaOrgaos::EnderecoSite().toString(),
+                                      ListaOrgaos::EnderecoDownload().toString())});
         QCOMPARE(m_msg->ultima().icone, Icone::Exclamacao);
         QCOMPARE(le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml"))), antes);
         QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
@@ -321,7 +329,29 @@ private Q_SLOTS:
         AtualizaOrgao(QStringLiteral("frmOrgaos"));
         QCOMPARE(servidor.pedidos.size(), 2);
         QCOMPARE(m_msg->textos(),
-                 QStringList{QStringLiteral("Não foi possível atualizar cadastro.")});
+                 QStringList{QStringLiteral(
+                     "Não foi possível atualizar cadastro.\r\r"
+                     "- Site do Tribunal (\"Tribunal/Site\" no arquivo vadu.ini): o endereço não "
+                     "está configurado.\r"
+                     "- Área de download (\"Tribunal/AreaDownload\" no arquivo vadu.ini): o "
+                     "endereço não está configurado.")});
+
+        // A server that does not answer at all: no connection.
+        m_msg->limpa();
+        quint16 porta = 0;
+        {
+            QTcpServer livre;
+            QVERIFY(livre.listen(QHostAddress::LocalHost));
+            porta = livre.serverPort();
+        }
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       QStringLiteral("http://127.0.0.1:%1").arg(porta));
+        AtualizaOrgao(QStringLiteral("frmOrgaos"));
+        QCOMPARE(m_msg->caixas.size(), 1);
+        const QStringList partes = m_msg->ultima().texto.split(QLatin1Char('\r'));
+        QCOMPARE(partes.size(), 4);
+        QVERIFY2(partes[2].contains(QStringLiteral("): sem conexão com o servidor (")),
+                 qPrintable(partes[2]));
     }
 
     void atualizaComPrimeiraFonteERespostaNao()

@@ -3,6 +3,8 @@
 #include "shell/CopiaArquivos.h"
 #include "shell/Estado.h"
 #include "shell/Logs.h"
+#include "shell/Tutorial.h"
+#include "shell/Usuarios.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -150,17 +152,80 @@ private Q_SLOTS:
         QCOMPARE(le(manual), QByteArray("doc"));
     }
 
+    // A missing document is told plainly, with no error number.
     void abreDocumentoAusente()
     {
         MensagensGravadas caixas;
-        QVERIFY(!AbreDocumentoWord(programa(QStringLiteral("Manuais/nao existe.doc")), true));
+        const QString ausente = programa(QStringLiteral("Manuais/nao existe.doc"));
+        QVERIFY(!AbreDocumentoWord(ausente, true));
         QVERIFY(m_abertos.isEmpty());
-        QCOMPARE(caixas.caixas.size(), 1);
-        QCOMPARE(caixas.ultima().icone, Icone::Critico);
-        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Mensagem do Sistema"));
-        QVERIFY(caixas.ultima().texto.startsWith(
-            QStringLiteral("Erro ao tentar Abrir Documento.\rOrigem.: ")));
-        QVERIFY(caixas.ultima().texto.contains(QStringLiteral("nao existe.doc")));
+        QCOMPARE(caixas.textos(), QStringList{TextoDocumentoAusente(ausente)});
+        QCOMPARE(caixas.ultima().icone, Icone::Informacao);
+        QVERIFY(caixas.ultima().texto.contains(QDir::toNativeSeparators(ausente)));
+        QVERIFY(!caixas.ultima().texto.contains(QStringLiteral("53")));
+    }
+
+    void manualDoSistema()
+    {
+        QCOMPARE(CaminhoManual(), programa(QStringLiteral("Manuais/Manual Vadu 2016.html")));
+        MensagensGravadas caixas;
+        QVERIFY(!ExibeManual());
+        QCOMPARE(caixas.textos(), QStringList{TextoDocumentoAusente(CaminhoManual())});
+        escreve(CaminhoManual(), "<html/>");
+        caixas.limpa();
+        QVERIFY(ExibeManual());
+        QCOMPARE(m_abertos, QList<QUrl>{QUrl::fromLocalFile(CaminhoManual())});
+        QVERIFY(caixas.caixas.isEmpty());
+    }
+
+    // ---- the shipped help and manual ----
+
+    // Every help context that a window asks for has its page; the tutorial asks
+    // for the context of each annex tag it lists.
+    void paginaParaCadaContexto_data()
+    {
+        QTest::addColumn<int>("contexto");
+        QTest::newRow("usuários") << ContextoAjudaUsuarios;
+        QTest::newRow("grupos") << ContextoAjudaGrupos;
+        QTest::newRow("configuração e movimento") << 10001;
+        for (int n = 1; n <= 44; ++n) {
+            const QString marca = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            const int contexto = Tutorial::ContextoAjuda(marca);
+            if (contexto > 0)
+                QTest::newRow(qPrintable(QStringLiteral("tutorial ") + marca)) << contexto;
+        }
+    }
+    void paginaParaCadaContexto()
+    {
+        QFETCH(int, contexto);
+        const QString pagina =
+            QStringLiteral(VADU_FONTES "/Ajuda/%1.html").arg(contexto);
+        QVERIFY2(QFileInfo(pagina).isFile(), qPrintable(pagina));
+    }
+
+    // The pages are Portuguese HTML whose links all lead somewhere.
+    void paginasEManualSemLinksQuebrados()
+    {
+        QStringList arquivos;
+        for (const QFileInfo& f : QDir(QStringLiteral(VADU_FONTES "/Ajuda"))
+                                      .entryInfoList({QStringLiteral("*.html")}, QDir::Files))
+            arquivos << f.absoluteFilePath();
+        QVERIFY(arquivos.contains(QStringLiteral(VADU_FONTES "/Ajuda/index.html")));
+        arquivos << QStringLiteral(VADU_FONTES "/Manuais/Manual Vadu 2016.html");
+        static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
+        for (const QString& arquivo : std::as_const(arquivos)) {
+            const QString texto = QString::fromUtf8(le(arquivo));
+            QVERIFY2(texto.contains(QStringLiteral("<html lang=\"pt-BR\">")), qPrintable(arquivo));
+            QVERIFY2(texto.contains(QStringLiteral("<meta charset=\"utf-8\">")), qPrintable(arquivo));
+            for (auto m = link.globalMatch(texto); m.hasNext();) {
+                const auto r = m.next();
+                const QString alvo = QUrl::fromPercentEncoding(r.captured(1).toUtf8());
+                if (alvo.isEmpty() || alvo.contains(QStringLiteral("://"))) continue;
+                const QString caminho = QFileInfo(arquivo).dir().filePath(alvo);
+                QVERIFY2(QFileInfo(caminho).isFile(),
+                         qPrintable(QFileInfo(arquivo).fileName() + QStringLiteral(" -> ") + alvo));
+            }
+        }
     }
 
     void abreDocumentoSemPrograma()

@@ -1,15 +1,36 @@
-// Password digests, the first administrator of a body and the password change
-// window.
+// Password digests, the first administrator of a body (its password from the
+// settings or asked of the user) and the password change window.
 #include "CadastroLoginTeste.h"
+#include "platform/ui/Janelas.h"
 #include "shell/Login.h"
 #include "shell/Senha.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/frmAlteraSenha.h"
+#include "shell/ui/frmSenhaAdministrador.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+namespace {
+
+QLineEdit* caixa(QDialog& d, const char* nome)
+{
+    return d.findChild<QLineEdit*>(QString::fromLatin1(nome));
+}
+
+// Types into the window's two boxes and presses "&Ok".
+void digita(QDialog& d, const QString& senha, const QString& confirmacao)
+{
+    caixa(d, "txtSenha")->clear();
+    caixa(d, "txtConfirmacao")->clear();
+    QTest::keyClicks(caixa(d, "txtSenha"), senha);
+    QTest::keyClicks(caixa(d, "txtConfirmacao"), confirmacao);
+    d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+}
+
+} // namespace
 
 class TstSenha : public QObject
 {
@@ -40,6 +61,11 @@ private Q_SLOTS:
     {
         m_c->limpa();
         m_m->limpa();
+    }
+    void cleanup()
+    {
+        DefinePedidoSenhaAdministrador({});
+        Janelas::InstalaExibidorModal({});
     }
 
     void digestSalgadoSemASenha()
@@ -326,6 +352,114 @@ private Q_SLOTS:
         QCOMPARE(j.result(), int(QDialog::Rejected));
         QVERIFY(j.novaSenha().isEmpty());
         QVERIFY(m_m->caixas.isEmpty());
+    }
+
+    // ---- the ADMIN password asked of the user ----
+
+    void janelaConfere_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("confirmacao");
+        QTest::addColumn<QString>("mensagem"); // empty: accepted
+        const QString tamanho = QStringLiteral("A senha do ADMIN deve ter de 4 a 10 caracteres.");
+        const QString difere = QStringLiteral("A confirmação não confere com a senha digitada.\r"
+                                              "Digite a mesma senha nas duas caixas.");
+        QTest::newRow("curta") << "abc" << "abc" << tamanho;
+        QTest::newRow("só espaços") << "    " << "    " << tamanho;
+        QTest::newRow("vazia") << "" << "" << tamanho;
+        QTest::newRow("confirmação diferente") << "abcd1" << "abcd2" << difere;
+        QTest::newRow("quatro") << "abcd" << "abcd" << QString();
+        QTest::newRow("dez") << "Abc#567890" << "Abc#567890" << QString();
+    }
+    void janelaConfere()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QString, confirmacao);
+        QFETCH(QString, mensagem);
+        frmSenhaAdministrador j;
+        QCOMPARE(j.windowTitle(), QStringLiteral("Senha do Administrador"));
+        digita(j, senha, confirmacao);
+        if (mensagem.isEmpty()) {
+            QVERIFY(m_m->caixas.isEmpty());
+            QCOMPARE(j.result(), int(QDialog::Accepted));
+            QCOMPARE(j.senha(), senha);
+            // Nothing of the password stays in the window.
+            QVERIFY(caixa(j, "txtSenha")->text().isEmpty());
+            QVERIFY(caixa(j, "txtConfirmacao")->text().isEmpty());
+        } else {
+            QCOMPARE(m_m->textos(), QStringList{mensagem});
+            QCOMPARE(m_m->ultima().titulo, QStringLiteral("Erro"));
+            QCOMPARE(j.result(), int(QDialog::Rejected));
+            QVERIFY(j.senha().isEmpty());
+            if (!senha.trimmed().isEmpty()) QVERIFY(!m_m->ultima().texto.contains(senha));
+        }
+    }
+
+    // The login takes at most ten characters, so neither box takes more.
+    void janelaNaoPassaDeDez()
+    {
+        frmSenhaAdministrador j;
+        digita(j, QStringLiteral("123456789012"), QStringLiteral("123456789012"));
+        QCOMPARE(j.senha(), QStringLiteral("1234567890"));
+    }
+
+    // No setting: the user is asked through the window, and ADMIN can then log in
+    // with what was typed; the password is stored only as its digest and shown nowhere.
+    void semConfiguracaoPergunta()
+    {
+        DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);
+        QStringList janelas;
+        Janelas::InstalaExibidorModal([&](QDialog& d) {
+            janelas << d.objectName();
+            digita(d, QStringLiteral("Nova#2016"), QStringLiteral("Nova#2017"));
+            digita(d, QStringLiteral("Nova#2016"), QStringLiteral("Nova#2016"));
+            return d.result();
+        });
+        QVERIFY(SemeiaAdministrador(CadastroLoginTeste::banco()));
+        QCOMPARE(janelas, QStringList{QStringLiteral("frmSenhaAdministrador")});
+        QCOMPARE(m_m->caixas.size(), 1); // the refused confirmation
+        QCOMPARE(CadastroLoginTeste::contagem(QStringLiteral("tabUsuarios")), 1);
+        const QString guardada = CadastroLoginTeste::senhaArmazenada(QStringLiteral("001"));
+        QVERIFY(!guardada.contains(QStringLiteral("Nova#2016")));
+        QVERIFY(ConfereSenha(QStringLiteral("Nova#2016"), guardada));
+        m_m->limpa();
+        QCOMPARE(ConfereLogin(QStringLiteral("ADMIN"), QStringLiteral("Nova#2016")),
+                 ResultadoLogin::Aceito);
+        for (const QString& t : m_m->textos()) QVERIFY(!t.contains(QStringLiteral("Nova#2016")));
+    }
+
+    // Given up: no user, the reason told, and the question comes again next time.
+    void desistenciaNaoCriaUsuario()
+    {
+        int pedidos = 0;
+        DefinePedidoSenhaAdministrador([&]() -> std::optional<QString> {
+            ++pedidos;
+            return std::nullopt;
+        });
+        QVERIFY(!SemeiaAdministrador(CadastroLoginTeste::banco()));
+        QCOMPARE(CadastroLoginTeste::contagem(QStringLiteral("tabUsuarios")), 0);
+        QCOMPARE(m_m->textos(),
+                 QStringList{QStringLiteral("O usuário ADMIN não foi criado: a senha do "
+                                            "administrador não foi informada. Ela será pedida "
+                                            "novamente quando o programa for aberto.")});
+        QVERIFY(!SemeiaAdministrador(CadastroLoginTeste::banco()));
+        QCOMPARE(pedidos, 2);
+    }
+
+    // Unattended installs: the setting serves and nobody is asked.
+    void configuracaoNaoPergunta()
+    {
+        m_c->programa().defineConfiguracao(QStringLiteral("Administrador/SenhaInicial"),
+                                           QStringLiteral("Inst#2016"));
+        bool perguntou = false;
+        DefinePedidoSenhaAdministrador([&]() -> std::optional<QString> {
+            perguntou = true;
+            return QStringLiteral("outra");
+        });
+        QVERIFY(SemeiaAdministrador(CadastroLoginTeste::banco()));
+        QVERIFY(!perguntou);
+        QVERIFY(ConfereSenha(QStringLiteral("Inst#2016"),
+                             CadastroLoginTeste::senhaArmazenada(QStringLiteral("001"))));
     }
 };
 

@@ -235,10 +235,11 @@ private Q_SLOTS:
         ProgramaTeste p;
         p.defineConfiguracao(QStringLiteral("Instalacao/PastaAnterior"),
                              p.caminho(QStringLiteral("nada")));
-        QString tituloDialogo, filtro;
+        QString tituloDialogo, filtro, pastaDialogo;
         frmImportaConfiguracao::InstalaSeletorArquivo(
-            [&](QWidget*, const QString& t, const QString&, const QString& f) {
+            [&](QWidget*, const QString& t, const QString& pasta, const QString& f) {
                 tituloDialogo = t;
+                pastaDialogo = pasta;
                 filtro = f;
                 return QString();
             });
@@ -263,6 +264,7 @@ private Q_SLOTS:
             QStringLiteral("O VADU 2016 não foi instalado na pasta padrão.")));
         QCOMPARE(tituloDialogo, QStringLiteral("Selecionar Banco de Dados do VADU 2016"));
         QVERIFY(filtro.contains(QStringLiteral("*.mdb")));
+        QCOMPARE(pastaDialogo, QDir::homePath());
         QCOMPARE(linhas, 0);
         QVERIFY(!importaHabilitado);
         QVERIFY(registra);

@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +74,31 @@ void SelecionaTextoExato(QComboBox* c, const QString& texto)
 }
 
 QString TextoCombo(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText(); }
+
+// The codes of the bodies set up on this machine.
+QStringList OrgaosNoComputador()
+{
+    QStringList r;
+    if (!Estado().BancoData.aberto()) return r;
+    for (Consulta c = Estado().BancoData.consulta(QStringLiteral("SELECT Codigo_Lrf FROM OrgaosCad"));
+         !c.eof(); c.proximo())
+        r << c.texto(0).trimmed();
+    return r;
+}
+
+// The note shown before the program ends to take another body.
+void AvisaReabertura(const QString& orgao, bool criado)
+{
+    const QChar cr(u'\r');
+    const QString texto =
+        criado ? QStringLiteral("O órgão %1 foi criado.").arg(orgao) + cr + cr +
+                     QStringLiteral("O VADU será fechado agora. Abra o programa novamente e entre "
+                                    "com o usuário ADMIN e a senha do administrador.")
+               : QStringLiteral("O VADU será fechado agora. Abra o programa novamente para "
+                                "trabalhar com o órgão %1.")
+                     .arg(orgao);
+    MsgBox(texto, Botoes::Ok, Icone::Informacao, TituloVadu);
+}
 
 QWidget* JanelaPrincipal()
 {
@@ -137,6 +164,16 @@ QLineEdit* CaixaTexto(QWidget* pai, const QString& nome, int maximo)
     auto* c = new QLineEdit(pai);
     c->setObjectName(nome);
     if (maximo > 0) c->setMaxLength(maximo);
+    return c;
+}
+
+// A box of a number that has only digits (CEP, telephones): anything else typed
+// or pasted is refused.
+QLineEdit* CaixaDigitos(QWidget* pai, const QString& nome, int maximo)
+{
+    QLineEdit* c = CaixaTexto(pai, nome, maximo);
+    static const QRegularExpression digitos(QStringLiteral("[0-9]*"));
+    c->setValidator(new QRegularExpressionValidator(digitos, c));
     return c;
 }
 
@@ -255,7 +292,7 @@ QWidget* frmConfSistema::montaAbaOrgao()
     m_txtCidade = CaixaTexto(aba, QStringLiteral("txtCidade"), 50);
     rotulo(QStringLiteral("Ci&dade:"), m_txtCidade);
     ++linha;
-    m_txtCEP = CaixaTexto(aba, QStringLiteral("txtCEP"), 10);
+    m_txtCEP = CaixaDigitos(aba, QStringLiteral("txtCEP"), 10);
     rotulo(QStringLiteral("CE&P:"), m_txtCEP);
     ++linha;
     m_cmbUF = Lista(aba, QStringLiteral("cmbUF"), ListaUF());
@@ -350,9 +387,10 @@ QWidget* frmConfSistema::montaAbaPessoa(CamposPessoa& c, int tipo)
     coloca(QStringLiteral("&RG:"), c.Documento);
     c.Email = CaixaTexto(aba, nome("txtIEmail", "txtPEmail", "txtCEMail"), 60);
     coloca(QStringLiteral("E-&Mail:"), c.Email, 3);
-    c.Telefone = CaixaTexto(aba, nome("txtITelefone", "txtPTelefone", "txtCTelefone"), 10);
+    c.Telefone = CaixaDigitos(aba, nome("txtITelefone", "txtPTelefone", "txtCTelefone"), 10);
     coloca(QStringLiteral("&Telefone:(*)"), c.Telefone);
-    c.Celular = CaixaTexto(aba, nome("txtICelular", "txtPCelular", "txtCCelular"), 10);
+    // Two digits of area code and nine of number.
+    c.Celular = CaixaDigitos(aba, nome("txtICelular", "txtPCelular", "txtCCelular"), 11);
     coloca(QStringLiteral("Ce&lular:"), c.Celular);
     if (contab) {
         c.Data = new QLineEdit(aba);
@@ -370,7 +408,7 @@ QWidget* frmConfSistema::montaAbaPessoa(CamposPessoa& c, int tipo)
         CaixaTexto(aba, nome("txtIComplemento", "txtPComplemento", "txtCComplemento"), 30);
     coloca(contab ? QStringLiteral("C&omplemento:") : QStringLiteral("Com&plemento:"),
            c.Complemento);
-    c.CEP = CaixaTexto(aba, nome("txtICEP", "txtPCEP", "txtCCEP"), 10);
+    c.CEP = CaixaDigitos(aba, nome("txtICEP", "txtPCEP", "txtCCEP"), 10);
     coloca(contab ? QStringLiteral("C&EP:(*)") : QStringLiteral("CE&P:"), c.CEP);
     c.Bairro = CaixaTexto(aba, nome("txtIBairro", "txtPBairro", "txtCBairro"), 30);
     coloca(contab ? QStringLiteral("&Bairro:(*)") : QStringLiteral("&Bairro:"), c.Bairro);
@@ -787,6 +825,7 @@ void frmConfSistema::cmdLoc_Click()
             AbreJanela(bodies, ModoJanela::Modal);
             return;
         }
+        const QStringList antes = OrgaosNoComputador();
         AbreJanela(bodies, ModoJanela::Modal);
         EstadoExecucao& e = Estado();
         if (e.CaminhoDados.trimmed().isEmpty()) return;
@@ -804,7 +843,11 @@ void frmConfSistema::cmdLoc_Click()
         e.BancoOrgao.fecha();
         e.BancoOrgao = novo;
         CarregaConfiguracao();
-        // No switch of body within a run: the next start takes the body chosen there.
+        // No switch of body within a run: the next start takes the body chosen
+        // there. The user is told, so that the end is no surprise.
+        AvisaReabertura(m_txtOrgao->text().trimmed().isEmpty() ? e.CodigoOrgao
+                                                               : m_txtOrgao->text().trimmed(),
+                        !antes.contains(e.CodigoOrgao.trimmed()));
         EncerraPrograma(0);
     } catch (const ProgramaEncerrado&) {
         throw;
@@ -879,7 +922,7 @@ void frmConfSistema::SelecionaBancoAnterior()
 {
     using namespace ConfiguracaoAnterior;
     const SeletorArquivo seletor = Seletor() ? Seletor() : SeletorArquivo(SeletorPadrao);
-    const QString escolhido = seletor(this, TituloSelecao(), QDir::rootPath(), FiltroSelecao);
+    const QString escolhido = seletor(this, TituloSelecao(), PastaInicialSelecao(), FiltroSelecao);
     if (escolhido.isEmpty()) return;
     try {
         m_caminhoAnterior = QFileInfo(escolhido).absoluteFilePath();

@@ -1,6 +1,7 @@
 #include "frmImportaConfiguracao.h"
 
 #include "frmAssistentePag3.h"
+#include "config/ConfiguracaoAnterior.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -169,7 +170,8 @@ void frmImportaConfiguracao::VerificaInstalacao()
     MostraMensagem(Migracao::TextoSemInstalacaoPadrao());
     try {
         const SeletorArquivo& s = seletor() ? seletor() : SeletorArquivo(seletorPadrao);
-        const QString escolhido = s(this, Migracao::TituloSelecaoLista(), QDir::rootPath(),
+        const QString escolhido = s(this, Migracao::TituloSelecaoLista(),
+                                    ConfiguracaoAnterior::PastaInicialSelecao(),
                                     Migracao::FiltroSelecaoLista())
                                       .trimmed();
         // Only an existing file is taken.
