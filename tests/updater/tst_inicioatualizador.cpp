@@ -1,0 +1,110 @@
+// The main program starts the installed updater after a version change and
+// from the tools menu: no "not upgraded" notice, the program ends, and once it
+// has left the program folder the updater upgrades every body, after which
+// the next start goes on without starting it again.
+#include "platform/Banco.h"
+#include "platform/Encerramento.h"
+#include "platform/InstanciaUnica.h"
+#include "provisioning/Versao.h"
+#include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+#include "updater/Atualizador.h"
+
+#include <QFile>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+template <typename F> std::optional<int> encerramento(F&& f)
+{
+    try {
+        f();
+    } catch (const ProgramaEncerrado& e) {
+        return e.codigo;
+    }
+    return std::nullopt;
+}
+
+QString lerArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+class TstInicioAtualizador : public QObject
+{
+    Q_OBJECT
+
+    // A program folder with two bodies and the real updater beside the program,
+    // which holds the folder as the running main program does.
+    struct Maquina
+    {
+        ProgramaTeste p;
+        std::unique_ptr<InstanciaUnica> programa;
+        Maquina()
+        {
+            p.criaOrgao(QStringLiteral("C001"), QStringLiteral("CMOUTRO"));
+            p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+            QFile::copy(QStringLiteral(VADU_ATUALIZADOR), CaminhoAtualizador());
+            QFile::setPermissions(CaminhoAtualizador(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            programa = std::make_unique<InstanciaUnica>(p.pasta());
+        }
+        // The program's end leaves the folder to the updater, which then runs.
+        void encerraEEspera()
+        {
+            programa.reset();
+            const QString log = ArquivoLogAtualizacao(p.pasta());
+            QTRY_VERIFY_WITH_TIMEOUT(lerArquivo(log).contains(QStringLiteral("Fim: 2 órgão(s), 0 com falha.")),
+                                     120000);
+            // The updater lets go of the folder when it ends.
+            QTRY_VERIFY_WITH_TIMEOUT(InstanciaUnica(p.pasta(), QStringLiteral("update")).obtida(), 120000);
+        }
+    };
+
+private Q_SLOTS:
+    void init() { InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); }); }
+    void cleanup() { InstalaEncerramento({}); }
+
+    void aposMudancaDeVersao()
+    {
+        MensagensGravadas m;
+        Maquina h;
+        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual) "
+                                                   "VALUES ('P001', '1.51.0')"));
+        QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(0));
+        QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
+        Estado().BancoOrgao.fecha();
+        Estado().BancoData.fecha();
+        h.encerraEEspera();
+        if (QTest::currentTestFailed()) return;
+        // The next start finds every stamp equal and goes on.
+        Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
+        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QVERIFY(m.caixas.isEmpty());
+        QVERIFY(Banco::abre(h.p.caminho(QStringLiteral("CMOUTRO/") + NomeBancoPadrao))
+                    .escalar(QStringLiteral("SELECT count(*) FROM UGs_Permitidas"))
+                    .toInt() == 199);
+    }
+
+    void menuFerramentas()
+    {
+        MensagensGravadas m;
+        Maquina h;
+        QCOMPARE(encerramento([] { ExecutaAtualizador(); }), std::optional<int>(0));
+        QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
+        Estado().BancoOrgao.fecha();
+        Estado().BancoData.fecha();
+        h.encerraEEspera();
+        if (QTest::currentTestFailed()) return;
+    }
+};
+
+QTEST_GUILESS_MAIN(TstInicioAtualizador)
+#include "tst_inicioatualizador.moc"
