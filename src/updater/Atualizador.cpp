@@ -25,28 +25,25 @@ const QString TituloErroOrgao = QStringLiteral("Erro Zorezoru Dados");
 
 void eventos() { QCoreApplication::processEvents(); }
 
+// Written line by line, so that what was done stays told if the run is cut short.
 class Log
 {
 public:
     explicit Log(const QString& pasta) : m_arquivo(ArquivoLogAtualizacao(pasta)) {}
-    void linha(const QString& texto) { m_linhas << texto; }
-    void grava()
+    void linha(const QString& texto)
     {
         QFile f(m_arquivo);
-        if (!f.open(QIODevice::Append | QIODevice::Text)) return;
-        f.write((m_linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        if (f.open(QIODevice::Append | QIODevice::Text)) f.write((texto + QLatin1Char('\n')).toUtf8());
     }
 
 private:
     QString m_arquivo;
-    QStringList m_linhas;
 };
 
 void falhaGeral(Log& log, const Erro& e)
 {
     const QString texto = QStringLiteral("%1 - %2").arg(e.numero()).arg(e.descricao());
     log.linha(QStringLiteral("Atualização interrompida: ") + texto);
-    log.grava();
     MsgBox(texto, Botoes::Ok, Icone::Critico, TituloErro);
 }
 
@@ -185,7 +182,6 @@ ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma, const Progres
     }
     if (progresso) progresso(TextoAtualizandoBanco, int(orgaos.size()), int(orgaos.size()));
     log.linha(QStringLiteral("Fim: %1 órgão(s), %2 com falha.").arg(resumo.orgaos).arg(resumo.falhas));
-    log.grava();
     return resumo;
 }
 

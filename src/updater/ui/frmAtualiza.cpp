@@ -46,7 +46,7 @@ frmAtualiza::frmAtualiza(const QString& pastaPrograma, QWidget* parent)
     imagem->setObjectName(QStringLiteral("Image3"));
     imagem->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
     imagem->setFixedSize(720 / 15, 900 / 15);
-    imagem->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    imagem->setAlignment(Qt::AlignCenter);
 
     m_label1 = rotulo(this, QStringLiteral("Label1"), TextoAguardeAtualizacao);
     m_label2 = rotulo(this, QStringLiteral("Label2"), QString());
