@@ -2,6 +2,7 @@
 // from the tools menu: no "not upgraded" notice, the program ends, and once it
 // has left the program folder the updater upgrades every body, after which
 // the next start goes on without starting it again.
+#include "app/Inicio.h"
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
@@ -102,7 +103,30 @@ private Q_SLOTS:
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
         h.encerraEEspera();
-        if (QTest::currentTestFailed()) return;
+    }
+
+    // Started while the updater holds the folder, the program says so and ends.
+    void programaDuranteAtualizacao()
+    {
+        MensagensGravadas m;
+        ProgramaTeste p;
+        const InstanciaUnica atualizador(p.pasta(), QStringLiteral("update"));
+        const InstanciaUnica pasta(p.pasta());
+        QVERIFY(atualizador.obtida() && pasta.obtida());
+        QVERIFY(!Main());
+        QCOMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().texto, QStringLiteral("O VADU 2016 está sendo atualizado. Abra-o novamente "
+                                                  "quando a atualização terminar."));
+    }
+
+    // A second copy of the program ends at once, as before.
+    void segundoPrograma()
+    {
+        MensagensGravadas m;
+        ProgramaTeste p;
+        const InstanciaUnica programa(p.pasta());
+        QVERIFY(!Main());
+        QVERIFY(m.caixas.isEmpty());
     }
 };
 
