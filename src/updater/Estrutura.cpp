@@ -227,7 +227,9 @@ bool AjustaTabela(Contexto& c, const QString& tabela)
         noLugar = colAtual[i].nome.compare(colRef[i].nome, Qt::CaseInsensitive) == 0 &&
                   TextoNormalizado(colAtual[i].definicao) == TextoNormalizado(colRef[i].definicao);
     const qsizetype faltam = colRef.size() - comuns.size();
-    if (noLugar && faltam > 0 && !mantidas.isEmpty()) noLugar = false;
+    // A column added in place goes after everything, table constraints included.
+    if (noLugar && faltam > 0 && (!mantidas.isEmpty() || !normalizados(itensRef, false).isEmpty()))
+        noLugar = false;
     for (qsizetype i = comuns.size(); noLugar && i < colRef.size(); ++i)
         noLugar = ColunaAcrescentavel(colRef[i].definicao);
     if (noLugar) {

@@ -6,13 +6,16 @@
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
+#include "provisioning/Orgaos.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "updater/Atualizador.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -58,11 +61,11 @@ class TstInicioAtualizador : public QObject
             programa = std::make_unique<InstanciaUnica>(p.pasta());
         }
         // The program's end leaves the folder to the updater, which then runs.
-        void encerraEEspera()
+        void encerraEEspera(int orgaos = 2)
         {
             programa.reset();
             const QString log = ArquivoLogAtualizacao(p.pasta());
-            QTRY_VERIFY_WITH_TIMEOUT(lerArquivo(log).contains(QStringLiteral("Fim: 2 órgão(s), 0 com falha.")),
+            QTRY_VERIFY_WITH_TIMEOUT(lerArquivo(log).contains(QStringLiteral("Fim: %1 órgão(s), 0 com falha.").arg(orgaos)),
                                      120000);
             // The updater lets go of the folder when it ends.
             QTRY_VERIFY_WITH_TIMEOUT(InstanciaUnica(p.pasta(), QStringLiteral("update")).obtida(), 120000);
@@ -103,6 +106,22 @@ private Q_SLOTS:
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
         h.encerraEEspera();
+    }
+
+    // After a body is created the program goes on; the updater waits for it to end.
+    void aposCriarOrgao()
+    {
+        MensagensGravadas m;
+        Maquina h;
+        Estado().BancoData.executa(
+            QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
+        QVERIFY(QDir().mkpath(h.p.caminho(QStringLiteral("PMNOVO"))));
+        QCOMPARE(encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO")); }), std::nullopt);
+        for (const Caixa& c : m.caixas) QVERIFY(c.texto != MensagemAtualizadorAusente());
+        QVERIFY(!QFileInfo::exists(ArquivoLogAtualizacao(h.p.pasta())));
+        Estado().BancoOrgao.fecha();
+        Estado().BancoData.fecha();
+        h.encerraEEspera(3);
     }
 
     // Started while the updater holds the folder, the program says so and ends.
