@@ -35,7 +35,16 @@ bool Main()
     // process gives up its own lock first).
     LiberaInstancia();
     g_instancia = std::make_unique<InstanciaUnica>(Estado().PastaPrograma);
-    if (!g_instancia->obtida()) return false;
+    if (!g_instancia->obtida()) {
+        // The updater holds the folder, under both locks, while it upgrades the bodies.
+        const qint64 dono = InstanciaUnica::ProcessoDaTrava(Estado().PastaPrograma, QStringLiteral("vadu"));
+        if (dono != 0 && dono == InstanciaUnica::ProcessoDaTrava(Estado().PastaPrograma,
+                                                                 QStringLiteral("update")))
+            MsgBox(QStringLiteral("O VADU 2016 está sendo atualizado. Abra-o novamente quando a "
+                                  "atualização terminar."),
+                   Botoes::Ok, Icone::Exclamacao, TituloVadu);
+        return false;
+    }
     // 2.
     Estado().ModoDesenvolvedor = false;
     std::unique_ptr<Splash> splash;

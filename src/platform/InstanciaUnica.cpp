@@ -11,3 +11,11 @@ InstanciaUnica::InstanciaUnica(const QString& pastaPrograma, const QString& nome
 }
 
 InstanciaUnica::~InstanciaUnica() = default;
+
+qint64 InstanciaUnica::ProcessoDaTrava(const QString& pastaPrograma, const QString& nome)
+{
+    const QLockFile trava(QDir(pastaPrograma).filePath(nome + QStringLiteral(".lock")));
+    qint64 pid = 0;
+    QString maquina, aplicativo;
+    return trava.getLockInfo(&pid, &maquina, &aplicativo) ? pid : 0;
+}

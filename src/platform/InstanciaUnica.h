@@ -13,6 +13,9 @@ public:
     ~InstanciaUnica();
     // False when another running copy holds the lock.
     bool obtida() const { return m_obtida; }
+    // The process recorded in the folder's lock of that name, without taking
+    // it; 0 when there is none.
+    static qint64 ProcessoDaTrava(const QString& pastaPrograma, const QString& nome);
 
 private:
     std::unique_ptr<QLockFile> m_trava;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What the upgrade of one body did.
+struct ResultadoOrgao
+{
+    bool ok = true;
+    QString etapa;      // the step that failed
+    QString erro;       // its number, " - " and its description
+    QStringList feitos; // one line per change made
+    QStringList notas;  // what was left as it was on purpose
+};
+
+// Brings one body database to the structure and reference rows of the
+// reference database (CriaBancoReferencia): missing tables, columns, indexes
+// and views, tables rebuilt with their rows where a column changed, reference
+// rows replaced by key, and the corrections of older data. All of it in one
+// transaction: on any failure nothing of it stays, and the result names the
+// step. A missing database file is a failure (it is never created here).
+ResultadoOrgao AtualizaBancoOrgao(const QString& arquivoBanco, const QString& arquivoReferencia,
+                                  const QString& pastaPrograma,
+                                  const std::function<void()>& eventos = {});

@@ -1,0 +1,23 @@
+#include "platform/Mensagens.h"
+#include "platform/ui/MensageiroQt.h"
+#include "shell/Estado.h"
+#include "updater/ui/frmAtualiza.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    app.setApplicationName(QStringLiteral("VADU"));
+    static MensageiroQt mensageiro;
+    InstalaMensageiro(&mensageiro);
+    // The program folder is the updater's own.
+    Estado().PastaPrograma = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    frmAtualiza janela(Estado().PastaPrograma);
+    janela.show();
+    const int codigo = janela.exec();
+    return codigo == 2 ? 0 : codigo;
+}
