@@ -31,9 +31,8 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD" "${GERADOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_INSTALL_PREFIX="$BUILD/programa"
 fi
-# The machine may be shared: at most six jobs unless VADU_JOBS says otherwise.
+# VADU_JOBS limits the build jobs on a shared machine; by default every core.
 JOBS="${VADU_JOBS:-$(nproc)}"
-[ -z "${VADU_JOBS:-}" ] && [ "$JOBS" -gt 6 ] && JOBS=6
 ALVOS=()
 for alvo in "$@"; do ALVOS+=(--target "$alvo"); done
 cmake --build "$BUILD" --parallel "$JOBS" "${ALVOS[@]}"

@@ -8,6 +8,7 @@
 #include "app/frmMenu.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
+#include "platform/InstanciaUnica.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -228,6 +229,15 @@ private Q_SLOTS:
             QVERIFY2(!t.contains(QStringLiteral("ADMIN não foi criado")), qPrintable(t));
         }
         QVERIFY(QFileInfo(programa(QStringLiteral("PMJARDIMSERIDO/Vadu.mdb"))).isFile());
+        // The program has ended: it lets go of the folder, the updater it started
+        // upgrades the new body, and the user opens the program once it is done.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            InstanciaUnica::ProcessoDaTrava(m_pasta, QStringLiteral("update")) != 0, 60000);
+        LiberaInstancia();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            InstanciaUnica::ProcessoDaTrava(m_pasta, QStringLiteral("update")) == 0 &&
+                InstanciaUnica::ProcessoDaTrava(m_pasta, QStringLiteral("vadu")) == 0,
+            240000);
         m_etapa = 2;
     }
 

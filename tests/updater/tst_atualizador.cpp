@@ -138,6 +138,8 @@ private Q_SLOTS:
     {
         m_m = new MensagensGravadas;
         m_p = new ProgramaTeste;
+        // The updater builds its reference database from the scripts.
+        m_p->copiaScripts();
     }
     void cleanup()
     {

@@ -53,6 +53,7 @@ class TstInicioAtualizador : public QObject
         std::unique_ptr<InstanciaUnica> programa;
         Maquina()
         {
+            p.copiaScripts();
             p.criaOrgao(QStringLiteral("C001"), QStringLiteral("CMOUTRO"));
             p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
             QFile::copy(QStringLiteral(VADU_ATUALIZADOR), CaminhoAtualizador());
