@@ -34,6 +34,8 @@ ProgramaTeste::ProgramaTeste()
     copiaArvore(fontes + QStringLiteral("/ScriptSQL"), caminho(QStringLiteral("ScriptSQL")));
     copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("Relatorios")));
     copiaArvore(fontes + QStringLiteral("/data"), caminho(QStringLiteral("data")));
+    // As the installation lays them out: the templates in the template body folder too.
+    copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("data")));
     for (const char* p : {"ScriptSQL/CreateTable", "ScriptSQL/Insert", "ScriptSQL/Atualizacoes",
                           "Relatorios", "data"})
         QDir().mkpath(caminho(QString::fromLatin1(p)));
