@@ -150,7 +150,7 @@ const char* const Estilo =
     "p.titulo { font-size: 11pt; font-weight: bold; margin: 0; }"
     "p.subtitulo { font-size: 9pt; margin: 0; }"
     "table.dados { border-collapse: collapse; }"
-    "table.dados th { background-color: #d9d9d9; font-weight: bold; }"
+    "table.dados th { background-color: #d9d9d9; font-weight: bold; font-size: 7pt; }"
     "tr.grupo td { background-color: #eeeeee; font-weight: bold; }"
     "tr.total td { font-weight: bold; background-color: #f3f3f3; }"
     "tr.destaque td { font-weight: bold; }";
@@ -252,7 +252,8 @@ QString Substitui(const QString& texto, const ValoresRelatorio& valores)
         const QRegularExpressionMatch r = it.next();
         saida += texto.mid(desde, r.capturedStart() - desde).toHtmlEscaped();
         const QString n = r.captured(1);
-        saida += valores.contains(n) ? valores.value(n).toString().toHtmlEscaped() : r.captured(0).toHtmlEscaped();
+        // A value the caller did not give prints as nothing.
+        saida += valores.value(n).toString().toHtmlEscaped();
         desde = r.capturedEnd();
     }
     return saida + texto.mid(desde).toHtmlEscaped();
@@ -321,7 +322,7 @@ RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const Valores
         t += QStringLiteral("<td colspan=\"%1\"><b>").arg(span) + legenda + QStringLiteral("</b></td>");
         for (int k = qMax(inicio, 1); k < n; ++k) {
             const ColunaRelatorio& col = m.colunas.at(k);
-            t += QStringLiteral("<td align=\"right\"><b>") +
+            t += QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\"><b>") +
                  (col.soma ? moedaDeBruto(somas.at(k)) : QString()) + QStringLiteral("</b></td>");
         }
         return t + QStringLiteral("</tr>\n");
@@ -355,7 +356,8 @@ RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const Valores
             }
             const QString texto = formata(col, v);
             const QString celula = aDireita(col) ? texto.toHtmlEscaped() : celulaTexto(texto);
-            h += (aDireita(col) ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>")) +
+            h += (aDireita(col) ? QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">")
+                                : QStringLiteral("<td>")) +
                  (destaque ? QStringLiteral("<b>") + celula + QStringLiteral("</b>") : celula) +
                  QStringLiteral("</td>");
         }

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -33,11 +36,22 @@ QPageLayout pagina(bool paisagem)
                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
+// The document laid out on the page's printable area: its size in the
+// units the text layout works in (the screen's logical dots), so that the
+// print scales it to the device and adds no margins of its own.
+void preparaParaPagina(QTextDocument& doc, const RelatorioGerado& r, const QPageLayout& pagina)
+{
+    ImpressaoRelatorio::PreparaDocumento(doc, r);
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const qreal dpi = tela ? tela->logicalDotsPerInchX() : 96.0;
+    doc.setPageSize(pagina.paintRect(QPageLayout::Inch).size() * dpi);
+}
+
 void imprimeEm(QPagedPaintDevice& dispositivo, const RelatorioGerado& r)
 {
     QTextDocument doc;
-    ImpressaoRelatorio::PreparaDocumento(doc, r);
     dispositivo.setPageLayout(pagina(r.paisagem));
+    preparaParaPagina(doc, r, dispositivo.pageLayout());
     doc.print(&dispositivo);
 }
 
@@ -49,13 +63,16 @@ void visualiza(const RelatorioGerado& r, QWidget* pai)
     QPrintPreviewDialog previa(&impressora, pai);
     previa.setObjectName(QStringLiteral("previaRelatorio"));
     previa.setWindowTitle(QStringLiteral("Visualização - ") + r.titulo);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        previa.resize(tela->availableGeometry().size() * 0.9);
     previa.setWindowState(Qt::WindowMaximized);
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&r](QPrinter* p) {
                          QTextDocument doc;
-                         ImpressaoRelatorio::PreparaDocumento(doc, r);
+                         preparaParaPagina(doc, r, p->pageLayout());
                          doc.print(p);
                      });
+    if (auto* quadro = previa.findChild<QPrintPreviewWidget*>()) quadro->fitToWidth();
     if (auto* barra = previa.findChild<QToolBar*>()) {
         barra->addSeparator();
         QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
