@@ -2,11 +2,15 @@
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "shell/Estado.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "platform/ui/Janelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Relatorios.h"
 #include "tools/ui/JanelasRelatorios.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -484,6 +488,37 @@ private Q_SLOTS:
         QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
         QCOMPARE(s.relatorios.size(), 2);
         QVERIFY(contemLinha(s.relatorios.last().html, QStringLiteral("11120000 |")));
+    }
+
+    // The entry points of the Annex 14 window and of the problems window.
+    void entradasDeOutrasJanelas()
+    {
+        QCOMPARE(ChaveRelatorioAnexo14(0), QStringLiteral("Anexo 14 (Empenhos)"));
+        QCOMPARE(ChaveRelatorioAnexo14(5), QStringLiteral("Anexo 14 (Anulações de Pagamentos)"));
+        QCOMPARE(ChaveRelatorioAnexo14(6), QString());
+        RegistraJanelasRelatorios();
+        QStringList legendas;
+        Janelas::InstalaExibidorModal([&](QDialog& d) {
+            legendas << d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        AbreJanelaRelatorio(ChaveRelatorioAnexo14(2));
+        AbreJanelaRelatorio(ChaveRelatorioAnexo14(6));
+        Janelas::InstalaExibidorModal({});
+        RemoveRegistroJanela(QStringLiteral("frmRelatorios"));
+        RemoveRegistroJanela(QStringLiteral("frmRelAnexo1R"));
+        QCOMPARE(legendas, QStringList{QStringLiteral("Relatório - Anexo 14 (Pagamentos)")});
+
+        Saidas s;
+        MensagensGravadas m;
+        b().executa(QStringLiteral("DELETE FROM tabProblemas"));
+        b().executa(QStringLiteral("INSERT INTO tabProblemas (Anexo, Descricao, Solucao) VALUES "
+                                   "('Anexo 14', 'Empenho sem credor', 'Informe o credor')"));
+        ImprimeProblemas();
+        QCOMPARE(m.textos(), QStringList());
+        QCOMPARE(s.destinos, QList<Destino>{Destino::Tela});
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("Anexo 14 | Empenho sem credor | Informe o credor |")));
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("Período | 04/2016")));
     }
 
     void pdf()
