@@ -4,6 +4,9 @@
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
+#include "config/ui/frmLocalizaPessoas.h"
+#include "tools/ui/JanelasBackup.h"
+#include "tools/ui/JanelasRelatorios.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
 #include "provisioning/Ponteiro.h"
 #include "provisioning/SincronizaAnexo42.h"
@@ -18,6 +21,7 @@
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/ValidaSet.h"
+#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "shell/ui/frmLogin.h"
 #include "shell/ui/frmSenhaAdministrador.h"
@@ -36,6 +40,9 @@ void RegistraJanelasPrograma()
     RegistraJanelasPeriodoPessoas();
     RegistraJanelasOrgaos();
     RegistraJanelasAssistente();
+    RegistraJanelasBackup();
+    RegistraJanelasRelatorios();
+    frmLocalizaPessoas::DefineImpressaoOrgaos([] { ImprimeOrgaosJurisdicionados(); });
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });

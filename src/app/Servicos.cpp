@@ -44,9 +44,15 @@ bool OfereceBackupNaSaida()
             QObject::connect(d, &QDialog::finished, d, [&sim, d] { sim = d->property("fMark").toBool(); });
     });
     if (!sim) return false;
-    AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal,
-               [](QWidget& w) { w.setProperty("fechar", true); });
-    return true;
+    // A backup made there ends the program; closed without one, it goes on.
+    bool feito = false;
+    AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal, [&feito](QWidget& w) {
+        w.setProperty("fechar", true);
+        if (auto* d = qobject_cast<QDialog*>(&w))
+            QObject::connect(d, &QDialog::finished, d,
+                             [&feito, d] { feito = d->property("backupRealizado").toBool(); });
+    });
+    return !feito;
 }
 
 void EncerraProgramaJanela(int codigo)

@@ -18,8 +18,8 @@ void MostraOpcionalidade();
 // The Annex 15 window's check of saved rows of another classification.
 void VerificaCamposAnexo15();
 
-// The exit's backup question; true when the backup window was shown and the
-// main window must stay (it ends the program itself after a backup).
+// The exit's backup question; true when the main window must stay (the
+// backup window was closed without a backup).
 bool OfereceBackupNaSaida();
 // Ends the program from a window: the event loop stops and the files close.
 void EncerraProgramaJanela(int codigo);

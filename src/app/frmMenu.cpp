@@ -856,8 +856,7 @@ void frmMenu::closeEvent(QCloseEvent* e)
         return;
     }
     if (OfereceBackupNaSaida()) {
-        // The backup window ends the program after a successful backup;
-        // closed without one, the program goes on.
+        // The backup window was closed without a backup: the program goes on.
         e->ignore();
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "platform/ui/ImpressaoRelatorio.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -444,10 +445,14 @@ private Q_SLOTS:
                                 QStringLiteral("RelatoriosGerados/RelatorioCodigoOrgaos.htm"))});
         QVERIFY(m_msg->caixas.isEmpty());
 
+        int impressoes = 0;
+        ImpressaoRelatorio::InstalaSaida([&](const RelatorioGerado& r, ImpressaoRelatorio::Destino d, int copias) {
+            impressoes += r.linhas > 0 && d == ImpressaoRelatorio::Destino::Impressora && copias == 1;
+        });
         clica(l, "btnImprimir");
-        QCOMPARE(m_msg->textos(), QStringList{QStringLiteral(
-                                      "A impressão da relação de órgãos jurisdicionados ainda não "
-                                      "está disponível nesta versão.")});
+        ImpressaoRelatorio::InstalaSaida({});
+        QCOMPARE(impressoes, 1);
+        QVERIFY(m_msg->caixas.isEmpty());
 
         m_msg->limpa();
         clica(l, "cmdAtualizar");

@@ -52,6 +52,8 @@ ProgramaTeste::ProgramaTeste()
     const QString fontes = QStringLiteral(VADU_FONTES);
     copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("Relatorios")));
     copiaArvore(fontes + QStringLiteral("/data"), caminho(QStringLiteral("data")));
+    // As the installation lays them out: the templates in the template body folder too.
+    copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("data")));
     for (const char* p : {"Relatorios", "data"})
         QDir().mkpath(caminho(QString::fromLatin1(p)));
     copiaArquivo(fontes + QStringLiteral("/dados/OrgaosVADU.xml"), caminho(QStringLiteral("OrgaosVADU.xml")));

@@ -6,6 +6,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCoreApplication>
@@ -221,12 +222,7 @@ void frmLocalizaOrgaos::RelatorioHTML()
                Botoes::Ok, Icone::Exclamacao);
 }
 
-void frmLocalizaOrgaos::Imprimir()
-{
-    MsgBox(QStringLiteral("A impressão da relação de órgãos jurisdicionados ainda não está "
-                          "disponível nesta versão."),
-           Botoes::Ok, Icone::Informacao);
-}
+void frmLocalizaOrgaos::Imprimir() { ImprimeOrgaosJurisdicionados(this); }
 
 void frmLocalizaOrgaos::mostraTotal(bool sim)
 {

@@ -1,0 +1,53 @@
+#include "ModelosRelatorio.h"
+
+#include "platform/Arquivos.h"
+#include "shell/Estado.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray resumo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
+}
+
+} // namespace
+
+namespace ModelosRelatorio {
+
+QString Caminho(const QString& nome)
+{
+    const QString nomeLimpo = QFileInfo(nome).fileName();
+    const QString doOrgao = CaminhoPrograma(Estado().CaminhoDados + nomeLimpo);
+    const QString modelo = CaminhoPrograma(QStringLiteral("data/") + nomeLimpo);
+    if (QFileInfo::exists(modelo) && QFileInfo(modelo).canonicalFilePath() !=
+                                         QFileInfo(doOrgao).canonicalFilePath()) {
+        const QFileInfo a(modelo), b(doOrgao);
+        if (!b.exists() || a.size() != b.size() || resumo(modelo) != resumo(doOrgao))
+            Arquivos::CopiaArquivo(modelo, doOrgao);
+    }
+    return doOrgao;
+}
+
+RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores)
+{
+    const ModeloRelatorio m = ModeloRelatorio::le(Caminho(nome));
+    const Banco& banco = m.fonte == QLatin1String("data") ? Estado().BancoData : Estado().BancoOrgao;
+    return Relatorio::Gera(m, banco, valores);
+}
+
+ValoresRelatorio ValoresPadrao(const QString& bim)
+{
+    return {{QStringLiteral("for_periodo"), bim.mid(4, 2) + QLatin1Char('/') + bim.left(4)},
+            {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
+}
+
+} // namespace ModelosRelatorio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Relatorio.h"
+
+#include <QString>
+
+// The report templates of the current body: the files of its data folder,
+// which come from the template folder `data` of the program folder.
+namespace ModelosRelatorio {
+
+// The template's path in the body's folder. When the template folder holds a
+// different file of that name (a body created before the template changed),
+// that one is copied over first.
+QString Caminho(const QString& nome);
+
+// Reads the body's template and renders it over the database it names (the
+// body's or the bodies list) with the values given. Throws Erro.
+RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores);
+
+// "for_periodo" (bimester/year of the key "AAAABB") and "for_orgao" (the body's
+// description), which every report of the body receives.
+ValoresRelatorio ValoresPadrao(const QString& bimReferencia);
+
+} // namespace ModelosRelatorio

@@ -1,0 +1,57 @@
+#include "ExecutaRelatorio.h"
+
+#include "platform/Mensagens.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/ModelosRelatorio.h"
+#include "shell/ui/RegistroJanelas.h"
+
+#include <QWidget>
+
+bool ExecutaRelatorio(const QString& modelo, const ValoresRelatorio& valores,
+                      ImpressaoRelatorio::Destino destino, int copias, const QString& contextoErro,
+                      QWidget* pai)
+{
+    try {
+        RelatorioGerado r;
+        {
+            Ampulheta ampulheta;
+            r = ModelosRelatorio::Gera(modelo, valores);
+        }
+        ImpressaoRelatorio::Executa(r, destino, copias, pai);
+        return true;
+    } catch (const std::exception& e) {
+        MostraErro(contextoErro, e);
+        return false;
+    }
+}
+
+void ImprimeOrgaosJurisdicionados(QWidget* pai)
+{
+    ExecutaRelatorio(QStringLiteral("OrgaosJurisdicionados.rpt"), {}, ImpressaoRelatorio::Destino::Impressora,
+                     1, QStringLiteral("Erro ao tentar Abrir Relatório."), pai);
+}
+
+void ImprimeProblemas(QWidget* pai)
+{
+    ExecutaRelatorio(QStringLiteral("problemas.rpt"),
+                     ModelosRelatorio::ValoresPadrao(Estado().BimReferenciaAtual),
+                     ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao tentar Abrir Relatório."),
+                     pai);
+}
+
+void AbreJanelaRelatorio(const QString& chave)
+{
+    if (chave.isEmpty()) return;
+    AbreJanela(QStringLiteral("frmRelatorios"), ModoJanela::Modal,
+               [chave](QWidget& w) { w.setWindowTitle(QStringLiteral("Relatório - ") + chave); });
+}
+
+QString ChaveRelatorioAnexo14(int aba)
+{
+    const char* const chaves[] = {"(Empenhos)", "(Liquidações)", "(Pagamentos)",
+                                  "(Anulações de Empenho)", "(Anulações de Liquidações)",
+                                  "(Anulações de Pagamentos)"};
+    if (aba < 0 || aba >= 6) return {};
+    return QStringLiteral("Anexo 14 ") + QString::fromUtf8(chaves[aba]);
+}

@@ -1,0 +1,293 @@
+#include "JanelasRelatorios.h"
+
+#include "platform/Mensagens.h"
+#include "platform/ui/ImpressaoRelatorio.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Ajuda.h"
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/ModelosRelatorio.h"
+#include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "tools/Relatorios.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using ImpressaoRelatorio::Destino;
+
+namespace {
+
+const QString Legenda = QStringLiteral("Relatório");
+const QString Prefixo = QStringLiteral("Relatório - ");
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+QRadioButton* opcao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QRadioButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+QGroupBox* quadro(QWidget* pai, const QString& titulo, std::initializer_list<QWidget*> filhos)
+{
+    auto* q = new QGroupBox(titulo, pai);
+    auto* l = new QHBoxLayout(q);
+    for (QWidget* w : filhos) l->addWidget(w);
+    return q;
+}
+
+QLineEdit* caixaBimestre(QWidget* pai)
+{
+    auto* t = new QLineEdit(pai);
+    t->setObjectName(QStringLiteral("txtBimReferencia"));
+    t->setInputMask(QStringLiteral("99/9999;_"));
+    t->setText(FormataBimestreTela(Estado().BimReferenciaAtual));
+    return t;
+}
+
+QLineEdit* caixaCopias(QWidget* pai)
+{
+    auto* t = new QLineEdit(QStringLiteral("1"), pai);
+    t->setObjectName(QStringLiteral("txtCopias"));
+    return t;
+}
+
+// The digits typed in the period box, without the slash and the prompt.
+QString digitos(const QLineEdit& caixa)
+{
+    QString t = caixa.text();
+    t.remove(QLatin1Char('/'));
+    t.remove(QLatin1Char('_'));
+    return t.trimmed();
+}
+
+// The standard bottom of both windows: the three frames and the buttons.
+QVBoxLayout* montaJanela(QDialog& d, QLineEdit* copias, QLineEdit* bim, QRadioButton* tela,
+                         QRadioButton* impressora, QGroupBox* extra, QPushButton* ok,
+                         QPushButton* fechar, QPushButton* ajuda)
+{
+    auto* layout = new QVBoxLayout(&d);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(quadro(&d, QStringLiteral("Número de &Cópias:"), {copias}));
+    linha->addWidget(quadro(&d, QStringLiteral("&Bim. de Referência:"), {bim}));
+    layout->addLayout(linha);
+    layout->addWidget(quadro(&d, QStringLiteral("Gerar relatório na:"), {tela, impressora}));
+    if (extra) layout->addWidget(extra);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(fechar);
+    botoes->addWidget(ajuda);
+    layout->addLayout(botoes);
+    ok->setDefault(true);
+    tela->setChecked(true);
+    QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
+    return layout;
+}
+
+} // namespace
+
+// Reports window ----------------------------------------------------------------
+
+frmRelatorios::frmRelatorios(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmRelatorios"));
+    setWindowTitle(Legenda);
+    txtCopias = caixaCopias(this);
+    txtBimReferencia = caixaBimestre(this);
+    opttela = opcao(this, "opttela", QStringLiteral("&Tela"));
+    optimpressora = opcao(this, "optimpressora", QStringLiteral("&Impressora"));
+    cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
+    cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+    montaJanela(*this, txtCopias, txtBimReferencia, opttela, optimpressora, nullptr, cmdOk, cmdFechar,
+                cmdAjuda);
+    setMinimumWidth(380);
+    connect(cmdOk, &QPushButton::clicked, this, &frmRelatorios::cmdOk_Click);
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10001); });
+    CentralizaForm(*this);
+}
+
+QString frmRelatorios::chave() const
+{
+    const QString t = windowTitle();
+    return t.startsWith(Prefixo) ? t.mid(Prefixo.size()) : QString();
+}
+
+void frmRelatorios::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Shown before a caller set a key: nothing to report.
+    if (windowTitle() == Legenda) QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+bool frmRelatorios::SelecionaRelatorio(const QString& B)
+{
+    m_modelo.clear();
+    m_valores.clear();
+    try {
+        Relatorios::DadosOrgaoRelatorio o;
+        o.codigo = Estado().CodigoOrgao;
+        o.periodicidade = Estado().PeriodicidadeRGF;
+        const QString k = chave();
+        if (k == QLatin1String("Anexo 14 (Empenhos)")) o.esfera = RetornaEsfera();
+        if (k == QLatin1String("Anexo 14 (Pagamentos)") || k == QLatin1String("Anexo 14 (Anulações de Pagamentos)"))
+            o.sociedade = RetornaOrgaoSas().toBool();
+        if (k == QLatin1String("Anexo 16") || k == QLatin1String("Anexo 17")) {
+            if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = ?"),
+                                            {Estado().CodigoOrgao}).toInt() == 0)
+                throw Erro(QStringLiteral("Relatórios"), 0,
+                           QStringLiteral("O órgão %1 não está cadastrado.").arg(Estado().CodigoOrgao));
+            o.tipoMenu = TipoMenuOrgao();
+        }
+        const std::optional<Relatorios::Escolha> e =
+            Relatorios::SelecionaRelatorio(k, B, Estado().BimReferenciaAtual, o);
+        if (!e)
+            throw Erro(QStringLiteral("Relatórios"), 0,
+                       QStringLiteral("Não há relatório para \"%1\".").arg(k));
+        m_modelo = e->modelo;
+        m_valores = e->valores;
+        m_valores.insert(QStringLiteral("selecao"), e->selecao);
+        if (e->anexo03) PreparaAnexo03();
+        return true;
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao tentar selecionar relatório."), e);
+        return false;
+    }
+}
+
+void frmRelatorios::PreparaAnexo03()
+{
+    try {
+        const QStringList nomes =
+            Relatorios::PreparaAnexo03(Estado().BancoOrgao, Estado().BimReferenciaAtual, RetornaEsfera());
+        for (int k = 1; k <= nomes.size(); ++k)
+            m_valores.insert(QStringLiteral("for_m%1").arg(k), nomes.at(k - 1));
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao tentar Carregar temp. anexo 03."), e);
+    }
+}
+
+void frmRelatorios::cmdOk_Click()
+{
+    const QString B = FormataBimReferencia(digitos(*txtBimReferencia));
+    {
+        Ampulheta ampulheta;
+        if (!SelecionaRelatorio(B)) return;
+    }
+    try {
+        int copias = 1;
+        const Destino destino = optimpressora->isChecked() ? Destino::Impressora : Destino::Tela;
+        if (destino == Destino::Impressora) {
+            const std::optional<int> c = Relatorios::LeCopias(txtCopias->text());
+            if (!c) throw Erro(QStringLiteral("Relatórios"), 6, QStringLiteral("Estouro de capacidade"));
+            copias = *c;
+        }
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(B);
+        for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it) valores.insert(it.key(), it.value());
+        RelatorioGerado r;
+        {
+            Ampulheta ampulheta;
+            r = ModelosRelatorio::Gera(m_modelo, valores);
+        }
+        ImpressaoRelatorio::Executa(r, destino, copias, this);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao tentar Abrir Relatório."), e);
+    }
+}
+
+// Annex 01 revenue report ---------------------------------------------------
+
+frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmRelAnexo1R"));
+    setWindowTitle(QStringLiteral("Relatório do Anexo 01 (Receita)"));
+    txtCopias = caixaCopias(this);
+    txtBimReferencia = caixaBimestre(this);
+    opttela = opcao(this, "opttela", QStringLiteral("&Tela"));
+    optimpressora = opcao(this, "optimpressora", QStringLiteral("&Impressora"));
+    OptAnalitico = opcao(this, "OptAnalitico", QStringLiteral("&Analítico (ZEL/QZ)"));
+    OptSintetico = opcao(this, "OptSintetico", QStringLiteral("&Sintético (STN)"));
+    OptSintetico->setChecked(true);
+    cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
+    cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+    montaJanela(*this, txtCopias, txtBimReferencia, opttela, optimpressora,
+                quadro(this, QStringLiteral("Modelo do Relatório:"), {OptAnalitico, OptSintetico}), cmdOk,
+                cmdFechar, cmdAjuda);
+    setMinimumWidth(380);
+    connect(cmdOk, &QPushButton::clicked, this, &frmRelAnexo1R::cmdOk_Click);
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(555); });
+    CentralizaForm(*this);
+}
+
+bool frmRelAnexo1R::PreparaReceitaTemp()
+{
+    try {
+        Relatorios::PreparaReceitaTemp(Estado().BancoOrgao, digitos(*txtBimReferencia));
+        return true;
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao carregar Relatório."), e);
+        return false;
+    }
+}
+
+void frmRelAnexo1R::cmdOk_Click()
+{
+    const QString tela = digitos(*txtBimReferencia);
+    if (tela.isEmpty()) {
+        MsgBox(QStringLiteral("Informe o Bimestre Referência!"), Botoes::Ok, Icone::Nenhum, TituloPrograma);
+        txtBimReferencia->setFocus();
+        return;
+    }
+    try {
+        RelatorioGerado r;
+        Destino destino = Destino::Tela;
+        int copias = 1;
+        {
+            Ampulheta ampulheta;
+            // A failed fill is said; the report then shows what the table holds.
+            PreparaReceitaTemp();
+            destino = optimpressora->isChecked() ? Destino::Impressora : Destino::Tela;
+            if (destino == Destino::Impressora) {
+                const std::optional<int> c = Relatorios::LeCopias(txtCopias->text());
+                if (!c) throw Erro(QStringLiteral("Relatórios"), 6, QStringLiteral("Estouro de capacidade"));
+                copias = *c;
+            }
+            const QString periodo = FormataBimReferencia(tela);
+            const bool sintetico = OptSintetico->isChecked();
+            ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(periodo);
+            valores.insert(QStringLiteral("selecao"), periodo);
+            const ValoresRelatorio subtotais = Relatorios::ValoresReceita(
+                Relatorios::SomaSubtotais(Estado().BancoOrgao, periodo), sintetico);
+            for (auto it = subtotais.cbegin(); it != subtotais.cend(); ++it)
+                valores.insert(it.key(), it.value());
+            r = ModelosRelatorio::Gera(sintetico ? QStringLiteral("Anexo1R_PadraoSTN.rpt")
+                                                 : QStringLiteral("Anexo1R.rpt"),
+                                       valores);
+        }
+        ImpressaoRelatorio::Executa(r, destino, copias, this);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao tentar Abrir Relatório."), e);
+    }
+}
+
+void RegistraJanelasRelatorios()
+{
+    RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget* p) { return new frmRelatorios(p); });
+    RegistraJanela(QStringLiteral("frmRelAnexo1R"), [](QWidget* p) { return new frmRelAnexo1R(p); });
+}

@@ -1,0 +1,275 @@
+#include "platform/Compactador.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/Inicializacao.h"
+#include "support/ConteudoBanco.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+#include "tools/Backup.h"
+#include "tools/ui/JanelasBackup.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void grava(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+}
+
+} // namespace
+
+class TstBackup : public QObject
+{
+    Q_OBJECT
+
+    ProgramaTeste* m_p = nullptr;
+    QTemporaryDir m_fora;
+
+    QString vivo() const { return CaminhoBancoOrgao(); }
+    QString fora(const QString& nome) const { return m_fora.filePath(nome); }
+
+    // A packed copy of the live database after `altera` ran on the copy.
+    QString backupAlterado(const QString& nome, const QString& altera)
+    {
+        const QString copia = fora(QStringLiteral("copia.mdb"));
+        QFile::remove(copia);
+        Estado().BancoOrgao.copiaCompactada(copia);
+        {
+            Banco b = Banco::abre(copia);
+            if (!altera.isEmpty()) b.executa(altera);
+            b.fecha();
+        }
+        QDir().mkpath(fora(nome.section(QLatin1Char('/'), 0, -2)));
+        Compactador::Compacta(copia, fora(nome));
+        return fora(nome);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = new ProgramaTeste;
+        m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+    }
+    void cleanupTestCase() { delete m_p; }
+
+    void init()
+    {
+        if (!Estado().BancoOrgao.aberto()) Inicializacao::AbreBancoOrgao();
+        const Banco& b = Estado().BancoOrgao;
+        b.executa(QStringLiteral("DELETE FROM tabChave"));
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
+        b.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
+        b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                 "VALUES ('201601', 'FECHADO'), ('201602', 'ABERTO')"));
+        InstalaSeletorBackup({});
+        Janelas::InstalaExibidorModal({});
+    }
+
+    void backupRestauraLinhaALinha()
+    {
+        MensagensGravadas m;
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('D''Ávila & Filhos')"));
+        // The backup switches the exit question on before it copies.
+        Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
+        const QString retrato = fora(QStringLiteral("retrato.mdb"));
+        QFile::remove(retrato);
+        Estado().BancoOrgao.copiaCompactada(retrato);
+
+        const QString destino = fora(QStringLiteral("copias/") + Backup::NomeArquivoBackup);
+        QDir().mkpath(fora(QStringLiteral("copias")));
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup tipo, const QString& titulo,
+                                 const QString& inicial, const QString&) {
+            return tipo == DialogoBackup::Salvar && titulo == QLatin1String("Local do Backup") &&
+                           inicial.endsWith(Backup::NomeArquivoBackup)
+                       ? destino
+                       : QString();
+        });
+        frmBackup janela;
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")), Qt::LeftButton);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Backup Realizado com Sucesso!")});
+        QVERIFY(janela.backupRealizado());
+        QCOMPARE(janela.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+                 QStringLiteral("Backup realizado com sucesso."));
+        QVERIFY(QFile::exists(destino));
+        QVERIFY(!QFile::exists(destino + QStringLiteral(".parcial")));
+        QVERIFY(Compactador::Verifica(destino));
+
+        // Changes after the backup go away with the restore.
+        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa"));
+        m.limpa();
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup tipo, const QString& titulo, const QString&,
+                                 const QString&) {
+            return tipo == DialogoBackup::Abrir &&
+                           titulo == QLatin1String("Procurando por Arquivo Compactado")
+                       ? destino
+                       : QString();
+        });
+        frmRestauracao restauracao;
+        QTest::mouseClick(restauracao.findChild<QPushButton*>(QStringLiteral("cmdProcurar")),
+                          Qt::LeftButton);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+        QVERIFY(Estado().BancoOrgao.aberto());
+        QVERIFY(!QFile::exists(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduOri.mdb"))));
+        Banco antes = Banco::abre(retrato);
+        QStringList esperado = ConteudoBanco(antes);
+        antes.fecha();
+        QCOMPARE(ConteudoBanco(Estado().BancoOrgao), esperado);
+    }
+
+    void cancelaENomeErrado_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QStringList>("textos");
+        const QStringList nome{QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, "
+                                              "deixe-o como BackupVADU.LRF.")};
+        QTest::newRow("cancelado") << QString() << QStringList();
+        QTest::newRow("nome inicial") << QStringLiteral("BackupVadu.lrf") << QStringList();
+        QTest::newRow("outra caixa") << QStringLiteral("/tmp/backupvadu.lrf") << nome;
+        QTest::newRow("outro nome") << QStringLiteral("/tmp/copia.lrf") << nome;
+        QTest::newRow("curto") << QStringLiteral("a.lrf") << nome;
+    }
+    void cancelaENomeErrado()
+    {
+        QFETCH(QString, caminho);
+        QFETCH(QStringList, textos);
+        MensagensGravadas m;
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
+                                 const QString&) { return caminho; });
+        frmBackup janela;
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")), Qt::LeftButton);
+        QCOMPARE(m.textos(), textos);
+        QVERIFY(!janela.backupRealizado());
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(), 0);
+        QVERIFY(Estado().BancoOrgao.aberto());
+    }
+
+    void backupFalhaEDiz()
+    {
+        MensagensGravadas m;
+        const QString destino = fora(QStringLiteral("nao/existe/") + Backup::NomeArquivoBackup);
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
+                                 const QString&) { return destino; });
+        frmBackup janela;
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")), Qt::LeftButton);
+        QCOMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().icone, Icone::Critico);
+        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados.")));
+        QVERIFY(!janela.backupRealizado());
+        QCOMPARE(janela.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+                 QStringLiteral("Problemas na Geração do Backup. Tente novamente."));
+        QVERIFY(!QFile::exists(destino));
+        QVERIFY(Estado().BancoOrgao.aberto());
+    }
+
+    void restauracaoRecusada_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("lixo") << "lixo" << "A restauração não foi realizada (O arquivo de backup está danificado ou incompleto:";
+        QTest::newRow("truncado") << "truncado" << "A restauração não foi realizada (O arquivo de backup está danificado ou incompleto:";
+        QTest::newRow("nome errado") << "nome" << "Arquivo Inválido.";
+        QTest::newRow("ano anterior") << "2015" << Backup::TextoAnoAnterior();
+        QTest::newRow("ano seguinte") << "2017" << "A restauração não foi realizada (O backup é do ano 2017";
+        QTest::newRow("outro orgao") << "orgao" << "A restauração não foi realizada (O backup é do órgão P999, e não do órgão atual P001!!)";
+        QTest::newRow("outro programa") << "programa" << "A restauração não foi realizada (O arquivo não contém um banco de dados do VADU.)";
+        QTest::newRow("nao e banco") << "texto" << "A restauração não foi realizada (O arquivo não contém um banco de dados do VADU.)";
+    }
+    void restauracaoRecusada()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, texto);
+        const QString nome = QStringLiteral("%1/").arg(caso) + Backup::NomeArquivoBackup;
+        QString arquivo;
+        if (caso == QLatin1String("lixo")) {
+            QDir().mkpath(fora(caso));
+            arquivo = fora(nome);
+            grava(arquivo, QByteArray(5000, 'x'));
+        } else if (caso == QLatin1String("truncado")) {
+            arquivo = backupAlterado(nome, {});
+            const QByteArray b = bytes(arquivo);
+            grava(arquivo, b.left(b.size() * 2 / 3));
+        } else if (caso == QLatin1String("nome")) {
+            arquivo = backupAlterado(nome, {});
+            arquivo = fora(QStringLiteral("nome/backupvadu.lrf"));
+            QFile::rename(fora(nome), arquivo);
+        } else if (caso == QLatin1String("2015") || caso == QLatin1String("2017")) {
+            arquivo = backupAlterado(nome, QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '%1' || substr(BimReferencia, 5)").arg(caso));
+        } else if (caso == QLatin1String("orgao")) {
+            arquivo = backupAlterado(nome, QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'P999'"));
+        } else if (caso == QLatin1String("programa")) {
+            arquivo = backupAlterado(nome, QStringLiteral("DROP TABLE tabControleMovimento"));
+        } else {
+            QDir().mkpath(fora(caso));
+            const QString simples = fora(QStringLiteral("texto.txt"));
+            grava(simples, QByteArray("isto não é um banco de dados\n").repeated(200));
+            arquivo = fora(nome);
+            Compactador::Compacta(simples, arquivo);
+        }
+        const QByteArray antes = bytes(vivo());
+        MensagensGravadas m;
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
+                                 const QString&) { return arquivo; });
+        frmRestauracao janela;
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdProcurar")), Qt::LeftButton);
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.startsWith(texto), qPrintable(m.ultima().texto));
+        QVERIFY(Estado().BancoOrgao.aberto());
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave")).toString(),
+                 QStringLiteral("P001"));
+        QCOMPARE(bytes(vivo()), antes);
+        const QDir pasta(QFileInfo(vivo()).absolutePath());
+        QVERIFY(!pasta.exists(QStringLiteral("VaduRestauracao.tmp")));
+        QVERIFY(!pasta.exists(QStringLiteral("VaduOri.mdb")));
+    }
+
+    void perguntaDeSaida_data()
+    {
+        QTest::addColumn<bool>("marcada");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("fMark");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("sim") << false << "cmdSim" << true << 1;
+        QTest::newRow("nao") << false << "cmdNao" << false << 1;
+        QTest::newRow("marcada sim") << true << "cmdSim" << true << 0;
+        QTest::newRow("marcada nao") << true << "cmdNao" << false << 0;
+    }
+    void perguntaDeSaida()
+    {
+        QFETCH(bool, marcada);
+        QFETCH(QString, botao);
+        QFETCH(bool, fMark);
+        QFETCH(int, flag);
+        Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
+        frmDlgBackup d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("VADU"));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblQuestion"))->text(),
+                 QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados "
+                                "do VADU.\nDeseja fazer uma Cópia de Segurança agora?"));
+        auto* chk = d.findChild<QCheckBox*>(QStringLiteral("chkBackup"));
+        QCOMPARE(chk->text(), QStringLiteral("Não fazer esta pergunta novamente."));
+        chk->setChecked(marcada);
+        QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton);
+        QCOMPARE(d.property("fMark").toBool(), fMark);
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(), flag);
+    }
+};
+
+QTEST_MAIN(TstBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,538 @@
+#include "platform/Relatorio.h"
+#include "platform/ui/ImpressaoRelatorio.h"
+#include "shell/Estado.h"
+#include "shell/ModelosRelatorio.h"
+#include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "platform/ui/Janelas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+#include "tools/Relatorios.h"
+#include "tools/ui/JanelasRelatorios.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ImpressaoRelatorio::Destino;
+
+namespace {
+
+// The rendered page with the markup dropped, one cell a field: "a | b | c".
+QString textoDe(const QString& html)
+{
+    QString t = html;
+    t.replace(QStringLiteral("</td>"), QStringLiteral(" | "));
+    t.replace(QStringLiteral("</th>"), QStringLiteral(" | "));
+    t.replace(QStringLiteral("</tr>"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("</p>"), QStringLiteral("\n"));
+    t.remove(QRegularExpression(QStringLiteral("<style>.*</style>")));
+    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return t;
+}
+
+bool contemLinha(const QString& html, const QString& linha)
+{
+    const QStringList linhas = textoDe(html).split(QLatin1Char('\n'));
+    for (const QString& l : linhas)
+        if (l.trimmed().startsWith(linha)) return true;
+    return false;
+}
+
+// Captures what goes to the preview or the printer.
+struct Saidas
+{
+    QList<RelatorioGerado> relatorios;
+    QList<Destino> destinos;
+    QList<int> copias;
+    Saidas()
+    {
+        ImpressaoRelatorio::InstalaSaida([this](const RelatorioGerado& r, Destino d, int c) {
+            relatorios << r;
+            destinos << d;
+            copias << c;
+        });
+    }
+    ~Saidas() { ImpressaoRelatorio::InstalaSaida({}); }
+};
+
+Relatorios::DadosOrgaoRelatorio orgao(const char* codigo, const char* esfera, bool sas,
+                                      const char* periodicidade, QVariant tipoMenu)
+{
+    return {QString::fromLatin1(codigo), QString::fromLatin1(esfera), sas,
+            QString::fromLatin1(periodicidade), tipoMenu};
+}
+
+} // namespace
+
+class TstRelatorios : public QObject
+{
+    Q_OBJECT
+    ProgramaTeste* m_p = nullptr;
+
+    const Banco& b() const { return Estado().BancoOrgao; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = new ProgramaTeste;
+        m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        Estado().DescricaoOrgao = QStringLiteral("Prefeitura D'Ávila & <Filhos>");
+        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        b().executa(QStringLiteral("DELETE FROM tabOrgaos"));
+        b().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu) VALUES ('P001', 'Teste', 'M', 'A')"));
+    }
+    void cleanupTestCase() { delete m_p; }
+
+    // Every template of the table reads, and runs over the body's own tables.
+    void todoModeloRoda_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QStringList modelos = Relatorios::Modelos();
+        modelos << QStringLiteral("Anexo1R.rpt") << QStringLiteral("Anexo1R_PadraoSTN.rpt")
+                << QStringLiteral("OrgaosJurisdicionados.rpt") << QStringLiteral("problemas.rpt")
+                << QStringLiteral("resumo.rpt");
+        for (const QString& m : modelos) QTest::newRow(qPrintable(m)) << m;
+    }
+    void todoModeloRoda()
+    {
+        QFETCH(QString, modelo);
+        QVERIFY(QFile::exists(m_p->caminho(QStringLiteral("PMTESTE/") + modelo)));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201604"));
+        for (const char* n : {"selecao", "bimestre", "for_bimreferencia"})
+            v.insert(QString::fromLatin1(n), QStringLiteral("201604"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(modelo, v);
+        QVERIFY(!r.titulo.isEmpty());
+        QVERIFY(r.html.contains(QStringLiteral("<thead>")));
+    }
+
+    void escolhaDoModelo_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<bool>("sas");
+        QTest::addColumn<QString>("periodicidade");
+        QTest::addColumn<QVariant>("tipoMenu");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("selecao");
+        const QVariant A(QStringLiteral("A")), nulo;
+        QTest::newRow("06") << "Anexo 06" << "P001" << "M" << false << "Q" << A << "Anexo06.rpt" << "B";
+        QTest::newRow("37") << "Anexo 37" << "P001" << "M" << false << "Q" << A << "Anexo37.rpt" << "B";
+        QTest::newRow("despesa") << "Anexo 01 (Despesa)" << "P001" << "M" << false << "Q" << A << "Anexo1D.rpt" << "B";
+        QTest::newRow("03 aberto") << "Anexo 03" << "P001" << "M" << false << "Q" << A << "Anexo03.rpt" << "P";
+        QTest::newRow("11 estado") << "Anexo 11" << "G001" << "E" << false << "Q" << A << "Anexo11est.rpt" << "B";
+        QTest::newRow("11 outro") << "Anexo 11" << "C001" << "M" << false << "Q" << A << "Anexo11.rpt" << "B";
+        QTest::newRow("12 P") << "Anexo 12" << "P001" << "M" << false << "Q" << A << "Anexo12Mun.rpt" << "B";
+        QTest::newRow("12 C") << "Anexo 12" << "C001" << "M" << false << "Q" << A << "Anexo12.rpt" << "B";
+        QTest::newRow("14 E") << "Anexo 14 (Empenhos)" << "G001" << "E" << false << "Q" << A << "Anexo14Est.rpt" << "B";
+        QTest::newRow("14 sem esfera") << "Anexo 14 (Empenhos)" << "P001" << "" << false << "Q" << A << "Anexo14Mun.rpt" << "B";
+        QTest::newRow("14P sas") << "Anexo 14 (Pagamentos)" << "P001" << "M" << true << "Q" << A << "Anexo14P_Sas.rpt" << "B";
+        QTest::newRow("14AP") << "Anexo 14 (Anulações de Pagamentos)" << "P001" << "M" << false << "Q" << A << "Anexo14AP.rpt" << "B";
+        QTest::newRow("16 S") << "Anexo 16" << "P001" << "M" << false << "S" << QVariant(QStringLiteral("B")) << "Anexo16S.rpt" << "B";
+        QTest::newRow("16 Q") << "Anexo 16" << "P001" << "M" << false << "Q" << A << "Anexo16Q.rpt" << "B";
+        QTest::newRow("17 B") << "Anexo 17" << "P001" << "M" << false << "Q" << QVariant(QStringLiteral("B")) << "Anexo17mn.rpt" << "B";
+        QTest::newRow("17 vazio") << "Anexo 17" << "P001" << "M" << false << "Q" << QVariant(QString()) << "Anexo17mn.rpt" << "B";
+        QTest::newRow("17 nulo") << "Anexo 17" << "P001" << "M" << false << "Q" << nulo << "Anexo17.rpt" << "B";
+        QTest::newRow("17 F") << "Anexo 17" << "P001" << "M" << false << "Q" << QVariant(QStringLiteral("F")) << "Anexo17.rpt" << "B";
+        QTest::newRow("28 aquisição") << "Anexo 28(Aquisição)" << "P001" << "M" << false << "Q" << A << "Anexo28Aquisicao.rpt" << "P";
+        QTest::newRow("28 locação") << "Anexo 28(Locação)" << "P001" << "M" << false << "Q" << A << "Anexo28Locacao.rpt" << "P";
+        QTest::newRow("desconhecida") << "Anexo 23" << "P001" << "M" << false << "Q" << A << "" << "";
+    }
+    void escolhaDoModelo()
+    {
+        QFETCH(QString, chave);
+        QFETCH(QString, codigo);
+        QFETCH(QString, esfera);
+        QFETCH(bool, sas);
+        QFETCH(QString, periodicidade);
+        QFETCH(QVariant, tipoMenu);
+        QFETCH(QString, modelo);
+        QFETCH(QString, selecao);
+        const auto e = Relatorios::SelecionaRelatorio(
+            chave, QStringLiteral("201602"), QStringLiteral("201604"),
+            {codigo, esfera, sas, periodicidade, tipoMenu});
+        QCOMPARE(e.has_value(), !modelo.isEmpty());
+        if (!e) return;
+        QCOMPARE(e->modelo, modelo);
+        QCOMPARE(e->selecao, selecao == QLatin1String("B") ? QStringLiteral("201602") : QStringLiteral("201604"));
+        QVERIFY(Relatorios::Modelos().contains(modelo));
+    }
+
+    void chavesDoMenu()
+    {
+        const QStringList c = Relatorios::Chaves();
+        QCOMPARE(c.size(), 47);
+        for (const QString& k : c)
+            QVERIFY2(Relatorios::SelecionaRelatorio(k, QStringLiteral("201601"), QStringLiteral("201601"),
+                                                    orgao("P001", "M", false, "Q", QVariant()))
+                         .has_value(),
+                     qPrintable(k));
+    }
+
+    void copias_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("copias");
+        QTest::newRow("um") << "1" << 1;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("vazio") << "" << 0;
+        QTest::newRow("letras") << "abc" << 0;
+        QTest::newRow("virgula") << "2,5" << 2;
+        QTest::newRow("meio par") << "2.5" << 2;
+        QTest::newRow("meio impar") << "3.5" << 4;
+        QTest::newRow("limite") << "32767" << 32767;
+        QTest::newRow("estouro") << "40000" << -1;
+    }
+    void copias()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, copias);
+        const std::optional<int> c = Relatorios::LeCopias(texto);
+        QCOMPARE(c.value_or(-1), copias);
+    }
+
+    void meses_data()
+    {
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<QString>("ultimo");
+        QTest::newRow("01") << "201601" << "03/2015" << "02/2016";
+        QTest::newRow("04") << "201604" << "09/2015" << "08/2016";
+        QTest::newRow("06") << "201606" << "01/2016" << "12/2016";
+    }
+    void meses()
+    {
+        QFETCH(QString, periodo);
+        QFETCH(QString, primeiro);
+        QFETCH(QString, ultimo);
+        const Relatorios::MesesPeriodo m = Relatorios::Meses(periodo);
+        QCOMPARE(m.nomes.size(), 12);
+        QCOMPARE(m.nomes.first(), primeiro);
+        QCOMPARE(m.nomes.last(), ultimo);
+        QCOMPARE(m.chaves.last(), QString(ultimo).remove(QLatin1Char('/')));
+    }
+
+    void anexo03TabelaDeTrabalho()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo03Campos"));
+        b().executa(QStringLiteral("DELETE FROM tabAnexo03Movimento"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo03Campos (Campo, Descricao, esfera) VALUES "
+                                   "('1', 'RECEITAS CORRENTES', 'EM'), ('2', 'ICMS', 'E'), ('3', 'IPTU', 'M')"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
+                                   "('1', '092015', 10000, '201604'), ('1', '082016', 25000, '201604'), "
+                                   "('1', 'PA04', 990000, '201604'), ('3', '082016', 30000, '201604'), "
+                                   "('1', '082016', 77770000, '201603')"));
+        const QStringList nomes = Relatorios::PreparaAnexo03(b(), QStringLiteral("201604"), QStringLiteral("M"));
+        QCOMPARE(nomes.first(), QStringLiteral("09/2015"));
+        Consulta c = b().consulta(QStringLiteral("SELECT Campo, m1, m2, m12, pa, Total FROM tabAnexo03Temp ORDER BY Campo"));
+        QCOMPARE(c.quantidade(), 2);
+        QCOMPARE(c.texto(0), QStringLiteral("1"));
+        QCOMPARE(c.inteiro(1), 10000);
+        QCOMPARE(c.valor(2).toLongLong(), 0);
+        QVERIFY(!c.valor(2).isNull());
+        QCOMPARE(c.inteiro(3), 25000);
+        QCOMPARE(c.inteiro(4), 990000);
+        QVERIFY(c.valor(5).isNull());
+        c.proximo();
+        QCOMPARE(c.texto(0), QStringLiteral("3"));
+        QCOMPARE(c.inteiro(4), 0);
+
+        // Without the sphere nothing changes.
+        QVERIFY_THROWS_EXCEPTION(Erro, Relatorios::PreparaAnexo03(b(), QStringLiteral("201604"), QString()));
+        QCOMPARE(b().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo03Temp")).toInt(), 2);
+
+        // The report shows the months by name and the computed total.
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        for (int k = 1; k <= 12; ++k) v.insert(QStringLiteral("for_m%1").arg(k), nomes.at(k - 1));
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo03.rpt"), v);
+        QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | 09/2015 | 10/2015")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("RECEITAS CORRENTES | 1,00 | 0,00 | 0,00")));
+        QVERIFY(textoDe(r.html).contains(QStringLiteral("| 2,50 | 3,50 | 99,00 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Período | 02/2016")));
+    }
+
+    void receitaDoAnexo01()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
+        b().executa(QStringLiteral(
+            "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos, "
+            "ValorPrevistoInicial, ValorPrevistoAtualizado, ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES "
+            "('201602', '11120000', '100', 1000000, 1200000, 300000, 500000), "
+            "('201602', '11120000', '101', 100000, 100000, 0, 50000), "
+            "('201602', '91120000', '100', -200000, -200000, 0, 0), "
+            "('201603', '11120000', '100', 99990000, 0, 0, 0)"));
+        Relatorios::PreparaReceitaTemp(b(), QStringLiteral("022016"));
+        QCOMPARE(b().escalar(QStringLiteral("SELECT count(*) FROM tabReceitaTemp WHERE length(Grupo) = 8")).toInt(), 3);
+        QCOMPARE(b().escalar(QStringLiteral("SELECT PrevisaoInicial FROM tabReceitaTemp WHERE Grupo = '11'")).toLongLong(),
+                 1100000);
+        QCOMPARE(b().escalar(QStringLiteral("SELECT Descricao FROM tabReceitaTemp WHERE Grupo = '11'")).toString(),
+                 QStringLiteral("      Receita Tributária"));
+        QCOMPARE(b().escalar(QStringLiteral("SELECT DISTINCT BimReferencia FROM tabReceitaTemp")).toString(),
+                 QStringLiteral("022016"));
+
+        const Relatorios::SubtotaisReceita s = Relatorios::SomaSubtotais(b(), QStringLiteral("201602"));
+        QCOMPARE(s.previstoInicial.bruto(), 1100000 - 200000);
+        QCOMPARE(s.realizadoExercicio.bruto(), 550000);
+        QCOMPARE(s.saldo.bruto(), (1300000 - 200000) - 550000);
+        // A deduction stored positive lowers the subtotal the same way.
+        b().executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoInicial = 200000 WHERE Codigo_tabReceitaCodigo = '91120000'"));
+        QCOMPARE(Relatorios::SomaSubtotais(b(), QStringLiteral("201602")).previstoInicial.bruto(), 900000);
+        const Relatorios::SubtotaisReceita vazio = Relatorios::SomaSubtotais(b(), QStringLiteral("209901"));
+        QCOMPARE(Relatorios::ValoresReceita(vazio, false).value(QStringLiteral("for_SubTotal_SaldoaRealizar")).toString(),
+                 QStringLiteral("0,00"));
+        QVERIFY(!Relatorios::ValoresReceita(vazio, false).contains(QStringLiteral("for_totalarealizar")));
+
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
+        const ValoresRelatorio sub = Relatorios::ValoresReceita(Relatorios::SomaSubtotais(b(), QStringLiteral("201602")), true);
+        for (auto it = sub.cbegin(); it != sub.cend(); ++it) v.insert(it.key(), it.value());
+        const RelatorioGerado stn = ModelosRelatorio::Gera(QStringLiteral("Anexo1R_PadraoSTN.rpt"), v);
+        QVERIFY(contemLinha(stn.html, QStringLiteral("Receita Tributária | 110,00 | 130,00 | 30,00 | 55,00 | 75,00")));
+        QVERIFY(contemLinha(stn.html, QStringLiteral("Subtotal das receitas (previsão inicial): 90,00")));
+        QVERIFY(contemLinha(stn.html, QStringLiteral("Total a realizar: 55,00")));
+        const RelatorioGerado analitico = ModelosRelatorio::Gera(QStringLiteral("Anexo1R.rpt"), v);
+        QVERIFY(contemLinha(analitico.html, QStringLiteral("11120000 | Impostos sobre o Patrimônio e a Renda | 100 | 100,00")) ||
+                contemLinha(analitico.html, QStringLiteral("11120000 |")));
+        QCOMPARE(analitico.linhas, 3);
+    }
+
+    // Groups, subtotals and the grand total of a register; a text that the
+    // page prints is escaped and a name with an apostrophe prints as it is.
+    void gruposTotaisEEscape()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo07Movimento"));
+        b().executa(QStringLiteral("DELETE FROM tabAnexo07Poderes"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo07Poderes (Codigo, descricao) VALUES (1, 'PODER EXECUTIVO'), (2, 'PODER LEGISLATIVO')"));
+        b().executa(QStringLiteral(
+            "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, RPPAPagar, SaldoTotalRestosPagar) VALUES "
+            "('201602', 1, 1, 'Secretaria d''Obras <b>', 12345678, 10000), ('201602', 1, 2, 'Gabinete', 10000, 10000), "
+            "('201602', 2, 1, 'Câmara', -5000, 0), ('201601', 2, 1, 'Outro período', 99990000, 0)"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), v);
+        QCOMPARE(r.linhas, 3);
+        QVERIFY(contemLinha(r.html, QStringLiteral("PODER EXECUTIVO |")));
+        QVERIFY(r.html.contains(QStringLiteral("Secretaria d&#x27;Obras &lt;b&gt;")) ||
+                r.html.contains(QStringLiteral("Secretaria d'Obras &lt;b&gt;")));
+        QVERIFY(textoDe(r.html).contains(QStringLiteral("| 1.234,57 |")));
+        const QString zeros = QStringLiteral("0,00 | ").repeated(4);
+        QVERIFY(contemLinha(r.html, QStringLiteral("Subtotal - PODER EXECUTIVO | ") + zeros + QStringLiteral("1.235,57 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Subtotal - PODER LEGISLATIVO | ") + zeros + QStringLiteral("-0,50 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("TOTAL | ") + zeros + QStringLiteral("1.235,07 |")));
+        QVERIFY(textoDe(r.html).contains(QStringLiteral("| 2,00 | \n")));
+        QVERIFY(!r.html.contains(QStringLiteral("Outro período")));
+        QVERIFY(r.html.contains(QStringLiteral("Prefeitura D&#x27;Ávila &amp; &lt;Filhos&gt;")) ||
+                r.html.contains(QStringLiteral("Prefeitura D'Ávila &amp; &lt;Filhos&gt;")));
+    }
+
+    // Values only ever enter the query bound: a period that carries SQL is a
+    // period that matches nothing.
+    void valoresLigados()
+    {
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602' OR '1'='1"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), v);
+        QCOMPARE(r.linhas, 0);
+        QVERIFY(b().existeTabela(QStringLiteral("tabAnexo07Movimento")));
+        QVERIFY_THROWS_EXCEPTION(ErroRelatorio, ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), {}));
+    }
+
+    void valoresEmTexto()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo06Movimento"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, ReceitaDotacaoAtualizada, "
+                                   "ReceitaAteBimExercicio) VALUES ('201602', 1, '1234567,8', '-0.5')"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo06.rpt"), v);
+        QVERIFY(contemLinha(r.html, QStringLiteral("Linha 1 | 1.234.567,80 | -0,50 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | PREVISÃO / DOTAÇÃO ATUALIZADA")));
+    }
+
+    void listaDeOrgaosDoBancoData()
+    {
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("OrgaosJurisdicionados.rpt"), {});
+        QVERIFY(r.linhas > 0);
+        QVERIFY(contemLinha(r.html, QStringLiteral("P001 | PMNATAL | Prefeitura Municipal de Natal")));
+    }
+
+    void modeloErrado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("sem consulta") << "titulo: X\ncoluna: a | A | 1 | texto\n" << "não tem consulta";
+        QTest::newRow("chave") << "titulo: X\ncor: azul\n" << "chave desconhecida: cor";
+        QTest::newRow("formato") << "consulta: SELECT 1 AS a\ncoluna: a | A | 1 | 0.0%\n" << "formato desconhecido";
+        QTest::newRow("largura") << "consulta: SELECT 1 AS a\ncoluna: a | A | x | texto\n" << "largura inválida";
+        QTest::newRow("continuação") << "  solta\n" << "continuação sem chave";
+    }
+    void modeloErrado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, erro);
+        try {
+            ModeloRelatorio::deTexto(texto, QStringLiteral("teste.rpt"));
+            QFAIL("aceito");
+        } catch (const ErroRelatorio& e) {
+            QVERIFY2(e.descricao().contains(erro), qPrintable(e.descricao()));
+        }
+    }
+
+    // A body created before a template changed gets the new one.
+    void modeloAtualizadoNoOrgao()
+    {
+        const QString doOrgao = m_p->caminho(QStringLiteral("PMTESTE/Anexo09.rpt"));
+        QFile f(doOrgao);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("titulo: antigo\nconsulta: SELECT 1 AS a\ncoluna: a | A | 1 | texto\n");
+        f.close();
+        QCOMPARE(ModelosRelatorio::Caminho(QStringLiteral("Anexo09.rpt")), doOrgao);
+        QFile novo(doOrgao);
+        QVERIFY(novo.open(QIODevice::ReadOnly));
+        QVERIFY(novo.readAll().contains("PROJEÇÃO ATUARIAL"));
+    }
+
+    void janelaDeRelatorios()
+    {
+        Saidas s;
+        MensagensGravadas m;
+        b().executa(QStringLiteral("DELETE FROM tabAnexo28Aquisicao"));
+        b().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem, nomeContratado, "
+                                   "valorAquisicao) VALUES (1, '201604', 'P-1', 'Auto Peças', 100000)"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo (idVeiculo, idOrigem, BimReferencia, situacao, placa) "
+                                   "VALUES (1, 1, '201604', 1, 'ABC1234'), (2, 1, '201604', 2, 'XYZ9999')"));
+        frmRelatorios janela;
+        janela.setWindowTitle(QStringLiteral("Relatório - Anexo 28(Aquisição)"));
+        auto* bim = janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"));
+        QCOMPARE(bim->text(), QStringLiteral("04/2016"));
+        QCOMPARE(janela.findChild<QLineEdit*>(QStringLiteral("txtCopias"))->text(), QStringLiteral("1"));
+        QVERIFY(janela.findChild<QRadioButton*>(QStringLiteral("opttela"))->isChecked());
+        bim->setText(QStringLiteral("022016"));
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(m.textos(), QStringList());
+        QCOMPARE(s.relatorios.size(), 1);
+        QCOMPARE(s.destinos.first(), Destino::Tela);
+        // The vehicles of the open period; the period typed is the one printed.
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("ABC1234 |")));
+        QVERIFY(!s.relatorios.first().html.contains(QStringLiteral("XYZ9999")));
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("Período | 02/2016")));
+
+        janela.findChild<QRadioButton*>(QStringLiteral("optimpressora"))->setChecked(true);
+        janela.findChild<QLineEdit*>(QStringLiteral("txtCopias"))->setText(QStringLiteral("2,5"));
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(s.destinos.last(), Destino::Impressora);
+        QCOMPARE(s.copias.last(), 2);
+
+        janela.findChild<QLineEdit*>(QStringLiteral("txtCopias"))->setText(QStringLiteral("99999"));
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(s.relatorios.size(), 2);
+        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Relatório.")));
+    }
+
+    void janelaAnexo03()
+    {
+        Saidas s;
+        MensagensGravadas m;
+        frmRelatorios janela;
+        janela.setWindowTitle(QStringLiteral("Relatório - Anexo 03"));
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(m.textos(), QStringList());
+        QCOMPARE(s.relatorios.size(), 1);
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("ESPECIFICAÇÃO | 09/2015 |")));
+    }
+
+    void janelaSemOrgaoParaAnexo16()
+    {
+        Saidas s;
+        MensagensGravadas m;
+        const QString codigo = Estado().CodigoOrgao;
+        Estado().CodigoOrgao = QStringLiteral("X999");
+        frmRelatorios janela;
+        janela.setWindowTitle(QStringLiteral("Relatório - Anexo 16"));
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        Estado().CodigoOrgao = codigo;
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar selecionar relatório.")));
+        QCOMPARE(s.relatorios.size(), 0);
+    }
+
+    void janelaReceita()
+    {
+        Saidas s;
+        MensagensGravadas m;
+        b().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                                   "ValorPrevistoInicial) VALUES ('201602', '11120000', 10000)"));
+        frmRelAnexo1R janela;
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Relatório do Anexo 01 (Receita)"));
+        QVERIFY(janela.findChild<QRadioButton*>(QStringLiteral("OptSintetico"))->isChecked());
+        auto* bim = janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"));
+        bim->clear();
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(m.textos(), QStringList{QStringLiteral("Informe o Bimestre Referência!")});
+        QCOMPARE(s.relatorios.size(), 0);
+        m.limpa();
+        bim->setText(QStringLiteral("022016"));
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(m.textos(), QStringList());
+        QCOMPARE(s.relatorios.size(), 1);
+        QVERIFY(s.relatorios.first().titulo.contains(QStringLiteral("PADRÃO STN")));
+        janela.findChild<QRadioButton*>(QStringLiteral("OptAnalitico"))->setChecked(true);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QCOMPARE(s.relatorios.size(), 2);
+        QVERIFY(contemLinha(s.relatorios.last().html, QStringLiteral("11120000 |")));
+    }
+
+    // The entry points of the Annex 14 window and of the problems window.
+    void entradasDeOutrasJanelas()
+    {
+        QCOMPARE(ChaveRelatorioAnexo14(0), QStringLiteral("Anexo 14 (Empenhos)"));
+        QCOMPARE(ChaveRelatorioAnexo14(5), QStringLiteral("Anexo 14 (Anulações de Pagamentos)"));
+        QCOMPARE(ChaveRelatorioAnexo14(6), QString());
+        RegistraJanelasRelatorios();
+        QStringList legendas;
+        Janelas::InstalaExibidorModal([&](QDialog& d) {
+            legendas << d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        AbreJanelaRelatorio(ChaveRelatorioAnexo14(2));
+        AbreJanelaRelatorio(ChaveRelatorioAnexo14(6));
+        Janelas::InstalaExibidorModal({});
+        RemoveRegistroJanela(QStringLiteral("frmRelatorios"));
+        RemoveRegistroJanela(QStringLiteral("frmRelAnexo1R"));
+        QCOMPARE(legendas, QStringList{QStringLiteral("Relatório - Anexo 14 (Pagamentos)")});
+
+        Saidas s;
+        MensagensGravadas m;
+        b().executa(QStringLiteral("DELETE FROM tabProblemas"));
+        b().executa(QStringLiteral("INSERT INTO tabProblemas (Anexo, Descricao, Solucao) VALUES "
+                                   "('Anexo 14', 'Empenho sem credor', 'Informe o credor')"));
+        ImprimeProblemas();
+        QCOMPARE(m.textos(), QStringList());
+        QCOMPARE(s.destinos, QList<Destino>{Destino::Tela});
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("Anexo 14 | Empenho sem credor | Informe o credor |")));
+        QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("Período | 04/2016")));
+    }
+
+    void pdf()
+    {
+        QTemporaryDir dir;
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
+        const QString caminho = dir.filePath(QStringLiteral("anexo07.pdf"));
+        ImpressaoRelatorio::GravaPdf(ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), v), caminho);
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+    }
+};
+
+QTEST_MAIN(TstRelatorios)
+#include "tst_relatorios.moc"
