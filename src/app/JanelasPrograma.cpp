@@ -4,6 +4,7 @@
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
+#include "submission/ui/RegistraJanelasEnvio.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
 #include "provisioning/Ponteiro.h"
 #include "provisioning/SincronizaAnexo42.h"
@@ -34,6 +35,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasPeriodoPessoas();
     RegistraJanelasOrgaos();
     RegistraJanelasAssistente();
+    RegistraJanelasEnvio();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });
