@@ -30,6 +30,14 @@ protected:
         return lista.textos();
     }
 
+    // The rows of a table of the body database that meet the condition.
+    static qint64 conta(const QString& tabela, const QString& condicao = QStringLiteral("1"))
+    {
+        return Estado()
+            .BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabela, condicao))
+            .toLongLong();
+    }
+
     static QString linha(const QString& anexo, const QString& problema, const QString& solucao)
     {
         return anexo + QLatin1Char('\t') + problema + QLatin1Char('\t') + solucao;
