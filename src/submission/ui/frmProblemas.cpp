@@ -54,6 +54,9 @@ frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmProblemas::ImprimeProblemas);
     connect(m_cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Laid out by hand (resizeEvent): the buttons keep their own size.
+    m_cmdImprimir->resize(m_cmdImprimir->sizeHint());
+    m_cmdFechar->resize(m_cmdFechar->sizeHint());
     m_grid->move(Margem, Margem);
     m_cmdImprimir->move(Margem, 0);
     resize(Pixels(11800), Pixels(6500));
