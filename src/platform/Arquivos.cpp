@@ -58,8 +58,23 @@ QStringList ArquivosDaPasta(const QString& pasta)
     return r;
 }
 
+static std::function<void(double)>& esperaInstalada()
+{
+    static std::function<void(double)> f;
+    return f;
+}
+
+void InstalaEspera(std::function<void(double segundos)> espera)
+{
+    esperaInstalada() = std::move(espera);
+}
+
 void Espera(double segundos)
 {
+    if (esperaInstalada()) {
+        esperaInstalada()(segundos);
+        return;
+    }
     QDeadlineTimer fim(qint64(segundos * 1000.0));
     while (!fim.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 4);

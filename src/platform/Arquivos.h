@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace Arquivos {
 
@@ -19,5 +20,8 @@ QStringList ArquivosDaPasta(const QString& pasta);
 
 // Waits the given seconds while window events run, in short steps.
 void Espera(double segundos);
+// Replaces the wait (tests answer at once instead of sleeping); an empty
+// function brings the real wait back.
+void InstalaEspera(std::function<void(double segundos)> espera);
 
 } // namespace Arquivos

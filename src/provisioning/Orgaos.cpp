@@ -12,8 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStringDecoder>
-#include <QTime>
+#include <optional>
 
 namespace {
 
@@ -49,6 +50,10 @@ Banco& bancoNovo()
 }
 
 void eventos() { QCoreApplication::processEvents(); }
+
+// Lines of an Insert file between two progress updates (and window events):
+// often enough for the bar to move, rare enough not to cost more than the rows.
+constexpr int LinhasPorPasso = 200;
 
 QString decodifica(const QByteArray& bytes)
 {
@@ -117,6 +122,13 @@ QStringList LeLinhasScript(const QString& arquivo)
     return texto.split('\n');
 }
 
+QString JuntaLinhasDDL(const QStringList& linhas)
+{
+    QString texto = linhas.isEmpty() ? QString() : RemoveMarcaBOM(linhas.first());
+    for (qsizetype i = 1; i < linhas.size(); ++i) texto += linhas[i];
+    return texto;
+}
+
 QString NomeVisao(const QString& nomeArquivo)
 {
     if (nomeArquivo.mid(6, 4).trimmed() != QLatin1String("view")) return {};
@@ -135,9 +147,7 @@ int ContarArquivosTipo(const QString& pasta, const QString& terminacao)
 int ContarLinhasArquivo(const QString& arquivo)
 {
     try {
-        const QStringList linhas = LeLinhasScript(arquivo);
-        for (int i = 0; i < linhas.size(); ++i) eventos();
-        return int(linhas.size());
+        return int(LeLinhasScript(arquivo).size());
     } catch (const Erro&) {
         return 0;
     }
@@ -148,9 +158,15 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
     QString ultimaLinha;
+    // The folder runs in one transaction: one write to disk instead of one per
+    // statement. SQLite keeps the transaction past a failed statement, so what
+    // ran before an error stays, and is committed, as it would be statement by
+    // statement.
+    std::optional<Transacao> transacao;
     try {
         if (!QFileInfo(pasta).isDir())
             throw Erro(QStringLiteral("VADU"), 76, QStringLiteral("Caminho não encontrado."));
+        transacao.emplace(bancoNovo());
         int total = ContarArquivosTipo(pasta, QStringLiteral("sql"));
         p.total(total);
         int contador = 0;
@@ -158,32 +174,26 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
         for (const QString& arquivo : Arquivos::ArquivosDaPasta(pasta)) {
             arquivoAtual = arquivo;
             ultimaLinha.clear();
-            if (dml) {
-                contador = 1;
-                total = ContarLinhasArquivo(arquivo);
-                p.total(total);
-            }
             const QStringList linhas = LeLinhasScript(arquivo);
-            QString texto;
-            for (int i = 0; i < linhas.size(); ++i) {
-                if (i > 0) eventos();
-                ultimaLinha = linhas[i];
-                if (dml) {
+            if (dml) {
+                // The bar shows the progress through this one file.
+                total = int(linhas.size());
+                p.total(total);
+                for (int i = 0; i < linhas.size(); ++i) {
                     const QString comando = RemoveMarcaBOM(linhas[i]);
                     ultimaLinha = comando;
-                    if (i > 0) {
-                        ++contador;
+                    contador = i + 1;
+                    if (i > 0 && (contador % LinhasPorPasso == 0 || contador == linhas.size())) {
                         p.parcial(contador);
                         p.barra(barraDe(contador, total));
                         eventos();
                     }
                     // A blank line is no statement.
                     if (!comando.trimmed().isEmpty()) bancoNovo().executa(comando);
-                } else {
-                    texto += i == 0 ? RemoveMarcaBOM(linhas[i]) : linhas[i];
                 }
-            }
-            if (!dml) {
+            } else {
+                const QString texto = JuntaLinhasDDL(linhas);
+                ultimaLinha = linhas.last();
                 ++contador;
                 p.parcial(contador);
                 p.barra(barraDe(contador, total));
@@ -204,6 +214,13 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
     }
+    if (!transacao) return;
+    try {
+        transacao->confirma();
+    } catch (const std::exception& e) {
+        // Nothing of the folder was kept: the check then finds its files unlogged.
+        mostraErroScript(e, pasta, QString());
+    }
 }
 
 bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
@@ -216,15 +233,18 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
         const int total = ContarArquivosTipo(pasta, QStringLiteral("sql"));
         p.total(total);
         int contador = 1;
+        // The logged numbers of the kind, read once when the first file is looked for.
+        std::optional<QSet<QString>> registrados;
         for (const QString& arquivo : Arquivos::ArquivosDaPasta(pasta)) {
             arquivoAtual = arquivo;
-            const QString numero = QFileInfo(arquivo).fileName().left(5);
-            const qint64 n = bancoNovo()
-                                 .escalar(QStringLiteral("SELECT count(*) FROM AuxiliarBanco "
-                                                         "WHERE numero = ? AND tipoSQL = ?"),
-                                          {numero, tipo})
-                                 .toLongLong();
-            if (n == 0) {
+            if (!registrados) {
+                registrados.emplace();
+                Consulta c = bancoNovo().consulta(
+                    QStringLiteral("SELECT DISTINCT numero FROM AuxiliarBanco WHERE tipoSQL = ?"),
+                    {tipo});
+                for (; !c.eof(); c.proximo()) registrados->insert(c.texto(0));
+            }
+            if (!registrados->contains(QFileInfo(arquivo).fileName().left(5))) {
                 MostraErro(QStringLiteral("Houve uma falha na criação dos órgão, um dos arquivos não "
                                           "puderam ser processados. Verifique se foi possui "
                                           "privilégios de administrador no seu computador para "
@@ -261,14 +281,9 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
             if (Estado().BancoOrgao.existeTabela(tabela)) continue;
             arquivoAtual = arquivo;
             const QStringList linhas = LeLinhasScript(arquivo);
-            QString texto;
-            for (int i = 0; i < linhas.size(); ++i) {
-                ultimaLinha = linhas[i];
-                texto += i == 0 ? RemoveMarcaBOM(linhas[i]) : linhas[i];
-                eventos();
-            }
+            ultimaLinha = linhas.last();
             eventos();
-            Estado().BancoOrgao.executa(texto);
+            Estado().BancoOrgao.executa(JuntaLinhasDDL(linhas));
         }
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);

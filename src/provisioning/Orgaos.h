@@ -58,6 +58,9 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro);
 // Throws Erro when the file cannot be read or holds not even one line.
 QStringList LeLinhasScript(const QString& arquivo);
 QString RemoveMarcaBOM(QString linha);
+// The statement of a CreateTable file: its lines joined with nothing between
+// them, the byte-order mark removed from the first one only.
+QString JuntaLinhasDDL(const QStringList& linhas);
 // The saved-query name of a script file, or the empty text when it is a table file.
 QString NomeVisao(const QString& nomeArquivo);
 

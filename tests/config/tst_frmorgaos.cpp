@@ -105,6 +105,7 @@ private Q_SLOTS:
     void init()
     {
         m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->copiaScripts(); // the OK button creates bodies from them
         m_msg = std::make_unique<MensagensGravadas>();
         m_acoes.clear();
         m_modais.clear();

@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         m_m = new MensagensGravadas;
         m_p = new ProgramaTeste;
-        m_p->criaOrgao();
+        m_p->criaOrgaoDosScripts();
     }
     void cleanupTestCase()
     {

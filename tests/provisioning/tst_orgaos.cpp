@@ -70,7 +70,7 @@ private Q_SLOTS:
     {
         ProgramaTeste p;
         MensagensGravadas m;
-        p.criaOrgao();
+        p.criaOrgaoDosScripts();
         QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("AuxiliarBanco")));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
         const int arquivos = int(QDir(p.caminho(QStringLiteral("ScriptSQL/CreateTable")))

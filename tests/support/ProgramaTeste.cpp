@@ -4,11 +4,24 @@
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
+#include <filesystem>
 #include <stdexcept>
+
+// Files are copied without flushing them to disk: a test folder lives for one
+// test, and hundreds of flushes cost seconds on a busy machine.
+static bool copiaArquivo(const QString& origem, const QString& destino)
+{
+    std::error_code erro;
+    std::filesystem::copy_file(QFile::encodeName(origem).toStdString(),
+                               QFile::encodeName(destino).toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, erro);
+    return !erro && QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+}
 
 static void copiaArvore(const QString& origem, const QString& destino)
 {
@@ -19,7 +32,7 @@ static void copiaArvore(const QString& origem, const QString& destino)
         const QString relativo = QDir(origem).relativeFilePath(arquivo);
         const QString alvo = QDir(destino).filePath(relativo);
         QDir().mkpath(QFileInfo(alvo).absolutePath());
-        QFile::copy(arquivo, alvo);
+        copiaArquivo(arquivo, alvo);
     }
     // Empty folders are part of the layout too.
     QDirIterator pastas(origem, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -27,25 +40,28 @@ static void copiaArvore(const QString& origem, const QString& destino)
         QDir().mkpath(QDir(destino).filePath(QDir(origem).relativeFilePath(pastas.next())));
 }
 
+static int& vivos()
+{
+    static int n = 0;
+    return n;
+}
+
 ProgramaTeste::ProgramaTeste()
 {
     if (!m_dir.isValid()) throw std::runtime_error("temporary folder");
     const QString fontes = QStringLiteral(VADU_FONTES);
-    copiaArvore(fontes + QStringLiteral("/ScriptSQL"), caminho(QStringLiteral("ScriptSQL")));
     copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("Relatorios")));
     copiaArvore(fontes + QStringLiteral("/data"), caminho(QStringLiteral("data")));
-    for (const char* p : {"ScriptSQL/CreateTable", "ScriptSQL/Insert", "ScriptSQL/Atualizacoes",
-                          "Relatorios", "data"})
+    for (const char* p : {"Relatorios", "data"})
         QDir().mkpath(caminho(QString::fromLatin1(p)));
-    QFile::copy(fontes + QStringLiteral("/dados/OrgaosVADU.xml"), caminho(QStringLiteral("OrgaosVADU.xml")));
-    QFile::copy(fontes + QStringLiteral("/dados/vadu.ini"), caminho(QStringLiteral("vadu.ini")));
-    QFile::copy(QStringLiteral(VADU_DATA_MDB), caminho(QStringLiteral("data.mdb")));
-    QFile::setPermissions(caminho(QStringLiteral("data.mdb")),
-                          QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(caminho(QStringLiteral("vadu.ini")),
-                          QFile::ReadOwner | QFile::WriteOwner);
+    copiaArquivo(fontes + QStringLiteral("/dados/OrgaosVADU.xml"), caminho(QStringLiteral("OrgaosVADU.xml")));
+    copiaArquivo(fontes + QStringLiteral("/dados/vadu.ini"), caminho(QStringLiteral("vadu.ini")));
+    copiaArquivo(QStringLiteral(VADU_DATA_MDB), caminho(QStringLiteral("data.mdb")));
     ReiniciaEstado();
     Estado().PastaPrograma = pasta();
+    // While a program folder lives, the program's pauses (after starting the
+    // updater) only let events run.
+    if (vivos()++ == 0) Arquivos::InstalaEspera([](double) { QCoreApplication::processEvents(); });
     defineConfiguracao(QStringLiteral("Administrador/SenhaInicial"), QStringLiteral("adm123"));
     Estado().NomeBanco = NomeBancoPadrao;
     abreBancoData();
@@ -53,6 +69,7 @@ ProgramaTeste::ProgramaTeste()
 
 ProgramaTeste::~ProgramaTeste()
 {
+    if (--vivos() == 0) Arquivos::InstalaEspera({});
     ReiniciaEstado();
     Estado().PastaPrograma.clear();
 }
@@ -76,36 +93,50 @@ void ProgramaTeste::abreBancoData()
     Estado().BancoData = Banco::abre(caminho(NomeBancoData));
 }
 
-// The first body of a test run is built by the program's creation code from the
-// scripts; later ones copy that file, which saves the seconds each build takes.
-static QString& bancoCriado()
-{
-    static QTemporaryDir dir;
-    static QString caminho;
-    if (caminho.isEmpty() && dir.isValid()) caminho = dir.filePath(QStringLiteral("criado.mdb"));
-    return caminho;
-}
-
-void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
+void ProgramaTeste::registraOrgao(const QString& codigo, const QString& pastaDados)
 {
     Estado().BancoData.executa(
         QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
         {codigo, pastaDados});
-    if (!Arquivos::CopiaPasta(caminho(QStringLiteral("data")), caminho(pastaDados)))
-        throw std::runtime_error("template folder");
-    const QString destino = caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao);
-    if (QFileInfo::exists(bancoCriado())) {
-        QFile::remove(destino);
-        if (!QFile::copy(bancoCriado(), destino)) throw std::runtime_error("body copy");
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
-    } else {
-        if (!Orgaos::EstruturaBancoOrgao(pastaDados)) throw std::runtime_error("body creation");
-        // A closed, complete copy for the next bodies of this run.
-        Banco::abre(destino).copiaCompactada(bancoCriado());
-    }
+    if (!QDir().mkpath(caminho(pastaDados))) throw std::runtime_error("template folder");
+    copiaArvore(caminho(QStringLiteral("data")), caminho(pastaDados));
+}
+
+void ProgramaTeste::copiaScripts()
+{
+    if (m_scripts) return;
+    copiaArvore(QStringLiteral(VADU_FONTES "/ScriptSQL"), caminho(QStringLiteral("ScriptSQL")));
+    for (const char* p : {"ScriptSQL/CreateTable", "ScriptSQL/Insert", "ScriptSQL/Atualizacoes"})
+        QDir().mkpath(caminho(QString::fromLatin1(p)));
+    m_scripts = true;
+}
+
+void ProgramaTeste::abreOrgao(const QString& codigo, const QString& pastaDados)
+{
     Estado().CodigoOrgao = codigo;
     Estado().PastaDados = pastaDados;
     Estado().CaminhoDados = QLatin1Char('/') + pastaDados.trimmed() + QLatin1Char('/');
     Estado().BancoOrgao.fecha();
     Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
+}
+
+bool ProgramaTeste::copiaBancoCriado(const QString& pastaDados) const
+{
+    return copiaArquivo(QStringLiteral(VADU_ORGAO_CRIADO),
+                        caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
+}
+
+void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
+{
+    registraOrgao(codigo, pastaDados);
+    if (!copiaBancoCriado(pastaDados)) throw std::runtime_error("body copy");
+    abreOrgao(codigo, pastaDados);
+}
+
+void ProgramaTeste::criaOrgaoDosScripts(const QString& codigo, const QString& pastaDados)
+{
+    copiaScripts();
+    registraOrgao(codigo, pastaDados);
+    if (!Orgaos::EstruturaBancoOrgao(pastaDados)) throw std::runtime_error("body creation");
+    abreOrgao(codigo, pastaDados);
 }

@@ -129,10 +129,11 @@ inline std::unique_ptr<Instalacoes> Monta(bool comOrgaoAberto)
     Estado().ModoImportacao = Migracao::TextoModoImportacao;
     Migracao::ReiniciaMigracao();
     Migracao::RestauraGanchos();
-    // The test folder has no updater program: the databases are built from
-    // the scripts without starting it.
-    Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
-        return Orgaos::EstruturaBancoOrgao(pasta);
+    // The test folder has no updater program: each imported body gets a copy
+    // of the database the creation code built (a test of the creation's
+    // progress installs the creation itself).
+    Migracao::GanchosMigracao().criaBanco = [atual = i->atual.get()](const QString& pasta) {
+        return atual->copiaBancoCriado(pasta);
     };
     return i;
 }

@@ -281,6 +281,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, camaraQuebrada);
         auto i = Monta(false);
+        i->atual->copiaScripts();
+        Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
+            return Orgaos::EstruturaBancoOrgao(pasta);
+        };
         Estado().ModoImportacao.clear();
         const QString escolhido = i->anterior->caminho(QStringLiteral("lista 2015.mdb"));
         QVERIFY(QFile::copy(i->lista, escolhido));
