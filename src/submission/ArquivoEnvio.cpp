@@ -172,17 +172,22 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     e.BancoOrgao.copiaCompactada(copia);
     {
         Banco b = Banco::abre(copia);
+        bool compactar = false;
         try {
             filtraCopia(b, bim);
-            b.copiaCompactada(compactada);
+            // VACUUM INTO made the copy compact: only the pages the filter freed remain.
+            compactar = b.escalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() > 0;
+            if (compactar) b.copiaCompactada(compactada);
         } catch (...) {
             b.fecha();
             throw;
         }
         b.fecha();
+        if (compactar) {
+            remove(copia);
+            substitui(compactada, copia);
+        }
     }
-    remove(copia);
-    substitui(compactada, copia);
 
     informa(QStringLiteral("Compactando banco de dados..."));
     Compactador::Compacta(copia, novo);
