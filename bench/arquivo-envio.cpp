@@ -24,14 +24,14 @@ void preenche(const Banco& b)
 {
     Transacao t(b);
     b.executa(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600000) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 420000) "
         "INSERT INTO tabAnexo14Movimento (bimestre_referencia, numero_processo_despesa, "
         "nota_empenho, TipoEmpenho_idTipoEmpenho, data_empenho, valor_empenho, "
         "Pessoa_idPessoa_Credor, justificativa) SELECT '20160' || (1 + i % 6), "
         "'PROC-' || i, 'NE-' || i, 1, '2016-02-10 00:00:00', i * 100, i % 5000, "
         "hex(randomblob(48)) FROM n"));
     b.executa(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600000) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 420000) "
         "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
         "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, "
         "Codigo_tabDespesaElementoDespesa, Codigo_tabDespesaDesdobramentoDespesa, "

@@ -17,7 +17,7 @@ namespace {
 void preenche(const Banco& b)
 {
     Transacao t(b);
-    b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) "
+    b.executa(QStringLiteral("INSERT OR IGNORE INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) "
                              "VALUES (1, '52998224725', 'CREDOR'), (2, '11144477735', 'ORDENADOR')"));
     b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (2)"));
     b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, "
@@ -38,7 +38,7 @@ void preenche(const Banco& b)
                              "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
                              "bimestre_referencia, codigo, descricao) VALUES (6, 1, '201603', "
                              "'00030', 'J')"));
-    b.executa(QStringLiteral("INSERT INTO tabAnexo14_Retencoes (idRetencoes, codigo) VALUES (37, '000')"));
+    b.executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo) VALUES (37, '000')"));
     b.executa(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
         "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "

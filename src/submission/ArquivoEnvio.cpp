@@ -116,29 +116,37 @@ bool GeracaoEmAndamento()
     return g_emAndamento;
 }
 
-void VerificaArquivoEnvio(const QString& arquivo, const QString& pastaTrabalho, qint64 tamanho)
+void VerificaArquivoEnvio(const QString& arquivo, const QString& banco)
 {
-    const QString lido = QDir(pastaTrabalho).filePath(QStringLiteral("verifica_envio.tmp"));
-    Parciais parciais;
-    parciais.adiciona(lido);
-    QFile::remove(lido);
-    try {
-        Compactador::Descompacta(arquivo, lido);
-    } catch (const ErroCompactador& e) {
-        throw Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
-                   QStringLiteral("O arquivo de envio gravado está danificado: ") + e.descricao());
+    const auto recusa = [](const QString& motivo) {
+        return Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
+                    QStringLiteral("O arquivo de envio gravado está danificado: ") + motivo);
+    };
+    {
+        QString resultado;
+        try {
+            Banco b = Banco::abre(banco);
+            resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
+            b.fecha();
+        } catch (const ErroBanco& e) {
+            resultado = e.descricao();
+        }
+        if (resultado != QLatin1String("ok"))
+            throw recusa(QStringLiteral("o banco de dados não passa na verificação de "
+                                        "integridade (") + resultado + QLatin1Char(')'));
     }
-    if (tamanho >= 0 && QFileInfo(lido).size() != tamanho)
-        throw Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
-                   QStringLiteral("O arquivo de envio gravado não confere com o banco de dados "
-                                  "de exportação."));
-    Banco b = Banco::abre(lido);
-    const QString resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
-    b.fecha();
-    if (resultado != QLatin1String("ok"))
-        throw Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
-                   QStringLiteral("O banco de dados do arquivo de envio está danificado: ") +
-                       resultado);
+    // The whole stream is read and its CRC checked against what was packed.
+    QString erro;
+    if (!Compactador::Verifica(arquivo, &erro)) throw recusa(erro);
+    // The length the stream ends with (modulo 2^32, as gzip keeps it) must be the database's.
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 4 || !f.seek(f.size() - 4))
+        throw recusa(QStringLiteral("não foi possível ler o arquivo."));
+    const QByteArray fim = f.read(4);
+    const quint32 tamanho = quint32(quint8(fim[0])) | quint32(quint8(fim[1])) << 8 |
+                            quint32(quint8(fim[2])) << 16 | quint32(quint8(fim[3])) << 24;
+    if (fim.size() != 4 || tamanho != quint32(QFileInfo(banco).size()))
+        throw recusa(QStringLiteral("o tamanho não confere com o banco de dados de exportação."));
 }
 
 ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
@@ -172,6 +180,9 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     e.BancoOrgao.copiaCompactada(copia);
     {
         Banco b = Banco::abre(copia);
+        // A scratch copy: a failure removes it, so it needs no journal.
+        b.executa(QStringLiteral("PRAGMA journal_mode = OFF"));
+        b.executa(QStringLiteral("PRAGMA synchronous = OFF"));
         bool compactar = false;
         try {
             filtraCopia(b, bim);
@@ -191,7 +202,7 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
 
     informa(QStringLiteral("Compactando banco de dados..."));
     Compactador::Compacta(copia, novo);
-    VerificaArquivoEnvio(novo, pasta.path(), QFileInfo(copia).size());
+    VerificaArquivoEnvio(novo, copia);
     substitui(novo, r.arquivoOrgao);
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();

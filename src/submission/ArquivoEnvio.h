@@ -47,8 +47,7 @@ bool GeracaoEmAndamento();
 ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
                                 const std::function<void(const QString&)>& status = {});
 
-// Reads a packed submission file back: it must unpack whole (CRC and length),
-// to a database of `tamanho` bytes (when given) whose integrity check passes.
-// The unpacked copy goes into `pastaTrabalho` and is removed. Throws Erro.
-void VerificaArquivoEnvio(const QString& arquivo, const QString& pastaTrabalho,
-                          qint64 tamanho = -1);
+// Checks a packed submission file against the database it was made from: the
+// database passes its integrity check, the packed stream reads whole with its
+// CRC, and its recorded length is the database's. Throws Erro.
+void VerificaArquivoEnvio(const QString& arquivo, const QString& banco);

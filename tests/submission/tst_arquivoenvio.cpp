@@ -183,16 +183,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString origem = dir.filePath("origem.mdb");
         const QString pacote = dir.filePath("pacote.lrf");
-        if (estrago == 3) {
-            QFile f(origem);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(8192, 'x'));
-        } else {
-            banco().copiaCompactada(origem);
-        }
+        banco().copiaCompactada(origem);
         Compactador::Compacta(origem, pacote);
-        if (estrago != 3) VerificaArquivoEnvio(pacote, dir.path(), QFileInfo(origem).size());
-        if (estrago != 3) {
+        VerificaArquivoEnvio(pacote, origem);
+        QString comparado = origem;
+        if (estrago <= 1) {
             QFile f(pacote);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QByteArray dados = f.readAll();
@@ -201,15 +196,26 @@ private Q_SLOTS:
             f.resize(0);
             f.seek(0);
             f.write(dados);
+        } else {
+            comparado = dir.filePath("outro.mdb");
+            QFile f(comparado);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(estrago == 2 ? QByteArray() : QByteArray(8192, 'x'));
+        }
+        if (estrago == 2) {
+            // Another database: a different length.
+            QFile::remove(comparado);
+            Banco outro = Banco::abre(comparado);
+            outro.executa("CREATE TABLE t (a)");
+            outro.fecha();
         }
         bool recusado = false;
         try {
-            VerificaArquivoEnvio(pacote, dir.path(), estrago == 2 ? 1234 : -1);
-        } catch (const Erro&) {
-            recusado = true;
+            VerificaArquivoEnvio(pacote, comparado);
+        } catch (const Erro& e) {
+            recusado = e.descricao().startsWith("O arquivo de envio gravado está danificado: ");
         }
         QVERIFY(recusado);
-        QCOMPARE(QDir(dir.path()).entryList({"verifica*"}), QStringList());
     }
 
     void falhaRemoveOParcialEMantemOArquivoAnterior()
