@@ -355,9 +355,11 @@ void anulacoes(ContextoCritica& c)
 
 void saldos(ContextoCritica& c)
 {
+    // Sought by the note: the unary plus keeps the planner off the budget unit's index,
+    // which a body with one unit makes a scan of every commitment.
     const QString mesmoEmpenho = QStringLiteral(
-        "e.nota_empenho = m.nota_empenho AND e.numero_processo_despesa = "
-        "m.numero_processo_despesa AND e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"
+        "e.nota_empenho = m.nota_empenho AND +e.numero_processo_despesa = "
+        "m.numero_processo_despesa AND +e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"
         " = m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
     const QString sql =
         QStringLiteral("SELECT m.nota_empenho AS nota, "
@@ -434,6 +436,9 @@ void saldos(ContextoCritica& c)
 void Critica14(ContextoCritica& c)
 {
     reparaOrfaos(c.banco);
+    // The sections only read: one transaction spares a lock for each of their
+    // many small statements and gives them one view of the chain.
+    Transacao leitura(c.banco);
     if (RetornaOrgaoSas() == QVariant(true)) {
         // A company records only payments here.
         pagamentos(c);
@@ -453,4 +458,5 @@ void Critica14(ContextoCritica& c)
                 InformaMovimentoAusente(*d, c.problemas);
     }
     anulacoes(c);
+    leitura.confirma();
 }
