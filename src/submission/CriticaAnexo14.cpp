@@ -11,6 +11,8 @@
 #include "store/Pesquisas.h"
 #include "store/SaldosAnexo14.h"
 
+#include <QHash>
+
 namespace {
 
 // How a stored field reaches the record checks.
@@ -48,6 +50,37 @@ bool vazioOuZero(const QString& s)
 }
 
 
+// The lookups of one run, by id: the chain is read in one transaction, so an id
+// answers the same all through it, and a year of commitments names few of them.
+template <typename R> class Memo
+{
+public:
+    explicit Memo(R (*f)(const QString&)) : m_f(f) {}
+    R operator()(const QString& chave)
+    {
+        const auto it = m_valores.constFind(chave);
+        if (it != m_valores.constEnd()) return *it;
+        return *m_valores.insert(chave, m_f(chave));
+    }
+
+private:
+    R (*m_f)(const QString&);
+    QHash<QString, R> m_valores;
+};
+
+struct Pesquisas
+{
+    Memo<QString> documento{&RetornaDocumentoPessoa};
+    Memo<bool> responsavel42{&ExisteResponsavelAnexo42};
+    Memo<QString> codigoFonte{&BuscaCodigoFonte};
+    Memo<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
+    Memo<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
+    Memo<QString> funcao{&RetornaCodigoFuncao};
+    Memo<QString> subfuncao{&RetornaCodigoSubfuncao};
+    Memo<QString> projeto{&RetornaCodigoProgramaProjeto};
+    Memo<qint64> procedimentoEmpenho{&RetornaTipoProcedimento};
+};
+
 void reparaOrfaos(const Banco& b)
 {
     Transacao tr(b);
@@ -72,7 +105,7 @@ void reparaOrfaos(const Banco& b)
     tr.confirma();
 }
 
-void empenhos(ContextoCritica& c)
+void empenhos(ContextoCritica& c, Pesquisas& q)
 {
     ListaProblemas& p = c.problemas;
     const QString titulo = QStringLiteral("14 - Empenhos ");
@@ -122,13 +155,13 @@ void empenhos(ContextoCritica& c)
                       processo + QLatin1Char('.'),
                   QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "));
         } else {
-            QString documento = RetornaDocumentoPessoa(ordenador);
+            QString documento = q.documento(ordenador);
             if (vazioOuZero(documento)) {
                 const QString mostrado = documento;
                 if (!ValidaCPF(documento))
                     linha(QStringLiteral(" -  Ordenador de Despesa inválido. ") + mostrado,
                           cadastrarOrdenador);
-                if (!ExisteResponsavelAnexo42(ordenador))
+                if (!q.responsavel42(ordenador))
                     linha(QStringLiteral(" - Não há Ordenador de Despesa cadastrado."),
                           cadastrarOrdenador);
             }
@@ -140,8 +173,8 @@ void empenhos(ContextoCritica& c)
                                  "Número: ") +
                       processo + QLatin1Char('.'),
                   cadastrarOrdenador);
-        } else if (vazioOuZero(RetornaDocumentoPessoa(credor))) {
-            if (!ExisteResponsavelAnexo42(credor))
+        } else if (vazioOuZero(q.documento(credor))) {
+            if (!q.responsavel42(credor))
                 linha(QStringLiteral(" - Não há Credor cadastrado."), cadastrarOrdenador);
             linha(QStringLiteral(" - Não há credor cadastrado."),
                   QStringLiteral("Cadastrar a pessoa do credor corretamente. "));
@@ -153,17 +186,17 @@ void empenhos(ContextoCritica& c)
                                             "Empenho. Processo de Despesa: ") +
                                  processo + QLatin1Char('.'),
                              QStringLiteral("Informar a fonte no Empenho. "));
-        else if (BuscaCodigoFonte(t(r, "Fonte_idFonte")).trimmed().isEmpty())
+        else if (q.codigoFonte(t(r, "Fonte_idFonte")).trimmed().isEmpty())
             linha(QStringLiteral(" Empenho Nº ") + nota + QStringLiteral(", Movimento : ") +
                       periodo + QStringLiteral(". A fonte não foi encontrada."),
                   QStringLiteral("Cadastrar a fonte corretamente. "));
 
         const QString tipo = t(r, "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio");
-        if (RetornaDescricaoTipoProcedimento(tipo).isEmpty())
+        if (q.tipoProcedimento(tipo).isEmpty())
             linha(QStringLiteral(" - O tipo de Procedimento Licitatório '") + tipo +
                       QStringLiteral("' não existe."),
                   correcaoImportacao);
-        if (vazioOuZero(RetornaCodigoUnidadeOrcamentaria(
+        if (vazioOuZero(q.unidade(
                 t(r, "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"))))
             linha(QStringLiteral(" - A Unidade Organizacional não existe."),
                   QStringLiteral("Proceder com o cadastro. "));
@@ -173,7 +206,7 @@ void empenhos(ContextoCritica& c)
                                  "Processo de Despesa: ") +
                       processo + QLatin1Char('.'),
                   correcaoImportacao);
-        else if (RetornaCodigoFuncao(
+        else if (q.funcao(
                      t(r, "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"))
                      .isEmpty())
             linha(QStringLiteral(" - A Função especificada não existe."), correcaoImportacao);
@@ -183,7 +216,7 @@ void empenhos(ContextoCritica& c)
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
                   correcaoImportacao);
-        else if (vazioOuZero(RetornaCodigoSubfuncao(
+        else if (vazioOuZero(q.subfuncao(
                      t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))))
             linha(QStringLiteral(" - A Sub Função especificada não existe."), correcaoImportacao);
 
@@ -192,7 +225,7 @@ void empenhos(ContextoCritica& c)
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
                   QStringLiteral("Proceder com a correção cadastral de projetos no Empenho. "));
-        else if (RetornaCodigoProgramaProjeto(
+        else if (q.projeto(
                      t(r, "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"))
                      .isEmpty())
             linha(QStringLiteral(" - O Projeto não foi encontrado."),
@@ -201,7 +234,7 @@ void empenhos(ContextoCritica& c)
 }
 
 // Answers the rows added that do not count against the missing-movement question.
-int liquidacoes(ContextoCritica& c)
+int liquidacoes(ContextoCritica& c, Pesquisas& q)
 {
     ListaProblemas& p = c.problemas;
     int naoContadas = 0;
@@ -237,7 +270,7 @@ int liquidacoes(ContextoCritica& c)
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
-        if (RetornaTipoProcedimento(idEmpenho) < 39 &&
+        if (q.procedimentoEmpenho(idEmpenho) < 39 &&
             !r.nulo(QStringLiteral("data_emissao_documento_fiscal")) &&
             !ValidaData(texto(r, {"data_emissao_documento_fiscal", Tipo::Data})))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
@@ -444,8 +477,9 @@ void Critica14(ContextoCritica& c)
         pagamentos(c);
     } else {
         const int antes = c.problemas.quantidade();
-        empenhos(c);
-        const int naoContadas = liquidacoes(c);
+        Pesquisas q;
+        empenhos(c, q);
+        const int naoContadas = liquidacoes(c, q);
         pagamentos(c);
         saldos(c);
         if (c.problemas.quantidade() - antes - naoContadas == 0 &&
