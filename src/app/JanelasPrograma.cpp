@@ -7,6 +7,7 @@
 #include "config/ui/frmLocalizaPessoas.h"
 #include "tools/ui/JanelasBackup.h"
 #include "tools/ui/JanelasRelatorios.h"
+#include "submission/ui/RegistraJanelasEnvio.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
 #include "provisioning/Ponteiro.h"
 #include "provisioning/SincronizaAnexo42.h"
@@ -43,6 +44,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasBackup();
     RegistraJanelasRelatorios();
     frmLocalizaPessoas::DefineImpressaoOrgaos([] { ImprimeOrgaosJurisdicionados(); });
+    RegistraJanelasEnvio();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });

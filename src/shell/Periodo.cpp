@@ -156,7 +156,7 @@ bool ObrigatorioSeOcorreu(int chave)
 
 } // namespace
 
-QString AvisoOrgaoIncompativel()
+QString DescricaoOrgaoIncompativel()
 {
     const Banco& banco = Estado().BancoOrgao;
     const Consulta chave =
@@ -167,10 +167,16 @@ QString AvisoOrgaoIncompativel()
     const Consulta orgao = banco.consulta(
         QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"), {codigo});
     if (orgao.eof()) return {};
+    return orgao.texto(0);
+}
+
+QString AvisoOrgaoIncompativel()
+{
+    const QString orgao = DescricaoOrgaoIncompativel();
+    if (orgao.isEmpty()) return {};
     return QStringLiteral("Ha incompatibilidade dos dados do orgão, pois o mesmo esta sendo "
                           "gerado para ") +
-           orgao.texto(0) +
-           QStringLiteral(" entre em contato com ZEL para maiores informações.");
+           orgao + QStringLiteral(" entre em contato com ZEL para maiores informações.");
 }
 
 int ChaveCatalogo(int anexo) { return anexo <= 22 ? anexo : anexo - 1; }

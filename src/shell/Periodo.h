@@ -50,6 +50,10 @@ namespace AnexosDoBimestre {
 // Body check: when the settings row names another body known to tabOrgaos, the
 // warning naming it; empty otherwise. Throws on a database error.
 QString AvisoOrgaoIncompativel();
+// The description of the other body whose data the database holds: the settings
+// row names a body other than the current one (letter case counts) that
+// tabOrgaos knows. Empty otherwise. Throws on a database error.
+QString DescricaoOrgaoIncompativel();
 
 // The tabIndice key of an annex number: the catalogue has no row of its own for
 // Annex 23, so from Annex 24 on the key is one less than the number.

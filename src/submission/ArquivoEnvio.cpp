@@ -1,0 +1,246 @@
+#include "ArquivoEnvio.h"
+
+#include "platform/Banco.h"
+#include "platform/Compactador.h"
+#include "platform/Mensagens.h"
+#include "shell/CopiaArquivos.h"
+#include "shell/Estado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+namespace {
+
+bool g_emAndamento = false;
+
+class Andamento
+{
+public:
+    Andamento()
+    {
+        if (g_emAndamento)
+            throw Erro(QStringLiteral("GeraArquivoEnvio"), 0,
+                       QStringLiteral("O arquivo de envio já está sendo gerado."));
+        g_emAndamento = true;
+    }
+    ~Andamento() { g_emAndamento = false; }
+    Andamento(const Andamento&) = delete;
+    Andamento& operator=(const Andamento&) = delete;
+};
+
+// Files of this run that must not outlive a failure.
+class Parciais
+{
+public:
+    void adiciona(const QString& arquivo) { m_arquivos << arquivo; }
+    void libera() { m_arquivos.clear(); }
+    ~Parciais()
+    {
+        for (const QString& a : m_arquivos)
+            QFile::remove(a);
+    }
+
+private:
+    QStringList m_arquivos;
+};
+
+void remove(const QString& arquivo)
+{
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw Erro(QStringLiteral("GeraArquivoEnvio"), 75,
+                   QStringLiteral("Não foi possível remover o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(arquivo)));
+}
+
+// Replaces `destino` by `origem` in one step.
+void substitui(const QString& origem, const QString& destino)
+{
+    std::error_code erro;
+    std::filesystem::rename(std::filesystem::path(origem.toStdU16String()),
+                            std::filesystem::path(destino.toStdU16String()), erro);
+    if (erro)
+        throw Erro(QStringLiteral("GeraArquivoEnvio"), 58,
+                   QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                       .arg(QDir::toNativeSeparators(destino),
+                            QString::fromLocal8Bit(erro.message().c_str())));
+}
+
+void filtraCopia(const Banco& copia, const QString& bim)
+{
+    Transacao t(copia);
+    copia.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
+    copia.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"),
+                  {QLatin1Char(' ') + VersaoPrograma()});
+    copia.executa(QStringLiteral("UPDATE tabChave SET bimreferencia = ?"), {bim});
+    for (const QString& tabela : copia.tabelas()) {
+        QString coluna;
+        if (RegraDaTabela(tabela, copia.colunas(tabela), &coluna) != RegraTabela::Filtrada)
+            continue;
+        copia.executa(QStringLiteral("DELETE FROM [%1] WHERE [%2] IS NULL OR [%2] <> ?")
+                          .arg(Identificador(tabela), Identificador(coluna)),
+                      {bim});
+    }
+    t.confirma();
+}
+
+} // namespace
+
+QString NomeArquivoEnvio(const QString& bimReferencia)
+{
+    return QStringLiteral("data") + bimReferencia.mid(4, 2) + bimReferencia.mid(2, 2) +
+           QStringLiteral(".lrf");
+}
+
+RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,
+                          QString* colunaPeriodo)
+{
+    if (tabela.startsWith(QLatin1String("sqlite_"))) return RegraTabela::Sistema;
+    if (tabela.startsWith(QLatin1Char('~'))) return RegraTabela::Temporaria;
+    static const QStringList registros = {QStringLiteral("tabAnexo14"), QStringLiteral("tabAnexo13"),
+                                          QStringLiteral("tabAnexo21"), QStringLiteral("tabAnexo26")};
+    if (registros.contains(tabela.left(10)) || tabela == QLatin1String("Fontes") ||
+        tabela.left(25) == QLatin1String("ClassificacaoProgramatica"))
+        return RegraTabela::Registro;
+    for (const QString& c : colunas)
+        if (c == QLatin1String("BimReferencia") || c == QLatin1String("bimestre_referencia")) {
+            if (colunaPeriodo) *colunaPeriodo = c;
+            return RegraTabela::Filtrada;
+        }
+    return RegraTabela::SemPeriodo;
+}
+
+bool GeracaoEmAndamento()
+{
+    return g_emAndamento;
+}
+
+void VerificaArquivoEnvio(const QString& arquivo, const QString& banco)
+{
+    const auto recusa = [](const QString& motivo) {
+        return Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
+                    QStringLiteral("O arquivo de envio gravado está danificado: ") + motivo);
+    };
+    {
+        QString resultado;
+        try {
+            Banco b = Banco::abre(banco);
+            resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
+            b.fecha();
+        } catch (const ErroBanco& e) {
+            resultado = e.descricao();
+        }
+        if (resultado != QLatin1String("ok"))
+            throw recusa(QStringLiteral("o banco de dados não passa na verificação de "
+                                        "integridade (") + resultado + QLatin1Char(')'));
+    }
+    // The whole stream is read and its CRC checked against what was packed.
+    QString erro;
+    if (!Compactador::Verifica(arquivo, &erro)) throw recusa(erro);
+    // The length the stream ends with (modulo 2^32, as gzip keeps it) must be the database's.
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 4 || !f.seek(f.size() - 4))
+        throw recusa(QStringLiteral("não foi possível ler o arquivo."));
+    const QByteArray fim = f.read(4);
+    const quint32 tamanho = quint32(quint8(fim[0])) | quint32(quint8(fim[1])) << 8 |
+                            quint32(quint8(fim[2])) << 16 | quint32(quint8(fim[3])) << 24;
+    if (fim.size() != 4 || tamanho != quint32(QFileInfo(banco).size()))
+        throw recusa(QStringLiteral("o tamanho não confere com o banco de dados de exportação."));
+}
+
+ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
+                                const std::function<void(const QString&)>& status)
+{
+    Andamento andamento;
+    const auto informa = [&](const QString& t) {
+        if (status) status(t);
+    };
+    const EstadoExecucao& e = Estado();
+    const QString bim = e.BimReferenciaAtual;
+    if (bim.trimmed().size() != 6)
+        throw Erro(QStringLiteral("GeraArquivoEnvio"), 0,
+                   QStringLiteral("Não há bimestre aberto para gerar o arquivo."));
+    const QDir pasta(CaminhoPrograma(e.CaminhoDados));
+    const QString copia = pasta.filePath(NomeCopiaEnvio);
+    const QString compactada = pasta.filePath(NomeCopiaCompactada);
+    const QString nome = NomeArquivoEnvio(bim);
+    ResultadoEnvio r;
+    r.arquivoOrgao = pasta.filePath(nome);
+    const QString novo = r.arquivoOrgao + QStringLiteral(".novo");
+
+    Parciais parciais;
+    parciais.adiciona(copia);
+    parciais.adiciona(compactada);
+    parciais.adiciona(novo);
+    remove(copia);
+    remove(compactada);
+    remove(novo);
+
+    e.BancoOrgao.copiaCompactada(copia);
+    {
+        Banco b = Banco::abre(copia);
+        // A scratch copy: a failure removes it, so it needs no journal.
+        b.executa(QStringLiteral("PRAGMA journal_mode = OFF"));
+        b.executa(QStringLiteral("PRAGMA synchronous = OFF"));
+        bool compactar = false;
+        try {
+            filtraCopia(b, bim);
+            // VACUUM INTO made the copy compact: only the pages the filter freed remain.
+            compactar = b.escalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() > 0;
+            if (compactar) b.copiaCompactada(compactada);
+        } catch (...) {
+            b.fecha();
+            throw;
+        }
+        b.fecha();
+        if (compactar) {
+            remove(copia);
+            substitui(compactada, copia);
+        }
+    }
+
+    informa(QStringLiteral("Compactando banco de dados..."));
+    Compactador::Compacta(copia, novo);
+    VerificaArquivoEnvio(novo, copia);
+    substitui(novo, r.arquivoOrgao);
+    // The compacted copy stays in the body folder, as the file was made from it.
+    parciais.libera();
+
+    MsgBox(QStringLiteral("O sistema agora vai fazer a cópia do banco de dados de exportação. "
+                          "Clique em OK"),
+           Botoes::Ok, Icone::Informacao);
+    informa(QStringLiteral("Copiando para ") + pastaDestino + QStringLiteral("..."));
+
+    const QDir destino(pastaDestino);
+    r.arquivoDestino = destino.filePath(nome);
+    if (QFileInfo(r.arquivoDestino) == QFileInfo(r.arquivoOrgao)) {
+        r.copiado = true;
+        return r;
+    }
+    const QString copiaDestino = r.arquivoDestino + QStringLiteral(".novo");
+    Parciais parcialDestino;
+    parcialDestino.adiciona(copiaDestino);
+    QFile::remove(copiaDestino);
+    if (!destino.exists() || !CopiaArquivos(r.arquivoOrgao, copiaDestino)) {
+        if (!destino.exists())
+            MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
+                   QStringLiteral("Erro"));
+        return r;
+    }
+    if (!Compactador::Verifica(copiaDestino)) {
+        MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
+               QStringLiteral("Erro"));
+        return r;
+    }
+    try {
+        substitui(copiaDestino, r.arquivoDestino);
+    } catch (const Erro&) {
+        MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
+               QStringLiteral("Erro"));
+        return r;
+    }
+    parcialDestino.libera();
+    r.copiado = true;
+    return r;
+}

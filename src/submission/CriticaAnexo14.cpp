@@ -1,0 +1,496 @@
+#include "CriticasAnexos.h"
+
+#include "ValoresCritica.h"
+
+#include "platform/Banco.h"
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "store/CriticasAnexo14.h"
+#include "store/Pesquisas.h"
+#include "store/SaldosAnexo14.h"
+
+#include <QHash>
+
+namespace {
+
+// How a stored field reaches the record checks.
+enum class Tipo { Texto, Data, Valor };
+
+struct Campo
+{
+    const char* coluna;
+    Tipo tipo = Tipo::Texto;
+};
+
+QString texto(const Consulta& r, const Campo& k)
+{
+    const QVariant v = r.valor(QString::fromLatin1(k.coluna));
+    switch (k.tipo) {
+    case Tipo::Data: return TextoDataCampo(v);
+    case Tipo::Valor: return TextoValorCampo(v);
+    case Tipo::Texto: break;
+    }
+    return RetornaTextoCampo(v);
+}
+
+QString t(const Consulta& r, const char* coluna)
+{
+    return r.texto(QString::fromLatin1(coluna));
+}
+
+bool vazioOuZero(const QString& s)
+{
+    const QString v = s.trimmed();
+    if (v.isEmpty()) return true;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && d == 0;
+}
+
+
+// The lookups of one run, by id: the chain is read in one transaction, so an id
+// answers the same all through it, and a year of commitments names few of them.
+template <typename R> class Memo
+{
+public:
+    explicit Memo(R (*f)(const QString&)) : m_f(f) {}
+    R operator()(const QString& chave)
+    {
+        const auto it = m_valores.constFind(chave);
+        if (it != m_valores.constEnd()) return *it;
+        return *m_valores.insert(chave, m_f(chave));
+    }
+
+private:
+    R (*m_f)(const QString&);
+    QHash<QString, R> m_valores;
+};
+
+struct Pesquisas
+{
+    Memo<QString> documento{&RetornaDocumentoPessoa};
+    Memo<bool> responsavel42{&ExisteResponsavelAnexo42};
+    Memo<QString> codigoFonte{&BuscaCodigoFonte};
+    Memo<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
+    Memo<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
+    Memo<QString> funcao{&RetornaCodigoFuncao};
+    Memo<QString> subfuncao{&RetornaCodigoSubfuncao};
+    Memo<QString> projeto{&RetornaCodigoProgramaProjeto};
+    Memo<qint64> procedimentoEmpenho{&RetornaTipoProcedimento};
+};
+
+void reparaOrfaos(const Banco& b)
+{
+    Transacao tr(b);
+    b.executa(QStringLiteral(
+        "DELETE FROM tabAnexo14_Liquidacao WHERE Anexo14Empenho_idAnexo14Empenho NOT IN "
+        "(SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho IS NOT NULL)"));
+    b.executa(QStringLiteral(
+        "DELETE FROM tabAnexo14_Pagamento WHERE Anexo14Liquidacao_idAnexo14Liquidacao NOT IN "
+        "(SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao "
+        "WHERE idAnexo14Liquidacao IS NOT NULL)"));
+    b.executa(QStringLiteral(
+        "DELETE FROM tabAnexo14Anulacoes WHERE Anexo14Movimento_idAnexo14Empenho NOT IN "
+        "(SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho IS NOT NULL)"));
+    b.executa(QStringLiteral(
+        "DELETE FROM tabAnexo14_AnulacaoLiquidacao WHERE Anexo14Liquidacao_idAnexo14Liquidacao "
+        "NOT IN (SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao "
+        "WHERE idAnexo14Liquidacao IS NOT NULL)"));
+    b.executa(QStringLiteral(
+        "DELETE FROM tabAnexo14AnulacaoPagamento WHERE Anexo14Pagamento_idAnexo14Pagamento "
+        "NOT IN (SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento "
+        "WHERE idAnexo14Pagamento IS NOT NULL)"));
+    tr.confirma();
+}
+
+void empenhos(ContextoCritica& c, Pesquisas& q)
+{
+    ListaProblemas& p = c.problemas;
+    const QString titulo = QStringLiteral("14 - Empenhos ");
+    const QString detalhe = QStringLiteral("Anexo 14 ");
+    const QString cadastrarOrdenador =
+        QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
+    const QString correcaoImportacao =
+        QStringLiteral("Proceder com a correção do arquivo de importação. ");
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT * FROM tabAnexo14Movimento WHERE bimestre_referencia <= ? "
+                            "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
+                            "TipoEmpenho_idTipoEmpenho <> 4"),
+             {c.estado.BimReferenciaAtual});
+         !r.eof(); r.proximo()) {
+        const QString nota = t(r, "nota_empenho");
+        const QString processo = t(r, "numero_processo_despesa");
+        const QString periodo = t(r, "bimestre_referencia");
+        const auto linha = [&](const QString& problema, const QString& solucao) {
+            p.InsereProblema(titulo, detalhe, problema, solucao);
+        };
+
+        if (!ValidaEmpenhosAnexo14(
+                nota, processo, t(r, "TipoEmpenho_idTipoEmpenho"), t(r, "Fonte_idFonte"),
+                t(r, "Pessoa_idPessoa_credor"), t(r, "Pessoa_idPessoa_Ordenador"),
+                t(r, "RecursoVinculado_idRecursoVinculado"), texto(r, {"data_empenho", Tipo::Data}),
+                texto(r, {"valor_empenho", Tipo::Valor}),
+                t(r, "ClassificacaoNaturezaCategoriaEconomica_id"),
+                t(r, "ClassificacaoNaturezaGrupoNaturezaDespesa_id"),
+                t(r, "ClassificacaoNaturezaModalidadeAplicacao_id"),
+                t(r, "ClassificacaoNaturezaElementoDespesa_id"),
+                t(r, "ClassificacaoNaturezaDesdobramentoDespesa_id"),
+                t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"),
+                t(r, "numero_recibo_licitacao"), periodo))
+            p.InsereProblema(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: "),
+                             nota + c.estado.MensagemValidacao,
+                             QStringLiteral("Preencha os Dados do Empenho Corretamente "));
+
+        if (!r.nulo(QStringLiteral("data_empenho")) &&
+            !ValidaData(texto(r, {"data_empenho", Tipo::Data})))
+            linha(QStringLiteral(" - Data do empenho em formato inválido"),
+                  QStringLiteral("Cadastrar corretamente a data do empenho. "));
+
+        const QString ordenador = t(r, "Pessoa_idPessoa_Ordenador");
+        if (r.nulo(QStringLiteral("Pessoa_idPessoa_Ordenador"))) {
+            linha(QStringLiteral(" - Ordenador de Despesa não foi informado no Emmpenho, Processo "
+                                 "de Despesa Número: ") +
+                      processo + QLatin1Char('.'),
+                  QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "));
+        } else {
+            QString documento = q.documento(ordenador);
+            if (vazioOuZero(documento)) {
+                const QString mostrado = documento;
+                if (!ValidaCPF(documento))
+                    linha(QStringLiteral(" -  Ordenador de Despesa inválido. ") + mostrado,
+                          cadastrarOrdenador);
+                if (!q.responsavel42(ordenador))
+                    linha(QStringLiteral(" - Não há Ordenador de Despesa cadastrado."),
+                          cadastrarOrdenador);
+            }
+        }
+
+        const QString credor = t(r, "Pessoa_idPessoa_credor");
+        if (r.nulo(QStringLiteral("Pessoa_idPessoa_credor"))) {
+            linha(QStringLiteral(" - Credor não foi informado no Emmpenho, Processo de Despesa "
+                                 "Número: ") +
+                      processo + QLatin1Char('.'),
+                  cadastrarOrdenador);
+        } else if (vazioOuZero(q.documento(credor))) {
+            if (!q.responsavel42(credor))
+                linha(QStringLiteral(" - Não há Credor cadastrado."), cadastrarOrdenador);
+            linha(QStringLiteral(" - Não há credor cadastrado."),
+                  QStringLiteral("Cadastrar a pessoa do credor corretamente. "));
+        }
+
+        if (r.nulo(QStringLiteral("Fonte_idFonte")))
+            p.InsereProblema(QStringLiteral("14 - Empenhos"), detalhe,
+                             QStringLiteral(" - A fonte especificada não foi espeficada no "
+                                            "Empenho. Processo de Despesa: ") +
+                                 processo + QLatin1Char('.'),
+                             QStringLiteral("Informar a fonte no Empenho. "));
+        else if (q.codigoFonte(t(r, "Fonte_idFonte")).trimmed().isEmpty())
+            linha(QStringLiteral(" Empenho Nº ") + nota + QStringLiteral(", Movimento : ") +
+                      periodo + QStringLiteral(". A fonte não foi encontrada."),
+                  QStringLiteral("Cadastrar a fonte corretamente. "));
+
+        const QString tipo = t(r, "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio");
+        if (q.tipoProcedimento(tipo).isEmpty())
+            linha(QStringLiteral(" - O tipo de Procedimento Licitatório '") + tipo +
+                      QStringLiteral("' não existe."),
+                  correcaoImportacao);
+        if (vazioOuZero(q.unidade(
+                t(r, "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"))))
+            linha(QStringLiteral(" - A Unidade Organizacional não existe."),
+                  QStringLiteral("Proceder com o cadastro. "));
+
+        if (r.nulo(QStringLiteral("ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao")))
+            linha(QStringLiteral(" - Classificação Funcional não foi especificada no Empenho, "
+                                 "Processo de Despesa: ") +
+                      processo + QLatin1Char('.'),
+                  correcaoImportacao);
+        else if (q.funcao(
+                     t(r, "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"))
+                     .isEmpty())
+            linha(QStringLiteral(" - A Função especificada não existe."), correcaoImportacao);
+
+        if (r.nulo(QStringLiteral("ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca")))
+            linha(QStringLiteral(" - A Sub Função não foi especificada no Empenho, Processo de "
+                                 "Despesa: ") +
+                      processo + QLatin1Char('.'),
+                  correcaoImportacao);
+        else if (vazioOuZero(q.subfuncao(
+                     t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))))
+            linha(QStringLiteral(" - A Sub Função especificada não existe."), correcaoImportacao);
+
+        if (r.nulo(QStringLiteral("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj")))
+            linha(QStringLiteral(" - O Projeto não foi especificado no Empenho, Processo de "
+                                 "Despesa: ") +
+                      processo + QLatin1Char('.'),
+                  QStringLiteral("Proceder com a correção cadastral de projetos no Empenho. "));
+        else if (q.projeto(
+                     t(r, "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"))
+                     .isEmpty())
+            linha(QStringLiteral(" - O Projeto não foi encontrado."),
+                  QStringLiteral("Proceder com a correção cadastral do empenho"));
+    }
+}
+
+// Answers the rows added that do not count against the missing-movement question.
+int liquidacoes(ContextoCritica& c, Pesquisas& q)
+{
+    ListaProblemas& p = c.problemas;
+    int naoContadas = 0;
+    for (Consulta r = c.banco.consulta(QStringLiteral(
+             "SELECT m.numero_processo_despesa, m.nota_empenho, l.numero_processo_pagamento "
+             "FROM tabAnexo14_Liquidacao l INNER JOIN tabAnexo14Movimento m "
+             "ON l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho "
+             "WHERE m.TipoEmpenho_idTipoEmpenho = 4"));
+         !r.eof(); r.proximo()) {
+        p.InsereProblema(QStringLiteral("14 - Liquidações"),
+                         QStringLiteral("Empenho: 'Nº Processo - ") + r.texto(0) +
+                             QStringLiteral(", Nota de Empenho: ") + r.texto(1) +
+                             QStringLiteral("', Liquidação: ") + r.texto(2),
+                         QStringLiteral("Liquidação relacionada a um reforço"),
+                         QStringLiteral("Verificar cadastro da liquidação"));
+        ++naoContadas;
+    }
+
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT * FROM tabAnexo14_Liquidacao WHERE bimestre_referencia <= ?"),
+             {c.estado.BimReferenciaAtual});
+         !r.eof(); r.proximo()) {
+        const QString processo = t(r, "numero_processo_pagamento");
+        const QString idEmpenho = t(r, "Anexo14Empenho_idAnexo14Empenho");
+        if (!ValidaLiquidacoesAnexo14(
+                idEmpenho, t(r, "TipoDocumentoFiscal_idTipoDocumentoFiscal"), processo,
+                t(r, "numero_documento_fiscal"), t(r, "numero_serie_documento_fiscal"),
+                texto(r, {"data_emissao_documento_fiscal", Tipo::Data}), t(r, "numero_chave"),
+                texto(r, {"valor_faturado", Tipo::Valor}), t(r, "numero_documento_liquidacao"),
+                texto(r, {"data_liquidacao", Tipo::Data}),
+                texto(r, {"valor_liquidacao", Tipo::Valor}), t(r, "Pessoa_idPessoa_credor"),
+                t(r, "Pessoa_idPessoa_responsavel"), t(r, "bimestre_referencia")))
+            p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
+                             processo + c.estado.MensagemValidacao,
+                             QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
+        if (q.procedimentoEmpenho(idEmpenho) < 39 &&
+            !r.nulo(QStringLiteral("data_emissao_documento_fiscal")) &&
+            !ValidaData(texto(r, {"data_emissao_documento_fiscal", Tipo::Data})))
+            p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
+                             QStringLiteral(" - Data da emissão do documento fiscal em formato "
+                                            "inválido"),
+                             QStringLiteral("Cadastrar corretamente a data da emissão do "
+                                            "documento fiscal. "));
+    }
+    return naoContadas;
+}
+
+// The four sections that pass each row to its record check.
+using Validacao = bool (*)(const QStringList&);
+struct SecaoValidacao
+{
+    const char* tabela;
+    QVector<Campo> campos;
+    Validacao valida;
+    const char* titulo;
+    const char* detalhe;   // followed by the column below
+    const char* nomeDetalhe;
+    bool detalheComPeriodo; // then "Movimento: " and the period
+    const char* solucao;
+};
+
+void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
+{
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT * FROM %1 WHERE bimestre_referencia <= ?")
+                 .arg(QLatin1String(s.tabela)),
+             {c.estado.BimReferenciaAtual});
+         !r.eof(); r.proximo()) {
+        QStringList v;
+        for (const Campo& k : s.campos)
+            v << texto(r, k);
+        if (s.valida(v)) continue;
+        QString detalhe = QString::fromUtf8(s.detalhe) + t(r, s.nomeDetalhe);
+        if (s.detalheComPeriodo)
+            detalhe += QStringLiteral("Movimento: ") + t(r, "bimestre_referencia");
+        c.problemas.InsereProblema(QString::fromUtf8(s.titulo), detalhe,
+                                   c.estado.MensagemValidacao, QString::fromUtf8(s.solucao));
+    }
+}
+
+const char* const SolucaoAnulacao = "Preencha os Dados da Anulação Corretamente ";
+
+void pagamentos(ContextoCritica& c)
+{
+    validaSecao(c, {"tabAnexo14_Pagamento",
+                    {{"Anexo14Liquidacao_idAnexo14Liquidacao"},
+                     {"Anexo26ContaBancaria_idContaBancaria"},
+                     {"documento_pagamento_tipo"},
+                     {"documento_pagamento_numero"},
+                     {"documento_pagamento_data", Tipo::Data},
+                     {"Pessoa_idPessoa_credor"},
+                     {"valor_pagamento", Tipo::Valor},
+                     {"retencao_idRetencao"},
+                     {"bimestre_referencia"}},
+                    [](const QStringList& v) {
+                        return ValidaPagamentosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                                                       v[7], v[8]);
+                    },
+                    "14 - Pagamentos",
+                    "Pagamento: ",
+                    "documento_pagamento_numero",
+                    false,
+                    "Preencha os Dados do Pagamento Corretamente "});
+    validaSecao(c, {"tabAnexo14AnulacaoPagamento",
+                    {{"Anexo14Pagamento_idAnexo14Pagamento"},
+                     {"nota_anulacao"},
+                     {"valor_anulado", Tipo::Valor},
+                     {"data_anulacao", Tipo::Data},
+                     {"motivo_anulacao"},
+                     {"bimestre_referencia"}},
+                    [](const QStringList& v) {
+                        return ValidaAnulacoesPagamentoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+                    },
+                    "14 - Anulação de Pagamentos",
+                    "Anulação: ",
+                    "nota_anulacao",
+                    false,
+                    SolucaoAnulacao});
+}
+
+void anulacoes(ContextoCritica& c)
+{
+    // The reason comes before the date here.
+    const QVector<Campo> campos = {{"nota_anulacao"},
+                                   {"valor_anulado", Tipo::Valor},
+                                   {"motivo_anulacao"},
+                                   {"data_anulacao", Tipo::Data},
+                                   {"bimestre_referencia"}};
+    validaSecao(c, {"tabAnexo14Anulacoes",
+                    QVector<Campo>{{"Anexo14Movimento_idAnexo14Empenho"}} + campos,
+                    [](const QStringList& v) {
+                        return ValidaAnulacoesEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+                    },
+                    "14 - Anulação de Empenhos",
+                    "Anulação: ",
+                    "nota_anulacao",
+                    true,
+                    SolucaoAnulacao});
+    validaSecao(c, {"tabAnexo14_AnulacaoLiquidacao",
+                    QVector<Campo>{{"Anexo14Liquidacao_idAnexo14Liquidacao"}} + campos,
+                    [](const QStringList& v) {
+                        return ValidaAnulacoesLiquidacaoAnexo14(v[0], v[1], v[2], v[3], v[4],
+                                                                v[5]);
+                    },
+                    "14 - Anulação de Liquidação",
+                    "Anulação: ",
+                    "nota_anulacao",
+                    true,
+                    SolucaoAnulacao});
+}
+
+void saldos(ContextoCritica& c)
+{
+    // Sought by the note: the unary plus keeps the planner off the budget unit's index,
+    // which a body with one unit makes a scan of every commitment.
+    const QString mesmoEmpenho = QStringLiteral(
+        "e.nota_empenho = m.nota_empenho AND +e.numero_processo_despesa = "
+        "m.numero_processo_despesa AND +e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"
+        " = m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
+    const QString sql =
+        QStringLiteral("SELECT m.nota_empenho AS nota, "
+                       "(SELECT SUM(e.valor_empenho) FROM tabAnexo14Movimento e WHERE %1) "
+                       "AS TotalEmpenhado, "
+                       "(SELECT SUM(l.valor_liquidacao) FROM tabAnexo14_Liquidacao l "
+                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho) "
+                       "AS TotalLiquidado, "
+                       "(SELECT SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' "
+                       "THEN -p.valor_pagamento ELSE p.valor_pagamento END) "
+                       "FROM tabAnexo14_Pagamento p INNER JOIN tabAnexo14_Liquidacao l "
+                       "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
+                       "INNER JOIN tabAnexo14_Retencoes r ON p.retencao_idRetencao = r.idRetencoes "
+                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho "
+                       "AND r.codigo IS NOT NULL) AS TotalPago, "
+                       "(SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a "
+                       "INNER JOIN tabAnexo14Movimento e "
+                       "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho WHERE %1) "
+                       "AS TotalAnulado, "
+                       "(SELECT SUM(a.valor_anulado) FROM tabAnexo14_AnulacaoLiquidacao a "
+                       "INNER JOIN tabAnexo14_Liquidacao l "
+                       "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
+                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho) "
+                       "AS TotalAnuladoLiq, "
+                       "(SELECT SUM(a.valor_anulado) FROM tabAnexo14AnulacaoPagamento a "
+                       "INNER JOIN tabAnexo14_Pagamento p "
+                       "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
+                       "INNER JOIN tabAnexo14_Liquidacao l "
+                       "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
+                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho) "
+                       "AS TotalAnuladoPagto "
+                       "FROM tabAnexo14Movimento m WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
+                       "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER)")
+            .arg(mesmoEmpenho);
+    const auto valor = [](const Consulta& r, const char* coluna) {
+        return ValorCampo(r.valor(QString::fromLatin1(coluna))).value_or(Moeda());
+    };
+    for (Consulta r = c.banco.consulta(sql, {c.estado.BimReferenciaAtual}); !r.eof();
+         r.proximo()) {
+        const Moeda empenhado = valor(r, "TotalEmpenhado") - valor(r, "TotalAnulado");
+        const Moeda liquidado = valor(r, "TotalLiquidado") - valor(r, "TotalAnuladoLiq");
+        const Moeda pago = valor(r, "TotalPago") - valor(r, "TotalAnuladoPagto");
+        const QString detalhe = QStringLiteral("Empenho: ") + r.texto(0);
+        if (liquidado > empenhado)
+            c.problemas.InsereProblema(
+                QStringLiteral("14 - Empenhos/Liquidações/Anulações de Liquidações"), detalhe,
+                QStringLiteral(" - Soma de Liquidações e anulações maior que o valor empenhado "
+                               "e anulado."),
+                QStringLiteral("Corrija o valor liquidado ou o valor anulado no bimestre."));
+        if (pago > liquidado)
+            c.problemas.InsereProblema(
+                QStringLiteral("14 - Liquidações/Pagamentos/Anulações de Pagamentos"), detalhe,
+                QStringLiteral(" - Soma de Pagamentos e anulações maior que o valor liquidado e "
+                               "anulado."),
+                QStringLiteral("Corrija o valor pago ou o valor anulado no bimestre."));
+    }
+
+    for (Consulta r = c.banco.consulta(QStringLiteral(
+             "SELECT m.nota_empenho FROM tabAnexo14Movimento m "
+             "INNER JOIN tabAnexo14_TipoProcedimentoLicitatorio t ON "
+             "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = "
+             "t.idTipoProcedimentoLicitatorio "
+             "WHERE t.entregaLicitacaoDispensaInexigibilidade = 1 "
+             "AND m.numero_recibo_licitacao IS NULL"));
+         !r.eof(); r.proximo())
+        c.problemas.InsereProblema(QStringLiteral("13 - Licitações / XIV - Empenhos"),
+                                   QStringLiteral("Empenho: ") + r.texto(0),
+                                   QStringLiteral(" Requerido número do recibo no Anexo 38"),
+                                   QStringLiteral("Verif. dados inseridos no Anexo 38."));
+}
+
+} // namespace
+
+void Critica14(ContextoCritica& c)
+{
+    reparaOrfaos(c.banco);
+    // The sections only read: one transaction spares a lock for each of their
+    // many small statements and gives them one view of the chain.
+    Transacao leitura(c.banco);
+    if (RetornaOrgaoSas() == QVariant(true)) {
+        // A company records only payments here.
+        pagamentos(c);
+    } else {
+        const int antes = c.problemas.quantidade();
+        Pesquisas q;
+        empenhos(c, q);
+        const int naoContadas = liquidacoes(c, q);
+        pagamentos(c);
+        saldos(c);
+        if (c.problemas.quantidade() - antes - naoContadas == 0 &&
+            c.banco
+                .escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE "
+                                        "bimestre_referencia <= ? LIMIT 1"),
+                         {c.estado.BimReferenciaAtual})
+                .isNull())
+            if (const DefinicaoCritica* d = BuscaCritica(QStringLiteral("Critica14")))
+                InformaMovimentoAusente(*d, c.problemas);
+    }
+    anulacoes(c);
+    leitura.confirma();
+}

@@ -1,0 +1,372 @@
+#include "CriticasGerais.h"
+
+#include "platform/Banco.h"
+#include "platform/Mensagens.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/Periodo.h"
+#include "store/Pesquisas.h"
+
+namespace {
+
+const QString& periodo(const ContextoCritica& c)
+{
+    return c.estado.BimReferenciaAtual;
+}
+
+// The annex references of persons that the person check follows, in its order.
+struct ReferenciaPessoa
+{
+    const char* tabela;
+    const char* coluna;
+    const char* condicao; // extra condition on the annex row, "t." its alias
+    const char* rotulo;
+};
+const ReferenciaPessoa ReferenciasPessoa[] = {
+    {"tabAnexo13Contratos", "Pessoa_idPessoa", "date(t.InicioVigencia) > '2016-08-08'",
+     "Anexo 13 Contratos; "},
+    {"tabAnexo14Movimento", "Pessoa_idPessoa_Ordenador", "t.TipoEmpenho_idTipoEmpenho <> 4",
+     "Anexo 14 Empenhos (Ordenador de Despesa); "},
+    {"tabAnexo14Movimento", "Pessoa_idPessoa_credor", "t.TipoEmpenho_idTipoEmpenho <> 4",
+     "Anexo 14 Empenhos (Pessoa Credor); "},
+    {"tabAnexo14_Liquidacao", "Pessoa_idPessoa_credor", nullptr,
+     "Anexo 14 Liquidação (Pessoa Credor); "},
+    {"tabAnexo14_Liquidacao", "Pessoa_idPessoa_responsavel", nullptr,
+     "Anexo 14 Liquidação (Pessoa Responsável); "},
+    {"tabAnexo14_Pagamento", "Pessoa_idPessoa_credor", nullptr,
+     "Anexo 14 Pagamentos (Pessoa Credor); "},
+    {"tabAnexo15_MovimentoConsorcioPublico", "Pessoa_idPessoa", nullptr,
+     "Anexo 15 Consórcio Público (Pessoa Relacionada); "},
+    {"tabAnexo26ContaResponsavel", "Pessoa_idPessoa", nullptr,
+     "Anexo 26 Contas Bancárias (Pessoa Responsável); "},
+};
+
+// Every column of the body that holds a person's id: the annex references and
+// the court's Annex 42 links alike, so that no stored reference is left dangling.
+QStringList colunasPessoa(const Banco& banco)
+{
+    QStringList selecoes;
+    for (const QString& tabela : banco.tabelas()) {
+        if (tabela.compare(QLatin1String("Pessoa"), Qt::CaseInsensitive) == 0) continue;
+        if (tabela.startsWith(QLatin1String("sqlite_"))) continue;
+        for (const QString& coluna : banco.colunas(tabela)) {
+            const QString c = coluna.toLower();
+            if (c == QLatin1String("idpessoa") || c.startsWith(QLatin1String("pessoa_idpessoa")))
+                selecoes << QStringLiteral("SELECT [%2] FROM [%1] WHERE [%2] IS NOT NULL")
+                                .arg(Identificador(tabela), Identificador(coluna));
+        }
+    }
+    return selecoes;
+}
+
+bool vazioOuBranco(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+void VerificaPessoasMovimentos(ContextoCritica& c)
+{
+    QString lista;
+    for (const ReferenciaPessoa& r : ReferenciasPessoa) {
+        QString sql = QStringLiteral("SELECT 1 FROM %1 t LEFT JOIN Pessoa p ON t.%2 = p.idPessoa "
+                                     "WHERE p.idPessoa IS NULL")
+                          .arg(QLatin1String(r.tabela), QLatin1String(r.coluna));
+        if (r.condicao) sql += QStringLiteral(" AND ") + QLatin1String(r.condicao);
+        if (!c.banco.escalar(sql + QStringLiteral(" LIMIT 1")).isNull())
+            lista += QString::fromUtf8(r.rotulo);
+    }
+    if (lista.trimmed().isEmpty()) return;
+    c.problemas.InsereProblema(
+        QStringLiteral("Cadastro de Pessoas"),
+        QStringLiteral(" Existem movimentos sem pessoas relacionadas. ") + lista,
+        QStringLiteral("Verificar e relacionar os dados correspondentes. "));
+}
+
+qint64 LimpaPessoasSemUso(const Banco& banco)
+{
+    if (ContarPessoas() > 10000)
+        MsgBox(QStringLiteral("Seu cadastro de pessoas possui mais de 10000 pessoas.") +
+                   QLatin1Char('\r') +
+                   QStringLiteral("O sistema irá realizar uma limpeza no cadastro para a geração "
+                                  "do arquivo.") +
+                   QLatin1Char('\r') +
+                   QStringLiteral("Se necessário importe novamente o arquivo para os próximos "
+                                  "bimestres."),
+               Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta do Sistema"));
+    const QStringList usados = colunasPessoa(banco);
+    Transacao t(banco);
+    const qint64 n =
+        usados.isEmpty()
+            ? banco.executa(QStringLiteral("DELETE FROM Pessoa"))
+            : banco.executa(QStringLiteral("DELETE FROM Pessoa WHERE idPessoa NOT IN (") +
+                            usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
+    t.confirma();
+    return n;
+}
+
+void limpaPessoas(ContextoCritica& c)
+{
+    LimpaPessoasSemUso(c.banco);
+}
+
+void CriticaFontes(ContextoCritica& c)
+{
+    const QString& bim = periodo(c);
+    {
+        // Commitments of the open period still pointing at another period's source row.
+        const Consulta rs = c.banco.consulta(
+            QStringLiteral(
+                "SELECT DISTINCT f.FontesGovernoEstadual_idFontesGovernoEstadual AS idEstadual, "
+                "m.idAnexo14Empenho AS idEmpenho, fe.codigo AS codigo "
+                "FROM tabAnexo14Movimento m "
+                "INNER JOIN Fontes f ON m.Fonte_idFonte = f.idFontes "
+                "INNER JOIN FontesGovernoEstadual fe "
+                "ON f.FontesGovernoEstadual_idFontesGovernoEstadual = fe.idFontesGovernoEstadual "
+                "WHERE m.bimestre_referencia = ? AND f.BimReferencia <> ?"),
+            {bim, bim});
+        if (!rs.eof()) {
+            Transacao t(c.banco);
+            for (Consulta r = rs; !r.eof(); r.proximo()) {
+                QString id = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
+                if (id.isEmpty()) {
+                    c.banco.executa(
+                        QStringLiteral("INSERT INTO Fontes "
+                                       "(FontesGovernoEstadual_idFontesGovernoEstadual, "
+                                       "BimReferencia) VALUES (?, ?)"),
+                        {r.valor(QStringLiteral("idEstadual")), bim});
+                    id = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
+                }
+                if (id.isEmpty())
+                    throw Erro(QStringLiteral("CriticaFontes"), 94,
+                               QStringLiteral("A fonte de recursos ") +
+                                   r.texto(QStringLiteral("codigo")) +
+                                   QStringLiteral(" não pôde ser ativada no bimestre."));
+                c.banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Fonte_idFonte = ? "
+                                               "WHERE idAnexo14Empenho = ? AND "
+                                               "bimestre_referencia = ?"),
+                                {id.toLongLong(), r.valor(QStringLiteral("idEmpenho")), bim});
+            }
+            t.confirma();
+        }
+    }
+
+    if (RetornaEsfera() != QLatin1String("M")) return;
+    {
+        Transacao t(c.banco);
+        c.banco.executa(QStringLiteral(
+            "DELETE FROM FontesGovernoMunicipal WHERE idFontesGovernoMunicipal NOT IN "
+            "(SELECT FontesGovernoMunicipal_idFontesGovernoMunicipal FROM Fontes "
+            "WHERE FontesGovernoMunicipal_idFontesGovernoMunicipal IS NOT NULL)"));
+        t.confirma();
+    }
+    struct Componente
+    {
+        const char* coluna;
+        const char* vazio;
+        const char* lista; // null: no list test
+        const char* antes;
+        const char* depois; // the source's code follows when set
+        bool nomeiaFonte;
+    };
+    const Componente componentes[] = {
+        {"NumeroDocumentoIdentificacao", "Identificador de Uso não informado.",
+         "FontesGovernoMunicipalIdentificadorUso", "Identificador de Uso '",
+         "' inválido. Fonte: '", true},
+        {"FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos",
+         "Grupo de Destinação de Recursos inválido.", "FontesGovernoMunicipalGrupoDestinacaoRecurso",
+         "Grupo de destinação '", "' inválido.", false},
+        {"FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos",
+         "Especificações Destinação de Recursos inválido.",
+         "FontesGovernoMunicipalEspecificacaoFonte", "Especificação de Fonte '", "' inválido.",
+         false},
+        {"FontesGovMun_DetalhamentoDestinacoesRecurso",
+         "Detalhamento das Destinações de uso inválido. ", nullptr, nullptr, nullptr, false},
+    };
+    const QString anexo = QStringLiteral("Fontes de Recurso");
+    const QString solucao = QStringLiteral("Verificar cadastro de Fontes de Recurso");
+    for (Consulta r = c.banco.consulta(QStringLiteral(
+             "SELECT fm.* FROM FontesGovernoMunicipal fm INNER JOIN Fontes f "
+             "ON f.FontesGovernoMunicipal_idFontesGovernoMunicipal = fm.idFontesGovernoMunicipal "
+             "WHERE fm.descricao = ''"));
+         !r.eof(); r.proximo()) {
+        const QString codigo = r.texto(QStringLiteral("codigo"));
+        const QString prefixo =
+            codigo.trimmed().isEmpty() ? QString() : codigo + QStringLiteral(" - ");
+        for (const Componente& k : componentes) {
+            const QVariant v = r.valor(QString::fromLatin1(k.coluna));
+            if (vazioOuBranco(v)) {
+                c.problemas.InsereProblema(anexo, prefixo + QString::fromUtf8(k.vazio), solucao);
+                continue;
+            }
+            if (!k.lista) continue;
+            const bool existe =
+                !c.banco
+                     .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1")
+                                  .arg(QLatin1String(k.lista)),
+                              {v.toString()})
+                     .isNull();
+            if (existe) continue;
+            QString texto = QString::fromUtf8(k.antes) + v.toString() + QString::fromUtf8(k.depois);
+            if (k.nomeiaFonte) texto += codigo + QLatin1Char('\'');
+            c.problemas.InsereProblema(anexo, prefixo + texto, solucao);
+        }
+    }
+}
+
+void CriticaInstitucional(ContextoCritica& c)
+{
+    const QString anexo = QStringLiteral("Classificação Institucional");
+    const QString rever = QStringLiteral("Rever informações para Classificação Institucional");
+    Consulta r = c.banco.consulta(QStringLiteral(
+        "SELECT o.idClassificacaoInstitucionalOrgao AS idOrgao, "
+        "u.idClassificacaoInstitucionalUnidadeOrcamentaria AS idUnidade, o.codigo AS codigoOrgao, "
+        "u.codigo AS codigoUnidade, u.nome AS nome, u.cnpj AS cnpj "
+        "FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
+        "LEFT JOIN ClassificacaoInstitucionalOrgao o "
+        "ON u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
+        "o.idClassificacaoInstitucionalOrgao"));
+    if (r.eof()) {
+        c.problemas.InsereProblema(anexo,
+                                   QStringLiteral("Dados de Classificação Institucional não "
+                                                  "informados."),
+                                   QStringLiteral("Digitar informações para Classificação "
+                                                  "Institucional"));
+        return;
+    }
+    for (; !r.eof(); r.proximo()) {
+        if (r.nulo(QStringLiteral("idOrgao")))
+            c.problemas.InsereProblema(anexo, QStringLiteral("Orgao não informado."), rever);
+        if (r.nulo(QStringLiteral("codigoOrgao")))
+            c.problemas.InsereProblema(anexo, QStringLiteral("Código do órgão não informado."),
+                                       rever);
+        if (r.nulo(QStringLiteral("codigoUnidade")))
+            c.problemas.InsereProblema(
+                anexo, QStringLiteral("Código da Unidade Orçamentária não informado."), rever);
+        if (r.nulo(QStringLiteral("nome")))
+            c.problemas.InsereProblema(
+                anexo, QStringLiteral("Nome da Unidade Orçamentária não informado."), rever);
+    }
+}
+
+void CriticaProgramatica(ContextoCritica& c)
+{
+    {
+        Transacao t(c.banco);
+        c.banco.executa(QStringLiteral(
+            "DELETE FROM ClassificacaoProgramaticaProjeto WHERE "
+            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma IS NULL OR "
+            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma NOT IN "
+            "(SELECT idClassificacaoProgramaticaPrograma FROM ClassificacaoProgramaticaPrograma "
+            "WHERE idClassificacaoProgramaticaPrograma IS NOT NULL)"));
+        // Only programmes reached through a project are padded.
+        c.banco.executa(QStringLiteral(
+            "UPDATE ClassificacaoProgramaticaPrograma SET codigo = substr('00000' || codigo, -5) "
+            "WHERE codigo IS NOT NULL AND length(codigo) <> 5 AND "
+            "idClassificacaoProgramaticaPrograma IN "
+            "(SELECT ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
+            "FROM ClassificacaoProgramaticaProjeto)"));
+        c.banco.executa(QStringLiteral(
+            "UPDATE ClassificacaoProgramaticaProjeto SET codigo = substr('00000' || codigo, -5) "
+            "WHERE codigo IS NOT NULL AND length(codigo) <> 5"));
+        t.confirma();
+    }
+    const QString anexo = QStringLiteral("Classificação Programática");
+    const QString digitar = QStringLiteral("Digitar informações para Classificação Programática");
+    const QString nenhum = QStringLiteral("Projetos/Atividades não informados.");
+
+    struct Tabela
+    {
+        const char* tabela;
+        const char* semCodigo;
+        const char* tamanho;
+        const char* semDescricao;
+        const char* verificar;
+        const char* tamanhoSolucao; // remedy of the length row when it differs
+    };
+    const Tabela tabelas[] = {
+        {"ClassificacaoProgramaticaPrograma", "Código de Programa não informado.",
+         "Código de Programa com tamanho diferente de 5.", "Descrição de Programa não informado. (",
+         "Verificar informações para Programa da Classificação Programática", nullptr},
+        {"ClassificacaoProgramaticaProjeto", "Código de Projetos/Atividades não informados.",
+         "Código de Projeto/Atividade com formato inválido.",
+         "Descrição de Projeto/Atividade não informado. (",
+         "Verificar informações para Projetos/Atividade da Classificação Programática",
+         "Atualizar código de Projeto/Atividade da Classificação Programática para 5 dígitos"},
+    };
+    for (const Tabela& tb : tabelas) {
+        Consulta r = c.banco.consulta(
+            QStringLiteral("SELECT codigo, descricao FROM %1").arg(QLatin1String(tb.tabela)));
+        if (r.eof()) {
+            c.problemas.InsereProblema(anexo, nenhum, digitar);
+            continue;
+        }
+        const QString verificar = QString::fromUtf8(tb.verificar);
+        for (; !r.eof(); r.proximo()) {
+            const QVariant codigo = r.valor(0);
+            if (codigo.isNull())
+                c.problemas.InsereProblema(anexo, QString::fromUtf8(tb.semCodigo), verificar);
+            else if (codigo.toString().size() != 5)
+                c.problemas.InsereProblema(anexo, QString::fromUtf8(tb.tamanho),
+                                           tb.tamanhoSolucao ? QString::fromUtf8(tb.tamanhoSolucao)
+                                                             : verificar);
+            if (r.texto(1).isEmpty())
+                c.problemas.InsereProblema(anexo,
+                                           QString::fromUtf8(tb.semDescricao) +
+                                               codigo.toString() + QLatin1Char(')'),
+                                           verificar);
+        }
+    }
+}
+
+void verificaPessoas42(ContextoCritica& c)
+{
+    for (Consulta r = c.banco.consulta(QStringLiteral(
+             "SELECT DISTINCT m.Pessoa_idPessoa_Ordenador AS id, "
+             "p.numeroDocumentoIdentificador AS documento, p.nome AS nome "
+             "FROM tabAnexo14Movimento m LEFT JOIN Pessoa p "
+             "ON p.idPessoa = m.Pessoa_idPessoa_Ordenador "
+             "WHERE m.Pessoa_idPessoa_Ordenador IS NOT NULL AND m.Pessoa_idPessoa_Ordenador "
+             "NOT IN (SELECT idPessoa FROM tabAnexo42ResponsavelAPI WHERE idPessoa IS NOT NULL)"));
+         !r.eof(); r.proximo())
+        c.problemas.InsereProblema(
+            QStringLiteral("14 - Rel. Empenhos Executados/Anulados de Pagamento Emitidas "),
+            QStringLiteral("CPF ") + r.texto(QStringLiteral("documento")) +
+                QStringLiteral(" - ") + r.texto(QStringLiteral("nome")) +
+                QStringLiteral(" - Responsável do empenho não encontrado no Anexo 42"),
+            QStringLiteral("Cadastrar pessoa através do Kestal."));
+}
+
+void LimpaAditivos13(ContextoCritica& c)
+{
+    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo13Aditivos WHERE BimReferencia IS NULL"));
+}
+
+QString VerificaOrgao()
+{
+    const QString orgao = AnexosDoBimestre::DescricaoOrgaoIncompativel();
+    if (orgao.isEmpty()) return {};
+    return QStringLiteral("Há incompatibilidade dos dados do orgão, pois o mesmo esta sendo "
+                          "gerado para ") +
+           orgao +
+           QStringLiteral(" entre em contato com ZEL para maiores informações, pois o arquivo de "
+                          "prestação de contas não poderá ser gerado.");
+}
+
+QString ImpedimentoGeracao()
+{
+    const Banco& banco = Estado().BancoOrgao;
+    if (banco.escalar(QStringLiteral("SELECT 1 FROM tabChave LIMIT 1")).isNull())
+        return QStringLiteral("A configuração do órgão não foi encontrada neste banco de dados: "
+                              "o arquivo de prestação de contas não poderá ser gerado. Informe "
+                              "os dados em Arquivo -> Configuração do Sistema.");
+    const QString codigo = Estado().CodigoOrgao.trimmed();
+    if (codigo.isEmpty() ||
+        banco.escalar(QStringLiteral("SELECT 1 FROM tabOrgaos WHERE codigo = ? LIMIT 1"), {codigo})
+            .isNull())
+        return QStringLiteral("O código do órgão '") + codigo +
+               QStringLiteral("' não consta do cadastro de órgãos: o arquivo de prestação de "
+                              "contas não poderá ser gerado.");
+    return {};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// One fault found by the checks before the submission: where it lies (an annex
+// or a register), what it is and how to resolve it. Its text, as the problems
+// grid receives it, is the three cells joined by tab characters; a row given
+// without a remedy has one tab only.
+struct LinhaProblema
+{
+    QString anexo;
+    QString problema;
+    QString solucao;
+    bool semSolucao = false;
+
+    QString texto() const;
+};
+
+// The problems list of one run: rows are only ever appended, in the order the
+// checks find them.
+class ListaProblemas
+{
+public:
+    void InsereProblema(const QString& anexo, const QString& problema, const QString& solucao);
+    // A row with no remedy cell (annex, tab, problem).
+    void InsereProblema(const QString& anexo, const QString& problema);
+    // The detail and the problem go into the middle cell, joined with nothing between.
+    void InsereProblema(const QString& anexo, const QString& detalhe, const QString& problema,
+                        const QString& solucao);
+
+    int quantidade() const { return int(m_linhas.size()); }
+    bool vazia() const { return m_linhas.isEmpty(); }
+    const QVector<LinhaProblema>& linhas() const { return m_linhas; }
+    QStringList textos() const;
+
+private:
+    QVector<LinhaProblema> m_linhas;
+};
+
+// The print table tabProblemas of the body database gets the rows of the list,
+// replacing what it held, in one transaction. Throws ErroBanco.
+void GravaProblemas(const ListaProblemas& lista);
+
+// The period as the printed lists show it: "03/2016" for "201603".
+QString PeriodoRelatorio(const QString& bimReferencia);

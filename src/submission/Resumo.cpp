@@ -1,0 +1,353 @@
+#include "Resumo.h"
+
+#include "ValoresCritica.h"
+
+#include "platform/Banco.h"
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+#include <optional>
+
+namespace {
+
+class Resumo
+{
+public:
+    Resumo() : m_banco(Estado().BancoOrgao), m_bim(Estado().BimReferenciaAtual) {}
+
+    QVector<LinhaResumo> linhas;
+
+    // The sum of the expression over the period's rows that meet the condition.
+    std::optional<Moeda> soma(const QString& tabela, const QString& expressao,
+                              const QString& condicao = {}, const QVariantList& extras = {}) const
+    {
+        QString sql = QStringLiteral("SELECT SUM(%1) FROM %2 WHERE BimReferencia = ?")
+                          .arg(expressao, tabela);
+        if (!condicao.isEmpty()) sql += QStringLiteral(" AND ") + condicao;
+        return ValorCampo(m_banco.escalar(sql, QVariantList{m_bim} + extras));
+    }
+
+    void adiciona(const QString& rotulo, const QString& valor) { linhas.append({rotulo, valor}); }
+
+    // S: the plain sum, "0,00" when empty.
+    void S(const char* rotulo, const char* tabela, const char* valor, const char* condicao = "")
+    {
+        const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
+        adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
+    }
+    // E: the label tells whether the sum is empty.
+    void E(const char* vazio, const char* cheio, const char* tabela, const char* valor)
+    {
+        const auto s = soma(QLatin1String(tabela), QLatin1String(valor));
+        if (s)
+            adiciona(QString::fromUtf8(cheio), TextoSimples(*s));
+        else
+            adiciona(QString::fromUtf8(vazio), QStringLiteral("0,00"));
+    }
+    // P: only a sum that is not empty.
+    void P(const char* rotulo, const char* tabela, const char* valor, const char* condicao = "")
+    {
+        const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
+        if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
+    }
+    // L: the cell of the period's first row of line `campo`.
+    void L(const char* rotulo, const char* tabela, const char* valor, int campo)
+    {
+        const Consulta c = m_banco.consulta(
+            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND campo = ? LIMIT 1")
+                .arg(QLatin1String(valor), QLatin1String(tabela)),
+            {m_bim, campo});
+        if (c.eof()) return;
+        adiciona(QString::fromUtf8(rotulo), textoCelula(c.valor(0)));
+    }
+    // C: the number of the period's rows.
+    void C(const char* rotulo, const char* tabela, const char* periodo = "BimReferencia")
+    {
+        const qint64 n = m_banco
+                             .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                                          .arg(QLatin1String(tabela), QLatin1String(periodo)),
+                                      {m_bim})
+                             .toLongLong();
+        adiciona(QString::fromUtf8(rotulo), QString::number(n));
+    }
+
+    static QString textoCelula(const QVariant& v)
+    {
+        if (v.isNull()) return QString();
+        const auto m = ValorCampo(v);
+        return m ? TextoSimples(*m) : v.toString();
+    }
+
+    void receita()
+    {
+        const auto valor = [&](const char* condicao) {
+            return soma(QStringLiteral("tabReceitaMovimento"),
+                        QStringLiteral("ValorRealizadoBimestre"), QLatin1String(condicao))
+                .value_or(Moeda());
+        };
+        const Moeda total = valor("substr(Codigo_tabReceitaCodigo, 1, 1) <> '9'") -
+                            valor("substr(Codigo_tabReceitaCodigo, 1, 1) = '9'");
+        adiciona(QStringLiteral("Anexo 01 - Balanço Orçamentário - Receitas - Total Realizado no "
+                                "Bimestre "),
+                 FormataValor(total));
+    }
+
+    void anexo03()
+    {
+        const QVariant v = m_banco.escalar(
+            QStringLiteral("SELECT SUM(Valor) FROM tabAnexo03Movimento WHERE Campo = '3' AND "
+                           "AnoMes = ?"),
+            {QStringLiteral("TOT") + m_bim.mid(4, 2)});
+        const auto s = ValorCampo(v);
+        adiciona(QStringLiteral("Anexo 03 - Demonstr. da Receita Corrente Líquida"),
+                 s ? TextoSimples(*s) : QStringLiteral("0,00"));
+    }
+
+    void anexo14()
+    {
+        const struct
+        {
+            const char* rotulo;
+            const char* tabela;
+            const char* valor;
+            const char* id;
+        } somas[] = {
+            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", "tabAnexo14Movimento",
+             "valor_empenho", "idAnexo14Empenho"},
+            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre",
+             "tabAnexo14_Liquidacao", "valor_liquidacao", "idAnexo14Liquidacao"},
+            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre",
+             "tabAnexo14_Pagamento", "valor_pagamento", "idAnexo14Pagamento"},
+            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre",
+             "tabAnexo14Anulacoes", "valor_anulado", "idAnexo14Anulacao"},
+            {"Anexo 14 - Somatórios de Anulações de Liquidações realizados até o Bimestre",
+             "tabAnexo14_AnulacaoLiquidacao", "valor_anulado", "idAnexo14AnulacaoLiquidacao"},
+            {"Anexo 14 - Somatórios de Anulações de Pagamentos realizados até o Bimestre",
+             "tabAnexo14AnulacaoPagamento", "valor_anulado", "idAnulacaoPagamento"},
+        };
+        for (const auto& s : somas) {
+            const auto v = ValorCampo(m_banco.escalar(
+                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND "
+                               "bimestre_referencia <= ?")
+                    .arg(QLatin1String(s.valor), QLatin1String(s.tabela), QLatin1String(s.id)),
+                {m_bim}));
+            adiciona(QString::fromUtf8(s.rotulo), TextoSimples(v.value_or(Moeda())));
+        }
+    }
+
+    void anexo20()
+    {
+        const Consulta c = m_banco.consulta(
+            QStringLiteral("SELECT SaldoExercicioAnteAteBim FROM tabAnexo22Movimento "
+                           "WHERE BimReferencia = ? LIMIT 1"),
+            {m_bim});
+        if (c.eof()) return;
+        adiciona(QStringLiteral("Anexo 22 - Demonstrativo Simplificado do RREO"),
+                 c.nulo(QStringLiteral("SaldoExercicioAnteAteBim")) ? QStringLiteral("0,00")
+                                                                     : textoCelula(c.valor(0)));
+    }
+
+    void anexo27()
+    {
+        const auto base = soma(QStringLiteral("tabAnexo27Movimento"),
+                               QStringLiteral("vencimentoBase"));
+        const auto outras = soma(QStringLiteral("tabAnexo27Movimento"),
+                                 QStringLiteral("TotalOutrasVantagens"));
+        adiciona(QStringLiteral("Anexo 27- Informações do FUNDEB"),
+                 TextoSimples(base.value_or(Moeda()) + outras.value_or(Moeda())));
+    }
+
+    void indice(int i);
+
+private:
+    const Banco& m_banco;
+    QString m_bim;
+};
+
+void Resumo::indice(int i)
+{
+    switch (i) {
+    case 1:
+        receita();
+        S("Anexo 01 - Balanço Orçamentário - Despesas - Total Liquidado no Bimestre ",
+          "tabDespesaMovimento", "ValorLiqBimestre");
+        break;
+    case 2:
+        S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Empenhadas ",
+          "tabDespFuncMovimento", "ValorEmpBimestre");
+        S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Liquidada ",
+          "tabDespFuncMovimento", "ValorLiqBimestre");
+        break;
+    case 3: anexo03(); break;
+    case 4:
+        S("Anexo 04 - Demonstrativo das Receitas e Despesas Previdenciárias do Regime Próprio dos "
+          "Servidores",
+          "tabAnexo04Movimento", "ateoBimestre", "Campo = 1");
+        break;
+    case 5:
+        S("Anexo 05 - Demonstrativo do Resultado Nominal", "tabAnexo05Movimento", "BimAtual",
+          "Campo = 10");
+        break;
+    case 6:
+        S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", "tabAnexo06Movimento",
+          "ReceitaAteBimExercicio", "Campo = 41");
+        S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", "tabAnexo06Movimento",
+          "DEAteBimExercicio", "Campo = 41");
+        break;
+    case 7:
+        S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total pagos ",
+          "tabAnexo07Movimento", "RPPPagos");
+        S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total a pagar ",
+          "tabAnexo07Movimento", "RPPAPagar");
+        S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total não processados pagos ",
+          "tabAnexo07Movimento", "RPNPPagos");
+        S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total não processados a pagar ",
+          "tabAnexo07Movimento", "RPNPAPagar");
+        break;
+    case 8:
+        S("Anexo 08 - Demonstrativo das Receitas de Oper. de Crédito e Despesa de Capital",
+          "tabAnexo08Movimento", "RPNP", "Campo = 5");
+        break;
+    case 9:
+        S("Anexo 09 -Demonstrativo da Proj. Atuarial do Regime Próprio de Prev. Social",
+          "tabAnexo09Movimento", "ResultadoValor");
+        break;
+    case 10:
+        S("Anexo 10 -Demonstrativo da Receita de Alienação de Ativos e Aplic. de Recursos",
+          "tabAnexo10Movimento", "C", "Campo = 8");
+        break;
+    case 11:
+        S("Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino",
+          "tabAnexo11Movimento", "ateoBimestre",
+          RetornaEsfera() == QLatin1String("M") ? "Campo = 101" : "Campo = 108");
+        break;
+    case 12:
+        S("Anexo 12 - Demonstrativo. das Despesas com Saúde - Municípios", "tabAnexo12Movimento",
+          "ateoBimestre", "Campo = 1");
+        break;
+    case 13:
+        E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos (NI)",
+          "Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos - "
+          "Contratos",
+          "tabAnexo13Contratos", "ValorContrato");
+        E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos (NI)",
+          "Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos  - "
+          "Aditivos",
+          "tabAnexo13Aditivos", "Valor");
+        break;
+    case 14: anexo14(); break;
+    case 15:
+        S("Anexo 15 - Demonstrativo da Despesa com Pessoal", "tabAnexo15Movimento", "liquidadas",
+          "Anexo15_Campos_idAnexo15_campos = 12");
+        break;
+    case 16:
+        S("Anexo 16 - Demonstrativo da Dívida Consolidada Líquida - DCL", "tabAnexo16Movimento",
+          "SaldoExercAnt", "Campo = 21");
+        break;
+    case 17:
+        S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores",
+          "tabAnexo17Movimento", "SaldoAnterior", "Campo = 7");
+        break;
+    case 18:
+        S("Anexo 18 - Demonstrativo das Operações de Crédito", "tabAnexo18Movimento",
+          "AteQuadrimestre", "Campo = 5");
+        break;
+    case 19:
+        S("Anexo 19 - Demonstrativo da Disponibilidade de Caixa", "tabAnexo19Movimento",
+          "ValorDisponibilidade");
+        break;
+    case 20: anexo20(); break;
+    case 21:
+        E("Anexo 21 - Convênios Firmados", "Anexo 21 - Convênios Firmados ", "tabAnexo21Movimento",
+          "ValorFonte01 + ValorFonte02 + ValorFonte03");
+        P("Anexo 21 - Aditivos", "tabAnexo21Aditivos", "ValorAditivo");
+        P("Anexo 21 - Repasses da Execução", "tabAnexo21Execucao", "ValoRepasse");
+        break;
+    case 22:
+        S("Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal (antigo "
+          "Demonstrativo dos Limites)",
+          "tabAnexo20Movimento", "Valor", "Campo = 1");
+        break;
+    case 24:
+        S("Anexo 24 -Despesas do Poder Legislativo", "tabAnexo24Movimento",
+          "Despesas_Legislativo");
+        break;
+    case 25:
+        E("Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos ",
+          "Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos",
+          "tabAnexo25Movimento", "ValorSuprimento");
+        break;
+    case 26:
+        C("Anexo 26 - Cadastro de Contas Correntes", "tabAnexo26ContaBancaria",
+          "bimestre_referencia");
+        break;
+    case 27: anexo27(); break;
+    case 28: C("Anexo 28 - Relação de Veículos Automotores", "tabAnexo28Veiculo"); break;
+    case 29: L("Anexo 29 - Metas Anuais", "tabAnexo29Movimento", "valor_corrente_2006", 1); break;
+    case 30:
+        L("Anexo 30 - Avaliação do Cumprimento das Metas do Exercício Anterior",
+          "tabAnexo30Movimento", "meta_previstas", 1);
+        break;
+    case 31:
+        L("Anexo 31 - Metas Fiscais Atuais Comparadas com as Fixadas nos Três Exercícios "
+          "Anteriores",
+          "tabAnexo31Movimento", "v2006", 1);
+        break;
+    case 32:
+        P("Anexo 32 - Evolução do Patrimônio Liquido", "tabAnexo32Movimento", "v2004",
+          "campo <= 3");
+        break;
+    case 33:
+        L("Anexo 33 - Origem e Aplicação dos Recursos Obtidos com a Alienação de Ativos",
+          "tabAnexo33Movimento", "v2005", 1);
+        break;
+    case 34:
+        L("Anexo 34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
+          "Previdência dos Servidores Públicos",
+          "tabAnexo34Movimento", "v2005", 20);
+        break;
+    case 35:
+        P("Anexo 35 - Estimativa e Compensação da Renúncia de Receita", "tabAnexo35Movimento",
+          "v2008");
+        break;
+    case 36:
+        L("Anexo 36 - Margem de Expansão das Despesas Obrigatórias de Caráter Continuado",
+          "tabAnexo36Movimento", "valorPrevisto", 10);
+        break;
+    case 37:
+        P("Anexo 37 - Riscos Fiscais e Providências", "tabAnexo37Movimento", "valor1");
+        break;
+    case 39:
+        P("Anexo 39 - Despesas de Caráter Continuado Derivadas das Parcerias Público-Privadas "
+          "Contratadas",
+          "tabAnexo39Movimento", "ano1", "idDespesa <> 0");
+        break;
+    default: break; // 23, 38 and 40 to 43 have no total
+    }
+}
+
+} // namespace
+
+QVector<LinhaResumo> CalculaResumo()
+{
+    Resumo r;
+    const auto& devidos = Estado().AnexosHabilitados;
+    for (int i = 1; i <= 43; ++i)
+        if (devidos[size_t(i)] == 1) r.indice(i);
+    return r.linhas;
+}
+
+QVector<LinhaResumo> GeraResumo()
+{
+    const QVector<LinhaResumo> linhas = CalculaResumo();
+    const Banco& b = Estado().BancoOrgao;
+    Transacao t(b);
+    b.executa(QStringLiteral("DELETE FROM tabResumo"));
+    for (const LinhaResumo& l : linhas)
+        b.executa(QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1) "
+                                 "VALUES (?, ?, ?)"),
+                  {Estado().BimReferenciaAtual, l.anexo, l.valor});
+    t.confirma();
+    return linhas;
+}

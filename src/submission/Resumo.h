@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// The summary of a submission: one or more totals for every annex due in the open
+// period, kept in tabResumo of the body database (the rows of the last run only).
+
+struct LinhaResumo
+{
+    QString anexo;
+    QString valor;
+};
+
+// The rows of the open period's summary, in the order of the due annexes. Reads
+// only; throws ErroBanco.
+QVector<LinhaResumo> CalculaResumo();
+// Rebuilds tabResumo with those rows in one transaction (a failure leaves the
+// previous summary in place). Answers the rows. Throws ErroBanco.
+QVector<LinhaResumo> GeraResumo();

@@ -1,0 +1,55 @@
+#include "ValoresCritica.h"
+
+#include "platform/Banco.h"
+#include "shell/Conversoes.h"
+
+#include <QDateTime>
+
+std::optional<Moeda> ValorCampo(const QVariant& campo)
+{
+    if (campo.isNull()) return std::nullopt;
+    switch (campo.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt: return Moeda::deBruto(campo.toLongLong());
+    case QMetaType::Double: {
+        // A real number in an amount column is already in ten-thousandths.
+        const double d = campo.toDouble();
+        return Moeda::deBruto(qint64(d >= 0 ? d + 0.5 : d - 0.5));
+    }
+    default: return LeValor(campo.toString());
+    }
+}
+
+bool NaoMonetario(const QVariant& campo)
+{
+    return !campo.isNull() && !ValorCampo(campo).has_value();
+}
+
+QString TextoSimples(Moeda valor)
+{
+    const qint64 bruto = valor.bruto();
+    const quint64 m = bruto < 0 ? quint64(-(bruto + 1)) + 1 : quint64(bruto);
+    QString texto = QString::number(m / quint64(Moeda::Escala));
+    QString decimais = QStringLiteral("%1").arg(m % quint64(Moeda::Escala), 4, 10, QLatin1Char('0'));
+    while (decimais.endsWith(QLatin1Char('0')))
+        decimais.chop(1);
+    if (!decimais.isEmpty()) texto += QLatin1Char(',') + decimais;
+    return (bruto < 0 ? QStringLiteral("-") : QString()) + texto;
+}
+
+QString TextoDataCampo(const QVariant& campo)
+{
+    if (campo.isNull()) return QString();
+    const QDateTime d = DataDoBanco(campo);
+    if (d.isValid()) return d.date().toString(QStringLiteral("dd/MM/yyyy"));
+    return campo.toString();
+}
+
+QString TextoValorCampo(const QVariant& campo)
+{
+    if (campo.isNull()) return QString();
+    const auto v = ValorCampo(campo);
+    return v ? FormataValor(*v) : campo.toString();
+}

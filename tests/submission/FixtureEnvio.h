@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/BancoTesteAnexos.h"
+#include "submission/Criticas.h"
+
+#include <QStringList>
+
+// The body "P001" (municipal, folder "PMTESTE") built once per test program from
+// the real scripts, open on bimester 201603 with no annex due; each test empties
+// the tables it names and gets a fresh recorder of boxes.
+class FixtureEnvio : public BancoTeste::OrgaoMunicipalTeste
+{
+protected:
+    void preparaEnvio(std::initializer_list<const char*> tabelas)
+    {
+        BancoTeste::esvazia(tabelas);
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        Estado().AnexosHabilitados.fill(0);
+        // The recorder restores the one before it: the old one goes first.
+        m_mensagens.reset();
+        m_mensagens = std::make_unique<MensagensGravadas>();
+    }
+
+    // The problem rows one check appends, as the problems grid receives them.
+    static QStringList roda(const RotinaCritica& rotina)
+    {
+        ListaProblemas lista;
+        ContextoCritica c{Estado().BancoOrgao, Estado(), lista};
+        rotina(c);
+        return lista.textos();
+    }
+
+    // The rows of a table of the body database that meet the condition.
+    static qint64 conta(const QString& tabela, const QString& condicao = QStringLiteral("1"))
+    {
+        return Estado()
+            .BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabela, condicao))
+            .toLongLong();
+    }
+
+    static QString linha(const QString& anexo, const QString& problema, const QString& solucao)
+    {
+        return anexo + QLatin1Char('\t') + problema + QLatin1Char('\t') + solucao;
+    }
+};

@@ -1,0 +1,275 @@
+#include "FixtureEnvio.h"
+
+#include "platform/Compactador.h"
+#include "submission/ArquivoEnvio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BancoTeste;
+
+namespace {
+
+// Every row of every table, as text: what must not change in the live database.
+QString retrato(const Banco& b)
+{
+    QString r;
+    for (const QString& t : b.tabelas()) {
+        r += QStringLiteral("#") + t + QLatin1Char('\n');
+        for (Consulta c = b.consulta(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t));
+             !c.eof(); c.proximo()) {
+            for (int i = 0; i < c.colunas(); ++i)
+                r += (c.valor(i).isNull() ? QStringLiteral("<nulo>") : c.valor(i).toString()) +
+                     QLatin1Char('|');
+            r += QLatin1Char('\n');
+        }
+    }
+    return r;
+}
+
+QString pastaOrgao()
+{
+    return CaminhoPrograma(Estado().CaminhoDados);
+}
+
+qint64 contaEm(const Banco& b, const QString& tabela, const QString& condicao = "1")
+{
+    return b.escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabela, condicao))
+        .toLongLong();
+}
+
+} // namespace
+
+class tst_ArquivoEnvio : public QObject, public FixtureEnvio
+{
+    Q_OBJECT
+
+    QTemporaryDir m_destino;
+
+    void preencheTresBimestres()
+    {
+        for (const char* bim : {"201601", "201602", "201603"}) {
+            const QString p = QString::fromLatin1(bim);
+            insere("tabReceitaMovimento", {{"BimReferencia", p}, {"Codigo_tabReceitaCodigo", "1"}});
+            insere("tabAnexo14Movimento", {{"bimestre_referencia", p}, {"nota_empenho", "N" + p}});
+            insere("tabAnexo13Contratos", {{"BimReferencia", p}});
+            insere("tabAnexo21Movimento", {{"BimReferencia", p}});
+            insere("tabAnexo26ContaBancaria", {{"bimestre_referencia", p}});
+            insere("Fontes", {{"BimReferencia", p}});
+            insere("ClassificacaoProgramaticaPrograma", {{"bimestre_referencia", p}});
+            insere("ClassificacaoProgramaticaProjeto", {{"bimestre_referencia", p}});
+            insere("tabControleMovimento", {{"BimReferencia", p}});
+        }
+        insere("tabDespesaMovimento", {{"BimReferencia", QVariant()}});
+        insere("tabAnexo14Movimento", {{"bimestre_referencia", QVariant()}});
+        insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"RevisaoAtual", "1.52.0"},
+                            {"backup", 1}, {"bimreferencia", "201601"}});
+    }
+
+private Q_SLOTS:
+    void initTestCase() { abreOrgaoMunicipal(); }
+    void cleanupTestCase() { fechaOrgaoMunicipal(); }
+    void init()
+    {
+        preparaEnvio({"tabReceitaMovimento", "tabDespesaMovimento", "tabAnexo14Movimento",
+                      "tabAnexo13Contratos", "tabAnexo21Movimento", "tabAnexo26ContaBancaria",
+                      "Fontes", "ClassificacaoProgramaticaPrograma",
+                      "ClassificacaoProgramaticaProjeto", "tabControleMovimento", "tabChave"});
+        for (const QString& f : QDir(pastaOrgao()).entryList({"*.lrf*", "export*"}))
+            QFile::remove(QDir(pastaOrgao()).filePath(f));
+    }
+
+    void nomeDoArquivo()
+    {
+        QCOMPARE(NomeArquivoEnvio(QStringLiteral("201603")), QStringLiteral("data0316.lrf"));
+        QCOMPARE(NomeArquivoEnvio(QStringLiteral("201506")), QStringLiteral("data0615.lrf"));
+    }
+
+    void regras_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QStringList>("colunas");
+        QTest::addColumn<int>("regra");
+        QTest::addColumn<QString>("periodo");
+        const QStringList bim = {"id", "BimReferencia"};
+        QTest::newRow("sistema") << "sqlite_sequence" << bim << int(RegraTabela::Sistema) << "";
+        QTest::newRow("til") << "~tmp" << bim << int(RegraTabela::Temporaria) << "";
+        QTest::newRow("anexo 14") << "tabAnexo14_Liquidacao" << QStringList{"bimestre_referencia"}
+                                  << int(RegraTabela::Registro) << "";
+        QTest::newRow("anexo 13") << "tabAnexo13Aditivos" << bim << int(RegraTabela::Registro) << "";
+        QTest::newRow("anexo 26") << "tabAnexo26ContaResponsavel" << bim
+                                  << int(RegraTabela::Registro) << "";
+        QTest::newRow("fontes") << "Fontes" << bim << int(RegraTabela::Registro) << "";
+        QTest::newRow("fontes municipais") << "FontesGovernoMunicipal" << bim
+                                           << int(RegraTabela::Filtrada) << "BimReferencia";
+        QTest::newRow("programas") << "ClassificacaoProgramaticaProjeto" << bim
+                                   << int(RegraTabela::Registro) << "";
+        QTest::newRow("caixa do nome") << "tabanexo14x" << bim << int(RegraTabela::Filtrada)
+                                       << "BimReferencia";
+        QTest::newRow("coluna em outra caixa") << "tabChave" << QStringList{"bimreferencia"}
+                                               << int(RegraTabela::SemPeriodo) << "";
+        QTest::newRow("primeira coluna de período")
+            << "tabX" << QStringList{"a", "bimestre_referencia", "BimReferencia"}
+            << int(RegraTabela::Filtrada) << "bimestre_referencia";
+    }
+    void regras()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QStringList, colunas);
+        QFETCH(int, regra);
+        QFETCH(QString, periodo);
+        QString coluna;
+        QCOMPARE(int(RegraDaTabela(tabela, colunas, &coluna)), regra);
+        QCOMPARE(coluna, periodo);
+    }
+
+    void copiaFiltradaSemMudarOBancoVivo()
+    {
+        preencheTresBimestres();
+        const QString antes = retrato(banco());
+        QStringList estados;
+        const ResultadoEnvio r =
+            GeraArquivoEnvio(m_destino.path(), [&](const QString& s) { estados << s; });
+        QCOMPARE(retrato(banco()), antes);
+        QVERIFY(r.copiado);
+        QCOMPARE(r.arquivoOrgao, QDir(pastaOrgao()).filePath("data0316.lrf"));
+        QVERIFY(QFile::exists(r.arquivoOrgao));
+        QVERIFY(QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
+        QVERIFY(QFile::exists(QDir(pastaOrgao()).filePath("export.mdb")));
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("export2.mdb")));
+        QCOMPARE(QDir(pastaOrgao()).entryList({"*.novo"}), QStringList());
+        QCOMPARE(estados, QStringList({"Compactando banco de dados...",
+                                        "Copiando para " + m_destino.path() + "..."}));
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList({"O sistema agora vai fazer a cópia do banco de dados de "
+                              "exportação. Clique em OK"}));
+
+        const QString lido = QDir(m_destino.path()).filePath("lido.mdb");
+        Compactador::Descompacta(QDir(m_destino.path()).filePath("data0316.lrf"), lido);
+        Banco copia = Banco::abre(lido);
+        QCOMPARE(contaEm(copia, "tabReceitaMovimento"), 1);
+        QCOMPARE(contaEm(copia, "tabReceitaMovimento", "BimReferencia = '201603'"), 1);
+        QCOMPARE(contaEm(copia, "tabControleMovimento"), 1);
+        QCOMPARE(contaEm(copia, "tabDespesaMovimento"), 0);
+        QCOMPARE(contaEm(copia, "tabAnexo14Movimento"), 4); // null period kept with its register
+        for (const char* t : {"tabAnexo13Contratos", "tabAnexo21Movimento", "tabAnexo26ContaBancaria",
+                              "Fontes", "ClassificacaoProgramaticaPrograma",
+                              "ClassificacaoProgramaticaProjeto"})
+            QCOMPARE(contaEm(copia, QString::fromLatin1(t)), 3);
+        const Consulta chave =
+            copia.consulta("SELECT backup, RevisaoAtual, bimreferencia FROM tabChave");
+        QCOMPARE(chave.inteiro(0), 0);
+        QCOMPARE(chave.texto(1), QStringLiteral(" 1.52.0"));
+        QCOMPARE(chave.texto(2), QStringLiteral("201603"));
+        QCOMPARE(copia.escalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        QVERIFY(copia.existeTabela("viewAnexo02Municipal"));
+        copia.fecha();
+    }
+
+    void arquivoDanificadoOuTruncadoRecusado_data()
+    {
+        QTest::addColumn<int>("estrago");
+        QTest::newRow("truncado") << 0;
+        QTest::newRow("byte trocado") << 1;
+        QTest::newRow("tamanho esperado outro") << 2;
+        QTest::newRow("não é banco") << 3;
+    }
+    void arquivoDanificadoOuTruncadoRecusado()
+    {
+        QFETCH(int, estrago);
+        QTemporaryDir dir;
+        const QString origem = dir.filePath("origem.mdb");
+        const QString pacote = dir.filePath("pacote.lrf");
+        banco().copiaCompactada(origem);
+        Compactador::Compacta(origem, pacote);
+        VerificaArquivoEnvio(pacote, origem);
+        QString comparado = origem;
+        if (estrago <= 1) {
+            QFile f(pacote);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray dados = f.readAll();
+            if (estrago == 0) dados.chop(dados.size() / 3);
+            if (estrago == 1) dados[dados.size() / 2] = char(dados[dados.size() / 2] ^ 0x5a);
+            f.resize(0);
+            f.seek(0);
+            f.write(dados);
+        } else {
+            comparado = dir.filePath("outro.mdb");
+            QFile f(comparado);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(estrago == 2 ? QByteArray() : QByteArray(8192, 'x'));
+        }
+        if (estrago == 2) {
+            // Another database: a different length.
+            QFile::remove(comparado);
+            Banco outro = Banco::abre(comparado);
+            outro.executa("CREATE TABLE t (a)");
+            outro.fecha();
+        }
+        bool recusado = false;
+        try {
+            VerificaArquivoEnvio(pacote, comparado);
+        } catch (const Erro& e) {
+            recusado = e.descricao().startsWith("O arquivo de envio gravado está danificado: ");
+        }
+        QVERIFY(recusado);
+    }
+
+    void falhaRemoveOParcialEMantemOArquivoAnterior()
+    {
+        preencheTresBimestres();
+        const QString anterior = QDir(pastaOrgao()).filePath("data0316.lrf");
+        {
+            QFile f(anterior);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        // The packed file cannot be written where a folder takes its place.
+        QVERIFY(QDir(pastaOrgao()).mkdir("data0316.lrf.novo"));
+        bool falhou = false;
+        try {
+            GeraArquivoEnvio(m_destino.path());
+        } catch (const Erro&) {
+            falhou = true;
+        }
+        QDir(pastaOrgao()).rmdir("data0316.lrf.novo");
+        QVERIFY(falhou);
+        QFile f(anterior);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("anterior"));
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("export.mdb")));
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("export2.mdb")));
+        QVERIFY(!GeracaoEmAndamento());
+    }
+
+    void copiaParaPastaInexistente()
+    {
+        preencheTresBimestres();
+        const ResultadoEnvio r = GeraArquivoEnvio(m_destino.filePath("nao/existe"));
+        QVERIFY(!r.copiado);
+        QVERIFY(QFile::exists(r.arquivoOrgao));
+        QCOMPARE(m_mensagens->ultima().texto, QStringLiteral("Operação de cópia falhou."));
+    }
+
+    void naoRodaDuasVezes()
+    {
+        preencheTresBimestres();
+        bool recusada = false;
+        GeraArquivoEnvio(m_destino.path(), [&](const QString&) {
+            QVERIFY(GeracaoEmAndamento());
+            try {
+                GeraArquivoEnvio(m_destino.path());
+            } catch (const Erro&) {
+                recusada = true;
+            }
+        });
+        QVERIFY(recusada);
+        QVERIFY(!GeracaoEmAndamento());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ArquivoEnvio)
+#include "tst_arquivoenvio.moc"

@@ -1,0 +1,265 @@
+#include "FixtureEnvio.h"
+
+#include "platform/ui/Janelas.h"
+#include "submission/ArquivoEnvio.h"
+#include "submission/ui/RegistraJanelasEnvio.h"
+#include "submission/ui/frmGerarDisquete.h"
+#include "submission/ui/frmProblemas.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BancoTeste;
+
+namespace {
+
+QStringList linhasDaGrade(const QTableWidget& g)
+{
+    QStringList r;
+    for (int i = 0; i < g.rowCount(); ++i) {
+        QStringList c;
+        for (int j = 0; j < g.columnCount(); ++j)
+            c << (g.item(i, j) ? g.item(i, j)->text() : QString());
+        r << c.join(QLatin1Char('\t'));
+    }
+    return r;
+}
+
+} // namespace
+
+class tst_frmGerarDisquete : public QObject, public FixtureEnvio
+{
+    Q_OBJECT
+
+    QTemporaryDir m_destino;
+    QStringList m_problemas; // rows of the problems window, when it was shown
+    int m_mostrados = 0;
+
+    void menu(std::initializer_list<const char*> anexos)
+    {
+        banco().executa("UPDATE tabOrgaos SET TipoMenu = 'T' WHERE codigo = 'P001'");
+        banco().executa("DELETE FROM tabMenu WHERE TipoMenu = 'T'");
+        for (const char* a : anexos)
+            insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", a}, {"Bimestre", "123456"}});
+        // A kind of menu needs rows; this one is never due.
+        insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", "40"}, {"Bimestre", ""}});
+    }
+
+    // A body whose general checks and responsible persons find nothing.
+    void orgaoEmOrdem()
+    {
+        insere("tabControleMovimento", {{"BimReferencia", "201603"}, {"Situacao", "ABERTO"}});
+        insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"CGC", "11222333000181"},
+                            {"RevisaoAtual", "1.52.0"}});
+        insere("ClassificacaoInstitucionalOrgao", {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", "02"}});
+        insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
+               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1}, {"codigo", "001"}, {"nome", "U"}});
+        const qint64 p = insere("ClassificacaoProgramaticaPrograma",
+                                {{"bimestre_referencia", "201603"}, {"codigo", "00120"}, {"descricao", "P"}});
+        insere("ClassificacaoProgramaticaProjeto",
+               {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p},
+                {"bimestre_referencia", "201603"}, {"codigo", "00030"}, {"descricao", "J"}});
+        insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO"}});
+        insere("tabResponsavelPreenchimento", {{"BimReferencia", "201603"}});
+        insere("tabResponsavelContabilidade", {{"BimReferencia", "201603"}});
+    }
+
+    QString pastaOrgao() const { return CaminhoPrograma(Estado().CaminhoDados); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        abreOrgaoMunicipal();
+        RegistraJanelasEnvio();
+        Janelas::InstalaExibidorModal([this](QDialog& d) {
+            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
+                ++m_mostrados;
+                m_problemas = linhasDaGrade(*p->findChild<QTableWidget*>("grid"));
+            }
+            return int(QDialog::Rejected);
+        });
+        frmGerarDisquete::DefineTesteConexao([] { return false; });
+    }
+    void cleanupTestCase()
+    {
+        Janelas::InstalaExibidorModal({});
+        fechaOrgaoMunicipal();
+    }
+    void init()
+    {
+        preparaEnvio({"tabControleMovimento", "tabChave", "ClassificacaoInstitucionalOrgao",
+                      "ClassificacaoInstitucionalUnidadeOrcamentaria",
+                      "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
+                      "tabResponsavelInformacao", "tabResponsavelPreenchimento",
+                      "tabResponsavelContabilidade", "tabDespFuncMovimento", "tabResumo", "Pessoa"});
+        defineEsfera(QStringLiteral("M"));
+        menu({});
+        orgaoEmOrdem();
+        m_problemas.clear();
+        m_mostrados = 0;
+        for (const QString& f : QDir(pastaOrgao()).entryList({"*.lrf", "export*"}))
+            QFile::remove(QDir(pastaOrgao()).filePath(f));
+        QFile::remove(QDir(m_destino.path()).filePath("data0316.lrf"));
+    }
+
+    void listaDosAnexosDevidos()
+    {
+        menu({"02", "22", "23", "24", "38", "44"});
+        frmGerarDisquete w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Geração de Arquivos para o ZEL"));
+        const QStringList linhas = linhasDaGrade(*w.findChild<QTableWidget*>("grd"));
+        QCOMPARE(linhas.size(), 4);
+        QVERIFY(linhas[0].startsWith("2 - Anexo 02 - "));
+        QVERIFY(linhas[1].startsWith("22 - "));
+        QVERIFY(linhas[2].startsWith("24 - "));
+        QVERIFY(linhas[3].startsWith("38 - "));
+        QVERIFY(w.findChild<QPushButton*>("Command1")->isEnabled());
+        QVERIFY(!w.findChild<QLabel*>("lblStatus")->isVisibleTo(&w));
+    }
+
+    void semPeriodoAbertoOuOutroOrgao_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("caixas");
+        QTest::newRow("sem período") << "UPDATE tabControleMovimento SET Situacao = 'FECHADO'" << 0;
+        QTest::newRow("outro órgão") << "UPDATE tabChave SET Codigo_tabOrgaos = 'P002'" << 1;
+        QTest::newRow("sem configuração") << "DELETE FROM tabChave" << 1;
+    }
+    void semPeriodoAbertoOuOutroOrgao()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, caixas);
+        banco().executa(sql);
+        frmGerarDisquete w;
+        QVERIFY(!w.findChild<QPushButton*>("Command1")->isEnabled());
+        QCOMPARE(m_mensagens->caixas.size(), caixas);
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+    }
+
+    void escolhaDaPasta()
+    {
+        QString proposto;
+        frmGerarDisquete::DefineEscolhaArquivo([&](QWidget*, const QString& p) {
+            proposto = p;
+            return QString();
+        });
+        frmGerarDisquete w;
+        auto* txt = w.findChild<QLineEdit*>("txtArquivo");
+        txt->setText(m_destino.path());
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdArquivo"), Qt::LeftButton);
+        QCOMPARE(QFileInfo(proposto).fileName(), QStringLiteral("data0316.lrf"));
+        QCOMPARE(txt->text(), m_destino.path());
+        frmGerarDisquete::DefineEscolhaArquivo(
+            [&](QWidget*, const QString&) { return m_destino.filePath("outro.lrf"); });
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdArquivo"), Qt::LeftButton);
+        QCOMPARE(QDir::fromNativeSeparators(txt->text()), m_destino.path() + "/");
+        frmGerarDisquete::DefineEscolhaArquivo({});
+    }
+
+    void orgaoLimpoGravaOArquivo()
+    {
+        frmGerarDisquete w;
+        w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
+        QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_mostrados, 0);
+        QVERIFY(QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
+        QVERIFY(QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
+        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Informações gravadas com sucesso."));
+        QVERIFY(w.findChild<QPushButton*>("Command1")->isEnabled());
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList({"O sistema agora vai fazer a cópia do banco de dados de exportação. "
+                              "Clique em OK",
+                              "A visualização do resumo do envio ainda não está disponível nesta "
+                              "versão do VADU."}));
+    }
+
+    void faltasMostramOsProblemasEmOrdem()
+    {
+        menu({"02", "03", "23"});
+        banco().executa("DELETE FROM tabResponsavelPreenchimento");
+        insere("Pessoa", {{"numeroDocumentoIdentificador", "1"}});
+        frmGerarDisquete w;
+        w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
+        QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_mostrados, 1);
+        QCOMPARE(m_problemas,
+                 QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
+                                    "Digitar informações do Anexo."),
+                              linha("03 - Receita Corrente Líquida", ProblemaCriticaAusente,
+                                    SolucaoCriticaAusente),
+                              linha("Resp. pelo Preenchimento",
+                                    "Registro não encontrado para o cadastro de responsável.", "")}));
+        QCOMPARE(conta("Pessoa"), 0); // the persons in use only
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
+        QVERIFY(!QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
+        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Verificando críticas à geração de arquivos..."));
+    }
+
+    void tabelaDanificadaNaoGravaNada()
+    {
+        banco().executa("ALTER TABLE tabResponsavelInformacao RENAME TO tabResponsavelInformacao_x");
+        frmGerarDisquete w;
+        w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
+        QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        banco().executa("ALTER TABLE tabResponsavelInformacao_x RENAME TO tabResponsavelInformacao");
+        QVERIFY(m_mensagens->ultima().texto.startsWith("Erro ao Criticar Responsável.\r"));
+        QCOMPARE(m_mostrados, 1);
+        QCOMPARE(m_problemas.size(), 1);
+        QVERIFY(m_problemas[0].startsWith("Dirigente do Órgão\t" + ProblemaCriticaComErro));
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
+    }
+
+    void erroQueEncerraAGeracao()
+    {
+        banco().executa("ALTER TABLE tabAnexo13Contratos RENAME TO tabAnexo13Contratos_x");
+        frmGerarDisquete w;
+        w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
+        QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        banco().executa("ALTER TABLE tabAnexo13Contratos_x RENAME TO tabAnexo13Contratos");
+        QVERIFY(m_mensagens->ultima().texto.startsWith("Erro ao Gerar arquivo.\r"));
+        QCOMPARE(m_mostrados, 0);
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
+    }
+
+    void janelaDeProblemas()
+    {
+        ListaProblemas lista;
+        lista.InsereProblema("01 - Receita", "Fonte d'água", "Rever");
+        lista.InsereProblema("Órgão", "CNPJ inválido para o órgão.");
+        frmProblemas p;
+        p.defineProblemas(lista);
+        auto* grid = p.findChild<QTableWidget*>("grid");
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Problema(s)"));
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Descrição do Problema"));
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Como resolvê-lo"));
+        QCOMPARE(linhasDaGrade(*grid),
+                 QStringList({"01 - Receita\tFonte d'água\tRever", "Órgão\tCNPJ inválido para o órgão.\t"}));
+        p.resize(1000, 600);
+        p.show();
+        QTRY_COMPARE(grid->width(), 962);
+        QCOMPARE(grid->columnWidth(1), grid->columnWidth(2));
+        auto* fechar = p.findChild<QPushButton*>("cmdFechar");
+        QCOMPARE(fechar->geometry().right(), grid->geometry().right());
+
+        QTest::mouseClick(p.findChild<QPushButton*>("cmdImprimir"), Qt::LeftButton);
+        QTest::mouseClick(p.findChild<QPushButton*>("cmdImprimir"), Qt::LeftButton);
+        QCOMPARE(conta("tabProblemas"), 2);
+        QCOMPARE(banco().escalar("SELECT Descricao FROM tabProblemas WHERE Anexo = '01 - Receita'").toString(),
+                 QStringLiteral("Fonte d'água"));
+        QCOMPARE(m_mensagens->ultima().texto,
+                 QStringLiteral("A impressão da lista de problemas ainda não está disponível nesta "
+                                "versão do VADU."));
+    }
+};
+
+QTEST_MAIN(tst_frmGerarDisquete)
+#include "tst_frmgerardisquete.moc"
