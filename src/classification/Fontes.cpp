@@ -6,6 +6,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Conversoes.h"
+#include "store/ValoresBanco.h"
 
 #include <QSet>
 
@@ -188,7 +189,7 @@ Resultado GravaComposta(const QString& uso, const QString& grupo, const QString&
                     "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
                     "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) VALUES "
                     "(?, ?, ?, ?, ?, ?)"),
-                {uso.left(1), grupo.left(1), especificacao.left(3), detalhe, codigo, descricao});
+                {uso.left(1), grupo.left(1), especificacao.left(3), detalhe, codigo, ParametroTexto(descricao)});
         }
         vincula(false, idMestre(false, codigo));
         t.confirma();
@@ -219,11 +220,11 @@ Resultado GravaManual(const QString& codigo, const QString& descricao)
         if (atualiza)
             banco().executa(QStringLiteral("UPDATE %1 SET codigo = ?, descricao = ? WHERE %2 = ?")
                                 .arg(tabela, colId),
-                            {codigo, descricao, id});
+                            {codigo, ParametroTexto(descricao), id});
         if (!existe) {
             banco().executa(
                 QStringLiteral("INSERT INTO %1 (codigo, descricao) VALUES (?, ?)").arg(tabela),
-                {codigo, descricao});
+                {codigo, ParametroTexto(descricao)});
             id = idMestre(estadual, codigo);
         }
         // A municipal code already in the register is only updated; a state one is

@@ -121,13 +121,13 @@ QList<Item> Desdobramentos(const QString& elemento, const QString& modalidade)
                              QStringLiteral("INNER JOIN ClassificacaoNaturezaModalidadeAplicacao m ON "
                                             "m.idClassificacaoNaturezaModalidadeAplicacao = "
                                             "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao "
-                                            "WHERE e.Codigo = ? AND m.Codigo = ?"),
+                                            "WHERE e.Codigo = ? AND m.Codigo = ? ORDER BY d.Codigo"),
                          {elemento, modalidade});
-        return itens(porElemento + QStringLiteral("WHERE e.Codigo = ?"), {elemento});
+        return itens(porElemento + QStringLiteral("WHERE e.Codigo = ? ORDER BY d.Codigo"), {elemento});
     }
     return itens(campos + QStringLiteral(
                               "WHERE d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa IS NULL AND "
-                              "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL"));
+                              "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL ORDER BY d.Codigo"));
 }
 
 QString FaltaNatureza(const QString& categoria, const QString& grupo, const QString& modalidade,
