@@ -66,7 +66,7 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     });
     connect(g, &Grade::teclaPressionada, this, [g](int& codigo) {
         if (g->colunaAtual() == int(Col::Codigo)) {
-            if (codigo != 8 && (codigo < '0' || codigo > '9')) codigo = 0;
+            if (codigo != 8 && codigo != 13 && (codigo < '0' || codigo > '9')) codigo = 0;
         } else {
             BloqueiaApostrofo(codigo);
         }
