@@ -54,7 +54,7 @@ void ConsultaClassificacao::concluiFiltros(bool novaConsulta)
 void ConsultaClassificacao::Consultar()
 {
     grade()->defineQuantidadeLinhas(0);
-    carrega([this] { return busca(); }, false);
+    carrega([this] { return busca(); });
 }
 
 frmAnexo01_Fonte::frmAnexo01_Fonte(QWidget* pai)
@@ -64,7 +64,7 @@ frmAnexo01_Fonte::frmAnexo01_Fonte(QWidget* pai)
     adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descrição:"));
     concluiFiltros(false);
     formataGrade(QStringLiteral("Fonte"), QStringLiteral("Descrição"));
-    carrega([] { return Seletores::FontesInicial(); }, false);
+    carrega([] { return Seletores::FontesInicial(); });
 }
 
 Consulta frmAnexo01_Fonte::busca()
@@ -80,7 +80,7 @@ frmAnexo01_institucional::frmAnexo01_institucional(QWidget* pai)
     m_txtOrgao = adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descrição:"));
     concluiFiltros(false);
     formataGrade(QStringLiteral("Codigo"), QStringLiteral("Descrição"));
-    carrega([] { return Seletores::UnidadesInicial(); }, false);
+    carrega([] { return Seletores::UnidadesInicial(); });
 }
 
 Consulta frmAnexo01_institucional::busca()
@@ -101,7 +101,7 @@ frmAnexo01_Programatica::frmAnexo01_Programatica(QWidget* pai)
     connect(grade(), &Grade::leituraLinha, this, [this](int linha, BufferLinha& valores) {
         valores.define(3, matriz().valor(2, linha));
     });
-    carrega([] { return Seletores::ProgramasInicial(); }, false);
+    carrega([] { return Seletores::ProgramasInicial(); });
     resize(700, 420);
 }
 

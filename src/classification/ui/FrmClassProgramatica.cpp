@@ -128,7 +128,7 @@ void FrmClassProgramatica::ligaProgramas()
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (coluna == int(ColProg::Codigo)) g->defineEditavel(coluna, g->naLinhaNova());
     });
-    connect(g, &Grade::teclaPressionada, this, [](int& codigo) { BloqueiaApostrofo(codigo); });
+    connect(g, &Grade::teclaPressionada, this, [](int, EstadoTexto&, int& codigo) { BloqueiaApostrofo(codigo); });
     connect(g, &Grade::aposEdicao, this, [g](int) {
         const QString codigo = g->texto(int(ColProg::Codigo));
         if (g->naLinhaNova() && Programatica::ProgramaExiste(codigo)) {

@@ -64,8 +64,8 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (coluna == int(Col::Codigo)) g->defineEditavel(coluna, g->naLinhaNova());
     });
-    connect(g, &Grade::teclaPressionada, this, [g](int& codigo) {
-        if (g->colunaAtual() == int(Col::Codigo)) {
+    connect(g, &Grade::teclaPressionada, this, [](int coluna, EstadoTexto&, int& codigo) {
+        if (coluna == int(Col::Codigo)) {
             if (codigo != 8 && codigo != 13 && (codigo < '0' || codigo > '9')) codigo = 0;
         } else {
             BloqueiaApostrofo(codigo);

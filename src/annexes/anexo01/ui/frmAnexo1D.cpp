@@ -31,6 +31,8 @@ int n(Col c)
 }
 
 const QString EstiloDesconhecida = QStringLiteral("Desconhecida");
+// Grey like the locked cells, but the pickers write these cells.
+const QString EstiloCodigo = QStringLiteral("CinzaCodigo");
 const QString ErroCelula = QStringLiteral("Erro ao tentar verificar célula.");
 
 bool ehCodigo(int c)
@@ -80,7 +82,7 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : QWidget(pai)
     connect(gravar, &QPushButton::clicked, m_grade, &Grade::atualiza);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
-    m_grade->adicionaEstilo(EstiloCinza, CorCinza);
+    m_grade->adicionaEstilo(EstiloCodigo, CorCinza);
     m_grade->adicionaEstilo(EstiloDesconhecida, EstiloGrade{.fundo = QColor(255, 210, 210)});
     try {
         FormataGridsForm(*this);
@@ -122,13 +124,12 @@ void frmAnexo1D::formataGrid()
         col.largura = d.largura;
         col.tamanhoMaximo = d.tamanho;
         if (c <= 11) {
-            col.estilo = QStringLiteral("cinza");
+            col.estilo = EstiloCodigo;
             col.editavel = false;
             col.botao = c == n(Col::Fonte) || c == n(Col::Institucional) || c == n(Col::Funcional) ||
                         c == n(Col::Projeto);
         } else {
-            col.formato = FormatoColuna::Padrao;
-            col.alinhamento = Alinhamento::Direita;
+            col.tipo = TipoValor::Valor;
             col.valorPadrao = CelulaMoeda(Moeda());
             col.editavel = c != n(Col::EmpExercicio) && c != n(Col::LiqExercicio);
         }
@@ -187,9 +188,6 @@ void frmAnexo1D::ligaGrade()
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
         if (coluna == n(Col::DotInicial))
             g->defineEditavel(coluna, Estado().BimReferenciaAtual.endsWith(QLatin1Char('1')));
-    });
-    connect(g, &Grade::teclaPressionada, this, [g](int& codigo) {
-        if (g->colunaAtual() >= n(Col::DotInicial) && codigo != 8) FiltraTeclaValor(codigo);
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);

@@ -29,6 +29,8 @@ template <typename E> int n(E c)
 }
 
 const QString EstiloDesconhecida = QStringLiteral("Desconhecida");
+// Grey like the locked cells, but the lookups write these cells.
+const QString EstiloCodigo = QStringLiteral("CinzaCodigo");
 
 bool bimestre01()
 {
@@ -45,15 +47,14 @@ void colunas(Grade& g, const QStringList& titulos, const QList<int>& larguras, i
         c.editavel = false;
         c.tamanhoMaximo = i + 1 >= primeiraMoeda && i + 1 < primeiraMoeda + 4 ? 20 : 15;
         if (i + 1 >= primeiraMoeda && i + 1 < primeiraMoeda + 4) {
-            c.formato = FormatoColuna::Padrao;
-            c.alinhamento = Alinhamento::Direita;
+            c.tipo = TipoValor::Valor;
             c.valorPadrao = CelulaMoeda(Moeda());
         } else {
-            c.estilo = QStringLiteral("cinza");
+            c.estilo = EstiloCodigo;
         }
         g.adicionaColuna(c);
     }
-    g.adicionaEstilo(EstiloCinza, CorCinza);
+    g.adicionaEstilo(EstiloCodigo, CorCinza);
 }
 
 } // namespace
@@ -144,7 +145,7 @@ void frmAnexo1R::formataGrid()
                 QStringList{QStringLiteral("grupo")},
             {1200, 0, 4000, 1500, 1500, 1500, 1500, 0}, n(ColResumo::Inicial));
     for (int c = n(ColResumo::Inicial); c <= n(ColResumo::AteBimestre); ++c)
-        m_resumo->defineEstiloColuna(c, QStringLiteral("cinza"));
+        m_resumo->defineEstiloColuna(c, EstiloCinza);
     m_resumo->defineColunasCongeladas(3);
     m_resumo->permiteInclusao(false);
     m_resumo->permiteExclusao(false);
@@ -219,10 +220,6 @@ void frmAnexo1R::ligaGrade()
         v.define(n(ColResumo::AteBimestre), CelulaMoeda(l.ateBimestre));
         v.define(n(ColResumo::Grupo), l.grupo);
     });
-    connect(g, &Grade::teclaPressionada, this, [g](int& codigo) {
-        const int c = g->colunaAtual();
-        if (codigo != 8 && c >= n(Col::Inicial) && c <= n(Col::AteBimestre)) FiltraTeclaValor(codigo);
-    });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1R::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1R::botao);
     connect(g, &Grade::antesAtualizar, this, [this, g](bool& cancelar) {
@@ -291,10 +288,10 @@ void frmAnexo1R::aposEdicao(int coluna)
     Grade* g = m_grade;
     try {
         if (coluna != n(Col::Codigo) && coluna != n(Col::Fonte) && coluna != n(Col::Descricao) &&
-            g->texto(coluna).trimmed().isEmpty())
-            g->defineValor(coluna, QStringLiteral("0.00"));
+            g->valor(coluna).isNull())
+            g->defineValor(coluna, CelulaMoeda(Moeda()));
         if (coluna >= n(Col::Inicial) && coluna <= n(Col::AteBimestre) && MoedaCelula(g->valor(coluna)) < Moeda()) {
-            g->defineValor(coluna, QStringLiteral("0.00"));
+            g->defineValor(coluna, CelulaMoeda(Moeda()));
             MsgBox(QStringLiteral("Valores negativos não podem ser inseridos no campo."), Botoes::Ok,
                    Icone::Exclamacao, QStringLiteral("Erro de valor"));
         }
@@ -374,7 +371,7 @@ frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
     connect(grade(), &Grade::exclusao, this, [](int, bool& falhou) { falhou = true; });
     try {
         formataGrade(QStringLiteral("Codigo"), QStringLiteral("Descrição"));
-        carrega([] { return Receita::CodigosIniciais(); }, false);
+        carrega([] { return Receita::CodigosIniciais(); });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
     }
@@ -385,5 +382,5 @@ void frmAnexo1R_Codigo::Consultar()
     grade()->defineQuantidadeLinhas(0);
     const QString codigo = m_txtCodigo->text();
     const QString descricao = m_txtOrgao->text();
-    carrega([codigo, descricao] { return Receita::CodigosBusca(codigo, descricao); }, false);
+    carrega([codigo, descricao] { return Receita::CodigosBusca(codigo, descricao); });
 }
