@@ -9,6 +9,11 @@ Banco BancoAtual()
     return Estado().BancoOrgao;
 }
 
+QString PeriodoAtual()
+{
+    return Estado().BimReferenciaAtual;
+}
+
 QString PeriodoAnterior(const QString& chave)
 {
     bool ok = false;

@@ -12,6 +12,8 @@
 namespace Classificacao {
 
 Banco BancoAtual();
+// The open period's key (BimReferenciaAtual).
+QString PeriodoAtual();
 
 // The period key read as a number, minus one, written back as six digits
 // ("201603" -> "201602"; "201601" -> "201600", a key without rows).

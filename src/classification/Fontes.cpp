@@ -15,15 +15,9 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-Banco banco()
-{
-    return Classificacao::BancoAtual();
-}
+const auto banco = Classificacao::BancoAtual;
 
-QString periodo()
-{
-    return Estado().BimReferenciaAtual;
-}
+const auto periodo = Classificacao::PeriodoAtual;
 
 QList<Componente> componentes(const QString& sql, const QString& erro)
 {

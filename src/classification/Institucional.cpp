@@ -8,10 +8,7 @@
 namespace Institucional {
 namespace {
 
-Banco banco()
-{
-    return Classificacao::BancoAtual();
-}
+const auto banco = Classificacao::BancoAtual;
 
 } // namespace
 

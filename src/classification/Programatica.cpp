@@ -14,15 +14,9 @@
 namespace Programatica {
 namespace {
 
-Banco banco()
-{
-    return Classificacao::BancoAtual();
-}
+const auto banco = Classificacao::BancoAtual;
 
-QString periodo()
-{
-    return Estado().BimReferenciaAtual;
-}
+const auto periodo = Classificacao::PeriodoAtual;
 
 QString normaliza(const QString& codigo, int tamanho)
 {

@@ -12,10 +12,7 @@
 namespace Seletores {
 namespace {
 
-Banco banco()
-{
-    return Classificacao::BancoAtual();
-}
+const auto banco = Classificacao::BancoAtual;
 
 QList<Item> itens(const QString& sql, const QVariantList& parametros = {})
 {

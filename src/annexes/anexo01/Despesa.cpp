@@ -1,5 +1,6 @@
 #include "Despesa.h"
 
+#include "classification/Classificacao.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "provisioning/Ponteiro.h"
@@ -29,15 +30,9 @@ ChaveDespesa ChaveDespesa::De(const LinhaDespesa& l)
 namespace Despesa {
 namespace {
 
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
+const auto banco = Classificacao::BancoAtual;
 
-QString periodo()
-{
-    return Estado().BimReferenciaAtual;
-}
+const auto periodo = Classificacao::PeriodoAtual;
 
 bool bimestre06()
 {

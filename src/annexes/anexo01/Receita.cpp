@@ -11,15 +11,9 @@
 namespace Receita {
 namespace {
 
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
+const auto banco = Classificacao::BancoAtual;
 
-QString periodo()
-{
-    return Estado().BimReferenciaAtual;
-}
+const auto periodo = Classificacao::PeriodoAtual;
 
 QVariant moeda(Moeda m)
 {

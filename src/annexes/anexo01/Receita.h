@@ -9,10 +9,10 @@
 // The revenue lines of Annex 01 (tabReceitaMovimento) of the open period, one
 // per revenue code and funding source, the per-code summary with the synthetic
 // codes totalled, and the carry-forward of the previous period's lines.
-struct LinhaReceita
+// A revenue code with its amounts: the part that a line and a summary row share.
+struct ValoresReceita
 {
     QString codigo;
-    QString fonte;
     bool analitica = true;
     QString descricao;
     Moeda inicial;
@@ -20,6 +20,11 @@ struct LinhaReceita
     Moeda noBimestre;
     Moeda ateBimestre;
     QString grupo;
+};
+
+struct LinhaReceita : ValoresReceita
+{
+    QString fonte;
     // False for a line of bimester 01 shown because the period has none yet:
     // writing it stores it in the open period.
     bool armazenada = true;
@@ -27,16 +32,8 @@ struct LinhaReceita
     bool reconhecida = true;
 };
 
-struct LinhaResumo
+struct LinhaResumo : ValoresReceita
 {
-    QString codigo;
-    bool analitica = true;
-    QString descricao;
-    Moeda inicial;
-    Moeda atualizada;
-    Moeda noBimestre;
-    Moeda ateBimestre;
-    QString grupo;
     Moeda ateBimestreGuardado; // the stored accumulated value, restored after the roll-up
 };
 

@@ -32,12 +32,6 @@ QWidget* aba(QWidget* pai, Grade* grade, const QList<QPushButton*>& botoes, QWid
     return w;
 }
 
-bool confirmaExclusao()
-{
-    return MsgBox(QStringLiteral("Confirma a Exclusão da Linha ?"), Botoes::SimNao, Icone::Pergunta,
-                  QStringLiteral("Atenção")) == Resposta::Sim;
-}
-
 } // namespace
 
 FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
@@ -161,10 +155,7 @@ void FrmClassProgramatica::ligaProgramas()
         falhou = !Programatica::AtualizaPrograma(programa(v));
         if (!falhou) m_programas[l - 1] = programa(v);
     });
-    connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) {
-        p.respondido = true;
-        p.cancelar = !confirmaExclusao();
-    });
+    // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
         falhou = !Programatica::ExcluiPrograma(m_programas.at(l - 1).codigo);
         if (!falhou) m_programas.removeAt(l - 1);

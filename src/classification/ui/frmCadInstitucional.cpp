@@ -103,11 +103,7 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
         falhou = !Institucional::Atualiza(unidade(v));
         if (!falhou) m_unidades[l - 1] = unidade(v);
     });
-    connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) {
-        p.respondido = true;
-        p.cancelar = MsgBox(QStringLiteral("Confirma a Exclusão da Linha ?"), Botoes::SimNao, Icone::Pergunta,
-                            QStringLiteral("Atenção")) != Resposta::Sim;
-    });
+    // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
         falhou = !Institucional::Exclui(m_unidades.at(l - 1).codigo);
         if (!falhou) m_unidades.removeAt(l - 1);

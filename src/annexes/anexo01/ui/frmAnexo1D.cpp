@@ -135,7 +135,7 @@ void frmAnexo1D::formataGrid()
         }
         m_grade->adicionaColuna(col);
     }
-    m_grade->defineVisivel(n(Col::Rpnp), Estado().BimestreAtual.toInt() == 6);
+    m_grade->defineVisivel(Col::Rpnp, Estado().BimestreAtual.toInt() == 6);
     m_grade->permiteInclusao(true);
     m_grade->defineQuantidadeLinhas(0);
 }
@@ -183,7 +183,7 @@ void frmAnexo1D::ligaGrade()
         if (linha >= 1 && linha <= m_linhas.size() && !m_linhas.at(linha - 1).reconhecida)
             f.estilo = EstiloDesconhecida;
     });
-    connect(g, &Grade::mudancaLinhaColuna, this, [g](int, int) { g->defineBotao(n(Col::Natureza), g->naLinhaNova()); });
+    connect(g, &Grade::mudancaLinhaColuna, this, [g](int, int) { g->defineBotao(Col::Natureza, g->naLinhaNova()); });
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
         if (coluna == n(Col::DotInicial))
@@ -230,7 +230,7 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesExclusao, this, [g](PedidoExclusao& p) {
         p.respondido = true;
         p.cancelar = MsgBox(QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
-                                g->texto(n(Col::Natureza)) + QStringLiteral(" ?"),
+                                g->texto(Col::Natureza) + QStringLiteral(" ?"),
                             Botoes::SimNao, Icone::Pergunta, QStringLiteral("Excluir")) != Resposta::Sim;
     });
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
@@ -259,7 +259,7 @@ void frmAnexo1D::aposEdicao(int coluna)
                     MsgBox(QStringLiteral("Fonte não cadastrada no período."), Botoes::Ok, Icone::Critico,
                            QStringLiteral("Erro de Validação"));
                 else
-                    g->defineValor(n(Col::DescricaoFonte), d);
+                    g->defineValor(Col::DescricaoFonte, d);
             }
             break;
         case Col::Institucional: {
@@ -274,41 +274,41 @@ void frmAnexo1D::aposEdicao(int coluna)
             if (nome.isEmpty())
                 MsgBox(QStringLiteral("Classificação institucional não cadastrada."), Botoes::Ok, Icone::Critico,
                        QStringLiteral("Erro de Validação"));
-            g->defineValor(n(Col::DescricaoInstitucional), nome);
+            g->defineValor(Col::DescricaoInstitucional, nome);
             break;
         }
         case Col::Funcional: {
             const QString d = Despesa::DescricaoSubfuncao(g->valor(coluna).toString());
-            if (!d.isEmpty()) g->defineValor(n(Col::DescricaoFuncional), d);
+            if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
             break;
         }
         case Col::Projeto:
-            if (!g->texto(n(Col::Programa)).isEmpty() && !g->texto(coluna).isEmpty()) {
-                const QString d = Despesa::DescricaoProjeto(g->texto(n(Col::Programa)), g->texto(coluna));
-                if (!d.isEmpty()) g->defineValor(n(Col::DescricaoProjeto), d);
+            if (!g->texto(Col::Programa).isEmpty() && !g->texto(coluna).isEmpty()) {
+                const QString d = Despesa::DescricaoProjeto(g->texto(Col::Programa), g->texto(coluna));
+                if (!d.isEmpty()) g->defineValor(Col::DescricaoProjeto, d);
             }
             break;
         case Col::Natureza: {
             const QString natureza = g->valor(coluna).toString();
             const QString d = Despesa::DescricaoNatureza(natureza);
-            if (!d.isEmpty()) g->defineValor(n(Col::DescricaoNatureza), d);
-            g->defineValor(n(Col::EmpExercicio), CelulaMoeda(m_anteriores.empenhado));
-            g->defineValor(n(Col::LiqExercicio), CelulaMoeda(m_anteriores.liquidado));
+            if (!d.isEmpty()) g->defineValor(Col::DescricaoNatureza, d);
+            g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
+            g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));
             if (Estado().BimestreAtual.toInt() != 1) {
                 m_bimestre01 = Despesa::VerificaInicial(natureza, m_bimestre01);
-                g->defineValor(n(Col::DotInicial), CelulaMoeda(m_bimestre01.inicial));
-                g->defineValor(n(Col::DotAtualizada), CelulaMoeda(m_bimestre01.atualizada));
+                g->defineValor(Col::DotInicial, CelulaMoeda(m_bimestre01.inicial));
+                g->defineValor(Col::DotAtualizada, CelulaMoeda(m_bimestre01.atualizada));
             }
             break;
         }
         case Col::DotInicial:
-            g->defineValor(n(Col::DotAtualizada), CelulaMoeda(moeda(Col::DotInicial)));
+            g->defineValor(Col::DotAtualizada, CelulaMoeda(moeda(Col::DotInicial)));
             break;
         case Col::EmpBimestre:
-            g->defineValor(n(Col::EmpExercicio), CelulaMoeda(moeda(Col::EmpBimestre) + m_anteriores.empenhado));
+            g->defineValor(Col::EmpExercicio, CelulaMoeda(moeda(Col::EmpBimestre) + m_anteriores.empenhado));
             break;
         case Col::LiqBimestre:
-            g->defineValor(n(Col::LiqExercicio), CelulaMoeda(moeda(Col::LiqBimestre) + m_anteriores.liquidado));
+            g->defineValor(Col::LiqExercicio, CelulaMoeda(moeda(Col::LiqBimestre) + m_anteriores.liquidado));
             break;
         default:
             break;
@@ -331,8 +331,8 @@ void frmAnexo1D::botao(int coluna)
             AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal, [this, g](QWidget& w) {
                 connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
                         [g](const QString& codigo, const QString& descricao) {
-                            g->defineValor(n(Col::Fonte), codigo);
-                            g->defineValor(n(Col::DescricaoFonte), descricao);
+                            g->defineValor(Col::Fonte, codigo);
+                            g->defineValor(Col::DescricaoFonte, descricao);
                         });
             });
             break;
@@ -340,17 +340,17 @@ void frmAnexo1D::botao(int coluna)
             AbreJanela(QStringLiteral("frmAnexo01_institucional"), ModoJanela::Modal, [this, g](QWidget& w) {
                 connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
                         [g](const QString& codigo, const QString& nome) {
-                            g->defineValor(n(Col::Institucional), codigo);
-                            g->defineValor(n(Col::DescricaoInstitucional), nome);
+                            g->defineValor(Col::Institucional, codigo);
+                            g->defineValor(Col::DescricaoInstitucional, nome);
                         });
             });
             break;
         case Col::Funcional:
             AbreJanela(QStringLiteral("frmAnexo02_Codigo"), ModoJanela::Modal, [this, g](QWidget& w) {
                 connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this, [g](const QString& cod) {
-                    g->defineValor(n(Col::Funcional), cod);
+                    g->defineValor(Col::Funcional, cod);
                     const QString d = Despesa::DescricaoSubfuncao(cod);
-                    if (!d.isEmpty()) g->defineValor(n(Col::DescricaoFuncional), d);
+                    if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
                 });
             });
             break;
@@ -358,9 +358,9 @@ void frmAnexo1D::botao(int coluna)
             AbreJanela(QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal, [this, g](QWidget& w) {
                 connect(static_cast<frmAnexo01_Programatica*>(&w), &frmAnexo01_Programatica::escolhaProjeto, this,
                         [g](const QString& programa, const QString& projeto, const QString& descricao) {
-                            g->defineValor(n(Col::Programa), programa);
-                            g->defineValor(n(Col::Projeto), projeto);
-                            g->defineValor(n(Col::DescricaoProjeto), descricao);
+                            g->defineValor(Col::Programa, programa);
+                            g->defineValor(Col::Projeto, projeto);
+                            g->defineValor(Col::DescricaoProjeto, descricao);
                         });
             });
             break;
@@ -370,7 +370,7 @@ void frmAnexo1D::botao(int coluna)
             AbreJanela(QStringLiteral("frmAnexo1D_Codigo"), ModoJanela::Modal, [this, g, &escolheu](QWidget& w) {
                 connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
                         [g, &escolheu](const QString& cod) {
-                            g->defineValor(n(Col::Natureza), cod);
+                            g->defineValor(Col::Natureza, cod);
                             escolheu = true;
                         });
             });

@@ -132,11 +132,11 @@ void frmAnexo1R::formataGrid()
                         QStringLiteral("Descrição")} +
                 moedas + QStringList{QStringLiteral("grupo")},
             {1200, 1000, 0, 4000, 1500, 1500, 1500, 1500, 0}, n(Col::Inicial));
-    m_grade->defineBotao(n(Col::Codigo), true);
-    m_grade->defineBotao(n(Col::Fonte), true);
-    m_grade->defineEditavel(n(Col::Inicial), bimestre01());
-    m_grade->defineEditavel(n(Col::Atualizada), true);
-    m_grade->defineEditavel(n(Col::NoBimestre), true);
+    m_grade->defineBotao(Col::Codigo, true);
+    m_grade->defineBotao(Col::Fonte, true);
+    m_grade->defineEditavel(Col::Inicial, bimestre01());
+    m_grade->defineEditavel(Col::Atualizada, true);
+    m_grade->defineEditavel(Col::NoBimestre, true);
     m_grade->defineColunasCongeladas(4);
     m_grade->permiteInclusao(true);
     m_grade->adicionaEstilo(EstiloDesconhecida, EstiloGrade{.fundo = QColor(255, 210, 210)});
@@ -178,15 +178,15 @@ void frmAnexo1R::PreencheGridReceita()
 LinhaReceita frmAnexo1R::linhaDe(const BufferLinha& v) const
 {
     LinhaReceita l;
-    l.codigo = v.texto(n(Col::Codigo)).trimmed();
-    l.fonte = v.texto(n(Col::Fonte));
-    l.descricao = v.texto(n(Col::Descricao));
-    l.analitica = v.valor(n(Col::Indice)).toBool();
-    l.grupo = v.texto(n(Col::Grupo));
-    l.inicial = MoedaCelula(v.valor(n(Col::Inicial)));
-    l.atualizada = MoedaCelula(v.valor(n(Col::Atualizada)));
-    l.noBimestre = MoedaCelula(v.valor(n(Col::NoBimestre)));
-    l.ateBimestre = MoedaCelula(v.valor(n(Col::AteBimestre)));
+    l.codigo = v.texto(Col::Codigo).trimmed();
+    l.fonte = v.texto(Col::Fonte);
+    l.descricao = v.texto(Col::Descricao);
+    l.analitica = v.valor(Col::Indice).toBool();
+    l.grupo = v.texto(Col::Grupo);
+    l.inicial = MoedaCelula(v.valor(Col::Inicial));
+    l.atualizada = MoedaCelula(v.valor(Col::Atualizada));
+    l.noBimestre = MoedaCelula(v.valor(Col::NoBimestre));
+    l.ateBimestre = MoedaCelula(v.valor(Col::AteBimestre));
     return l;
 }
 
@@ -195,15 +195,15 @@ void frmAnexo1R::ligaGrade()
     Grade* g = m_grade;
     connect(g, &Grade::leituraLinha, this, [this](int linha, BufferLinha& v) {
         const LinhaReceita& l = m_linhas.at(linha - 1);
-        v.define(n(Col::Codigo), l.codigo);
-        v.define(n(Col::Fonte), l.fonte);
-        v.define(n(Col::Indice), l.analitica);
-        v.define(n(Col::Descricao), l.descricao);
-        v.define(n(Col::Inicial), CelulaMoeda(l.inicial));
-        v.define(n(Col::Atualizada), CelulaMoeda(l.atualizada));
-        v.define(n(Col::NoBimestre), CelulaMoeda(l.noBimestre));
-        v.define(n(Col::AteBimestre), CelulaMoeda(l.ateBimestre));
-        v.define(n(Col::Grupo), l.grupo);
+        v.define(Col::Codigo, l.codigo);
+        v.define(Col::Fonte, l.fonte);
+        v.define(Col::Indice, l.analitica);
+        v.define(Col::Descricao, l.descricao);
+        v.define(Col::Inicial, CelulaMoeda(l.inicial));
+        v.define(Col::Atualizada, CelulaMoeda(l.atualizada));
+        v.define(Col::NoBimestre, CelulaMoeda(l.noBimestre));
+        v.define(Col::AteBimestre, CelulaMoeda(l.ateBimestre));
+        v.define(Col::Grupo, l.grupo);
     });
     connect(g, &Grade::formatoLinha, this, [this](int linha, FormatoLinha& f) {
         if (linha >= 1 && linha <= m_linhas.size() && !m_linhas.at(linha - 1).reconhecida)
@@ -211,21 +211,21 @@ void frmAnexo1R::ligaGrade()
     });
     connect(m_resumo, &Grade::leituraLinha, this, [this](int linha, BufferLinha& v) {
         const LinhaResumo& l = m_linhasResumo.at(linha - 1);
-        v.define(n(ColResumo::Codigo), l.codigo);
-        v.define(n(ColResumo::Indice), l.analitica);
-        v.define(n(ColResumo::Descricao), l.descricao);
-        v.define(n(ColResumo::Inicial), CelulaMoeda(l.inicial));
-        v.define(n(ColResumo::Atualizada), CelulaMoeda(l.atualizada));
-        v.define(n(ColResumo::NoBimestre), CelulaMoeda(l.noBimestre));
-        v.define(n(ColResumo::AteBimestre), CelulaMoeda(l.ateBimestre));
-        v.define(n(ColResumo::Grupo), l.grupo);
+        v.define(ColResumo::Codigo, l.codigo);
+        v.define(ColResumo::Indice, l.analitica);
+        v.define(ColResumo::Descricao, l.descricao);
+        v.define(ColResumo::Inicial, CelulaMoeda(l.inicial));
+        v.define(ColResumo::Atualizada, CelulaMoeda(l.atualizada));
+        v.define(ColResumo::NoBimestre, CelulaMoeda(l.noBimestre));
+        v.define(ColResumo::AteBimestre, CelulaMoeda(l.ateBimestre));
+        v.define(ColResumo::Grupo, l.grupo);
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1R::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1R::botao);
     connect(g, &Grade::antesAtualizar, this, [this, g](bool& cancelar) {
         LinhaReceita l;
-        l.codigo = g->texto(n(Col::Codigo));
-        l.fonte = g->texto(n(Col::Fonte));
+        l.codigo = g->texto(Col::Codigo);
+        l.fonte = g->texto(Col::Fonte);
         QString texto = Receita::CriticaLinha(l);
         if (texto.isEmpty()) {
             // One line per code and source in the period.
@@ -266,11 +266,7 @@ void frmAnexo1R::ligaGrade()
             falhou = true;
         }
     });
-    connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) {
-        p.respondido = true;
-        p.cancelar = MsgBox(QStringLiteral("Confirma a Exclusão da Linha ?"), Botoes::SimNao, Icone::Pergunta,
-                            QStringLiteral("Atenção")) != Resposta::Sim;
-    });
+    // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         try {
             const LinhaReceita& l = m_linhas.at(linha - 1);
@@ -295,14 +291,14 @@ void frmAnexo1R::aposEdicao(int coluna)
             MsgBox(QStringLiteral("Valores negativos não podem ser inseridos no campo."), Botoes::Ok,
                    Icone::Exclamacao, QStringLiteral("Erro de valor"));
         }
-        const QString codigo = g->texto(n(Col::Codigo));
-        const QString fonte = g->texto(n(Col::Fonte));
+        const QString codigo = g->texto(Col::Codigo);
+        const QString fonte = g->texto(Col::Fonte);
         if (!codigo.isEmpty() && !fonte.isEmpty() && g->naLinhaNova() && Receita::ExisteRepetida(codigo, fonte)) {
             MostraMensagem(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
             g->setFocus();
         }
         if (coluna == n(Col::NoBimestre))
-            g->defineValor(n(Col::AteBimestre),
+            g->defineValor(Col::AteBimestre,
                            CelulaMoeda(Receita::Acumulado(codigo, fonte, MoedaCelula(g->valor(coluna)))));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar verificar célula."));
@@ -317,14 +313,14 @@ void frmAnexo1R::botao(int coluna)
             AbreJanela(QStringLiteral("frmAnexo1R_Codigo"), ModoJanela::Modal, [this, g](QWidget& w) {
                 connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
                         [g](const QString& codigo, const QString& descricao) {
-                            g->defineValor(n(Col::Codigo), codigo);
-                            g->defineValor(n(Col::Descricao), descricao);
+                            g->defineValor(Col::Codigo, codigo);
+                            g->defineValor(Col::Descricao, descricao);
                         });
             });
         else if (coluna == n(Col::Fonte))
             AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal, [this, g](QWidget& w) {
                 connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
-                        [g](const QString& codigo, const QString&) { g->defineValor(n(Col::Fonte), codigo); });
+                        [g](const QString& codigo, const QString&) { g->defineValor(Col::Fonte, codigo); });
             });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao clicar no botão."));
