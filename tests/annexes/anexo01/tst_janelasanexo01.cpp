@@ -10,6 +10,7 @@
 #include "classification/Programatica.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "platform/ui/Janelas.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -131,6 +132,18 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_programa.reset(); }
     void cleanup() { Janelas::InstalaExibidorModal({}); }
+
+    void abertasPeloNome()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"), {});
+        for (const char* nome : {"frmCadFontes", "FrmClassProgramatica", "frmCadInstitucional", "frmAnexo1D",
+                                 "frmAnexo1R"}) {
+            QWidget* w = AbreJanela(QString::fromLatin1(nome), ModoJanela::Separada);
+            QVERIFY2(w && w->objectName() == QLatin1String(nome), nome);
+            w->close();
+        }
+        QVERIFY(m_caixas->caixas.isEmpty());
+    }
 
     void despesaMunicipal() { despesa(QStringLiteral("P001"), QStringLiteral("1000000000")); }
     void despesaEstadual() { despesa(QStringLiteral("G001"), QStringLiteral("0100000000")); }

@@ -2,6 +2,7 @@
 
 #include "annexes/anexo01/Anexo02.h"
 #include "annexes/anexo01/Celulas.h"
+#include "classification/ui/LinhasGrade.h"
 #include "classification/Seletores.h"
 #include "classification/ui/ConsultasClassificacao.h"
 #include "classification/ui/SeletoresCodigo.h"
@@ -142,14 +143,7 @@ void frmAnexo1D::formataGrid()
 
 void frmAnexo1D::PreencheGrid()
 {
-    try {
-        m_linhas = Despesa::Carrega();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados"));
-        m_linhas.clear();
-    }
-    m_grade->defineQuantidadeLinhas(0);
-    m_grade->defineQuantidadeLinhas(int(m_linhas.size()));
+    CarregaLinhas(m_linhas, *m_grade, &Despesa::Carrega, QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaDespesa frmAnexo1D::linhaAtual() const
@@ -207,25 +201,19 @@ void frmAnexo1D::ligaGrade()
         cancelar = true;
     });
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
-        try {
+        GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             LinhaDespesa l = linhaDe(v);
             Despesa::Inclui(l);
             if (!Estado().BimReferenciaAtual.endsWith(QLatin1String("06"))) l.rpnp = Moeda();
             m_linhas.append(l);
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro ao tentar Incluir dados."));
-            falhou = true;
-        }
+        });
     });
     connect(g, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
-        try {
+        GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaDespesa l = linhaDe(v);
             Despesa::Atualiza(ChaveDespesa::De(m_linhas.at(linha - 1)), l);
             m_linhas[linha - 1] = l;
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro ao tentar Atualizar dados."));
-            falhou = true;
-        }
+        });
     });
     connect(g, &Grade::antesExclusao, this, [g](PedidoExclusao& p) {
         p.respondido = true;
@@ -234,13 +222,10 @@ void frmAnexo1D::ligaGrade()
                             Botoes::SimNao, Icone::Pergunta, QStringLiteral("Excluir")) != Resposta::Sim;
     });
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
-        try {
+        GravaLinha(QStringLiteral("Erro na Exclusão"), falhou, [&] {
             Despesa::Exclui(ChaveDespesa::De(m_linhas.at(linha - 1)));
             m_linhas.removeAt(linha - 1);
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro na Exclusão"));
-            falhou = true;
-        }
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "frmAnexo1R.h"
 
 #include "annexes/anexo01/Celulas.h"
+#include "classification/ui/LinhasGrade.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
@@ -153,26 +154,12 @@ void frmAnexo1R::formataGrid()
 
 void frmAnexo1R::PreencheGrid()
 {
-    try {
-        m_linhasResumo = Receita::Resumo();
-    } catch (...) {
-        m_linhasResumo.clear();
-        MostraErro(QStringLiteral("Erro na exibição dos Dados"));
-    }
-    m_resumo->defineQuantidadeLinhas(0);
-    m_resumo->defineQuantidadeLinhas(int(m_linhasResumo.size()));
+    CarregaLinhas(m_linhasResumo, *m_resumo, &Receita::Resumo, QStringLiteral("Erro na exibição dos Dados"));
 }
 
 void frmAnexo1R::PreencheGridReceita()
 {
-    try {
-        m_linhas = Receita::Carrega();
-    } catch (...) {
-        m_linhas.clear();
-        MostraErro(QStringLiteral("Erro na exibição dos Dados"));
-    }
-    m_grade->defineQuantidadeLinhas(0);
-    m_grade->defineQuantidadeLinhas(int(m_linhas.size()));
+    CarregaLinhas(m_linhas, *m_grade, &Receita::Carrega, QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaReceita frmAnexo1R::linhaDe(const BufferLinha& v) const
@@ -242,17 +229,14 @@ void frmAnexo1R::ligaGrade()
         cancelar = true;
     });
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
-        try {
+        GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             const LinhaReceita l = linhaDe(v);
             Receita::Inclui(l);
             m_linhas.append(l);
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro ao tentar Incluir dados."));
-            falhou = true;
-        }
+        });
     });
     connect(g, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
-        try {
+        GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaReceita& antiga = m_linhas.at(linha - 1);
             const LinhaReceita l = linhaDe(v);
             // A line shown from bimester 01 is stored in the open period when written.
@@ -261,21 +245,15 @@ void frmAnexo1R::ligaGrade()
             else
                 Receita::Inclui(l);
             m_linhas[linha - 1] = l;
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro ao tentar Atualizar dados."));
-            falhou = true;
-        }
+        });
     });
     // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
-        try {
+        GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaReceita& l = m_linhas.at(linha - 1);
             if (l.armazenada) Receita::Exclui(l.codigo, l.fonte);
             m_linhas.removeAt(linha - 1);
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro ao tentar Atualizar dados."));
-            falhou = true;
-        }
+        });
     });
 }
 
