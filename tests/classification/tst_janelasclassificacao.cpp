@@ -117,6 +117,10 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Secretaria")));
         QVERIFY(!g->atualiza());
         QCOMPARE(textos().last(), QStringLiteral("A Classificação Institucional deve ter no mínimo 5 caracteres."));
+        // "&Sair" with the row refused keeps the window and the row.
+        clica(w, "cmdSair");
+        QVERIFY(w.isVisible());
+        QCOMPARE(g->texto(Grade::LinhaNova, 2), QStringLiteral("Secretaria"));
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("020100")));
         QVERIFY(g->atualiza());
         QCOMPARE(g->quantidadeLinhas(), 1);

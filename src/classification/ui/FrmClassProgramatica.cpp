@@ -6,6 +6,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/ui/AuxiliaresForm.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -233,4 +234,12 @@ void FrmClassProgramatica::PreencheGridProjeto()
     m_projetos = Programatica::Projetos(m_selecionado);
     m_gradeProjeto->defineQuantidadeLinhas(0);
     m_gradeProjeto->defineQuantidadeLinhas(int(m_projetos.size()));
+}
+
+void FrmClassProgramatica::closeEvent(QCloseEvent* evento)
+{
+    if (m_gradePrograma->atualiza() && m_gradeProjeto->atualiza())
+        evento->accept();
+    else
+        evento->ignore();
 }

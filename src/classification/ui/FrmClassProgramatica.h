@@ -21,6 +21,10 @@ public:
     void PreencheGridProjeto();
     QString programaSelecionado() const { return m_selecionado; }
 
+protected:
+    // A row that cannot be written keeps the window open with its message shown.
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     void selecionaPrograma(bool duplo);
     void ligaProgramas();

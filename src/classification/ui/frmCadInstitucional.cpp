@@ -11,6 +11,7 @@
 #include "shell/Rotinas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -49,10 +50,7 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     Grade* g = m_grade;
     connect(excluir, &QPushButton::clicked, g, &Grade::excluiLinha);
     for (QPushButton* b : {sair, gravarSair})
-        connect(b, &QPushButton::clicked, this, [this] {
-            // A row that cannot be written keeps the window open for correction.
-            if (m_grade->atualiza()) close();
-        });
+        connect(b, &QPushButton::clicked, this, &QWidget::close);
     connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10001); });
     connect(anexo42, &QPushButton::clicked, this, [this] {
         {
@@ -120,4 +118,12 @@ void frmCadInstitucional::PreencheGrid()
     m_unidades = lidas;
     m_grade->defineQuantidadeLinhas(0);
     m_grade->defineQuantidadeLinhas(int(m_unidades.size()));
+}
+
+void frmCadInstitucional::closeEvent(QCloseEvent* evento)
+{
+    if (m_grade->atualiza())
+        evento->accept();
+    else
+        evento->ignore();
 }

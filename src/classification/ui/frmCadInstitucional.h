@@ -17,6 +17,10 @@ public:
 
     void PreencheGrid();
 
+protected:
+    // A row that cannot be written keeps the window open with its message shown.
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     QList<Institucional::Unidade> m_unidades;
     Grade* m_grade;
