@@ -21,6 +21,7 @@ using namespace JanelaTeste;
 namespace {
 
 QString codigoReceita = QStringLiteral("11120200");
+bool ultimaLinha = false; // the lookups answer their last line instead of the first
 
 void escolhe(QComboBox* lista, const char* codigo)
 {
@@ -50,7 +51,8 @@ int respondeSeletor(QDialog& d)
             d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(codigoReceita);
             clica(d, "cmdConsultar");
         }
-        d.findChild<Grade*>(QStringLiteral("GridEX1"))->defineLinhaAtual(1);
+        Grade* lista = d.findChild<Grade*>(QStringLiteral("GridEX1"));
+        lista->defineLinhaAtual(ultimaLinha ? lista->quantidadeLinhas() : 1);
     }
     captura(d, nome);
     clica(d, "cmdOk");
@@ -147,6 +149,50 @@ private Q_SLOTS:
 
     void despesaMunicipal() { despesa(QStringLiteral("P001"), QStringLiteral("1000000000")); }
     void despesaEstadual() { despesa(QStringLiteral("G001"), QStringLiteral("0100000000")); }
+
+    void seletorMudaAChaveDeLinhaGravada()
+    {
+        despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
+        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("00002"), QStringLiteral("Transporte")});
+        ultimaLinha = true;
+        {
+            frmAnexo1D w;
+            w.show();
+            Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
+            g->defineLinhaAtual(1);
+            botao(*g, 1, int(frmAnexo1D::Col::Projeto));
+            ultimaLinha = false;
+            QCOMPARE(g->texto(1, int(frmAnexo1D::Col::Projeto)), QStringLiteral("00002"));
+            clica(w, "cmdGravar");
+            QVERIFY(w.close());
+        }
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")), 1);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT Codigo_Atividade FROM tabDespesaMovimento")).toString(),
+                 QStringLiteral("00002"));
+        QCOMPARE(conta(QStringLiteral("SELECT ValorLiqExercicio FROM tabDespesaMovimento")), Moeda::deInteiro(50).bruto());
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT Codigo_Atividade FROM tabDespFuncMovimento")).toString(),
+                 QStringLiteral("00002"));
+    }
+
+    void dotacaoInicialSoNoPrimeiroBimestre()
+    {
+        despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        Estado().BimestreAtual = QStringLiteral("3");
+        frmAnexo1D w;
+        w.show();
+        Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        g->defineLinhaAtual(Grade::LinhaNova);
+        botao(*g, Grade::LinhaNova, int(frmAnexo1D::Col::Natureza));
+        // The nature code brings bimester 01's appropriations and the earlier sums.
+        QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial)), QStringLiteral("1.000,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::EmpExercicio)), QStringLiteral("0,00"));
+        QVERIFY(!digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial), QStringLiteral("5")) ||
+                g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial)) == QStringLiteral("1.000,00"));
+        g->cancelaEdicao();
+        QVERIFY(w.close());
+    }
 
     void semFontesNaoAbreSeletor()
     {
