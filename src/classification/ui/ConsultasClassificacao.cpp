@@ -24,7 +24,7 @@ QLineEdit* ConsultaClassificacao::adicionaFiltro(const QString& nome, const QStr
     caixa->setObjectName(nome);
     auto* rotulo = new QLabel(legenda, this);
     rotulo->setBuddy(caixa);
-    const int linha = m_grade->rowCount();
+    const int linha = m_filtros++;
     m_grade->addWidget(rotulo, linha, 0);
     m_grade->addWidget(caixa, linha, 1);
     connect(caixa, &QLineEdit::returnPressed, this, &ConsultaClassificacao::Consultar);
@@ -97,6 +97,8 @@ frmAnexo01_Programatica::frmAnexo01_Programatica(QWidget* pai)
     m_txtOrgao = adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descricao:"));
     concluiFiltros(true);
     formataGrade(QStringLiteral("Codigo Programa"), QStringLiteral("Codigo Atividade"));
+    grade()->defineLargura(1, 1600);
+    grade()->defineLargura(2, 1600);
     grade()->adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 6000, .editavel = false});
     connect(grade(), &Grade::leituraLinha, this, [this](int linha, BufferLinha& valores) {
         valores.define(3, matriz().valor(2, linha));

@@ -24,6 +24,7 @@ protected:
 private:
     QList<QLineEdit*> m_caixas;
     class QGridLayout* m_grade;
+    int m_filtros = 0;
 };
 
 class frmAnexo01_Fonte : public ConsultaClassificacao
