@@ -41,7 +41,10 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     auto* gravarSair = BotaoConsulta(acoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar e Sair"));
     auto* ajuda = BotaoConsulta(acoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* anexo42 = BotaoConsulta(acoes, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"));
-    for (QPushButton* b : {excluir, sair, gravarSair, ajuda, anexo42})
+    // Shown by nothing: the Annex 38 receipts come with the start-up's refresh.
+    auto* anexo38 = BotaoConsulta(acoes, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"));
+    anexo38->hide();
+    for (QPushButton* b : {excluir, sair, gravarSair, ajuda, anexo42, anexo38})
         al->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
@@ -58,6 +61,11 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
             if (Rotinas().SincronizaAnexo42) Rotinas().SincronizaAnexo42(Estado().PastaDados);
         }
         PreencheGrid();
+    });
+    connect(anexo38, &QPushButton::clicked, this, [this] {
+        Ampulheta ampulheta;
+        if (Rotinas().SincronizaAnexo38) Rotinas().SincronizaAnexo38(Estado().PastaDados);
+        m_grade->atualiza();
     });
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (coluna == int(Col::Codigo)) g->defineEditavel(coluna, g->naLinhaNova());
