@@ -1,6 +1,8 @@
 #include "Inicio.h"
 
 #include "frmMenu.h"
+#include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
+#include "classification/ui/RegistraJanelasClassificacao.h"
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
@@ -45,6 +47,8 @@ void RegistraJanelasPrograma()
     RegistraJanelasRelatorios();
     frmLocalizaPessoas::DefineImpressaoOrgaos([] { ImprimeOrgaosJurisdicionados(); });
     RegistraJanelasEnvio();
+    RegistraJanelasClassificacao();
+    RegistraJanelasAnexo01();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });

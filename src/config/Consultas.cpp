@@ -95,20 +95,15 @@ Consulta ConsultaCidades(const Banco& banco, const QString& nome)
     return banco.consulta(sql, parametros);
 }
 
-void CopiaParaMatriz(Consulta& consulta, MatrizGrid& matriz, bool nuloComoTexto)
+void CopiaParaMatriz(Consulta& consulta, MatrizGrid& matriz)
 {
     const int colunas = consulta.colunas();
     matriz.redimensiona(colunas, 0);
     for (consulta.primeiro(); !consulta.eof(); consulta.proximo()) {
         QVariantList valores;
         valores.reserve(colunas);
-        for (int c = 0; c < colunas; ++c) {
-            const QVariant v = consulta.valor(c);
-            if (v.isNull())
-                valores << (nuloComoTexto ? QVariant(MatrizGrid::Nulo) : QVariant(QString()));
-            else
-                valores << v;
-        }
+        for (int c = 0; c < colunas; ++c)
+            valores << consulta.valor(c);
         matriz.adicionaLinha(valores);
     }
 }

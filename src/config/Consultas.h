@@ -35,9 +35,9 @@ Consulta ConsultaBancos(const Banco& banco, const QString& codigo = {}, const QS
 // idCidade and nome of the cities, by name; a name typed keeps those that hold it.
 Consulta ConsultaCidades(const Banco& banco, const QString& nome = {});
 
-// Replaces the array with the rows of the result (row 0 empty). A null field
-// becomes the text "NULO" when `nuloComoTexto`, else an empty cell.
-void CopiaParaMatriz(Consulta& consulta, MatrizGrid& matriz, bool nuloComoTexto);
+// Replaces the array with the rows of the result (row 0 empty); a null field is
+// a null value.
+void CopiaParaMatriz(Consulta& consulta, MatrizGrid& matriz);
 
 // Sorts rows 1..n of the array by one column (from 0), comparing as text
 // without case; equal values keep their order.

@@ -49,12 +49,6 @@ QVariant& MatrizGrid::operator()(int coluna, int linha)
     return m_linhas[linha][coluna];
 }
 
-bool MatrizGrid::nulo(int coluna, int linha) const
-{
-    const QVariant v = valor(coluna, linha);
-    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString() == Nulo);
-}
-
 QVariantList MatrizGrid::linha(int linha) const
 {
     confere(SoLinha, linha);

@@ -6,105 +6,9 @@
 #include <QFileInfo>
 #include <limits>
 
-// --- Key filters ---
-
-int FiltraTeclaDecimal(int codigo, EstadoTexto& e, int casas)
-{
-    const QString& t = e.texto;
-    const int n = int(t.size());
-    const int depois = n - e.inicio - e.tamanho;        // characters after the selection
-    const int virgula = int(t.indexOf(QChar(','))) + 1; // position from 1; 0 when none
-    auto trocaSelecaoPorZero = [&e] {
-        e.texto = e.texto.left(e.inicio) + QChar('0') + e.texto.mid(e.inicio + e.tamanho);
-        e.inicio += 1;
-        e.tamanho = 0;
-    };
-    if (codigo == Tecla::Retrocesso) return codigo;
-    if (codigo == Tecla::Virgula) {
-        if (e.tamanho == n || t == QLatin1String("0") || t == QLatin1String("0,") ||
-            t == QLatin1String(",")) {
-            e.texto = QStringLiteral("0");
-            e.inicio = 1;
-            e.tamanho = 0;
-            return codigo;
-        }
-        if (virgula == 0 && n < 3) {
-            if (e.inicio == 0) {
-                trocaSelecaoPorZero();
-                return codigo;
-            }
-            return depois <= casas ? codigo : 0;
-        }
-        if (virgula == 0 && depois <= casas) return codigo;
-        if (e.selecionado().contains(QChar(','))) {
-            if (e.inicio != 0) return codigo;
-            trocaSelecaoPorZero();
-            return codigo;
-        }
-        return 0;
-    }
-    if (codigo >= '0' && codigo <= '9') {
-        if (virgula == 0 || n - virgula < casas || e.inicio < virgula || e.tamanho > 0)
-            return codigo;
-        return 0;
-    }
-    return 0;
-}
-
-void FiltraTeclaValor(int& codigo)
-{
-    switch (codigo) {
-    case Tecla::Retrocesso:
-    case Tecla::Enter:
-    case Tecla::Virgula:
-    case Tecla::Menos:
-    case Tecla::Excluir:
-        return;
-    case Tecla::Ponto:
-        // A typed point arrives as the decimal comma.
-        codigo = Tecla::Virgula;
-        return;
-    default:
-        if (codigo < '0' || codigo > '9') codigo = 0;
-    }
-}
-
-void FiltraTeclaInteiro(int& codigo)
-{
-    switch (codigo) {
-    case Tecla::Retrocesso:
-    case Tecla::Enter:
-    case Tecla::Menos:
-    case Tecla::Excluir:
-        return;
-    default:
-        if (codigo < '0' || codigo > '9') codigo = 0;
-    }
-}
-
-void FiltraTeclaData(int& codigo)
-{
-    switch (codigo) {
-    case Tecla::Retrocesso:
-    case Tecla::Enter:
-    case Tecla::Menos:
-    case Tecla::Ponto:
-    case Tecla::Barra:
-    case Tecla::Excluir:
-        return;
-    default:
-        if (codigo < '0' || codigo > '9') codigo = 0;
-    }
-}
-
-void BloqueiaApostrofo(int& codigo)
-{
-    if (codigo == Tecla::Apostrofo) codigo = 0;
-}
-
 // --- Row arrays and ids ---
 
-void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<int>& colunasMoeda)
+void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoValor>& tipos)
 {
     const int campos = consulta.colunas();
     // Sized once, to the exact row count, before copying.
@@ -116,21 +20,16 @@ void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<int>&
     for (int r = 1; r <= n; ++r, consulta.proximo())
         for (int c = 0; c < campos; ++c) {
             const QVariant v = consulta.valor(c);
-            if (v.isNull())
-                matriz.define(c, r, MatrizGrid::Nulo);
-            else if (colunasMoeda.contains(c))
-                matriz.define(c, r, QVariant::fromValue(Moeda::deBruto(v.toLongLong())));
-            else
-                matriz.define(c, r, v);
+            matriz.define(c, r, c < tipos.size() ? ValorDoCampo(tipos.at(c), v) : v);
         }
 }
 
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros,
-                       const QList<int>& colunasMoeda)
+                       const QList<TipoValor>& tipos)
 {
     try {
         Consulta consulta = Estado().BancoOrgao.consulta(sql, parametros);
-        CarregaGridMatriz(consulta, matriz, colunasMoeda);
+        CarregaGridMatriz(consulta, matriz, tipos);
         return true;
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);

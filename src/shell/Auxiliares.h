@@ -2,6 +2,8 @@
 
 #include "platform/Banco.h"
 #include "platform/MatrizGrid.h"
+#include "platform/Teclas.h"
+#include "platform/Valores.h"
 
 #include <QList>
 #include <QString>
@@ -12,47 +14,18 @@
 // and the pieces of the program's HTML lists. The database routines read the
 // body database (Estado().BancoOrgao).
 
-// --- Key filters ---
-// Key codes as the key-press events deliver them; 0 drops the key.
-namespace Tecla {
-inline constexpr int Retrocesso = 8;
-inline constexpr int Enter = 13;
-inline constexpr int Apostrofo = 39;
-inline constexpr int Virgula = 44;
-inline constexpr int Menos = 45;
-inline constexpr int Ponto = 46;
-inline constexpr int Barra = 47;
-inline constexpr int Excluir = 127;
-} // namespace Tecla
-
-// What the decimal filter reads and changes of a text box.
-struct EstadoTexto
-{
-    QString texto;
-    int inicio = 0;  // characters before the caret or the selection
-    int tamanho = 0; // length of the selection
-    QString selecionado() const { return texto.mid(inicio, tamanho); }
-};
-
-// Amount with a decimal comma and at most `casas` decimals; may rewrite the box's
-// text and caret (estado). Answers the key to use.
-int FiltraTeclaDecimal(int codigo, EstadoTexto& estado, int casas);
-// Amount keys: a typed point becomes the comma.
-void FiltraTeclaValor(int& codigo);
-void FiltraTeclaInteiro(int& codigo);
-void FiltraTeclaData(int& codigo);
-void BloqueiaApostrofo(int& codigo);
-
 // --- Row arrays and ids ---
 // Runs the statement on the body database and replaces the array with its rows
-// (row 0 empty, "NULO" for a null field). The fields listed in colunasMoeda
-// (array columns) hold amounts in ten-thousandths and are kept as Moeda, so that
-// the grid's number formats show them. On failure shows "Erro na Exibição dos
-// Dados" and answers false; the array keeps what was copied.
+// (row 0 empty). Field i (from 0) is read as tipos[i] (ValorDoCampo of
+// platform/Valores.h: amounts in ten-thousandths become Moeda, dates QDate, a null
+// field a null value); fields past the list stay as stored. On failure shows
+// "Erro na Exibição dos Dados" and answers false; the array keeps what was copied.
+// Windows load through the grid's CarregaGridMatriz (shell/ui/AuxiliaresForm.h),
+// which takes the kinds from the grid's columns.
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros = {},
-                       const QList<int>& colunasMoeda = {});
+                       const QList<TipoValor>& tipos = {});
 // The same from a result already read (from its first row).
-void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<int>& colunasMoeda = {});
+void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoValor>& tipos = {});
 
 // Largest value of the column plus one (1 for an empty table); a text column of
 // digits is read as a number. On failure shows "Erro Carregando Código <tabela>"

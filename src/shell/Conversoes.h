@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Moeda.h"
+#include "platform/Valores.h"
 
 #include <QDate>
 #include <QString>
@@ -12,6 +13,8 @@
 // small text helpers. None depends on the machine's locale; none touches a database.
 
 // Money ---------------------------------------------------------------------
+
+// LeValor, LeValorInicial, FormataValor(Moeda) and LeData are in platform/Valores.h.
 
 // Drops every point and turns every comma into a point ("2.580,89" -> "2580.89").
 // The caller's variable is rewritten and also returned.
@@ -26,13 +29,6 @@ Moeda ConverteValor(QString& texto);
 // An amount text in the screen form "#,##0.00" ("2580,5" -> "2.580,50"). Blank:
 // the empty text. Not an amount: the error box "Valor Inválido." and "0,00".
 QString FormataValor(const QString& texto);
-// The same screen form of an amount already read.
-QString FormataValor(Moeda valor);
-
-// Strict reading of a whole text as a Brazilian amount (points between thousands
-// ignored, comma before the decimals, blanks at both ends allowed), rounded to
-// four decimals. Empty when the text is not an amount or is beyond the range.
-std::optional<Moeda> LeValor(const QString& texto);
 
 // Whether the number fits in a signed 32-bit integer from above (no lower bound).
 bool ValidaLimiteLong(double numero);
@@ -52,11 +48,6 @@ QString InsereBarraData(const QString& texto);
 QString FormataBimReferencia(const QString& periodoTela);
 // Period key to its screen form: "201601" -> "012016".
 QString FormataBimestreTela(const QString& chave);
-
-// Reads a date typed day first: d/m/yyyy or d/m/yy (also with "-" or "." between
-// day, month and year), or yyyy-mm-dd as the database keeps it, each optionally
-// followed by a time of day. Two-digit years 00-29 are 2000-2029, 30-99 1930-1999.
-std::optional<QDate> LeData(const QString& texto);
 
 // Text helpers ----------------------------------------------------------------
 

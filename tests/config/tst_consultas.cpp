@@ -355,9 +355,9 @@ private Q_SLOTS:
         Grade* g = gradeDe(j);
         QCOMPARE(g->coluna(1).titulo, QStringLiteral("Código da Cidade"));
         QCOMPARE(g->coluna(2).titulo, QStringLiteral("Cidade"));
-        // A city without a name comes first by name and shows "NULO".
+        // A city without a name comes first by name and shows nothing.
         QCOMPARE(g->texto(1, 1), QStringLiteral("9999"));
-        QCOMPARE(g->texto(1, 2), QStringLiteral("NULO"));
+        QCOMPARE(g->texto(1, 2), QString());
 
         auto* txt = j.findChild<QLineEdit*>(QStringLiteral("txtCidade"));
         QTest::keyClicks(txt, QStringLiteral("Acari"));

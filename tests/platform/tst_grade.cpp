@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QRegularExpression>
 
 namespace {
 
@@ -48,9 +49,8 @@ struct Dono
         grade.adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 3000});
         ColunaGrade valor;
         valor.titulo = QStringLiteral("Valor");
-        valor.formato = FormatoColuna::Padrao;
-        valor.alinhamento = Alinhamento::Direita;
-        valor.valorPadrao = QStringLiteral("0,00");
+        valor.tipo = TipoValor::Valor;
+        valor.valorPadrao = QVariant::fromValue(Moeda());
         grade.adicionaColuna(valor);
         ColunaGrade tipo;
         tipo.titulo = QStringLiteral("Tipo");
@@ -131,36 +131,6 @@ class TstGrade : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void formatosNumericos_data()
-    {
-        QTest::addColumn<QVariant>("valor");
-        QTest::addColumn<int>("formato");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("moeda") << QVariant::fromValue(Moeda::deCentavos(123456789))
-                               << int(FormatoColuna::Padrao) << "1.234.567,89";
-        QTest::newRow("negativo") << QVariant::fromValue(Moeda::deCentavos(-100050))
-                                  << int(FormatoColuna::Padrao) << "-1.000,50";
-        QTest::newRow("arredonda")
-            << QVariant::fromValue(Moeda::deBruto(12345)) << int(FormatoColuna::Padrao) << "1,23";
-        QTest::newRow("texto digitado")
-            << QVariant(QStringLiteral("2.750,40")) << int(FormatoColuna::Padrao) << "2.750,40";
-        QTest::newRow("zero com ponto")
-            << QVariant(QStringLiteral("0.00")) << int(FormatoColuna::Padrao) << "0,00";
-        QTest::newRow("inteiro") << QVariant(1500) << int(FormatoColuna::Padrao) << "1.500,00";
-        QTest::newRow("fixo") << QVariant::fromValue(Moeda::deCentavos(123456))
-                              << int(FormatoColuna::Fixo) << "1234,56";
-        QTest::newRow("não é número")
-            << QVariant(QStringLiteral("abc")) << int(FormatoColuna::Padrao) << "abc";
-        QTest::newRow("vazio") << QVariant() << int(FormatoColuna::Padrao) << "";
-    }
-    void formatosNumericos()
-    {
-        QFETCH(QVariant, valor);
-        QFETCH(int, formato);
-        QFETCH(QString, texto);
-        QCOMPARE(TextoNumeroGrade(valor, FormatoColuna(formato)), texto);
-    }
-
     void leituraMostraLinhasDoDono()
     {
         Dono d;
@@ -328,7 +298,8 @@ private Q_SLOTS:
         QVERIFY(d.grade.naLinhaNova());
         QCOMPARE(d.grade.linhaAtual(), -1);
         d.digita(Grade::LinhaNova, Col::Codigo, QStringLiteral("C9"));
-        QCOMPARE(d.grade.valor(n(Col::Valor)).toString(), QStringLiteral("0,00")); // default
+        QCOMPARE(d.grade.valor(Col::Valor).value<Moeda>(), Moeda()); // default
+        QCOMPARE(d.grade.texto(Col::Valor), QStringLiteral("0,00"));
         QCOMPARE(d.grade.quantidadeLinhas(), 2);
 
         d.falhaInclusao = true;
@@ -426,21 +397,234 @@ private Q_SLOTS:
         Dono d;
         d.carrega(1);
         d.mostra();
-        QObject::connect(&d.grade, &Grade::teclaPressionada, [](int& k) {
-            if (k == '.')
-                k = ',';
-            else if (k != 8 && k != 13 && k != ',' && (k < '0' || k > '9'))
-                k = 0;
-        });
-        d.grade.setCurrentIndex(d.indice(1, Col::Valor));
-        QTest::keyClick(&d.grade, Qt::Key_1, Qt::NoModifier); // opens the editor with it
+        QList<int> colunas;
+        QStringList vistos;
+        QObject::connect(&d.grade, &Grade::teclaPressionada,
+                         [&](int coluna, EstadoTexto& e, int& k) {
+                             colunas << coluna;
+                             vistos << QStringLiteral("%1@%2").arg(e.texto).arg(e.inicio);
+                             if (k == '\'')
+                                 k = 0;
+                             else if (k == '#') {
+                                 // The handler may rewrite the text and the caret.
+                                 e.texto = e.texto.toUpper();
+                                 e.inicio = 0;
+                                 k = 0;
+                             }
+                         });
+        d.grade.setCurrentIndex(d.indice(1, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_A, Qt::NoModifier); // opens the editor with it
         QLineEdit* editor = d.grade.viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral("2a.5x"));
-        QCOMPARE(editor->text(), QStringLiteral("12,5"));
+        QTest::keyClicks(editor, QStringLiteral("b'c"));
+        QCOMPARE(editor->text(), QStringLiteral("abc"));
+        QTest::keyClick(editor, Qt::Key_NumberSign, Qt::NoModifier);
+        QCOMPARE(editor->text(), QStringLiteral("ABC"));
+        QCOMPARE(editor->cursorPosition(), 0);
+        QTest::keyClicks(editor, QStringLiteral("x"));
         enter(editor);
-        QCOMPARE(d.grade.valor(n(Col::Valor)).toString(), QStringLiteral("12,5"));
-        QCOMPARE(d.grade.texto(n(Col::Valor)), QStringLiteral("12,50"));
+        QCOMPARE(d.grade.valor(Col::Descricao).toString(), QStringLiteral("xABC"));
+        QVERIFY(colunas.size() >= 6);
+        QVERIFY(std::all_of(colunas.cbegin(), colunas.cend(),
+                            [](int c) { return c == n(Col::Descricao); }));
+        // The first key sees the selected old text, then the caret moves on.
+        QCOMPARE(vistos.mid(0, 4),
+                 QStringList({"Linha 1@0", "a@1", "ab@2", "ab@2"}));
+    }
+
+    void valoresDigitadosPorTipo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QVariant>("guardado");
+        const int valor = int(TipoValor::Valor);
+        QTest::newRow("valor") << valor << "12,5" << "12,5"
+                               << QVariant::fromValue(Moeda::deBruto(125000));
+        QTest::newRow("letras nunca chegam")
+            << valor << "1a2b,5x" << "12,5" << QVariant::fromValue(Moeda::deBruto(125000));
+        QTest::newRow("ponto vira vírgula")
+            << valor << "7.25" << "7,25" << QVariant::fromValue(Moeda::deCentavos(725));
+        QTest::newRow("dois decimais") << valor << "3,999" << "3,99"
+                                       << QVariant::fromValue(Moeda::deCentavos(399));
+        QTest::newRow("menos só no início")
+            << valor << "-4-0" << "-40" << QVariant::fromValue(Moeda::deInteiro(-40));
+        QTest::newRow("percentual") << int(TipoValor::Percentual) << "12,5%" << "12,5"
+                                    << QVariant::fromValue(Moeda::deBruto(125000));
+        QTest::newRow("inteiro") << int(TipoValor::Inteiro) << "-1x2,3" << "-123"
+                                 << QVariant(qint64(-123));
+        QTest::newRow("data") << int(TipoValor::Data) << "5/3/2016a" << "5/3/2016"
+                              << QVariant(QDate(2016, 3, 5));
+        QTest::newRow("vazio é nulo") << valor << "" << "" << QVariant();
+    }
+    void valoresDigitadosPorTipo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, teclas);
+        QFETCH(QString, editor);
+        QFETCH(QVariant, guardado);
+        MatrizGrid matriz(2, 1);
+        matriz.define(0, 1, QStringLiteral("x"));
+        Grade grade;
+        grade.adicionaColuna({.titulo = QStringLiteral("Nome")});
+        grade.adicionaColuna({.titulo = QStringLiteral("Valor"), .tipo = TipoValor(tipo)});
+        QObject::connect(&grade, &Grade::leituraLinha,
+                         [&](int l, BufferLinha& b) { b.copiaDaMatriz(matriz, l); });
+        QObject::connect(&grade, &Grade::atualizacao,
+                         [&](int l, const BufferLinha& b, bool&) { b.copiaParaMatriz(matriz, l); });
+        grade.defineQuantidadeLinhas(1);
+        grade.resize(400, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        grade.setCurrentIndex(grade.model()->index(0, 1));
+        QTest::keyClick(&grade, Qt::Key_F2);
+        auto* caixa = grade.viewport()->findChild<QLineEdit*>();
+        QVERIFY(caixa);
+        QTest::keyClicks(caixa, teclas);
+        if (teclas.isEmpty()) QTest::keyClick(caixa, Qt::Key_Backspace);
+        QCOMPARE(caixa->text(), editor);
+        enter(caixa);
+        QVERIFY(grade.atualiza());
+        const QVariant v = matriz.valor(1, 1);
+        QCOMPARE(v.isNull(), guardado.isNull());
+        if (!guardado.isNull()) {
+            QCOMPARE(v.metaType(), guardado.metaType());
+            QCOMPARE(v, guardado);
+        }
+    }
+
+    void textoQueNaoEValorERecusado()
+    {
+        MensagensGravadas m;
+        MatrizGrid matriz(1, 1);
+        matriz.define(0, 1, QDate(2016, 1, 31));
+        Grade grade;
+        grade.adicionaColuna({.titulo = QStringLiteral("Data"), .tipo = TipoValor::Data});
+        QObject::connect(&grade, &Grade::leituraLinha,
+                         [&](int l, BufferLinha& b) { b.copiaDaMatriz(matriz, l); });
+        grade.defineQuantidadeLinhas(1);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        QCOMPARE(grade.texto(1, 1), QStringLiteral("31/01/2016"));
+        grade.setCurrentIndex(grade.model()->index(0, 0));
+        QTest::keyClick(&grade, Qt::Key_F2);
+        auto* caixa = grade.viewport()->findChild<QLineEdit*>();
+        QVERIFY(caixa);
+        QTest::keyClicks(caixa, QStringLiteral("31/02/2016"));
+        enter(caixa);
+        QTRY_COMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().texto, QStringLiteral("Data Inválida."));
+        QCOMPARE(grade.valor(1, 1).toDate(), QDate(2016, 1, 31));
+        QVERIFY(!grade.emEdicao());
+    }
+
+    void linhaBloqueadaNaoSeEdita()
+    {
+        MensagensGravadas m;
+        Dono d;
+        QObject::connect(&d.grade, &Grade::formatoLinha, [](int l, FormatoLinha& f) {
+            if (l == 2) f.estilo = EstiloCinza; // a total row
+        });
+        d.carrega(3);
+        d.mostra();
+        d.grade.defineBotao(Col::Codigo, true);
+        QSignalSpy botao(&d.grade, &Grade::botaoCelula);
+        int antes = 0;
+        QObject::connect(&d.grade, &Grade::antesEdicao, [&antes](int, bool&) { ++antes; });
+        QVERIFY(d.grade.linhaBloqueada(2));
+        QVERIFY(d.grade.bloqueada(2, n(Col::Descricao)));
+        QVERIFY(!d.grade.bloqueada(1, n(Col::Descricao)));
+        auto semEditor = [&d] { return !d.grade.viewport()->findChild<QLineEdit*>(); };
+
+        // Keys.
+        d.grade.setCurrentIndex(d.indice(2, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QVERIFY(semEditor());
+        QTest::keyClick(&d.grade, Qt::Key_X, Qt::NoModifier);
+        QVERIFY(semEditor());
+        // Mouse.
+        const QRect r = d.grade.visualRect(d.indice(2, Col::Descricao));
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(d.grade.viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(semEditor());
+        // Check box, by key and by mouse.
+        d.grade.setCurrentIndex(d.indice(2, Col::Ativo));
+        QTest::keyClick(&d.grade, Qt::Key_Space);
+        const QRect ativo = d.grade.visualRect(d.indice(2, Col::Ativo));
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {}, ativo.center());
+        QCOMPARE(d.grade.valor(2, Col::Ativo).toBool(), false);
+        // Cell button.
+        d.grade.setCurrentIndex(d.indice(2, Col::Codigo));
+        QTest::keyClick(&d.grade, Qt::Key_F4);
+        const QRect codigo = d.grade.visualRect(d.indice(2, Col::Codigo));
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          QPoint(codigo.right() - 3, codigo.center().y()));
+        QCOMPARE(botao.count(), 0);
+        // Code paths a handler or a picker takes.
+        QVERIFY(!d.grade.defineValor(Col::Descricao, QStringLiteral("x")));
+        QVERIFY(!d.grade.model()->setData(d.indice(2, Col::Descricao), QStringLiteral("x")));
+        // Deleting.
+        QVERIFY(!d.grade.excluiLinha());
+        QTest::keyClick(&d.grade, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(d.grade.quantidadeLinhas(), 3);
+        QVERIFY(m.caixas.isEmpty());
+        QVERIFY(!d.grade.emEdicao());
+        QCOMPARE(antes, 0);
+        QCOMPARE(d.matriz.texto(Col::Descricao, 2), QStringLiteral("Linha 2"));
+
+        // One locked cell; a row locked without a style.
+        d.grade.defineBloqueioCelula(1, Col::Valor, true);
+        d.grade.setCurrentIndex(d.indice(1, Col::Valor));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QVERIFY(semEditor());
+        d.grade.setCurrentIndex(d.indice(1, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QVERIFY(!semEditor());
+        QTest::keyClick(d.grade.viewport()->findChild<QLineEdit*>(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        d.grade.defineBloqueioLinha(3, true);
+        d.grade.setCurrentIndex(d.indice(3, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QVERIFY(semEditor());
+        QVERIFY(!d.grade.excluiLinha());
+    }
+
+    void cursorMovidoAposEdicao_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+    void cursorMovidoAposEdicao()
+    {
+        QFETCH(int, tecla);
+        // The view's "closeEditor called with an editor that does not belong to
+        // this view" among them.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        Dono d;
+        d.carrega(3);
+        d.mostra();
+        QObject::connect(&d.grade, &Grade::aposEdicao, [&d](int c) {
+            if (c == n(Col::Descricao)) QVERIFY(d.grade.defineCelulaAtual(3, Col::Valor));
+        });
+        d.grade.setCurrentIndex(d.indice(1, Col::Descricao));
+        QTest::keyClick(&d.grade, Qt::Key_F2);
+        QLineEdit* editor = d.grade.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("nova"));
+        QTest::keyClick(editor, Qt::Key(tecla));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(d.grade.linhaAtual(), 3);
+        QCOMPARE(d.grade.colunaAtual(), n(Col::Valor));
+        // Leaving the row wrote it.
+        QCOMPARE(d.matriz.texto(Col::Descricao, 1), QStringLiteral("nova"));
+        QVERIFY(!d.grade.emEdicao());
+        // Outside an edit the call moves at once.
+        QVERIFY(d.grade.defineCelulaAtual(1, Col::Codigo));
+        QCOMPARE(d.grade.linhaAtual(), 1);
+        QCOMPARE(d.grade.colunaAtual(), n(Col::Codigo));
     }
 
     void antesAtualizarCelulaDevolveOValorAntigo()

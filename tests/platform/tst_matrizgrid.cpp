@@ -15,9 +15,16 @@ private Q_SLOTS:
         QVERIFY(m.nulo(0, 0));
         m.define(2, 2, QStringLiteral("x"));
         QCOMPARE(m.texto(2, 2), QStringLiteral("x"));
-        m.define(1, 1, MatrizGrid::Nulo);
-        QVERIFY(m.nulo(1, 1));
+        m.define(1, 1, QStringLiteral("NULO")); // a text like any other
+        QVERIFY(!m.nulo(1, 1));
         QVERIFY(!m.nulo(2, 2));
+        // By the grid's enum: the first column is the first entry.
+        enum class Col { A = 1, B, C };
+        m.define(Col::C, 1, QVariant::fromValue(Moeda::deInteiro(3)));
+        QCOMPARE(m.moeda(Col::C, 1), Moeda::deInteiro(3));
+        QCOMPARE(m.valor(2, 1).value<Moeda>(), Moeda::deInteiro(3));
+        QVERIFY(m.nulo(Col::A, 1));
+        QCOMPARE(MatrizGrid::indice(Col::A), 0);
         QVERIFY(MatrizGrid().vazia());
     }
     void foraDoIntervaloLancaErro()

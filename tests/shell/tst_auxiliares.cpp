@@ -233,18 +233,33 @@ private Q_SLOTS:
                                                  "ORDER BY a"),
                                   matriz, grade, {2}));
         QCOMPARE(matriz.ultimaLinha(), 2);
-        QCOMPARE(matriz.texto(1, 1), QStringLiteral("NULO"));
+        QVERIFY(matriz.valor(1, 1).isNull());
         QCOMPARE(matriz.valor(0, 2).toInt(), 3);
         QCOMPARE(grade.quantidadeLinhas(), 2);
         QCOMPARE(grade.texto(2, 2), QStringLiteral("z"));
 
-        // Without a grid, the logic alone; an amount column kept as Moeda.
+        // Without a grid, the logic alone, with the fields' kinds.
         MatrizGrid outra;
         QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a * 12345, b FROM tstLinhas ORDER BY a"),
-                                  outra, {}, {0}));
+                                  outra, {}, {TipoValor::Valor}));
         QCOMPARE(outra.ultimaLinha(), 3);
         QCOMPARE(outra.valor(0, 2).value<Moeda>(), Moeda::deBruto(24690));
-        QCOMPARE(outra.texto(1, 2), QStringLiteral("NULO"));
+        QVERIFY(outra.valor(1, 2).isNull());
+
+        // Through a grid, the kinds are the grid's columns' (one numbering).
+        Grade tipada;
+        tipada.adicionaColuna({.titulo = QStringLiteral("Valor"), .tipo = TipoValor::Valor});
+        tipada.adicionaColuna({.titulo = QStringLiteral("Texto")});
+        MatrizGrid valores;
+        QObject::connect(&tipada, &Grade::leituraLinha,
+                         [&valores](int l, BufferLinha& v) { v.copiaDaMatriz(valores, l); });
+        QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a * 1234560000, b FROM tstLinhas "
+                                                 "ORDER BY a"),
+                                  valores, tipada));
+        enum class Col { Valor = 1, Texto };
+        QCOMPARE(valores.moeda(Col::Valor, 1), Moeda::deCentavos(12345600));
+        QCOMPARE(tipada.texto(1, Col::Valor), QStringLiteral("123.456,00"));
+        QCOMPARE(tipada.texto(2, Col::Texto), QString());
 
         QVERIFY(!CarregaGridMatriz(QStringLiteral("SELECT nada FROM tstLinhas"), matriz, grade));
         QCOMPARE(m.caixas.size(), 1);

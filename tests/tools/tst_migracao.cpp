@@ -88,7 +88,7 @@ private Q_SLOTS:
     {
         MatrizGrid m(5, 4);
         using Migracao::ColOrgao;
-        const QVariant marcas[] = {true, false, MatrizGrid::Nulo, true};
+        const QVariant marcas[] = {true, false, QVariant(), true};
         for (int l = 1; l <= 4; ++l) {
             m.define(int(ColOrgao::Marca), l, marcas[l - 1]);
             m.define(int(ColOrgao::Codigo), l, QStringLiteral("C%1").arg(l));

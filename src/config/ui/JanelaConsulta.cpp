@@ -71,13 +71,13 @@ void JanelaConsulta::formataGrade(const QString& coluna1, const QString& coluna2
     }
 }
 
-void JanelaConsulta::carrega(const std::function<Consulta()>& consulta, bool nuloComoTexto)
+void JanelaConsulta::carrega(const std::function<Consulta()>& consulta)
 {
     Ampulheta ampulheta;
     try {
         Consulta c = consulta();
         MatrizGrid nova;
-        Consultas::CopiaParaMatriz(c, nova, nuloComoTexto);
+        Consultas::CopiaParaMatriz(c, nova);
         // The array always has the two listed columns, even for an empty table.
         if (nova.colunas() < 2) nova.redimensiona(2, nova.ultimaLinha());
         m_matriz = nova;

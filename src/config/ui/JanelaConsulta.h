@@ -39,7 +39,7 @@ protected:
                  const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
     // Puts the result into the array and the grid; a failure of the query
     // passed in as a function shows "Erro na Exibição dos Dados".
-    void carrega(const std::function<Consulta()>& consulta, bool nuloComoTexto);
+    void carrega(const std::function<Consulta()>& consulta);
     // Called with a current row before the window closes.
     virtual void entrega(const QString& codigo, const QString& descricao);
     void escolhe();

@@ -169,7 +169,7 @@ void PessoasListagem::Selecionar()
     if (m_chamadaAnexo14 && linha >= 1 && linha <= m_linhas.quantidadeLinhas()) {
         auto campo = [&](Col c) {
             const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t == MatrizGrid::Nulo ? QString() : t;
+            return t;
         };
         Pessoas::PessoaEscolhida p;
         p.documento = campo(Col::Documento);

@@ -50,7 +50,7 @@ bancos::bancos(QWidget* pai)
 
     try {
         formataGrade(QStringLiteral("Código"), QStringLiteral("Banco"));
-        carrega([] { return Consultas::ConsultaBancos(Estado().BancoOrgao); }, false);
+        carrega([] { return Consultas::ConsultaBancos(Estado().BancoOrgao); });
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."), e);
     }
@@ -61,8 +61,8 @@ void bancos::Consultar()
     grade()->defineQuantidadeLinhas(0);
     const QString codigo = m_txtCodigo->text();
     const QString nome = m_txtBanco->text();
-    carrega([codigo, nome] { return Consultas::ConsultaBancos(Estado().BancoOrgao, codigo, nome); },
-            false);
+    carrega(
+        [codigo, nome] { return Consultas::ConsultaBancos(Estado().BancoOrgao, codigo, nome); });
 }
 
 void bancos::NovaConsulta()

@@ -34,8 +34,7 @@ void frmConsultaGeral::Form_Load()
     formataGrade(QStringLiteral("Código"), QStringLiteral("Descrição"));
     const QString bim = periodo.isEmpty() ? Estado().BimReferenciaAtual : periodo;
     carrega(
-        [this, bim] { return Consultas::ConsultaGeral(Estado().BancoOrgao, tabela, bim, anexo); },
-        false);
+        [this, bim] { return Consultas::ConsultaGeral(Estado().BancoOrgao, tabela, bim, anexo); });
 }
 
 void frmConsultaGeral::entrega(const QString& cod, const QString& desc)

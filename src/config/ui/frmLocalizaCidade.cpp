@@ -48,7 +48,7 @@ frmLocalizaCidade::frmLocalizaCidade(QWidget* pai)
 void frmLocalizaCidade::Consultar()
 {
     const QString nome = m_txtCidade->text();
-    carrega([nome] { return Consultas::ConsultaCidades(Estado().BancoOrgao, nome); }, true);
+    carrega([nome] { return Consultas::ConsultaCidades(Estado().BancoOrgao, nome); });
 }
 
 void frmLocalizaCidade::NovaConsulta()

@@ -151,7 +151,7 @@ void frmLocalizaOrgaos::PreencheGrid(const QString& codigo, const QString& nome)
         Consulta c = ListaOrgaos::ConsultaOrgaos(Estado().BancoData, codigo, nome);
         if (c.eof()) return;
         MatrizGrid nova;
-        Consultas::CopiaParaMatriz(c, nova, true);
+        Consultas::CopiaParaMatriz(c, nova);
         m_matriz = nova;
         m_grade->defineQuantidadeLinhas(m_matriz.quantidadeLinhas());
         m_grade->defineLinhaAtual(1);

@@ -165,7 +165,7 @@ void frmLocalizaPessoas::Escolhe()
             throw Erro(QStringLiteral("Nenhuma pessoa está selecionada na lista."));
         auto campo = [&](Col c) {
             const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t == MatrizGrid::Nulo ? QString() : t;
+            return t;
         };
         Pessoas::PessoaEscolhida p;
         p.documento = campo(Col::Documento);

@@ -223,7 +223,7 @@ void frmPessoa::linhaClicada()
     try {
         auto campo = [&](Col c) {
             const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t == MatrizGrid::Nulo ? QString() : t;
+            return t;
         };
         m_numeroGerado.clear();
         m_txtNumero->setText(campo(Col::Documento));
@@ -309,7 +309,7 @@ void frmPessoa::antesExclusao(PedidoExclusao& pedido)
         const QString documento = m_linhas.texto(int(Col::Documento) - 1, linha);
         const qint64 id = m_linhas.valor(int(Col::IdPessoa) - 1, linha).toLongLong();
         if (const auto recusa = Pessoas::CriticaExclusao(
-                documento == MatrizGrid::Nulo ? QString() : documento, id)) {
+                documento, id)) {
             MsgBox(recusa->texto, Botoes::Ok, Icone::Informacao, TituloErro);
             if (recusa->foco == Pessoas::Foco::Numero)
                 m_txtNumero->setFocus();
@@ -328,7 +328,7 @@ void frmPessoa::exclusao(int linha, bool& falhou)
     try {
         const QString documento = m_linhas.texto(int(Col::Documento) - 1, linha);
         const qint64 id = m_linhas.valor(int(Col::IdPessoa) - 1, linha).toLongLong();
-        if (!Excluir(documento == MatrizGrid::Nulo ? QString() : documento, id)) {
+        if (!Excluir(documento, id)) {
             falhou = true;
             return;
         }

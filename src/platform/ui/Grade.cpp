@@ -81,6 +81,18 @@ protected:
         if (indexAt(e->position().toPoint()).isValid()) Q_EMIT m_grade->cliqueDuplo();
     }
     void focusInEvent(QFocusEvent*) override { m_grade->setFocus(); }
+    void commitData(QWidget* editor) override
+    {
+        m_grade->entraEditor();
+        QTableView::commitData(editor);
+        m_grade->saiEditor(false);
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override
+    {
+        m_grade->entraEditor();
+        QTableView::closeEditor(editor, dica);
+        m_grade->saiEditor(true);
+    }
     void keyboardSearch(const QString&) override {}
 
 private:
@@ -94,6 +106,7 @@ Grade::Grade(QWidget* parent) : QTableView(parent)
     setModel(m_modelo);
     m_delegado = new GradeDelegado(this);
     setItemDelegate(m_delegado);
+    adicionaEstilo(EstiloCinza, CorCinza);
     setSelectionBehavior(SelectItems);
     setSelectionMode(SingleSelection);
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
@@ -319,7 +332,9 @@ QModelIndex Grade::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificad
 
 void Grade::adicionaEstilo(const QString& nome, const EstiloGrade& estilo)
 {
-    m_modelo->adicionaEstilo(nome, estilo);
+    EstiloGrade e = estilo;
+    if (nome.compare(EstiloCinza, Qt::CaseInsensitive) == 0) e.bloqueia = true;
+    m_modelo->adicionaEstilo(nome, e);
 }
 
 void Grade::adicionaEstilo(const QString& nome, const QColor& fundo)
@@ -373,6 +388,51 @@ EstiloGrade Grade::estilo(int linha, int coluna) const
     return m_modelo->estiloCelula(modeloDaLinha(linha), coluna - 1);
 }
 
+// --- Locks ---
+
+void Grade::defineBloqueioLinha(int linha, bool bloqueada)
+{
+    if (g_leitura.formato && g_leitura.linha == linha) {
+        g_leitura.formato->bloqueada = bloqueada;
+        return;
+    }
+    const int lm = modeloDaLinha(linha);
+    if (lm < 0 || lm >= m_modelo->armazenadas()) return;
+    m_modelo->formatoLinha(lm).bloqueada = bloqueada;
+    m_modelo->formatoMudou(lm);
+}
+
+void Grade::defineBloqueioCelula(int linha, int coluna, bool bloqueada)
+{
+    FormatoLinha* f = nullptr;
+    const int lm = modeloDaLinha(linha);
+    if (g_leitura.formato && g_leitura.linha == linha)
+        f = g_leitura.formato;
+    else if (lm >= 0 && lm < m_modelo->armazenadas())
+        f = &m_modelo->formatoLinha(lm);
+    if (!f) return;
+    if (bloqueada)
+        f->celulasBloqueadas.insert(coluna);
+    else
+        f->celulasBloqueadas.remove(coluna);
+    if (f != g_leitura.formato) m_modelo->formatoMudou(lm);
+}
+
+bool Grade::bloqueada(int linha, int coluna) const
+{
+    return bloqueadaNoModelo(modeloDaLinha(linha), coluna - 1);
+}
+
+bool Grade::linhaBloqueada(int linha) const
+{
+    return m_modelo->linhaBloqueada(modeloDaLinha(linha));
+}
+
+bool Grade::bloqueadaNoModelo(int linhaModelo, int colunaModelo) const
+{
+    return m_modelo->bloqueada(linhaModelo, colunaModelo);
+}
+
 // --- Rows ---
 
 BufferLinha Grade::leLinha(int linha, FormatoLinha& formato)
@@ -383,6 +443,9 @@ BufferLinha Grade::leLinha(int linha, FormatoLinha& formato)
     Q_EMIT leituraLinha(linha, valores);
     Q_EMIT formatoLinha(linha, formato);
     g_leitura = anterior;
+    const auto& colunas = m_modelo->colunas();
+    for (int c = 1; c <= valores.colunas(); ++c)
+        valores.define(c, ValorNoTipo(colunas.at(c - 1).tipo, valores.valor(c)));
     return valores;
 }
 
@@ -459,23 +522,81 @@ int Grade::colunaAtual() const
 
 bool Grade::defineLinhaAtual(int linha)
 {
-    const int lm = modeloDaLinha(linha);
-    if (lm < 0) return false;
-    int c = currentIndex().isValid() ? currentIndex().column() : -1;
-    if (c < 0)
-        for (c = 0; c < quantidadeColunas() && isColumnHidden(c); ++c) {
-        }
-    if (c >= quantidadeColunas()) c = 0;
-    setCurrentIndex(m_modelo->index(lm, c));
-    return linhaAtual() == linha;
+    return defineCelulaAtual(linha, 0);
 }
 
 void Grade::defineColunaAtual(int coluna)
 {
     if (coluna < 1 || coluna > quantidadeColunas()) return;
-    const int l = currentIndex().isValid() ? currentIndex().row() : 0;
-    if (l >= m_modelo->rowCount()) return;
-    setCurrentIndex(m_modelo->index(l, coluna - 1));
+    defineCelulaAtual(0, coluna);
+}
+
+bool Grade::defineCelulaAtual(int linha, int coluna)
+{
+    if (m_editorOcupado > 0 || m_emMudanca > 0) {
+        // Moving now would close the editor under the view that is closing it.
+        m_movePendente = true;
+        m_moveLinha = linha;
+        m_moveColuna = coluna;
+        return true;
+    }
+    int lm = 0;
+    if (linha == 0) {
+        lm = currentIndex().isValid() ? currentIndex().row() : 0;
+        if (lm >= m_modelo->rowCount()) return false;
+    } else {
+        lm = modeloDaLinha(linha);
+        if (lm < 0) return false;
+    }
+    int c = coluna - 1;
+    if (coluna == 0) {
+        c = currentIndex().isValid() ? currentIndex().column() : -1;
+        if (c < 0)
+            for (c = 0; c < quantidadeColunas() && isColumnHidden(c); ++c) {
+            }
+        if (c >= quantidadeColunas()) c = 0;
+    } else if (c < 0 || c >= quantidadeColunas()) {
+        return false;
+    }
+    const bool chegou = moveAgora(lm, c);
+    return linha == 0 ? chegou : linhaAtual() == linha;
+}
+
+bool Grade::moveAgora(int linhaModelo, int colunaModelo)
+{
+    setCurrentIndex(m_modelo->index(linhaModelo, colunaModelo));
+    return currentIndex().row() == linhaModelo;
+}
+
+void Grade::entraEditor()
+{
+    ++m_editorOcupado;
+}
+
+void Grade::saiEditor(bool fechou)
+{
+    --m_editorOcupado;
+    if (m_editorOcupado > 0 || m_emMudanca > 0 || !m_movePendente) return;
+    // After a commit the editor is closed next: the move waits for that.
+    const bool aberto =
+        m_delegado->editorAberto() || (m_congelada && m_congelada->delegado->editorAberto());
+    if (!fechou && aberto) return;
+    m_movePendente = false;
+    defineCelulaAtual(m_moveLinha, m_moveColuna);
+}
+
+void Grade::commitData(QWidget* editor)
+{
+    entraEditor();
+    QTableView::commitData(editor);
+    saiEditor(false);
+}
+
+void Grade::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica)
+{
+    entraEditor();
+    QTableView::closeEditor(editor, dica);
+    saiEditor(true);
 }
 
 // --- Values ---
@@ -490,11 +611,15 @@ QString Grade::texto(int coluna) const
     return m_modelo->texto(currentIndex().row(), coluna - 1);
 }
 
-void Grade::defineValor(int coluna, const QVariant& valor)
+bool Grade::defineValor(int coluna, const QVariant& valor)
 {
     const QModelIndex i = currentIndex();
-    if (!i.isValid() || coluna < 1 || coluna > quantidadeColunas()) return;
-    if (m_modelo->gravaCelula(i.row(), coluna - 1, valor)) m_celulaEscrita = true;
+    if (!i.isValid() || coluna < 1 || coluna > quantidadeColunas()) return false;
+    if (bloqueadaNoModelo(i.row(), coluna - 1)) return false;
+    const QVariant v = ValorNoTipo(m_modelo->colunas().at(coluna - 1).tipo, valor);
+    if (!m_modelo->gravaCelula(i.row(), coluna - 1, v)) return false;
+    m_celulaEscrita = true;
+    return true;
 }
 
 QVariant Grade::valor(int linha, int coluna) const
@@ -516,6 +641,7 @@ bool Grade::podeEditar(const QModelIndex& indice, EditTrigger gatilho)
     const bool abre =
         gatilho == AllEditTriggers || ((gatilho & editTriggers()) && gatilho != SelectedClicked);
     if (!abre && !c.caixaMarcacao) return true; // the view decides; no editor opens yet
+    if (bloqueadaNoModelo(indice.row(), indice.column())) return false;
     if (m_modelo->emEdicao() && m_modelo->linhaBuffer() != indice.row()) return false;
     bool cancelar = false;
     Q_EMIT antesEdicao(indice.column() + 1, cancelar);
@@ -535,6 +661,7 @@ bool Grade::edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento)
 bool Grade::editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor)
 {
     if (m_modelo->emEdicao() && m_modelo->linhaBuffer() != linhaModelo) return false;
+    if (bloqueadaNoModelo(linhaModelo, colunaModelo)) return false;
     if (m_confirmando) return m_modelo->gravaCelula(linhaModelo, colunaModelo, valor);
     const bool estavaNaLinha = m_modelo->linhaBuffer() == linhaModelo;
     const bool alteradaAntes = m_modelo->emEdicao();
@@ -561,9 +688,33 @@ bool Grade::editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor
     return true;
 }
 
-int Grade::filtraTecla(int codigo)
+int Grade::filtraTecla(int coluna, int codigo, EstadoTexto& e)
 {
-    Q_EMIT teclaPressionada(codigo);
+    Q_EMIT teclaPressionada(coluna, e, codigo);
+    if (codigo == 0 || codigo == Tecla::Retrocesso || codigo == Tecla::Enter ||
+        codigo == Tecla::Excluir)
+        return codigo;
+    // A minus only as the first character, once.
+    auto menos = [&e] {
+        const QString fora = e.texto.left(e.inicio) + e.texto.mid(e.inicio + e.tamanho);
+        return e.inicio == 0 && !fora.contains(QChar('-')) ? Tecla::Menos : 0;
+    };
+    switch (coluna >= 1 && coluna <= quantidadeColunas() ? m_modelo->colunas().at(coluna - 1).tipo
+                                                          : TipoValor::Texto) {
+    case TipoValor::Texto:
+        return codigo;
+    case TipoValor::Valor:
+    case TipoValor::Percentual:
+        FiltraTeclaValor(codigo);
+        if (codigo == Tecla::Menos) return menos();
+        return codigo == 0 ? 0 : FiltraTeclaDecimal(codigo, e, 2);
+    case TipoValor::Inteiro:
+        FiltraTeclaInteiro(codigo);
+        return codigo == Tecla::Menos ? menos() : codigo;
+    case TipoValor::Data:
+        FiltraTeclaData(codigo);
+        return codigo;
+    }
     return codigo;
 }
 
@@ -658,7 +809,7 @@ bool Grade::excluiLinha()
         cancelaEdicao();
         return true;
     }
-    if (!m_exclusao) return false;
+    if (!m_exclusao || m_modelo->linhaBloqueada(atual.row())) return false;
     fechaEditor(false);
     PedidoExclusao pedido;
     Q_EMIT antesExclusao(pedido);
@@ -680,6 +831,19 @@ bool Grade::excluiLinha()
 // --- Events of the view ---
 
 void Grade::currentChanged(const QModelIndex& atual, const QModelIndex& anterior)
+{
+    {
+        // A move asked for while the base closes the editor waits for the end.
+        QScopedValueRollback mudanca(m_emMudanca, m_emMudanca + 1);
+        mudaAtual(atual, anterior);
+    }
+    if (m_emMudanca == 0 && m_editorOcupado == 0 && m_movePendente) {
+        m_movePendente = false;
+        defineCelulaAtual(m_moveLinha, m_moveColuna);
+    }
+}
+
+void Grade::mudaAtual(const QModelIndex& atual, const QModelIndex& anterior)
 {
     QTableView::currentChanged(atual, anterior);
     if (m_congelada) m_congelada->viewport()->update();
@@ -716,6 +880,7 @@ bool Grade::tentaBotao(QAbstractItemView* vista, QMouseEvent* evento)
     const QPoint p = evento->position().toPoint();
     const QModelIndex i = vista->indexAt(p);
     if (!i.isValid() || !m_modelo->colunas().at(i.column()).botao) return false;
+    if (bloqueadaNoModelo(i.row(), i.column())) return true; // a locked cell: no picker
     if (!GradeDelegado::retanguloBotao(vista->visualRect(i)).contains(p)) return false;
     if (currentIndex() != i) setCurrentIndex(i);
     if (currentIndex() != i) return true; // the row in edit was refused: stay there
@@ -736,7 +901,8 @@ void Grade::keyPressEvent(QKeyEvent* evento)
         evento->accept();
         return;
     }
-    if (evento->key() == Qt::Key_F4 && currentIndex().isValid() && botao(colunaAtual())) {
+    if (evento->key() == Qt::Key_F4 && currentIndex().isValid() && botao(colunaAtual()) &&
+        !bloqueadaNoModelo(currentIndex().row(), currentIndex().column())) {
         Q_EMIT botaoCelula(colunaAtual());
         evento->accept();
         return;

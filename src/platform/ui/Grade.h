@@ -12,9 +12,25 @@ class GradeCongelada;
 // MatrizGrid) and the grid asks for them: setting the row count reads rows 1 to n
 // through leituraLinha, and "row count to 0 and back" (releia) reads them again.
 //
-// Numbering: grid columns from 1 (as the windows' column tables; name them with
-// an enum class and cast), grid rows from 1; the new-row line, shown when
-// permiteInclusao is on, is LinhaNova (-1) until it is written.
+// Numbering: grid columns from 1, named by an enum class of the window (or of
+// its logic) whose values are the column numbers; Grade, BufferLinha and
+// MatrizGrid take that enum, so nothing is counted twice. Grid rows from 1; the
+// new-row line, shown when permiteInclusao is on, is LinhaNova (-1) until written.
+//
+// Values: each column has a kind (ColunaGrade::tipo). Cells hold Moeda (Valor,
+// Percentual), qint64 (Inteiro), QDate (Data) or QString (Texto); an empty cell
+// is a null QVariant. The editor of a typed column takes only the keys of its
+// kind (amounts: digits, one comma, a leading minus, a point becomes the comma,
+// two decimals) and hands over the value read ("12,5" arrives as Moeda 12,5000);
+// a text that is no value of the kind is refused with a message and the cell
+// keeps its value. CarregaGridMatriz (shell/ui/AuxiliaresForm.h) loads stored
+// fields by the grid's kinds (amounts kept in ten-thousandths become Moeda).
+//
+// Locks: a locked row or cell takes no edit from keys, mouse, check boxes, cell
+// buttons, defineValor or the model; a locked row is not deleted. Lock with
+// defineBloqueioLinha/defineBloqueioCelula, or give a row or a cell a locking
+// style (EstiloCinza always locks). Locks, like styles, last until the row is
+// read again, so the owner sets them from leituraLinha or formatoLinha.
 //
 // Editing is by row: typed cells go into a row buffer; the row is written when
 // the user leaves it, when the current row is set from code, or by atualiza().
@@ -22,18 +38,29 @@ class GradeCongelada;
 // new row) or atualizacao (a stored row). Esc drops the row's changes.
 // Deleting (excluiLinha, Ctrl+Del) runs antesExclusao, the confirmation, and exclusao.
 //
-// Typical use, the columns named by an enum class of the window:
+// Typical use:
 //   enum class Col { Codigo = 1, Descricao, Valor };
-//   grade->adicionaEstilo(EstiloCinza, CorCinza);
 //   grade->adicionaColuna({.titulo = "Código", .largura = 1000, .tamanhoMaximo = 9,
-//                          .editavel = false, .botao = true, .estilo = "cinza"});
-//   grade->adicionaColuna({.titulo = "Valor", .formato = FormatoColuna::Padrao,
-//                          .alinhamento = Alinhamento::Direita});
-//   connect(grade, &Grade::leituraLinha, this,
-//           [this](int l, BufferLinha& v) { v.copiaDaMatriz(m_matriz, l); });
+//                          .editavel = false, .botao = true});
+//   grade->adicionaColuna({.titulo = "Descrição", .largura = 3000});
+//   grade->adicionaColuna({.titulo = "Valor", .tipo = TipoValor::Valor});
+//   connect(grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
+//       v.copiaDaMatriz(m_matriz, l);
+//       if (l == m_linhaTotal) grade->defineEstiloLinha(l, EstiloCinza); // locked
+//   });
+//   connect(grade, &Grade::atualizacao, this, [this](int l, const BufferLinha& v, bool&) {
+//       m_logica.defineValor(l, v.moeda(Col::Valor));  // a Moeda, never a text
+//   });
 //   CarregaGridMatriz(sql, m_matriz, *grade, {Estado().BimReferenciaAtual});
-//   ... grade->valor(int(Col::Valor)), grade->defineEditavel(int(Col::Codigo), true)
+//   ... grade->valor(Col::Valor).value<Moeda>(), m_matriz.moeda(Col::Valor, l)
 // (designated initializers go in the order of ColunaGrade's members).
+//
+// Keys: teclaPressionada gives the column, the editor's text and caret
+// (EstadoTexto, which the handler may change) and the key code; the column's own
+// kind filter runs after it, so a letter never reaches an amount cell.
+// Moving the cursor from a handler, also from inside an edit (aposEdicao,
+// antesAtualizarCelula): defineCelulaAtual(linha, coluna); the move waits until
+// the cell's editor has closed.
 //
 // Handlers are connected directly (the default) and get their flags by
 // reference; they must not throw. A handler may re-read the grid (releia or
@@ -68,6 +95,15 @@ public:
     void defineColunasCongeladas(int n);
     int colunasCongeladas() const { return m_congeladas; }
 
+    template <ColunaEnum E> ColunaGrade coluna(E c) const { return coluna(int(c)); }
+    template <ColunaEnum E> void defineColuna(E c, const ColunaGrade& d) { defineColuna(int(c), d); }
+    template <ColunaEnum E> void defineTitulo(E c, const QString& t) { defineTitulo(int(c), t); }
+    template <ColunaEnum E> void defineLargura(E c, int twips) { defineLargura(int(c), twips); }
+    template <ColunaEnum E> void defineVisivel(E c, bool v) { defineVisivel(int(c), v); }
+    template <ColunaEnum E> void defineEditavel(E c, bool e) { defineEditavel(int(c), e); }
+    template <ColunaEnum E> bool editavel(E c) const { return editavel(int(c)); }
+    template <ColunaEnum E> void defineBotao(E c, bool b) { defineBotao(int(c), b); }
+
     // --- Styles (names match without case; an unknown name is ignored) ---
     void adicionaEstilo(const QString& nome, const EstiloGrade& estilo);
     void adicionaEstilo(const QString& nome, const QColor& fundo);
@@ -76,8 +112,22 @@ public:
     // read again; the owner sets them from leituraLinha or formatoLinha.
     void defineEstiloLinha(int linha, const QString& estilo);
     void defineEstiloCelula(int linha, int coluna, const QString& estilo);
+    template <ColunaEnum E> void defineEstiloCelula(int linha, E c, const QString& estilo)
+    {
+        defineEstiloCelula(linha, int(c), estilo);
+    }
     // Effective look of a cell (tests and windows that read a colour).
     EstiloGrade estilo(int linha, int coluna) const;
+
+    // --- Locks (see the top) ---
+    void defineBloqueioLinha(int linha, bool bloqueada);
+    void defineBloqueioCelula(int linha, int coluna, bool bloqueada);
+    template <ColunaEnum E> void defineBloqueioCelula(int linha, E c, bool bloqueada)
+    {
+        defineBloqueioCelula(linha, int(c), bloqueada);
+    }
+    bool bloqueada(int linha, int coluna) const;
+    bool linhaBloqueada(int linha) const;
 
     // --- Rows ---
     // The item count: the stored rows. Drops a row in edit and reads rows 1 to n.
@@ -100,17 +150,34 @@ public:
     bool naLinhaNova() const { return linhaAtual() == LinhaNova; }
     // Moves to a row (LinhaNova for the new-row line); a row in edit is written
     // first. Answers false when the write was refused (the edited row stays current).
+    // From inside an edit the move waits for the editor (as defineCelulaAtual).
     bool defineLinhaAtual(int linha);
     void defineColunaAtual(int coluna);
+    template <ColunaEnum E> void defineColunaAtual(E c) { defineColunaAtual(int(c)); }
+    // Moves to a cell (linha 0: the current row; coluna 0: the current column).
+    // Safe from any handler: inside an edit the move is made as soon as the cell's
+    // editor has closed (answers true then); otherwise as defineLinhaAtual.
+    bool defineCelulaAtual(int linha, int coluna);
+    template <ColunaEnum E> bool defineCelulaAtual(int linha, E c)
+    {
+        return defineCelulaAtual(linha, int(c));
+    }
 
     // --- Values ---
     // Cells of the current row: a write goes into the row buffer (the row is then in edit).
+    // A value is brought to the column's kind (a text that reads as one); a
+    // locked cell refuses it (answers false).
     QVariant valor(int coluna) const;
     QString texto(int coluna) const; // as shown
-    void defineValor(int coluna, const QVariant& valor);
+    bool defineValor(int coluna, const QVariant& valor);
     // Any row (LinhaNova included), as the grid holds it.
     QVariant valor(int linha, int coluna) const;
     QString texto(int linha, int coluna) const;
+    template <ColunaEnum E> QVariant valor(E c) const { return valor(int(c)); }
+    template <ColunaEnum E> QString texto(E c) const { return texto(int(c)); }
+    template <ColunaEnum E> bool defineValor(E c, const QVariant& v) { return defineValor(int(c), v); }
+    template <ColunaEnum E> QVariant valor(int linha, E c) const { return valor(linha, int(c)); }
+    template <ColunaEnum E> QString texto(int linha, E c) const { return texto(linha, int(c)); }
 
     // --- Row operations ---
     bool emEdicao() const; // the current row has changes not yet written
@@ -134,9 +201,11 @@ Q_SIGNALS:
     void antesAtualizarCelula(int coluna, const QVariant& valorAntigo, bool& cancelar);
     // A cell edit has been taken into the row buffer.
     void aposEdicao(int coluna);
-    // A key typed in a cell (8 backspace, 13 enter, 127 delete, else the
-    // character's code): the handler may replace it; 0 drops it.
-    void teclaPressionada(int& codigo);
+    // A key typed in a cell of the column (codes of platform/Teclas.h: 8
+    // backspace, 13 enter, 127 delete, else the character's code), with the
+    // editor's text and caret: the handler may replace the key (0 drops it) and
+    // change the text and caret. The column's kind filter runs after it.
+    void teclaPressionada(int coluna, EstadoTexto& texto, int& codigo);
     // The grid needs row linha (from 1): fill the values by grid column.
     void leituraLinha(int linha, BufferLinha& valores);
     // A row has been read (or written): the handler may give it styles.
@@ -161,6 +230,8 @@ Q_SIGNALS:
 
 protected:
     bool edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override;
     void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
@@ -185,7 +256,13 @@ private:
     void fechaEditor(bool grava);
     bool podeEditar(const QModelIndex& indice, EditTrigger gatilho);
     bool tentaBotao(QAbstractItemView* vista, QMouseEvent* evento);
-    int filtraTecla(int codigo);
+    int filtraTecla(int coluna, int codigo, EstadoTexto& estado);
+    bool bloqueadaNoModelo(int linhaModelo, int colunaModelo) const;
+    // Edits in progress (commit and close of an editor) and the move they wait for.
+    void entraEditor();
+    void saiEditor(bool fechou);
+    bool moveAgora(int linhaModelo, int colunaModelo);
+    void mudaAtual(const QModelIndex& atual, const QModelIndex& anterior);
     void aplicaColuna(int colunaModelo);
     void posicionaCongelada();
     void sincronizaCongelada();
@@ -200,4 +277,9 @@ private:
     bool m_confirmando = false;
     bool m_celulaEscrita = false;
     int m_quantidadeLendo = -1;
+    int m_editorOcupado = 0;
+    int m_emMudanca = 0;
+    bool m_movePendente = false;
+    int m_moveLinha = 0;  // grid numbering, as given to defineCelulaAtual
+    int m_moveColuna = 0;
 };

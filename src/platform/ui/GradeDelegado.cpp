@@ -1,7 +1,9 @@
 #include "GradeDelegado.h"
 
+#include "FiltroTecla.h"
 #include "Grade.h"
 #include "GradeModelo.h"
+#include "platform/Mensagens.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,9 +11,48 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
+#include <QRegularExpressionValidator>
 
 GradeDelegado::GradeDelegado(Grade* grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+
+namespace {
+
+// Keeps pasted text of a typed column to the characters of its kind.
+QValidator* validador(TipoValor tipo, QObject* pai)
+{
+    QString forma;
+    switch (tipo) {
+    case TipoValor::Valor:
+    case TipoValor::Percentual:
+        forma = QStringLiteral("-?[0-9.]*(,[0-9]*)?");
+        break;
+    case TipoValor::Inteiro:
+        forma = QStringLiteral("-?[0-9]*");
+        break;
+    case TipoValor::Data:
+        forma = QStringLiteral("[0-9/.-]*");
+        break;
+    case TipoValor::Texto:
+        return nullptr;
+    }
+    return new QRegularExpressionValidator(QRegularExpression(forma), pai);
+}
+
+QString textoRecusado(TipoValor tipo)
+{
+    switch (tipo) {
+    case TipoValor::Data:
+        return QStringLiteral("Data Inválida.");
+    case TipoValor::Inteiro:
+        return QStringLiteral("Número Inválido.");
+    default:
+        return QStringLiteral("Valor Inválido.");
+    }
+}
+
+const char* const FiltroInstalado = "vaduFiltroGrade";
+
+} // namespace
 
 QWidget* GradeDelegado::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
                                      const QModelIndex& indice) const
@@ -26,10 +67,11 @@ QWidget* GradeDelegado::createEditor(QWidget* pai, const QStyleOptionViewItem& o
     } else {
         auto* caixa = new QLineEdit(pai);
         if (c.tamanhoMaximo > 0) caixa->setMaxLength(c.tamanhoMaximo);
-        caixa->setAlignment(c.alinhamento == Alinhamento::Direita  ? Qt::AlignRight
-                            : c.alinhamento == Alinhamento::Centro ? Qt::AlignHCenter
-                                                                   : Qt::AlignLeft);
+        const Qt::Alignment a =
+            Qt::Alignment(m_grade->model()->data(indice, Qt::TextAlignmentRole).toInt());
+        caixa->setAlignment(a & Qt::AlignHorizontal_Mask);
         caixa->setFrame(false);
+        if (QValidator* v = validador(c.tipo, caixa)) caixa->setValidator(v);
         editor = caixa;
     }
     Q_UNUSED(opcao);
@@ -48,6 +90,16 @@ void GradeDelegado::setEditorData(QWidget* editor, const QModelIndex& indice) co
     } else if (auto* caixa = qobject_cast<QLineEdit*>(editor)) {
         caixa->setText(v.toString());
         caixa->selectAll();
+        if (!caixa->property(FiltroInstalado).toBool()) {
+            // Installed after the view's own filter, so that it sees every key first
+            // (Enter included) with the column, the text and the caret.
+            caixa->setProperty(FiltroInstalado, true);
+            Grade* grade = m_grade;
+            const int coluna = indice.column() + 1;
+            InstalaFiltroTecla(*caixa, [grade, coluna](int codigo, EstadoTexto& e) {
+                return grade->filtraTecla(coluna, codigo, e);
+            });
+        }
     }
 }
 
@@ -57,9 +109,18 @@ void GradeDelegado::setModelData(QWidget* editor, QAbstractItemModel* modelo,
     if (auto* lista = qobject_cast<QComboBox*>(editor)) {
         if (lista->currentIndex() >= 0) modelo->setData(indice, lista->currentData(), Qt::EditRole);
     } else if (auto* caixa = qobject_cast<QLineEdit*>(editor)) {
-        // Nothing typed: the cell keeps its value (and its type).
-        if (caixa->isModified() || caixa->text() != indice.data(Qt::EditRole).toString())
-            modelo->setData(indice, caixa->text(), Qt::EditRole);
+        // Nothing typed: the cell keeps its value.
+        if (!caixa->isModified() && caixa->text() == indice.data(Qt::EditRole).toString()) return;
+        const TipoValor tipo = m_grade->modelo()->colunas().at(indice.column()).tipo;
+        const auto lido = LeTexto(tipo, caixa->text());
+        if (!lido) {
+            // Said once the editor has gone, so that the box does not take its focus.
+            const QString texto = textoRecusado(tipo);
+            QMetaObject::invokeMethod(
+                m_grade, [texto] { MostraMensagem(texto); }, Qt::QueuedConnection);
+            return;
+        }
+        modelo->setData(indice, *lido, Qt::EditRole);
     }
 }
 
@@ -109,54 +170,4 @@ bool GradeDelegado::editorEvent(QEvent* evento, QAbstractItemModel* modelo,
             return true;
     }
     return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
-}
-
-bool GradeDelegado::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && !m_reenviando) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        int codigo = 0;
-        switch (tecla->key()) {
-        case Qt::Key_Backspace:
-            codigo = 8;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            codigo = 13;
-            break;
-        case Qt::Key_Delete:
-            codigo = 127;
-            break;
-        default:
-            if (tecla->text().size() == 1 && tecla->text().at(0).isPrint() &&
-                !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                codigo = tecla->text().at(0).unicode();
-        }
-        if (codigo != 0) {
-            const int novo = m_grade->filtraTecla(codigo);
-            if (novo == 0) return true;
-            if (novo != codigo) {
-                // The replaced key reaches the editor as if it had been typed.
-                Qt::Key k = Qt::Key_unknown;
-                QString texto = QString(QChar(char16_t(novo)));
-                if (novo == 8) {
-                    k = Qt::Key_Backspace;
-                    texto.clear();
-                } else if (novo == 13) {
-                    k = Qt::Key_Return;
-                    texto = QStringLiteral("\r");
-                } else if (novo == 127) {
-                    k = Qt::Key_Delete;
-                    texto.clear();
-                } else if (novo < 0x80) {
-                    k = Qt::Key(QChar(char16_t(novo)).toUpper().unicode());
-                }
-                QKeyEvent outra(QEvent::KeyPress, k, Qt::NoModifier, texto);
-                QScopedValueRollback guarda(m_reenviando, true);
-                QCoreApplication::sendEvent(objeto, &outra);
-                return true;
-            }
-        }
-    }
-    return QStyledItemDelegate::eventFilter(objeto, evento);
 }

@@ -7,7 +7,8 @@ class Grade;
 
 // Editors and painting of Grade's cells: a text box limited to the column's
 // maximum length, a list for value-list columns, check boxes that ask the
-// grid's before-edit first, the cell button, and the key filter of the editors.
+// grid's before-edit first, the cell button, and the key filter of the editors
+// (the column's kind and the grid's teclaPressionada).
 class GradeDelegado : public QStyledItemDelegate
 {
 public:
@@ -28,12 +29,10 @@ public:
     QWidget* editorAberto() const { return m_editor; }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
                      const QModelIndex& indice) override;
 
 private:
     Grade* m_grade;
     mutable QPointer<QWidget> m_editor;
-    bool m_reenviando = false;
 };

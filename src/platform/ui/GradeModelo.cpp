@@ -1,7 +1,5 @@
 #include "GradeModelo.h"
 
-#include "platform/Banco.h"
-
 #include <QFont>
 
 namespace {
@@ -24,7 +22,7 @@ bool verdadeiro(const QVariant& v)
 
 QString comoTexto(const QVariant& v)
 {
-    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataMoedaGrade(v.value<Moeda>());
+    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
     return v.toString();
 }
 
@@ -37,9 +35,14 @@ bool mesmoValor(const QVariant& a, const QVariant& b)
     return comoTexto(a) == comoTexto(b);
 }
 
-Qt::Alignment alinhamento(Alinhamento a)
+Qt::Alignment alinhamento(const ColunaGrade& c)
 {
-    switch (a) {
+    switch (c.alinhamento) {
+    case Alinhamento::Padrao:
+        if (c.tipo == TipoValor::Valor || c.tipo == TipoValor::Percentual ||
+            c.tipo == TipoValor::Inteiro)
+            return Qt::AlignRight | Qt::AlignVCenter;
+        break;
     case Alinhamento::Centro:
         return Qt::AlignCenter;
     case Alinhamento::Direita:
@@ -56,6 +59,7 @@ void aplica(EstiloGrade& destino, const EstiloGrade& e)
     if (e.frente.isValid()) destino.frente = e.frente;
     destino.negrito = destino.negrito || e.negrito;
     destino.sublinhado = destino.sublinhado || e.sublinhado;
+    destino.bloqueia = destino.bloqueia || e.bloqueia;
 }
 
 } // namespace
@@ -94,7 +98,7 @@ QString GradeModelo::texto(int linhaModelo, int colunaModelo) const
     if (c.caixaMarcacao) return {};
     for (const ItemLista& item : c.lista)
         if (mesmoValor(item.valor, v)) return item.texto;
-    return TextoNumeroGrade(v, c.formato);
+    return TextoDoValor(c.tipo, v, c.agrupa);
 }
 
 QVariant GradeModelo::data(const QModelIndex& indice, int papel) const
@@ -108,12 +112,13 @@ QVariant GradeModelo::data(const QModelIndex& indice, int papel) const
         return texto(l, c);
     case Qt::EditRole:
         if (!col.lista.isEmpty() || col.caixaMarcacao) return celula(l, c);
-        return texto(l, c);
+        // The editor starts from the value without points between thousands.
+        return TextoDoValor(col.tipo, celula(l, c), false);
     case Qt::CheckStateRole:
         if (!col.caixaMarcacao) return {};
         return verdadeiro(celula(l, c)) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alinhamento(col.alinhamento));
+        return QVariant::fromValue(alinhamento(col));
     case Qt::BackgroundRole: {
         const EstiloGrade e = estiloCelula(l, c);
         return e.fundo.isValid() ? QVariant(e.fundo) : QVariant();
@@ -220,6 +225,25 @@ EstiloGrade GradeModelo::estiloCelula(int linhaModelo, int colunaModelo) const
         procura(f.celulas.value(colunaModelo + 1));
     }
     return e;
+}
+
+bool GradeModelo::bloqueada(int linhaModelo, int colunaModelo) const
+{
+    if (linhaModelo < 0 || linhaModelo >= m_formatos.size()) return false;
+    const FormatoLinha& f = m_formatos[linhaModelo];
+    if (f.bloqueada || f.celulasBloqueadas.contains(colunaModelo + 1)) return true;
+    // The column's own style is its look only: columns lock by their editing flag.
+    auto tranca = [this](const QString& nome) {
+        return !nome.isEmpty() && m_estilos.value(nome.toLower()).bloqueia;
+    };
+    return tranca(f.estilo) || tranca(f.celulas.value(colunaModelo + 1));
+}
+
+bool GradeModelo::linhaBloqueada(int linhaModelo) const
+{
+    if (linhaModelo < 0 || linhaModelo >= m_formatos.size()) return false;
+    const FormatoLinha& f = m_formatos[linhaModelo];
+    return f.bloqueada || (!f.estilo.isEmpty() && m_estilos.value(f.estilo.toLower()).bloqueia);
 }
 
 void GradeModelo::formatoMudou(int linhaModelo)

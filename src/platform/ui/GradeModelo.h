@@ -37,6 +37,10 @@ public:
     // The style a cell is drawn with: column, then row, then cell style.
     EstiloGrade estiloCelula(int linhaModelo, int colunaModelo) const;
     FormatoLinha& formatoLinha(int linhaModelo) { return m_formatos[linhaModelo]; }
+    // A stored cell locked by its row's locks or styles (the new-row line never is).
+    bool bloqueada(int linhaModelo, int colunaModelo) const;
+    // The row itself is locked (by its lock or its style): it cannot be deleted.
+    bool linhaBloqueada(int linhaModelo) const;
     void formatoMudou(int linhaModelo);
 
     // Rows.

@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
+#include "platform/ui/FiltroTecla.h"
 #include "platform/ui/Janelas.h"
 
 #include <QComboBox>
@@ -11,112 +12,26 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScopedValueRollback>
 #include <QScreen>
 
 int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas)
 {
-    EstadoTexto e;
-    e.texto = caixa.text();
-    if (caixa.hasSelectedText()) {
-        e.inicio = caixa.selectionStart();
-        e.tamanho = int(caixa.selectedText().size());
-    } else {
-        e.inicio = caixa.cursorPosition();
-        e.tamanho = 0;
-    }
-    const EstadoTexto antes = e;
+    EstadoTexto e = EstadoDaCaixa(caixa);
     const int r = FiltraTeclaDecimal(codigo, e, casas);
-    if (e.texto != antes.texto || e.inicio != antes.inicio || e.tamanho != antes.tamanho) {
-        caixa.setText(e.texto);
-        if (e.tamanho > 0)
-            caixa.setSelection(e.inicio, e.tamanho);
-        else
-            caixa.setCursorPosition(e.inicio);
-    }
+    AplicaEstado(caixa, e);
     return r;
-}
-
-namespace {
-
-class FiltroCaixa : public QObject
-{
-public:
-    FiltroCaixa(QLineEdit& caixa, FiltroTecla filtro)
-        : QObject(&caixa), m_caixa(caixa), m_filtro(std::move(filtro))
-    {
-        caixa.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress || m_reenviando) return false;
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        int codigo = 0;
-        switch (tecla->key()) {
-        case Qt::Key_Backspace:
-            codigo = Tecla::Retrocesso;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            codigo = Tecla::Enter;
-            break;
-        case Qt::Key_Delete:
-            codigo = Tecla::Excluir;
-            break;
-        default:
-            if (tecla->text().size() == 1 && tecla->text().at(0).isPrint() &&
-                !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                codigo = tecla->text().at(0).unicode();
-        }
-        if (codigo == 0) return false;
-        const int novo = m_filtro(codigo, m_caixa);
-        if (novo == codigo) return false;
-        if (novo == 0) return true;
-        // The replacing key reaches the box as if it had been typed.
-        Qt::Key k = Qt::Key_unknown;
-        QString texto = QString(QChar(char16_t(novo)));
-        if (novo == Tecla::Retrocesso) {
-            k = Qt::Key_Backspace;
-            texto.clear();
-        } else if (novo == Tecla::Enter) {
-            k = Qt::Key_Return;
-            texto = QStringLiteral("\r");
-        } else if (novo == Tecla::Excluir) {
-            k = Qt::Key_Delete;
-            texto.clear();
-        } else if (novo < 0x80) {
-            k = Qt::Key(QChar(char16_t(novo)).toUpper().unicode());
-        }
-        QKeyEvent outra(QEvent::KeyPress, k, Qt::NoModifier, texto);
-        QScopedValueRollback guarda(m_reenviando, true);
-        QCoreApplication::sendEvent(objeto, &outra);
-        return true;
-    }
-
-private:
-    QLineEdit& m_caixa;
-    FiltroTecla m_filtro;
-    bool m_reenviando = false;
-};
-
-} // namespace
-
-void InstalaFiltroTecla(QLineEdit& caixa, FiltroTecla filtro)
-{
-    new FiltroCaixa(caixa, std::move(filtro));
 }
 
 void InstalaFiltroDecimal(QLineEdit& caixa, int casas)
 {
-    InstalaFiltroTecla(
-        caixa, [casas](int codigo, QLineEdit& c) { return FiltraTeclaDecimal(codigo, c, casas); });
+    InstalaFiltroTecla(caixa, [casas](int codigo, EstadoTexto& e) {
+        return FiltraTeclaDecimal(codigo, e, casas);
+    });
 }
 
 void InstalaFiltroTecla(QLineEdit& caixa, void (*filtro)(int&))
 {
-    InstalaFiltroTecla(caixa, [filtro](int codigo, QLineEdit&) {
+    InstalaFiltroTecla(caixa, [filtro](int codigo, EstadoTexto&) {
         filtro(codigo);
         return codigo;
     });
@@ -215,13 +130,21 @@ void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto)
         }
 }
 
+QList<TipoValor> TiposDaGrade(const Grade& grade)
+{
+    QList<TipoValor> tipos;
+    for (int c = 1; c <= grade.quantidadeColunas(); ++c)
+        tipos << grade.coluna(c).tipo;
+    return tipos;
+}
+
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
-                       const QVariantList& parametros, const QList<int>& colunasMoeda)
+                       const QVariantList& parametros)
 {
     bool ok = false;
     {
         Ampulheta ampulheta;
-        ok = CarregaGridMatriz(sql, matriz, parametros, colunasMoeda);
+        ok = CarregaGridMatriz(sql, matriz, parametros, TiposDaGrade(grade));
     }
     if (ok) {
         grade.defineQuantidadeLinhas(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/FiltroTecla.h"
 #include "shell/Auxiliares.h"
 
 #include <QString>
@@ -18,12 +19,8 @@ class Grade;
 // Runs a key typed into a text box through the decimal filter (the logic is
 // FiltraTeclaDecimal of Auxiliares.h); the box's text and caret may change.
 int FiltraTeclaDecimal(int codigo, QLineEdit& caixa, int casas);
-// Runs every key typed into the box through the filter (key codes as the
-// filters of Auxiliares.h take them: 8 backspace, 13 enter, 127 delete, else the
-// character); the answer replaces the key, 0 drops it. The filter lives as long
-// as the box.
-using FiltroTecla = std::function<int(int codigo, QLineEdit& caixa)>;
-void InstalaFiltroTecla(QLineEdit& caixa, FiltroTecla filtro);
+// InstalaFiltroTecla (platform/ui/FiltroTecla.h) runs every key typed into a box
+// through a filter.
 // The usual ones: amounts with a decimal comma (FiltraTeclaDecimal), and the
 // in-place filters (FiltraTeclaValor, FiltraTeclaInteiro, FiltraTeclaData, BloqueiaApostrofo).
 void InstalaFiltroDecimal(QLineEdit& caixa, int casas = 2);
@@ -48,8 +45,11 @@ void PreencheComboCodigo(QComboBox& combo, const QString& sql, const QVariantLis
 // No match: the selection stays.
 void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto);
 
-// Loads the array (CarregaGridMatriz of Auxiliares.h, which callers without a
-// grid use) with the hourglass, then sets the grid's row count to 0 and to n.
+// Loads the array (CarregaGridMatriz of Auxiliares.h) with the hourglass, field i
+// (from 0) read as the kind of grid column i + 1 (the one numbering of
+// MatrizGrid's enum access), then sets the grid's row count to 0 and to n.
 // After a failure the grid's count is not set.
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
-                       const QVariantList& parametros = {}, const QList<int>& colunasMoeda = {});
+                       const QVariantList& parametros = {});
+// The kinds of the grid's columns, in column order.
+QList<TipoValor> TiposDaGrade(const Grade& grade);

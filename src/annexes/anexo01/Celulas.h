@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QVariant>
+
+// Amount cells of the Annex 01 grids hold an amount (as loaded or computed) or
+// the text the user typed ("2.750,40"); text that is no number counts as 0.
+Moeda MoedaCelula(const QVariant& valor);
+inline QVariant CelulaMoeda(Moeda m)
+{
+    return QVariant::fromValue(m);
+}

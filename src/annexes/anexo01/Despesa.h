@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QList>
+#include <QString>
+
+// The expenditure lines of Annex 01 (tabDespesaMovimento) of the open period:
+// one per source, institutional unit, function and subfunction, programme,
+// project and nature-of-expenditure code.
+struct LinhaDespesa
+{
+    QString fonte;
+    QString descricaoFonte;
+    QString institucional;
+    QString descricaoInstitucional;
+    QString funcional; // function (2) followed by subfunction (3)
+    QString descricaoFuncional;
+    QString programa;
+    QString projeto;
+    QString descricaoProjeto;
+    QString natureza; // category 1, group 1, modality 2, element 2, unfolding 2
+    QString descricaoNatureza;
+    Moeda dotInicial;
+    Moeda dotAtualizada;
+    Moeda empBimestre;
+    Moeda empExercicio;
+    Moeda liqBimestre;
+    Moeda liqExercicio;
+    Moeda pagoExercicio;
+    Moeda rpnp;
+    // False when a code of the line is missing from its table (source of the
+    // body's sphere, element, subfunction or unfolding): shown marked, so that
+    // the user sees and fixes it.
+    bool reconhecida = true;
+};
+
+// The line's identity within the period, as every statement matches it (the
+// institutional code compared trimmed).
+struct ChaveDespesa
+{
+    QString categoria, grupo, modalidade, elemento, desdobramento;
+    QString fonte, institucional, funcao, subfuncao, programa, atividade;
+
+    static ChaveDespesa De(const LinhaDespesa& l);
+    bool operator==(const ChaveDespesa&) const = default;
+};
+
+// Committed and liquidated in the periods before the open one.
+struct Anteriores
+{
+    Moeda empenhado;
+    Moeda liquidado;
+};
+
+// Appropriations of the nature code in bimester 01 of the year.
+struct DotacaoBimestre01
+{
+    Moeda inicial;
+    Moeda atualizada;
+};
+
+namespace Despesa {
+
+// The lines of the open period, ordered by the first six characters of the
+// nature code. Failures reach the caller.
+QList<LinhaDespesa> Carrega();
+
+// Stores a new line; ValorRPNP only in bimester 06 (0 otherwise).
+void Inclui(const LinhaDespesa& l);
+// Writes the line that was stored under `antiga` with the row's values and
+// key: a picker may have changed a key cell of a stored row.
+void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l);
+void Exclui(const ChaveDespesa& chave);
+// Whether the period holds a line with that key (other than `exceto`).
+bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto = nullptr);
+
+// "Preencha Todos os Campos." when a code or description cell is blank; empty otherwise.
+QString CriticaCampos(const LinhaDespesa& l);
+// The row check: the text of the last failing check with the closing line,
+// empty when the row is valid. A failing lookup shows "Erro ao tentar validar
+// dados." and answers what it had so far.
+QString Valida(const LinhaDespesa& l);
+// The text refusing a line whose key another line of the period has.
+QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga);
+
+// Sums of the same key's lines of the earlier periods; a failure shows "Erro
+// ao tentar calcular acumulado." and answers `anterior`.
+Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior = {});
+// Bimester 01 appropriations of the first line with that nature code; a
+// failure shows "Erro ao tentar realizar veirificação inicial." and answers `anterior`.
+DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior = {});
+
+// Descriptions used by the cell checks and the pickers (empty when not found).
+QString DescricaoNatureza(const QString& natureza);
+QString DescricaoSubfuncao(const QString& funcional);
+QString DescricaoProjeto(const QString& programa, const QString& projeto);
+// A municipal source of the open period: its description, or its composed one
+// ("use. group. specification") when its own is empty; nullopt-like empty
+// `encontrada` when the period has no such source.
+QString DescricaoFonteMunicipal(const QString& codigo, bool* encontrada);
+
+} // namespace Despesa

@@ -1,0 +1,273 @@
+#include "Receita.h"
+
+#include "classification/Classificacao.h"
+#include "config/Consultas.h"
+#include "platform/Mensagens.h"
+#include "provisioning/Ponteiro.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Somas.h"
+
+namespace Receita {
+namespace {
+
+const auto banco = Classificacao::BancoAtual;
+
+const auto periodo = Classificacao::PeriodoAtual;
+
+QVariant moeda(Moeda m)
+{
+    return QVariant::fromValue(m);
+}
+
+const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.competencia = ?)");
+
+QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
+{
+    const QString sql = QStringLiteral(
+        "SELECT r.Codigo_tabReceitaCodigo, r.FonteRecursos, c.IndRecebeMovimento, c.descricao, "
+        "r.ValorPrevistoInicial, r.ValorPrevistoAtualizado, r.ValorRealizadoBimestre, "
+        "(SELECT SUM(a.ValorRealizadoBimestre) FROM tabReceitaMovimento a WHERE a.Codigo_tabReceitaCodigo = "
+        "r.Codigo_tabReceitaCodigo AND a.FonteRecursos = r.FonteRecursos AND a.BimReferencia <= ?), "
+        "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ") +
+        CondicaoLista +
+        QStringLiteral(" THEN 1 ELSE 0 END FROM tabReceitaMovimento r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
+                       "= r.Codigo_tabReceitaCodigo WHERE r.BimReferencia = ? ORDER BY r.Codigo_tabReceitaCodigo");
+    QList<LinhaReceita> r;
+    for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof(); c.proximo()) {
+        LinhaReceita l;
+        l.codigo = c.texto(0);
+        l.fonte = c.texto(1);
+        l.analitica = c.inteiro(2) != 0;
+        l.descricao = c.texto(3);
+        l.inicial = Moeda::deBruto(c.inteiro(4));
+        if (!soInicial) {
+            l.atualizada = Moeda::deBruto(c.inteiro(5));
+            l.noBimestre = Moeda::deBruto(c.inteiro(6));
+            l.ateBimestre = Moeda::deBruto(c.inteiro(7));
+        }
+        l.grupo = c.texto(8);
+        l.reconhecida = c.inteiro(9) != 0;
+        l.armazenada = !soInicial;
+        r.append(l);
+    }
+    return r;
+}
+
+} // namespace
+
+QString Competencia()
+{
+    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M") : QStringLiteral("E");
+}
+
+QList<LinhaReceita> Carrega()
+{
+    QList<LinhaReceita> r = linhas(periodo(), false);
+    if (r.isEmpty() && Estado().CodigoOrgao.startsWith(QLatin1Char('P')) &&
+        periodo().right(2) > QLatin1String("01")) {
+        r = linhas(periodo().left(4) + QStringLiteral("01"), true);
+        // Only the lines of the body's list come from bimester 01.
+        r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
+    }
+    return r;
+}
+
+void Inclui(const LinhaReceita& l)
+{
+    Ponteiro::Ampulheta ampulheta;
+    if (Existe(l.codigo.trimmed(), l.fonte))
+        throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+    banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                                   "FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
+                                   "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
+                     moeda(l.noBimestre), moeda(l.ateBimestre)});
+}
+
+void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const LinhaReceita& l)
+{
+    Ponteiro::Ampulheta ampulheta;
+    const bool mudouChave = codigoAntigo.trimmed() != l.codigo.trimmed() || fonteAntiga != l.fonte;
+    if (mudouChave && Existe(l.codigo.trimmed(), l.fonte))
+        throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+    banco().executa(QStringLiteral("UPDATE tabReceitaMovimento SET Codigo_tabReceitaCodigo = ?, FonteRecursos = ?, "
+                                   "ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
+                                   "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE BimReferencia = ? "
+                                   "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
+                    {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada), moeda(l.noBimestre),
+                     moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(), fonteAntiga});
+}
+
+void Exclui(const QString& codigo, const QString& fonte)
+{
+    Ponteiro::Ampulheta ampulheta;
+    banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento WHERE BimReferencia = ? AND "
+                                   "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
+                    {periodo(), codigo.trimmed(), fonte});
+}
+
+bool ExisteRepetida(const QString& codigo, const QString& fonte)
+{
+    const QString registro = RetornaEsfera() == QLatin1String("M") ? QStringLiteral("FontesGovernoMunicipal")
+                                                                   : QStringLiteral("FontesGovernoEstadual");
+    return !banco()
+                .escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento r WHERE r.BimReferencia = ? AND "
+                                        "r.Codigo_tabReceitaCodigo = ? AND r.FonteRecursos = ? AND EXISTS "
+                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.FonteRecursos) LIMIT 1")
+                             .arg(registro),
+                         {periodo(), codigo, fonte})
+                .isNull();
+}
+
+bool Existe(const QString& codigo, const QString& fonte)
+{
+    return !banco()
+                .escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE BimReferencia = ? AND "
+                                        "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? LIMIT 1"),
+                         {periodo(), codigo.trimmed(), fonte})
+                .isNull();
+}
+
+QString CriticaLinha(const LinhaReceita& l)
+{
+    if (l.codigo.isEmpty() || l.fonte.isEmpty()) return QStringLiteral("Ainda existem campos brancos a preencher");
+    return QString();
+}
+
+Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre)
+{
+    return SomaBimestresAnteriores(codigo, fonte, QStringLiteral("1")) + noBimestre;
+}
+
+QList<LinhaResumo> Resumo()
+{
+    QList<LinhaResumo> r;
+    const bool bim01 = periodo().right(2) == QLatin1String("01");
+    for (Consulta c = banco().consulta(
+             QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
+                            "SUM(r.ValorPrevistoInicial), SUM(r.ValorPrevistoAtualizado), "
+                            "SUM(r.ValorRealizadoBimestre), SUM(r.ValorRealizadoExercicio) FROM tabReceitaCodigoNovo c "
+                            "LEFT JOIN tabReceitaMovimento r ON r.Codigo_tabReceitaCodigo = c.codigo AND "
+                            "r.BimReferencia = ? WHERE ") +
+                 CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
+             {periodo(), Competencia()});
+         !c.eof(); c.proximo()) {
+        LinhaResumo l;
+        l.codigo = c.texto(0);
+        l.analitica = c.inteiro(1) != 0;
+        l.descricao = c.texto(2);
+        l.grupo = c.texto(3);
+        Moeda* valores[] = {&l.inicial, &l.atualizada, &l.noBimestre, &l.ateBimestre};
+        for (int i = 0; i < 4; ++i) {
+            Moeda v = Moeda::deBruto(c.inteiro(4 + i));
+            if (l.codigo.startsWith(QLatin1Char('9')) && v > Moeda()) v = -v;
+            *valores[i] = v;
+        }
+        l.ateBimestreGuardado = bim01 ? Moeda() : l.ateBimestre;
+        r.append(l);
+    }
+    Consolida(r, bim01);
+    return r;
+}
+
+void Consolida(QList<LinhaResumo>& linhas, bool bimestre01)
+{
+    const auto casa = [](const LinhaResumo& s, const LinhaResumo& a) {
+        const QString g = s.grupo.trimmed().isEmpty() ? QStringLiteral("0") : s.grupo.trimmed();
+        bool ok1 = false, ok2 = false;
+        const qint64 prefixo = a.codigo.left(g.size()).toLongLong(&ok1);
+        const qint64 grupo = g.toLongLong(&ok2);
+        return ok1 && ok2 && prefixo == grupo;
+    };
+    for (LinhaResumo& s : linhas) {
+        if (s.analitica) continue;
+        s.inicial = s.atualizada = s.noBimestre = s.ateBimestre = Moeda();
+        for (const LinhaResumo& a : linhas) {
+            if (!a.analitica || !casa(s, a)) continue;
+            s.inicial += a.inicial;
+            s.atualizada += a.atualizada;
+            s.noBimestre += a.noBimestre;
+        }
+    }
+    for (LinhaResumo& l : linhas)
+        l.ateBimestre = bimestre01 ? l.noBimestre : l.ateBimestreGuardado;
+    for (LinhaResumo& s : linhas) {
+        if (s.analitica) continue;
+        s.ateBimestre = Moeda();
+        for (const LinhaResumo& a : linhas)
+            if (a.analitica && casa(s, a)) s.ateBimestre += a.ateBimestre;
+    }
+}
+
+bool TransportaAnterior(bool incluiNovas)
+{
+    Ponteiro::Ampulheta ampulheta;
+    try {
+        const Banco b = banco();
+        const QString anterior = Classificacao::PeriodoAnterior(periodo());
+        Transacao t(b);
+        const bool periodoVazio =
+            b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE BimReferencia = ? LIMIT 1"), {periodo()})
+                .isNull();
+        for (Consulta c = b.consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
+                                                    "ValorPrevistoInicial, ValorPrevistoAtualizado FROM "
+                                                    "tabReceitaMovimento WHERE BimReferencia = ? ORDER BY "
+                                                    "Codigo_tabReceitaCodigo"),
+                                     {anterior});
+             !c.eof(); c.proximo()) {
+            const QVariantList chave{c.valor(0), c.valor(1)};
+            const QVariant acumulado = b.escalar(
+                QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM tabReceitaMovimento WHERE "
+                               "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? AND BimReferencia <= ?"),
+                chave + QVariantList{periodo()});
+            const bool existe =
+                !b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE BimReferencia = ? AND "
+                                          "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? LIMIT 1"),
+                           QVariantList{periodo()} + chave)
+                     .isNull();
+            if (existe)
+                b.executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoInicial = ?, "
+                                         "ValorRealizadoExercicio = ? WHERE BimReferencia = ? AND "
+                                         "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?"),
+                          QVariantList{c.valor(2), acumulado, periodo()} + chave);
+            else if (incluiNovas && periodoVazio)
+                b.executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                                         "FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
+                                         "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                          QVariantList{periodo()} + chave + QVariantList{c.valor(2), c.valor(3), acumulado});
+        }
+        t.confirma();
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
+        return false;
+    }
+}
+
+Consulta CodigosIniciais()
+{
+    return banco().consulta(QStringLiteral("SELECT c.codigo, c.descricao FROM tabReceitaCodigoNovo c WHERE "
+                                           "c.IndRecebeMovimento <> 0 AND ") +
+                                CondicaoLista + QStringLiteral(" ORDER BY c.codigo"),
+                            {Competencia()});
+}
+
+Consulta CodigosBusca(const QString& codigo, const QString& descricao)
+{
+    QStringList condicoes;
+    QVariantList p;
+    if (!codigo.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("codigo LIKE ? ESCAPE '\\'");
+        p << Consultas::PadraoContem(codigo.trimmed());
+    }
+    if (!descricao.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("descricao LIKE ? ESCAPE '\\'");
+        p << Consultas::PadraoContem(descricao.trimmed());
+    }
+    QString sql = QStringLiteral("SELECT codigo, descricao FROM tabReceitaCodigoNovo ");
+    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    return banco().consulta(sql + QStringLiteral("ORDER BY codigo"), p);
+}
+
+} // namespace Receita

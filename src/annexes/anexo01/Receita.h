@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/Moeda.h"
+
+#include <QList>
+#include <QString>
+
+// The revenue lines of Annex 01 (tabReceitaMovimento) of the open period, one
+// per revenue code and funding source, the per-code summary with the synthetic
+// codes totalled, and the carry-forward of the previous period's lines.
+// A revenue code with its amounts: the part that a line and a summary row share.
+struct ValoresReceita
+{
+    QString codigo;
+    bool analitica = true;
+    QString descricao;
+    Moeda inicial;
+    Moeda atualizada;
+    Moeda noBimestre;
+    Moeda ateBimestre;
+    QString grupo;
+};
+
+struct LinhaReceita : ValoresReceita
+{
+    QString fonte;
+    // False for a line of bimester 01 shown because the period has none yet:
+    // writing it stores it in the open period.
+    bool armazenada = true;
+    // False when the code is missing from the body's code list: shown marked.
+    bool reconhecida = true;
+};
+
+struct LinhaResumo : ValoresReceita
+{
+    Moeda ateBimestreGuardado; // the stored accumulated value, restored after the roll-up
+};
+
+namespace Receita {
+
+// The competences of the body's code list: "M" for a body whose code begins
+// with "P", "E" for any other (always with "EM").
+QString Competencia();
+
+// The lines of the open period with their accumulated realised values; a
+// municipal body whose later bimester has no line yet sees bimester 01's lines
+// with their initial forecast. Lines whose code is not in the body's list are
+// listed too, marked. Failures reach the caller.
+QList<LinhaReceita> Carrega();
+
+// Writing refuses a line that repeats another's code and source in the period.
+void Inclui(const LinhaReceita& l);
+// Writes the line stored under (codigoAntigo, fonteAntiga) with the row's key
+// and amounts: a lookup may have changed the code or the source.
+void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const LinhaReceita& l);
+void Exclui(const QString& codigo, const QString& fonte);
+
+// A stored line of the period with that code and a source of the sphere's register.
+bool ExisteRepetida(const QString& codigo, const QString& fonte);
+// Any line of the period with that key (the other key excepted).
+bool Existe(const QString& codigo, const QString& fonte);
+// "Ainda existem campos brancos a preencher" when the code or the source is empty.
+QString CriticaLinha(const LinhaReceita& l);
+// The realised amount of the earlier periods plus the one typed.
+Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre);
+
+// The summary: one row per code of the body's list, amounts of the period over
+// every source, codes beginning with "9" negated, then the roll-up.
+QList<LinhaResumo> Resumo();
+// Synthetic rows total the analytic rows whose code begins with their group;
+// "Até o Bimestre" is the period's realised amount in bimester 01 and the
+// stored accumulated value later.
+void Consolida(QList<LinhaResumo>& linhas, bool bimestre01);
+
+// Brings the previous period's lines into the open one: each line found in
+// both gets the previous initial forecast and its accumulated value again; the
+// lines are inserted only while the open period has none (incluiNovas), so a
+// line the user deleted does not come back. Running it twice changes nothing
+// more. All or nothing; a failure shows "Erro ao tentar importar dados.".
+bool TransportaAnterior(bool incluiNovas);
+
+// The revenue code lookup: the body's analytic codes, or a search over the whole
+// plan by code and description (both "contains").
+Consulta CodigosIniciais();
+Consulta CodigosBusca(const QString& codigo, const QString& descricao);
+
+} // namespace Receita

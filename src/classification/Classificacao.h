@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Banco.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// What the classification registers and pickers share: the open body database,
+// the period before the open one, the pattern of a typed code and the check
+// that keeps Annex 14 commitments from losing what they point at.
+namespace Classificacao {
+
+Banco BancoAtual();
+// The open period's key (BimReferenciaAtual).
+QString PeriodoAtual();
+
+// The period key read as a number, minus one, written back as six digits
+// ("201603" -> "201602"; "201601" -> "201600", a key without rows).
+QString PeriodoAnterior(const QString& chave);
+
+// A typed code as a LIKE pattern that matches the whole value: "*" stands for
+// any text and "?" for one character; %, _ and the escape character match only
+// themselves (use with ESCAPE '\').
+QString PadraoCodigo(const QString& texto);
+
+// Whether any Annex 14 commitment points at one of the ids through the column.
+bool UsadoNoAnexo14(const QString& coluna, const QList<qint64>& ids);
+
+} // namespace Classificacao

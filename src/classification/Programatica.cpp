@@ -1,0 +1,341 @@
+#include "Programatica.h"
+
+#include "Classificacao.h"
+#include "platform/Mensagens.h"
+#include "provisioning/Ponteiro.h"
+#include "shell/Conversoes.h"
+#include "shell/Estado.h"
+#include "store/CriticasRegistros.h"
+#include "store/Pesquisas.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace Programatica {
+namespace {
+
+const auto banco = Classificacao::BancoAtual;
+
+const auto periodo = Classificacao::PeriodoAtual;
+
+QString normaliza(const QString& codigo, int tamanho)
+{
+    const QString d = SomenteNumeros(codigo);
+    if (d.isEmpty() || d.size() == tamanho) return d;
+    return CompletaZerosEsquerda(d, qint16(tamanho));
+}
+
+qint64 idPrograma(const QString& codigo)
+{
+    return RetornaIdPrograma(codigo).toLongLong();
+}
+
+const QString ColunaProjeto14 = QStringLiteral("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj");
+
+} // namespace
+
+QList<Programa> Programas()
+{
+    QList<Programa> r;
+    Ponteiro::Ampulheta ampulheta;
+    try {
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT codigo, descricao FROM ClassificacaoProgramaticaPrograma WHERE "
+                                "bimestre_referencia = ? ORDER BY codigo"),
+                 {periodo()});
+             !c.eof(); c.proximo())
+            r.append({c.texto(0), c.texto(1)});
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+    }
+    return r;
+}
+
+QList<Projeto> Projetos(const QString& codigoPrograma)
+{
+    QList<Projeto> r;
+    if (codigoPrograma.trimmed().isEmpty()) return r;
+    Ponteiro::Ampulheta ampulheta;
+    try {
+        const qint64 id = idPrograma(codigoPrograma);
+        if (id == 0) return r;
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT codigo, descricao, idClassificacaoProgramaticaProjeto FROM "
+                                "ClassificacaoProgramaticaProjeto WHERE "
+                                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
+                                "bimestre_referencia = ? ORDER BY codigo"),
+                 {id, periodo()});
+             !c.eof(); c.proximo())
+            r.append({c.texto(0).trimmed(), c.texto(1).trimmed(), c.inteiro(2)});
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+    }
+    return r;
+}
+
+QString NormalizaPrograma(const QString& codigo)
+{
+    return normaliza(codigo, 4);
+}
+
+QString NormalizaProjeto(const QString& codigo)
+{
+    return normaliza(codigo, 5);
+}
+
+bool ProgramaExiste(const QString& codigo)
+{
+    return !banco()
+                .escalar(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
+                                        "AND bimestre_referencia = ? LIMIT 1"),
+                         {codigo, periodo()})
+                .isNull();
+}
+
+QString CriticaPrograma(const Programa& p, bool novo)
+{
+    if (p.codigo.trimmed().isEmpty() || p.descricao.trimmed().isEmpty())
+        return QStringLiteral("Preencha Todos os Campos.");
+    if (novo) {
+        const QString r = ValidaProgramaAnexo01(QStringLiteral("I"), p.codigo, p.descricao);
+        if (!r.trimmed().isEmpty()) return r;
+    }
+    return QString();
+}
+
+bool IncluiPrograma(const Programa& p)
+{
+    try {
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                       "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
+                        {periodo(), p.codigo, p.descricao});
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
+        return false;
+    }
+}
+
+bool AtualizaPrograma(const Programa& p)
+{
+    try {
+        banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
+                                       "WHERE codigo = ? AND bimestre_referencia = ?"),
+                        {p.descricao, p.codigo, periodo()});
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Atualização."));
+        return false;
+    }
+}
+
+bool ExcluiPrograma(const QString& codigo)
+{
+    try {
+        banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
+                                       "AND bimestre_referencia = ?"),
+                        {codigo, periodo()});
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Exclusão."));
+        return false;
+    }
+}
+
+QStringList CriticaProjeto(const Projeto& p, const QString& programaSelecionado)
+{
+    QStringList r;
+    if (p.codigo.isEmpty() || p.descricao.isEmpty()) r << QStringLiteral("Ainda existe campos em branco");
+    if (programaSelecionado.trimmed().isEmpty()) r << QStringLiteral("Programa não selecionado");
+    return r;
+}
+
+qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p)
+{
+    if (programaSelecionado.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("É preciso selecionar um Programa primeiro."));
+        return 0;
+    }
+    try {
+        const qint64 id = idPrograma(programaSelecionado);
+        if (id == 0) throw Erro(QStringLiteral("Programa não encontrado no bimestre."));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                                       "codigo, descricao) VALUES (?, ?, ?, ?)"),
+                        {periodo(), id, p.codigo, p.descricao});
+        return banco().ultimoId();
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
+        return 0;
+    }
+}
+
+bool AtualizaProjeto(const QString& programaSelecionado, const Projeto& p)
+{
+    try {
+        banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ?, codigo = ? "
+                                       "WHERE ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
+                                       "= ? AND bimestre_referencia = ? AND "
+                                       "idClassificacaoProgramaticaProjeto = ?"),
+                        {p.descricao, p.codigo, idPrograma(programaSelecionado), periodo(), p.id});
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Atualização."));
+        return false;
+    }
+}
+
+bool ExcluiProjeto(const QString& programaSelecionado, const QString& codigo)
+{
+    try {
+        const qint64 programa = idPrograma(programaSelecionado);
+        QList<qint64> ids;
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM ClassificacaoProgramaticaProjeto "
+                                "WHERE codigo = ? AND "
+                                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
+                                "bimestre_referencia = ?"),
+                 {codigo, programa, periodo()});
+             !c.eof(); c.proximo())
+            ids << c.inteiro(0);
+        if (Classificacao::UsadoNoAnexo14(ColunaProjeto14, ids)) {
+            MsgBox(QStringLiteral("Impossível excluir, projeto/atividade já utilizado nos empenhos do "
+                                  "Anexo 14"));
+            return false;
+        }
+        banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
+                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
+                                       "AND bimestre_referencia = ?"),
+                        {codigo, programa, periodo()});
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Exclusão."));
+        return false;
+    }
+}
+
+bool ImportaAnterior(bool gradeVazia)
+{
+    try {
+        struct Origem
+        {
+            QString programa, descricaoPrograma, projeto, descricaoProjeto;
+        };
+        QList<Origem> origem;
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT p.codigo, p.descricao, j.codigo, j.descricao FROM "
+                                "ClassificacaoProgramaticaProjeto j INNER JOIN "
+                                "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma "
+                                "= j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                                "j.bimestre_referencia = ? ORDER BY p.idClassificacaoProgramaticaPrograma, "
+                                "j.idClassificacaoProgramaticaProjeto"),
+                 {Classificacao::PeriodoAnterior(periodo())});
+             !c.eof(); c.proximo())
+            origem.append({c.texto(0), c.texto(1), c.texto(2), c.texto(3)});
+        if (origem.isEmpty()) return false;
+        if (!gradeVazia &&
+            MsgBox(QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do Bimestre Anterior.") +
+                       QStringLiteral("\r\nDeseja Continuar ?"),
+                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
+            return false;
+        Ponteiro::Ampulheta ampulheta;
+
+        // The open bimester's rows by code: programme code -> id, and
+        // "programme|project" -> project id (the first of a repeated code).
+        QHash<QString, qint64> programas;
+        QHash<QString, qint64> projetos;
+        QList<qint64> todosProgramas;
+        QList<qint64> todosProjetos;
+        if (!gradeVazia) {
+            for (Consulta c = banco().consulta(
+                     QStringLiteral("SELECT idClassificacaoProgramaticaPrograma, codigo FROM "
+                                    "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
+                                    "ORDER BY idClassificacaoProgramaticaPrograma"),
+                     {periodo()});
+                 !c.eof(); c.proximo()) {
+                todosProgramas << c.inteiro(0);
+                if (!programas.contains(c.texto(1))) programas.insert(c.texto(1), c.inteiro(0));
+            }
+            for (Consulta c = banco().consulta(
+                     QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto, p.codigo, j.codigo FROM "
+                                    "ClassificacaoProgramaticaProjeto j LEFT JOIN "
+                                    "ClassificacaoProgramaticaPrograma p ON "
+                                    "p.idClassificacaoProgramaticaPrograma = "
+                                    "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                                    "j.bimestre_referencia = ? ORDER BY j.idClassificacaoProgramaticaProjeto"),
+                     {periodo()});
+                 !c.eof(); c.proximo()) {
+                todosProjetos << c.inteiro(0);
+                const QString chave = c.texto(1) + QLatin1Char('|') + c.texto(2);
+                if (programas.value(c.texto(1)) != 0 && !projetos.contains(chave))
+                    projetos.insert(chave, c.inteiro(0));
+            }
+            QSet<QString> chavesOrigem;
+            for (const Origem& o : origem)
+                chavesOrigem.insert(o.programa + QLatin1Char('|') + o.projeto);
+            QList<qint64> removidos;
+            for (const qint64 id : todosProjetos) {
+                const QString chave = projetos.key(id);
+                if (chave.isEmpty() || !chavesOrigem.contains(chave)) removidos << id;
+            }
+            if (Classificacao::UsadoNoAnexo14(ColunaProjeto14, removidos)) {
+                MsgBox(QStringLiteral("Impossível substituir o cadastro: há projetos/atividades deste "
+                                      "bimestre que não estão no bimestre anterior e já são utilizados "
+                                      "nos empenhos do Anexo 14."),
+                       Botoes::Ok, Icone::Exclamacao);
+                return false;
+            }
+        }
+
+        Transacao t(banco());
+        QSet<qint64> programasMantidos;
+        QSet<qint64> projetosMantidos;
+        for (const Origem& o : origem) {
+            qint64 idProg = programas.value(o.programa);
+            if (idProg == 0) {
+                banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                               "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
+                                {periodo(), o.programa, o.descricaoPrograma});
+                idProg = banco().ultimoId();
+                programas.insert(o.programa, idProg);
+            } else if (!programasMantidos.contains(idProg)) {
+                banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
+                                               "WHERE idClassificacaoProgramaticaPrograma = ?"),
+                                {o.descricaoPrograma, idProg});
+            }
+            programasMantidos.insert(idProg);
+            const QString chave = o.programa + QLatin1Char('|') + o.projeto;
+            const qint64 idProj = projetos.value(chave);
+            if (idProj != 0 && !projetosMantidos.contains(idProj)) {
+                banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? "
+                                               "WHERE idClassificacaoProgramaticaProjeto = ?"),
+                                {o.descricaoProjeto, idProj});
+                projetosMantidos.insert(idProj);
+            } else {
+                banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
+                                               "(bimestre_referencia, "
+                                               "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                                               "codigo, descricao) VALUES (?, ?, ?, ?)"),
+                                {periodo(), idProg, o.projeto, o.descricaoProjeto});
+                projetosMantidos.insert(banco().ultimoId());
+            }
+        }
+        for (const qint64 id : todosProjetos)
+            if (!projetosMantidos.contains(id))
+                banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE "
+                                               "idClassificacaoProgramaticaProjeto = ?"),
+                                {id});
+        for (const qint64 id : todosProgramas)
+            if (!programasMantidos.contains(id))
+                banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE "
+                                               "idClassificacaoProgramaticaPrograma = ?"),
+                                {id});
+        t.confirma();
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
+        return false;
+    }
+}
+
+} // namespace Programatica

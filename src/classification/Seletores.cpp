@@ -1,0 +1,269 @@
+#include "Seletores.h"
+
+#include "Classificacao.h"
+#include "config/Consultas.h"
+#include "platform/Mensagens.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/ValoresBanco.h"
+
+#include <QStringList>
+
+namespace Seletores {
+namespace {
+
+const auto banco = Classificacao::BancoAtual;
+
+QList<Item> itens(const QString& sql, const QVariantList& parametros = {})
+{
+    QList<Item> r;
+    try {
+        for (Consulta c = banco().consulta(sql, parametros); !c.eof(); c.proximo())
+            r.append({c.inteiro(0), c.texto(1), c.texto(2)});
+    } catch (...) {
+        MsgBox(DescricaoErroAtual(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+    }
+    return r;
+}
+
+bool municipal()
+{
+    return RetornaEsfera() == QLatin1String("M");
+}
+
+const QString DescricaoComposta = QStringLiteral(
+    "COALESCE(u.descricao, '') || '. ' || COALESCE(g.Codificacao, '') || '. ' || "
+    "COALESCE(e.Denominacao, '')");
+
+const QString JuncaoMunicipal = QStringLiteral(
+    " FROM Fontes f LEFT JOIN FontesGovernoMunicipal m ON m.idFontesGovernoMunicipal = "
+    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal LEFT JOIN FontesGovernoMunicipalIdentificadorUso u "
+    "ON u.codigo = m.NumeroDocumentoIdentificacao LEFT JOIN FontesGovernoMunicipalGrupoDestinacaoRecurso g "
+    "ON g.codigo = m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos LEFT JOIN "
+    "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
+    "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos ");
+
+const QString JuncaoEstadual = QStringLiteral(
+    "SELECT COALESCE(s.codigo, ''), COALESCE(s.descricao, '') FROM Fontes f LEFT JOIN "
+    "FontesGovernoEstadual s ON s.idFontesGovernoEstadual = f.FontesGovernoEstadual_idFontesGovernoEstadual ");
+
+const QString JuncaoProjetos = QStringLiteral(
+    "SELECT p.codigo, j.codigo, j.descricao FROM ClassificacaoProgramaticaProjeto j INNER JOIN "
+    "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
+    "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma ");
+
+const QString JuncaoUnidades = QStringLiteral(
+    "SELECT TRIM(o.codigo || u.codigo), TRIM(u.nome) FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
+    "INNER JOIN ClassificacaoInstitucionalOrgao o ON u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
+    "o.idClassificacaoInstitucionalOrgao ");
+
+} // namespace
+
+QList<Item> Categorias()
+{
+    return itens(QStringLiteral("SELECT idClassificacaoNaturezaCategoriaEconomica, Codigo, Descricao FROM "
+                                "ClassificacaoNaturezaCategoriaEconomica ORDER BY Codigo"));
+}
+
+QList<Item> Grupos(const QString& categoria)
+{
+    if (categoria == QLatin1String("9"))
+        return itens(QStringLiteral("SELECT idClassificacaoNaturezaGrupoNaturezaDespesa, codigo, descricao "
+                                    "FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '0'"));
+    return itens(QStringLiteral("SELECT g.idClassificacaoNaturezaGrupoNaturezaDespesa, g.codigo, g.descricao "
+                                "FROM ClassificacaoNaturezaGrupoNaturezaDespesa g INNER JOIN "
+                                "ClassificacaoNaturezaCategoriaEconomica c ON "
+                                "c.idClassificacaoNaturezaCategoriaEconomica = "
+                                "g.ClassNatCatEco_idClassificacaoNaturezaDespesaCategoriaEconomica WHERE "
+                                "c.Codigo = ? ORDER BY g.codigo"),
+                 {categoria});
+}
+
+QList<Item> Modalidades(const QString& categoria)
+{
+    return itens(QStringLiteral("SELECT idClassificacaoNaturezaModalidadeAplicacao, codigo, descricao FROM "
+                                "ClassificacaoNaturezaModalidadeAplicacao WHERE %1 ORDER BY codigo")
+                     .arg(categoria == QLatin1String("9") ? QStringLiteral("Codigo = '00'")
+                                                          : QStringLiteral("Codigo <> '00'")));
+}
+
+QList<Item> Elementos(const QString& categoria, const QString& modalidade)
+{
+    QString condicao;
+    if (modalidade.isEmpty())
+        condicao = categoria == QLatin1String("9") ? QStringLiteral("Codigo = '00'")
+                                                   : QStringLiteral("Codigo <> '99'");
+    else
+        condicao = categoria == QLatin1String("9") || modalidade == QLatin1String("99")
+                       ? QStringLiteral("Codigo = '00'")
+                       : QStringLiteral("Codigo <> '00'");
+    return itens(QStringLiteral("SELECT idClassificacaoNaturezaElementoDespesa, codigo, descricao FROM "
+                                "ClassificacaoNaturezaElementoDespesa WHERE %1 ORDER BY codigo")
+                     .arg(condicao));
+}
+
+QList<Item> Desdobramentos(const QString& elemento, const QString& modalidade)
+{
+    const QString campos = QStringLiteral(
+        "SELECT d.idClassificacaoNaturezaDesdobramentoDespesa, d.codigo, d.descricao FROM "
+        "ClassificacaoNaturezaDesdobramentoDespesa d ");
+    const int e = elemento.toInt();
+    if (e == 13 || e == 51 || e == 94) {
+        const QString porElemento =
+            campos + QStringLiteral("INNER JOIN ClassificacaoNaturezaElementoDespesa e ON "
+                                    "e.idClassificacaoNaturezaElementoDespesa = "
+                                    "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa ");
+        if (e == 13 && (modalidade == QLatin1String("90") || modalidade == QLatin1String("91")))
+            return itens(porElemento +
+                             QStringLiteral("INNER JOIN ClassificacaoNaturezaModalidadeAplicacao m ON "
+                                            "m.idClassificacaoNaturezaModalidadeAplicacao = "
+                                            "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao "
+                                            "WHERE e.Codigo = ? AND m.Codigo = ? ORDER BY d.Codigo"),
+                         {elemento, modalidade});
+        return itens(porElemento + QStringLiteral("WHERE e.Codigo = ? ORDER BY d.Codigo"), {elemento});
+    }
+    return itens(campos + QStringLiteral(
+                              "WHERE d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa IS NULL AND "
+                              "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL ORDER BY d.Codigo"));
+}
+
+QString FaltaNatureza(const QString& categoria, const QString& grupo, const QString& modalidade,
+                      const QString& elemento, const QString& desdobramento)
+{
+    const QString inicio = QStringLiteral("Por selecione um código no campo ");
+    if (categoria.isEmpty()) return inicio + QStringLiteral("Categoria Econômica.");
+    if (grupo.isEmpty()) return inicio + QStringLiteral("Grupo de Despesa.");
+    if (modalidade.isEmpty()) return inicio + QStringLiteral("Modalidade Aplicação.");
+    if (elemento.isEmpty()) return inicio + QStringLiteral("Elemento de Despesa.");
+    if (desdobramento.isEmpty()) return inicio + QStringLiteral("Desdobramento de Despesa.");
+    return QString();
+}
+
+QList<Item> Funcoes()
+{
+    return itens(QStringLiteral("SELECT idClassificacaoFuncionalFuncao, codigo, descricao FROM "
+                                "ClassificacaoFuncionalFuncao ORDER BY codigo"));
+}
+
+QList<Item> Subfuncoes()
+{
+    return itens(QStringLiteral("SELECT idClassificacaoFuncionalSubfuncao, codigo, descricao FROM "
+                                "ClassificacaoFuncionalSubfuncao ORDER BY codigo"));
+}
+
+QString FaltaFuncional(const QString& funcao, const QString& subfuncao)
+{
+    if (funcao.isEmpty()) return QStringLiteral("Por selecione um código no campo Função.");
+    if (subfuncao.isEmpty()) return QStringLiteral("Por selecione um código no campo Sub-Função.");
+    return QString();
+}
+
+Consulta FontesInicial()
+{
+    if (municipal())
+        return banco().consulta(
+            QStringLiteral("SELECT COALESCE(m.codigo, ''), CASE WHEN m.descricao = '' THEN ") +
+                DescricaoComposta + QStringLiteral(" ELSE COALESCE(m.descricao, '') END") + JuncaoMunicipal +
+                QStringLiteral("WHERE f.BimReferencia = ? AND "
+                               "f.FontesGovernoEstadual_idFontesGovernoEstadual IS NULL ORDER BY "
+                               "m.idFontesGovernoMunicipal"),
+            {Estado().BimReferenciaAtual});
+    return banco().consulta(JuncaoEstadual + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"));
+}
+
+Consulta FontesBusca(const QString& codigo)
+{
+    const QString texto = codigo.trimmed();
+    if (municipal()) {
+        QString sql = QStringLiteral("SELECT COALESCE(m.codigo, ''), ") + DescricaoComposta + JuncaoMunicipal +
+                      QStringLiteral("WHERE f.BimReferencia = ? ");
+        QVariantList p{Estado().BimReferenciaAtual};
+        if (!texto.isEmpty()) {
+            sql += QStringLiteral("AND (m.codigo LIKE ? ESCAPE '\\' OR m.idFontesGovernoMunicipal IS NULL) ");
+            p << Classificacao::PadraoCodigo(texto);
+        }
+        return banco().consulta(sql + QStringLiteral("ORDER BY m.idFontesGovernoMunicipal"), p);
+    }
+    QString sql = JuncaoEstadual;
+    QVariantList p;
+    if (!texto.isEmpty()) {
+        sql += QStringLiteral("WHERE (s.codigo LIKE ? ESCAPE '\\' OR s.idFontesGovernoEstadual IS NULL) ");
+        p << Classificacao::PadraoCodigo(texto);
+    }
+    return banco().consulta(sql + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"), p);
+}
+
+Consulta UnidadesInicial()
+{
+    return banco().consulta(JuncaoUnidades + QStringLiteral("ORDER BY o.codigo, u.codigo"));
+}
+
+Consulta UnidadesBusca(const QString& codigo, const QString& nome)
+{
+    QStringList condicoes;
+    QVariantList p;
+    if (!nome.isEmpty()) {
+        condicoes << QStringLiteral("u.nome LIKE ? ESCAPE '\\'");
+        p << Consultas::PadraoContem(nome.trimmed());
+    }
+    if (!codigo.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("o.codigo || u.codigo = ?");
+        p << codigo.trimmed();
+    }
+    QString sql = JuncaoUnidades;
+    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    return banco().consulta(sql + QStringLiteral("ORDER BY o.codigo, u.codigo"), p);
+}
+
+Consulta ProgramasInicial()
+{
+    return banco().consulta(JuncaoProjetos + QStringLiteral("WHERE j.bimestre_referencia = ? ORDER BY "
+                                                            "p.codigo, j.codigo"),
+                            {Estado().BimReferenciaAtual});
+}
+
+Consulta ProgramasBusca(const QString& programa, const QString& projeto, const QString& descricao)
+{
+    QStringList condicoes;
+    QVariantList p;
+    const auto periodo = [&] {
+        condicoes << QStringLiteral("j.bimestre_referencia = ?");
+        p << Estado().BimReferenciaAtual;
+    };
+    if (!programa.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("p.codigo = ?");
+        p << programa.trimmed();
+        periodo();
+    }
+    if (!projeto.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("j.codigo LIKE ? ESCAPE '\\'");
+        p << Consultas::PadraoContem(projeto.trimmed());
+        periodo();
+    }
+    if (!descricao.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("j.descricao LIKE ? ESCAPE '\\'");
+        p << Consultas::PadraoContem(descricao.trimmed());
+        periodo();
+    }
+    QString sql = JuncaoProjetos;
+    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    return banco().consulta(sql + QStringLiteral("ORDER BY p.codigo, j.codigo"), p);
+}
+
+bool HaFontesParaEscolha()
+{
+    if (municipal())
+        return !banco()
+                    .escalar(QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+                                            "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                                            "m.idFontesGovernoMunicipal WHERE f.BimReferencia = ? LIMIT 1"),
+                             {Estado().BimReferenciaAtual})
+                    .isNull();
+    return !banco()
+                .escalar(QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
+                                        "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
+                                        "e.idFontesGovernoEstadual LIMIT 1"))
+                .isNull();
+}
+
+} // namespace Seletores

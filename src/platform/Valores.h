@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The one reading and writing of amounts, dates and whole numbers between the
+// screen (Brazilian forms: "1.234,56", dd/MM/yyyy) and the typed values the
+// program keeps (Moeda, QDate, qint64, text; a null value for nothing). Grid
+// cells, text boxes, loaders and the logic all go through these.
+
+// The kinds of value a grid column or a form field holds.
+enum class TipoValor {
+    Texto,      // QString
+    Valor,      // Moeda, shown "#,##0.00"
+    Inteiro,    // qint64
+    Data,       // QDate, shown dd/MM/yyyy
+    Percentual, // Moeda (the percentage itself: 12,5 is 12,5%), shown "#,##0.00"
+};
+
+// --- Amounts ---
+// Strict reading of a whole text as a Brazilian amount (points between thousands
+// ignored, comma before the decimals, blanks at both ends allowed), rounded half
+// away from zero to four decimals. Empty when not an amount or beyond the range.
+std::optional<Moeda> LeValor(const QString& texto);
+// Reads the number at the start of a text with a decimal POINT ("2580.89abc"):
+// blanks anywhere are skipped, then an optional sign, digits and one point; the
+// first other character ends it, no number at the start is zero. Empty beyond the range.
+std::optional<Moeda> LeValorInicial(const QString& texto);
+// The screen form "#,##0.00" ("2.580,50"), rounded half away from zero to
+// centavos; without points between thousands ("0.00") when agrupa is false.
+QString FormataValor(Moeda valor, bool agrupa = true);
+
+// --- Dates ---
+// Reads a date typed day first: d/m/yyyy or d/m/yy (also with "-" or "." between
+// day, month and year), or yyyy-mm-dd as the database keeps it, each optionally
+// followed by a time of day. Two-digit years 00-29 are 2000-2029, 30-99 1930-1999.
+std::optional<QDate> LeData(const QString& texto);
+QString FormataDataTela(const QDate& data); // dd/MM/yyyy; empty for an invalid date
+
+// --- Typed values ---
+// A stored field (as the database gives it) as the value of its kind: amounts
+// and percentages kept as integers of ten-thousandths become Moeda, dates kept as
+// "yyyy-MM-dd ..." text become QDate, whole numbers qint64, text QString. A null
+// field, and a field that is not of the kind, is a null value.
+QVariant ValorDoCampo(TipoValor tipo, const QVariant& campo);
+// The other way, for binding: Moeda as ten-thousandths, QDate as "yyyy-MM-dd".
+QVariant CampoDoValor(const QVariant& valor);
+// What the user typed, read as the kind: an empty text is a null value; empty
+// (std::nullopt) when the text is not a value of the kind.
+std::optional<QVariant> LeTexto(TipoValor tipo, const QString& texto);
+// A value as the screen shows it. A value already of the kind is formatted; a
+// text is read first (LeTexto); anything else shows as it is. Null: empty text.
+QString TextoDoValor(TipoValor tipo, const QVariant& valor, bool agrupa = true);
+// The value brought to its kind where that is unambiguous (a text that reads as
+// one, a whole number for Inteiro); else left as it is.
+QVariant ValorNoTipo(TipoValor tipo, const QVariant& valor);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/Moeda.h"
+#include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+// One body database built from the real scripts for the test run; each test
+// empties the tables it names, sets the body (P001 municipal, G001 state) and
+// the open period, and records the boxes.
+class CorpoTeste
+{
+protected:
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_caixas;
+
+    static Banco banco() { return Estado().BancoOrgao; }
+    static qint64 conta(const QString& sql, const QVariantList& p = {})
+    {
+        return banco().escalar(sql, p).toLongLong();
+    }
+    static QVariant m(qint64 reais) { return QVariant::fromValue(Moeda::deInteiro(reais)); }
+
+    void criaCorpo()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+    }
+    void prepara(const QString& orgao, const QString& periodo, std::initializer_list<const char*> tabelas)
+    {
+        for (const char* t : tabelas)
+            banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Estado().CodigoOrgao = orgao;
+        Estado().BimReferenciaAtual = periodo;
+        Estado().BimestreAtual = QString::number(periodo.right(2).toInt());
+        m_caixas.reset();
+        m_caixas = std::make_unique<MensagensGravadas>();
+    }
+    QStringList textos() const { return m_caixas->textos(); }
+};

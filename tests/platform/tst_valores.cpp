@@ -1,0 +1,101 @@
+#include "platform/Valores.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TipoValor)
+
+class TstValores : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void textoDoValor_data()
+    {
+        QTest::addColumn<TipoValor>("tipo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<bool>("agrupa");
+        QTest::addColumn<QString>("texto");
+        const auto m = [](qint64 bruto) { return QVariant::fromValue(Moeda::deBruto(bruto)); };
+        QTest::newRow("moeda") << TipoValor::Valor << m(12345678900) << true << "1.234.567,89";
+        QTest::newRow("negativo") << TipoValor::Valor << m(-10005000) << true << "-1.000,50";
+        QTest::newRow("arredonda") << TipoValor::Valor << m(12345) << true << "1,23";
+        QTest::newRow("meio centavo") << TipoValor::Valor << m(-50) << true << "-0,01";
+        QTest::newRow("quase zero") << TipoValor::Valor << m(-49) << true << "0,00";
+        QTest::newRow("sem pontos") << TipoValor::Valor << m(12345600) << false << "1234,56";
+        QTest::newRow("texto lido") << TipoValor::Valor << QVariant("2.750,4") << true << "2.750,40";
+        QTest::newRow("zero com ponto") << TipoValor::Valor << QVariant("0.00") << true << "0,00";
+        // A whole number is no amount: shown as it is, never scaled.
+        QTest::newRow("inteiro numa coluna de valor")
+            << TipoValor::Valor << QVariant(qint64(12345600)) << true << "12345600";
+        QTest::newRow("não é número") << TipoValor::Valor << QVariant("abc") << true << "abc";
+        QTest::newRow("nulo") << TipoValor::Valor << QVariant() << true << "";
+        QTest::newRow("percentual") << TipoValor::Percentual << m(125000) << true << "12,50";
+        QTest::newRow("data") << TipoValor::Data << QVariant(QDate(2016, 3, 5)) << true
+                              << "05/03/2016";
+        QTest::newRow("inteiro") << TipoValor::Inteiro << QVariant(qint64(-7)) << true << "-7";
+        QTest::newRow("texto") << TipoValor::Texto << QVariant("a b") << true << "a b";
+    }
+    void textoDoValor()
+    {
+        QFETCH(TipoValor, tipo);
+        QFETCH(QVariant, valor);
+        QFETCH(bool, agrupa);
+        QFETCH(QString, texto);
+        QCOMPARE(TextoDoValor(tipo, valor, agrupa), texto);
+    }
+
+    void leTexto_data()
+    {
+        QTest::addColumn<TipoValor>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("valor") << TipoValor::Valor << "12,5" << true
+                               << QVariant::fromValue(Moeda::deBruto(125000));
+        QTest::newRow("valor com pontos") << TipoValor::Valor << "1.234,56" << true
+                                          << QVariant::fromValue(Moeda::deCentavos(123456));
+        QTest::newRow("valor vazio") << TipoValor::Valor << "  " << true << QVariant();
+        QTest::newRow("valor com letra") << TipoValor::Valor << "12a" << false << QVariant();
+        QTest::newRow("valor fora do alcance")
+            << TipoValor::Valor << "99999999999999999" << false << QVariant();
+        QTest::newRow("inteiro") << TipoValor::Inteiro << "-42" << true << QVariant(qint64(-42));
+        QTest::newRow("inteiro com vírgula") << TipoValor::Inteiro << "4,2" << false << QVariant();
+        QTest::newRow("data") << TipoValor::Data << "29/02/2016" << true
+                              << QVariant(QDate(2016, 2, 29));
+        QTest::newRow("data que não existe") << TipoValor::Data << "29/02/2015" << false
+                                             << QVariant();
+        QTest::newRow("texto fica") << TipoValor::Texto << " x " << true << QVariant(" x ");
+    }
+    void leTexto()
+    {
+        QFETCH(TipoValor, tipo);
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        QFETCH(QVariant, valor);
+        const auto lido = LeTexto(tipo, texto);
+        QCOMPARE(lido.has_value(), aceito);
+        if (!lido) return;
+        QCOMPARE(lido->isNull(), valor.isNull());
+        if (!valor.isNull()) {
+            QCOMPARE(lido->metaType(), valor.metaType());
+            QCOMPARE(*lido, valor);
+        }
+    }
+
+    void camposGuardados()
+    {
+        // Amounts are kept in ten-thousandths, dates as ISO text.
+        QCOMPARE(ValorDoCampo(TipoValor::Valor, qint64(123456)).value<Moeda>(),
+                 Moeda::deBruto(123456));
+        QCOMPARE(ValorDoCampo(TipoValor::Data, QStringLiteral("2016-03-05 00:00:00")).toDate(),
+                 QDate(2016, 3, 5));
+        QVERIFY(ValorDoCampo(TipoValor::Valor, QVariant()).isNull());
+        QVERIFY(ValorDoCampo(TipoValor::Valor, QStringLiteral("x")).isNull());
+        QCOMPARE(ValorDoCampo(TipoValor::Inteiro, QStringLiteral("12")).toLongLong(), 12);
+        QCOMPARE(CampoDoValor(QVariant::fromValue(Moeda::deBruto(5))).toLongLong(), 5);
+        QCOMPARE(CampoDoValor(QDate(2016, 3, 5)).toString(), QStringLiteral("2016-03-05"));
+        QVERIFY(CampoDoValor(QVariant()).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstValores)
+#include "tst_valores.moc"
