@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -152,6 +153,43 @@ private Q_SLOTS:
         QTest::newRow("não é número")
             << QVariant(QStringLiteral("abc")) << int(FormatoColuna::Padrao) << "abc";
         QTest::newRow("vazio") << QVariant() << int(FormatoColuna::Padrao) << "";
+        const qint64 maior = std::numeric_limits<qint64>::max();
+        const qint64 menor = std::numeric_limits<qint64>::min();
+        QTest::newRow("maior valor") << QVariant::fromValue(Moeda::deBruto(maior))
+                                     << int(FormatoColuna::Padrao) << "922.337.203.685.477,58";
+        QTest::newRow("menor valor") << QVariant::fromValue(Moeda::deBruto(menor))
+                                     << int(FormatoColuna::Padrao) << "-922.337.203.685.477,58";
+        QTest::newRow("menor valor fixo") << QVariant::fromValue(Moeda::deBruto(menor))
+                                          << int(FormatoColuna::Fixo) << "-922337203685477,58";
+        QTest::newRow("perto do maior sobe") << QVariant::fromValue(Moeda::deBruto(maior - 49))
+                                             << int(FormatoColuna::Padrao)
+                                             << "922.337.203.685.477,58";
+    }
+
+    // Rounded half away from zero to centavos, exact up to both ends of the range.
+    void centavos_data()
+    {
+        QTest::addColumn<qint64>("bruto");
+        QTest::addColumn<qint64>("centavos");
+        const qint64 maior = std::numeric_limits<qint64>::max();
+        const qint64 menor = std::numeric_limits<qint64>::min();
+        QTest::newRow("zero") << qint64(0) << qint64(0);
+        QTest::newRow("meio sobe") << qint64(50) << qint64(1);
+        QTest::newRow("abaixo do meio") << qint64(49) << qint64(0);
+        QTest::newRow("meio negativo") << qint64(-50) << qint64(-1);
+        QTest::newRow("negativo abaixo do meio") << qint64(-149) << qint64(-1);
+        QTest::newRow("maior") << maior << qint64(92233720368547758);
+        QTest::newRow("maior menos 49") << maior - 49 << qint64(92233720368547758);
+        QTest::newRow("maior menos 58") << maior - 58 << qint64(92233720368547757);
+        QTest::newRow("menor") << menor << qint64(-92233720368547758);
+        QTest::newRow("menor mais 1") << menor + 1 << qint64(-92233720368547758);
+        QTest::newRow("menor mais 59") << menor + 59 << qint64(-92233720368547757);
+    }
+    void centavos()
+    {
+        QFETCH(qint64, bruto);
+        QFETCH(qint64, centavos);
+        QCOMPARE(Moeda::deBruto(bruto).centavos(), centavos);
     }
     void formatosNumericos()
     {
