@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
+#include "provisioning/Api.h"
 #include "provisioning/Ponteiro.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
@@ -218,7 +219,8 @@ bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo)
     conteudo.clear();
     if (endereco.isEmpty() || !endereco.isValid()) return false;
     try {
-        Web::Resposta r = Web::Get(endereco, TempoLimiteDownloadMs);
+        Web::Resposta r =
+            Web::Get(endereco, TempoLimiteDownloadMs, Api::TamanhoMaximoResposta());
         if (r.status < 200 || r.status >= 300 || r.corpo.isEmpty()) return false;
         conteudo = std::move(r.corpo);
         return true;
