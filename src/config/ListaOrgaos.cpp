@@ -43,14 +43,17 @@ LeituraListaOrgaos recusa(const QString& erro)
     return r;
 }
 
-QUrl endereco(const QString& chave, const QString& esquema, const QString& caminho)
+// The list decides which folders and databases the program writes: it comes
+// only over https, or plain http from this machine (a test server).
+QUrl endereco(const QString& chave, const QString& caminho)
 {
     QString base = Registro(CaminhoPrograma(QStringLiteral("vadu.ini"))).texto(chave).trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (base.isEmpty()) return {};
-    if (!base.contains(QStringLiteral("://"))) base = esquema + QStringLiteral("://") + base;
-    return QUrl(base + caminho);
+    if (!base.contains(QStringLiteral("://"))) base = QStringLiteral("https://") + base;
+    const QUrl url(base + caminho);
+    return Web::EnderecoSeguro(url) ? url : QUrl();
 }
 
 // Reads the children of one ORGAO; the first of each known name counts.
@@ -207,17 +210,17 @@ LeituraListaOrgaos LeArquivo(const QString& caminho)
 
 QUrl EnderecoSite()
 {
-    return endereco(ChaveSite, QStringLiteral("http"), CaminhoSite);
+    return endereco(ChaveSite, CaminhoSite);
 }
 QUrl EnderecoDownload()
 {
-    return endereco(ChaveAreaDownload, QStringLiteral("https"), CaminhoDownload);
+    return endereco(ChaveAreaDownload, CaminhoDownload);
 }
 
 bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo)
 {
     conteudo.clear();
-    if (endereco.isEmpty() || !endereco.isValid()) return false;
+    if (endereco.isEmpty() || !endereco.isValid() || !Web::EnderecoSeguro(endereco)) return false;
     try {
         Web::Resposta r =
             Web::Get(endereco, TempoLimiteDownloadMs, Api::TamanhoMaximoResposta());

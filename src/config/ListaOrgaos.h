@@ -47,7 +47,7 @@ public:
 namespace ListaOrgaos {
 
 inline const QString NomeArquivo = QStringLiteral("OrgaosVADU.xml");
-// Paths on the court's web site (plain HTTP) and on its download area (HTTPS).
+// Paths on the court's web site and on its download area.
 inline const QString CaminhoSite = QStringLiteral("/as/VADU/OrgaosVADU.txt");
 inline const QString CaminhoDownload = QStringLiteral("/as/VADU/OrgaosVADU.XML");
 inline const QString ChaveSite = QStringLiteral("Tribunal/Site");
@@ -67,13 +67,14 @@ LeituraListaOrgaos LeLista(const QByteArray& conteudo, const QString& origem);
 LeituraListaOrgaos LeArquivo(const QString& caminho);
 
 // The two addresses of the list, from the settings of vadu.ini (empty when the
-// setting is not filled in). A setting without a scheme gets http:// for the
-// site and https:// for the download area.
+// setting is not filled in). A setting without a scheme gets https://; an
+// address that is not https is refused (empty) unless it is this machine's.
 QUrl EnderecoSite();
 QUrl EnderecoDownload();
 
 // Downloads an address; false when it could not be had (no answer, an HTTP
-// error, an empty body or an invalid address). Raises nothing.
+// error, an empty body, an answer past the size limit of the settings, or an
+// invalid or plain-http address of another machine). Raises nothing.
 bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo);
 
 // Loads a list that has been read into the tables (the steps of LerXML after

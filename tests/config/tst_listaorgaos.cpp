@@ -291,9 +291,25 @@ private Q_SLOTS:
         m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
                                        QStringLiteral("download.tribunal.example"));
         QCOMPARE(ListaOrgaos::EnderecoSite().toString(),
-                 QStringLiteral("http://www.tribunal.example/as/VADU/OrgaosVADU.txt"));
+                 QStringLiteral("https://www.tribunal.example/as/VADU/OrgaosVADU.txt"));
         QCOMPARE(ListaOrgaos::EnderecoDownload().toString(),
                  QStringLiteral("https://download.tribunal.example/as/VADU/OrgaosVADU.XML"));
+
+        // Plain http only to this machine: anywhere else the address is refused.
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       QStringLiteral("http://www.tribunal.example"));
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       QStringLiteral("ftp://download.tribunal.example"));
+        QVERIFY(ListaOrgaos::EnderecoSite().isEmpty());
+        QVERIFY(ListaOrgaos::EnderecoDownload().isEmpty());
+        QByteArray conteudo = "x";
+        QVERIFY(!ListaOrgaos::BaixaArquivo(
+            QUrl(QStringLiteral("http://www.tribunal.example/as/VADU/OrgaosVADU.txt")), conteudo));
+        QVERIFY(conteudo.isEmpty());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       QStringLiteral("http://127.0.0.1:8080/"));
+        QCOMPARE(ListaOrgaos::EnderecoSite().toString(),
+                 QStringLiteral("http://127.0.0.1:8080/as/VADU/OrgaosVADU.txt"));
     }
 
     void atualizaSemRedeNaoPergunta()
