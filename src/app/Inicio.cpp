@@ -3,6 +3,7 @@
 #include "Servicos.h"
 #include "Splash.h"
 #include "frmMenu.h"
+#include "config/ListaOrgaos.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
@@ -71,7 +72,14 @@ bool Main()
         splash = std::make_unique<Splash>();
         splash->show();
         QApplication::processEvents();
-        // 7. Databases.
+        // 7. Databases: a bodies-list load cut off last time is put back first.
+        try {
+            ListaOrgaos::ConcluiCargaInterrompida();
+        } catch (const Erro& e) {
+            MostraErro(QStringLiteral("Erro ao desfazer a atualização interrompida da relação de "
+                                      "órgãos."),
+                       e);
+        }
         if (!Inicializacao::AbreBancos(EscolhaOrgaoJanelas())) {
             MsgBox(QStringLiteral("Ocorreu um erro na abertura do banco de dados.") + QChar('\r') +
                        QChar('\r') + QStringLiteral("O sistema será fechado."),

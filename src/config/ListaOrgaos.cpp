@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
+#include "provisioning/Api.h"
 #include "provisioning/Ponteiro.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
@@ -13,9 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -42,14 +46,17 @@ LeituraListaOrgaos recusa(const QString& erro)
     return r;
 }
 
-QUrl endereco(const QString& chave, const QString& esquema, const QString& caminho)
+// The list decides which folders and databases the program writes: it comes
+// only over https, or plain http from this machine (a test server).
+QUrl endereco(const QString& chave, const QString& caminho)
 {
     QString base = Registro(CaminhoPrograma(QStringLiteral("vadu.ini"))).texto(chave).trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (base.isEmpty()) return {};
-    if (!base.contains(QStringLiteral("://"))) base = esquema + QStringLiteral("://") + base;
-    return QUrl(base + caminho);
+    if (!base.contains(QStringLiteral("://"))) base = QStringLiteral("https://") + base;
+    const QUrl url(base + caminho);
+    return Web::EnderecoSeguro(url) ? url : QUrl();
 }
 
 // Reads the children of one ORGAO; the first of each known name counts.
@@ -97,6 +104,37 @@ void leOrgao(QXmlStreamReader& xml, OrgaoPublicado& o)
     if (o.NaturezaOrgao.isEmpty()) o.NaturezaOrgao = QStringLiteral(" ");
 }
 
+// Names the program folder holds itself, and names no folder can take on
+// Windows; compared without case.
+bool nomeReservado(const QString& nome)
+{
+    static const QStringList proprios = {
+        QStringLiteral("data"),      QStringLiteral("ScriptSQL"),
+        QStringLiteral("Relatorios"), QStringLiteral("RelatoriosGerados"),
+        QStringLiteral("Ajuda"),     QStringLiteral("Layouts"),
+        QStringLiteral("vadu"),      QStringLiteral("update"),
+        QStringLiteral("CON"),       QStringLiteral("PRN"),
+        QStringLiteral("AUX"),       QStringLiteral("NUL")};
+    if (proprios.contains(nome, Qt::CaseInsensitive)) return true;
+    static const QRegularExpression porta(
+        QRegularExpression::anchoredPattern(QStringLiteral("(COM|LPT)[0-9]")),
+        QRegularExpression::CaseInsensitiveOption);
+    return porta.match(nome).hasMatch();
+}
+
+// Why a text may not name a body's folder; empty when it may.
+QString motivoNomePasta(const QString& nome)
+{
+    if (nome.isEmpty() ||
+        !std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return QStringLiteral("apenas letras e dígitos são aceitos.");
+    // The longest name a folder takes on the systems the program runs on.
+    if (nome.toUtf8().size() > 255) return QStringLiteral("tem mais de 255 bytes.");
+    if (nomeReservado(nome))
+        return QStringLiteral("é o nome de uma pasta ou arquivo do programa ou do sistema.");
+    return QString();
+}
+
 QString caminhoBancoDe(const QString& pasta)
 {
     return CaminhoPrograma(pasta + QLatin1Char('/') + NomeBancoPadrao);
@@ -121,21 +159,185 @@ private:
     ProgressoListaOrgaos* m_p;
 };
 
+const QString NomeDiario = QStringLiteral("OrgaosVADU.diario");
+const QString FasePronta = QStringLiteral("pronto");
+const QString FaseAplicada = QStringLiteral("aplicado");
+
+// One table that a load replaces: the list of bodies (Orgaos of data.mdb and of
+// the template), the current body's catalogue loaded from the list, or another
+// body's catalogue copied whole from the current one.
+struct Alvo
+{
+    enum Papel { Lista, Catalogo, Copia };
+    QString caminho;
+    QString tabela;
+    Papel papel;
+    int copia = -1; // its copy in the journal, when read back from it
+};
+
+QString copiaNoDiario(int n)
+{
+    return QStringLiteral("copia%1").arg(n);
+}
+
+// The columns of a table, each checked as a name, joined for a statement.
+QString colunas(const Banco& b, const QString& esquema, const QString& tabela)
+{
+    QStringList r;
+    for (Consulta c = b.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                 {tabela, esquema});
+         !c.eof(); c.proximo())
+        r << Identificador(c.texto(0));
+    if (r.isEmpty())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("A tabela %1 não foi encontrada.").arg(tabela));
+    return r.join(QStringLiteral(", "));
+}
+
+void removeDiario(const QString& diario)
+{
+    QFile::remove(diario + QStringLiteral("-journal"));
+    QFile::remove(diario);
+}
+
+// Keeps each table's rows, then marks the journal ready in one commit: a
+// journal that is not marked was written before any table changed.
+void preparaDiario(const QString& diario, const QList<Alvo>& alvos)
+{
+    removeDiario(diario);
+    Banco d = Banco::abre(diario);
+    for (int n = 0; n < alvos.size(); ++n) {
+        d.anexa(alvos[n].caminho, QStringLiteral("alvo"));
+        d.executa(QStringLiteral("CREATE TABLE ") + copiaNoDiario(n) +
+                  QStringLiteral(" AS SELECT * FROM alvo.") + Identificador(alvos[n].tabela) +
+                  QStringLiteral(" ORDER BY rowid"));
+        d.desanexa(QStringLiteral("alvo"));
+    }
+    Transacao t(d);
+    d.executa(QStringLiteral("CREATE TABLE alvo (n INTEGER, caminho TEXT, tabela TEXT)"));
+    for (int n = 0; n < alvos.size(); ++n)
+        d.executa(QStringLiteral("INSERT INTO alvo (n, caminho, tabela) VALUES (?, ?, ?)"),
+                  {n, alvos[n].caminho, alvos[n].tabela});
+    d.executa(QStringLiteral("CREATE TABLE estado (fase TEXT)"));
+    d.executa(QStringLiteral("INSERT INTO estado (fase) VALUES (?)"), {FasePronta});
+    t.confirma();
+    d.fecha();
+}
+
+void marcaAplicado(const QString& diario)
+{
+    Banco d = Banco::abre(diario);
+    d.executa(QStringLiteral("UPDATE estado SET fase = ?"), {FaseAplicada});
+    d.fecha();
+}
+
+// Puts the kept rows back: into the targets listed (all of them when the list
+// is empty), when the journal is ready and the load was not marked done.
+void desfaz(const QString& diario, const QList<int>& somente)
+{
+    QList<Alvo> alvos;
+    {
+        Banco d;
+        try {
+            d = Banco::abre(diario);
+        } catch (const ErroBanco&) {
+            return; // not even a database: written before anything changed
+        }
+        if (!d.existeTabela(QStringLiteral("estado")) ||
+            d.escalar(QStringLiteral("SELECT fase FROM estado")).toString() != FasePronta)
+            return;
+        for (Consulta c = d.consulta(
+                 QStringLiteral("SELECT n, caminho, tabela FROM alvo ORDER BY n"));
+             !c.eof(); c.proximo()) {
+            const int n = int(c.inteiro(0));
+            if (!somente.isEmpty() && !somente.contains(n)) continue;
+            alvos << Alvo{c.texto(1), c.texto(2), Alvo::Lista, n};
+        }
+        d.fecha();
+    }
+    for (const Alvo& a : alvos) {
+        if (!QFileInfo(a.caminho).isFile()) continue;
+        const QString copia = QStringLiteral("diario.") + copiaNoDiario(a.copia);
+        Banco b = Banco::abre(a.caminho);
+        b.anexa(diario, QStringLiteral("diario"));
+        {
+            Transacao t(b);
+            const QString tabela = QStringLiteral("main.") + Identificador(a.tabela);
+            const QString lista = colunas(b, QStringLiteral("diario"), copiaNoDiario(a.copia));
+            b.executa(QStringLiteral("DELETE FROM ") + tabela);
+            b.executa(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + lista +
+                      QStringLiteral(") SELECT ") + lista + QStringLiteral(" FROM ") + copia +
+                      QStringLiteral(" ORDER BY rowid"));
+            t.confirma();
+        }
+        b.desanexa(QStringLiteral("diario"));
+        b.fecha();
+    }
+}
+
+// The new rows of one target, in the transaction the caller holds.
+void carrega(const Banco& b, const Alvo& alvo, const QList<OrgaoPublicado>& orgaos,
+             ProgressoListaOrgaos* progresso)
+{
+    b.executa(QStringLiteral("DELETE FROM ") + Identificador(alvo.tabela));
+    if (alvo.papel == Alvo::Copia) {
+        b.executa(QStringLiteral("INSERT INTO main.tabOrgaos SELECT * FROM fonte.tabOrgaos"));
+        return;
+    }
+    eventos();
+    int indice = 0;
+    for (const OrgaoPublicado& o : orgaos) {
+        if (alvo.papel == Alvo::Lista)
+            b.executa(
+                QStringLiteral("INSERT INTO Orgaos (codigo, sigla_lrf, nome) VALUES (?, ?, ?)"),
+                {o.Codigo, o.SiglaLrf, o.Nome});
+        else
+            b.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, "
+                                     "TipoMenu) VALUES (?, ?, ?, ?)"),
+                      {o.SiglaLrf, o.Nome, o.Esfera, o.NaturezaOrgao});
+        eventos();
+        if (progresso) {
+            progresso->valor(indice);
+            progresso->texto(QStringLiteral(" Processando ") + QString::number(indice) +
+                             QStringLiteral("..."));
+        }
+        ++indice;
+    }
+}
+
 } // namespace
 
 namespace ListaOrgaos {
 
 bool NomePastaValido(const QString& nome)
 {
-    if (nome.isEmpty()) return false;
-    return std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    return motivoNomePasta(nome).isEmpty();
 }
 
 QString TextoNomePastaInvalido(const QString& codigo)
 {
-    return QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: apenas letras e "
-                          "dígitos são aceitos.")
-        .arg(codigo);
+    QString motivo = motivoNomePasta(codigo.trimmed());
+    if (motivo.isEmpty()) motivo = motivoNomePasta(codigo);
+    return QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: %2")
+        .arg(codigo, motivo);
+}
+
+QString ConfereCodigos(const QList<OrgaoPublicado>& orgaos)
+{
+    QSet<QString> vistos;
+    for (const OrgaoPublicado& o : orgaos) {
+        const QString pasta = o.Codigo.trimmed();
+        if (pasta.isEmpty()) continue;
+        if (!NomePastaValido(pasta)) return TextoNomePastaInvalido(o.Codigo);
+        // Folders are told apart without case on some systems.
+        const QString chave = pasta.toCaseFolded();
+        if (vistos.contains(chave))
+            return QStringLiteral("O código de órgão \"%1\" aparece mais de uma vez na lista: dois "
+                                  "órgãos teriam a mesma pasta.")
+                .arg(o.Codigo);
+        vistos.insert(chave);
+    }
+    return QString();
 }
 
 LeituraListaOrgaos LeLista(const QByteArray& conteudo, const QString& origem)
@@ -163,11 +365,6 @@ LeituraListaOrgaos LeLista(const QByteArray& conteudo, const QString& origem)
             OrgaoPublicado o;
             leOrgao(xml, o);
             if (xml.hasError()) break;
-            const QString pasta = o.Codigo.trimmed();
-            if (!pasta.isEmpty() && !NomePastaValido(pasta))
-                return recusa(
-                    TextoNomePastaInvalido(o.Codigo) +
-                    QStringLiteral(" A lista de órgãos %1 não foi carregada.").arg(nativo(origem)));
             r.orgaos << o;
         }
         if (xml.hasError()) break;
@@ -187,6 +384,9 @@ LeituraListaOrgaos LeLista(const QByteArray& conteudo, const QString& origem)
                           .arg(xml.lineNumber())
                           .arg(xml.columnNumber())
                           .arg(xml.errorString()));
+    if (const QString erro = ConfereCodigos(r.orgaos); !erro.isEmpty())
+        return recusa(erro + QStringLiteral(" A lista de órgãos %1 não foi carregada.")
+                                 .arg(nativo(origem)));
     if (!raiz || r.orgaos.isEmpty())
         return recusa(QStringLiteral("O arquivo %1 não contém nenhum órgão. A lista de órgãos não "
                                      "foi carregada.")
@@ -206,11 +406,11 @@ LeituraListaOrgaos LeArquivo(const QString& caminho)
 
 QUrl EnderecoSite()
 {
-    return endereco(ChaveSite, QStringLiteral("http"), CaminhoSite);
+    return endereco(ChaveSite, CaminhoSite);
 }
 QUrl EnderecoDownload()
 {
-    return endereco(ChaveAreaDownload, QStringLiteral("https"), CaminhoDownload);
+    return endereco(ChaveAreaDownload, CaminhoDownload);
 }
 
 QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDownload)
@@ -237,9 +437,12 @@ bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo, QString* motivo)
         razao = QStringLiteral("o endereço não está configurado");
     } else if (!endereco.isValid()) {
         razao = QStringLiteral("o endereço é inválido");
+    } else if (!Web::EnderecoSeguro(endereco)) {
+        razao = QStringLiteral("o endereço não usa https");
     } else {
         try {
-            Web::Resposta r = Web::Get(endereco, TempoLimiteDownloadMs);
+            Web::Resposta r =
+                Web::Get(endereco, TempoLimiteDownloadMs, Api::TamanhoMaximoResposta());
             if (r.status < 200 || r.status >= 300)
                 razao = QStringLiteral("o servidor respondeu com o código %1").arg(r.status);
             else if (r.corpo.isEmpty())
@@ -257,23 +460,41 @@ bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo, QString* motivo)
     return razao.isEmpty();
 }
 
+std::function<void(int etapa)>& GanchoEtapaCarga()
+{
+    static std::function<void(int)> gancho;
+    return gancho;
+}
+
+QString CaminhoDiarioCarga()
+{
+    return CaminhoPrograma(NomeDiario);
+}
+
+void ConcluiCargaInterrompida()
+{
+    const QString diario = CaminhoDiarioCarga();
+    if (!QFileInfo::exists(diario)) return;
+    desfaz(diario, {});
+    removeDiario(diario);
+}
+
 void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso)
 {
     EstadoExecucao& e = Estado();
     const Banco& data = e.BancoData;
     // A list that did not come through LeLista is checked the same way.
-    for (const OrgaoPublicado& o : orgaos) {
-        const QString pasta = o.Codigo.trimmed();
-        if (!pasta.isEmpty() && !NomePastaValido(pasta))
-            throw Erro(TextoNomePastaInvalido(o.Codigo));
-    }
+    if (const QString erro = ConfereCodigos(orgaos); !erro.isEmpty()) throw Erro(erro);
+    // What an earlier load left half done is put back first.
+    ConcluiCargaInterrompida();
     const bool tinhaPasta = !e.PastaDados.isEmpty();
 
-    // Every database is opened before any table changes.
-    Banco modelo;
+    // Every database is found and checked before any table changes.
+    QList<Alvo> alvos;
     const QString caminhoModelo = CaminhoPrograma(QStringLiteral("data/") + NomeBancoData);
-    if (QFileInfo(caminhoModelo).isFile()) modelo = Banco::abre(caminhoModelo);
+    if (QFileInfo(caminhoModelo).isFile())
+        alvos << Alvo{caminhoModelo, QStringLiteral("Orgaos"), Alvo::Lista};
 
     if (e.PastaDados.isEmpty()) {
         const QVariant primeira = data.escalar(
@@ -281,14 +502,26 @@ void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
         if (!primeira.isNull()) e.PastaDados = primeira.toString();
     }
     const QString pastaAtual = e.PastaDados.trimmed();
-    Banco corpo;
+    const QString fonte = NomePastaValido(pastaAtual) ? caminhoBancoDe(pastaAtual) : QString();
     if (tinhaPasta) {
         if (!NomePastaValido(pastaAtual)) throw Erro(TextoNomePastaInvalido(pastaAtual));
-        const QString caminho = caminhoBancoDe(pastaAtual);
-        if (!QFileInfo(caminho).isFile())
+        if (!QFileInfo(fonte).isFile())
             throw Erro(QStringLiteral("O banco de dados do órgão não foi encontrado: %1")
-                           .arg(QDir::toNativeSeparators(caminho)));
-        corpo = Banco::abre(caminho);
+                           .arg(QDir::toNativeSeparators(fonte)));
+        alvos << Alvo{fonte, QStringLiteral("tabOrgaos"), Alvo::Catalogo};
+    }
+    alvos << Alvo{data.caminho(), QStringLiteral("Orgaos"), Alvo::Lista};
+    // The other set-up bodies take the current body's catalogue, whole rows.
+    if (!fonte.isEmpty() && QFileInfo(fonte).isFile()) {
+        for (Consulta c = data.consulta(
+                 QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad ORDER BY rowid"));
+             !c.eof(); c.proximo()) {
+            const QString pasta = c.texto(0).trimmed();
+            if (pasta == pastaAtual || !NomePastaValido(pasta)) continue;
+            const QString caminho = caminhoBancoDe(pasta);
+            if (QFileInfo(caminho).isFile())
+                alvos << Alvo{caminho, QStringLiteral("tabOrgaos"), Alvo::Copia};
+        }
     }
 
     GuardaProgresso p(progresso);
@@ -300,64 +533,48 @@ void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
         p->valor(0);
         p->mostraBarra(true);
     }
-    {
-        std::optional<Transacao> tModelo, tCorpo;
-        if (modelo.aberto()) tModelo.emplace(modelo);
-        if (corpo.aberto()) tCorpo.emplace(corpo);
-        Transacao tData(data);
-        if (modelo.aberto()) modelo.executa(QStringLiteral("DELETE FROM Orgaos"));
-        if (corpo.aberto()) corpo.executa(QStringLiteral("DELETE FROM tabOrgaos"));
-        data.executa(QStringLiteral("DELETE FROM Orgaos"));
-        eventos();
-        const QString insOrgaos =
-            QStringLiteral("INSERT INTO Orgaos (codigo, sigla_lrf, nome) VALUES (?, ?, ?)");
-        int indice = 0;
-        for (const OrgaoPublicado& o : orgaos) {
-            const QVariantList valores = {o.Codigo, o.SiglaLrf, o.Nome};
-            if (modelo.aberto()) modelo.executa(insOrgaos, valores);
-            data.executa(insOrgaos, valores);
-            if (corpo.aberto())
-                corpo.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, "
-                                             "TipoMenu) VALUES (?, ?, ?, ?)"),
-                              {o.SiglaLrf, o.Nome, o.Esfera, o.NaturezaOrgao});
-            eventos();
-            if (p) {
-                p->valor(indice);
-                p->texto(QStringLiteral(" Processando ") + QString::number(indice) +
-                         QStringLiteral("..."));
-            }
-            ++indice;
-        }
-        if (tModelo) tModelo->confirma();
-        if (tCorpo) tCorpo->confirma();
-        tData.confirma();
-    }
-    corpo.fecha();
-    modelo.fecha();
 
-    // The other set-up bodies take the current body's catalogue, whole rows.
-    if (pastaAtual.isEmpty() || !NomePastaValido(pastaAtual)) return;
-    const QString fonte = caminhoBancoDe(pastaAtual);
-    if (!QFileInfo(fonte).isFile()) return;
-    const Consulta cad =
-        data.consulta(QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad ORDER BY rowid"));
-    for (Consulta c = cad; !c.eof(); c.proximo()) {
-        const QString pasta = c.texto(0).trimmed();
-        if (pasta == pastaAtual || !NomePastaValido(pasta)) continue;
-        const QString caminho = caminhoBancoDe(pasta);
-        if (!QFileInfo(caminho).isFile()) continue;
-        Banco outro = Banco::abre(caminho);
-        outro.anexa(fonte, QStringLiteral("fonte"));
-        {
-            Transacao t(outro);
-            outro.executa(QStringLiteral("DELETE FROM tabOrgaos"));
-            outro.executa(QStringLiteral("INSERT INTO tabOrgaos SELECT * FROM fonte.tabOrgaos"));
-            t.confirma();
+    // All or nothing across the databases: each table's rows are first kept in
+    // a journal beside the bodies list; each database then commits on its own;
+    // a failure puts back those already committed, and a load cut off (the
+    // program killed) is put back at the next start from the journal.
+    const QString diario = CaminhoDiarioCarga();
+    preparaDiario(diario, alvos);
+    QList<int> confirmados;
+    int etapa = 0;
+    const auto gancho = [&etapa] {
+        if (GanchoEtapaCarga()) GanchoEtapaCarga()(etapa);
+        ++etapa;
+    };
+    try {
+        for (int i = 0; i < alvos.size(); ++i) {
+            Banco b = Banco::abre(alvos[i].caminho);
+            if (alvos[i].papel == Alvo::Copia) b.anexa(fonte, QStringLiteral("fonte"));
+            {
+                Transacao t(b);
+                carrega(b, alvos[i], orgaos, p ? progresso : nullptr);
+                gancho();
+                t.confirma();
+            }
+            confirmados << i;
+            if (alvos[i].papel == Alvo::Copia) b.desanexa(QStringLiteral("fonte"));
+            b.fecha();
+            eventos();
         }
-        outro.desanexa(QStringLiteral("fonte"));
-        outro.fecha();
-        eventos();
+        gancho();
+        marcaAplicado(diario);
+        gancho();
+    } catch (const std::exception&) {
+        // Put back what was committed; when even that fails the journal stays
+        // for the next start.
+        try {
+            desfaz(diario, confirmados);
+            removeDiario(diario);
+        } catch (const std::exception&) {
+        }
+        throw;
     }
+    removeDiario(diario);
 }
 
 Consulta ConsultaOrgaos(const Banco& bancoData, const QString& codigo, const QString& nome)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 // The court's published list of bodies: the file OrgaosVADU.xml of the program
 // folder, its download, and its load into the bodies tables of every database
@@ -47,45 +48,67 @@ public:
 namespace ListaOrgaos {
 
 inline const QString NomeArquivo = QStringLiteral("OrgaosVADU.xml");
-// Paths on the court's web site (plain HTTP) and on its download area (HTTPS).
+// Paths on the court's web site and on its download area.
 inline const QString CaminhoSite = QStringLiteral("/as/VADU/OrgaosVADU.txt");
 inline const QString CaminhoDownload = QStringLiteral("/as/VADU/OrgaosVADU.XML");
 inline const QString ChaveSite = QStringLiteral("Tribunal/Site");
 inline const QString ChaveAreaDownload = QStringLiteral("Tribunal/AreaDownload");
 
-// Whether a text may become the name of a folder under the program folder:
-// letters and digits only, at least one (so no separator, no "." nor "..").
+// Whether a text may become the name of a body's folder under the program
+// folder: letters and digits only, at least one (so no separator, blank, dot,
+// invisible or direction mark), at most 255 bytes in UTF-8, and none of the
+// program's own folders or files nor a device name of Windows (without case).
+// Every body folder name, published or migrated, is checked by this one rule.
 bool NomePastaValido(const QString& nome);
-// The refusal shown for a code that is no plain folder name.
+// The refusal shown for a code that is no plain folder name, with its reason.
 QString TextoNomePastaInvalido(const QString& codigo);
+// The refusal of a list whose codes cannot all have folders of their own (a
+// code that is no folder name, or two codes naming one folder); empty when
+// every code can. Empty codes are not looked at: no folder is made for them.
+QString ConfereCodigos(const QList<OrgaoPublicado>& orgaos);
 
 // Reads a list. Nothing outside the text is fetched: a document type
 // declaration is refused (so no entity of any kind is defined), and so is a
-// malformed or truncated document, a CODIGO that is not a plain folder name,
+// malformed or truncated document, a list whose codes fail ConfereCodigos,
 // and a list without any ORGAO. `origem` names the file or address in the reason.
 LeituraListaOrgaos LeLista(const QByteArray& conteudo, const QString& origem);
 LeituraListaOrgaos LeArquivo(const QString& caminho);
 
 // The two addresses of the list, from the settings of vadu.ini (empty when the
-// setting is not filled in). A setting without a scheme gets http:// for the
-// site and https:// for the download area.
+// setting is not filled in). A setting without a scheme gets https://; an
+// address that is not https is refused (empty) unless it is this machine's.
 QUrl EnderecoSite();
 QUrl EnderecoDownload();
 
 // Downloads an address; false when it could not be had (no answer, an HTTP
-// error, an empty body or an invalid address), with the reason in `motivo`
-// when given. Raises nothing.
+// error, an empty body, an answer past the size limit of the settings, or an
+// invalid or plain-http address of another machine), with the reason in
+// `motivo` when given. Raises nothing.
 bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo, QString* motivo = nullptr);
 // The warning of a refresh that got the list from neither source, with the
 // reason of each (the setting to fill in when an address is missing).
 QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDownload);
 
 // Loads a list that has been read into the tables (the steps of LerXML after
-// the parse). Every table is replaced whole in a transaction of its database,
-// so a failure leaves each list as it was before. Sets Estado().PastaDados to
-// the first set-up body's folder when it was empty. Throws on a database error.
+// the parse). All or nothing across the databases it touches: every table's
+// rows are first kept in a journal (CaminhoDiarioCarga), each database then
+// commits in turn, and a failure puts back the ones already committed before
+// it is thrown. Sets Estado().PastaDados to the first set-up body's folder
+// when it was empty. Throws on a database error.
 void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso = nullptr);
+
+// The journal of a load, beside the bodies list; it exists only while a load
+// runs, or after a load was cut off.
+QString CaminhoDiarioCarga();
+// Puts every database back as it was before a load that was cut off (the
+// program killed or a put-back that failed), and removes the journal; nothing
+// when there is none. The start-up calls it before opening the databases.
+// Throws Erro when a database cannot be put back (the journal then stays).
+void ConcluiCargaInterrompida();
+// Called in a load before each database's commit (0, 1, ...), once after the
+// last, and once after the load is marked done; tests make a load stop there.
+std::function<void(int etapa)>& GanchoEtapaCarga();
 
 // The rows of Orgaos of the bodies list (sigla_lrf, codigo, nome) whose codigo
 // and nome hold the typed texts (blank: no condition), ordered by codigo.

@@ -17,15 +17,6 @@ OrgaoPublicado publicado(const Consulta& c)
     return o;
 }
 
-// Folders of the program itself, which a body never takes over.
-bool pastaDoPrograma(const QString& nome)
-{
-    static const QStringList proprias = {QStringLiteral("data"), QStringLiteral("ScriptSQL"),
-                                         QStringLiteral("Relatorios"),
-                                         QStringLiteral("RelatoriosGerados")};
-    return proprias.contains(nome, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 namespace OrgaosCadastrados {
@@ -80,7 +71,7 @@ QString PreparaNovoOrgao(const Banco& data, const QString& nome)
                    QStringLiteral("O órgão %1 não está na lista de órgãos publicada.")
                        .arg(nome.trimmed()));
     const QString pasta = o->Codigo.trimmed();
-    if (!ListaOrgaos::NomePastaValido(pasta) || pastaDoPrograma(pasta))
+    if (!ListaOrgaos::NomePastaValido(pasta))
         throw ErroNomePasta(
             QStringLiteral("VADU"), 0,
             ListaOrgaos::TextoNomePastaInvalido(o->Codigo) +
@@ -89,11 +80,26 @@ QString PreparaNovoOrgao(const Banco& data, const QString& nome)
     if (!Arquivos::DentroDe(caminho, Estado().PastaPrograma))
         throw ErroNomePasta(QStringLiteral("VADU"), 0, ListaOrgaos::TextoNomePastaInvalido(pasta));
 
-    data.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
-                 {o->SiglaLrf, pasta});
-    if (QFileInfo::exists(caminho) || !QDir().mkdir(caminho))
-        throw Erro(QStringLiteral("VADU"), ErroAcessoPasta,
-                   QStringLiteral("Erro de acesso à arquivo ou pasta."));
+    const auto registra = [&] {
+        data.executa(
+            QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+            {o->SiglaLrf, pasta});
+    };
+    const Erro erroAcesso(QStringLiteral("VADU"), ErroAcessoPasta,
+                          QStringLiteral("Erro de acesso à arquivo ou pasta."));
+    // A folder already there takes the body as it is; otherwise the row is
+    // written only once its folder exists, so that it never points at nothing.
+    if (QFileInfo(caminho).isDir()) {
+        registra();
+        throw erroAcesso;
+    }
+    if (QFileInfo::exists(caminho) || !QDir().mkdir(caminho)) throw erroAcesso;
+    try {
+        registra();
+    } catch (...) {
+        QDir().rmdir(caminho);
+        throw;
+    }
     // The creation reports whatever the copy left missing.
     Arquivos::CopiaPasta(CaminhoPrograma(QStringLiteral("data")), caminho);
     return pasta;

@@ -39,12 +39,13 @@ std::optional<OrgaoPublicado> PublicadoPorNome(const Banco& data, const QString&
 // The OrgaosCad row of the body shown under that name, if it is set up.
 std::optional<OrgaoCadastrado> CadastradoPorNome(const Banco& data, const QString& nome);
 
-// The first steps of setting up the body shown under that name: its OrgaosCad
-// row, its data folder under the program folder and the copy of the template
-// folder into it. Answers the folder name. A code that is no plain folder name,
-// or that names one of the program's own folders, throws ErroNomePasta before
-// anything is written; an existing folder throws Erro number 75 after the row
-// was inserted (the body then stays on that folder). Other failures throw Erro.
+// The first steps of setting up the body shown under that name: its data
+// folder under the program folder, its OrgaosCad row once the folder exists,
+// and the copy of the template folder into it. Answers the folder name. A code
+// that fails ListaOrgaos::NomePastaValido throws ErroNomePasta before anything
+// is written; an existing folder throws Erro number 75 after the row was
+// inserted (the body then stays on that folder); a folder that cannot be made
+// throws Erro number 75 with no row written. Other failures throw Erro.
 QString PreparaNovoOrgao(const Banco& data, const QString& nome);
 
 // Makes the body current in the run state (PastaDados, CaminhoDados, CodigoOrgao).

@@ -53,7 +53,9 @@ struct Banco::Conexao
 
 QString Identificador(const QString& nome)
 {
-    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    // Anchored to the whole text: "$" alone also matches before a final newline.
+    static const QRegularExpression valido(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
     if (!valido.match(nome).hasMatch())
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("Nome inválido no comando: \"%1\".").arg(nome));

@@ -21,10 +21,13 @@ public:
     static constexpr Moeda deCentavos(qint64 centavos) { return deBruto(centavos * 100); }
 
     constexpr qint64 bruto() const { return m_bruto; }
-    // Rounded half away from zero to whole centavos.
+    // Rounded half away from zero to whole centavos. Quotient and remainder
+    // first, so that nothing overflows at either end of the range.
     constexpr qint64 centavos() const
     {
-        return m_bruto >= 0 ? (m_bruto + 50) / 100 : -((-m_bruto + 50) / 100);
+        const qint64 quociente = m_bruto / 100; // towards zero
+        const qint64 resto = m_bruto % 100;     // the sign of m_bruto
+        return resto >= 50 ? quociente + 1 : (resto <= -50 ? quociente - 1 : quociente);
     }
     constexpr bool zero() const { return m_bruto == 0; }
 

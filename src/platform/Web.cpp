@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,7 +12,18 @@
 
 namespace Web {
 
-Resposta Get(const QUrl& url, int tempoLimiteMs)
+namespace {
+
+ErroWeb erroTamanho(const QUrl& url, qint64 tamanhoMaximo)
+{
+    return ErroWeb(QStringLiteral("Web"), 0,
+                   QStringLiteral("A resposta de %1 passa do tamanho máximo aceito (%2 bytes).")
+                       .arg(url.toDisplayString(QUrl::RemoveQuery), QString::number(tamanhoMaximo)));
+}
+
+} // namespace
+
+Resposta Get(const QUrl& url, int tempoLimiteMs, qint64 tamanhoMaximo)
 {
     if (!url.isValid() || url.scheme().isEmpty())
         throw ErroWeb(QStringLiteral("Web"), 0,
@@ -26,10 +38,23 @@ Resposta Get(const QUrl& url, int tempoLimiteMs)
     QTimer relogio;
     relogio.setSingleShot(true);
     bool esgotado = false;
+    bool excedido = false;
     QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
         esgotado = true;
         resposta->abort();
     });
+    // Refused by the announced length at once, else as the bytes arrive.
+    const auto excede = [&](qint64 tamanho) {
+        if (excedido || tamanho <= tamanhoMaximo) return;
+        excedido = true;
+        resposta->abort();
+    };
+    QObject::connect(resposta, &QNetworkReply::metaDataChanged, &laco, [&] {
+        const QVariant anunciado = resposta->header(QNetworkRequest::ContentLengthHeader);
+        if (anunciado.isValid()) excede(anunciado.toLongLong());
+    });
+    QObject::connect(resposta, &QNetworkReply::downloadProgress, &laco,
+                     [&](qint64 recebidos, qint64) { excede(recebidos); });
     QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
     relogio.start(tempoLimiteMs);
     if (!resposta->isFinished()) laco.exec();
@@ -38,6 +63,10 @@ Resposta Get(const QUrl& url, int tempoLimiteMs)
     Resposta r;
     r.status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto erro = resposta->error();
+    if (excedido || resposta->bytesAvailable() > tamanhoMaximo) {
+        resposta->deleteLater();
+        throw erroTamanho(url, tamanhoMaximo);
+    }
     if (esgotado || erro == QNetworkReply::OperationCanceledError ||
         erro == QNetworkReply::TimeoutError) {
         resposta->deleteLater();
@@ -57,9 +86,9 @@ Resposta Get(const QUrl& url, int tempoLimiteMs)
     return r;
 }
 
-void Baixa(const QUrl& url, const QString& destino, int tempoLimiteMs)
+void Baixa(const QUrl& url, const QString& destino, int tempoLimiteMs, qint64 tamanhoMaximo)
 {
-    const Resposta r = Get(url, tempoLimiteMs);
+    const Resposta r = Get(url, tempoLimiteMs, tamanhoMaximo);
     if (r.status < 200 || r.status >= 300)
         throw ErroWeb(QStringLiteral("Web"), r.status,
                       QStringLiteral("O servidor respondeu com o código %1.").arg(r.status));
@@ -77,6 +106,17 @@ bool Responde(const QUrl& url, int tempoLimiteMs)
     } catch (const ErroWeb&) {
         return false;
     }
+}
+
+bool EnderecoSeguro(const QUrl& url)
+{
+    const QString esquema = url.scheme().toLower();
+    if (esquema == QLatin1String("https")) return true;
+    if (esquema != QLatin1String("http")) return false;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress endereco(host);
+    return !endereco.isNull() && endereco.isLoopback();
 }
 
 QString Codifica(const QString& valor)

@@ -4,7 +4,7 @@
 #include "platform/Web.h"
 #include "shell/Estado.h"
 
-#include <QHostAddress>
+#include <limits>
 
 namespace {
 
@@ -19,18 +19,11 @@ QString& ultimaFalha()
     return texto;
 }
 
-bool enderecoLocal(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress endereco(host);
-    return !endereco.isNull() && endereco.isLoopback();
-}
-
 } // namespace
 
 QString RequisicaoGet(const QUrl& url)
 {
-    const Web::Resposta r = Web::Get(url, Api::TempoLimite());
+    const Web::Resposta r = Web::Get(url, Api::TempoLimite(), Api::TamanhoMaximoResposta());
     return QString::fromUtf8(r.corpo);
 }
 
@@ -41,6 +34,15 @@ int TempoLimite()
     bool ok = false;
     const int ms = configuracao().texto(ChaveTempoLimiteApi).trimmed().toInt(&ok);
     return ok && ms > 0 ? ms : TempoLimiteApiPadrao;
+}
+
+qint64 TamanhoMaximoResposta()
+{
+    bool ok = false;
+    const qint64 kb = configuracao().texto(ChaveTamanhoMaximoResposta).trimmed().toLongLong(&ok);
+    // Past this a setting would overflow the byte count: it is no limit at all.
+    constexpr qint64 maiorKB = std::numeric_limits<qint64>::max() / 1024;
+    return ok && kb > 0 && kb <= maiorKB ? kb * 1024 : Web::TamanhoMaximoPadrao;
 }
 
 QString Servidor()
@@ -57,7 +59,7 @@ QString Servidor()
         url.hasFragment())
         throw ErroApi(
             QStringLiteral("O endereço do servidor da API (%1) é inválido: %2").arg(chave, base));
-    if (esquema == QLatin1String("http") && !enderecoLocal(url.host()))
+    if (!Web::EnderecoSeguro(url))
         throw ErroApi(
             QStringLiteral("O servidor da API (%1) deve usar https: %2").arg(chave, base));
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');

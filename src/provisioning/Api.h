@@ -30,6 +30,9 @@ inline const QString ChaveServidorApi = QStringLiteral("Tribunal/ServidorApi");
 inline const QString ChaveServidorTeste = QStringLiteral("Tribunal/ServidorTeste");
 inline const QString ChaveTempoLimiteApi = QStringLiteral("Tribunal/TempoLimiteApi");
 inline constexpr int TempoLimiteApiPadrao = 60000;
+// The largest answer taken from the court's servers, in kilobytes; missing or
+// not a positive number: Web::TamanhoMaximoPadrao.
+inline const QString ChaveTamanhoMaximoResposta = QStringLiteral("Tribunal/TamanhoMaximoRespostaKB");
 
 // One GET; the body of the answer as text (UTF-8). The HTTP status is not
 // looked at: the envelope says whether the call succeeded. A failure of the
@@ -39,6 +42,8 @@ QString RequisicaoGet(const QUrl& url);
 namespace Api {
 
 int TempoLimite();
+// The answer size limit of the settings, in bytes.
+qint64 TamanhoMaximoResposta();
 
 // Base address of the run: the test server in developer mode, else the court's
 // API server, always ending in "/". A missing or malformed setting throws

@@ -15,6 +15,9 @@ constexpr int ProfundidadeMaxima = 512;
 // An exponent beyond this is taken as no number: the plain decimal form of such
 // a value would not fit in memory.
 constexpr qint64 ExpoenteMaximo = 4096;
+// Characters of the text quoted in a fault line: a fault never copies the rest
+// of a long answer.
+constexpr qsizetype TamanhoTrecho = 20;
 
 const ValorJson& valorVazio()
 {
@@ -221,6 +224,7 @@ std::optional<ValorJson> LeitorJson::interpreta(const QString& texto)
     m_texto = texto;
     m_erros.clear();
     m_profundidade = 0;
+    m_parada = false;
     qsizetype pos = 0;
     PulaBrancos(pos);
     std::optional<ValorJson> r;
@@ -279,7 +283,7 @@ ValorJson LeitorJson::InterpretaObjeto(qsizetype& pos)
     if (em(pos) != QLatin1Char('{')) {
         falha(QStringLiteral("Invalid Object at position %1 : %2")
                   .arg(pos + 1)
-                  .arg(m_texto.mid(pos)));
+                  .arg(m_texto.mid(pos, TamanhoTrecho)));
         return ValorJson(objeto);
     }
     ++pos;
@@ -300,20 +304,24 @@ ValorJson LeitorJson::InterpretaObjeto(qsizetype& pos)
             }
         }
         if (pos >= m_texto.size()) {
-            falha(QStringLiteral("Missing '}': ") + m_texto.right(20));
+            falha(QStringLiteral("Missing '}': ") + m_texto.right(TamanhoTrecho));
             break;
         }
         const QString nome = InterpretaChave(pos);
         ValorJson valor;
-        const auto lido = InterpretaValor(pos, valor);
+        bool comFalha = false;
+        const auto lido = InterpretaValor(pos, valor, &comFalha);
         if (!lido) {
             falha(m_ultimaFalha + QStringLiteral(": ") + nome);
+            m_parada = true;
             break;
         }
+        if (comFalha) break;
         if (!objeto->adiciona(nome, std::move(valor))) {
             falha(QStringLiteral("Duplicate key") + QStringLiteral(": ") + nome);
             break;
         }
+        if (m_parada) break;
     }
     --m_profundidade;
     return ValorJson(objeto);
@@ -326,7 +334,7 @@ ValorJson LeitorJson::InterpretaLista(qsizetype& pos)
     if (em(pos) != QLatin1Char('[')) {
         falha(QStringLiteral("Invalid Array at position %1 : %2")
                   .arg(pos + 1)
-                  .arg(m_texto.mid(pos, 20)));
+                  .arg(m_texto.mid(pos, TamanhoTrecho)));
         return ValorJson(lista);
     }
     ++pos;
@@ -346,21 +354,20 @@ ValorJson LeitorJson::InterpretaLista(qsizetype& pos)
             }
         }
         if (pos >= m_texto.size()) {
-            falha(QStringLiteral("Missing ']': ") + m_texto.right(20));
+            falha(QStringLiteral("Missing ']': ") + m_texto.right(TamanhoTrecho));
             break;
         }
         ValorJson valor;
-        const qsizetype antes = pos;
         bool comFalha = false;
         const auto lido = InterpretaValor(pos, valor, &comFalha);
         if (!lido) {
-            falha(m_ultimaFalha + QStringLiteral(": ") + m_texto.mid(pos, 20));
+            falha(m_ultimaFalha + QStringLiteral(": ") + m_texto.mid(pos, TamanhoTrecho));
+            m_parada = true;
             break;
         }
-        // A bad Boolean or null leaves the position where it was: the list ends
-        // there rather than reading the same value again.
-        if (comFalha && pos == antes) break;
+        if (comFalha) break;
         lista->adiciona(std::move(valor));
+        if (m_parada) break;
     }
     --m_profundidade;
     return ValorJson(lista);
@@ -381,10 +388,12 @@ bool LeitorJson::InterpretaValor(qsizetype& pos, ValorJson& valor, bool* comFalh
         valor = ValorJson(InterpretaTexto(pos));
     } else if (c == QLatin1Char('t') || c == QLatin1Char('f')) {
         const auto b = InterpretaLogico(pos);
+        if (!b) m_parada = true;
         if (comFalha) *comFalha = !b;
         valor = ValorJson(b.value_or(false));
     } else if (c == QLatin1Char('n')) {
         const auto n = InterpretaNulo(pos);
+        if (!n) m_parada = true;
         if (comFalha) *comFalha = !n;
         valor = n.value_or(ValorJson());
     } else {
@@ -472,7 +481,9 @@ std::optional<bool> LeitorJson::InterpretaLogico(qsizetype& pos)
         pos += 5;
         return false;
     }
-    falha(QStringLiteral("Invalid Boolean at position %1 : %2").arg(pos + 1).arg(m_texto.mid(pos)));
+    falha(QStringLiteral("Invalid Boolean at position %1 : %2")
+              .arg(pos + 1)
+              .arg(m_texto.mid(pos, TamanhoTrecho)));
     return std::nullopt;
 }
 
@@ -484,7 +495,7 @@ std::optional<ValorJson> LeitorJson::InterpretaNulo(qsizetype& pos)
     }
     falha(QStringLiteral("Invalid null value at position %1 : %2")
               .arg(pos + 1)
-              .arg(m_texto.mid(pos)));
+              .arg(m_texto.mid(pos, TamanhoTrecho)));
     return std::nullopt;
 }
 

@@ -137,7 +137,9 @@ private:
     ValorJson InterpretaLista(qsizetype& pos);
     // False when the value cannot be read (a run that is no number, too deep a
     // nesting): the object or list being read ends there, with m_ultimaFalha.
-    // comFalha tells a bad Boolean or null, which still gives a value.
+    // comFalha tells a bad Boolean or null (its own fault line). After any bad
+    // value the whole reading stops (m_parada), so that hostile text costs no
+    // more than its length.
     bool InterpretaValor(qsizetype& pos, ValorJson& valor, bool* comFalha = nullptr);
     QString InterpretaTexto(qsizetype& pos) const;
     std::optional<ValorJson> InterpretaNumero(qsizetype& pos) const;
@@ -152,6 +154,7 @@ private:
     QString m_erros;
     QString m_ultimaFalha;
     int m_profundidade = 0;
+    bool m_parada = false;
 };
 
 // The module's reading: one shared reader, one reading at a time.

@@ -59,6 +59,14 @@ void registraMudanca(const Banco& banco, const QString& tipo, const QString& per
 
 } // namespace
 
+bool PeriodicidadeValida(const QString& periodicidade)
+{
+    // Anchored to the whole text: "$" alone also matches before a final newline.
+    static const QRegularExpression bimestres(
+        QRegularExpression::anchoredPattern(QStringLiteral("[1-6]+")));
+    return bimestres.match(periodicidade).hasMatch();
+}
+
 void SincronizaOpcionalidade(const QString& orgao)
 {
     try {
@@ -118,8 +126,7 @@ void SincronizaOpcionalidade(const QString& orgao)
             // would take the statements' annexes off every bimester.
             const QString periodicidade =
                 Api::TextoObrigatorio(item, QStringLiteral("periodicidade"));
-            static const QRegularExpression bimestres(QStringLiteral("^[1-6]+$"));
-            if (!bimestres.match(periodicidade).hasMatch())
+            if (!PeriodicidadeValida(periodicidade))
                 throw ErroApi(QStringLiteral("Periodicidade inválida na resposta da API: '%1'")
                                   .arg(periodicidade));
             const QString motivo = Api::Texto(item, QStringLiteral("motivo"));

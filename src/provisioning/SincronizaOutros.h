@@ -12,6 +12,9 @@
 // the answer differs from what is stored, rewrites tabMenu.Bimestre of the
 // statements' annexes and records the change in OpcionalidadeRREORGF.
 void SincronizaOpcionalidade(const QString& orgao);
+// Whether a periodicity of the answer is bimester digits (1 to 6) and nothing
+// else: it goes straight into tabMenu.Bimestre.
+bool PeriodicidadeValida(const QString& periodicidade);
 
 // Stores the procurement receipts registered with the court since the last
 // local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,

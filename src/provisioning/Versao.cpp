@@ -1,5 +1,6 @@
 #include "Versao.h"
 
+#include "Api.h"
 #include "Orgaos.h"
 #include "Ponteiro.h"
 #include "platform/Desktop.h"
@@ -326,7 +327,7 @@ QString BuscaVersaoPublicada()
     if (endereco.isEmpty())
         throw ErroWeb(QStringLiteral("Web"), 0,
                       QStringLiteral("O endereço da área de download não está configurado."));
-    QString texto = QString::fromUtf8(Web::Get(endereco, TempoLimiteVersaoMs).corpo);
+    QString texto = QString::fromUtf8(Web::Get(endereco, TempoLimiteVersaoMs, Api::TamanhoMaximoResposta()).corpo);
     texto.remove(QChar(0xFEFF));
     return texto.trimmed();
 }

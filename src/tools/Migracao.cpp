@@ -1,6 +1,7 @@
 #include "Migracao.h"
 
 #include "config/ConfiguracaoAnterior.h"
+#include "config/ListaOrgaos.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
@@ -323,13 +324,7 @@ MatrizGrid OrgaosEscolhidos(const MatrizGrid& matriz)
 
 bool PastaValida(const QString& pastaDados)
 {
-    const QString p = pastaDados.trimmed();
-    if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..")) return false;
-    for (QChar ch : p)
-        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') ||
-            ch.category() == QChar::Other_Control)
-            return false;
-    return true;
+    return ListaOrgaos::NomePastaValido(pastaDados.trimmed());
 }
 
 CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados)

@@ -64,8 +64,9 @@ struct CaminhosOrgao
 // The folder of the previous installation is the folder of the chosen list,
 // whatever the file is called.
 CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados);
-// A data folder name read from the previous list: one plain folder name, so that
-// neither path can leave its installation folder.
+// A data folder name read from the previous list (trimmed): the bodies list's
+// own rule (ListaOrgaos::NomePastaValido), so that neither path can leave its
+// installation folder nor reach one of the program's own folders.
 bool PastaValida(const QString& pastaDados);
 
 // What the migration calls in other parts of the program. Empty members mean that

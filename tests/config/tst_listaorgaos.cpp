@@ -154,6 +154,21 @@ private Q_SLOTS:
         QTest::newRow("contrabarra") << "PM\\NATAL" << false;
         QTest::newRow("espaco") << "PM NATAL" << false;
         QTest::newRow("absoluto") << "/tmp" << false;
+        QTest::newRow("300 letras") << QString(300, QLatin1Char('P')) << false;
+        // A name is at most 255 bytes in UTF-8: 85 CJK characters fit, 100 do not.
+        QTest::newRow("85 ideogramas") << QString(85, QChar(0x6C34)) << true;
+        QTest::newRow("100 ideogramas") << QString(100, QChar(0x6C34)) << false;
+        QTest::newRow("pasta modelo") << "data" << false;
+        QTest::newRow("pasta modelo em maiúsculas") << "DATA" << false;
+        QTest::newRow("pasta de scripts") << "ScriptSQL" << false;
+        QTest::newRow("pasta de relatórios") << "RelatoriosGerados" << false;
+        QTest::newRow("pasta de ajuda") << "Ajuda" << false;
+        QTest::newRow("programa") << "vadu" << false;
+        QTest::newRow("dispositivo") << "CON" << false;
+        QTest::newRow("porta") << "com1" << false;
+        QTest::newRow("espaço de largura zero") << QStringLiteral("PM\u200BNATAL") << false;
+        QTest::newRow("marca da direita para a esquerda") << QStringLiteral("PM\u200FNATAL") << false;
+        QTest::newRow("quebra final") << "PMNATAL\n" << false;
     }
     void nomePastaValido()
     {
@@ -194,6 +209,20 @@ private Q_SLOTS:
             << lista("")
             << QStringLiteral("O arquivo %1 não contém nenhum órgão. A lista "
                               "de órgãos não foi carregada.");
+        QTest::newRow("codigo repetido")
+            << lista(orgao("PMNOVA", "P101", "Nova") + orgao("CMNOVA", "C101", "Câmara") +
+                     orgao(" pmnova ", "P102", "Outra"))
+            << QStringLiteral("O código de órgão \" pmnova \" aparece mais de uma vez na lista: "
+                              "dois órgãos teriam a mesma pasta. A lista de órgãos %1 não foi "
+                              "carregada.");
+        QTest::newRow("codigo longo demais")
+            << lista(orgao(QByteArray(300, 'P'), "P101", "Nova"))
+            << QStringLiteral("O código de órgão \"") + QString(300, QLatin1Char('P')) +
+                   QStringLiteral("\" não é um nome de pasta válido: tem mais de 255 bytes.");
+        QTest::newRow("codigo de pasta do programa")
+            << lista(orgao("Data", "P101", "Nova"))
+            << QStringLiteral("O código de órgão \"Data\" não é um nome de pasta válido: é o nome "
+                              "de uma pasta ou arquivo do programa ou do sistema.");
         QTest::newRow("duas raizes")
             << ListaNova + "<ORGAOS/>" << QStringLiteral("Erro no arquivo %1, linha");
     }
@@ -276,6 +305,98 @@ private Q_SLOTS:
         QCOMPARE(linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos), catalogoCM);
     }
 
+    // A load that fails at any commit, or is cut off there and put back at the
+    // next start, leaves every database as before; cut off once marked done,
+    // every database is as after.
+    void cargaTudoOuNada_data()
+    {
+        QTest::addColumn<int>("etapa");
+        QTest::addColumn<bool>("cortada"); // the program killed there, not a failure
+        QTest::addColumn<bool>("depois");  // every database as after the load
+        // Targets: template, current body, data.mdb, the other body; then the
+        // end of the commits, then the load marked done.
+        for (int etapa = 0; etapa <= 5; ++etapa) {
+            QTest::addRow("falha na etapa %d", etapa) << etapa << false << (etapa == 5);
+            QTest::addRow("cortada na etapa %d", etapa) << etapa << true << (etapa == 5);
+        }
+    }
+    void cargaTudoOuNada()
+    {
+        QFETCH(int, etapa);
+        QFETCH(bool, cortada);
+        QFETCH(bool, depois);
+        struct Corte
+        {
+        };
+        preparaTresOrgaos();
+        const auto retrato = [this] {
+            return QList<QStringList>{linhas(Estado().BancoData, SqlOrgaos),
+                                      linhas(modelo(), SqlOrgaos),
+                                      linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos),
+                                      linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos)};
+        };
+        const QList<QStringList> antes = retrato();
+        const QStringList orgaos = {QStringLiteral("PMNOVA|P101|Prefeitura Nova"),
+                                    QStringLiteral("CMNOVA|C101|Câmara Nova")};
+        const QStringList catalogo = {QStringLiteral("P101|Prefeitura Nova|M|A"),
+                                      QStringLiteral("C101|Câmara Nova| | ")};
+        const QList<QStringList> carregado = {orgaos, orgaos, catalogo, catalogo};
+        QVERIFY(carregado != antes);
+        const QString arquivo = m_programa->caminho(QStringLiteral("OrgaosVADU.xml"));
+        escreve(arquivo, ListaNova);
+
+        int vistas = 0;
+        ListaOrgaos::GanchoEtapaCarga() = [&](int e) {
+            ++vistas;
+            if (e != etapa) return;
+            if (cortada) throw Corte{};
+            throw Erro(QStringLiteral("falha simulada"));
+        };
+        const auto lista = ListaOrgaos::LeArquivo(arquivo);
+        QVERIFY(lista.valida);
+        if (cortada) {
+            try {
+                ListaOrgaos::CarregaTabelas(lista.orgaos, lista.filhosRaiz);
+                QFAIL("a carga não parou");
+            } catch (const Corte&) {
+            }
+            QVERIFY(QFileInfo::exists(ListaOrgaos::CaminhoDiarioCarga()));
+            ListaOrgaos::GanchoEtapaCarga() = {};
+            // The next start.
+            ListaOrgaos::ConcluiCargaInterrompida();
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Erro, ListaOrgaos::CarregaTabelas(lista.orgaos,
+                                                                      lista.filhosRaiz));
+            ListaOrgaos::GanchoEtapaCarga() = {};
+        }
+        QCOMPARE(vistas, etapa + 1);
+        QVERIFY(!QFileInfo::exists(ListaOrgaos::CaminhoDiarioCarga()));
+        QCOMPARE(retrato(), depois ? carregado : antes);
+    }
+
+    // A body database that refuses the new rows, after the others took theirs:
+    // the others are put back and the failure is shown.
+    void bancoQueRecusaDesfazOsOutros()
+    {
+        preparaTresOrgaos();
+        banco(QStringLiteral("CMTESTE"))
+            .executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabOrgaos BEGIN "
+                                    "SELECT RAISE(ABORT, 'recusado'); END"));
+        const QStringList orgaosAntes = linhas(Estado().BancoData, SqlOrgaos);
+        const QStringList modeloAntes = linhas(modelo(), SqlOrgaos);
+        const QStringList catalogoAntes = linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos);
+        const QString arquivo = m_programa->caminho(QStringLiteral("OrgaosVADU.xml"));
+        escreve(arquivo, ListaNova);
+        LerXML(arquivo);
+        QCOMPARE(m_msg->caixas.size(), 1);
+        QVERIFY2(m_msg->ultima().texto.contains(QStringLiteral("recusado")),
+                 qPrintable(m_msg->ultima().texto));
+        QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
+        QCOMPARE(linhas(modelo(), SqlOrgaos), modeloAntes);
+        QCOMPARE(linhas(banco(QStringLiteral("PMTESTE")), SqlTabOrgaos), catalogoAntes);
+        QVERIFY(!QFileInfo::exists(ListaOrgaos::CaminhoDiarioCarga()));
+    }
+
     void arquivoAusente()
     {
         LerXML(m_programa->caminho(QStringLiteral("nao_existe.xml")));
@@ -292,9 +413,25 @@ private Q_SLOTS:
         m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
                                        QStringLiteral("download.tribunal.example"));
         QCOMPARE(ListaOrgaos::EnderecoSite().toString(),
-                 QStringLiteral("http://www.tribunal.example/as/VADU/OrgaosVADU.txt"));
+                 QStringLiteral("https://www.tribunal.example/as/VADU/OrgaosVADU.txt"));
         QCOMPARE(ListaOrgaos::EnderecoDownload().toString(),
                  QStringLiteral("https://download.tribunal.example/as/VADU/OrgaosVADU.XML"));
+
+        // Plain http only to this machine: anywhere else the address is refused.
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       QStringLiteral("http://www.tribunal.example"));
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       QStringLiteral("ftp://download.tribunal.example"));
+        QVERIFY(ListaOrgaos::EnderecoSite().isEmpty());
+        QVERIFY(ListaOrgaos::EnderecoDownload().isEmpty());
+        QByteArray conteudo = "x";
+        QVERIFY(!ListaOrgaos::BaixaArquivo(
+            QUrl(QStringLiteral("http://www.tribunal.example/as/VADU/OrgaosVADU.txt")), conteudo));
+        QVERIFY(conteudo.isEmpty());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                       QStringLiteral("http://127.0.0.1:8080/"));
+        QCOMPARE(ListaOrgaos::EnderecoSite().toString(),
+                 QStringLiteral("http://127.0.0.1:8080/as/VADU/OrgaosVADU.txt"));
     }
 
     void atualizaSemRedeNaoPergunta()

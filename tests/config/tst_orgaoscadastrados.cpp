@@ -134,15 +134,23 @@ private Q_SLOTS:
     void codigoQueNaoEPastaERecusado_data()
     {
         QTest::addColumn<QString>("codigo");
-        QTest::newRow("subida") << "../fora";
-        QTest::newRow("absoluto") << "/tmp/fora";
-        QTest::newRow("vazio") << "";
-        QTest::newRow("pasta modelo") << "data";
-        QTest::newRow("pasta de scripts") << "scriptsql";
+        QTest::addColumn<QString>("motivo");
+        const QString caracteres = QStringLiteral("apenas letras e dígitos são aceitos.");
+        const QString longo = QStringLiteral("tem mais de 255 bytes.");
+        const QString proprio =
+            QStringLiteral("é o nome de uma pasta ou arquivo do programa ou do sistema.");
+        QTest::newRow("subida") << "../fora" << caracteres;
+        QTest::newRow("absoluto") << "/tmp/fora" << caracteres;
+        QTest::newRow("vazio") << "" << caracteres;
+        QTest::newRow("pasta modelo") << "data" << proprio;
+        QTest::newRow("pasta de scripts") << "scriptsql" << proprio;
+        QTest::newRow("300 letras") << QString(300, QLatin1Char('P')) << longo;
+        QTest::newRow("100 ideogramas") << QString(100, QChar(0x6C34)) << longo;
     }
     void codigoQueNaoEPastaERecusado()
     {
         QFETCH(QString, codigo);
+        QFETCH(QString, motivo);
         publica(codigo, QStringLiteral("P666"), QStringLiteral("Órgão Hostil"));
         const QStringList antes = pastas();
         try {
@@ -151,14 +159,31 @@ private Q_SLOTS:
         } catch (const ErroNomePasta& e) {
             QCOMPARE(
                 e.descricao(),
-                QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: apenas "
-                               "letras e dígitos são aceitos. O órgão Órgão Hostil não foi "
-                               "configurado.")
-                    .arg(codigo));
+                QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: %2 O "
+                               "órgão Órgão Hostil não foi configurado.")
+                    .arg(codigo, motivo));
         }
         QVERIFY(orgaosCad().isEmpty());
         QCOMPARE(pastas(), antes);
         QVERIFY(!QFileInfo::exists(m_programa->caminho(QStringLiteral("../fora"))));
+    }
+
+    // The row is written only with its folder: where a file stands in the
+    // folder's place, nothing is registered.
+    void arquivoNoLugarDaPasta()
+    {
+        QFile arquivo(m_programa->caminho(QStringLiteral("PMNATAL")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        try {
+            OrgaosCadastrados::PreparaNovoOrgao(data(),
+                                                QStringLiteral("Prefeitura Municipal de Natal"));
+            QFAIL("o arquivo foi tomado por pasta");
+        } catch (const Erro& e) {
+            QCOMPARE(e.numero(), OrgaosCadastrados::ErroAcessoPasta);
+        }
+        QVERIFY(orgaosCad().isEmpty());
+        QVERIFY(QFileInfo(m_programa->caminho(QStringLiteral("PMNATAL"))).isFile());
     }
 
     void orgaoForaDaListaPublicada()

@@ -58,6 +58,8 @@ private Q_SLOTS:
         QTest::newRow("aspas") << "t\"" << false;
         QTest::newRow("vazio") << "" << false;
         QTest::newRow("digito inicial") << "1t" << false;
+        QTest::newRow("quebra final") << "tabx\n" << false;
+        QTest::newRow("quebra inicial") << "\ntabx" << false;
     }
     void identificador()
     {

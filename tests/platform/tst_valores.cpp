@@ -1,6 +1,7 @@
 #include "platform/Valores.h"
 
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(TipoValor)
 
@@ -8,6 +9,44 @@ class TstValores : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Rounded half away from zero to centavos, exact up to both ends of the range.
+    void extremosDaFaixa_data()
+    {
+        QTest::addColumn<qint64>("bruto");
+        QTest::addColumn<qint64>("centavos");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("fixo");
+        const qint64 maior = std::numeric_limits<qint64>::max();
+        const qint64 menor = std::numeric_limits<qint64>::min();
+        QTest::newRow("zero") << qint64(0) << qint64(0) << "0,00" << "0,00";
+        QTest::newRow("meio sobe") << qint64(50) << qint64(1) << "0,01" << "0,01";
+        QTest::newRow("abaixo do meio") << qint64(49) << qint64(0) << "0,00" << "0,00";
+        QTest::newRow("meio negativo") << qint64(-50) << qint64(-1) << "-0,01" << "-0,01";
+        QTest::newRow("negativo abaixo do meio") << qint64(-149) << qint64(-1) << "-0,01" << "-0,01";
+        QTest::newRow("maior") << maior << qint64(92233720368547758) << "922.337.203.685.477,58"
+                               << "922337203685477,58";
+        QTest::newRow("maior menos 49") << maior - 49 << qint64(92233720368547758)
+                                        << "922.337.203.685.477,58" << "922337203685477,58";
+        QTest::newRow("maior menos 58") << maior - 58 << qint64(92233720368547757)
+                                        << "922.337.203.685.477,57" << "922337203685477,57";
+        QTest::newRow("menor") << menor << qint64(-92233720368547758) << "-922.337.203.685.477,58"
+                               << "-922337203685477,58";
+        QTest::newRow("menor mais 1") << menor + 1 << qint64(-92233720368547758)
+                                      << "-922.337.203.685.477,58" << "-922337203685477,58";
+        QTest::newRow("menor mais 59") << menor + 59 << qint64(-92233720368547757)
+                                       << "-922.337.203.685.477,57" << "-922337203685477,57";
+    }
+    void extremosDaFaixa()
+    {
+        QFETCH(qint64, bruto);
+        QFETCH(qint64, centavos);
+        QFETCH(QString, texto);
+        QFETCH(QString, fixo);
+        QCOMPARE(Moeda::deBruto(bruto).centavos(), centavos);
+        QCOMPARE(FormataValor(Moeda::deBruto(bruto)), texto);
+        QCOMPARE(FormataValor(Moeda::deBruto(bruto), false), fixo);
+    }
+
     void textoDoValor_data()
     {
         QTest::addColumn<TipoValor>("tipo");

@@ -123,16 +123,26 @@ private Q_SLOTS:
              linhas({"Invalid Boolean at position 7 : fals,1]"}));
         caso("nulo inválido na lista", QStringLiteral("[nul]"), QStringLiteral("[]"),
              linhas({"Invalid null value at position 2 : nul]"}));
-        caso("lógico inválido no objeto segue lendo", QStringLiteral("{\"a\":fx:2}"),
-             QStringLiteral("{a:false,fx:n2}"), linhas({"Invalid Boolean at position 6 : fx:2}"}));
+        caso("lógico inválido no objeto encerra a leitura", QStringLiteral("{\"a\":fx:2}"),
+             QStringLiteral("{}"), linhas({"Invalid Boolean at position 6 : fx:2}"}));
+        caso("nulo inválido aninhado encerra a leitura",
+             QStringLiteral("{\"a\":1,\"b\":{\"c\":nada,\"d\":2},\"e\":3}"),
+             QStringLiteral("{a:n1,b:{}}"),
+             linhas({"Invalid null value at position 17 : nada,\"d\":2},\"e\":3}"}));
+        caso("trecho do lógico inválido é curto",
+             QStringLiteral("{\"a\":t") + QString(50, QLatin1Char('x')) + QLatin1Char('}'),
+             QStringLiteral("{}"), linhas({"Invalid Boolean at position 6 : txxxxxxxxxxxxxxxxxxx"}));
+        caso("trecho do nulo inválido é curto", QStringLiteral("[n") + QString(50, QLatin1Char('x')),
+             QStringLiteral("[]"),
+             linhas({"Invalid null value at position 2 : nxxxxxxxxxxxxxxxxxxx"}));
         caso("chave sem dois-pontos", QStringLiteral("{\"a\" 1}"), QStringLiteral("{a:n1}"),
              linhas({"Invalid Key at position 6 : a"}));
         caso("brancos saem do nome", QStringLiteral("{\" meu\tnome \":1}"),
              QStringLiteral("{meunome:n1}"));
         caso("dois-pontos dentro do nome entre aspas", QStringLiteral("{\"a:b\":1}"),
              QStringLiteral("{a:b:n1}"));
-        caso("falha aninhada encerra só o nível dela", QStringLiteral("{\"a\":[1,-],\"b\":2}"),
-             QStringLiteral("{a:[n1],],b:n2}"),
+        caso("número inválido aninhado encerra a leitura",
+             QStringLiteral("{\"a\":[1,-],\"b\":2}"), QStringLiteral("{a:[n1]}"),
              linhas({"Invalid Number at position 9: ],\"b\":2}"}));
     }
 
@@ -226,6 +236,21 @@ private Q_SLOTS:
         const auto r = InterpretaJSON(texto);
         QVERIFY(r);
         QVERIFY(RetornaErrosJSON().contains(QStringLiteral("Nesting too deep")));
+    }
+
+    // A hostile answer full of bad values gives one short fault line: the reading
+    // stops at the first one instead of copying the rest of the text for each.
+    void muitosValoresInvalidosUmaLinha()
+    {
+        QString texto = QStringLiteral("{\"status\":\"200\",\"obj\":[],\"extra\":{");
+        for (int i = 0; i < 16000; ++i)
+            texto += QStringLiteral("k%1:t,").arg(i);
+        texto += QStringLiteral("}}");
+        const auto r = InterpretaJSON(texto);
+        QVERIFY(r);
+        QCOMPARE((*r)[QStringLiteral("status")].texto(), QStringLiteral("200"));
+        QCOMPARE((*r)[QStringLiteral("extra")].objeto().quantidade(), 0);
+        QCOMPARE(RetornaErrosJSON(), linhas({"Invalid Boolean at position 38 : t,k1:t,k2:t,k3:t,k4:"}));
     }
 
     void listaGrandeETextoLongo()

@@ -365,6 +365,25 @@ private Q_SLOTS:
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
+    void formaDaPeriodicidade_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("semestral") << "36" << true;
+        QTest::newRow("todos") << "123456" << true;
+        QTest::newRow("vazia") << "" << false;
+        QTest::newRow("bimestre 7") << "37" << false;
+        QTest::newRow("branco no meio") << "3 6" << false;
+        QTest::newRow("quebra final") << "36\n" << false;
+        QTest::newRow("quebra inicial") << "\n36" << false;
+    }
+    void formaDaPeriodicidade()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aceita);
+        QCOMPARE(PeriodicidadeValida(texto), aceita);
+    }
+
     void menuSemAnexo22()
     {
         preparaOrgao(QStringLiteral("C002"), QStringLiteral("CMJARDIM"));

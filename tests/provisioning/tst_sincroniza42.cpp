@@ -299,6 +299,36 @@ private Q_SLOTS:
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
+    // An answer full of bad values is refused in one short fault, and one
+    // larger than the configured limit is refused before it is read.
+    void respostaHostil_data()
+    {
+        QTest::addColumn<QString>("limiteKB"); // empty: the default
+        QTest::addColumn<QString>("falha");    // what the recorded failure says
+        QTest::newRow("lida e recusada") << QString() << QStringLiteral("Invalid Boolean");
+        QTest::newRow("acima do limite") << QStringLiteral("64")
+                                         << QStringLiteral("tamanho máximo");
+    }
+    void respostaHostil()
+    {
+        QFETCH(QString, limiteKB);
+        QFETCH(QString, falha);
+        m_programa->defineConfiguracao(ChaveTamanhoMaximoResposta, limiteKB);
+        QByteArray corpo = "{\"status\":\"200\",\"obj\":[],\"extra\":{";
+        for (int i = 0; i < 16000; ++i)
+            corpo += "k" + QByteArray::number(i) + ":t,";
+        corpo += "}}";
+        QVERIFY(corpo.size() > 130000);
+        responde(corpo);
+        const QStringList antes = retrato();
+        executa();
+        QVERIFY(Estado().ErroAPI);
+        QCOMPARE(retrato(), antes);
+        QVERIFY2(Api::UltimaFalha().contains(falha), qPrintable(Api::UltimaFalha()));
+        QVERIFY2(Api::UltimaFalha().size() < 300, qPrintable(Api::UltimaFalha().left(300)));
+        QVERIFY(m_mensagens->caixas.isEmpty());
+    }
+
     void servidorTesteNoModoDesenvolvedor()
     {
         ServidorHttp teste;

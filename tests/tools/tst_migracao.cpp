@@ -109,7 +109,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valida");
         QTest::newRow("simples") << "PMNATAL" << true;
         QTest::newRow("brancos em volta") << " PMNATAL " << true;
-        QTest::newRow("com espaço") << "PM NATAL" << true;
+        QTest::newRow("com espaço") << "PM NATAL" << false;
+        QTest::newRow("com ponto") << "PM.NATAL" << false;
+        QTest::newRow("pasta modelo") << "data" << false;
+        QTest::newRow("pasta de scripts") << "ScriptSQL" << false;
+        QTest::newRow("espaço de largura zero") << QStringLiteral("PM\u200BNATAL") << false;
+        QTest::newRow("marca da direita para a esquerda") << QStringLiteral("\u200FPMNATAL") << false;
+        QTest::newRow("longa demais") << QString(300, QLatin1Char('P')) << false;
         QTest::newRow("vazia") << "  " << false;
         QTest::newRow("sobe") << ".." << false;
         QTest::newRow("caminho") << "../fora" << false;
