@@ -5,7 +5,7 @@
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "provisioning/SincronizaOutros.h"
 #include "provisioning/Versao.h"

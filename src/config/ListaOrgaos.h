@@ -83,9 +83,10 @@ bool BaixaArquivo(const QUrl& endereco, QByteArray& conteudo);
 void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso = nullptr);
 
-// The rows of Orgaos of the bodies list (sigla_lrf, codigo, nome) whose codigo
-// and nome hold the typed texts (blank: no condition), ordered by codigo.
-Consulta ConsultaOrgaos(const Banco& bancoData, const QString& codigo = {},
+// The rows of Orgaos of the bodies list (sigla_lrf, codigo, nome) whose
+// sigla_lrf (the "Sigla LRF" column the "Sigla" filter stands beside) and nome
+// hold the typed texts (blank: no condition), ordered by codigo.
+Consulta ConsultaOrgaos(const Banco& bancoData, const QString& sigla = {},
                         const QString& nome = {});
 
 // The HTML page of every body of the list; written anew under RelatoriosGerados.

@@ -1,7 +1,7 @@
 #include "Versao.h"
 
 #include "Orgaos.h"
-#include "Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"

@@ -3,6 +3,7 @@
 #include "config/Consultas.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -10,14 +11,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-QPushButton* BotaoConsulta(QWidget* pai, const QString& nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
 
 JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
                                QWidget* pai)
@@ -32,8 +25,8 @@ JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo, const
     m_filtros = new QVBoxLayout;
     m_botoes = new QHBoxLayout;
     m_botoes->addStretch(1);
-    auto* cmdOk = BotaoConsulta(this, QStringLiteral("cmdOk"), textoOk);
-    auto* cmdFechar = BotaoConsulta(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), textoOk);
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     m_botoes->addWidget(cmdOk);
     m_botoes->addWidget(cmdFechar);
 

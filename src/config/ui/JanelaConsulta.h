@@ -61,6 +61,3 @@ private:
     QString m_codigo;
     QString m_descricao;
 };
-
-// A push button named as the window's controls are, not taking Enter.
-QPushButton* BotaoConsulta(QWidget* pai, const QString& nome, const QString& legenda);

@@ -3,6 +3,7 @@
 #include "config/Consultas.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -22,14 +23,6 @@ namespace {
 
 enum class Col { Sigla = 1, Codigo, Nome };
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
@@ -44,16 +37,16 @@ frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lbls(2)"));
-    auto* cmdConsultar = botao(this, "cmdConsultar", QStringLiteral("&Consultar"));
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Nova Consulta"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
     m_grade = new Grade(this);
     m_grade->setObjectName(QStringLiteral("GridOrgaos"));
     m_grade->permiteInclusao(false);
-    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* cmdAtualizar = botao(this, "cmdAtualizar", QStringLiteral("&Atualizar Cadastro"));
-    auto* cmdHtml = botao(this, "cmdRelatorioHTML", QStringLiteral("&HTML"));
-    auto* btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdAtualizar = Botao(this, QStringLiteral("cmdAtualizar"), QStringLiteral("&Atualizar Cadastro"));
+    auto* cmdHtml = Botao(this, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
+    auto* btnImprimir = Botao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
     m_lblTotal = new QLabel(this);
     m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
     m_lblTotal->hide();
@@ -143,11 +136,11 @@ void frmLocalizaOrgaos::FormataGrid()
     }
 }
 
-void frmLocalizaOrgaos::PreencheGrid(const QString& codigo, const QString& nome)
+void frmLocalizaOrgaos::PreencheGrid(const QString& sigla, const QString& nome)
 {
     Ampulheta ampulheta;
     try {
-        Consulta c = ListaOrgaos::ConsultaOrgaos(Estado().BancoData, codigo, nome);
+        Consulta c = ListaOrgaos::ConsultaOrgaos(Estado().BancoData, sigla, nome);
         if (c.eof()) return;
         MatrizGrid nova;
         Consultas::CopiaParaMatriz(c, nova);

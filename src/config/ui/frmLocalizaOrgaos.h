@@ -26,7 +26,7 @@ public:
     QString nomeEscolhido() const { return m_nome; }
 
     void FormataGrid();
-    void PreencheGrid(const QString& codigo, const QString& nome);
+    void PreencheGrid(const QString& sigla, const QString& nome);
     void Consultar();
     void NovaConsulta();
     void Escolhe();

@@ -1,6 +1,7 @@
 #include "frmLocalizaPessoas.h"
 
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Rotinas.h"
@@ -22,14 +23,6 @@ std::function<void()>& impressaoOrgaos()
 {
     static std::function<void()> f;
     return f;
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -61,11 +54,11 @@ frmLocalizaPessoas::frmLocalizaPessoas(QWidget* pai) : QDialog(pai)
     campos->addRow(QStringLiteral("Número Documento:"), m_txtDocumento);
     campos->addRow(QStringLiteral("Nome:"), m_txtNome);
     campos->addRow(QString(), m_checkOrdenador);
-    auto* cmdConsultar = botao(this, "cmdConsultar", QStringLiteral("&Consultar"));
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Nova Consulta"));
-    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* btnImprimir = Botao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
     auto* topo = new QHBoxLayout;
     topo->addLayout(campos, 1);
     auto* busca = new QVBoxLayout;
