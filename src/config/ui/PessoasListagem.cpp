@@ -160,14 +160,10 @@ void PessoasListagem::Selecionar()
 {
     const int linha = m_grid->linhaAtual();
     if (m_chamadaAnexo14 && linha >= 1 && linha <= m_linhas.quantidadeLinhas()) {
-        auto campo = [&](Col c) {
-            const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t;
-        };
         Pessoas::PessoaEscolhida p;
-        p.documento = campo(Col::Documento);
-        p.nome = campo(Col::Nome);
-        p.idPessoa = campo(Col::IdPessoa);
+        p.documento = m_linhas.texto(Col::Documento, linha);
+        p.nome = m_linhas.texto(Col::Nome, linha);
+        p.idPessoa = m_linhas.texto(Col::IdPessoa, linha);
         m_escolhida = p;
         Q_EMIT pessoaEscolhida(p);
         accept();

@@ -25,26 +25,19 @@ enum class Col { Sigla = 1, Codigo, Nome };
 
 } // namespace
 
-frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
+frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai)
+    : JanelaConsulta(QStringLiteral("frmLocalizaOrgaos"), QStringLiteral("Órgãos"),
+                     QStringLiteral("&Ok"), pai, QStringLiteral("GridOrgaos"))
 {
-    setObjectName(QStringLiteral("frmLocalizaOrgaos"));
-    setWindowTitle(QStringLiteral("Órgãos"));
-
-    m_txtOrgao = new QLineEdit(this);
-    m_txtOrgao->setObjectName(QStringLiteral("txtOrgao"));
-    m_txtCodigo = new QLineEdit(this);
-    m_txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
+    m_txtOrgao = CaixaNomeada(this, QStringLiteral("txtOrgao"));
+    m_txtCodigo = CaixaNomeada(this, QStringLiteral("txtCodigo"));
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lbls(2)"));
     auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
-    m_grade = new Grade(this);
-    m_grade->setObjectName(QStringLiteral("GridOrgaos"));
-    m_grade->permiteInclusao(false);
-    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* cmdAtualizar = Botao(this, QStringLiteral("cmdAtualizar"), QStringLiteral("&Atualizar Cadastro"));
+    auto* cmdAtualizar =
+        Botao(this, QStringLiteral("cmdAtualizar"), QStringLiteral("&Atualizar Cadastro"));
     auto* cmdHtml = Botao(this, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
     auto* btnImprimir = Botao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
     m_lblTotal = new QLabel(this);
@@ -65,46 +58,25 @@ frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
     filtros->addWidget(rotSigla, 1, 0);
     filtros->addWidget(m_txtCodigo, 1, 1);
     filtros->addWidget(cmdNovo, 1, 2);
-
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {cmdAtualizar, cmdHtml, btnImprimir})
-        botoes->addWidget(b);
-    botoes->addStretch(1);
-    botoes->addWidget(cmdOk);
-    botoes->addWidget(cmdFechar);
-    auto* progresso = new QHBoxLayout;
-    progresso->addWidget(m_barra, 1);
-    progresso->addWidget(m_lblTotal);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filtros);
-    layout->addWidget(dica);
-    layout->addWidget(m_grade, 1);
-    layout->addLayout(progresso);
-    layout->addLayout(botoes);
+    areaFiltros()->addLayout(filtros);
+    areaFiltros()->addWidget(dica);
+    int i = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAtualizar, cmdHtml, btnImprimir, m_barra,
+                                                      m_lblTotal})
+        areaBotoes()->insertWidget(i++, w, w == m_barra ? 1 : 0);
     resize(720, 480);
 
     connect(cmdConsultar, &QPushButton::clicked, this, &frmLocalizaOrgaos::Consultar);
     connect(cmdNovo, &QPushButton::clicked, this, &frmLocalizaOrgaos::NovaConsulta);
     connect(m_txtOrgao, &QLineEdit::returnPressed, this, &frmLocalizaOrgaos::Consultar);
     connect(m_txtCodigo, &QLineEdit::returnPressed, this, &frmLocalizaOrgaos::Consultar);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLocalizaOrgaos::Escolhe);
-    connect(m_grade, &Grade::cliqueDuplo, this, &frmLocalizaOrgaos::Escolhe);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAtualizar, &QPushButton::clicked, this, &frmLocalizaOrgaos::Atualizar);
     connect(cmdHtml, &QPushButton::clicked, this, &frmLocalizaOrgaos::RelatorioHTML);
     connect(btnImprimir, &QPushButton::clicked, this, &frmLocalizaOrgaos::Imprimir);
-    connect(m_grade, &Grade::leituraLinha, this, [this](int linha, BufferLinha& v) {
-        try {
-            v.copiaDaMatriz(m_matriz, linha);
-        } catch (const Erro& e) {
-            MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
-        }
-    });
     // A row deleted in the grid leaves the window's list only; no table changes.
-    connect(m_grade, &Grade::exclusao, this, [this](int linha, bool& falhou) {
+    connect(grade(), &Grade::exclusao, this, [this](int linha, bool& falhou) {
         try {
-            m_matriz.removeLinha(linha);
+            matriz().removeLinha(linha);
         } catch (const Erro&) {
             falhou = true;
         }
@@ -122,40 +94,22 @@ frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
 
 void frmLocalizaOrgaos::FormataGrid()
 {
-    try {
-        m_grade->removeColunas();
-        m_grade->adicionaColuna(
-            {.titulo = QStringLiteral("Sigla LRF"), .largura = 1200, .editavel = false});
-        m_grade->adicionaColuna(
-            {.titulo = QStringLiteral("Código do Órgão"), .largura = 2400, .editavel = false});
-        m_grade->adicionaColuna(
-            {.titulo = QStringLiteral("Nome do Órgão"), .largura = 6000, .editavel = false});
-        m_grade->defineQuantidadeLinhas(0);
-    } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro ao tentar Formatar o Grid."), e);
-    }
+    formataGrade({{.titulo = QStringLiteral("Sigla LRF"), .largura = 1200},
+                  {.titulo = QStringLiteral("Código do Órgão"), .largura = 2400},
+                  {.titulo = QStringLiteral("Nome do Órgão"), .largura = 6000}});
 }
 
 void frmLocalizaOrgaos::PreencheGrid(const QString& sigla, const QString& nome)
 {
-    Ampulheta ampulheta;
-    try {
-        Consulta c = ListaOrgaos::ConsultaOrgaos(Estado().BancoData, sigla, nome);
-        if (c.eof()) return;
-        MatrizGrid nova;
-        Consultas::CopiaParaMatriz(c, nova);
-        m_matriz = nova;
-        m_grade->defineQuantidadeLinhas(m_matriz.quantidadeLinhas());
-        m_grade->defineLinhaAtual(1);
-    } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
-    }
+    // An empty answer leaves the list as it was.
+    carrega([sigla, nome] { return ListaOrgaos::ConsultaOrgaos(Estado().BancoData, sigla, nome); },
+            true);
 }
 
 void frmLocalizaOrgaos::Consultar()
 {
-    m_matriz.limpa();
-    m_grade->defineQuantidadeLinhas(0);
+    matriz().limpa();
+    grade()->defineQuantidadeLinhas(0);
     PreencheGrid(m_txtCodigo->text(), m_txtOrgao->text());
 }
 
@@ -166,20 +120,17 @@ void frmLocalizaOrgaos::NovaConsulta()
     Consultar();
 }
 
-void frmLocalizaOrgaos::Escolhe()
+bool frmLocalizaOrgaos::entregaLinha(int linha)
 {
-    const int linha = m_grade->linhaAtual();
-    if (linha < 1 || linha > m_matriz.quantidadeLinhas()) return;
     try {
-        m_sigla = m_matriz.texto(0, linha);
-        m_codigo = m_matriz.texto(1, linha);
-        m_nome = m_matriz.texto(2, linha);
+        m_sigla = matriz().texto(Col::Sigla, linha);
+        m_codigo = matriz().texto(Col::Codigo, linha);
+        m_nome = matriz().texto(Col::Nome, linha);
     } catch (const Erro& e) {
         MostraErro(QStringLiteral("Erro ao selecionar órgão."), e);
-        return;
+        return false;
     }
-    m_escolhido = true;
-    accept();
+    return true;
 }
 
 void frmLocalizaOrgaos::Atualizar()

@@ -27,10 +27,6 @@ enum class ColunaGrupos { Codigo, Descricao };
 // The permission number of a list entry.
 constexpr int PapelNumero = Qt::UserRole;
 
-void mostraErroCarga(const Erro& e)
-{
-    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
-}
 
 } // namespace
 
@@ -100,7 +96,7 @@ void frmGrupos::carregaGrade()
                              new QTableWidgetItem(grupos[i].Descricao));
         }
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -115,7 +111,7 @@ void frmGrupos::carregaPermissoes()
             item->setCheckState(Qt::Unchecked);
         }
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -130,7 +126,7 @@ void frmGrupos::mostraGrupo(int linha)
         if (g && g->Codigo != CodigoGrupoAdministradores)
             catalogo = ListaPermissoes(Estado().BancoOrgao);
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
         return;
     }
     if (!g) return;

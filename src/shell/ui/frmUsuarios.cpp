@@ -25,10 +25,6 @@ namespace {
 enum class ColunaUsuarios { Codigo, Nome, Username };
 
 
-void mostraErroCarga(const Erro& e)
-{
-    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
-}
 
 // The placeholder of a stored user's password: the real one is never read back.
 const QString SenhaOculta = QString(10, QLatin1Char(' '));
@@ -132,7 +128,7 @@ void frmUsuarios::carregaGrupos()
         for (const Grupo& g : ListaGruposDaTabela(Estado().BancoOrgao))
             m_cmbGrupo->addItem(g.Descricao, g.Codigo.toInt());
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -149,7 +145,7 @@ void frmUsuarios::carregaGrade()
             m_grade->setItem(i, int(ColunaUsuarios::Username), new QTableWidgetItem(u.Username));
         }
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -161,7 +157,7 @@ void frmUsuarios::mostraUsuario(int linha)
     try {
         u = LeUsuario(Estado().BancoOrgao, item->text());
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
         return;
     }
     if (!u) return;
