@@ -11,7 +11,7 @@
 #include "tools/ui/JanelasRelatorios.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "provisioning/SincronizaOutros.h"
 #include "provisioning/Versao.h"

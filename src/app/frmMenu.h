@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TabelaAnexos.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -56,12 +58,12 @@ private:
     void montaMenus();
     QAction* adiciona(QMenu* menu, const QString& matriz, int indice, const QString& legenda);
     QMenu* adicionaSubmenu(QMenu* menu, const QString& matriz, int indice, const QString& legenda,
-                           const QString& codigo);
+                           const QStringList& permissoes);
+    static QString NomeMenu(TabelaAnexos::Menu menu);
+    void executaItem(const TabelaAnexos::Item& item);
+    bool antesDaJanela(const TabelaAnexos::Item& item);
     void executa(const QString& matriz, int indice);
     void acaoArquivo(int i);
-    void acaoRegistro(const QString& matriz, int i);
-    void acaoRelatorio(const QString& matriz, int i);
-    void acaoImportacao(const QString& matriz, int i);
     void acaoUtilitario(int i);
     void acaoAjuda(int i);
     void acaoPopup(const QString& metodo);

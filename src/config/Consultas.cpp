@@ -4,19 +4,6 @@
 
 namespace Consultas {
 
-QString PadraoContem(const QString& texto)
-{
-    QString p;
-    p.reserve(texto.size() + 2);
-    p += QLatin1Char('%');
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            p += QLatin1Char('\\');
-        p += c;
-    }
-    p += QLatin1Char('%');
-    return p;
-}
 
 const QStringList& TabelasConsultaGeral()
 {

@@ -11,10 +11,6 @@
 // database given; typed filters are bound values, never statement text.
 namespace Consultas {
 
-// A LIKE pattern that finds the text anywhere in a value: %, _ and the escape
-// character typed by the user match only themselves (use with ESCAPE '\').
-QString PadraoContem(const QString& texto);
-
 // The code tables that the generic lookup may list.
 const QStringList& TabelasConsultaGeral();
 // The tables kept per period (listed for one BimReferencia only).

@@ -5,8 +5,8 @@
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
+#include "platform/Ponteiro.h"
 #include "provisioning/Api.h"
-#include "provisioning/Ponteiro.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 
@@ -577,17 +577,17 @@ void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
     removeDiario(diario);
 }
 
-Consulta ConsultaOrgaos(const Banco& bancoData, const QString& codigo, const QString& nome)
+Consulta ConsultaOrgaos(const Banco& bancoData, const QString& sigla, const QString& nome)
 {
     QStringList condicoes;
     QVariantList parametros;
-    if (!codigo.trimmed().isEmpty()) {
-        condicoes << QStringLiteral("codigo LIKE ? ESCAPE '\\'");
-        parametros << Consultas::PadraoContem(codigo.trimmed());
+    if (!sigla.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("sigla_lrf LIKE ? ESCAPE '\\'");
+        parametros << PadraoContem(sigla.trimmed());
     }
     if (!nome.trimmed().isEmpty()) {
         condicoes << QStringLiteral("nome LIKE ? ESCAPE '\\'");
-        parametros << Consultas::PadraoContem(nome.trimmed());
+        parametros << PadraoContem(nome.trimmed());
     }
     QString sql = QStringLiteral("SELECT sigla_lrf, codigo, nome FROM Orgaos");
     if (!condicoes.isEmpty())

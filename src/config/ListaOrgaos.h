@@ -110,9 +110,10 @@ void ConcluiCargaInterrompida();
 // last, and once after the load is marked done; tests make a load stop there.
 std::function<void(int etapa)>& GanchoEtapaCarga();
 
-// The rows of Orgaos of the bodies list (sigla_lrf, codigo, nome) whose codigo
-// and nome hold the typed texts (blank: no condition), ordered by codigo.
-Consulta ConsultaOrgaos(const Banco& bancoData, const QString& codigo = {},
+// The rows of Orgaos of the bodies list (sigla_lrf, codigo, nome) whose
+// sigla_lrf (the "Sigla LRF" column the "Sigla" filter stands beside) and nome
+// hold the typed texts (blank: no condition), ordered by codigo.
+Consulta ConsultaOrgaos(const Banco& bancoData, const QString& sigla = {},
                         const QString& nome = {});
 
 // The HTML page of every body of the list; written anew under RelatoriosGerados.

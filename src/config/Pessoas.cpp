@@ -58,17 +58,6 @@ QList<std::pair<QString, QString>> ReferenciasPresentes()
     return r;
 }
 
-// The typed text as a LIKE pattern that holds it anywhere: the wildcards the user
-// may type are taken as themselves.
-QString Contem(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
-}
-
 // The name condition. The database folds the case of plain letters only, so the
 // accented ones are tried as typed, in upper and in lower case.
 void CondicaoNome(const QString& nome, QStringList& condicoes, QVariantList& parametros)
@@ -80,7 +69,7 @@ void CondicaoNome(const QString& nome, QStringList& condicoes, QVariantList& par
     QStringList ou;
     for (const QString& f : formas) {
         ou << QStringLiteral("Nome LIKE ? ESCAPE '\\'");
-        parametros << Contem(f);
+        parametros << PadraoContem(f);
     }
     condicoes << QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
@@ -97,7 +86,7 @@ Comando MontaConsulta(const QString& campos, const Filtro& filtro)
     }
     if (!filtro.numero.trimmed().isEmpty()) {
         condicoes << QStringLiteral("numeroDocumentoIdentificador LIKE ? ESCAPE '\\'");
-        parametros << Contem(filtro.numero);
+        parametros << PadraoContem(filtro.numero);
     }
     if (!filtro.nome.trimmed().isEmpty()) CondicaoNome(filtro.nome, condicoes, parametros);
     if (filtro.ordenador) condicoes << QStringLiteral("PessoaOrdenador <> 0");
@@ -198,7 +187,7 @@ Comando ConsultaListagemGestores()
 
 Comando ConsultaListagemFiltro(const QString& texto, bool porNome, bool porNumero)
 {
-    const QString padrao = Contem(texto.trimmed());
+    const QString padrao = PadraoContem(texto.trimmed());
     QString condicao;
     QVariantList parametros;
     if (porNome) {

@@ -302,3 +302,25 @@ QDateTime DataDoBanco(const QVariant& valor)
     if (!d.isValid()) d = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), {});
     return d;
 }
+
+QString EscapaLike(const QString& texto)
+{
+    QString p;
+    p.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            p += QLatin1Char('\\');
+        p += c;
+    }
+    return p;
+}
+
+QString PadraoContem(const QString& texto)
+{
+    return QLatin1Char('%') + EscapaLike(texto) + QLatin1Char('%');
+}
+
+QString PadraoInicio(const QString& texto)
+{
+    return EscapaLike(texto) + QLatin1Char('%');
+}

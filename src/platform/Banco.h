@@ -116,6 +116,13 @@ private:
     bool m_ativa = true;
 };
 
+// What the user typed as a LIKE pattern (used with ESCAPE '\'): its own %, _
+// and \ match only themselves. PadraoContem holds it anywhere, PadraoInicio at
+// the start.
+QString EscapaLike(const QString& texto);
+QString PadraoContem(const QString& texto);
+QString PadraoInicio(const QString& texto);
+
 // Stored date and time form: "yyyy-MM-dd HH:mm:ss".
 QString TextoDataBanco(const QDateTime& dataHora);
 QString TextoDataBanco(const QDate& data);

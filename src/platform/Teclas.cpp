@@ -93,4 +93,3 @@ void BloqueiaApostrofo(int& codigo)
 {
     if (codigo == Tecla::Apostrofo) codigo = 0;
 }
-

@@ -233,7 +233,8 @@ QString TextoDoValor(TipoValor tipo, const QVariant& valor, bool agrupa)
     const QVariant v = ValorNoTipo(tipo, valor);
     if ((tipo == TipoValor::Valor || tipo == TipoValor::Percentual) && ehMoeda(v))
         return FormataValor(v.value<Moeda>(), agrupa);
-    if (tipo == TipoValor::Data && v.typeId() == QMetaType::QDate) return FormataDataTela(v.toDate());
+    if (tipo == TipoValor::Data && v.typeId() == QMetaType::QDate)
+        return FormataDataTela(v.toDate());
     if (ehMoeda(v)) return FormataValor(v.value<Moeda>(), agrupa);
     return v.toString();
 }

@@ -1,6 +1,6 @@
 #include "Transporte.h"
 
-#include "Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 

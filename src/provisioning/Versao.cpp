@@ -2,7 +2,7 @@
 
 #include "Api.h"
 #include "Orgaos.h"
-#include "Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"

@@ -1,6 +1,7 @@
 #include "MenuAnexos.h"
 
 #include "Estado.h"
+#include "TabelaAnexos.h"
 
 #include <QHash>
 
@@ -67,7 +68,7 @@ bool OrgaoSas()
 
 QString NomeItem(const QString& matriz, int indice)
 {
-    return QStringLiteral("%1(%2)").arg(matriz).arg(indice);
+    return TabelaAnexos::Item::NomeItem(matriz, indice);
 }
 
 QVector<EstadoItemMenu> EstadosItens()

@@ -52,27 +52,26 @@ const QStringList& colunasExecucao()
     return c;
 }
 
-QVariantList valoresConvenio(const QString& cnpjRecebedor, const QString& nomeRecebedor,
-                             const QString& objeto, const QString& fonteRecurso01,
-                             const QString& valorFonte01, const QString& fonteRecurso02,
-                             const QString& valorFonte02, const QString& fonteRecurso03,
-                             const QString& valorFonte03, const QString& inicioVigencia,
-                             const QString& terminoVigencia, const QString& dataAssinatura,
-                             const QString& dataPublicacao)
+QVariant data(const QDate& d)
 {
-    return {ParametroTexto(cnpjRecebedor),
-            ParametroTexto(nomeRecebedor),
-            ParametroTexto(objeto),
-            ParametroTexto(fonteRecurso01),
-            ParametroValor(valorFonte01),
-            ParametroTexto(fonteRecurso02),
-            ParametroValorOuZero(valorFonte02),
-            ParametroTexto(fonteRecurso03),
-            ParametroValorOuZero(valorFonte03),
-            ParametroData(inicioVigencia),
-            ParametroData(terminoVigencia),
-            ParametroDataOuNulo(dataAssinatura),
-            ParametroDataOuNulo(dataPublicacao)};
+    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
+}
+
+QVariantList valoresConvenio(const Convenio& c)
+{
+    return {ParametroTexto(c.cnpjRecebedor),
+            ParametroTexto(c.nomeRecebedor),
+            ParametroTexto(c.objeto),
+            ParametroTexto(c.fonteRecurso01),
+            c.valorFonte01 ? QVariant::fromValue(*c.valorFonte01) : QVariant(),
+            ParametroTexto(c.fonteRecurso02),
+            QVariant::fromValue(c.valorFonte02),
+            ParametroTexto(c.fonteRecurso03),
+            QVariant::fromValue(c.valorFonte03),
+            data(c.inicioVigencia),
+            data(c.terminoVigencia),
+            data(c.dataAssinatura),
+            data(c.dataPublicacao)};
 }
 
 QVariantList valoresAditivo(const QString& objetivo, const QString& valorAditivo,
@@ -150,43 +149,26 @@ bool exclui(const QString& textoErro, const QString& tabela, const QString& chav
 
 } // namespace
 
-bool InsereConvenio(const QString& numeroProcesso, const QString& cnpjRecebedor,
-                    const QString& nomeRecebedor, const QString& objeto,
-                    const QString& fonteRecurso01, const QString& valorFonte01,
-                    const QString& fonteRecurso02, const QString& valorFonte02,
-                    const QString& fonteRecurso03, const QString& valorFonte03,
-                    const QString& inicioVigencia, const QString& terminoVigencia,
-                    const QString& dataAssinatura, const QString& dataPublicacao)
+bool InsereConvenio(const Convenio& c)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
-            const QVariantList valores =
-                valoresConvenio(cnpjRecebedor, nomeRecebedor, objeto, fonteRecurso01, valorFonte01,
-                                fonteRecurso02, valorFonte02, fonteRecurso03, valorFonte03,
-                                inicioVigencia, terminoVigencia, dataAssinatura, dataPublicacao);
             insereNoPeriodo(TabelaConvenio, QStringLiteral("idMovimento"),
                             QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(),
-                            [&] { return QVariantList{ParametroTexto(numeroProcesso)} + valores; });
+                            [&] {
+                                return QVariantList{ParametroTexto(c.numeroProcesso)} +
+                                       valoresConvenio(c);
+                            });
             return true;
         });
 }
 
-bool AtualizaConvenio(const QString& idMovimento, const QString& cnpjRecebedor,
-                      const QString& nomeRecebedor, const QString& objeto,
-                      const QString& fonteRecurso01, const QString& valorFonte01,
-                      const QString& fonteRecurso02, const QString& valorFonte02,
-                      const QString& fonteRecurso03, const QString& valorFonte03,
-                      const QString& inicioVigencia, const QString& terminoVigencia,
-                      const QString& dataAssinatura, const QString& dataPublicacao)
+bool AtualizaConvenio(qint64 idMovimento, const Convenio& c)
 {
     return atualiza(
         QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
-        TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento"), idMovimento, [&] {
-            return valoresConvenio(cnpjRecebedor, nomeRecebedor, objeto, fonteRecurso01,
-                                   valorFonte01, fonteRecurso02, valorFonte02, fonteRecurso03,
-                                   valorFonte03, inicioVigencia, terminoVigencia, dataAssinatura,
-                                   dataPublicacao);
-        });
+        TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento"),
+        QString::number(idMovimento), [&] { return valoresConvenio(c); });
 }
 
 bool ExcluiConvenio(const QString& idMovimento)

@@ -22,17 +22,6 @@ QString primeiro(const QString& sql, const QVariantList& parametros)
     return c.eof() ? QString() : c.texto(0);
 }
 
-// The pattern of a LIKE that matches the text as typed: its own wildcards and the
-// escape character lose their meaning.
-QString padraoLiteral(const QString& texto)
-{
-    QString p = texto;
-    p.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    p.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    p.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return p;
-}
-
 QString codigoParaId(const QString& codigo, const char* colunaId, const char* colunaTexto,
                      const char* tabela)
 {
@@ -487,7 +476,7 @@ QString BuscaPessoaPorNome(const QString& parteNome)
 {
     const QString id = primeiro(
         QStringLiteral("SELECT idPessoa, nome FROM Pessoa WHERE nome LIKE ? ESCAPE '\\' LIMIT 1"),
-        {QLatin1Char('%') + padraoLiteral(parteNome) + QLatin1Char('%')});
+        {PadraoContem(parteNome)});
     return id.isEmpty() ? QStringLiteral("-1") : id;
 }
 
@@ -540,7 +529,7 @@ QString ProximoDocumentoPessoa(const QString& prefixo)
         const QVariant maior = banco().escalar(
             QStringLiteral("SELECT MAX(substr(numeroDocumentoIdentificador, -11)) FROM Pessoa "
                            "WHERE numeroDocumentoIdentificador LIKE ? ESCAPE '\\'"),
-            {padraoLiteral(prefixo) + QLatin1Char('%')});
+            {PadraoInicio(prefixo)});
         if (maior.isNull()) return QStringLiteral("00000000001");
         // The leading digits of the greatest number, as the made-up documents hold them.
         qint64 numero = 0;

@@ -1,6 +1,7 @@
 // The main window's menus under the login and permission rules.
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/TabelaAnexos.h"
 #include "app/frmMenu.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -90,6 +92,41 @@ private Q_SLOTS:
                                  "frmImpAnexoGenerico"})
             RemoveRegistroJanela(QString::fromLatin1(n));
         Estado().UsuarioAtual.clear();
+    }
+
+    void menusSaoATabelaDeAnexos()
+    {
+        // Each item of the three annex menus, in order, against the table's row:
+        // object name, caption, the submenu holding it, state, submenu or not.
+        auto linha = [](const QString& nome, const QString& legenda, const QString& pai,
+                        bool ativo, bool submenu) {
+            return QStringList{nome, legenda, pai, ativo ? "on" : "off", submenu ? "sub" : "item"}
+                .join(QLatin1Char('|'));
+        };
+        for (const auto& [menu, nomeMenu] :
+             {std::pair{TabelaAnexos::Menu::Entrada, "mnuReg"},
+              {TabelaAnexos::Menu::Relatorio, "mnuRel"},
+              {TabelaAnexos::Menu::Importacao, "mnuImp"}}) {
+            QStringList esperado;
+            for (const TabelaAnexos::Item& i : TabelaAnexos::Itens())
+                if (i.menu == menu)
+                    esperado << linha(i.nome(), i.legenda == QLatin1String("-") ? QString() : i.legenda,
+                                      i.pai, i.ativo, i.acao == TabelaAnexos::Acao::Submenu);
+            QStringList visto;
+            std::function<void(QMenu*, const QString&)> percorre = [&](QMenu* m, const QString& pai) {
+                for (QAction* a : m->actions()) {
+                    visto << linha(a->objectName(), a->text(), pai, a->isEnabled(), a->menu());
+                    if (a->menu()) percorre(a->menu(), a->objectName());
+                }
+            };
+            auto* raiz = m_menu->findChild<QMenu*>(QString::fromLatin1(nomeMenu));
+            QVERIFY(raiz);
+            percorre(raiz, QString());
+            QCOMPARE(visto, esperado);
+        }
+        // Every row is an item of the window, found by its name.
+        for (const TabelaAnexos::Item& i : TabelaAnexos::Itens())
+            QVERIFY2(m_menu->item(i.matriz, i.indice), qPrintable(i.nome()));
     }
 
     void semUsuarioNadaAcontece()

@@ -354,6 +354,34 @@ private Q_SLOTS:
         QVERIFY(m_modais.isEmpty()); // the same body: no due-annexes window
     }
 
+    void integracaoMudadaPerguntaAoFechar_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("fechou");
+        QTest::addColumn<bool>("integrado");
+        QTest::newRow("grava") << int(Resposta::Sim) << true << true;
+        QTest::newRow("descarta") << int(Resposta::Nao) << true << false;
+        QTest::newRow("continua") << int(Resposta::Cancelar) << false << false;
+    }
+    void integracaoMudadaPerguntaAoFechar()
+    {
+        // Only "Aplicar" stores the choice: a close must not drop it unasked.
+        QFETCH(int, resposta);
+        QFETCH(bool, fechou);
+        QFETCH(bool, integrado);
+        configuraCompleto();
+        frmConfSistema w;
+        w.show();
+        controle<QCheckBox>(w, "chkSet")->click();
+        m_m->responde(Resposta(resposta));
+        clica(w, "cmdFechar");
+        QCOMPARE(m_m->caixas.size(), 1);
+        QCOMPARE(m_m->ultima().botoes, Botoes::SimNaoCancelar);
+        QCOMPARE(w.isVisible(), !fechou);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT IntegradoSet FROM tabChave")).toBool(),
+                 integrado);
+    }
+
     void fecharInvalidoContinua()
     {
         configuraCompleto();

@@ -207,8 +207,8 @@ private Q_SLOTS:
         QVERIFY(botao(j, "Command1")->isEnabled());
         // The list window returns the chosen body; the window adds its line.
         m_acoes << [](frmLocalizaOrgaos& l) {
-            l.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))
-                ->setText(QStringLiteral("CMNATAL"));
+            // The Sigla LRF of CMNATAL.
+            l.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("C001"));
             clica(l, "cmdConsultar");
             Grade* g = l.findChild<Grade*>(QStringLiteral("GridOrgaos"));
             QCOMPARE(g->quantidadeLinhas(), 1);
@@ -405,7 +405,13 @@ private Q_SLOTS:
             QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"));
 
         auto* codigo = l.findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
-        QTest::keyClicks(codigo, QStringLiteral("P0")); // a sigla_lrf, not a codigo
+        // "Sigla:" searches the "Sigla LRF" column, not the body's code.
+        QTest::keyClicks(codigo, QStringLiteral("p001"));
+        QTest::keyClick(codigo, Qt::Key_Return);
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QCOMPARE(g->texto(1, 2), QStringLiteral("PMNATAL"));
+        codigo->clear();
+        QTest::keyClicks(codigo, QStringLiteral("NATAL"));
         QTest::keyClick(codigo, Qt::Key_Return);
         QCOMPARE(g->quantidadeLinhas(), 0);
         clica(l, "cmdOk");

@@ -140,6 +140,37 @@ private Q_SLOTS:
         m_abertos.clear();
         m_servidor->pedidos.clear();
     }
+
+    void pessoaDigitadaPerguntaAoFechar()
+    {
+        abre();
+        escolheTipo(Pessoas::CPF);
+        QTest::keyClicks(nome(), QStringLiteral("MARIA"));
+        m_msg->limpa();
+        // Cancelar: the window stays, with what was typed.
+        m_msg->responde(Resposta::Cancelar);
+        clica("cmdFechar");
+        QCOMPARE(m_msg->caixas.size(), 1);
+        QCOMPARE(m_msg->ultima().botoes, Botoes::SimNaoCancelar);
+        QVERIFY(m_janela->isVisible());
+        QCOMPARE(nome()->text(), QStringLiteral("MARIA"));
+        // Sim: the record is checked and refused (no number), so the window stays.
+        m_msg->responde(Resposta::Sim);
+        clica("cmdFechar");
+        QVERIFY(m_janela->isVisible());
+        // Não: dropped, the window closes.
+        m_msg->limpa();
+        m_msg->responde(Resposta::Nao);
+        clica("cmdFechar");
+        QCOMPARE(m_msg->caixas.size(), 1);
+        QVERIFY(!m_janela->isVisible());
+        // A window with nothing typed closes without a question.
+        abre();
+        m_msg->limpa();
+        clica("cmdFechar");
+        QVERIFY(m_msg->caixas.isEmpty());
+        QVERIFY(!m_janela->isVisible());
+    }
     void cleanup()
     {
         m_janela.reset();

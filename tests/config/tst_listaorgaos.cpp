@@ -558,7 +558,7 @@ private Q_SLOTS:
         QCOMPARE(linhas(Estado().BancoData, SqlOrgaos), orgaosAntes);
     }
 
-    void consultaOrgaosFiltraPorCodigo()
+    void consultaOrgaosFiltraPorSigla()
     {
         const auto codigos = [](Consulta c) {
             QStringList r;
@@ -570,13 +570,12 @@ private Q_SLOTS:
         QCOMPARE(
             codigos(ListaOrgaos::ConsultaOrgaos(d)),
             (QStringList{"CMJARDIMSERIDO", "CMNATAL", "GOVERNO", "PMJARDIMSERIDO", "PMNATAL"}));
-        // "Sigla:" looks inside codigo, not sigla_lrf.
-        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("natal"))),
-                 (QStringList{"CMNATAL", "PMNATAL"}));
-        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("P001"))), QStringList{});
-        QCOMPARE(
-            codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("M"), QStringLiteral("seridó"))),
-            (QStringList{"CMJARDIMSERIDO", "PMJARDIMSERIDO"}));
+        // "Sigla:" looks inside the "Sigla LRF" column, never the body's code.
+        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("p001"))),
+                 QStringList{"PMNATAL"});
+        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, QStringLiteral("natal"))), QStringList{});
+        QCOMPARE(codigos(ListaOrgaos::ConsultaOrgaos(d, {}, QStringLiteral("seridó"))),
+                 (QStringList{"CMJARDIMSERIDO", "PMJARDIMSERIDO"}));
     }
 
     void relatorioHTML()

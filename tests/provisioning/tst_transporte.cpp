@@ -1,6 +1,6 @@
 // Carry-over of last year's annex data into a new year's body database.
 #include "platform/Erro.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "provisioning/Transporte.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"

@@ -3,7 +3,7 @@
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/Erro.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"

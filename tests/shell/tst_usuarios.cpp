@@ -139,6 +139,21 @@ class TstUsuarios : public QObject
         }
     };
 
+    static void joao()
+    {
+        tresGrupos();
+        CadastroLoginTeste::usuario(QStringLiteral("001"), QStringLiteral("JOAO"),
+                                    QStringLiteral("joao12"), QStringLiteral("02"));
+    }
+    // JOAO ("joao12") shown, and his password changed to "Nova#Senha" in its window.
+    static void trocaSenhaDeJoao(Janela& j)
+    {
+        clicaLinha(j.grade(), QStringLiteral("001"));
+        TrocaDeSenha t(QStringLiteral("joao12"), QStringLiteral("Nova#Senha99"),
+                       QStringLiteral("Nova#Senha99"));
+        clica(j.w, "cmdAltSenha");
+    }
+
     static QString descricaoPermissao(const QString& codigo)
     {
         return CadastroLoginTeste::banco()
@@ -348,16 +363,9 @@ private Q_SLOTS:
 
     void alteraSenhaEGrava()
     {
-        tresGrupos();
-        CadastroLoginTeste::usuario(QStringLiteral("001"), QStringLiteral("JOAO"),
-                                    QStringLiteral("joao12"), QStringLiteral("02"));
+        joao();
         Janela j;
-        clicaLinha(j.grade(), QStringLiteral("001"));
-        {
-            TrocaDeSenha t(QStringLiteral("joao12"), QStringLiteral("Nova#Senha99"),
-                           QStringLiteral("Nova#Senha99"));
-            clica(j.w, "cmdAltSenha");
-        }
+        trocaSenhaDeJoao(j);
         // The box takes ten characters, and those ten are what is stored.
         QCOMPARE(j.txt("txtSenha")->text(), QStringLiteral("Nova#Senha"));
         QVERIFY(j.txt("txtSenha")->isReadOnly());
@@ -371,6 +379,41 @@ private Q_SLOTS:
                  ResultadoLogin::NaoReconhecido);
         QCOMPARE(ConfereLogin(QStringLiteral("JOAO"), QStringLiteral("Nova#Senha")),
                  ResultadoLogin::Aceito);
+    }
+
+    void senhaAlteradaPerguntaAoFechar_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("fechou");
+        QTest::addColumn<QString>("senhaGuardada");
+        QTest::newRow("grava") << int(Resposta::Sim) << true << "Nova#Senha";
+        QTest::newRow("descarta") << int(Resposta::Nao) << true << "joao12";
+        QTest::newRow("continua") << int(Resposta::Cancelar) << false << "joao12";
+    }
+    void senhaAlteradaPerguntaAoFechar()
+    {
+        QFETCH(int, resposta);
+        QFETCH(bool, fechou);
+        QFETCH(QString, senhaGuardada);
+        joao();
+        Janela j;
+        trocaSenhaDeJoao(j);
+        m_m->limpa();
+        m_m->responde(Resposta(resposta));
+        clica(j.w, "cmdFechar");
+        QVERIFY(!m_m->caixas.isEmpty());
+        QVERIFY(m_m->caixas.first().texto.contains(QStringLiteral("não foram gravadas")));
+        QCOMPARE(m_m->caixas.first().botoes, Botoes::SimNaoCancelar);
+        QCOMPARE(j.w.isVisible(), !fechou);
+        QVERIFY(ConfereSenha(senhaGuardada, CadastroLoginTeste::senhaArmazenada("001")));
+        // Nothing left to ask once saved, dropped or shown again.
+        if (!fechou) {
+            clicaLinha(j.grade(), QStringLiteral("001"));
+            m_m->limpa();
+            clica(j.w, "cmdFechar");
+            QVERIFY(m_m->caixas.isEmpty());
+            QVERIFY(!j.w.isVisible());
+        }
     }
 
     void alteraSenhaRecusadaOuFechada_data()

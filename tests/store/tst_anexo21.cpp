@@ -11,15 +11,29 @@ namespace {
 
 const QChar CR(13);
 
-// An agreement as the grid hands it, with the three source values given.
-bool insereConvenio(const QString& valor1, const QString& valor2, const QString& valor3,
-                    const QString& assinatura = QStringLiteral("10/01/2016"))
+Moeda centavos(qint64 c)
 {
-    return InsereConvenio(QStringLiteral("0001/2016"), QStringLiteral("11222333000181"),
-                          QStringLiteral("Associação"), QStringLiteral("Objeto"),
-                          QStringLiteral("100"), valor1, QStringLiteral("200"), valor2,
-                          QStringLiteral("300"), valor3, QStringLiteral("01/01/2016"),
-                          QStringLiteral("31/12/2016"), assinatura, QStringLiteral("15/01/2016"));
+    return Moeda::deCentavos(c);
+}
+
+// An agreement as the grid hands it, with the three source values given.
+bool insereConvenio(std::optional<Moeda> valor1, Moeda valor2 = {}, Moeda valor3 = {},
+                    QDate assinatura = QDate(2016, 1, 10))
+{
+    return InsereConvenio({.numeroProcesso = QStringLiteral("0001/2016"),
+                           .cnpjRecebedor = QStringLiteral("11222333000181"),
+                           .nomeRecebedor = QStringLiteral("Associação"),
+                           .objeto = QStringLiteral("Objeto"),
+                           .fonteRecurso01 = QStringLiteral("100"),
+                           .valorFonte01 = valor1,
+                           .fonteRecurso02 = QStringLiteral("200"),
+                           .valorFonte02 = valor2,
+                           .fonteRecurso03 = QStringLiteral("300"),
+                           .valorFonte03 = valor3,
+                           .inicioVigencia = QDate(2016, 1, 1),
+                           .terminoVigencia = QDate(2016, 12, 31),
+                           .dataAssinatura = assinatura,
+                           .dataPublicacao = QDate(2016, 1, 15)});
 }
 
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
@@ -43,7 +57,7 @@ private Q_SLOTS:
 
     void insereConvenio()
     {
-        QVERIFY(::insereConvenio(QStringLiteral("1.234,56"), QString(), QStringLiteral("x")));
+        QVERIFY(::insereConvenio(centavos(123456)));
         QCOMPARE(m_caixas->caixas.size(), 0);
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Movimento")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("0001/2016"),
@@ -56,8 +70,7 @@ private Q_SLOTS:
                                QStringLiteral("2016-01-15 00:00:00")}));
         // The next one takes the largest id plus one.
         banco().executa(QStringLiteral("UPDATE tabAnexo21Movimento SET idMovimento = 41"));
-        QVERIFY(::insereConvenio(QStringLiteral("1,00"), QStringLiteral("2,00"),
-                                 QStringLiteral("3,00")));
+        QVERIFY(::insereConvenio(centavos(100), centavos(200), centavos(300)));
         QCOMPARE(linha(QStringLiteral("SELECT ValorFonte02, ValorFonte03 FROM tabAnexo21Movimento "
                                       "WHERE idMovimento = 42")),
                  (QVariantList{qint64(20000), qint64(30000)}));
@@ -65,16 +78,16 @@ private Q_SLOTS:
 
     void primeiroValorVazioNaoViraZero()
     {
-        QVERIFY(::insereConvenio(QString(), QString(), QString()));
+        QVERIFY(::insereConvenio(std::nullopt));
         const QVariantList v = linha(QStringLiteral(
             "SELECT ValorFonte01, ValorFonte02, ValorFonte03 FROM tabAnexo21Movimento"));
         QVERIFY(v.at(0).isNull());
         QCOMPARE(v.mid(1), (QVariantList{qint64(0), qint64(0)}));
     }
 
-    void dataQueNaoEDataFicaVazia()
+    void dataNaoDadaFicaVazia()
     {
-        QVERIFY(::insereConvenio(QStringLiteral("1,00"), {}, {}, QStringLiteral("31/02/2016")));
+        QVERIFY(::insereConvenio(centavos(100), {}, {}, QDate()));
         const QVariantList v = linha(QStringLiteral(
             "SELECT DataAssinatura, DataPublicacao, NomeRecebedor FROM tabAnexo21Movimento"));
         QVERIFY(v.at(0).isNull());
@@ -82,24 +95,21 @@ private Q_SLOTS:
                                          QStringLiteral("Associação")}));
     }
 
-    void valorObrigatorioQueNaoENumeroRecusaALinha()
-    {
-        QVERIFY(!::insereConvenio(QStringLiteral("abc"), {}, {}));
-        QCOMPARE(m_caixas->caixas.size(), 1);
-        QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
-                 QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"));
-        QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), 0);
-    }
-
     void atualizaConvenioNaoMudaProcessoNemPeriodo()
     {
-        QVERIFY(::insereConvenio(QStringLiteral("1,00"), {}, {}));
-        QVERIFY(AtualizaConvenio(QStringLiteral(" 1 "), QStringLiteral("99"), QStringLiteral("N2"),
-                                 QStringLiteral("O2"), QStringLiteral("F1"), QStringLiteral("5,00"),
-                                 QStringLiteral("F2"), QStringLiteral("6,00"), QStringLiteral("F3"),
-                                 QStringLiteral("nada"), QStringLiteral("02/01/2016"),
-                                 QStringLiteral("30/11/2016"), QString(),
-                                 QStringLiteral("16/01/2016")));
+        QVERIFY(::insereConvenio(centavos(100)));
+        QVERIFY(AtualizaConvenio(1, {.numeroProcesso = QStringLiteral("ignorado"),
+                                     .cnpjRecebedor = QStringLiteral("99"),
+                                     .nomeRecebedor = QStringLiteral("N2"),
+                                     .objeto = QStringLiteral("O2"),
+                                     .fonteRecurso01 = QStringLiteral("F1"),
+                                     .valorFonte01 = centavos(500),
+                                     .fonteRecurso02 = QStringLiteral("F2"),
+                                     .valorFonte02 = centavos(600),
+                                     .fonteRecurso03 = QStringLiteral("F3"),
+                                     .inicioVigencia = QDate(2016, 1, 2),
+                                     .terminoVigencia = QDate(2016, 11, 30),
+                                     .dataPublicacao = QDate(2016, 1, 16)}));
         QCOMPARE(
             linha(QStringLiteral("SELECT * FROM tabAnexo21Movimento")),
             (QVariantList{1, QStringLiteral("201603"), QStringLiteral("0001/2016"),
@@ -108,8 +118,7 @@ private Q_SLOTS:
                           QStringLiteral("F3"), qint64(0), QStringLiteral("2016-01-02 00:00:00"),
                           QStringLiteral("2016-11-30 00:00:00"), Nulo,
                           QStringLiteral("2016-01-16 00:00:00")}));
-        QVERIFY(AtualizaConvenio(QStringLiteral("77"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                 {}, {}));
+        QVERIFY(AtualizaConvenio(77, {}));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), 1);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
@@ -194,7 +203,7 @@ private Q_SLOTS:
         QFETCH(bool, aditivo);
         QFETCH(bool, execucao);
         QFETCH(QString, aviso);
-        QVERIFY(::insereConvenio(QStringLiteral("1,00"), {}, {}));
+        QVERIFY(::insereConvenio(centavos(100)));
         // Children of another period point at the agreement all the same.
         Estado().BimReferenciaAtual = QStringLiteral("201604");
         if (aditivo)
@@ -224,11 +233,10 @@ private Q_SLOTS:
         const QString ex = QStringLiteral("tabAnexo21Execucao");
         const QString u = QStringLiteral("1");
         QTest::newRow("InsereConvenio")
-            << mo << Rotina([] { return ::insereConvenio(QStringLiteral("1,00"), {}, {}); })
+            << mo << Rotina([] { return ::insereConvenio(centavos(100)); })
             << QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados");
-        QTest::newRow("AtualizaConvenio") << mo << Rotina([u] {
-            return AtualizaConvenio(u, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
-        }) << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
+        QTest::newRow("AtualizaConvenio") << mo << Rotina([] { return AtualizaConvenio(1, {}); })
+                                          << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
         QTest::newRow("ExcluiConvenio") << mo << Rotina([u] { return ExcluiConvenio(u); })
                                         << QStringLiteral("Erro ao tentar deletar dados da "
                                                           "formalização do Banco de Dados");

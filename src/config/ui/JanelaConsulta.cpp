@@ -3,6 +3,7 @@
 #include "config/Consultas.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -11,29 +12,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QPushButton* BotaoConsulta(QWidget* pai, const QString& nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
-                               QWidget* pai)
+                               QWidget* pai, const QString& nomeGrade)
     : QDialog(pai)
 {
     setObjectName(nome);
     setWindowTitle(titulo);
 
     m_grade = new Grade(this);
-    m_grade->setObjectName(QStringLiteral("GridEX1"));
+    m_grade->setObjectName(nomeGrade);
     m_grade->permiteInclusao(false);
     m_filtros = new QVBoxLayout;
     m_botoes = new QHBoxLayout;
     m_botoes->addStretch(1);
-    auto* cmdOk = BotaoConsulta(this, QStringLiteral("cmdOk"), textoOk);
-    auto* cmdFechar = BotaoConsulta(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), textoOk);
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     m_botoes->addWidget(cmdOk);
     m_botoes->addWidget(cmdFechar);
 
@@ -48,8 +41,7 @@ JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo, const
     connect(m_grade, &Grade::cliqueDuplo, this, &JanelaConsulta::escolhe);
     connect(m_grade, &Grade::leituraLinha, this, [this](int linha, BufferLinha& valores) {
         try {
-            valores.define(1, m_matriz.valor(0, linha));
-            valores.define(2, m_matriz.valor(1, linha));
+            valores.copiaDaMatriz(m_matriz, linha);
         } catch (const Erro& e) {
             MostraErro(m_erroLeitura, e);
         }
@@ -71,15 +63,38 @@ void JanelaConsulta::formataGrade(const QString& coluna1, const QString& coluna2
     }
 }
 
-void JanelaConsulta::carrega(const std::function<Consulta()>& consulta)
+void JanelaConsulta::formataGrade(const QList<ColunaGrade>& colunas, const QString& erroFormato)
+{
+    try {
+        m_grade->removeColunas();
+        for (ColunaGrade c : colunas) {
+            c.visivel = c.visivel && c.largura > 0;
+            c.editavel = false;
+            m_grade->adicionaColuna(c);
+        }
+        m_matriz.redimensiona(int(colunas.size()), 0);
+        m_grade->defineQuantidadeLinhas(0);
+    } catch (const Erro& e) {
+        MostraErro(erroFormato, e);
+    }
+}
+
+void JanelaConsulta::carregaSql(const QString& sql, const QVariantList& parametros)
+{
+    CarregaGridMatriz(sql, m_matriz, *m_grade, parametros);
+}
+
+void JanelaConsulta::carrega(const std::function<Consulta()>& consulta, bool manterSeVazia)
 {
     Ampulheta ampulheta;
     try {
         Consulta c = consulta();
+        if (manterSeVazia && c.eof()) return;
         MatrizGrid nova;
         Consultas::CopiaParaMatriz(c, nova);
-        // The array always has the two listed columns, even for an empty table.
-        if (nova.colunas() < 2) nova.redimensiona(2, nova.ultimaLinha());
+        // The array always has the listed columns, even for an empty table.
+        const int colunas = qMax(2, m_grade->quantidadeColunas());
+        if (nova.colunas() < colunas) nova.redimensiona(colunas, nova.ultimaLinha());
         m_matriz = nova;
         m_grade->defineQuantidadeLinhas(0);
         m_grade->defineQuantidadeLinhas(m_matriz.quantidadeLinhas());
@@ -93,19 +108,28 @@ void JanelaConsulta::carrega(const std::function<Consulta()>& consulta)
 
 void JanelaConsulta::entrega(const QString&, const QString&) {}
 
-void JanelaConsulta::escolhe()
+bool JanelaConsulta::entregaLinha(int linha)
 {
-    const int linha = m_grade->linhaAtual();
-    if (linha < 1 || linha > m_matriz.quantidadeLinhas()) return;
     try {
         m_codigo = m_matriz.texto(0, linha);
         m_descricao = m_matriz.texto(1, linha);
     } catch (const Erro& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
-        return;
+        return false;
     }
-    m_escolhido = true;
     entrega(m_codigo, m_descricao);
     Q_EMIT escolha(m_codigo, m_descricao);
+    return true;
+}
+
+void JanelaConsulta::escolhe()
+{
+    const int linha = m_grade->linhaAtual();
+    if (linha < 1 || linha > m_matriz.quantidadeLinhas()) {
+        semEscolha();
+        return;
+    }
+    if (!entregaLinha(linha)) return;
+    m_escolhido = true;
     accept();
 }

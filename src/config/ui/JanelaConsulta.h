@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/MatrizGrid.h"
+#include "platform/ui/GradeTipos.h"
 
 #include <QDialog>
+#include <QVariantList>
 #include <functional>
 
 class Grade;
@@ -12,10 +14,10 @@ class QVBoxLayout;
 class QHBoxLayout;
 class Consulta;
 
-// The frame the small lookup windows share: a two-column grid over the
-// window's row array, OK (or a double click) hands the current row back and
-// closes, "&Fechar" closes without a choice. Each window sets up its own
-// filters and its list's query.
+// The frame the lookup windows share: a read-only grid over the window's row
+// array, OK (or a double click) hands the current row back and closes,
+// "&Fechar" closes without a choice. Each window sets up its own filters (in
+// areaFiltros), extra buttons (in areaBotoes, left of OK) and its list's query.
 class JanelaConsulta : public QDialog
 {
     Q_OBJECT
@@ -31,17 +33,28 @@ Q_SIGNALS:
 
 protected:
     JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
-                   QWidget* pai);
+                   QWidget* pai, const QString& nomeGrade = QStringLiteral("GridEX1"));
 
     // The two columns; a failure shows `erroFormato` through the error box.
     void
     formataGrade(const QString& coluna1, const QString& coluna2,
                  const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
+    // Any columns (read-only; a width of 0 hides one), numbered as the window's enum.
+    void formataGrade(const QList<ColunaGrade>& colunas,
+                      const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
+    // The rows of a statement on the body database, read by the columns' kinds.
+    void carregaSql(const QString& sql, const QVariantList& parametros);
     // Puts the result into the array and the grid; a failure of the query
     // passed in as a function shows "Erro na Exibição dos Dados".
-    void carrega(const std::function<Consulta()>& consulta);
+    // manterSeVazia: an empty answer leaves the rows shown as they were.
+    void carrega(const std::function<Consulta()>& consulta, bool manterSeVazia = false);
     // Called with a current row before the window closes.
     virtual void entrega(const QString& codigo, const QString& descricao);
+    // The current row (1..n) chosen: by default its first two cells go to entrega.
+    // Answers false to keep the window open.
+    virtual bool entregaLinha(int linha);
+    // OK with no row chosen: by default nothing happens.
+    virtual void semEscolha() {}
     void escolhe();
 
     Grade* grade() const { return m_grade; }
@@ -61,6 +74,3 @@ private:
     QString m_codigo;
     QString m_descricao;
 };
-
-// A push button named as the window's controls are, not taking Enter.
-QPushButton* BotaoConsulta(QWidget* pai, const QString& nome, const QString& legenda);

@@ -1,6 +1,7 @@
 #include "PessoasListagem.h"
 
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Auxiliares.h"
@@ -20,14 +21,6 @@ namespace {
 using Col = Pessoas::ColunaListagem;
 const QString CodigoAnexo14 = QStringLiteral("06");
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 PessoasListagem::PessoasListagem(QWidget* pai, int coluna) : QDialog(pai), m_coluna(coluna)
@@ -43,10 +36,10 @@ PessoasListagem::PessoasListagem(QWidget* pai, int coluna) : QDialog(pai), m_col
     m_combo1->setCurrentIndex(-1);
     m_text1 = new QLineEdit(filtro);
     m_text1->setObjectName(QStringLiteral("Text1"));
-    auto* command4 = botao(filtro, "Command4", QString());
+    auto* command4 = Botao(filtro, QStringLiteral("Command4"), QString());
     command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     command4->setToolTip(QStringLiteral("Filtrar"));
-    auto* command3 = botao(filtro, "Command3", QString());
+    auto* command3 = Botao(filtro, QStringLiteral("Command3"), QString());
     command3->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     command3->setToolTip(QStringLiteral("Limpar filtro aplicado"));
     auto* lf = new QHBoxLayout(filtro);
@@ -56,11 +49,11 @@ PessoasListagem::PessoasListagem(QWidget* pai, int coluna) : QDialog(pai), m_col
     lf->addWidget(command3);
 
     auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
-    auto* command5 = botao(acoes, "Command5", QStringLiteral("&Nova pessoa"));
+    auto* command5 = Botao(acoes, QStringLiteral("Command5"), QStringLiteral("&Nova pessoa"));
     // New persons are added in the person register, a window of its own.
     command5->setEnabled(false);
-    auto* command2 = botao(acoes, "Command2", QStringLiteral("&Cancelar"));
-    auto* command1 = botao(acoes, "Command1", QStringLiteral("&Selecionar"));
+    auto* command2 = Botao(acoes, QStringLiteral("Command2"), QStringLiteral("&Cancelar"));
+    auto* command1 = Botao(acoes, QStringLiteral("Command1"), QStringLiteral("&Selecionar"));
     auto* la = new QHBoxLayout(acoes);
     la->addWidget(command5);
     la->addStretch();
@@ -167,14 +160,10 @@ void PessoasListagem::Selecionar()
 {
     const int linha = m_grid->linhaAtual();
     if (m_chamadaAnexo14 && linha >= 1 && linha <= m_linhas.quantidadeLinhas()) {
-        auto campo = [&](Col c) {
-            const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t;
-        };
         Pessoas::PessoaEscolhida p;
-        p.documento = campo(Col::Documento);
-        p.nome = campo(Col::Nome);
-        p.idPessoa = campo(Col::IdPessoa);
+        p.documento = m_linhas.texto(Col::Documento, linha);
+        p.nome = m_linhas.texto(Col::Nome, linha);
+        p.idPessoa = m_linhas.texto(Col::IdPessoa, linha);
         m_escolhida = p;
         Q_EMIT pessoaEscolhida(p);
         accept();

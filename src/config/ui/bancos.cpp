@@ -1,5 +1,6 @@
 #include "bancos.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/Consultas.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -19,9 +20,9 @@ bancos::bancos(QWidget* pai)
     m_txtBanco = new QLineEdit(this);
     m_txtBanco->setObjectName(QStringLiteral("txtBanco"));
     auto* cmdConsultar =
-        BotaoConsulta(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+        Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     auto* cmdNovo =
-        BotaoConsulta(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+        Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lblDica"));

@@ -3,6 +3,7 @@
 #include "config/ConfiguracaoAnterior.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/AlteracoesPendentes.h"
 #include "shell/Ajuda.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -603,6 +604,19 @@ void frmConfSistema::Load()
     m_frame->setEnabled(false);
     m_codigoNaCarga = Estado().CodigoOrgao;
     CarregaConfiguracao();
+    if (!m_alteracoes) {
+        m_alteracoes = new AlteracoesPendentes(*this, [this] {
+            try {
+                GravaIntegradoSet(m_chkSet->isChecked());
+                return true;
+            } catch (const std::exception& e) {
+                MostraErro(TextoErroGravacao(), e);
+                return false;
+            }
+        });
+        m_alteracoes->observa({m_chkSet});
+    }
+    m_alteracoes->limpa();
     m_tab->setCurrentIndex(int(Aba::Contabilidade));
     LabelsVisiveis();
     m_cmdImportar->setText(ConfiguracaoAnterior::TextoCaptionImportar());
@@ -746,6 +760,7 @@ void frmConfSistema::cmdAplicarConf_Click()
                 Resposta::Sim)
             AbreJanela(QStringLiteral("frmImpDados2003"), ModoJanela::Modal);
         GravaIntegradoSet(m_chkSet->isChecked());
+        m_alteracoes->limpa();
         // A save that could not keep the persons has said so already.
         if (r == ResultadoGravacao::Gravado) MostraMensagem(TextoSalvo);
     } catch (const ProgramaEncerrado&) {
@@ -759,6 +774,7 @@ void frmConfSistema::cmdAplicarConf_Click()
 
 void frmConfSistema::reject()
 {
+    if (m_alteracoes && !m_alteracoes->podeFechar()) return;
     if (PedidoFechar()) QDialog::reject();
 }
 

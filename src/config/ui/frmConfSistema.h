@@ -21,6 +21,8 @@ class QTabWidget;
 // transparency portal, and the three persons responsible for the open period;
 // the choice of another body, the import of last year's settings and, on
 // closing, the save, or the removal of a body left without valid settings.
+class AlteracoesPendentes;
+
 class frmConfSistema : public QDialog
 {
     Q_OBJECT
@@ -88,6 +90,8 @@ private:
     Banco m_bancoAnterior;
     bool m_abaIntegracao = false;
     bool m_saiuParaCaixa = false;
+    // The integration choice is stored by "Aplicar" only: the close asks for it.
+    AlteracoesPendentes* m_alteracoes = nullptr;
 
     QLineEdit* m_txtCod = nullptr;
     QLineEdit* m_txtOrgao = nullptr;

@@ -3,6 +3,7 @@
 #include "config/Periodos.h"
 #include "config/ResponsaveisPeriodo.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
@@ -40,19 +41,11 @@ QWidget* janelaPrincipal()
     return nullptr;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* caixaData(QWidget* pai, const char* nome)
 {
     auto* c = new QLineEdit(pai);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setInputMask(QStringLiteral("99/99/9999;_"));
+    AplicaMascaraData(*c);
     // They only show the row's dates; what is written is always the day's date.
     c->setReadOnly(true);
     return c;
@@ -100,11 +93,11 @@ frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
     datas->addWidget(rotulo(QStringLiteral("Data Reabertura:"), m_txtDtReabertura), 0, 2);
     datas->addWidget(m_txtDtReabertura, 1, 2);
 
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Novo Movimento"));
-    auto* cmdFecharMov = botao(this, "cmdFecharMov", QStringLiteral("Fe&char Movimento"));
-    auto* cmdReabrir = botao(this, "cmdReabrir", QStringLiteral("&Reabrir Movimento"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo Movimento"));
+    auto* cmdFecharMov = Botao(this, QStringLiteral("cmdFecharMov"), QStringLiteral("Fe&char Movimento"));
+    auto* cmdReabrir = Botao(this, QStringLiteral("cmdReabrir"), QStringLiteral("&Reabrir Movimento"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {cmdNovo, cmdFecharMov, cmdReabrir})
         botoes->addWidget(b);

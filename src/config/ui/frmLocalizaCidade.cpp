@@ -1,5 +1,6 @@
 #include "frmLocalizaCidade.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/Consultas.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
@@ -17,9 +18,9 @@ frmLocalizaCidade::frmLocalizaCidade(QWidget* pai)
     m_txtCidade = new QLineEdit(this);
     m_txtCidade->setObjectName(QStringLiteral("txtCidade"));
     auto* cmdConsultar =
-        BotaoConsulta(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+        Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     auto* cmdNovo =
-        BotaoConsulta(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+        Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lblDica"));

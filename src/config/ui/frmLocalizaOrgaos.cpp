@@ -3,6 +3,7 @@
 #include "config/Consultas.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -23,38 +24,23 @@ namespace {
 
 enum class Col { Sigla = 1, Codigo, Nome };
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
-frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
+frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai)
+    : JanelaConsulta(QStringLiteral("frmLocalizaOrgaos"), QStringLiteral("Órgãos"),
+                     QStringLiteral("&Ok"), pai, QStringLiteral("GridOrgaos"))
 {
-    setObjectName(QStringLiteral("frmLocalizaOrgaos"));
-    setWindowTitle(QStringLiteral("Órgãos"));
-
-    m_txtOrgao = new QLineEdit(this);
-    m_txtOrgao->setObjectName(QStringLiteral("txtOrgao"));
-    m_txtCodigo = new QLineEdit(this);
-    m_txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
+    m_txtOrgao = CaixaNomeada(this, QStringLiteral("txtOrgao"));
+    m_txtCodigo = CaixaNomeada(this, QStringLiteral("txtCodigo"));
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lbls(2)"));
-    auto* cmdConsultar = botao(this, "cmdConsultar", QStringLiteral("&Consultar"));
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Nova Consulta"));
-    m_grade = new Grade(this);
-    m_grade->setObjectName(QStringLiteral("GridOrgaos"));
-    m_grade->permiteInclusao(false);
-    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* cmdAtualizar = botao(this, "cmdAtualizar", QStringLiteral("&Atualizar Cadastro"));
-    auto* cmdHtml = botao(this, "cmdRelatorioHTML", QStringLiteral("&HTML"));
-    auto* btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    auto* cmdAtualizar =
+        Botao(this, QStringLiteral("cmdAtualizar"), QStringLiteral("&Atualizar Cadastro"));
+    auto* cmdHtml = Botao(this, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
+    auto* btnImprimir = Botao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
     m_lblTotal = new QLabel(this);
     m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
     m_lblTotal->hide();
@@ -73,46 +59,25 @@ frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
     filtros->addWidget(rotSigla, 1, 0);
     filtros->addWidget(m_txtCodigo, 1, 1);
     filtros->addWidget(cmdNovo, 1, 2);
-
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {cmdAtualizar, cmdHtml, btnImprimir})
-        botoes->addWidget(b);
-    botoes->addStretch(1);
-    botoes->addWidget(cmdOk);
-    botoes->addWidget(cmdFechar);
-    auto* progresso = new QHBoxLayout;
-    progresso->addWidget(m_barra, 1);
-    progresso->addWidget(m_lblTotal);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filtros);
-    layout->addWidget(dica);
-    layout->addWidget(m_grade, 1);
-    layout->addLayout(progresso);
-    layout->addLayout(botoes);
+    areaFiltros()->addLayout(filtros);
+    areaFiltros()->addWidget(dica);
+    int i = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAtualizar, cmdHtml, btnImprimir, m_barra,
+                                                      m_lblTotal})
+        areaBotoes()->insertWidget(i++, w, w == m_barra ? 1 : 0);
     resize(720, 480);
 
     connect(cmdConsultar, &QPushButton::clicked, this, &frmLocalizaOrgaos::Consultar);
     connect(cmdNovo, &QPushButton::clicked, this, &frmLocalizaOrgaos::NovaConsulta);
     connect(m_txtOrgao, &QLineEdit::returnPressed, this, &frmLocalizaOrgaos::Consultar);
     connect(m_txtCodigo, &QLineEdit::returnPressed, this, &frmLocalizaOrgaos::Consultar);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLocalizaOrgaos::Escolhe);
-    connect(m_grade, &Grade::cliqueDuplo, this, &frmLocalizaOrgaos::Escolhe);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAtualizar, &QPushButton::clicked, this, &frmLocalizaOrgaos::Atualizar);
     connect(cmdHtml, &QPushButton::clicked, this, &frmLocalizaOrgaos::RelatorioHTML);
     connect(btnImprimir, &QPushButton::clicked, this, &frmLocalizaOrgaos::Imprimir);
-    connect(m_grade, &Grade::leituraLinha, this, [this](int linha, BufferLinha& v) {
-        try {
-            v.copiaDaMatriz(m_matriz, linha);
-        } catch (const Erro& e) {
-            MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
-        }
-    });
     // A row deleted in the grid leaves the window's list only; no table changes.
-    connect(m_grade, &Grade::exclusao, this, [this](int linha, bool& falhou) {
+    connect(grade(), &Grade::exclusao, this, [this](int linha, bool& falhou) {
         try {
-            m_matriz.removeLinha(linha);
+            matriz().removeLinha(linha);
         } catch (const Erro&) {
             falhou = true;
         }
@@ -130,40 +95,22 @@ frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai) : QDialog(pai)
 
 void frmLocalizaOrgaos::FormataGrid()
 {
-    try {
-        m_grade->removeColunas();
-        m_grade->adicionaColuna(
-            {.titulo = QStringLiteral("Sigla LRF"), .largura = 1200, .editavel = false});
-        m_grade->adicionaColuna(
-            {.titulo = QStringLiteral("Código do Órgão"), .largura = 2400, .editavel = false});
-        m_grade->adicionaColuna(
-            {.titulo = QStringLiteral("Nome do Órgão"), .largura = 6000, .editavel = false});
-        m_grade->defineQuantidadeLinhas(0);
-    } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro ao tentar Formatar o Grid."), e);
-    }
+    formataGrade({{.titulo = QStringLiteral("Sigla LRF"), .largura = 1200},
+                  {.titulo = QStringLiteral("Código do Órgão"), .largura = 2400},
+                  {.titulo = QStringLiteral("Nome do Órgão"), .largura = 6000}});
 }
 
-void frmLocalizaOrgaos::PreencheGrid(const QString& codigo, const QString& nome)
+void frmLocalizaOrgaos::PreencheGrid(const QString& sigla, const QString& nome)
 {
-    Ampulheta ampulheta;
-    try {
-        Consulta c = ListaOrgaos::ConsultaOrgaos(Estado().BancoData, codigo, nome);
-        if (c.eof()) return;
-        MatrizGrid nova;
-        Consultas::CopiaParaMatriz(c, nova);
-        m_matriz = nova;
-        m_grade->defineQuantidadeLinhas(m_matriz.quantidadeLinhas());
-        m_grade->defineLinhaAtual(1);
-    } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
-    }
+    // An empty answer leaves the list as it was.
+    carrega([sigla, nome] { return ListaOrgaos::ConsultaOrgaos(Estado().BancoData, sigla, nome); },
+            true);
 }
 
 void frmLocalizaOrgaos::Consultar()
 {
-    m_matriz.limpa();
-    m_grade->defineQuantidadeLinhas(0);
+    matriz().limpa();
+    grade()->defineQuantidadeLinhas(0);
     PreencheGrid(m_txtCodigo->text(), m_txtOrgao->text());
 }
 
@@ -174,20 +121,17 @@ void frmLocalizaOrgaos::NovaConsulta()
     Consultar();
 }
 
-void frmLocalizaOrgaos::Escolhe()
+bool frmLocalizaOrgaos::entregaLinha(int linha)
 {
-    const int linha = m_grade->linhaAtual();
-    if (linha < 1 || linha > m_matriz.quantidadeLinhas()) return;
     try {
-        m_sigla = m_matriz.texto(0, linha);
-        m_codigo = m_matriz.texto(1, linha);
-        m_nome = m_matriz.texto(2, linha);
+        m_sigla = matriz().texto(Col::Sigla, linha);
+        m_codigo = matriz().texto(Col::Codigo, linha);
+        m_nome = matriz().texto(Col::Nome, linha);
     } catch (const Erro& e) {
         MostraErro(QStringLiteral("Erro ao selecionar órgão."), e);
-        return;
+        return false;
     }
-    m_escolhido = true;
-    accept();
+    return true;
 }
 
 void frmLocalizaOrgaos::Atualizar()

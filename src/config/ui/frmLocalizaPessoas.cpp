@@ -1,6 +1,7 @@
 #include "frmLocalizaPessoas.h"
 
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Rotinas.h"
@@ -24,14 +25,6 @@ std::function<void()>& impressaoOrgaos()
     return f;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 void frmLocalizaPessoas::DefineImpressaoOrgaos(std::function<void()> imprime)
@@ -39,33 +32,26 @@ void frmLocalizaPessoas::DefineImpressaoOrgaos(std::function<void()> imprime)
     impressaoOrgaos() = std::move(imprime);
 }
 
-frmLocalizaPessoas::frmLocalizaPessoas(QWidget* pai) : QDialog(pai)
+frmLocalizaPessoas::frmLocalizaPessoas(QWidget* pai)
+    : JanelaConsulta(QStringLiteral("frmLocalizaPessoas"), QStringLiteral("Pessoas"),
+                     QStringLiteral("&Ok"), pai, QStringLiteral("GridOrgaos"))
 {
-    setObjectName(QStringLiteral("frmLocalizaPessoas"));
-    setWindowTitle(QStringLiteral("Pessoas"));
-
     m_cmbTipo = new QComboBox(this);
     m_cmbTipo->setObjectName(QStringLiteral("CmbTipoDocumento"));
     m_cmbTipo->addItems(Pessoas::EntradasTipo());
-    m_txtDocumento = new QLineEdit(this);
-    m_txtDocumento->setObjectName(QStringLiteral("txtDocumento"));
-    m_txtNome = new QLineEdit(this);
-    m_txtNome->setObjectName(QStringLiteral("txtNome"));
+    m_txtDocumento = CaixaNomeada(this, QStringLiteral("txtDocumento"));
+    m_txtNome = CaixaNomeada(this, QStringLiteral("txtNome"));
     m_checkOrdenador = new QCheckBox(QStringLiteral("É Ordenador e consta no Anexo 42"), this);
     m_checkOrdenador->setObjectName(QStringLiteral("CheckOrdenador"));
-    m_grid = new Grade(this);
-    m_grid->setObjectName(QStringLiteral("GridOrgaos"));
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Tipo Documento:"), m_cmbTipo);
     campos->addRow(QStringLiteral("Número Documento:"), m_txtDocumento);
     campos->addRow(QStringLiteral("Nome:"), m_txtNome);
     campos->addRow(QString(), m_checkOrdenador);
-    auto* cmdConsultar = botao(this, "cmdConsultar", QStringLiteral("&Consultar"));
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Nova Consulta"));
-    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    auto* btnImprimir = Botao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
     auto* topo = new QHBoxLayout;
     topo->addLayout(campos, 1);
     auto* busca = new QVBoxLayout;
@@ -73,25 +59,13 @@ frmLocalizaPessoas::frmLocalizaPessoas(QWidget* pai) : QDialog(pai)
     busca->addWidget(cmdNovo);
     busca->addStretch();
     topo->addLayout(busca);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(btnImprimir);
-    botoes->addStretch();
-    botoes->addWidget(cmdOk);
-    botoes->addWidget(cmdFechar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(topo);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(botoes);
+    areaFiltros()->addLayout(topo);
+    areaBotoes()->insertWidget(0, btnImprimir);
     resize(640, 480);
 
     connect(cmdConsultar, &QPushButton::clicked, this, &frmLocalizaPessoas::Consultar);
     connect(cmdNovo, &QPushButton::clicked, this, &frmLocalizaPessoas::NovaConsulta);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLocalizaPessoas::Escolhe);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnImprimir, &QPushButton::clicked, this, &frmLocalizaPessoas::Imprimir);
-    connect(m_grid, &Grade::cliqueDuplo, this, &frmLocalizaPessoas::Escolhe);
-    connect(m_grid, &Grade::leituraLinha, this,
-            [this](int linha, BufferLinha& valores) { valores.copiaDaMatriz(m_linhas, linha); });
 
     Load();
 }
@@ -109,37 +83,22 @@ void frmLocalizaPessoas::Load()
 
 void frmLocalizaPessoas::FormataGrid()
 {
-    try {
-        m_grid->removeColunas();
-        auto coluna = [this](const QString& titulo, int largura) {
-            ColunaGrade c;
-            c.titulo = titulo;
-            c.largura = largura;
-            c.visivel = largura > 0;
-            c.editavel = false;
-            return m_grid->adicionaColuna(c);
-        };
-        coluna(QStringLiteral("Documento Identificador"), 2200);
-        coluna(QStringLiteral("Nome"), 5500);
-        coluna(QStringLiteral("Tipo Documento Identificador"), 0);
-        coluna(QStringLiteral("idPessoa"), 0);
-        m_grid->permiteInclusao(false);
-        m_grid->permiteExclusao(false);
-        m_linhas.redimensiona(int(Col::IdPessoa), 0);
-        m_grid->defineQuantidadeLinhas(0);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar Formatar o Grid."));
-    }
+    formataGrade({{.titulo = QStringLiteral("Documento Identificador"), .largura = 2200},
+                  {.titulo = QStringLiteral("Nome"), .largura = 5500},
+                  {.titulo = QStringLiteral("Tipo Documento Identificador"), .largura = 0,
+                   .tipo = TipoValor::Inteiro},
+                  {.titulo = QStringLiteral("idPessoa"), .largura = 0, .tipo = TipoValor::Inteiro}});
+    grade()->permiteExclusao(false);
 }
 
 void frmLocalizaPessoas::PreencheGrid(const Pessoas::Comando& comando)
 {
-    CarregaGridMatriz(comando.sql, m_linhas, *m_grid, comando.parametros);
+    carregaSql(comando.sql, comando.parametros);
 }
 
 void frmLocalizaPessoas::Consultar()
 {
-    m_grid->defineQuantidadeLinhas(0);
+    grade()->defineQuantidadeLinhas(0);
     Pessoas::Filtro f;
     if (m_cmbTipo->currentIndex() >= 0) f.tipo = m_cmbTipo->currentIndex();
     f.numero = m_txtDocumento->text();
@@ -157,26 +116,27 @@ void frmLocalizaPessoas::NovaConsulta()
     Consultar();
 }
 
-void frmLocalizaPessoas::Escolhe()
+void frmLocalizaPessoas::semEscolha()
+{
+    MostraErro(QStringLiteral("Erro ao selecionar Pessoa."),
+               Erro(QStringLiteral("Nenhuma pessoa está selecionada na lista.")));
+}
+
+bool frmLocalizaPessoas::entregaLinha(int linha)
 {
     try {
-        const int linha = m_grid->linhaAtual();
-        if (linha < 1 || linha > m_linhas.quantidadeLinhas())
-            throw Erro(QStringLiteral("Nenhuma pessoa está selecionada na lista."));
-        auto campo = [&](Col c) {
-            const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t;
-        };
+        const MatrizGrid& m = matriz();
         Pessoas::PessoaEscolhida p;
-        p.documento = campo(Col::Documento);
-        p.nome = campo(Col::Nome);
-        p.tipo = campo(Col::CodigoTipo);
-        p.idPessoa = campo(Col::IdPessoa);
+        p.documento = m.texto(Col::Documento, linha);
+        p.nome = m.texto(Col::Nome, linha);
+        p.tipo = m.texto(Col::CodigoTipo, linha);
+        p.idPessoa = m.texto(Col::IdPessoa, linha);
         m_escolhida = p;
         Q_EMIT pessoaEscolhida(p);
-        accept();
+        return true;
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao selecionar Pessoa."));
+        return false;
     }
 }
 

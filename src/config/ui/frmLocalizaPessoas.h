@@ -1,13 +1,11 @@
 #pragma once
 
+#include "JanelaConsulta.h"
 #include "config/Pessoas.h"
-#include "platform/MatrizGrid.h"
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
-class Grade;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -16,7 +14,7 @@ class QLineEdit;
 // persons included) by type, number, name and the expense-authoriser mark, and
 // hands the chosen person back to the window that opened it, which writes it
 // into its own row. Modal; closing it without a choice hands nothing back.
-class frmLocalizaPessoas : public QDialog
+class frmLocalizaPessoas : public JanelaConsulta
 {
     Q_OBJECT
 public:
@@ -39,15 +37,14 @@ private:
     void Load();
     void Consultar();
     void NovaConsulta();
-    void Escolhe();
     void Imprimir();
+    bool entregaLinha(int linha) override;
+    void semEscolha() override;
 
     QComboBox* m_cmbTipo;
     QLineEdit* m_txtDocumento;
     QLineEdit* m_txtNome;
     QCheckBox* m_checkOrdenador;
-    Grade* m_grid;
-    MatrizGrid m_linhas;
     std::optional<Pessoas::PessoaEscolhida> m_escolhida;
 };
 

@@ -1,5 +1,6 @@
 #include "frmOrgaos.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/OrgaosCadastrados.h"
 #include "frmLocalizaOrgaos.h"
 #include "platform/Encerramento.h"
@@ -20,14 +21,6 @@
 #include <optional>
 
 namespace {
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {})
 {
@@ -81,9 +74,9 @@ frmOrgaos::frmOrgaos(QWidget* pai) : QDialog(pai)
     m_lista = new QListWidget(this);
     m_lista->setObjectName(QStringLiteral("List1"));
     m_lista->setSortingEnabled(false);
-    m_novo = botao(this, "Command1", QStringLiteral("&Novo"));
-    m_excluir = botao(this, "Command3", QStringLiteral("&Excluir"));
-    m_ok = botao(this, "Command2", QStringLiteral("&OK"));
+    m_novo = Botao(this, QStringLiteral("Command1"), QStringLiteral("&Novo"));
+    m_excluir = Botao(this, QStringLiteral("Command3"), QStringLiteral("&Excluir"));
+    m_ok = Botao(this, QStringLiteral("Command2"), QStringLiteral("&OK"));
     m_novo->setEnabled(false);
     m_excluir->setEnabled(false);
 

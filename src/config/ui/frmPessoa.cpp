@@ -2,6 +2,8 @@
 
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/AlteracoesPendentes.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "provisioning/SincronizaAnexo42.h"
@@ -21,15 +23,6 @@ namespace {
 
 using Col = Pessoas::ColunaCadastro;
 const QString TituloErro = QStringLiteral("Erro");
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica = {})
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    if (!dica.isEmpty()) b->setToolTip(dica);
-    return b;
-}
 
 void avisoErro(const std::exception& e)
 {
@@ -64,8 +57,8 @@ frmPessoa::frmPessoa(QWidget* pai) : QWidget(pai)
     campos->addRow(QStringLiteral("Número Documento Identificador:"), m_txtNumero);
     campos->addRow(QStringLiteral("Nome:"), m_txtNome);
     campos->addRow(QString(), m_checkOrdenador);
-    auto* cmdBuscar = botao(this, "cmdBuscar", QStringLiteral("Buscar"));
-    auto* cmdLimpar = botao(this, "cmdLimpar", QStringLiteral("Limpar"));
+    auto* cmdBuscar = Botao(this, QStringLiteral("cmdBuscar"), QStringLiteral("Buscar"));
+    auto* cmdLimpar = Botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("Limpar"));
     auto* busca = new QHBoxLayout;
     busca->addLayout(campos, 1);
     auto* botoesBusca = new QVBoxLayout;
@@ -74,14 +67,14 @@ frmPessoa::frmPessoa(QWidget* pai) : QWidget(pai)
     botoesBusca->addStretch();
     busca->addLayout(botoesBusca);
 
-    auto* cmdReImport = botao(this, "cmdReImport", QStringLiteral("Reimportar Dados"));
+    auto* cmdReImport = Botao(this, QStringLiteral("cmdReImport"), QStringLiteral("Reimportar Dados"));
     auto* cmdHTML =
-        botao(this, "cmdRelatorioHTML", QStringLiteral("&HTML"),
+        Botao(this, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"),
               QStringLiteral("Gerar listagem em HTML pronto para disponibilizar na internet."));
-    auto* cmdGravar = botao(this, "cmdGravar", QStringLiteral("&Gravar"));
-    auto* cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("E&xcluir"),
+    auto* cmdGravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                              QStringLiteral("Excluir linha selecionada."));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     for (QPushButton* b : {cmdReImport, cmdHTML, cmdGravar, cmdExcluir, cmdFechar})
@@ -106,6 +99,9 @@ frmPessoa::frmPessoa(QWidget* pai) : QWidget(pai)
             [this](int linha, BufferLinha& valores) { valores.copiaDaMatriz(m_linhas, linha); });
     connect(m_grid, &Grade::antesExclusao, this, &frmPessoa::antesExclusao);
     connect(m_grid, &Grade::exclusao, this, &frmPessoa::exclusao);
+    // A person typed and not recorded is asked about when the window closes.
+    m_alteracoes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
+    m_alteracoes->observa({m_cmbTipo, m_txtNumero, m_txtNome, m_checkOrdenador});
 
     Load();
 }
@@ -127,10 +123,12 @@ void frmPessoa::FormataGrid()
 {
     try {
         m_grid->removeColunas();
-        auto coluna = [this](const QString& titulo, int largura, bool marcacao = false) {
+        auto coluna = [this](const QString& titulo, int largura, TipoValor tipo = TipoValor::Texto,
+                             bool marcacao = false) {
             ColunaGrade c;
             c.titulo = titulo;
             c.largura = largura;
+            c.tipo = tipo;
             c.visivel = largura > 0;
             c.editavel = false;
             c.caixaMarcacao = marcacao;
@@ -139,9 +137,9 @@ void frmPessoa::FormataGrid()
         coluna(QStringLiteral("Documento Identificador"), 2200);
         coluna(QStringLiteral("Tipo Documento Identificador"), 2600);
         coluna(QStringLiteral("Nome"), 5000);
-        coluna(QStringLiteral("idTipoDocumentoIdentificador"), 0);
-        coluna(QStringLiteral("idPessoa"), 0);
-        coluna(QStringLiteral("É Ordenador e consta no Anexo 42"), 2800, true);
+        coluna(QStringLiteral("idTipoDocumentoIdentificador"), 0, TipoValor::Inteiro);
+        coluna(QStringLiteral("idPessoa"), 0, TipoValor::Inteiro);
+        coluna(QStringLiteral("É Ordenador e consta no Anexo 42"), 2800, TipoValor::Inteiro, true);
         m_grid->permiteInclusao(false);
         m_grid->permiteExclusao(true);
         m_linhas.redimensiona(int(Col::Ordenador), 0);
@@ -169,6 +167,7 @@ void frmPessoa::Limpar()
     m_txtNome->clear();
     m_txtNumero->clear();
     m_numeroGerado.clear();
+    m_alteracoes->limpa();
     m_cmbTipo->setCurrentIndex(Pessoas::CPF);
     aplicaTipo(Pessoas::CPF, true);
     Pessoas::Filtro f;
@@ -221,27 +220,24 @@ void frmPessoa::linhaClicada()
     const int linha = m_grid->linhaAtual();
     if (linha < 1) return;
     try {
-        auto campo = [&](Col c) {
-            const QString t = m_linhas.texto(int(c) - 1, linha);
-            return t;
-        };
         m_numeroGerado.clear();
-        m_txtNumero->setText(campo(Col::Documento));
-        m_txtNome->setText(campo(Col::Nome));
-        bool ok = false;
-        int codigo = campo(Col::CodigoTipo).toInt(&ok);
-        if (!ok || codigo < Pessoas::CPF || codigo > Pessoas::PessoaJuridicaEstrangeira)
+        m_txtNumero->setText(m_linhas.texto(Col::Documento, linha));
+        m_txtNome->setText(m_linhas.texto(Col::Nome, linha));
+        int codigo = int(m_linhas.inteiro(Col::CodigoTipo, linha));
+        if (m_linhas.nulo(Col::CodigoTipo, linha) || codigo < Pessoas::CPF ||
+            codigo > Pessoas::PessoaJuridicaEstrangeira)
             codigo = Pessoas::CPF;
         m_cmbTipo->setCurrentIndex(codigo);
         aplicaTipo(codigo, false);
         m_checkOrdenador->setChecked(codigo == Pessoas::CPF &&
-                                     m_linhas.valor(int(Col::Ordenador) - 1, linha).toInt() != 0);
+                                     m_linhas.inteiro(Col::Ordenador, linha) != 0);
+        m_alteracoes->limpa();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao selecionar Pessoa."));
     }
 }
 
-void frmPessoa::Gravar()
+bool frmPessoa::Gravar()
 {
     Pessoas::DadosPessoa d;
     if (m_cmbTipo->currentIndex() >= 0) d.tipo = m_cmbTipo->currentIndex();
@@ -262,18 +258,20 @@ void frmPessoa::Gravar()
                 m_checkOrdenador->setFocus();
                 break;
             }
-            return;
+            return false;
         }
         Pessoas::GravaPessoa(d);
         // The number is stored now: a later search looks for it.
         m_numeroGerado.clear();
+        m_alteracoes->limpa();
         MsgBox(QStringLiteral("Informações registradas com sucesso."), Botoes::Ok,
                Icone::Informacao, TituloVadu);
     } catch (const std::exception& e) {
         avisoErro(e);
-        return;
+        return false;
     }
     PreencheGrid();
+    return true;
 }
 
 bool frmPessoa::Excluir(const QString& documento, qint64 idPessoa)
@@ -306,10 +304,9 @@ void frmPessoa::antesExclusao(PedidoExclusao& pedido)
     }
     // Refused before the question: nothing would come of confirming.
     try {
-        const QString documento = m_linhas.texto(int(Col::Documento) - 1, linha);
-        const qint64 id = m_linhas.valor(int(Col::IdPessoa) - 1, linha).toLongLong();
-        if (const auto recusa = Pessoas::CriticaExclusao(
-                documento, id)) {
+        const QString documento = m_linhas.texto(Col::Documento, linha);
+        const qint64 id = m_linhas.inteiro(Col::IdPessoa, linha);
+        if (const auto recusa = Pessoas::CriticaExclusao(documento, id)) {
             MsgBox(recusa->texto, Botoes::Ok, Icone::Informacao, TituloErro);
             if (recusa->foco == Pessoas::Foco::Numero)
                 m_txtNumero->setFocus();
@@ -326,8 +323,8 @@ void frmPessoa::antesExclusao(PedidoExclusao& pedido)
 void frmPessoa::exclusao(int linha, bool& falhou)
 {
     try {
-        const QString documento = m_linhas.texto(int(Col::Documento) - 1, linha);
-        const qint64 id = m_linhas.valor(int(Col::IdPessoa) - 1, linha).toLongLong();
+        const QString documento = m_linhas.texto(Col::Documento, linha);
+        const qint64 id = m_linhas.inteiro(Col::IdPessoa, linha);
         if (!Excluir(documento, id)) {
             falhou = true;
             return;

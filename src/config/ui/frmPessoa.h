@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class AlteracoesPendentes;
 class BufferLinha;
 class Grade;
 class QCheckBox;
@@ -33,7 +34,7 @@ private:
     void Load();
     void Limpar();
     void Buscar();
-    void Gravar();
+    bool Gravar();
     void RelatorioHTML();
     void ReImport();
     void tipoEscolhido(int indice);
@@ -51,5 +52,6 @@ private:
     QCheckBox* m_checkOrdenador;
     Grade* m_grid;
     MatrizGrid m_linhas;
+    AlteracoesPendentes* m_alteracoes;
     QString m_numeroGerado; // the foreign number offered and not yet stored
 };

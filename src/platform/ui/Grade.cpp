@@ -2,6 +2,7 @@
 
 #include "GradeDelegado.h"
 #include "GradeModelo.h"
+#include "Formulario.h"
 #include "platform/Mensagens.h"
 
 #include <QHeaderView>
@@ -181,7 +182,7 @@ void Grade::aplicaColuna(int c)
 {
     const ColunaGrade& col = m_modelo->colunas().at(c);
     const bool oculta = !col.visivel || col.largura <= 0;
-    const int pixels = qMax(1, qRound(col.largura * logicalDpiX() / 1440.0));
+    const int pixels = Pixels(col.largura, this);
     setColumnHidden(c, oculta);
     if (!oculta) setColumnWidth(c, pixels);
     if (m_congelada) {

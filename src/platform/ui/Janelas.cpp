@@ -68,5 +68,4 @@ void Centraliza(QWidget& janela)
 
 } // namespace Janelas
 
-Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
+

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Ponteiro.h"
+
 #include <QCursor>
 #include <functional>
 
@@ -31,12 +33,4 @@ void Centraliza(QWidget& janela);
 
 } // namespace Janelas
 
-// Hourglass for a long operation; the arrow comes back when it goes, also on errors.
-class Ampulheta
-{
-public:
-    Ampulheta();
-    ~Ampulheta();
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
+// The hourglass of a long operation is Ampulheta (platform/Ponteiro.h).

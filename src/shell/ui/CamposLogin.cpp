@@ -1,5 +1,7 @@
 #include "CamposLogin.h"
 
+#include "platform/Mensagens.h"
+
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -60,6 +62,11 @@ void SelecionaAoFocar(QLineEdit& campo)
 void MaiusculasAoDigitar(QLineEdit& campo)
 {
     campo.setValidator(new Maiusculas(&campo));
+}
+
+void MostraErroCadastro(const Erro& e)
+{
+    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
 }
 
 void ConfiguraListaCadastro(QTableWidget& lista)

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+class Erro;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,8 @@ void SelecionaAoFocar(QLineEdit& campo);
 void MaiusculasAoDigitar(QLineEdit& campo);
 // The read-only list of the users and groups windows: whole rows selected, one at a time.
 void ConfiguraListaCadastro(QTableWidget& lista);
+// A list that could not be read: its description, title "Erro", exclamation.
+void MostraErroCadastro(const Erro& erro);
 // The code box of those windows: read-only, bold, at most `maximo` characters.
 void ConfiguraCampoCodigo(QLineEdit& campo, int maximo);
 // The layout of those windows: the list on top, the form under it, the buttons in a row.

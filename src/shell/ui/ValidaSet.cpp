@@ -1,5 +1,6 @@
 #include "ValidaSet.h"
 
+#include "platform/ui/Formulario.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Conversoes.h"
@@ -38,7 +39,7 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     m_numero = campo("txtnumeronf");
     m_serie = campo("txtserienf");
     m_data = campo("txtdataemissaonf");
-    m_data->setInputMask(QStringLiteral("99/99/9999;_"));
+    AplicaMascaraData(*m_data);
     m_valor = campo("txtvalornf");
     m_valor->setText(ValorVazio);
     m_cnpj = campo("txtcnpjemitentenf");

@@ -1,5 +1,6 @@
 #include "frmAnexosdoBim.h"
 
+#include "platform/ui/Formulario.h"
 #include "frmModificacoes.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
@@ -20,8 +21,6 @@ namespace {
 const QColor CorPreenchido(192, 255, 192);
 const QColor CorEmBranco(Qt::white);
 
-// Twips (1440 to the inch) at 96 dots per inch.
-int Pixels(int twips) { return twips / 15; }
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto)
 {
@@ -114,9 +113,9 @@ void frmAnexosdoBim::Load()
     m_grid->setHorizontalHeaderLabels(
         {QStringLiteral("Anexo"), QStringLiteral("Obrigatoriedade"),
          QStringLiteral("Alterações para ") + QString::number(AnoExercicio)});
-    m_grid->setColumnWidth(int(Coluna::Anexo), Pixels(6800));
-    m_grid->setColumnWidth(int(Coluna::Obrigatoriedade), Pixels(1500));
-    m_grid->setColumnWidth(int(Coluna::Alteracoes), Pixels(3100));
+    m_grid->setColumnWidth(int(Coluna::Anexo), Pixels(6800, this));
+    m_grid->setColumnWidth(int(Coluna::Obrigatoriedade), Pixels(1500, this));
+    m_grid->setColumnWidth(int(Coluna::Alteracoes), Pixels(3100, this));
     m_grid->setRowCount(0);
 
     CarregaPeriodoAberto();

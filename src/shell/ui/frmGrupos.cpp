@@ -1,5 +1,6 @@
 #include "frmGrupos.h"
 
+#include "platform/ui/Formulario.h"
 #include "CamposLogin.h"
 
 #include "platform/Mensagens.h"
@@ -22,26 +23,10 @@ namespace {
 
 enum class ColunaGrupos { Codigo, Descricao };
 
-constexpr int Pixels(int twips)
-{
-    return twips / 15;
-}
 
 // The permission number of a list entry.
 constexpr int PapelNumero = Qt::UserRole;
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-void mostraErroCarga(const Erro& e)
-{
-    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
-}
 
 } // namespace
 
@@ -54,8 +39,8 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     m_grade->setObjectName(QStringLiteral("grdGrupos"));
     m_grade->setColumnCount(2);
     m_grade->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
-    m_grade->setColumnWidth(int(ColunaGrupos::Codigo), Pixels(1000));
-    m_grade->setColumnWidth(int(ColunaGrupos::Descricao), Pixels(2000));
+    m_grade->setColumnWidth(int(ColunaGrupos::Codigo), Pixels(1000, this));
+    m_grade->setColumnWidth(int(ColunaGrupos::Descricao), Pixels(2000, this));
     ConfiguraListaCadastro(*m_grade);
 
     m_txtCod = new QLineEdit(this);
@@ -68,11 +53,11 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     m_lista->setToolTip(
         QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
 
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Novo"));
-    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
-    auto* cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("E&xcluir"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
 
     auto* form = new QFormLayout;
     auto linha = [&](const QString& legenda, QWidget* campo) {
@@ -111,7 +96,7 @@ void frmGrupos::carregaGrade()
                              new QTableWidgetItem(grupos[i].Descricao));
         }
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -126,7 +111,7 @@ void frmGrupos::carregaPermissoes()
             item->setCheckState(Qt::Unchecked);
         }
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -141,7 +126,7 @@ void frmGrupos::mostraGrupo(int linha)
         if (g && g->Codigo != CodigoGrupoAdministradores)
             catalogo = ListaPermissoes(Estado().BancoOrgao);
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
         return;
     }
     if (!g) return;

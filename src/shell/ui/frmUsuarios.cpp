@@ -1,5 +1,7 @@
 #include "frmUsuarios.h"
 
+#include "platform/ui/AlteracoesPendentes.h"
+#include "platform/ui/Formulario.h"
 #include "CamposLogin.h"
 #include "frmAlteraSenha.h"
 #include "platform/Mensagens.h"
@@ -22,24 +24,7 @@ namespace {
 
 enum class ColunaUsuarios { Codigo, Nome, Username };
 
-// The widths of the grid's columns, given in twips (15 to a pixel).
-constexpr int Pixels(int twips)
-{
-    return twips / 15;
-}
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
-{
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-void mostraErroCarga(const Erro& e)
-{
-    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
-}
 
 // The placeholder of a stored user's password: the real one is never read back.
 const QString SenhaOculta = QString(10, QLatin1Char(' '));
@@ -56,9 +41,9 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     m_grade->setColumnCount(3);
     m_grade->setHorizontalHeaderLabels(
         {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
-    m_grade->setColumnWidth(int(ColunaUsuarios::Codigo), Pixels(1000));
-    m_grade->setColumnWidth(int(ColunaUsuarios::Nome), Pixels(3000));
-    m_grade->setColumnWidth(int(ColunaUsuarios::Username), Pixels(1500));
+    m_grade->setColumnWidth(int(ColunaUsuarios::Codigo), Pixels(1000, this));
+    m_grade->setColumnWidth(int(ColunaUsuarios::Nome), Pixels(3000, this));
+    m_grade->setColumnWidth(int(ColunaUsuarios::Username), Pixels(1500, this));
     ConfiguraListaCadastro(*m_grade);
 
     m_txtCod = new QLineEdit(this);
@@ -79,12 +64,12 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     m_cmbGrupo->setToolTip(
         QStringLiteral("Grupo de Administração onde este usuário está inserido."));
 
-    auto* cmdAltSenha = botao(this, "cmdAltSenha", QStringLiteral("Alterar..."));
-    auto* cmdNovo = botao(this, "cmdNovo", QStringLiteral("&Novo"));
-    auto* cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
-    auto* cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("E&xcluir"));
-    auto* cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
-    auto* cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
+    auto* cmdAltSenha = Botao(this, QStringLiteral("cmdAltSenha"), QStringLiteral("Alterar..."));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
 
     auto* form = new QFormLayout;
     auto linha = [&](const QString& legenda, QWidget* campo, QWidget* lado = nullptr) {
@@ -117,10 +102,18 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     connect(cmdAjuda, &QPushButton::clicked, this,
             [] { ExibeAjudaContexto(ContextoAjudaUsuarios); });
 
+    m_alteracoes = new AlteracoesPendentes(*this, [this] { return grava(); });
+    m_alteracoes->observa({m_txtNome, m_txtUser, m_txtSenha, m_cmbGrupo});
+
     carregaGrupos();
     carregaGrade();
     m_cmbGrupo->setCurrentIndex(-1);
     Janelas::Centraliza(*this);
+}
+
+void frmUsuarios::reject()
+{
+    if (m_alteracoes->podeFechar()) QDialog::reject();
 }
 
 QString frmUsuarios::codigoUsuario() const
@@ -135,7 +128,7 @@ void frmUsuarios::carregaGrupos()
         for (const Grupo& g : ListaGruposDaTabela(Estado().BancoOrgao))
             m_cmbGrupo->addItem(g.Descricao, g.Codigo.toInt());
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -152,7 +145,7 @@ void frmUsuarios::carregaGrade()
             m_grade->setItem(i, int(ColunaUsuarios::Username), new QTableWidgetItem(u.Username));
         }
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
     }
 }
 
@@ -164,7 +157,7 @@ void frmUsuarios::mostraUsuario(int linha)
     try {
         u = LeUsuario(Estado().BancoOrgao, item->text());
     } catch (const Erro& e) {
-        mostraErroCarga(e);
+        MostraErroCadastro(e);
         return;
     }
     if (!u) return;
@@ -181,6 +174,7 @@ void frmUsuarios::mostraUsuario(int linha)
     m_txtSenha->setText(SenhaOculta);
     m_txtSenha->setReadOnly(true);
     m_txtNome->setFocus();
+    m_alteracoes->limpa();
 }
 
 void frmUsuarios::limpa()
@@ -195,11 +189,12 @@ void frmUsuarios::limpa()
 void frmUsuarios::novo()
 {
     limpa();
+    m_alteracoes->limpa();
     m_txtSenha->setReadOnly(false);
     m_txtNome->setFocus();
 }
 
-void frmUsuarios::grava()
+bool frmUsuarios::grava()
 {
     DadosUsuario d;
     d.Codigo = m_txtCod->text();
@@ -224,7 +219,10 @@ void frmUsuarios::grava()
     case CampoUsuario::Nenhum:
         break;
     }
-    if (r.gravado) carregaGrade();
+    if (!r.gravado) return false;
+    m_alteracoes->limpa();
+    carregaGrade();
+    return true;
 }
 
 void frmUsuarios::exclui()
@@ -232,11 +230,15 @@ void frmUsuarios::exclui()
     if (!ExcluiUsuario(Estado().BancoOrgao, m_txtCod->text())) return;
     carregaGrade();
     limpa();
+    m_alteracoes->limpa();
     m_txtNome->setFocus();
 }
 
 void frmUsuarios::alteraSenha()
 {
     frmAlteraSenha janela(m_txtCod->text(), this);
-    if (Janelas::ExibeModal(janela) == QDialog::Accepted) m_txtSenha->setText(janela.novaSenha());
+    if (Janelas::ExibeModal(janela) != QDialog::Accepted) return;
+    m_txtSenha->setText(janela.novaSenha());
+    // Set through the other window: not stored until "&Ok".
+    m_alteracoes->marca();
 }

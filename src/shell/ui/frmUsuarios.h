@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AlteracoesPendentes;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -20,13 +21,16 @@ public:
     QString codigoUsuario() const;
     QLineEdit* caixaSenha() const { return m_txtSenha; }
 
+    // "&Fechar", Esc and the close box: edits not yet saved are asked about first.
+    void reject() override;
+
 private:
     void carregaGrupos();
     void carregaGrade();
     void mostraUsuario(int linha);
     void limpa();
     void novo();
-    void grava();
+    bool grava();
     void exclui();
     void alteraSenha();
 
@@ -36,4 +40,5 @@ private:
     QLineEdit* m_txtUser;
     QLineEdit* m_txtSenha;
     QComboBox* m_cmbGrupo;
+    AlteracoesPendentes* m_alteracoes;
 };

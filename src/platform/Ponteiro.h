@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// The busy pointer for the routines of this library, which hold no widgets: the
-// windows layer installs the real pointer (an override cursor) at start; without
+// The busy pointer, for the logic (which holds no widgets) and the windows alike:
+// the program installs the real pointer (an override cursor) at start; without
 // one nothing changes on screen. Tests install one that records what was asked.
 namespace Ponteiro {
 
@@ -27,3 +27,5 @@ public:
 };
 
 } // namespace Ponteiro
+
+using Ampulheta = Ponteiro::Ampulheta;

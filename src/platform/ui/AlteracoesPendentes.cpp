@@ -1,0 +1,59 @@
+#include "AlteracoesPendentes.h"
+
+#include "platform/Mensagens.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+AlteracoesPendentes::AlteracoesPendentes(QWidget& janela, std::function<bool()> grava)
+    : QObject(&janela), m_janela(&janela), m_grava(std::move(grava))
+{
+    // A dialog's close box goes through its reject(), which asks.
+    if (!qobject_cast<QDialog*>(&janela)) janela.installEventFilter(this);
+}
+
+void AlteracoesPendentes::observa(std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* c : controles) {
+        // Only what the user does counts: what the window writes is no edit.
+        if (auto* caixa = qobject_cast<QLineEdit*>(c))
+            connect(caixa, &QLineEdit::textEdited, this, [this] { marca(); });
+        else if (auto* lista = qobject_cast<QComboBox*>(c))
+            connect(lista, &QComboBox::activated, this, [this] { marca(); });
+        else if (auto* botao = qobject_cast<QAbstractButton*>(c))
+            connect(botao, &QAbstractButton::clicked, this, [this] { marca(); });
+    }
+}
+
+bool AlteracoesPendentes::podeFechar()
+{
+    if (!m_pendentes || m_perguntando) return true;
+    QScopedValueRollback guarda(m_perguntando, true);
+    const QString titulo = m_janela ? m_janela->windowTitle() : QString();
+    switch (MsgBox(QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "
+                                  "alterações antes de fechar?"),
+                   Botoes::SimNaoCancelar, Icone::Pergunta, titulo)) {
+    case Resposta::Sim:
+        if (!m_grava || !m_grava()) return false;
+        m_pendentes = false;
+        return true;
+    case Resposta::Nao:
+        m_pendentes = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AlteracoesPendentes::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_janela && evento->type() == QEvent::Close && !podeFechar()) {
+        evento->ignore();
+        return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+}

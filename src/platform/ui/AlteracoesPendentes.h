@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+// A window's edits not yet saved, and the question before they are dropped.
+// Watches the edits the user makes in the controls given (text boxes, lists,
+// check boxes); the window marks edits made otherwise (a password set through
+// another window) with marca() and clears them after a load or a save with
+// limpa(). Closing the window (its close box, or a QWidget window's close())
+// with edits pending asks "Deseja gravar as alterações antes de fechar?": Sim
+// saves through `grava` (a failed save keeps the window open), Não drops them,
+// Cancelar keeps the window open. A dialog calls podeFechar() from its reject().
+class AlteracoesPendentes : public QObject
+{
+public:
+    AlteracoesPendentes(QWidget& janela, std::function<bool()> grava);
+
+    void observa(std::initializer_list<QWidget*> controles);
+    void marca() { m_pendentes = true; }
+    void limpa() { m_pendentes = false; }
+    bool pendentes() const { return m_pendentes; }
+    // Asks when edits are pending; answers whether the window may close.
+    bool podeFechar();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QPointer<QWidget> m_janela;
+    std::function<bool()> m_grava;
+    bool m_pendentes = false;
+    bool m_perguntando = false;
+};

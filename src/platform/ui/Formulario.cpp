@@ -1,0 +1,38 @@
+#include "Formulario.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica)
+{
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    if (!dica.isEmpty()) b->setToolTip(dica);
+    return b;
+}
+
+QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo)
+{
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    if (maximo > 0) c->setMaxLength(maximo);
+    return c;
+}
+
+void AplicaMascaraData(QLineEdit& caixa)
+{
+    caixa.setInputMask(MascaraData);
+}
+
+int Pixels(int twips, const QWidget* referencia)
+{
+    double dpi = 96.0;
+    if (referencia)
+        dpi = referencia->logicalDpiX();
+    else if (const QScreen* tela = QGuiApplication::primaryScreen())
+        dpi = tela->logicalDotsPerInchX();
+    return qMax(1, qRound(twips * dpi / 1440.0));
+}

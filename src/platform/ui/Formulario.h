@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Building blocks of the windows built in code: named controls (so that tests
+// find them), the masks the forms share and sizes given in twips.
+
+// A push button named as the window's controls are; it does not take Enter
+// unless the window makes it the default one.
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda,
+                   const QString& dica = {});
+// A text box named as the window's controls are; maximo 0: no limit.
+QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo = 0);
+
+// The date mask dd/mm/yyyy of the forms' date boxes.
+inline const QString MascaraData = QStringLiteral("99/99/9999;_");
+void AplicaMascaraData(QLineEdit& caixa);
+
+// Twips (1440 to the inch) in pixels at the resolution of the widget's screen
+// (the primary screen's without a widget).
+int Pixels(int twips, const QWidget* referencia = nullptr);
