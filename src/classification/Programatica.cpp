@@ -2,7 +2,7 @@
 
 #include "Classificacao.h"
 #include "platform/Mensagens.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 #include "store/CriticasRegistros.h"

@@ -204,7 +204,7 @@ Consulta UnidadesBusca(const QString& codigo, const QString& nome)
     QVariantList p;
     if (!nome.isEmpty()) {
         condicoes << QStringLiteral("u.nome LIKE ? ESCAPE '\\'");
-        p << Consultas::PadraoContem(nome.trimmed());
+        p << PadraoContem(nome.trimmed());
     }
     if (!codigo.trimmed().isEmpty()) {
         condicoes << QStringLiteral("o.codigo || u.codigo = ?");
@@ -237,12 +237,12 @@ Consulta ProgramasBusca(const QString& programa, const QString& projeto, const Q
     }
     if (!projeto.trimmed().isEmpty()) {
         condicoes << QStringLiteral("j.codigo LIKE ? ESCAPE '\\'");
-        p << Consultas::PadraoContem(projeto.trimmed());
+        p << PadraoContem(projeto.trimmed());
         periodo();
     }
     if (!descricao.trimmed().isEmpty()) {
         condicoes << QStringLiteral("j.descricao LIKE ? ESCAPE '\\'");
-        p << Consultas::PadraoContem(descricao.trimmed());
+        p << PadraoContem(descricao.trimmed());
         periodo();
     }
     QString sql = JuncaoProjetos;

@@ -3,7 +3,7 @@
 #include "classification/Classificacao.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"

@@ -3,7 +3,7 @@
 #include "classification/Classificacao.h"
 #include "config/Consultas.h"
 #include "platform/Mensagens.h"
-#include "provisioning/Ponteiro.h"
+#include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Somas.h"
@@ -259,11 +259,11 @@ Consulta CodigosBusca(const QString& codigo, const QString& descricao)
     QVariantList p;
     if (!codigo.trimmed().isEmpty()) {
         condicoes << QStringLiteral("codigo LIKE ? ESCAPE '\\'");
-        p << Consultas::PadraoContem(codigo.trimmed());
+        p << PadraoContem(codigo.trimmed());
     }
     if (!descricao.trimmed().isEmpty()) {
         condicoes << QStringLiteral("descricao LIKE ? ESCAPE '\\'");
-        p << Consultas::PadraoContem(descricao.trimmed());
+        p << PadraoContem(descricao.trimmed());
     }
     QString sql = QStringLiteral("SELECT codigo, descricao FROM tabReceitaCodigoNovo ");
     if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');

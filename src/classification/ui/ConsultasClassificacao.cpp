@@ -1,5 +1,6 @@
 #include "ConsultasClassificacao.h"
 
+#include "platform/ui/Formulario.h"
 #include "classification/Seletores.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -34,11 +35,11 @@ QLineEdit* ConsultaClassificacao::adicionaFiltro(const QString& nome, const QStr
 
 void ConsultaClassificacao::concluiFiltros(bool novaConsulta)
 {
-    auto* cmdConsultar = BotaoConsulta(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     m_grade->addWidget(cmdConsultar, 0, 2);
     connect(cmdConsultar, &QPushButton::clicked, this, &ConsultaClassificacao::Consultar);
     if (novaConsulta) {
-        auto* cmdNovo = BotaoConsulta(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+        auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
         m_grade->addWidget(cmdNovo, 1, 2);
         connect(cmdNovo, &QPushButton::clicked, this, [this] {
             for (QLineEdit* c : m_caixas)

@@ -1,5 +1,6 @@
 #include "FrmClassProgramatica.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -57,7 +58,7 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
     m_gradeProjeto->confirmaExclusao(false);
 
     const auto botao = [this](const char* nome, const char* legenda) {
-        return BotaoConsulta(this, QString::fromLatin1(nome), QString::fromUtf8(legenda));
+        return Botao(this, QString::fromLatin1(nome), QString::fromUtf8(legenda));
     };
     QPushButton* gravar = botao("cmdGravar", "&Gravar");
     QPushButton* excluir = botao("cmdExcluir", "E&xcluir");

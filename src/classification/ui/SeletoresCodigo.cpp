@@ -1,5 +1,6 @@
 #include "SeletoresCodigo.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
@@ -23,9 +24,9 @@ SeletorCodigo::SeletorCodigo(const QString& nome, const QString& titulo, QWidget
     m_listas = new QGridLayout;
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    auto* cmdOk = BotaoConsulta(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    auto* cmdFechar = BotaoConsulta(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* cmdAjuda = BotaoConsulta(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     for (QPushButton* b : {cmdOk, cmdFechar, cmdAjuda})
         botoes->addWidget(b);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "frmCadFontes.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -88,11 +89,11 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     nota->setObjectName(QStringLiteral("Label1"));
     nota->setWordWrap(true);
     al->addWidget(nota, 1);
-    m_gravar = BotaoConsulta(frameAcoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    m_excluir = BotaoConsulta(frameAcoes, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    m_importar = BotaoConsulta(frameAcoes, QStringLiteral("Command1"), QStringLiteral("Importar do Bimestre Anterior"));
-    auto* ajuda = BotaoConsulta(frameAcoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* fechar = BotaoConsulta(frameAcoes, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    m_gravar = Botao(frameAcoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    m_excluir = Botao(frameAcoes, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    m_importar = Botao(frameAcoes, QStringLiteral("Command1"), QStringLiteral("Importar do Bimestre Anterior"));
+    auto* ajuda = Botao(frameAcoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* fechar = Botao(frameAcoes, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     for (QPushButton* b : {m_gravar, m_excluir, m_importar, ajuda, fechar})
         al->addWidget(b);
 

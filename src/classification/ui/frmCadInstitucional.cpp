@@ -1,5 +1,6 @@
 #include "frmCadInstitucional.h"
 
+#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -36,13 +37,13 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
     auto* al = new QHBoxLayout(acoes);
     al->addStretch(1);
-    auto* excluir = BotaoConsulta(acoes, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* sair = BotaoConsulta(acoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    auto* gravarSair = BotaoConsulta(acoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar e Sair"));
-    auto* ajuda = BotaoConsulta(acoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* anexo42 = BotaoConsulta(acoes, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"));
+    auto* excluir = Botao(acoes, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    auto* sair = Botao(acoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    auto* gravarSair = Botao(acoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar e Sair"));
+    auto* ajuda = Botao(acoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* anexo42 = Botao(acoes, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"));
     // Shown by nothing: the Annex 38 receipts come with the start-up's refresh.
-    auto* anexo38 = BotaoConsulta(acoes, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"));
+    auto* anexo38 = Botao(acoes, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"));
     anexo38->hide();
     for (QPushButton* b : {excluir, sair, gravarSair, ajuda, anexo42, anexo38})
         al->addWidget(b);

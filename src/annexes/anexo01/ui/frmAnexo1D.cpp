@@ -1,5 +1,6 @@
 #include "frmAnexo1D.h"
 
+#include "platform/ui/Formulario.h"
 #include "annexes/anexo01/Anexo02.h"
 #include "annexes/anexo01/Celulas.h"
 #include "classification/ui/LinhasGrade.h"
@@ -69,10 +70,10 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : QWidget(pai)
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* bl = new QHBoxLayout(frame);
     bl->addStretch(1);
-    auto* ajuda = BotaoConsulta(frame, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* excluir = BotaoConsulta(frame, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* gravar = BotaoConsulta(frame, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    auto* fechar = BotaoConsulta(frame, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* ajuda = Botao(frame, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* excluir = Botao(frame, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    auto* gravar = Botao(frame, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    auto* fechar = Botao(frame, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     for (QPushButton* b : {ajuda, excluir, gravar, fechar})
         bl->addWidget(b);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "frmAnexo1R.h"
 
+#include "platform/ui/Formulario.h"
 #include "annexes/anexo01/Celulas.h"
 #include "classification/ui/LinhasGrade.h"
 #include "platform/Mensagens.h"
@@ -77,8 +78,8 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : QWidget(pai)
     auto* f1 = new QGroupBox(aba1);
     auto* b1 = new QHBoxLayout(f1);
     b1->addStretch(1);
-    auto* excluir = BotaoConsulta(f1, QStringLiteral("Command1"), QStringLiteral("&Excluir"));
-    auto* gravar = BotaoConsulta(f1, QStringLiteral("Command2"), QStringLiteral("&Gravar"));
+    auto* excluir = Botao(f1, QStringLiteral("Command1"), QStringLiteral("&Excluir"));
+    auto* gravar = Botao(f1, QStringLiteral("Command2"), QStringLiteral("&Gravar"));
     b1->addWidget(excluir);
     b1->addWidget(gravar);
     l1->addWidget(f1);
@@ -88,9 +89,9 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : QWidget(pai)
     auto* f2 = new QGroupBox(aba2);
     auto* b2 = new QHBoxLayout(f2);
     b2->addStretch(1);
-    auto* ajuda = BotaoConsulta(f2, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* fechar = BotaoConsulta(f2, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* gravar2 = BotaoConsulta(f2, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    auto* ajuda = Botao(f2, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* fechar = Botao(f2, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* gravar2 = Botao(f2, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     fechar->hide();
     for (QPushButton* b : {ajuda, fechar, gravar2})
         b2->addWidget(b);
@@ -322,8 +323,8 @@ frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
     m_txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
     m_txtOrgao = new QLineEdit(this);
     m_txtOrgao->setObjectName(QStringLiteral("txtOrgao"));
-    auto* cmdConsultar = BotaoConsulta(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
-    auto* cmdNovo = BotaoConsulta(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
     auto* filtros = new QGridLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Codigo:"), this), 0, 0);
     filtros->addWidget(m_txtCodigo, 0, 1);
