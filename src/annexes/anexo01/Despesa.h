@@ -96,7 +96,7 @@ QString DescricaoNatureza(const QString& natureza);
 QString DescricaoSubfuncao(const QString& funcional);
 QString DescricaoProjeto(const QString& programa, const QString& projeto);
 // A municipal source of the open period: its description, or its composed one
-// ("use. group. specification") when its own is empty; nullopt-like empty
+// ("use. group. detail") when its own is empty; nullopt-like empty
 // `encontrada` when the period has no such source.
 QString DescricaoFonteMunicipal(const QString& codigo, bool* encontrada);
 
