@@ -1,0 +1,624 @@
+#include "CadeiaAnexo14.h"
+
+#include "config/Periodos.h"
+#include "platform/Banco.h"
+#include "platform/Valores.h"
+#include "shell/Estado.h"
+#include "store/SaldosAnexo14.h"
+#include "store/ValoresBanco.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QVariant>
+#include <optional>
+
+namespace Anexo14 {
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+QVariant id(qint64 v)
+{
+    return v == 0 ? QVariant() : QVariant(v);
+}
+
+QVariant data(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QVariant texto(const QString& t)
+{
+    return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
+}
+
+QString agora()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// An amount text of the balance routines read back as a number.
+Moeda valorDe(const QString& t)
+{
+    return LeValor(t).value_or(Moeda());
+}
+
+QString n(qint64 v)
+{
+    return QString::number(v);
+}
+
+Resultado recusa(const QString& mensagem)
+{
+    return Resultado{false, mensagem, 0};
+}
+
+Resultado aceita(qint64 i)
+{
+    return Resultado{true, QString(), i};
+}
+
+// Where each level is kept and what it hangs on.
+struct Tabela
+{
+    QString nome, chave, pai, valor;
+    QString msgOutroBimestre; // empty: rows of other periods may be changed
+};
+
+Tabela tabela(Nivel nivel)
+{
+    switch (nivel) {
+    case Nivel::Empenho:
+        return {QStringLiteral("tabAnexo14Movimento"),
+                QStringLiteral("idAnexo14Empenho"),
+                {},
+                QStringLiteral("valor_empenho"),
+                QStringLiteral("Não é possível alterar dados de bimestres anteriores")};
+    case Nivel::Liquidacao:
+        return {QStringLiteral("tabAnexo14_Liquidacao"),
+                QStringLiteral("idAnexo14Liquidacao"),
+                QStringLiteral("Anexo14Empenho_idAnexo14Empenho"),
+                QStringLiteral("valor_liquidacao"),
+                {}};
+    case Nivel::Pagamento:
+        return {QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("idAnexo14Pagamento"),
+                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
+                QStringLiteral("valor_pagamento"),
+                QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")};
+    case Nivel::AnulacaoEmpenho:
+        return {QStringLiteral("tabAnexo14Anulacoes"), QStringLiteral("idAnexo14Anulacao"),
+                QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
+                QStringLiteral("valor_anulado"),
+                QStringLiteral(
+                    "Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre")};
+    case Nivel::AnulacaoLiquidacao:
+        return {QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
+                QStringLiteral("idAnexo14AnulacaoLiquidacao"),
+                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
+                QStringLiteral("valor_anulado"),
+                QStringLiteral(
+                    "Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre")};
+    case Nivel::AnulacaoPagamento:
+        return {
+            QStringLiteral("tabAnexo14AnulacaoPagamento"), QStringLiteral("idAnulacaoPagamento"),
+            QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"), QStringLiteral("valor_anulado"),
+            QStringLiteral(
+                "Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre")};
+    }
+    return {};
+}
+
+Nivel nivelPai(Nivel nivel)
+{
+    switch (nivel) {
+    case Nivel::Pagamento:
+    case Nivel::AnulacaoLiquidacao:
+        return Nivel::Liquidacao;
+    case Nivel::AnulacaoPagamento:
+        return Nivel::Pagamento;
+    default:
+        return Nivel::Empenho;
+    }
+}
+
+// The stored row's period and parent; nothing when the row is not there.
+struct Guardado
+{
+    QString bimestre;
+    qint64 pai = 0;
+    Moeda valor;
+};
+
+std::optional<Guardado> guardado(Nivel nivel, qint64 chave)
+{
+    const Tabela t = tabela(nivel);
+    const Consulta c = banco().consulta(
+        QStringLiteral("SELECT bimestre_referencia, %1, %2 FROM %3 WHERE %4 = ?")
+            .arg(t.pai.isEmpty() ? QStringLiteral("0") : t.pai, t.valor, t.nome, t.chave),
+        {chave});
+    if (c.eof()) return std::nullopt;
+    return Guardado{c.texto(0), c.inteiro(1), Moeda::deBruto(c.valor(2).toLongLong())};
+}
+
+bool bimestreFechado(const QString& bimestre)
+{
+    return banco()
+               .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
+                                       "BimReferencia = ? AND Situacao = ?"),
+                        {bimestre, Periodos::Fechado})
+               .toLongLong() > 0;
+}
+
+// Whether a stored row may be changed; the refusal's text otherwise.
+QString podeAlterar(Nivel nivel, const Guardado& g)
+{
+    if (bimestreFechado(g.bimestre)) return MsgBimestreFechado;
+    const QString msg = tabela(nivel).msgOutroBimestre;
+    if (!msg.isEmpty() && g.bimestre != Estado().BimReferenciaAtual) return msg;
+    return {};
+}
+
+QString podeInserir()
+{
+    return bimestreFechado(Estado().BimReferenciaAtual) ? MsgBimestreFechado : QString();
+}
+
+// --- The invariants, read back from the tables inside the operation's transaction.
+
+// The commitments whose current value a change of this one can move: itself and
+// those sharing its note (a reinforcement adds to the others of its note).
+QSet<qint64> grupoEmpenho(qint64 idEmpenho)
+{
+    QSet<qint64> ids{idEmpenho};
+    const Consulta c = banco().consulta(
+        QStringLiteral("SELECT b.idAnexo14Empenho FROM tabAnexo14Movimento a JOIN "
+                       "tabAnexo14Movimento b ON COALESCE(b.nota_empenho, '') = "
+                       "COALESCE(a.nota_empenho, '') COLLATE NOCASE WHERE a.idAnexo14Empenho = ?"),
+        {idEmpenho});
+    for (Consulta l = c; !l.eof(); l.proximo())
+        ids.insert(l.inteiro(0));
+    return ids;
+}
+
+QString verificaEmpenho(qint64 idEmpenho, Nivel origem)
+{
+    if (!guardado(Nivel::Empenho, idEmpenho)) return {};
+    const QString i = n(idEmpenho);
+    const Moeda valor = valorDe(RetornaValorEmpenho(i));
+    const Moeda anulado = valorDe(SomaAnulacoesEmpenho(i));
+    if (anulado > valor)
+        return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
+                              "empenhado.");
+    if (valorDe(RetornaLiquidadoEmpenho(i)) > valorDe(RetornaValorAtualEmpenho(i)))
+        return origem == Nivel::AnulacaoEmpenho
+                   ? MsgAnulacaoDeixaEmpenhoMenor
+                   : QStringLiteral("Somatório excedente ao valor empenhado.");
+    return {};
+}
+
+QString verificaGrupo(const QSet<qint64>& ids, Nivel origem)
+{
+    for (qint64 e : ids) {
+        const QString m = verificaEmpenho(e, origem);
+        if (!m.isEmpty()) return m;
+    }
+    return {};
+}
+
+Moeda parcela(const QString& idLiquidacao, qint16 p)
+{
+    return valorDe(SomaPagamentosLiquidacao(idLiquidacao, p));
+}
+
+QString verificaLiquidacao(qint64 idLiquidacao, Nivel origem)
+{
+    const auto g = guardado(Nivel::Liquidacao, idLiquidacao);
+    if (!g) return {};
+    const QString i = n(idLiquidacao);
+    if (valorDe(SomaAnulacoesLiquidacao(i)) > g->valor)
+        return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
+                              "liquidado.");
+    if (parcela(i, ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
+        return origem == Nivel::AnulacaoLiquidacao
+                   ? MsgAnulacaoDeixaLiquidacaoMenor
+                   : QStringLiteral("Somatório excedente ao valor liquidado.");
+    if (parcela(i, ParcelaPagamento::Deducoes) - parcela(i, ParcelaPagamento::DeducoesAnuladas) >
+        parcela(i, ParcelaPagamento::Retencoes) - parcela(i, ParcelaPagamento::RetencoesAnuladas))
+        return QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções.");
+    return verificaGrupo(grupoEmpenho(g->pai), origem);
+}
+
+QString verificaPagamento(qint64 idPagamento, Nivel origem)
+{
+    const auto g = guardado(Nivel::Pagamento, idPagamento);
+    if (!g) return {};
+    if (valorDe(SomaAnulacoesPagamento(n(idPagamento))) > g->valor)
+        return QStringLiteral("Não é possível anular esse valor. Somatório excede ao valor do "
+                              "Pagamento.");
+    return verificaLiquidacao(g->pai, origem);
+}
+
+// Everything a row of this level bounds or is bounded by, from the row upward.
+QString verifica(Nivel nivel, qint64 chave, Nivel origem)
+{
+    switch (nivel) {
+    case Nivel::Empenho:
+        return verificaGrupo(grupoEmpenho(chave), origem);
+    case Nivel::Liquidacao:
+        return verificaLiquidacao(chave, origem);
+    case Nivel::Pagamento:
+        return verificaPagamento(chave, origem);
+    default:
+        break;
+    }
+    return {};
+}
+
+// A new amount must be above zero: a negative one would undo the bounds.
+const QString MsgValor = QStringLiteral("Informe um valor maior que zero.");
+
+// The single annulment larger than what it annuls, refused with the level's text.
+QString anulacaoMaiorQuePai(Nivel nivel, const Anulacao& a)
+{
+    const auto pai = guardado(nivelPai(nivel), a.idPai);
+    if (!pai) return MsgPaiInexistente;
+    if (a.valor <= pai->valor) return {};
+    switch (nivel) {
+    case Nivel::AnulacaoEmpenho:
+        return QStringLiteral("Não é possível anular um valor maior que o empenho.");
+    case Nivel::AnulacaoLiquidacao:
+        return QStringLiteral("Não é possível anular um valor maior que a liquidação.");
+    default:
+        return QStringLiteral("Não é possível anular um valor maior que o pagamento.");
+    }
+}
+
+// Runs the write and the checks in one transaction; commits only when all hold.
+template <typename Escrita> Resultado executa(Escrita escrita)
+{
+    Transacao transacao(banco());
+    Resultado r = escrita();
+    if (r.aceito) transacao.confirma();
+    return r;
+}
+
+QString notaEmpenho(qint64 idEmpenho)
+{
+    return banco()
+        .escalar(QStringLiteral("SELECT nota_empenho FROM tabAnexo14Movimento WHERE "
+                                "idAnexo14Empenho = ?"),
+                 {idEmpenho})
+        .toString();
+}
+
+QVariantList colunasEmpenho(const Empenho& e)
+{
+    return {texto(e.processoDespesa),
+            id(e.tipoProcedimento),
+            texto(e.reciboLicitacao),
+            data(e.dataProcedimento),
+            texto(e.nota),
+            id(e.tipoEmpenho),
+            data(e.dataEmpenho),
+            QVariant::fromValue(e.valor),
+            id(e.credor),
+            id(e.unidade),
+            id(e.funcao),
+            id(e.subfuncao),
+            id(e.projeto),
+            id(e.categoria),
+            id(e.grupo),
+            id(e.modalidade),
+            id(e.elemento),
+            id(e.desdobramento),
+            id(e.fonte),
+            id(e.ordenador),
+            id(e.recursoVinculado),
+            texto(e.justificativa),
+            agora()};
+}
+
+const QString ColunasEmpenho = QStringLiteral(
+    "numero_processo_despesa, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
+    "numero_recibo_licitacao, data_procedimento_licitatorio, nota_empenho, "
+    "TipoEmpenho_idTipoEmpenho, data_empenho, valor_empenho, Pessoa_idPessoa_Credor, "
+    "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+    "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao, "
+    "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca, "
+    "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, "
+    "ClassificacaoNaturezaCategoriaEconomica_id, ClassificacaoNaturezaGrupoNaturezaDespesa_id, "
+    "ClassificacaoNaturezaModalidadeAplicacao_id, ClassificacaoNaturezaElementoDespesa_id, "
+    "ClassificacaoNaturezaDesdobramentoDespesa_id, Fonte_idFonte, Pessoa_idPessoa_Ordenador, "
+    "RecursoVinculado_idRecursoVinculado, justificativa, hora_insert_registro");
+
+// The column lists are kept as one text each, read here as the names they hold.
+QStringList nomes(const QString& colunas)
+{
+    QStringList lista;
+    for (const QString& c : colunas.split(QLatin1Char(',')))
+        lista << c.trimmed();
+    return lista;
+}
+
+QString sqlInsercao(const QString& tabela, const QString& colunas)
+{
+    return SqlInsercao(tabela, QStringList{QStringLiteral("bimestre_referencia")} + nomes(colunas));
+}
+
+QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QString& chave)
+{
+    return SqlAtualizacao(tabela, nomes(colunas), chave);
+}
+
+bool duplicado(const Empenho& e, qint64 alemDe)
+{
+    if (e.tipoEmpenho == 4) return false;
+    return banco()
+               .escalar(QStringLiteral(
+                            "SELECT count(*) FROM tabAnexo14Movimento WHERE "
+                            "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
+                            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+                            "COALESCE(nota_empenho, '') = ? COLLATE NOCASE AND "
+                            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
+                            "AND TipoEmpenho_idTipoEmpenho IS ? AND "
+                            "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 AND "
+                            "idAnexo14Empenho <> ?"),
+                        {texto(e.processoDespesa).toString(), id(e.tipoProcedimento),
+                         texto(e.nota).toString(), id(e.unidade), id(e.tipoEmpenho), alemDe})
+               .toLongLong() > 0;
+}
+
+const QString ColunasLiquidacao = QStringLiteral(
+    "TipoDocumentoFiscal_idTipoDocumentoFiscal, numero_processo_pagamento, "
+    "numero_documento_fiscal, numero_serie_documento_fiscal, data_emissao_documento_fiscal, "
+    "numero_chave, valor_faturado, numero_documento_liquidacao, data_liquidacao, "
+    "valor_liquidacao, Pessoa_idPessoa_credor, Pessoa_idPessoa_responsavel, "
+    "datahora_insert_registro");
+
+QVariantList colunasLiquidacao(const Liquidacao& l)
+{
+    return {id(l.tipoDocumentoFiscal),
+            texto(l.processoPagamento),
+            texto(l.numeroDocumentoFiscal),
+            texto(l.serieDocumentoFiscal),
+            data(l.dataEmissaoDocumentoFiscal),
+            texto(l.chave),
+            QVariant::fromValue(l.valorFaturado),
+            texto(l.numeroDocumentoLiquidacao),
+            data(l.dataLiquidacao),
+            QVariant::fromValue(l.valor),
+            id(l.credor),
+            id(l.responsavel),
+            agora()};
+}
+
+const QString ColunasPagamento =
+    QStringLiteral("Anexo26ContaBancaria_idContaBancaria, documento_pagamento_numero, "
+                   "documento_pagamento_tipo, documento_pagamento_data, Pessoa_idPessoa_credor, "
+                   "valor_pagamento, retencao_idRetencao");
+
+QVariantList colunasPagamento(const Pagamento& p)
+{
+    return {id(p.contaBancaria), texto(p.numeroDocumento),     texto(p.tipoDocumento), data(p.data),
+            id(p.credor),        QVariant::fromValue(p.valor), id(p.retencao)};
+}
+
+QString colunasAnulacao(Nivel nivel)
+{
+    QString c = QStringLiteral("nota_anulacao, valor_anulado, motivo_anulacao, data_anulacao, "
+                               "datahora_insert_registro");
+    if (nivel == Nivel::AnulacaoEmpenho) c += QStringLiteral(", numero_empenho");
+    if (nivel == Nivel::AnulacaoLiquidacao) c += QStringLiteral(", numero_doc_liquidacao");
+    return c;
+}
+
+QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
+{
+    QVariantList v{texto(a.nota), QVariant::fromValue(a.valor), texto(a.motivo), data(a.data),
+                   agora()};
+    if (nivel != Nivel::AnulacaoPagamento) v << texto(a.referencia);
+    return v;
+}
+
+// What still hangs on a row, as the refusal of its delete; empty when nothing.
+QString filhos(Nivel nivel, qint64 chave)
+{
+    auto existe = [](const QString& sql, qint64 c) {
+        return banco().escalar(sql, {c}).toLongLong() > 0;
+    };
+    switch (nivel) {
+    case Nivel::Empenho: {
+        const QString nota = notaEmpenho(chave);
+        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
+                                  "Anexo14Movimento_idAnexo14Empenho = ?"),
+                   chave))
+            return QStringLiteral("Existem Anulações referentes ao Empenho : ") + nota;
+        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento p JOIN "
+                                  "tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                                  "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                                  "l.Anexo14Empenho_idAnexo14Empenho = ?"),
+                   chave))
+            return QStringLiteral("Existem Pagamentos referentes ao Empenho :  ") + nota;
+        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao WHERE "
+                                  "Anexo14Empenho_idAnexo14Empenho = ?"),
+                   chave))
+            return QStringLiteral("Existem Liquidações referentes ao Empenho : ") + nota;
+        return {};
+    }
+    case Nivel::Liquidacao: {
+        const QString doc =
+            banco()
+                .escalar(QStringLiteral("SELECT numero_documento_liquidacao FROM "
+                                        "tabAnexo14_Liquidacao WHERE idAnexo14Liquidacao = ?"),
+                         {chave})
+                .toString();
+        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_AnulacaoLiquidacao WHERE "
+                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+                   chave))
+            return QStringLiteral("Existem anulações referentes à liquidação : ") + doc;
+        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
+                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+                   chave))
+            return QStringLiteral("Existem pagamentos referentes à liquidação : ") + doc;
+        return {};
+    }
+    case Nivel::Pagamento:
+        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14AnulacaoPagamento WHERE "
+                                  "Anexo14Pagamento_idAnexo14Pagamento = ?"),
+                   chave))
+            return QStringLiteral("Existem anulações referentes ao pagamento : ") +
+                   banco()
+                       .escalar(QStringLiteral("SELECT documento_pagamento_numero FROM "
+                                               "tabAnexo14_Pagamento WHERE "
+                                               "idAnexo14Pagamento = ?"),
+                                {chave})
+                       .toString();
+        return {};
+    default:
+        return {};
+    }
+}
+
+// Inserts a row under its parent, then checks the parent's chain.
+Resultado insereFilho(Nivel nivel, qint64 idPai, const QString& colunas, QVariantList valores)
+{
+    return executa([&] {
+        if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
+        if (!guardado(nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
+        const Tabela t = tabela(nivel);
+        valores.prepend(idPai);
+        valores.prepend(Estado().BimReferenciaAtual);
+        banco().executa(sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + colunas), valores);
+        const qint64 novo = banco().ultimoId();
+        const QString m = verifica(nivelPai(nivel), idPai, nivel);
+        if (!m.isEmpty()) return recusa(m);
+        return aceita(novo);
+    });
+}
+
+// Rewrites a stored row (never its parent or period), then checks its chain.
+Resultado atualizaFilho(Nivel nivel, qint64 chave, const QString& colunas, QVariantList valores)
+{
+    return executa([&] {
+        const auto g = guardado(nivel, chave);
+        if (!g) return recusa(MsgRegistroInexistente);
+        if (const QString m = podeAlterar(nivel, *g); !m.isEmpty()) return recusa(m);
+        const Tabela t = tabela(nivel);
+        valores << chave;
+        banco().executa(sqlAtualizacao(t.nome, colunas, t.chave), valores);
+        QString m = verifica(nivel, chave, nivel);
+        if (m.isEmpty()) m = verifica(nivelPai(nivel), g->pai, nivel);
+        if (!m.isEmpty()) return recusa(m);
+        return aceita(chave);
+    });
+}
+
+} // namespace
+
+Resultado Cadeia::insere(const Empenho& e)
+{
+    if (e.valor <= Moeda()) return recusa(MsgValor);
+    return executa([&] {
+        if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
+        if (duplicado(e, 0))
+            return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
+        QVariantList valores = colunasEmpenho(e);
+        valores.prepend(Estado().BimReferenciaAtual);
+        banco().executa(sqlInsercao(QStringLiteral("tabAnexo14Movimento"), ColunasEmpenho),
+                        valores);
+        const qint64 novo = banco().ultimoId();
+        if (const QString m = verifica(Nivel::Empenho, novo, Nivel::Empenho); !m.isEmpty())
+            return recusa(m);
+        return aceita(novo);
+    });
+}
+
+Resultado Cadeia::atualiza(const Empenho& e)
+{
+    if (e.valor <= Moeda()) return recusa(MsgValor);
+    return executa([&] {
+        const auto g = guardado(Nivel::Empenho, e.id);
+        if (!g) return recusa(MsgRegistroInexistente);
+        if (const QString m = podeAlterar(Nivel::Empenho, *g); !m.isEmpty()) return recusa(m);
+        if (duplicado(e, e.id))
+            return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
+        // The group of the old note too: a reinforcement moved away lowers it.
+        QSet<qint64> afetados = grupoEmpenho(e.id);
+        QVariantList valores = colunasEmpenho(e);
+        valores << e.id;
+        banco().executa(sqlAtualizacao(QStringLiteral("tabAnexo14Movimento"), ColunasEmpenho,
+                                       QStringLiteral("idAnexo14Empenho")),
+                        valores);
+        afetados.unite(grupoEmpenho(e.id));
+        if (const QString m = verificaGrupo(afetados, Nivel::Empenho); !m.isEmpty())
+            return recusa(m);
+        return aceita(e.id);
+    });
+}
+
+Resultado Cadeia::insere(const Liquidacao& l)
+{
+    if (l.valor <= Moeda()) return recusa(MsgValor);
+    return insereFilho(Nivel::Liquidacao, l.idEmpenho, ColunasLiquidacao, colunasLiquidacao(l));
+}
+
+Resultado Cadeia::atualiza(const Liquidacao& l)
+{
+    if (l.valor <= Moeda()) return recusa(MsgValor);
+    return atualizaFilho(Nivel::Liquidacao, l.id, ColunasLiquidacao, colunasLiquidacao(l));
+}
+
+Resultado Cadeia::insere(const Pagamento& p)
+{
+    if (p.valor <= Moeda()) return recusa(MsgValor);
+    return insereFilho(Nivel::Pagamento, p.idLiquidacao, ColunasPagamento, colunasPagamento(p));
+}
+
+Resultado Cadeia::atualiza(const Pagamento& p)
+{
+    if (p.valor <= Moeda()) return recusa(MsgValor);
+    return atualizaFilho(Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
+}
+
+Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
+{
+    if (a.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = anulacaoMaiorQuePai(nivel, a); !m.isEmpty()) return recusa(m);
+    return insereFilho(nivel, a.idPai, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
+}
+
+Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)
+{
+    if (a.valor <= Moeda()) return recusa(MsgValor);
+    const auto g = guardado(nivel, a.id);
+    if (!g) return recusa(MsgRegistroInexistente);
+    Anulacao comPai = a;
+    comPai.idPai = g->pai;
+    if (const QString m = anulacaoMaiorQuePai(nivel, comPai); !m.isEmpty()) return recusa(m);
+    return atualizaFilho(nivel, a.id, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
+}
+
+Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
+{
+    return executa([&] {
+        const auto g = guardado(nivel, chave);
+        if (!g) return recusa(MsgRegistroInexistente);
+        if (bimestreFechado(g->bimestre)) return recusa(MsgBimestreFechado);
+        if (const QString m = filhos(nivel, chave); !m.isEmpty()) return recusa(m);
+        // A deleted reinforcement lowers the others of its note.
+        const QSet<qint64> grupo = nivel == Nivel::Empenho ? grupoEmpenho(chave) : QSet<qint64>{};
+        const Tabela t = tabela(nivel);
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.nome, t.chave),
+                        {chave});
+        const QString m = nivel == Nivel::Empenho ? verificaGrupo(grupo, nivel)
+                                                  : verifica(nivelPai(nivel), g->pai, nivel);
+        if (!m.isEmpty()) return recusa(m);
+        return aceita(chave);
+    });
+}
+
+} // namespace Anexo14

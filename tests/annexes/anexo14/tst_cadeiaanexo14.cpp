@@ -1,0 +1,686 @@
+#include "annexes/anexo14/CadeiaAnexo14.h"
+#include "platform/Banco.h"
+#include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <array>
+#include <memory>
+
+using namespace Anexo14;
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+Moeda c(qint64 centavos)
+{
+    return Moeda::deCentavos(centavos);
+}
+
+// Retention ids of the scripts: 37 "000" principal, 1 "001" a retention, 38 "900" a deduction.
+constexpr qint64 Principal = 37;
+constexpr qint64 Retencao = 1;
+constexpr qint64 Deducao = 38;
+
+const QString Bim = QStringLiteral("201603");
+
+Empenho empenho(qint64 centavos, const QString& nota = QStringLiteral("NE1"), qint64 tipo = 1)
+{
+    Empenho e;
+    e.processoDespesa = QStringLiteral("P-1");
+    e.tipoProcedimento = 1;
+    e.reciboLicitacao = QStringLiteral("10");
+    e.nota = nota;
+    e.tipoEmpenho = tipo;
+    e.dataEmpenho = QDate(2016, 5, 2);
+    e.valor = c(centavos);
+    e.unidade = 10;
+    e.justificativa = QStringLiteral("Compra");
+    return e;
+}
+
+Liquidacao liquidacao(qint64 idEmpenho, qint64 centavos)
+{
+    Liquidacao l;
+    l.idEmpenho = idEmpenho;
+    l.numeroDocumentoLiquidacao = QStringLiteral("L-") + QString::number(centavos);
+    l.dataLiquidacao = QDate(2016, 5, 3);
+    l.valor = c(centavos);
+    return l;
+}
+
+Pagamento pagamento(qint64 idLiquidacao, qint64 centavos, qint64 retencao = Principal)
+{
+    Pagamento p;
+    p.idLiquidacao = idLiquidacao;
+    p.numeroDocumento = QStringLiteral("OB-1");
+    p.tipoDocumento = QStringLiteral("OB");
+    p.data = QDate(2016, 5, 4);
+    p.valor = c(centavos);
+    p.retencao = retencao;
+    return p;
+}
+
+Anulacao anulacao(qint64 idPai, qint64 centavos)
+{
+    Anulacao a;
+    a.idPai = idPai;
+    a.nota = QStringLiteral("AN-1");
+    a.valor = c(centavos);
+    a.motivo = QStringLiteral("Erro");
+    a.data = QDate(2016, 5, 5);
+    return a;
+}
+
+// The id of an accepted operation; fails the test otherwise.
+qint64 ok(const Resultado& r)
+{
+    if (!r.aceito) qWarning("refused: %s", qPrintable(r.mensagem));
+    return r.aceito ? r.id : -1;
+}
+
+// Every row of the six tables, for telling that a refusal wrote nothing.
+QString retrato()
+{
+    QString s;
+    for (const char* sql :
+         {"SELECT idAnexo14Empenho, valor_empenho, nota_empenho FROM tabAnexo14Movimento",
+          "SELECT idAnexo14Liquidacao, valor_liquidacao FROM tabAnexo14_Liquidacao",
+          "SELECT idAnexo14Pagamento, valor_pagamento FROM tabAnexo14_Pagamento",
+          "SELECT idAnexo14Anulacao, valor_anulado FROM tabAnexo14Anulacoes",
+          "SELECT idAnexo14AnulacaoLiquidacao, valor_anulado FROM tabAnexo14_AnulacaoLiquidacao",
+          "SELECT idAnulacaoPagamento, valor_anulado FROM tabAnexo14AnulacaoPagamento"}) {
+        for (Consulta q = banco().consulta(QString::fromLatin1(sql)); !q.eof(); q.proximo()) {
+            for (int i = 0; i < q.colunas(); ++i)
+                s += q.valor(i).toString() + QLatin1Char('|');
+            s += QLatin1Char('\n');
+        }
+        s += QLatin1Char('#');
+    }
+    return s;
+}
+
+qint64 soma(const QString& sql, qint64 id)
+{
+    return banco().escalar(sql, {id}).toLongLong();
+}
+
+// The invariants, summed straight from the tables (not through the writer).
+QString invariantesVioladas()
+{
+    QStringList faltas;
+    const auto anulEmp = [](qint64 e) {
+        return soma(QStringLiteral("SELECT COALESCE(SUM(valor_anulado),0) FROM tabAnexo14Anulacoes "
+                                   "WHERE Anexo14Movimento_idAnexo14Empenho = ?"),
+                    e);
+    };
+    for (Consulta e = banco().consulta(QStringLiteral(
+             "SELECT idAnexo14Empenho, valor_empenho, nota_empenho, TipoEmpenho_idTipoEmpenho "
+             "FROM tabAnexo14Movimento"));
+         !e.eof(); e.proximo()) {
+        const qint64 id = e.inteiro(0);
+        const qint64 valor = e.inteiro(1);
+        const qint64 anulado = anulEmp(id);
+        qint64 reforcos = 0;
+        if (e.inteiro(3) != 4) {
+            for (Consulta r = banco().consulta(
+                     QStringLiteral("SELECT idAnexo14Empenho, valor_empenho FROM "
+                                    "tabAnexo14Movimento WHERE nota_empenho = ? AND "
+                                    "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?"),
+                     {e.texto(2), id});
+                 !r.eof(); r.proximo())
+                reforcos += r.inteiro(1) - anulEmp(r.inteiro(0));
+        }
+        const qint64 liquidado =
+            soma(QStringLiteral("SELECT COALESCE(SUM(valor_liquidacao),0) FROM "
+                                "tabAnexo14_Liquidacao WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
+                 id) -
+            soma(QStringLiteral("SELECT COALESCE(SUM(a.valor_anulado),0) FROM "
+                                "tabAnexo14_AnulacaoLiquidacao a JOIN tabAnexo14_Liquidacao l ON "
+                                "l.idAnexo14Liquidacao = a.Anexo14Liquidacao_idAnexo14Liquidacao "
+                                "WHERE l.Anexo14Empenho_idAnexo14Empenho = ?"),
+                 id);
+        if (anulado > valor) faltas << QStringLiteral("anulado > empenho %1").arg(id);
+        if (liquidado > valor - anulado + reforcos)
+            faltas << QStringLiteral("liquidado > atual %1").arg(id);
+    }
+    for (Consulta l = banco().consulta(QStringLiteral(
+             "SELECT idAnexo14Liquidacao, valor_liquidacao FROM tabAnexo14_Liquidacao"));
+         !l.eof(); l.proximo()) {
+        const qint64 id = l.inteiro(0);
+        const qint64 anulado = soma(QStringLiteral("SELECT COALESCE(SUM(valor_anulado),0) FROM "
+                                                   "tabAnexo14_AnulacaoLiquidacao WHERE "
+                                                   "Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+                                    id);
+        qint64 principal = 0, retencoes = 0, deducoes = 0;
+        for (Consulta p = banco().consulta(
+                 QStringLiteral("SELECT p.valor_pagamento - COALESCE((SELECT SUM(valor_anulado) "
+                                "FROM tabAnexo14AnulacaoPagamento a WHERE "
+                                "a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento),0),"
+                                " p.retencao_idRetencao, p.valor_pagamento, p.idAnexo14Pagamento "
+                                "FROM tabAnexo14_Pagamento p WHERE "
+                                "p.Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+                 {id});
+             !p.eof(); p.proximo()) {
+            if (p.inteiro(0) < 0)
+                faltas << QStringLiteral("anulado > pagamento %1").arg(p.inteiro(3));
+            const qint64 r = p.inteiro(1);
+            (r == Principal ? principal : r == Deducao ? deducoes : retencoes) += p.inteiro(0);
+        }
+        if (anulado > l.inteiro(1)) faltas << QStringLiteral("anulado > liquidacao %1").arg(id);
+        if (principal + retencoes - deducoes > l.inteiro(1) - anulado)
+            faltas << QStringLiteral("pago > liquidado %1").arg(id);
+        if (deducoes > retencoes) faltas << QStringLiteral("deducoes > retencoes %1").arg(id);
+    }
+    return faltas.join(QStringLiteral("; "));
+}
+
+enum Caso {
+    AnulaEmpenhoInteiro,
+    AnulaEmpenhoSoma,
+    AnulaEmpenhoComLiquidacao,
+    LiquidaEmpenho,
+    LiquidaComReforco,
+    ElevaLiquidacao,
+    ReduzEmpenho,
+    AnulaLiquidacaoInteira,
+    AnulaLiquidacaoSoma,
+    AnulaLiquidacaoPaga,
+    PagaLiquidacao,
+    ElevaPagamento,
+    DeduzRetencao,
+    AnulaRetencaoDeduzida,
+    AnulaPagamentoInteiro,
+    AnulaPagamentoSoma,
+    ElevaAnulacaoPagamento,
+};
+
+} // namespace
+
+class TstCadeiaAnexo14 : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+    Cadeia m_cadeia;
+
+    // A commitment of 1.000,00 with a liquidation of 500,00.
+    std::pair<qint64, qint64> liquidado()
+    {
+        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        return {e, ok(m_cadeia.insere(liquidacao(e, 50000)))};
+    }
+
+    // Carries out the case's last step with `excesso` centavos over its limit.
+    Resultado executa(Caso caso, qint64 excesso)
+    {
+        switch (caso) {
+        case AnulaEmpenhoInteiro: {
+            const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+            return m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 100000 + excesso));
+        }
+        case AnulaEmpenhoSoma: {
+            const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+            ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 60000)));
+            return m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 40000 + excesso));
+        }
+        case AnulaEmpenhoComLiquidacao: {
+            const qint64 e = liquidado().first;
+            return m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 50000 + excesso));
+        }
+        case LiquidaEmpenho: {
+            const qint64 e = liquidado().first;
+            return m_cadeia.insere(liquidacao(e, 50000 + excesso));
+        }
+        case LiquidaComReforco: {
+            // 1.000,00 less 100,00 plus a reinforcement of 50,00: 950,00 to liquidate.
+            const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+            ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 10000)));
+            ok(m_cadeia.insere(empenho(5000, QStringLiteral("NE1"), 4)));
+            return m_cadeia.insere(liquidacao(e, 95000 + excesso));
+        }
+        case ElevaLiquidacao: {
+            const auto [e, l] = liquidado();
+            ok(m_cadeia.insere(liquidacao(e, 10000)));
+            Liquidacao mais = liquidacao(e, 90000 + excesso);
+            mais.id = l;
+            return m_cadeia.atualiza(mais);
+        }
+        case ReduzEmpenho: {
+            const qint64 e = liquidado().first;
+            Empenho menor = empenho(50000 - excesso);
+            menor.id = e;
+            return m_cadeia.atualiza(menor);
+        }
+        case AnulaLiquidacaoInteira: {
+            const qint64 l = liquidado().second;
+            return m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 50000 + excesso));
+        }
+        case AnulaLiquidacaoSoma: {
+            const qint64 l = liquidado().second;
+            ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 20000)));
+            return m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 30000 + excesso));
+        }
+        case AnulaLiquidacaoPaga: {
+            const qint64 l = liquidado().second;
+            ok(m_cadeia.insere(pagamento(l, 30000)));
+            return m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 20000 + excesso));
+        }
+        case PagaLiquidacao: {
+            const qint64 l = liquidado().second;
+            ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 10000)));
+            ok(m_cadeia.insere(pagamento(l, 10000, Retencao)));
+            return m_cadeia.insere(pagamento(l, 30000 + excesso));
+        }
+        case ElevaPagamento: {
+            const qint64 l = liquidado().second;
+            const qint64 p = ok(m_cadeia.insere(pagamento(l, 10000)));
+            ok(m_cadeia.insere(pagamento(l, 20000)));
+            Pagamento mais = pagamento(l, 30000 + excesso);
+            mais.id = p;
+            return m_cadeia.atualiza(mais);
+        }
+        case DeduzRetencao: {
+            const qint64 l = liquidado().second;
+            ok(m_cadeia.insere(pagamento(l, 10000, Retencao)));
+            ok(m_cadeia.insere(pagamento(l, 4000, Deducao)));
+            return m_cadeia.insere(pagamento(l, 6000 + excesso, Deducao));
+        }
+        case AnulaRetencaoDeduzida: {
+            const qint64 l = liquidado().second;
+            const qint64 r = ok(m_cadeia.insere(pagamento(l, 10000, Retencao)));
+            ok(m_cadeia.insere(pagamento(l, 6000, Deducao)));
+            return m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(r, 4000 + excesso));
+        }
+        case AnulaPagamentoInteiro: {
+            const qint64 p = ok(m_cadeia.insere(pagamento(liquidado().second, 30000)));
+            return m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 30000 + excesso));
+        }
+        case AnulaPagamentoSoma: {
+            const qint64 p = ok(m_cadeia.insere(pagamento(liquidado().second, 30000)));
+            ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 10000)));
+            return m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 20000 + excesso));
+        }
+        case ElevaAnulacaoPagamento: {
+            const qint64 p = ok(m_cadeia.insere(pagamento(liquidado().second, 30000)));
+            ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 10000)));
+            Anulacao mais = anulacao(p, 20000 + excesso);
+            mais.id = ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 5000)));
+            return m_cadeia.atualiza(Nivel::AnulacaoPagamento, mais);
+        }
+        }
+        return {};
+    }
+
+    void esvazia()
+    {
+        for (const char* t :
+             {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
+              "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento",
+              "tabControleMovimento"})
+            banco().executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+        Estado().BimReferenciaAtual = Bim;
+    }
+
+    void init() { esvazia(); }
+
+    void limites_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensagem");
+        const auto par = [](const char* nome, Caso caso, const QString& mensagem) {
+            QTest::addRow("%s no limite", nome) << int(caso) << mensagem;
+        };
+        par("anulação do empenho inteiro", AnulaEmpenhoInteiro,
+            QStringLiteral("Não é possível anular um valor maior que o empenho."));
+        par("anulações do empenho somadas", AnulaEmpenhoSoma,
+            QStringLiteral(
+                "Não é possível anular esse valor. Somatório maior que valor empenhado."));
+        par("anulação do empenho liquidado", AnulaEmpenhoComLiquidacao,
+            MsgAnulacaoDeixaEmpenhoMenor);
+        par("liquidação", LiquidaEmpenho,
+            QStringLiteral("Somatório excedente ao valor empenhado."));
+        par("liquidação com reforço", LiquidaComReforco,
+            QStringLiteral("Somatório excedente ao valor empenhado."));
+        par("liquidação elevada", ElevaLiquidacao,
+            QStringLiteral("Somatório excedente ao valor empenhado."));
+        par("empenho reduzido", ReduzEmpenho,
+            QStringLiteral("Somatório excedente ao valor empenhado."));
+        par("anulação da liquidação inteira", AnulaLiquidacaoInteira,
+            QStringLiteral("Não é possível anular um valor maior que a liquidação."));
+        par("anulações da liquidação somadas", AnulaLiquidacaoSoma,
+            QStringLiteral(
+                "Não é possível anular esse valor. Somatório maior que valor liquidado."));
+        par("anulação da liquidação paga", AnulaLiquidacaoPaga, MsgAnulacaoDeixaLiquidacaoMenor);
+        par("pagamento", PagaLiquidacao, QStringLiteral("Somatório excedente ao valor liquidado."));
+        par("pagamento elevado", ElevaPagamento,
+            QStringLiteral("Somatório excedente ao valor liquidado."));
+        par("dedução", DeduzRetencao,
+            QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções."));
+        par("anulação da retenção deduzida", AnulaRetencaoDeduzida,
+            QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções."));
+        par("anulação do pagamento inteiro", AnulaPagamentoInteiro,
+            QStringLiteral("Não é possível anular um valor maior que o pagamento."));
+        par("anulações do pagamento somadas", AnulaPagamentoSoma,
+            QStringLiteral("Não é possível anular esse valor. Somatório excede ao valor do "
+                           "Pagamento."));
+        par("anulação do pagamento elevada", ElevaAnulacaoPagamento,
+            QStringLiteral("Não é possível anular esse valor. Somatório excede ao valor do "
+                           "Pagamento."));
+    }
+
+    // At the limit the operation is written; one centavo over it is refused with
+    // its text and leaves every table as it was.
+    void limites()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, mensagem);
+        const Resultado noLimite = executa(Caso(caso), 0);
+        QVERIFY2(noLimite.aceito, qPrintable(noLimite.mensagem));
+        QVERIFY(noLimite.id > 0);
+        QCOMPARE(invariantesVioladas(), QString());
+
+        esvazia();
+        const Resultado acima = executa(Caso(caso), 1);
+        QVERIFY(!acima.aceito);
+        QCOMPARE(acima.mensagem, mensagem);
+        QCOMPARE(invariantesVioladas(), QString());
+    }
+
+    void recusaNaoEscreve()
+    {
+        const auto [e, l] = liquidado();
+        ok(m_cadeia.insere(pagamento(l, 30000)));
+        const QString antes = retrato();
+        QVERIFY(!m_cadeia.insere(liquidacao(e, 50001)).aceito);
+        Liquidacao elevada = liquidacao(e, 50000);
+        elevada.id = l;
+        elevada.valor = c(29999);
+        QVERIFY(!m_cadeia.atualiza(elevada).aceito);
+        QVERIFY(!m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 50001)).aceito);
+        QCOMPARE(retrato(), antes);
+    }
+
+    void exclusaoComFilhos_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addRow("empenho anulado")
+            << int(Nivel::AnulacaoEmpenho)
+            << QStringLiteral("Existem Anulações referentes ao Empenho : NE1");
+        QTest::addRow("empenho pago")
+            << int(Nivel::Pagamento)
+            << QStringLiteral("Existem Pagamentos referentes ao Empenho :  NE1");
+        QTest::addRow("empenho liquidado")
+            << int(Nivel::Liquidacao)
+            << QStringLiteral("Existem Liquidações referentes ao Empenho : NE1");
+    }
+
+    // A commitment is deleted only when nothing hangs on it any more.
+    void exclusaoComFilhos()
+    {
+        QFETCH(int, nivel);
+        QFETCH(QString, mensagem);
+        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        qint64 filho = 0;
+        Nivel nivelFilho = Nivel(nivel);
+        if (nivelFilho == Nivel::AnulacaoEmpenho) {
+            filho = ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 100)));
+        } else {
+            filho = ok(m_cadeia.insere(liquidacao(e, 50000)));
+            if (nivelFilho == Nivel::Pagamento) {
+                const qint64 l = filho;
+                filho = ok(m_cadeia.insere(pagamento(l, 100)));
+                const Resultado r = m_cadeia.exclui(Nivel::Liquidacao, l);
+                QVERIFY(!r.aceito);
+                QCOMPARE(r.mensagem,
+                         QStringLiteral("Existem pagamentos referentes à liquidação : L-50000"));
+            }
+        }
+        const Resultado r = m_cadeia.exclui(Nivel::Empenho, e);
+        QVERIFY(!r.aceito);
+        QCOMPARE(r.mensagem, mensagem);
+        QVERIFY(ok(m_cadeia.exclui(nivelFilho, filho)) > 0);
+        if (nivelFilho == Nivel::Pagamento)
+            QVERIFY(
+                ok(m_cadeia.exclui(Nivel::Liquidacao,
+                                   banco()
+                                       .escalar(QStringLiteral(
+                                           "SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao"))
+                                       .toLongLong())) > 0);
+        QVERIFY(ok(m_cadeia.exclui(Nivel::Empenho, e)) > 0);
+        QCOMPARE(
+            banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toInt(), 0);
+    }
+
+    void exclusaoDeAnulacaoEPagamento()
+    {
+        const qint64 l = liquidado().second;
+        const qint64 p = ok(m_cadeia.insere(pagamento(l, 100)));
+        const qint64 a = ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 100)));
+        Resultado r = m_cadeia.exclui(Nivel::Pagamento, p);
+        QCOMPARE(r.mensagem, QStringLiteral("Existem anulações referentes ao pagamento : OB-1"));
+        const qint64 al = ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100)));
+        QVERIFY(ok(m_cadeia.exclui(Nivel::AnulacaoPagamento, a)) > 0);
+        QVERIFY(ok(m_cadeia.exclui(Nivel::Pagamento, p)) > 0);
+        r = m_cadeia.exclui(Nivel::Liquidacao, l);
+        QCOMPARE(r.mensagem, QStringLiteral("Existem anulações referentes à liquidação : L-50000"));
+        QVERIFY(ok(m_cadeia.exclui(Nivel::AnulacaoLiquidacao, al)) > 0);
+        QVERIFY(ok(m_cadeia.exclui(Nivel::Liquidacao, l)) > 0);
+        QCOMPARE(m_cadeia.exclui(Nivel::Liquidacao, l).mensagem, MsgRegistroInexistente);
+    }
+
+    // Deleting a reinforcement, or deleting the annulment of a deduction, is bound too.
+    void exclusaoQueRompeLimite()
+    {
+        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        const qint64 reforco = ok(m_cadeia.insere(empenho(5000, QStringLiteral("NE1"), 4)));
+        const qint64 l = ok(m_cadeia.insere(liquidacao(e, 100001)));
+        QCOMPARE(m_cadeia.exclui(Nivel::Empenho, reforco).mensagem,
+                 QStringLiteral("Somatório excedente ao valor empenhado."));
+        ok(m_cadeia.insere(pagamento(l, 1000, Retencao)));
+        const qint64 d = ok(m_cadeia.insere(pagamento(l, 1000, Deducao)));
+        const qint64 r = ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(d, 500)));
+        ok(m_cadeia.insere(Nivel::AnulacaoPagamento,
+                           anulacao(banco()
+                                        .escalar(QStringLiteral(
+                                            "SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento "
+                                            "WHERE retencao_idRetencao = 1"))
+                                        .toLongLong(),
+                                    500)));
+        QCOMPARE(m_cadeia.exclui(Nivel::AnulacaoPagamento, r).mensagem,
+                 QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções."));
+        QCOMPARE(invariantesVioladas(), QString());
+    }
+
+    void periodos_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addRow("empenho") << int(Nivel::Empenho)
+                                 << QStringLiteral(
+                                        "Não é possível alterar dados de bimestres anteriores");
+        QTest::addRow("pagamento")
+            << int(Nivel::Pagamento)
+            << QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre");
+        QTest::addRow("anulação do empenho")
+            << int(Nivel::AnulacaoEmpenho)
+            << QStringLiteral(
+                   "Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre");
+        QTest::addRow("anulação da liquidação")
+            << int(Nivel::AnulacaoLiquidacao)
+            << QStringLiteral(
+                   "Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre");
+        QTest::addRow("anulação do pagamento")
+            << int(Nivel::AnulacaoPagamento)
+            << QStringLiteral(
+                   "Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre");
+        QTest::addRow("liquidação") << int(Nivel::Liquidacao) << QString();
+    }
+
+    // Rows of an earlier period: changed only where the level allows it; neither
+    // changed nor deleted once their bimester is closed.
+    void periodos()
+    {
+        QFETCH(int, nivel);
+        QFETCH(QString, mensagem);
+        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        const qint64 l = ok(m_cadeia.insere(liquidacao(e, 50000)));
+        const qint64 p = ok(m_cadeia.insere(pagamento(l, 100)));
+        const qint64 ids[] = {e,
+                              l,
+                              p,
+                              ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 100))),
+                              ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100))),
+                              ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 50)))};
+        Estado().BimReferenciaAtual = Bim;
+        const Nivel n = Nivel(nivel);
+        const qint64 id = ids[nivel];
+        const auto altera = [&] {
+            switch (n) {
+            case Nivel::Empenho: {
+                Empenho x = empenho(90000);
+                x.id = id;
+                return m_cadeia.atualiza(x);
+            }
+            case Nivel::Liquidacao: {
+                Liquidacao x = liquidacao(e, 40000);
+                x.id = id;
+                return m_cadeia.atualiza(x);
+            }
+            case Nivel::Pagamento: {
+                Pagamento x = pagamento(l, 90);
+                x.id = id;
+                return m_cadeia.atualiza(x);
+            }
+            default: {
+                Anulacao x = anulacao(0, 40);
+                x.id = id;
+                return m_cadeia.atualiza(n, x);
+            }
+            }
+        };
+        const Resultado r = altera();
+        QCOMPARE(r.aceito, mensagem.isEmpty());
+        QCOMPARE(r.mensagem, mensagem);
+
+        banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                       "VALUES ('201602', 'FECHADO')"));
+        QCOMPARE(altera().mensagem, MsgBimestreFechado);
+        QCOMPARE(m_cadeia.exclui(n, id).mensagem, MsgBimestreFechado);
+    }
+
+    void empenhoRepetido()
+    {
+        const qint64 e = ok(m_cadeia.insere(empenho(1000)));
+        QCOMPARE(m_cadeia.insere(empenho(1000)).mensagem,
+                 QStringLiteral("Já existe um empenho único com estes parâmetros"));
+        const qint64 reforco = ok(m_cadeia.insere(empenho(1000, QStringLiteral("NE1"), 4)));
+        QVERIFY(reforco > e);
+        const Consulta c = banco().consulta(
+            QStringLiteral("SELECT bimestre_referencia, valor_empenho, data_empenho FROM "
+                           "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+            {reforco});
+        QCOMPARE(c.texto(0), Bim);
+        QCOMPARE(c.moeda(QStringLiteral("valor_empenho")), Moeda::deCentavos(1000));
+    }
+
+    // Random operations of every kind; after each, accepted or refused, every
+    // invariant holds when summed straight from the tables.
+    void sequenciaAleatoria()
+    {
+        QRandomGenerator sorte(1415);
+        const auto escolhe = [&](const char* sql) -> qint64 {
+            const Consulta q = banco().consulta(QString::fromLatin1(sql));
+            if (q.quantidade() == 0) return 0;
+            Consulta r = q;
+            r.vaiPara(int(sorte.bounded(q.quantidade())));
+            return r.inteiro(0);
+        };
+        const auto valor = [&] { return qint64(sorte.bounded(1, 60000)); };
+        int aceitas = 0;
+        for (int passo = 0; passo < 300; ++passo) {
+            const qint64 emp = escolhe("SELECT idAnexo14Empenho FROM tabAnexo14Movimento");
+            const qint64 liq = escolhe("SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao");
+            const qint64 pag = escolhe("SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento");
+            const QString nota = QStringLiteral("NE%1").arg(sorte.bounded(3));
+            Resultado r;
+            switch (sorte.bounded(12)) {
+            case 0:
+                r = m_cadeia.insere(
+                    empenho(valor() * 3, nota, sorte.bounded(2) ? 4 : 1 + sorte.bounded(3)));
+                break;
+            case 1: {
+                Empenho x = empenho(valor() * 2, nota, 1 + sorte.bounded(4));
+                x.id = emp;
+                r = m_cadeia.atualiza(x);
+                break;
+            }
+            case 2:
+            case 3:
+                r = m_cadeia.insere(liquidacao(emp, valor()));
+                break;
+            case 4: {
+                Liquidacao x = liquidacao(emp, valor());
+                x.id = liq;
+                r = m_cadeia.atualiza(x);
+                break;
+            }
+            case 5:
+            case 6:
+                r = m_cadeia.insere(pagamento(
+                    liq, valor() / 2, std::array{Principal, Retencao, Deducao}[sorte.bounded(3)]));
+                break;
+            case 7: {
+                Pagamento x = pagamento(liq, valor() / 2, Retencao);
+                x.id = pag;
+                r = m_cadeia.atualiza(x);
+                break;
+            }
+            case 8:
+                r = m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(emp, valor() / 4));
+                break;
+            case 9:
+                r = m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(liq, valor() / 4));
+                break;
+            case 10:
+                r = m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(pag, valor() / 8));
+                break;
+            default: {
+                const Nivel n = Nivel(sorte.bounded(6));
+                const char* tabelas[] = {
+                    "SELECT idAnexo14Empenho FROM tabAnexo14Movimento",
+                    "SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao",
+                    "SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento",
+                    "SELECT idAnexo14Anulacao FROM tabAnexo14Anulacoes",
+                    "SELECT idAnexo14AnulacaoLiquidacao FROM tabAnexo14_AnulacaoLiquidacao",
+                    "SELECT idAnulacaoPagamento FROM tabAnexo14AnulacaoPagamento"};
+                r = m_cadeia.exclui(n, escolhe(tabelas[int(n)]));
+            }
+            }
+            if (r.aceito) ++aceitas;
+            const QString faltas = invariantesVioladas();
+            QVERIFY2(faltas.isEmpty(),
+                     qPrintable(QStringLiteral("passo %1: %2").arg(passo).arg(faltas)));
+        }
+        QVERIFY(aceitas > 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCadeiaAnexo14)
+#include "tst_cadeiaanexo14.moc"
