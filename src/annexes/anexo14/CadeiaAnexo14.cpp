@@ -517,6 +517,19 @@ Resultado atualizaFilho(Nivel nivel, qint64 chave, const QString& colunas, QVari
     });
 }
 
+// A liquidation is not dated before its commitment (the same day passes).
+QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
+{
+    const QDate empenhado =
+        DataDoBanco(banco().escalar(QStringLiteral("SELECT data_empenho FROM tabAnexo14Movimento "
+                                                   "WHERE idAnexo14Empenho = ?"),
+                                    {idEmpenho}))
+            .date();
+    if (empenhado.isValid() && dataLiquidacao.isValid() && empenhado > dataLiquidacao)
+        return QStringLiteral("Data da liquidação não pode ser anterior à data do empenho.");
+    return {};
+}
+
 } // namespace
 
 Resultado Cadeia::insere(const Empenho& e)
@@ -563,12 +576,18 @@ Resultado Cadeia::atualiza(const Empenho& e)
 Resultado Cadeia::insere(const Liquidacao& l)
 {
     if (l.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = dataAntesDoEmpenho(l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
+        return recusa(m);
     return insereFilho(Nivel::Liquidacao, l.idEmpenho, ColunasLiquidacao, colunasLiquidacao(l));
 }
 
 Resultado Cadeia::atualiza(const Liquidacao& l)
 {
     if (l.valor <= Moeda()) return recusa(MsgValor);
+    if (const auto g = guardado(Nivel::Liquidacao, l.id)) {
+        if (const QString m = dataAntesDoEmpenho(g->pai, l.dataLiquidacao); !m.isEmpty())
+            return recusa(m);
+    }
     return atualizaFilho(Nivel::Liquidacao, l.id, ColunasLiquidacao, colunasLiquidacao(l));
 }
 

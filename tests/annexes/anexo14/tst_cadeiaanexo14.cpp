@@ -585,6 +585,38 @@ private Q_SLOTS:
         QCOMPARE(m_cadeia.exclui(n, id).mensagem, MsgBimestreFechado);
     }
 
+    void dataDaLiquidacao()
+    {
+        const qint64 e = ok(m_cadeia.insere(empenho(1000)));
+        Liquidacao l = liquidacao(e, 100);
+        l.dataLiquidacao = QDate(2016, 5, 2); // the commitment's own day
+        l.id = ok(m_cadeia.insere(l));
+        l.dataLiquidacao = QDate(2016, 5, 1);
+        QCOMPARE(m_cadeia.atualiza(l).mensagem,
+                 QStringLiteral("Data da liquidação não pode ser anterior à data do empenho."));
+        QCOMPARE(m_cadeia.insere(l).mensagem,
+                 QStringLiteral("Data da liquidação não pode ser anterior à data do empenho."));
+    }
+
+    // A failure while the sums are read back leaves nothing of the operation.
+    void falhaDesfazTudo()
+    {
+        const qint64 l = liquidado().second;
+        const QString antes = retrato();
+        banco().executa(QStringLiteral(
+            "ALTER TABLE tabAnexo14AnulacaoPagamento RENAME TO tabAnexo14AnulacaoPagamento_fora"));
+        bool falhou = false;
+        try {
+            m_cadeia.insere(pagamento(l, 100));
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        banco().executa(QStringLiteral(
+            "ALTER TABLE tabAnexo14AnulacaoPagamento_fora RENAME TO tabAnexo14AnulacaoPagamento"));
+        QVERIFY(falhou);
+        QCOMPARE(retrato(), antes);
+    }
+
     void empenhoRepetido()
     {
         const qint64 e = ok(m_cadeia.insere(empenho(1000)));
@@ -633,7 +665,7 @@ private Q_SLOTS:
             }
             case 2:
             case 3:
-                r = m_cadeia.insere(liquidacao(emp, valor()));
+                r = m_cadeia.insere(liquidacao(emp, valor() * 2));
                 break;
             case 4: {
                 Liquidacao x = liquidacao(emp, valor());
