@@ -1,11 +1,11 @@
 #include "CamposLogin.h"
 
 #include "platform/Mensagens.h"
+#include "platform/ui/Grade.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <QEvent>
 #include <QLineEdit>
@@ -69,9 +69,10 @@ void MostraErroCadastro(const Erro& e)
     MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
 }
 
-void ConfiguraListaCadastro(QTableWidget& lista)
+void ConfiguraListaCadastro(Grade& lista)
 {
-    lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista.permiteInclusao(false);
+    lista.permiteExclusao(false);
     lista.setSelectionBehavior(QAbstractItemView::SelectRows);
     lista.setSelectionMode(QAbstractItemView::SingleSelection);
     lista.verticalHeader()->hide();

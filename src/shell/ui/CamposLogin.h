@@ -6,7 +6,7 @@ class Erro;
 class QLayout;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class Grade;
 class QWidget;
 
 // Small settings shared by the boxes of the login, users and password windows.
@@ -17,8 +17,9 @@ void ConfiguraCampoSenha(QLineEdit& campo, int maximo = 0);
 void SelecionaAoFocar(QLineEdit& campo);
 // Turns every typed letter to upper case as it is typed.
 void MaiusculasAoDigitar(QLineEdit& campo);
-// The read-only list of the users and groups windows: whole rows selected, one at a time.
-void ConfiguraListaCadastro(QTableWidget& lista);
+// The read-only list of the users and groups windows: whole rows selected, one
+// at a time, no new-row line, no deleting from the grid.
+void ConfiguraListaCadastro(Grade& lista);
 // A list that could not be read: its description, title "Erro", exclamation.
 void MostraErroCadastro(const Erro& erro);
 // The code box of those windows: read-only, bold, at most `maximo` characters.

@@ -1,6 +1,7 @@
 #include "frmGrupos.h"
 
 #include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
 #include "CamposLogin.h"
 
 #include "platform/Mensagens.h"
@@ -16,13 +17,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-enum class ColunaGrupos { Codigo, Descricao };
-
+enum class ColunaGrupos { Codigo = 1, Descricao };
 
 // The permission number of a list entry.
 constexpr int PapelNumero = Qt::UserRole;
@@ -35,13 +34,17 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmGrupos"));
     setWindowTitle(QStringLiteral("Grupos"));
 
-    m_grade = new QTableWidget(this);
+    m_grade = new Grade(this);
     m_grade->setObjectName(QStringLiteral("grdGrupos"));
-    m_grade->setColumnCount(2);
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
-    m_grade->setColumnWidth(int(ColunaGrupos::Codigo), Pixels(1000, this));
-    m_grade->setColumnWidth(int(ColunaGrupos::Descricao), Pixels(2000, this));
+    m_grade->adicionaColuna({.titulo = QStringLiteral("Codigo"), .largura = 1000, .editavel = false});
+    m_grade->adicionaColuna(
+        {.titulo = QStringLiteral("Descricao"), .largura = 2000, .editavel = false});
     ConfiguraListaCadastro(*m_grade);
+    connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
+        const Grupo& g = m_grupos.at(l - 1);
+        v.define(ColunaGrupos::Codigo, g.Codigo);
+        v.define(ColunaGrupos::Descricao, g.Descricao);
+    });
 
     m_txtCod = new QLineEdit(this);
     m_txtCod->setObjectName(QStringLiteral("txtCod"));
@@ -72,7 +75,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
     resize(480, 480);
 
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraGrupo(l); });
+    connect(m_grade, &Grade::clique, this, [this] { mostraGrupo(m_grade->linhaAtual()); });
     connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);
     connect(cmdOk, &QPushButton::clicked, this, &frmGrupos::grava);
     connect(cmdExcluir, &QPushButton::clicked, this, &frmGrupos::exclui);
@@ -86,18 +89,13 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
 
 void frmGrupos::carregaGrade()
 {
-    m_grade->setRowCount(0);
+    m_grupos.clear();
     try {
-        const QList<Grupo> grupos = ListaGruposPorCodigo(Estado().BancoOrgao);
-        m_grade->setRowCount(int(grupos.size()));
-        for (int i = 0; i < grupos.size(); ++i) {
-            m_grade->setItem(i, int(ColunaGrupos::Codigo), new QTableWidgetItem(grupos[i].Codigo));
-            m_grade->setItem(i, int(ColunaGrupos::Descricao),
-                             new QTableWidgetItem(grupos[i].Descricao));
-        }
+        m_grupos = ListaGruposPorCodigo(Estado().BancoOrgao);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
     }
+    m_grade->defineQuantidadeLinhas(int(m_grupos.size()));
 }
 
 void frmGrupos::carregaPermissoes()
@@ -117,12 +115,11 @@ void frmGrupos::carregaPermissoes()
 
 void frmGrupos::mostraGrupo(int linha)
 {
-    const QTableWidgetItem* item = m_grade->item(linha, int(ColunaGrupos::Codigo));
-    if (!item) return;
+    if (linha < 1 || linha > m_grupos.size()) return;
     std::optional<Grupo> g;
     QList<Permissao> catalogo;
     try {
-        g = LeGrupo(Estado().BancoOrgao, item->text());
+        g = LeGrupo(Estado().BancoOrgao, m_grupos.at(linha - 1).Codigo);
         if (g && g->Codigo != CodigoGrupoAdministradores)
             catalogo = ListaPermissoes(Estado().BancoOrgao);
     } catch (const Erro& e) {

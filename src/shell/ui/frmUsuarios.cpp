@@ -2,6 +2,7 @@
 
 #include "platform/ui/AlteracoesPendentes.h"
 #include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
 #include "CamposLogin.h"
 #include "frmAlteraSenha.h"
 #include "platform/Mensagens.h"
@@ -17,14 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-enum class ColunaUsuarios { Codigo, Nome, Username };
-
-
+enum class ColunaUsuarios { Codigo = 1, Nome, Username };
 
 // The placeholder of a stored user's password: the real one is never read back.
 const QString SenhaOculta = QString(10, QLatin1Char(' '));
@@ -36,15 +34,19 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmUsuarios"));
     setWindowTitle(QStringLiteral("Usuários"));
 
-    m_grade = new QTableWidget(this);
+    m_grade = new Grade(this);
     m_grade->setObjectName(QStringLiteral("grdUsuarios"));
-    m_grade->setColumnCount(3);
-    m_grade->setHorizontalHeaderLabels(
-        {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
-    m_grade->setColumnWidth(int(ColunaUsuarios::Codigo), Pixels(1000, this));
-    m_grade->setColumnWidth(int(ColunaUsuarios::Nome), Pixels(3000, this));
-    m_grade->setColumnWidth(int(ColunaUsuarios::Username), Pixels(1500, this));
+    m_grade->adicionaColuna({.titulo = QStringLiteral("Codigo"), .largura = 1000, .editavel = false});
+    m_grade->adicionaColuna({.titulo = QStringLiteral("Nome"), .largura = 3000, .editavel = false});
+    m_grade->adicionaColuna(
+        {.titulo = QStringLiteral("Username"), .largura = 1500, .editavel = false});
     ConfiguraListaCadastro(*m_grade);
+    connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
+        const Usuario& u = m_usuarios.at(l - 1);
+        v.define(ColunaUsuarios::Codigo, u.Codigo);
+        v.define(ColunaUsuarios::Nome, u.Nome);
+        v.define(ColunaUsuarios::Username, u.Username);
+    });
 
     m_txtCod = new QLineEdit(this);
     m_txtCod->setObjectName(QStringLiteral("txtCod"));
@@ -93,7 +95,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
     resize(520, 420);
 
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraUsuario(l); });
+    connect(m_grade, &Grade::clique, this, [this] { mostraUsuario(m_grade->linhaAtual()); });
     connect(cmdAltSenha, &QPushButton::clicked, this, &frmUsuarios::alteraSenha);
     connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
     connect(cmdOk, &QPushButton::clicked, this, &frmUsuarios::grava);
@@ -134,28 +136,21 @@ void frmUsuarios::carregaGrupos()
 
 void frmUsuarios::carregaGrade()
 {
-    m_grade->setRowCount(0);
+    m_usuarios.clear();
     try {
-        const QList<Usuario> usuarios = ListaUsuarios(Estado().BancoOrgao);
-        m_grade->setRowCount(int(usuarios.size()));
-        for (int i = 0; i < usuarios.size(); ++i) {
-            const Usuario& u = usuarios[i];
-            m_grade->setItem(i, int(ColunaUsuarios::Codigo), new QTableWidgetItem(u.Codigo));
-            m_grade->setItem(i, int(ColunaUsuarios::Nome), new QTableWidgetItem(u.Nome));
-            m_grade->setItem(i, int(ColunaUsuarios::Username), new QTableWidgetItem(u.Username));
-        }
+        m_usuarios = ListaUsuarios(Estado().BancoOrgao);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
     }
+    m_grade->defineQuantidadeLinhas(int(m_usuarios.size()));
 }
 
 void frmUsuarios::mostraUsuario(int linha)
 {
-    const QTableWidgetItem* item = m_grade->item(linha, int(ColunaUsuarios::Codigo));
-    if (!item) return;
+    if (linha < 1 || linha > m_usuarios.size()) return;
     std::optional<Usuario> u;
     try {
-        u = LeUsuario(Estado().BancoOrgao, item->text());
+        u = LeUsuario(Estado().BancoOrgao, m_usuarios.at(linha - 1).Codigo);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
         return;
