@@ -52,46 +52,36 @@ const QStringList& colunasExecucao()
     return c;
 }
 
-QVariant data(const QDate& d)
-{
-    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
-}
-
-QVariant valor(const std::optional<Moeda>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
 QVariantList valoresConvenio(const Convenio& c)
 {
     return {ParametroTexto(c.cnpjRecebedor),
             ParametroTexto(c.nomeRecebedor),
             ParametroTexto(c.objeto),
             ParametroTexto(c.fonteRecurso01),
-            valor(c.valorFonte01),
+            ParametroValor(c.valorFonte01),
             ParametroTexto(c.fonteRecurso02),
             QVariant::fromValue(c.valorFonte02),
             ParametroTexto(c.fonteRecurso03),
             QVariant::fromValue(c.valorFonte03),
-            data(c.inicioVigencia),
-            data(c.terminoVigencia),
-            data(c.dataAssinatura),
-            data(c.dataPublicacao)};
+            ParametroData(c.inicioVigencia),
+            ParametroData(c.terminoVigencia),
+            ParametroData(c.dataAssinatura),
+            ParametroData(c.dataPublicacao)};
 }
 
 QVariantList valoresAditivo(const AditivoConvenio& a)
 {
-    return {ParametroTexto(a.objetivo),   valor(a.valorAditivo),
-            data(a.inicioVigencia),       data(a.terminoVigencia),
-            data(a.dataAssinatura),       data(a.dataPublicacao)};
+    return {ParametroTexto(a.objetivo),      ParametroValor(a.valorAditivo),
+            ParametroData(a.inicioVigencia), ParametroData(a.terminoVigencia),
+            ParametroData(a.dataAssinatura), ParametroData(a.dataPublicacao)};
 }
 
 QVariantList valoresExecucao(const ExecucaoConvenio& e)
 {
-    return {ParametroTexto(e.codigoContaEspecifica), data(e.dataEntregaRecurso),
+    return {ParametroTexto(e.codigoContaEspecifica), ParametroData(e.dataEntregaRecurso),
             QVariant::fromValue(e.valoRepasse),      QVariant::fromValue(e.recApliFinanceira),
-            valor(e.valorExecutado),                 data(e.dataRecSaldo),
-            data(e.dataPrestContas)};
+            ParametroValor(e.valorExecutado),        ParametroData(e.dataRecSaldo),
+            ParametroData(e.dataPrestContas)};
 }
 
 // A child row needs the agreement it belongs to.
@@ -158,8 +148,7 @@ bool InsereConvenio(const Convenio& c)
     return GravaOuMostraErro(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
             insereNoPeriodo(TabelaConvenio, QStringLiteral("idMovimento"),
-                            QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(),
-                            [&] {
+                            QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(), [&] {
                                 return QVariantList{ParametroTexto(c.numeroProcesso)} +
                                        valoresConvenio(c);
                             });

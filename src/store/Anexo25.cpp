@@ -42,16 +42,6 @@ const QStringList& colunasPrestacao()
     return c;
 }
 
-QVariant data(const QDate& d)
-{
-    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
-}
-
-QVariant valor(const std::optional<Moeda>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
 QVariant exigido(const std::optional<qint64>& v)
 {
     if (!v) ErroTiposIncompativeis();
@@ -67,15 +57,16 @@ QVariantList valoresConcessao(const ConcessaoAnexo25& c)
             ParametroTexto(c.cpf),
             ParametroTexto(c.matricula),
             ParametroTexto(c.funcao),
-            data(c.dataConcessao),
+            ParametroData(c.dataConcessao),
             ParametroTexto(c.numeroEmpenho),
-            valor(c.valorSuprimento)};
+            ParametroValor(c.valorSuprimento)};
 }
 
 QVariantList valoresPrestacao(const PrestacaoContasAnexo25& p)
 {
-    return {data(p.dataEntrega),        exigido(p.dataprazo),   valor(p.valor),
-            valor(p.saldoNaoAplicado), data(p.dataRecolhimento), data(p.dataPrestacao)};
+    return {ParametroData(p.dataEntrega),      exigido(p.dataprazo),
+            ParametroValor(p.valor),           ParametroValor(p.saldoNaoAplicado),
+            ParametroData(p.dataRecolhimento), ParametroData(p.dataPrestacao)};
 }
 
 } // namespace
