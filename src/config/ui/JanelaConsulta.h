@@ -47,8 +47,8 @@ Q_SIGNALS:
     void escolha(const QString& codigo, const QString& descricao);
 
 protected:
-    JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
-                   QWidget* pai, const QString& nomeGrade = QStringLiteral("GridEX1"));
+    JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk, QWidget* pai,
+                   const QString& nomeGrade = QStringLiteral("GridEX1"));
     JanelaConsulta(const QString& nome, const QString& titulo, const AparenciaConsulta& aparencia,
                    QWidget* pai);
 
@@ -57,8 +57,9 @@ protected:
     formataGrade(const QString& coluna1, const QString& coluna2,
                  const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
     // Any columns (read-only; a width of 0 hides one), numbered as the window's enum.
-    void formataGrade(const QList<ColunaGrade>& colunas,
-                      const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
+    void
+    formataGrade(const QList<ColunaGrade>& colunas,
+                 const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
     // The rows of a statement on the body database, read by the columns' kinds.
     void carregaSql(const QString& sql, const QVariantList& parametros);
     // Puts the result into the array and the grid; a failure of the query

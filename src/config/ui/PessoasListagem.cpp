@@ -75,8 +75,8 @@ void PessoasListagem::Load()
     try {
         FormataGrid();
         molduraGrade()->setTitle(m_coluna == ColunaCredor
-                               ? QStringLiteral("Selecione a pessoa (Física ou Jurídica)")
-                               : QStringLiteral("Selecione o gestor responsável"));
+                                     ? QStringLiteral("Selecione a pessoa (Física ou Jurídica)")
+                                     : QStringLiteral("Selecione o gestor responsável"));
         ListaInicial();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao carregar lista de Pessoas Físicas/Jurídicas."));

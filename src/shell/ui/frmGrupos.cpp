@@ -1,8 +1,8 @@
 #include "frmGrupos.h"
 
+#include "CamposLogin.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
-#include "CamposLogin.h"
 
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
@@ -26,7 +26,6 @@ enum class ColunaGrupos { Codigo = 1, Descricao };
 // The permission number of a list entry.
 constexpr int PapelNumero = Qt::UserRole;
 
-
 } // namespace
 
 frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
@@ -34,12 +33,9 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmGrupos"));
     setWindowTitle(QStringLiteral("Grupos"));
 
-    m_grade = new Grade(this);
-    m_grade->setObjectName(QStringLiteral("grdGrupos"));
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Codigo"), .largura = 1000, .editavel = false});
-    m_grade->adicionaColuna(
-        {.titulo = QStringLiteral("Descricao"), .largura = 2000, .editavel = false});
-    ConfiguraListaCadastro(*m_grade);
+    m_grade =
+        CriaListaCadastro(*this, QStringLiteral("grdGrupos"),
+                          {{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Descricao"), 2000}});
     connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
         const Grupo& g = m_grupos.at(l - 1);
         v.define(ColunaGrupos::Codigo, g.Codigo);
@@ -56,31 +52,22 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     m_lista->setToolTip(
         QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
 
-    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    const BotoesCadastro botoes = CriaBotoesCadastro(*this);
 
     auto* form = new QFormLayout;
-    auto linha = [&](const QString& legenda, QWidget* campo) {
-        auto* rotulo = new QLabel(legenda, this);
-        rotulo->setBuddy(campo);
-        form->addRow(rotulo, campo);
-    };
-    linha(QStringLiteral("&Código:"), m_txtCod);
-    linha(QStringLiteral("&Descrição:"), m_txtDesc);
-    linha(QStringLiteral("&Permissões:"), m_lista);
+    LinhaCadastro(*form, QStringLiteral("&Código:"), m_txtCod);
+    LinhaCadastro(*form, QStringLiteral("&Descrição:"), m_txtDesc);
+    LinhaCadastro(*form, QStringLiteral("&Permissões:"), m_lista);
 
-    MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
+    MontaJanelaCadastro(*this, *m_grade, form, botoes);
     resize(480, 480);
 
     connect(m_grade, &Grade::clique, this, [this] { mostraGrupo(m_grade->linhaAtual()); });
-    connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);
-    connect(cmdOk, &QPushButton::clicked, this, &frmGrupos::grava);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmGrupos::exclui);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
+    connect(botoes.novo, &QPushButton::clicked, this, &frmGrupos::novo);
+    connect(botoes.ok, &QPushButton::clicked, this, &frmGrupos::grava);
+    connect(botoes.exclui, &QPushButton::clicked, this, &frmGrupos::exclui);
+    connect(botoes.ajuda, &QPushButton::clicked, this,
+            [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
 
     carregaGrade();
     carregaPermissoes();

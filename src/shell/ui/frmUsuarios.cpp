@@ -1,11 +1,11 @@
 #include "frmUsuarios.h"
 
-#include "platform/ui/AlteracoesPendentes.h"
-#include "platform/ui/Formulario.h"
-#include "platform/ui/Grade.h"
 #include "CamposLogin.h"
 #include "frmAlteraSenha.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/AlteracoesPendentes.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
@@ -34,13 +34,10 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmUsuarios"));
     setWindowTitle(QStringLiteral("Usuários"));
 
-    m_grade = new Grade(this);
-    m_grade->setObjectName(QStringLiteral("grdUsuarios"));
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Codigo"), .largura = 1000, .editavel = false});
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Nome"), .largura = 3000, .editavel = false});
-    m_grade->adicionaColuna(
-        {.titulo = QStringLiteral("Username"), .largura = 1500, .editavel = false});
-    ConfiguraListaCadastro(*m_grade);
+    m_grade = CriaListaCadastro(*this, QStringLiteral("grdUsuarios"),
+                                {{QStringLiteral("Codigo"), 1000},
+                                 {QStringLiteral("Nome"), 3000},
+                                 {QStringLiteral("Username"), 1500}});
     connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
         const Usuario& u = m_usuarios.at(l - 1);
         v.define(ColunaUsuarios::Codigo, u.Codigo);
@@ -67,41 +64,24 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
         QStringLiteral("Grupo de Administração onde este usuário está inserido."));
 
     auto* cmdAltSenha = Botao(this, QStringLiteral("cmdAltSenha"), QStringLiteral("Alterar..."));
-    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    const BotoesCadastro botoes = CriaBotoesCadastro(*this);
 
     auto* form = new QFormLayout;
-    auto linha = [&](const QString& legenda, QWidget* campo, QWidget* lado = nullptr) {
-        auto* rotulo = new QLabel(legenda, this);
-        rotulo->setBuddy(campo);
-        if (!lado) {
-            form->addRow(rotulo, campo);
-            return;
-        }
-        auto* h = new QHBoxLayout;
-        h->addWidget(campo, 1);
-        h->addWidget(lado);
-        form->addRow(rotulo, h);
-    };
-    linha(QStringLiteral("&Código:"), m_txtCod);
-    linha(QStringLiteral("&Nome:"), m_txtNome);
-    linha(QStringLiteral("Identificação do &Usuário:"), m_txtUser);
-    linha(QStringLiteral("&Senha:"), m_txtSenha, cmdAltSenha);
-    linha(QStringLiteral("&Grupo Relacionado:"), m_cmbGrupo);
+    LinhaCadastro(*form, QStringLiteral("&Código:"), m_txtCod);
+    LinhaCadastro(*form, QStringLiteral("&Nome:"), m_txtNome);
+    LinhaCadastro(*form, QStringLiteral("Identificação do &Usuário:"), m_txtUser);
+    LinhaCadastro(*form, QStringLiteral("&Senha:"), m_txtSenha, cmdAltSenha);
+    LinhaCadastro(*form, QStringLiteral("&Grupo Relacionado:"), m_cmbGrupo);
 
-    MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
+    MontaJanelaCadastro(*this, *m_grade, form, botoes);
     resize(520, 420);
 
     connect(m_grade, &Grade::clique, this, [this] { mostraUsuario(m_grade->linhaAtual()); });
     connect(cmdAltSenha, &QPushButton::clicked, this, &frmUsuarios::alteraSenha);
-    connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
-    connect(cmdOk, &QPushButton::clicked, this, &frmUsuarios::grava);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmUsuarios::exclui);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this,
+    connect(botoes.novo, &QPushButton::clicked, this, &frmUsuarios::novo);
+    connect(botoes.ok, &QPushButton::clicked, this, &frmUsuarios::grava);
+    connect(botoes.exclui, &QPushButton::clicked, this, &frmUsuarios::exclui);
+    connect(botoes.ajuda, &QPushButton::clicked, this,
             [] { ExibeAjudaContexto(ContextoAjudaUsuarios); });
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return grava(); });
