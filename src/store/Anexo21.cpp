@@ -52,49 +52,43 @@ const QStringList& colunasExecucao()
     return c;
 }
 
-QVariant data(const QDate& d)
-{
-    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
-}
-
 QVariantList valoresConvenio(const Convenio& c)
 {
     return {ParametroTexto(c.cnpjRecebedor),
             ParametroTexto(c.nomeRecebedor),
             ParametroTexto(c.objeto),
             ParametroTexto(c.fonteRecurso01),
-            c.valorFonte01 ? QVariant::fromValue(*c.valorFonte01) : QVariant(),
+            ParametroValor(c.valorFonte01),
             ParametroTexto(c.fonteRecurso02),
             QVariant::fromValue(c.valorFonte02),
             ParametroTexto(c.fonteRecurso03),
             QVariant::fromValue(c.valorFonte03),
-            data(c.inicioVigencia),
-            data(c.terminoVigencia),
-            data(c.dataAssinatura),
-            data(c.dataPublicacao)};
+            ParametroData(c.inicioVigencia),
+            ParametroData(c.terminoVigencia),
+            ParametroData(c.dataAssinatura),
+            ParametroData(c.dataPublicacao)};
 }
 
-QVariantList valoresAditivo(const QString& objetivo, const QString& valorAditivo,
-                            const QString& inicioVigencia, const QString& terminoVigencia,
-                            const QString& dataAssinatura, const QString& dataPublicacao)
+QVariantList valoresAditivo(const AditivoConvenio& a)
 {
-    return {ParametroTexto(objetivo),
-            ParametroValor(valorAditivo),
-            ParametroData(inicioVigencia),
-            ParametroData(terminoVigencia),
-            ParametroDataOuNulo(dataAssinatura),
-            ParametroDataOuNulo(dataPublicacao)};
+    return {ParametroTexto(a.objetivo),      ParametroValor(a.valorAditivo),
+            ParametroData(a.inicioVigencia), ParametroData(a.terminoVigencia),
+            ParametroData(a.dataAssinatura), ParametroData(a.dataPublicacao)};
 }
 
-QVariantList valoresExecucao(const QString& codigoContaEspecifica,
-                             const QString& dataEntregaRecurso, const QString& valoRepasse,
-                             const QString& recApliFinanceira, const QString& valorExecutado,
-                             const QString& dataRecSaldo, const QString& dataPrestContas)
+QVariantList valoresExecucao(const ExecucaoConvenio& e)
 {
-    return {ParametroTexto(codigoContaEspecifica), ParametroData(dataEntregaRecurso),
-            ParametroValorOuZero(valoRepasse),     ParametroValorOuZero(recApliFinanceira),
-            ParametroValor(valorExecutado),        ParametroDataOuNulo(dataRecSaldo),
-            ParametroDataOuNulo(dataPrestContas)};
+    return {ParametroTexto(e.codigoContaEspecifica), ParametroData(e.dataEntregaRecurso),
+            QVariant::fromValue(e.valoRepasse),      QVariant::fromValue(e.recApliFinanceira),
+            ParametroValor(e.valorExecutado),        ParametroData(e.dataRecSaldo),
+            ParametroData(e.dataPrestContas)};
+}
+
+// A child row needs the agreement it belongs to.
+QVariant movimentoExigido(qint64 idMovimento)
+{
+    if (idMovimento < 1) ErroTiposIncompativeis();
+    return idMovimento;
 }
 
 bool temLinhas(const QString& tabela, const QVariant& idMovimento)
@@ -121,11 +115,11 @@ void insereNoPeriodo(const QString& tabela, const QString& chave, const QStringL
 // Writes what `valores` gives over `colunas` of the row whose `chave` is `id`.
 template <typename F>
 bool atualiza(const QString& textoErro, const QString& tabela, const QStringList& colunas,
-              const QString& chave, const QString& id, F&& valores)
+              const QString& chave, qint64 id, F&& valores)
 {
     return GravaOuMostraErro(textoErro, [&] {
         QVariantList v = valores();
-        v << ParametroInteiro(id);
+        v << id;
         orgao().executa(SqlAtualizacao(tabela, colunas, chave), v);
         return true;
     });
@@ -154,8 +148,7 @@ bool InsereConvenio(const Convenio& c)
     return GravaOuMostraErro(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
             insereNoPeriodo(TabelaConvenio, QStringLiteral("idMovimento"),
-                            QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(),
-                            [&] {
+                            QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(), [&] {
                                 return QVariantList{ParametroTexto(c.numeroProcesso)} +
                                        valoresConvenio(c);
                             });
@@ -167,8 +160,8 @@ bool AtualizaConvenio(qint64 idMovimento, const Convenio& c)
 {
     return atualiza(
         QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
-        TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento"),
-        QString::number(idMovimento), [&] { return valoresConvenio(c); });
+        TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento"), idMovimento,
+        [&] { return valoresConvenio(c); });
 }
 
 bool ExcluiConvenio(const QString& idMovimento)
@@ -188,38 +181,28 @@ bool ExcluiConvenio(const QString& idMovimento)
         });
 }
 
-bool InsereAditivoConvenio(const QString& idMovimento, const QString& numeroTermo,
-                           const QString& objetivo, const QString& valorAditivo,
-                           const QString& inicioVigencia, const QString& terminoVigencia,
-                           const QString& dataAssinatura, const QString& dataPublicacao)
+bool InsereAditivoConvenio(const AditivoConvenio& a)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
-            const QVariant movimento = ParametroInteiro(idMovimento);
+            const QVariant movimento = movimentoExigido(a.idMovimento);
             insereNoPeriodo(TabelaAditivo, QStringLiteral("idAditivo"),
                             QStringList{QStringLiteral("NumeroTermo")} + colunasAditivo() +
                                 QStringList{QStringLiteral("idMovimento")},
                             [&] {
-                                QVariantList v{ParametroTexto(numeroTermo)};
-                                v << valoresAditivo(objetivo, valorAditivo, inicioVigencia,
-                                                    terminoVigencia, dataAssinatura, dataPublicacao)
-                                  << movimento;
+                                QVariantList v{ParametroTexto(a.numeroTermo)};
+                                v << valoresAditivo(a) << movimento;
                                 return v;
                             });
             return true;
         });
 }
 
-bool AtualizaAditivoConvenio(const QString& idAditivo, const QString& objetivo,
-                             const QString& valorAditivo, const QString& inicioVigencia,
-                             const QString& terminoVigencia, const QString& dataAssinatura,
-                             const QString& dataPublicacao)
+bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& a)
 {
     return atualiza(QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
-                    TabelaAditivo, colunasAditivo(), QStringLiteral("idAditivo"), idAditivo, [&] {
-                        return valoresAditivo(objetivo, valorAditivo, inicioVigencia,
-                                              terminoVigencia, dataAssinatura, dataPublicacao);
-                    });
+                    TabelaAditivo, colunasAditivo(), QStringLiteral("idAditivo"), idAditivo,
+                    [&] { return valoresAditivo(a); });
 }
 
 bool ExcluiAditivoConvenio(const QString& idAditivo)
@@ -228,20 +211,14 @@ bool ExcluiAditivoConvenio(const QString& idAditivo)
                   TabelaAditivo, QStringLiteral("idAditivo"), idAditivo);
 }
 
-bool InsereExecucaoConvenio(const QString& idMovimento, const QString& codigoContaEspecifica,
-                            const QString& dataEntregaRecurso, const QString& valoRepasse,
-                            const QString& recApliFinanceira, const QString& valorExecutado,
-                            const QString& dataRecSaldo, const QString& dataPrestContas)
+bool InsereExecucaoConvenio(const ExecucaoConvenio& e)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"), [&] {
-            const QVariant movimento = ParametroInteiro(idMovimento);
+            const QVariant movimento = movimentoExigido(e.idMovimento);
             insereNoPeriodo(TabelaExecucao, QStringLiteral("idExecucao"),
                             colunasExecucao() + QStringList{QStringLiteral("idMovimento")}, [&] {
-                                QVariantList v =
-                                    valoresExecucao(codigoContaEspecifica, dataEntregaRecurso,
-                                                    valoRepasse, recApliFinanceira, valorExecutado,
-                                                    dataRecSaldo, dataPrestContas);
+                                QVariantList v = valoresExecucao(e);
                                 v << movimento;
                                 return v;
                             });
@@ -249,18 +226,11 @@ bool InsereExecucaoConvenio(const QString& idMovimento, const QString& codigoCon
         });
 }
 
-bool AtualizaExecucaoConvenio(const QString& idExecucao, const QString& codigoContaEspecifica,
-                              const QString& dataEntregaRecurso, const QString& valoRepasse,
-                              const QString& recApliFinanceira, const QString& valorExecutado,
-                              const QString& dataRecSaldo, const QString& dataPrestContas)
+bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& e)
 {
     return atualiza(QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
                     TabelaExecucao, colunasExecucao(), QStringLiteral("idExecucao"), idExecucao,
-                    [&] {
-                        return valoresExecucao(codigoContaEspecifica, dataEntregaRecurso,
-                                               valoRepasse, recApliFinanceira, valorExecutado,
-                                               dataRecSaldo, dataPrestContas);
-                    });
+                    [&] { return valoresExecucao(e); });
 }
 
 bool ExcluiExecucaoConvenio(const QString& idExecucao)

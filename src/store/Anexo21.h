@@ -9,14 +9,12 @@
 // Annex 21, voluntary transfers: the store of the agreements (tabAnexo21Movimento),
 // their amendments (tabAnexo21Aditivos) and their execution (tabAnexo21Execucao).
 //
-// Each routine runs one statement on the body database. The agreements come as a
-// typed row (Convenio); amendments and executions still come as the row's texts as
-// the grids show them (dates "dd/mm/yyyy", amounts "#,##0.00" with the decimal comma),
-// shows the error box with its own text on failure and answers whether it ran. The
-// inserts take the new id (ProximoCodigo) and the open period themselves; a caller
-// that needs the id reads ProximoCodigo minus one right after. A blank required
-// amount or date is stored empty; one that is not an amount or a date refuses the
-// row. An update or delete whose id matches no row changes nothing and answers true.
+// Each routine runs one statement on the body database with one typed row
+// (Convenio, AditivoConvenio, ExecucaoConvenio), shows the error box with its own
+// text on failure and answers whether it ran. The inserts take the new id
+// (ProximoCodigo) and the open period themselves; a caller that needs the id reads
+// ProximoCodigo minus one right after. An update or delete whose id matches no row
+// changes nothing and answers true.
 // The window shows the hourglass around them.
 
 // One agreement, typed as the window's grid reads it: an invalid date is a date
@@ -47,28 +45,42 @@ bool AtualizaConvenio(qint64 idMovimento, const Convenio& convenio);
 // period point at the agreement: they would be left without it.
 bool ExcluiConvenio(const QString& idMovimento);
 
-bool InsereAditivoConvenio(const QString& idMovimento, const QString& numeroTermo,
-                           const QString& objetivo, const QString& valorAditivo,
-                           const QString& inicioVigencia, const QString& terminoVigencia,
-                           const QString& dataAssinatura, const QString& dataPublicacao);
+// One amendment. The agreement's id is required (an id under 1 refuses the row);
+// an invalid date or a missing amount is stored empty.
+struct AditivoConvenio
+{
+    qint64 idMovimento = 0;
+    QString numeroTermo{};
+    QString objetivo{};
+    std::optional<Moeda> valorAditivo{};
+    QDate inicioVigencia{};
+    QDate terminoVigencia{};
+    QDate dataAssinatura{};
+    QDate dataPublicacao{};
+};
+
+bool InsereAditivoConvenio(const AditivoConvenio& aditivo);
 // NumeroTermo, the period and the agreement stay as inserted.
-bool AtualizaAditivoConvenio(const QString& idAditivo, const QString& objetivo,
-                             const QString& valorAditivo, const QString& inicioVigencia,
-                             const QString& terminoVigencia, const QString& dataAssinatura,
-                             const QString& dataPublicacao);
+bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& aditivo);
 bool ExcluiAditivoConvenio(const QString& idAditivo);
 
-// ValoRepasse and RecApliFinanceira are stored as 0 when not numbers; DataRecSaldo
-// and DataPrestContas empty when not dates.
-bool InsereExecucaoConvenio(const QString& idMovimento, const QString& codigoContaEspecifica,
-                            const QString& dataEntregaRecurso, const QString& valoRepasse,
-                            const QString& recApliFinanceira, const QString& valorExecutado,
-                            const QString& dataRecSaldo, const QString& dataPrestContas);
+// One execution of an agreement: the transfer and the financial income are 0 when
+// not given, the executed amount may be missing; invalid dates are stored empty.
+struct ExecucaoConvenio
+{
+    qint64 idMovimento = 0;
+    QString codigoContaEspecifica{};
+    QDate dataEntregaRecurso{};
+    Moeda valoRepasse{};
+    Moeda recApliFinanceira{};
+    std::optional<Moeda> valorExecutado{};
+    QDate dataRecSaldo{};
+    QDate dataPrestContas{};
+};
+
+bool InsereExecucaoConvenio(const ExecucaoConvenio& execucao);
 // The period and the agreement stay as inserted.
-bool AtualizaExecucaoConvenio(const QString& idExecucao, const QString& codigoContaEspecifica,
-                              const QString& dataEntregaRecurso, const QString& valoRepasse,
-                              const QString& recApliFinanceira, const QString& valorExecutado,
-                              const QString& dataRecSaldo, const QString& dataPrestContas);
+bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& execucao);
 bool ExcluiExecucaoConvenio(const QString& idExecucao);
 
 // The notice of a refused agreement delete.

@@ -42,52 +42,43 @@ const QStringList& colunasPrestacao()
     return c;
 }
 
-QVariantList valoresConcessao(const QString& orgaoBeneficiado, const QString& objetoSolicitacao,
-                              const QString& fundamentoLegal, const QString& nome,
-                              const QString& cpf, const QString& matricula, const QString& funcao,
-                              const QString& dataConcessao, const QString& numeroEmpenho,
-                              const QString& valorSuprimento)
+QVariant exigido(const std::optional<qint64>& v)
 {
-    return {ParametroTexto(orgaoBeneficiado),
-            ParametroTexto(objetoSolicitacao),
-            ParametroTexto(fundamentoLegal),
-            ParametroTexto(nome),
-            ParametroTexto(cpf),
-            ParametroTexto(matricula),
-            ParametroTexto(funcao),
-            ParametroData(dataConcessao),
-            ParametroTexto(numeroEmpenho),
-            ParametroValor(valorSuprimento)};
+    if (!v) ErroTiposIncompativeis();
+    return *v;
 }
 
-QVariantList valoresPrestacao(const QString& dataEntrega, const QString& dataprazo,
-                              const QString& valor, const QString& saldoNaoAplicado,
-                              const QString& dataRecolhimento, const QString& dataPrestacao)
+QVariantList valoresConcessao(const ConcessaoAnexo25& c)
 {
-    return {ParametroData(dataEntrega),
-            ParametroInteiro(dataprazo),
-            ParametroValor(valor),
-            ParametroValor(saldoNaoAplicado),
-            ParametroDataOuNulo(dataRecolhimento),
-            ParametroDataOuNulo(dataPrestacao)};
+    return {ParametroTexto(c.orgaoBeneficiado),
+            ParametroTexto(c.objetoSolicitacao),
+            ParametroTexto(c.fundamentoLegal),
+            ParametroTexto(c.nome),
+            ParametroTexto(c.cpf),
+            ParametroTexto(c.matricula),
+            ParametroTexto(c.funcao),
+            ParametroData(c.dataConcessao),
+            ParametroTexto(c.numeroEmpenho),
+            ParametroValor(c.valorSuprimento)};
+}
+
+QVariantList valoresPrestacao(const PrestacaoContasAnexo25& p)
+{
+    return {ParametroData(p.dataEntrega),      exigido(p.dataprazo),
+            ParametroValor(p.valor),           ParametroValor(p.saldoNaoAplicado),
+            ParametroData(p.dataRecolhimento), ParametroData(p.dataPrestacao)};
 }
 
 } // namespace
 
-bool InsereConcessao(const QString& numeroProcesso, const QString& orgaoBeneficiado,
-                     const QString& objetoSolicitacao, const QString& fundamentoLegal,
-                     const QString& nome, const QString& cpf, const QString& matricula,
-                     const QString& funcao, const QString& dataConcessao,
-                     const QString& numeroEmpenho, const QString& valorSuprimento)
+bool InsereConcessao(const ConcessaoAnexo25& c)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"), [&] {
-            const QVariantList valores =
-                valoresConcessao(orgaoBeneficiado, objetoSolicitacao, fundamentoLegal, nome, cpf,
-                                 matricula, funcao, dataConcessao, numeroEmpenho, valorSuprimento);
+            const QVariantList valores = valoresConcessao(c);
             QVariantList todos{
                 ProximoCodigoGravacao(TabelaConcessao, QStringLiteral("idMovimento")),
-                ParametroTexto(numeroProcesso), Estado().BimReferenciaAtual};
+                ParametroTexto(c.numeroProcesso), Estado().BimReferenciaAtual};
             todos << valores;
             orgao().executa(
                 SqlInsercao(TabelaConcessao, QStringList{QStringLiteral("idMovimento"),
@@ -99,18 +90,12 @@ bool InsereConcessao(const QString& numeroProcesso, const QString& orgaoBenefici
         });
 }
 
-bool AtualizaConcessao(const QString& idMovimento, const QString& orgaoBeneficiado,
-                       const QString& objetoSolicitacao, const QString& fundamentoLegal,
-                       const QString& nome, const QString& cpf, const QString& matricula,
-                       const QString& funcao, const QString& dataConcessao,
-                       const QString& numeroEmpenho, const QString& valorSuprimento)
+bool AtualizaConcessao(qint64 idMovimento, const ConcessaoAnexo25& c)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"), [&] {
-            QVariantList valores =
-                valoresConcessao(orgaoBeneficiado, objetoSolicitacao, fundamentoLegal, nome, cpf,
-                                 matricula, funcao, dataConcessao, numeroEmpenho, valorSuprimento);
-            valores << ParametroInteiro(idMovimento);
+            QVariantList valores = valoresConcessao(c);
+            valores << idMovimento;
             orgao().executa(
                 SqlAtualizacao(TabelaConcessao, colunasConcessao(), QStringLiteral("idMovimento")),
                 valores);
@@ -139,21 +124,18 @@ bool ExcluiConcessao(const QString& idMovimento)
         });
 }
 
-bool InserePrestacaoContas(const QString& dataEntrega, const QString& dataprazo,
-                           const QString& valor, const QString& saldoNaoAplicado,
-                           const QString& dataRecolhimento, const QString& dataPrestacao,
-                           const QString& idMovimento, const QString& numeroProcesso)
+bool InserePrestacaoContas(const PrestacaoContasAnexo25& p)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de Dados"),
         [&] {
-            const QVariantList valores = valoresPrestacao(
-                dataEntrega, dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao);
-            const QVariant movimento = ParametroInteiro(idMovimento);
+            const QVariantList valores = valoresPrestacao(p);
+            if (p.idMovimento < 1) ErroTiposIncompativeis();
+            const QVariant movimento = p.idMovimento;
             QVariantList todos{
                 ProximoCodigoGravacao(TabelaPrestacao, QStringLiteral("idPrestacao")), movimento,
                 Estado().BimReferenciaAtual};
-            todos << valores << ParametroTexto(numeroProcesso);
+            todos << valores << ParametroTexto(p.numeroProcesso);
             orgao().executa(
                 SqlInsercao(TabelaPrestacao, QStringList{QStringLiteral("idPrestacao"),
                                                          QStringLiteral("idMovimento"),
@@ -165,17 +147,13 @@ bool InserePrestacaoContas(const QString& dataEntrega, const QString& dataprazo,
         });
 }
 
-bool AtualizaPrestacaoContas(const QString& idPrestacao, const QString& dataEntrega,
-                             const QString& dataprazo, const QString& valor,
-                             const QString& saldoNaoAplicado, const QString& dataRecolhimento,
-                             const QString& dataPrestacao)
+bool AtualizaPrestacaoContas(qint64 idPrestacao, const PrestacaoContasAnexo25& p)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de Dados"),
         [&] {
-            QVariantList valores = valoresPrestacao(dataEntrega, dataprazo, valor, saldoNaoAplicado,
-                                                    dataRecolhimento, dataPrestacao);
-            valores << ParametroInteiro(idPrestacao);
+            QVariantList valores = valoresPrestacao(p);
+            valores << idPrestacao;
             orgao().executa(
                 SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), QStringLiteral("idPrestacao")),
                 valores);

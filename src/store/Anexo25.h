@@ -1,43 +1,59 @@
 #pragma once
 
+#include "platform/Moeda.h"
+
+#include <QDate>
 #include <QString>
+#include <optional>
 
 // Annex 25, advances of funds: the store of the advances (tabAnexo25Movimento) and
 // of their accountings (tabAnexo25PrestacaoContas).
 //
-// Each routine runs one statement on the body database with the row's texts as the
-// grids show them (dates "dd/mm/yyyy", amounts "#,##0.00" with the decimal comma),
-// shows the error box with its own text on failure and answers whether it ran. The
+// Each routine runs one statement on the body database with one typed row, shows
+// the error box with its own text on failure and answers whether it ran. The
 // inserts take the new id (ProximoCodigo) and the open period themselves. An update
 // or delete whose id matches no row changes nothing and answers true. The window
-// shows the hourglass around them.
+// shows the hourglass around them. An invalid date or a missing amount is stored empty.
 
-bool InsereConcessao(const QString& numeroProcesso, const QString& orgaoBeneficiado,
-                     const QString& objetoSolicitacao, const QString& fundamentoLegal,
-                     const QString& nome, const QString& cpf, const QString& matricula,
-                     const QString& funcao, const QString& dataConcessao,
-                     const QString& numeroEmpenho, const QString& valorSuprimento);
+struct ConcessaoAnexo25
+{
+    QString numeroProcesso{};
+    QString orgaoBeneficiado{};
+    QString objetoSolicitacao{};
+    QString fundamentoLegal{};
+    QString nome{};
+    QString cpf{};
+    QString matricula{};
+    QString funcao{};
+    QDate dataConcessao{};
+    QString numeroEmpenho{};
+    std::optional<Moeda> valorSuprimento{};
+};
+
+bool InsereConcessao(const ConcessaoAnexo25& concessao);
 // NumeroProcesso and the period stay as inserted.
-bool AtualizaConcessao(const QString& idMovimento, const QString& orgaoBeneficiado,
-                       const QString& objetoSolicitacao, const QString& fundamentoLegal,
-                       const QString& nome, const QString& cpf, const QString& matricula,
-                       const QString& funcao, const QString& dataConcessao,
-                       const QString& numeroEmpenho, const QString& valorSuprimento);
+bool AtualizaConcessao(qint64 idMovimento, const ConcessaoAnexo25& concessao);
 // Refused, with the notice AvisoPrestacoesConcessao, while accountings of any period
 // point at the advance: they would be left without it.
 bool ExcluiConcessao(const QString& idMovimento);
 
-// The advance's id and process number come last. dataprazo (days) is a required
-// whole number; dataRecolhimento and dataPrestacao are stored empty when not dates.
-bool InserePrestacaoContas(const QString& dataEntrega, const QString& dataprazo,
-                           const QString& valor, const QString& saldoNaoAplicado,
-                           const QString& dataRecolhimento, const QString& dataPrestacao,
-                           const QString& idMovimento, const QString& numeroProcesso);
+// An accounting of an advance. The advance's id (from 1) and the term in days
+// (dataprazo) are required: without them the row is refused.
+struct PrestacaoContasAnexo25
+{
+    qint64 idMovimento = 0;
+    QString numeroProcesso{};
+    QDate dataEntrega{};
+    std::optional<qint64> dataprazo{};
+    std::optional<Moeda> valor{};
+    std::optional<Moeda> saldoNaoAplicado{};
+    QDate dataRecolhimento{};
+    QDate dataPrestacao{};
+};
+
+bool InserePrestacaoContas(const PrestacaoContasAnexo25& prestacao);
 // The advance, the period and the process number stay as inserted.
-bool AtualizaPrestacaoContas(const QString& idPrestacao, const QString& dataEntrega,
-                             const QString& dataprazo, const QString& valor,
-                             const QString& saldoNaoAplicado, const QString& dataRecolhimento,
-                             const QString& dataPrestacao);
+bool AtualizaPrestacaoContas(qint64 idPrestacao, const PrestacaoContasAnexo25& prestacao);
 bool ExcluiPrestacaoContas(const QString& idPrestacao);
 
 inline const QString AvisoPrestacoesConcessao =

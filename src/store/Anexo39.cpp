@@ -41,13 +41,13 @@ bool existeNota(const QString& bimReferencia, const QString& anexo)
 
 // --- Annex 39 ---
 
-bool InsereDespesaAnexo39(const QString& despesa, const ValoresAnexo39& valores)
+bool InsereDespesaAnexo39(const DespesaAnexo39& d)
 {
     return GravaOuMostraErro(QStringLiteral("Erro Gravando Dados do Anexo 39"), [&] {
         QVariantList v{ProximoCodigoGravacao(QStringLiteral("tabAnexo39Movimento"),
                                              QStringLiteral("idDespesa")),
-                       Estado().BimReferenciaAtual, ParametroTexto(despesa)};
-        v << anos(valores);
+                       Estado().BimReferenciaAtual, ParametroTexto(d.despesa)};
+        v << anos(d.valores);
         orgao().executa(
             SqlInsercao(QStringLiteral("tabAnexo39Movimento"),
                         QStringList{QStringLiteral("idDespesa"), QStringLiteral("BimReferencia"),
@@ -58,11 +58,11 @@ bool InsereDespesaAnexo39(const QString& despesa, const ValoresAnexo39& valores)
     });
 }
 
-bool AtualizaDespesaAnexo39(qint64 idDespesa, const QString& despesa, const ValoresAnexo39& valores)
+bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
 {
     return GravaOuMostraErro(QStringLiteral("Erro Atualizando Anexo 39"), [&] {
-        QVariantList v{ParametroTexto(despesa)};
-        v << anos(valores) << idDespesa << Estado().BimReferenciaAtual;
+        QVariantList v{ParametroTexto(d.despesa)};
+        v << anos(d.valores) << idDespesa << Estado().BimReferenciaAtual;
         orgao().executa(SqlAtualizacao(QStringLiteral("tabAnexo39Movimento"),
                                        QStringList{QStringLiteral("despesa")} + colunasAnos(),
                                        QStringLiteral("idDespesa")) +

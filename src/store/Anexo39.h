@@ -13,13 +13,19 @@
 // The eleven year columns of a row, ano0 to ano10.
 using ValoresAnexo39 = std::array<Moeda, 11>;
 
+// One expense row: its description and its year columns.
+struct DespesaAnexo39
+{
+    QString despesa{};
+    ValoresAnexo39 valores{};
+};
+
 // A new expense of the open bimester under the table's largest id (of any period)
 // plus one. The net-current-revenue row (id 0) is the window's own.
-bool InsereDespesaAnexo39(const QString& despesa, const ValoresAnexo39& valores);
+bool InsereDespesaAnexo39(const DespesaAnexo39& despesa);
 // The expense with that id in the open bimester; rows of other periods are never
 // touched. An id the bimester lacks changes nothing and answers true.
-bool AtualizaDespesaAnexo39(qint64 idDespesa, const QString& despesa,
-                            const ValoresAnexo39& valores);
+bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& despesa);
 bool ExcluiDespesaAnexo39(qint64 idDespesa);
 
 // --- Explanatory notes (notaExplicativa) ---

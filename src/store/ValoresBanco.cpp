@@ -125,3 +125,13 @@ QString DescricaoErroAtual()
         return QStringLiteral("Erro desconhecido.");
     }
 }
+
+QVariant ParametroData(const QDate& data)
+{
+    return data.isValid() ? QVariant(TextoDataBanco(data)) : QVariant();
+}
+
+QVariant ParametroValor(const std::optional<Moeda>& valor)
+{
+    return valor ? QVariant::fromValue(*valor) : QVariant();
+}

@@ -4,9 +4,11 @@
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // How the register store routines and the record checks read the texts that the
 // grids hand them: amounts in the Brazilian form ("1.234,56"), dates day first
@@ -23,6 +25,10 @@ bool EhData(const QString& texto);
 // The number a text holds rounded to a whole one, halves to even, as the checks'
 // whole-number conversions round. Throws Erro when the text holds no number.
 double NumeroArredondado(const QString& texto);
+
+// Typed row members: an invalid date and a missing amount are bound as null.
+QVariant ParametroData(const QDate& data);
+QVariant ParametroValor(const std::optional<Moeda>& valor);
 
 // Amount: blank is null; an amount otherwise, or throws.
 QVariant ParametroValor(const QString& texto);

@@ -1,5 +1,6 @@
 // The users and groups windows, driven through their controls over a real body.
 #include "CadastroLoginTeste.h"
+#include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Login.h"
 #include "shell/Usuarios.h"
@@ -12,8 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -36,11 +36,11 @@ void clica(QWidget& w, const char* botao)
 }
 
 // Clicks the row of the grid whose first column holds the code.
-void clicaLinha(QTableWidget* grade, const QString& codigo)
+void clicaLinha(Grade* grade, const QString& codigo)
 {
-    for (int l = 0; l < grade->rowCount(); ++l) {
-        if (grade->item(l, 0) && grade->item(l, 0)->text() == codigo) {
-            const QRect r = grade->visualItemRect(grade->item(l, 0));
+    for (int l = 1; l <= grade->quantidadeLinhas(); ++l) {
+        if (grade->texto(l, 1) == codigo) {
+            const QRect r = grade->visualRect(grade->model()->index(l - 1, 0));
             QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
             return;
         }
@@ -48,12 +48,18 @@ void clicaLinha(QTableWidget* grade, const QString& codigo)
     QFAIL(qPrintable(QStringLiteral("row %1 not in the grid").arg(codigo)));
 }
 
-QStringList coluna(QTableWidget* grade, int c)
+// The texts of a column, counted from 0 as the header's sections.
+QStringList coluna(Grade* grade, int c)
 {
     QStringList r;
-    for (int l = 0; l < grade->rowCount(); ++l)
-        r << grade->item(l, c)->text();
+    for (int l = 1; l <= grade->quantidadeLinhas(); ++l)
+        r << grade->texto(l, c + 1);
     return r;
+}
+
+QString cabecalho(Grade* grade, int c)
+{
+    return grade->model()->headerData(c, Qt::Horizontal).toString();
 }
 
 // Answers the password change window as a user would: fills it and presses a button.
@@ -108,7 +114,7 @@ class TstUsuarios : public QObject
             w.show();
             if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
         }
-        QTableWidget* grade() { return filho<QTableWidget>(w, "grdUsuarios"); }
+        Grade* grade() { return filho<Grade>(w, "grdUsuarios"); }
         QLineEdit* txt(const char* n) { return filho<QLineEdit>(w, n); }
         QComboBox* grupo() { return filho<QComboBox>(w, "cmbGrupo"); }
     };
@@ -121,7 +127,7 @@ class TstUsuarios : public QObject
             w.show();
             if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
         }
-        QTableWidget* grade() { return filho<QTableWidget>(w, "grdGrupos"); }
+        Grade* grade() { return filho<Grade>(w, "grdGrupos"); }
         QLineEdit* txt(const char* n) { return filho<QLineEdit>(w, n); }
         QListWidget* lista() { return filho<QListWidget>(w, "lstPermissoes"); }
         QStringList marcadas()
@@ -190,8 +196,8 @@ private Q_SLOTS:
                                     QStringLiteral("adm123"), QStringLiteral("01"), "Admin");
         Janela j;
         QCOMPARE(j.w.windowTitle(), QStringLiteral("Usuários"));
-        QCOMPARE(j.grade()->horizontalHeaderItem(0)->text(), QStringLiteral("Codigo"));
-        QCOMPARE(j.grade()->horizontalHeaderItem(2)->text(), QStringLiteral("Username"));
+        QCOMPARE(cabecalho(j.grade(), 0), QStringLiteral("Codigo"));
+        QCOMPARE(cabecalho(j.grade(), 2), QStringLiteral("Username"));
         QCOMPARE(coluna(j.grade(), 0), (QStringList{"001", "002"}));
         QCOMPARE(coluna(j.grade(), 1), (QStringList{"Admin", "João"}));
         QCOMPARE(j.grupo()->count(), 3);

@@ -125,10 +125,13 @@ private Q_SLOTS:
 
     void aditivo()
     {
-        QVERIFY(InsereAditivoConvenio(QStringLiteral("3"), QStringLiteral("T-1"),
-                                      QStringLiteral("Prazo"), QStringLiteral("10,50"),
-                                      QStringLiteral("01/02/2016"), QStringLiteral("01/03/2016"),
-                                      QStringLiteral("x"), QStringLiteral("02/02/2016")));
+        QVERIFY(InsereAditivoConvenio({.idMovimento = 3,
+                                       .numeroTermo = QStringLiteral("T-1"),
+                                       .objetivo = QStringLiteral("Prazo"),
+                                       .valorAditivo = centavos(1050),
+                                       .inicioVigencia = QDate(2016, 2, 1),
+                                       .terminoVigencia = QDate(2016, 3, 1),
+                                       .dataPublicacao = QDate(2016, 2, 2)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
                                QStringLiteral("Prazo"), qint64(105000),
@@ -136,10 +139,11 @@ private Q_SLOTS:
                                QStringLiteral("2016-03-01 00:00:00"), Nulo,
                                QStringLiteral("2016-02-02 00:00:00"), 3}));
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        QVERIFY(AtualizaAditivoConvenio(QStringLiteral("1"), QStringLiteral("Valor"),
-                                        QStringLiteral("20,00"), QStringLiteral("05/02/2016"),
-                                        QStringLiteral("05/03/2016"), QStringLiteral("03/02/2016"),
-                                        QString()));
+        QVERIFY(AtualizaAditivoConvenio(1, {.objetivo = QStringLiteral("Valor"),
+                                            .valorAditivo = centavos(2000),
+                                            .inicioVigencia = QDate(2016, 2, 5),
+                                            .terminoVigencia = QDate(2016, 3, 5),
+                                            .dataAssinatura = QDate(2016, 2, 3)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
                                QStringLiteral("Valor"), qint64(200000),
@@ -153,18 +157,22 @@ private Q_SLOTS:
 
     void execucao()
     {
-        QVERIFY(InsereExecucaoConvenio(QStringLiteral("3"), QStringLiteral("001-2"),
-                                       QStringLiteral("10/02/2016"), QStringLiteral("1.000,00"),
-                                       QString(), QStringLiteral("900,00"), QStringLiteral(""),
-                                       QStringLiteral("28/02/2016")));
+        QVERIFY(InsereExecucaoConvenio({.idMovimento = 3,
+                                        .codigoContaEspecifica = QStringLiteral("001-2"),
+                                        .dataEntregaRecurso = QDate(2016, 2, 10),
+                                        .valoRepasse = centavos(100000),
+                                        .valorExecutado = centavos(90000),
+                                        .dataPrestContas = QDate(2016, 2, 28)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-2"),
                                QStringLiteral("2016-02-10 00:00:00"), qint64(10000000), qint64(0),
                                qint64(9000000), Nulo, QStringLiteral("2016-02-28 00:00:00"), 3}));
-        QVERIFY(AtualizaExecucaoConvenio(QStringLiteral("1"), QStringLiteral("001-3"),
-                                         QStringLiteral("11/02/2016"), QStringLiteral("letras"),
-                                         QStringLiteral("5,00"), QString(),
-                                         QStringLiteral("01/03/2016"), QString()));
+        // The agreement stays as inserted, whatever the row says.
+        QVERIFY(AtualizaExecucaoConvenio(1, {.idMovimento = 9,
+                                             .codigoContaEspecifica = QStringLiteral("001-3"),
+                                             .dataEntregaRecurso = QDate(2016, 2, 11),
+                                             .recApliFinanceira = centavos(500),
+                                             .dataRecSaldo = QDate(2016, 3, 1)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-3"),
                                QStringLiteral("2016-02-11 00:00:00"), qint64(0), qint64(50000),
@@ -175,9 +183,11 @@ private Q_SLOTS:
 
     void filhoSemConvenioValidoERecusado()
     {
-        QVERIFY(!InsereAditivoConvenio(QString(), QStringLiteral("T-1"), QStringLiteral("P"),
-                                       QStringLiteral("1,00"), QStringLiteral("01/02/2016"),
-                                       QStringLiteral("01/03/2016"), {}, {}));
+        QVERIFY(!InsereAditivoConvenio({.numeroTermo = QStringLiteral("T-1"),
+                                        .objetivo = QStringLiteral("P"),
+                                        .valorAditivo = centavos(100),
+                                        .inicioVigencia = QDate(2016, 2, 1),
+                                        .terminoVigencia = QDate(2016, 3, 1)}));
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), 0);
@@ -207,14 +217,17 @@ private Q_SLOTS:
         // Children of another period point at the agreement all the same.
         Estado().BimReferenciaAtual = QStringLiteral("201604");
         if (aditivo)
-            QVERIFY(InsereAditivoConvenio(QStringLiteral("1"), QStringLiteral("T"),
-                                          QStringLiteral("O"), QStringLiteral("1,00"),
-                                          QStringLiteral("01/02/2016"),
-                                          QStringLiteral("01/03/2016"), {}, {}));
+            QVERIFY(InsereAditivoConvenio({.idMovimento = 1,
+                                           .numeroTermo = QStringLiteral("T"),
+                                           .objetivo = QStringLiteral("O"),
+                                           .valorAditivo = centavos(100),
+                                           .inicioVigencia = QDate(2016, 2, 1),
+                                           .terminoVigencia = QDate(2016, 3, 1)}));
         if (execucao)
-            QVERIFY(InsereExecucaoConvenio(QStringLiteral("1"), QStringLiteral("C"),
-                                           QStringLiteral("01/02/2016"), {}, {},
-                                           QStringLiteral("1,00"), {}, {}));
+            QVERIFY(InsereExecucaoConvenio({.idMovimento = 1,
+                                            .codigoContaEspecifica = QStringLiteral("C"),
+                                            .dataEntregaRecurso = QDate(2016, 2, 1),
+                                            .valorExecutado = centavos(100)}));
         const bool excluir = aviso.isEmpty();
         QCOMPARE(ExcluiConvenio(QStringLiteral("1")), excluir);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), excluir ? 0 : 1);
@@ -244,19 +257,19 @@ private Q_SLOTS:
             << ad << Rotina([u] { return ExcluiConvenio(u); })
             << QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados");
         QTest::newRow("InsereAditivoConvenio")
-            << ad << Rotina([u] { return InsereAditivoConvenio(u, {}, {}, {}, {}, {}, {}, {}); })
+            << ad << Rotina([] { return InsereAditivoConvenio({.idMovimento = 1}); })
             << QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados");
         QTest::newRow("AtualizaAditivoConvenio")
-            << ad << Rotina([u] { return AtualizaAditivoConvenio(u, {}, {}, {}, {}, {}, {}); })
+            << ad << Rotina([] { return AtualizaAditivoConvenio(1, {}); })
             << QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados");
         QTest::newRow("ExcluiAditivoConvenio")
             << ad << Rotina([u] { return ExcluiAditivoConvenio(u); })
             << QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados");
         QTest::newRow("InsereExecucaoConvenio")
-            << ex << Rotina([u] { return InsereExecucaoConvenio(u, {}, {}, {}, {}, {}, {}, {}); })
+            << ex << Rotina([] { return InsereExecucaoConvenio({.idMovimento = 1}); })
             << QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados");
         QTest::newRow("AtualizaExecucaoConvenio")
-            << ex << Rotina([u] { return AtualizaExecucaoConvenio(u, {}, {}, {}, {}, {}, {}, {}); })
+            << ex << Rotina([] { return AtualizaExecucaoConvenio(1, {}); })
             << QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados");
         QTest::newRow("ExcluiExecucaoConvenio")
             << ex << Rotina([u] { return ExcluiExecucaoConvenio(u); })

@@ -12,21 +12,37 @@ namespace {
 const QChar CR(13);
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
 
-bool insereConcessao(const QString& processo = QStringLiteral("S-1/2016"))
+Moeda centavos(qint64 c)
 {
-    return InsereConcessao(processo, QStringLiteral("Secretaria"), QStringLiteral("Material"),
-                           QStringLiteral("01"), QStringLiteral("Fulano"),
-                           QStringLiteral("52998224725"), QStringLiteral("123"),
-                           QStringLiteral("Agente"), QStringLiteral("03/02/2016"),
-                           QStringLiteral("00045"), QStringLiteral("800,00"));
+    return Moeda::deCentavos(c);
 }
 
-bool inserePrestacao(const QString& prazo, const QString& recolhimento,
-                     const QString& idMovimento = QStringLiteral("1"))
+bool insereConcessao(const QString& processo = QStringLiteral("S-1/2016"))
 {
-    return InserePrestacaoContas(
-        QStringLiteral("05/02/2016"), prazo, QStringLiteral("700,00"), QStringLiteral("100,00"),
-        recolhimento, QStringLiteral("10/04/2016"), idMovimento, QStringLiteral("S-1/2016"));
+    return InsereConcessao({.numeroProcesso = processo,
+                            .orgaoBeneficiado = QStringLiteral("Secretaria"),
+                            .objetoSolicitacao = QStringLiteral("Material"),
+                            .fundamentoLegal = QStringLiteral("01"),
+                            .nome = QStringLiteral("Fulano"),
+                            .cpf = QStringLiteral("52998224725"),
+                            .matricula = QStringLiteral("123"),
+                            .funcao = QStringLiteral("Agente"),
+                            .dataConcessao = QDate(2016, 2, 3),
+                            .numeroEmpenho = QStringLiteral("00045"),
+                            .valorSuprimento = centavos(80000)});
+}
+
+bool inserePrestacao(std::optional<qint64> prazo, const QDate& recolhimento,
+                     qint64 idMovimento = 1)
+{
+    return InserePrestacaoContas({.idMovimento = idMovimento,
+                                  .numeroProcesso = QStringLiteral("S-1/2016"),
+                                  .dataEntrega = QDate(2016, 2, 5),
+                                  .dataprazo = prazo,
+                                  .valor = centavos(70000),
+                                  .saldoNaoAplicado = centavos(10000),
+                                  .dataRecolhimento = recolhimento,
+                                  .dataPrestacao = QDate(2016, 4, 10)});
 }
 
 } // namespace
@@ -57,11 +73,14 @@ private Q_SLOTS:
                                QStringLiteral("Agente"), QStringLiteral("2016-02-03 00:00:00"),
                                QStringLiteral("00045"), qint64(8000000)}));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(AtualizaConcessao(QStringLiteral("1"), QStringLiteral("Gabinete"),
-                                  QStringLiteral("Viagem"), QStringLiteral("02"),
-                                  QStringLiteral("Beltrano"), QStringLiteral("11144477735"),
-                                  QString(), QString(), QStringLiteral("04/02/2016"),
-                                  QStringLiteral("00046"), QStringLiteral("1.000,50")));
+        QVERIFY(AtualizaConcessao(1, {.orgaoBeneficiado = QStringLiteral("Gabinete"),
+                                      .objetoSolicitacao = QStringLiteral("Viagem"),
+                                      .fundamentoLegal = QStringLiteral("02"),
+                                      .nome = QStringLiteral("Beltrano"),
+                                      .cpf = QStringLiteral("11144477735"),
+                                      .dataConcessao = QDate(2016, 2, 4),
+                                      .numeroEmpenho = QStringLiteral("00046"),
+                                      .valorSuprimento = centavos(100050)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo25Movimento")),
                  (QVariantList{1, QStringLiteral("S-1/2016"), QStringLiteral("201602"),
                                QStringLiteral("Gabinete"), QStringLiteral("Viagem"),
@@ -79,15 +98,16 @@ private Q_SLOTS:
 
     void prestacao()
     {
-        QVERIFY(inserePrestacao(QStringLiteral("30"), QStringLiteral("01/04/2016")));
+        QVERIFY(inserePrestacao(30, QDate(2016, 4, 1)));
         QCOMPARE(
             linha(QStringLiteral("SELECT * FROM tabAnexo25PrestacaoContas")),
             (QVariantList{1, 1, QStringLiteral("201602"), QStringLiteral("2016-02-05 00:00:00"), 30,
                           qint64(7000000), qint64(1000000), QStringLiteral("2016-04-01 00:00:00"),
                           QStringLiteral("2016-04-10 00:00:00"), QStringLiteral("S-1/2016")}));
-        QVERIFY(AtualizaPrestacaoContas(QStringLiteral("1"), QStringLiteral("06/02/2016"),
-                                        QStringLiteral(" 45 "), QStringLiteral("750,00"),
-                                        QStringLiteral("50,00"), QStringLiteral("xx"), QString()));
+        QVERIFY(AtualizaPrestacaoContas(1, {.dataEntrega = QDate(2016, 2, 6),
+                                            .dataprazo = 45,
+                                            .valor = centavos(75000),
+                                            .saldoNaoAplicado = centavos(5000)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo25PrestacaoContas")),
                  (QVariantList{1, 1, QStringLiteral("201602"),
                                QStringLiteral("2016-02-06 00:00:00"), 45, qint64(7500000),
@@ -100,7 +120,7 @@ private Q_SLOTS:
 
     void dataDeRecolhimentoVaziaFicaVazia()
     {
-        QVERIFY(inserePrestacao(QStringLiteral("30"), QString()));
+        QVERIFY(inserePrestacao(30, QDate()));
         const QVariantList v = linha(
             QStringLiteral("SELECT dataRecolhimento, dataprazo FROM tabAnexo25PrestacaoContas"));
         QVERIFY(v.at(0).isNull());
@@ -109,22 +129,16 @@ private Q_SLOTS:
 
     void prazoOuConcessaoQueNaoEInteiroRecusaALinha_data()
     {
-        QTest::addColumn<QString>("prazo");
-        QTest::addColumn<QString>("idMovimento");
-        QTest::newRow("prazo vazio") << ""
-                                     << "1";
-        QTest::newRow("prazo de letras") << "trinta"
-                                         << "1";
-        QTest::newRow("prazo com decimais") << "30,5"
-                                            << "1";
-        QTest::newRow("concessão vazia") << "30"
-                                         << "";
+        QTest::addColumn<std::optional<qint64>>("prazo");
+        QTest::addColumn<qint64>("idMovimento");
+        QTest::newRow("prazo vazio") << std::optional<qint64>() << qint64(1);
+        QTest::newRow("concessão vazia") << std::optional<qint64>(30) << qint64(0);
     }
     void prazoOuConcessaoQueNaoEInteiroRecusaALinha()
     {
-        QFETCH(QString, prazo);
-        QFETCH(QString, idMovimento);
-        QVERIFY(!inserePrestacao(prazo, QString(), idMovimento));
+        QFETCH(std::optional<qint64>, prazo);
+        QFETCH(qint64, idMovimento);
+        QVERIFY(!inserePrestacao(prazo, QDate(), idMovimento));
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de "
@@ -136,7 +150,7 @@ private Q_SLOTS:
     {
         QVERIFY(insereConcessao());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(inserePrestacao(QStringLiteral("30"), QString()));
+        QVERIFY(inserePrestacao(30, QDate()));
         // An accounting of another period keeps the advance from going.
         QVERIFY(!ExcluiConcessao(QStringLiteral("1")));
         QCOMPARE(m_caixas->textos(), QStringList{QStringLiteral(
@@ -159,8 +173,8 @@ private Q_SLOTS:
         QTest::newRow("InsereConcessao")
             << mo << Rotina([] { return insereConcessao(); })
             << QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados");
-        QTest::newRow("AtualizaConcessao") << mo << Rotina([u] {
-            return AtualizaConcessao(u, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+        QTest::newRow("AtualizaConcessao") << mo << Rotina([] {
+            return AtualizaConcessao(1, {});
         }) << QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados");
         QTest::newRow("ExcluiConcessao")
             << mo << Rotina([u] { return ExcluiConcessao(u); })
@@ -169,11 +183,11 @@ private Q_SLOTS:
             << pr << Rotina([u] { return ExcluiConcessao(u); })
             << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
         QTest::newRow("InserePrestacaoContas")
-            << pr << Rotina([] { return inserePrestacao(QStringLiteral("30"), QString()); })
+            << pr << Rotina([] { return inserePrestacao(30, QDate()); })
             << QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de "
                               "Dados");
         QTest::newRow("AtualizaPrestacaoContas")
-            << pr << Rotina([u] { return AtualizaPrestacaoContas(u, {}, u, {}, {}, {}, {}); })
+            << pr << Rotina([] { return AtualizaPrestacaoContas(1, {.dataprazo = 1}); })
             << QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de "
                               "Dados");
         QTest::newRow("ExcluiPrestacaoContas")

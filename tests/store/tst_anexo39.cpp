@@ -51,19 +51,19 @@ private Q_SLOTS:
 
     void insereAtualizaExclui()
     {
-        QVERIFY(InsereDespesaAnexo39(QStringLiteral("Parceria A"), valores(100)));
+        QVERIFY(InsereDespesaAnexo39({QStringLiteral("Parceria A"), valores(100)}));
         QCOMPARE(linhas(), QStringList{QStringLiteral("1:201603:Parceria A:10000:11000")});
         // The next id is the largest of any period plus one.
         banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, "
                                        "despesa) VALUES (5, '201601', 'Antiga')"));
-        QVERIFY(InsereDespesaAnexo39(QStringLiteral("Parceria B"), valores(1)));
+        QVERIFY(InsereDespesaAnexo39({QStringLiteral("Parceria B"), valores(1)}));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201603:Parceria B:100:1100")}));
 
-        QVERIFY(AtualizaDespesaAnexo39(6, QStringLiteral("Parceria C"), valores(3)));
-        QVERIFY(AtualizaDespesaAnexo39(5, QStringLiteral("Outro período"), valores(3)));
-        QVERIFY(AtualizaDespesaAnexo39(77, QStringLiteral("Ninguém"), valores(3)));
+        QVERIFY(AtualizaDespesaAnexo39(6, {QStringLiteral("Parceria C"), valores(3)}));
+        QVERIFY(AtualizaDespesaAnexo39(5, {QStringLiteral("Outro período"), valores(3)}));
+        QVERIFY(AtualizaDespesaAnexo39(77, {QStringLiteral("Ninguém"), valores(3)}));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201603:Parceria C:300:1300")}));
@@ -87,10 +87,10 @@ private Q_SLOTS:
     {
         {
             TabelaAusente fora(QStringLiteral("tabAnexo39Movimento"));
-            QVERIFY(!InsereDespesaAnexo39(QStringLiteral("X"), valores(1)));
+            QVERIFY(!InsereDespesaAnexo39({QStringLiteral("X"), valores(1)}));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Gravando Dados do Anexo 39"));
-            QVERIFY(!AtualizaDespesaAnexo39(1, QStringLiteral("X"), valores(1)));
+            QVERIFY(!AtualizaDespesaAnexo39(1, {QStringLiteral("X"), valores(1)}));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Atualizando Anexo 39"));
             QVERIFY(!ExcluiDespesaAnexo39(1));

@@ -8,32 +8,63 @@
 #include "platform/ui/Janelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
                                QWidget* pai, const QString& nomeGrade)
+    : JanelaConsulta(nome, titulo, AparenciaConsulta{.textoOk = textoOk, .nomeGrade = nomeGrade},
+                     pai)
+{
+}
+
+JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo,
+                               const AparenciaConsulta& aparencia, QWidget* pai)
     : QDialog(pai)
 {
     setObjectName(nome);
     setWindowTitle(titulo);
 
-    m_grade = new Grade(this);
-    m_grade->setObjectName(nomeGrade);
+    QWidget* lugarGrade = this;
+    if (!aparencia.nomeMolduraGrade.isEmpty()) {
+        m_moldura = new QGroupBox(this);
+        m_moldura->setObjectName(aparencia.nomeMolduraGrade);
+        lugarGrade = m_moldura;
+    }
+    m_grade = new Grade(lugarGrade);
+    m_grade->setObjectName(aparencia.nomeGrade);
     m_grade->permiteInclusao(false);
     m_filtros = new QVBoxLayout;
-    m_botoes = new QHBoxLayout;
+    QWidget* lugarBotoes = this;
+    QGroupBox* caixaBotoes = nullptr;
+    if (!aparencia.tituloBotoes.isEmpty()) {
+        caixaBotoes = new QGroupBox(aparencia.tituloBotoes, this);
+        lugarBotoes = caixaBotoes;
+        m_botoes = new QHBoxLayout(caixaBotoes);
+    } else {
+        m_botoes = new QHBoxLayout;
+    }
     m_botoes->addStretch(1);
-    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), textoOk);
-    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* cmdOk = Botao(lugarBotoes, aparencia.nomeOk, aparencia.textoOk);
+    auto* cmdFechar = Botao(lugarBotoes, aparencia.nomeFechar, aparencia.textoFechar);
     m_botoes->addWidget(cmdOk);
     m_botoes->addWidget(cmdFechar);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_filtros);
-    layout->addWidget(m_grade, 1);
-    layout->addLayout(m_botoes);
+    if (m_moldura) {
+        auto* lg = new QVBoxLayout(m_moldura);
+        lg->addWidget(m_grade);
+        layout->addWidget(m_moldura, 1);
+    } else {
+        layout->addWidget(m_grade, 1);
+    }
+    if (caixaBotoes)
+        layout->addWidget(caixaBotoes);
+    else
+        layout->addLayout(m_botoes);
     resize(560, 420);
 
     connect(cmdOk, &QPushButton::clicked, this, &JanelaConsulta::escolhe);

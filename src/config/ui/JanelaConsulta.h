@@ -8,6 +8,7 @@
 #include <functional>
 
 class Grade;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -18,6 +19,20 @@ class Consulta;
 // array, OK (or a double click) hands the current row back and closes,
 // "&Fechar" closes without a choice. Each window sets up its own filters (in
 // areaFiltros), extra buttons (in areaBotoes, left of OK) and its list's query.
+//
+// The names and texts of the grid and the two buttons, and whether the grid and
+// the button row sit in group boxes, are the window's (AparenciaConsulta).
+struct AparenciaConsulta
+{
+    QString textoOk{};
+    QString nomeGrade = QStringLiteral("GridEX1");
+    QString nomeOk = QStringLiteral("cmdOk");
+    QString nomeFechar = QStringLiteral("cmdFechar");
+    QString textoFechar = QStringLiteral("&Fechar");
+    QString nomeMolduraGrade{}; // not empty: the grid sits in a group box of that name
+    QString tituloBotoes{};     // not empty: the buttons sit in a group box of that title
+};
+
 class JanelaConsulta : public QDialog
 {
     Q_OBJECT
@@ -32,16 +47,19 @@ Q_SIGNALS:
     void escolha(const QString& codigo, const QString& descricao);
 
 protected:
-    JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk,
-                   QWidget* pai, const QString& nomeGrade = QStringLiteral("GridEX1"));
+    JanelaConsulta(const QString& nome, const QString& titulo, const QString& textoOk, QWidget* pai,
+                   const QString& nomeGrade = QStringLiteral("GridEX1"));
+    JanelaConsulta(const QString& nome, const QString& titulo, const AparenciaConsulta& aparencia,
+                   QWidget* pai);
 
     // The two columns; a failure shows `erroFormato` through the error box.
     void
     formataGrade(const QString& coluna1, const QString& coluna2,
                  const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
     // Any columns (read-only; a width of 0 hides one), numbered as the window's enum.
-    void formataGrade(const QList<ColunaGrade>& colunas,
-                      const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
+    void
+    formataGrade(const QList<ColunaGrade>& colunas,
+                 const QString& erroFormato = QStringLiteral("Erro ao tentar Formatar o Grid."));
     // The rows of a statement on the body database, read by the columns' kinds.
     void carregaSql(const QString& sql, const QVariantList& parametros);
     // Puts the result into the array and the grid; a failure of the query
@@ -61,11 +79,14 @@ protected:
     MatrizGrid& matriz() { return m_matriz; }
     QVBoxLayout* areaFiltros() const { return m_filtros; }
     QHBoxLayout* areaBotoes() const { return m_botoes; }
+    // The grid's group box (null unless AparenciaConsulta names one).
+    QGroupBox* molduraGrade() const { return m_moldura; }
     // The text shown when the grid fails to read one of its rows.
     void defineErroLeitura(const QString& texto) { m_erroLeitura = texto; }
 
 private:
     Grade* m_grade;
+    QGroupBox* m_moldura = nullptr;
     QVBoxLayout* m_filtros;
     QHBoxLayout* m_botoes;
     MatrizGrid m_matriz;

@@ -23,11 +23,18 @@ const QString CodigoAnexo14 = QStringLiteral("06");
 
 } // namespace
 
-PessoasListagem::PessoasListagem(QWidget* pai, int coluna) : QDialog(pai), m_coluna(coluna)
+PessoasListagem::PessoasListagem(QWidget* pai, int coluna)
+    : JanelaConsulta(QStringLiteral("PessoasListagem"), QStringLiteral("Seleção de pessoa"),
+                     AparenciaConsulta{.textoOk = QStringLiteral("&Selecionar"),
+                                       .nomeGrade = QStringLiteral("Grid"),
+                                       .nomeOk = QStringLiteral("Command1"),
+                                       .nomeFechar = QStringLiteral("Command2"),
+                                       .textoFechar = QStringLiteral("&Cancelar"),
+                                       .nomeMolduraGrade = QStringLiteral("Frame1"),
+                                       .tituloBotoes = QStringLiteral("Ações")},
+                     pai),
+      m_coluna(coluna)
 {
-    setObjectName(QStringLiteral("PessoasListagem"));
-    setWindowTitle(QStringLiteral("Seleção de pessoa"));
-
     auto* filtro = new QGroupBox(QStringLiteral("Filtrar por:"), this);
     m_combo1 = new QComboBox(filtro);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
@@ -47,39 +54,16 @@ PessoasListagem::PessoasListagem(QWidget* pai, int coluna) : QDialog(pai), m_col
     lf->addWidget(m_text1, 1);
     lf->addWidget(command4);
     lf->addWidget(command3);
+    areaFiltros()->addWidget(filtro);
 
-    auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
-    auto* command5 = Botao(acoes, QStringLiteral("Command5"), QStringLiteral("&Nova pessoa"));
+    auto* command5 = Botao(this, QStringLiteral("Command5"), QStringLiteral("&Nova pessoa"));
     // New persons are added in the person register, a window of its own.
     command5->setEnabled(false);
-    auto* command2 = Botao(acoes, QStringLiteral("Command2"), QStringLiteral("&Cancelar"));
-    auto* command1 = Botao(acoes, QStringLiteral("Command1"), QStringLiteral("&Selecionar"));
-    auto* la = new QHBoxLayout(acoes);
-    la->addWidget(command5);
-    la->addStretch();
-    la->addWidget(command2);
-    la->addWidget(command1);
-
-    m_frame1 = new QGroupBox(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_grid = new Grade(m_frame1);
-    m_grid->setObjectName(QStringLiteral("Grid"));
-    auto* lg = new QVBoxLayout(m_frame1);
-    lg->addWidget(m_grid);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(filtro);
-    layout->addWidget(m_frame1, 1);
-    layout->addWidget(acoes);
+    areaBotoes()->insertWidget(0, command5);
     resize(600, 460);
 
     connect(command4, &QPushButton::clicked, this, &PessoasListagem::Filtrar);
     connect(command3, &QPushButton::clicked, this, &PessoasListagem::LimparFiltro);
-    connect(command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(command1, &QPushButton::clicked, this, &PessoasListagem::Selecionar);
-    connect(m_grid, &Grade::cliqueDuplo, this, &PessoasListagem::Selecionar);
-    connect(m_grid, &Grade::leituraLinha, this,
-            [this](int linha, BufferLinha& valores) { valores.copiaDaMatriz(m_linhas, linha); });
 
     Load();
 }
@@ -89,11 +73,10 @@ void PessoasListagem::Load()
     m_chamadaAnexo14 = Estado().CodigoChamada == CodigoAnexo14;
     if (!m_chamadaAnexo14) return;
     try {
-        FormataGridsForm(*this);
         FormataGrid();
-        m_frame1->setTitle(m_coluna == ColunaCredor
-                               ? QStringLiteral("Selecione a pessoa (Física ou Jurídica)")
-                               : QStringLiteral("Selecione o gestor responsável"));
+        molduraGrade()->setTitle(m_coluna == ColunaCredor
+                                     ? QStringLiteral("Selecione a pessoa (Física ou Jurídica)")
+                                     : QStringLiteral("Selecione o gestor responsável"));
         ListaInicial();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao carregar lista de Pessoas Físicas/Jurídicas."));
@@ -103,19 +86,11 @@ void PessoasListagem::Load()
 void PessoasListagem::FormataGrid()
 {
     try {
-        m_grid->removeColunas();
-        for (const auto& [titulo, largura] : {std::pair{QStringLiteral("Documento"), 2200},
-                                              std::pair{QStringLiteral("Nome"), 5000}}) {
-            ColunaGrade c;
-            c.titulo = titulo;
-            c.largura = largura;
-            c.editavel = false;
-            m_grid->adicionaColuna(c);
-        }
-        m_grid->permiteInclusao(false);
-        m_grid->permiteExclusao(false);
-        m_linhas.redimensiona(int(Col::IdPessoa), 0);
-        m_grid->defineQuantidadeLinhas(0);
+        formataGrade({{.titulo = QStringLiteral("Documento"), .largura = 2200},
+                      {.titulo = QStringLiteral("Nome"), .largura = 5000}});
+        grade()->permiteExclusao(false);
+        // The person's id rides along in a third, unshown entry of the array.
+        matriz().redimensiona(int(Col::IdPessoa), 0);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar Formatar o Grid."));
     }
@@ -126,13 +101,13 @@ void PessoasListagem::PreencheGrid(const Pessoas::Comando& comando)
     try {
         Ampulheta ampulheta;
         Consulta c = Estado().BancoOrgao.consulta(comando.sql, comando.parametros);
-        CarregaGridMatriz(c, m_linhas);
+        CarregaGridMatriz(c, matriz());
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos dados"));
         return;
     }
-    m_grid->defineQuantidadeLinhas(0);
-    m_grid->defineQuantidadeLinhas(m_linhas.quantidadeLinhas());
+    grade()->defineQuantidadeLinhas(0);
+    grade()->defineQuantidadeLinhas(matriz().quantidadeLinhas());
 }
 
 void PessoasListagem::ListaInicial()
@@ -156,20 +131,19 @@ void PessoasListagem::LimparFiltro()
     ListaInicial();
 }
 
-void PessoasListagem::Selecionar()
+bool PessoasListagem::entregaLinha(int linha)
 {
-    const int linha = m_grid->linhaAtual();
-    if (m_chamadaAnexo14 && linha >= 1 && linha <= m_linhas.quantidadeLinhas()) {
-        Pessoas::PessoaEscolhida p;
-        p.documento = m_linhas.texto(Col::Documento, linha);
-        p.nome = m_linhas.texto(Col::Nome, linha);
-        p.idPessoa = m_linhas.texto(Col::IdPessoa, linha);
-        m_escolhida = p;
-        Q_EMIT pessoaEscolhida(p);
-        accept();
-        return;
+    if (!m_chamadaAnexo14) {
+        reject();
+        return false;
     }
-    reject();
+    Pessoas::PessoaEscolhida p;
+    p.documento = matriz().texto(Col::Documento, linha);
+    p.nome = matriz().texto(Col::Nome, linha);
+    p.idPessoa = matriz().texto(Col::IdPessoa, linha);
+    m_escolhida = p;
+    Q_EMIT pessoaEscolhida(p);
+    return true;
 }
 
 std::optional<Pessoas::PessoaEscolhida> SelecionaPessoaListagem(QWidget* pai, int coluna)

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "JanelaConsulta.h"
 #include "config/Pessoas.h"
-#include "platform/MatrizGrid.h"
 
-#include <QDialog>
 #include <QString>
 #include <optional>
 
-class Grade;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 
 // "Seleção de pessoa": a person of the register, or a manager of the body
 // (tabAnexo42ResponsavelGestor), for a column of the Annex 14 commitments grid.
 // The caller code of the run state (CodigoChamada) must be "06", the Annex 14
 // window's; the column says which list is shown (11: every person; any other:
-// the managers). The chosen row is handed back: the opener writes it.
-class PessoasListagem : public QDialog
+// the managers). The chosen row is handed back: the opener writes it. Built on
+// the lookup frame: "&Selecionar" (or a double click) chooses, "&Cancelar" closes.
+class PessoasListagem : public JanelaConsulta
 {
     Q_OBJECT
 public:
@@ -33,11 +31,15 @@ public:
 Q_SIGNALS:
     void pessoaEscolhida(const Pessoas::PessoaEscolhida& pessoa);
 
+protected:
+    bool entregaLinha(int linha) override;
+    // Nothing to choose (or not opened from the commitments): the window closes.
+    void semEscolha() override { reject(); }
+
 private:
     void Load();
     void Filtrar();
     void LimparFiltro();
-    void Selecionar();
     // The list the window opened with.
     void ListaInicial();
 
@@ -45,9 +47,6 @@ private:
     int m_coluna;
     QComboBox* m_combo1;
     QLineEdit* m_text1;
-    QGroupBox* m_frame1;
-    Grade* m_grid;
-    MatrizGrid m_linhas;
     std::optional<Pessoas::PessoaEscolhida> m_escolhida;
 };
 

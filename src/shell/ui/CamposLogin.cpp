@@ -1,11 +1,15 @@
 #include "CamposLogin.h"
 
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
 
 #include <QBoxLayout>
+#include <QDialog>
+#include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <QEvent>
 #include <QLineEdit>
@@ -69,12 +73,19 @@ void MostraErroCadastro(const Erro& e)
     MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
 }
 
-void ConfiguraListaCadastro(QTableWidget& lista)
+Grade* CriaListaCadastro(QWidget& janela, const QString& nome,
+                         std::initializer_list<std::pair<QString, int>> colunas)
 {
-    lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista.setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista.setSelectionMode(QAbstractItemView::SingleSelection);
-    lista.verticalHeader()->hide();
+    auto* lista = new Grade(&janela);
+    lista->setObjectName(nome);
+    for (const auto& [titulo, largura] : colunas)
+        lista->adicionaColuna({.titulo = titulo, .largura = largura, .editavel = false});
+    lista->permiteInclusao(false);
+    lista->permiteExclusao(false);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->verticalHeader()->hide();
+    return lista;
 }
 
 void ConfiguraCampoCodigo(QLineEdit& campo, int maximo)
@@ -86,11 +97,37 @@ void ConfiguraCampoCodigo(QLineEdit& campo, int maximo)
     campo.setFont(negrito);
 }
 
+BotoesCadastro CriaBotoesCadastro(QDialog& janela)
+{
+    BotoesCadastro b{Botao(&janela, QStringLiteral("cmdNovo"), QStringLiteral("&Novo")),
+                     Botao(&janela, QStringLiteral("cmdOk"), QStringLiteral("&Ok")),
+                     Botao(&janela, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir")),
+                     Botao(&janela, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")),
+                     Botao(&janela, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"))};
+    QObject::connect(b.fecha, &QPushButton::clicked, &janela, &QDialog::reject);
+    return b;
+}
+
+void LinhaCadastro(QFormLayout& formulario, const QString& legenda, QWidget* campo, QWidget* lado)
+{
+    auto* rotulo = new QLabel(legenda, formulario.parentWidget());
+    rotulo->setBuddy(campo);
+    if (!lado) {
+        formulario.addRow(rotulo, campo);
+        return;
+    }
+    auto* h = new QHBoxLayout;
+    h->addWidget(campo, 1);
+    h->addWidget(lado);
+    formulario.addRow(rotulo, h);
+}
+
 void MontaJanelaCadastro(QWidget& janela, QWidget& lista, QLayout* formulario,
-                         std::initializer_list<QPushButton*> botoes)
+                         const BotoesCadastro& botoes)
 {
     auto* linhaBotoes = new QHBoxLayout;
-    for (QPushButton* b : botoes) linhaBotoes->addWidget(b);
+    for (QPushButton* b : {botoes.novo, botoes.ok, botoes.exclui, botoes.fecha, botoes.ajuda})
+        linhaBotoes->addWidget(b);
     auto* layout = new QVBoxLayout(&janela);
     layout->addWidget(&lista, 1);
     layout->addLayout(formulario);

@@ -1,7 +1,8 @@
 #include "frmGrupos.h"
 
-#include "platform/ui/Formulario.h"
 #include "CamposLogin.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
 
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
@@ -16,17 +17,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-enum class ColunaGrupos { Codigo, Descricao };
-
+enum class ColunaGrupos { Codigo = 1, Descricao };
 
 // The permission number of a list entry.
 constexpr int PapelNumero = Qt::UserRole;
-
 
 } // namespace
 
@@ -35,13 +33,14 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmGrupos"));
     setWindowTitle(QStringLiteral("Grupos"));
 
-    m_grade = new QTableWidget(this);
-    m_grade->setObjectName(QStringLiteral("grdGrupos"));
-    m_grade->setColumnCount(2);
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
-    m_grade->setColumnWidth(int(ColunaGrupos::Codigo), Pixels(1000, this));
-    m_grade->setColumnWidth(int(ColunaGrupos::Descricao), Pixels(2000, this));
-    ConfiguraListaCadastro(*m_grade);
+    m_grade =
+        CriaListaCadastro(*this, QStringLiteral("grdGrupos"),
+                          {{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Descricao"), 2000}});
+    connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
+        const Grupo& g = m_grupos.at(l - 1);
+        v.define(ColunaGrupos::Codigo, g.Codigo);
+        v.define(ColunaGrupos::Descricao, g.Descricao);
+    });
 
     m_txtCod = new QLineEdit(this);
     m_txtCod->setObjectName(QStringLiteral("txtCod"));
@@ -53,31 +52,22 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     m_lista->setToolTip(
         QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
 
-    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    const BotoesCadastro botoes = CriaBotoesCadastro(*this);
 
     auto* form = new QFormLayout;
-    auto linha = [&](const QString& legenda, QWidget* campo) {
-        auto* rotulo = new QLabel(legenda, this);
-        rotulo->setBuddy(campo);
-        form->addRow(rotulo, campo);
-    };
-    linha(QStringLiteral("&Código:"), m_txtCod);
-    linha(QStringLiteral("&Descrição:"), m_txtDesc);
-    linha(QStringLiteral("&Permissões:"), m_lista);
+    LinhaCadastro(*form, QStringLiteral("&Código:"), m_txtCod);
+    LinhaCadastro(*form, QStringLiteral("&Descrição:"), m_txtDesc);
+    LinhaCadastro(*form, QStringLiteral("&Permissões:"), m_lista);
 
-    MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
+    MontaJanelaCadastro(*this, *m_grade, form, botoes);
     resize(480, 480);
 
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraGrupo(l); });
-    connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);
-    connect(cmdOk, &QPushButton::clicked, this, &frmGrupos::grava);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmGrupos::exclui);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
+    connect(m_grade, &Grade::clique, this, [this] { mostraGrupo(m_grade->linhaAtual()); });
+    connect(botoes.novo, &QPushButton::clicked, this, &frmGrupos::novo);
+    connect(botoes.ok, &QPushButton::clicked, this, &frmGrupos::grava);
+    connect(botoes.exclui, &QPushButton::clicked, this, &frmGrupos::exclui);
+    connect(botoes.ajuda, &QPushButton::clicked, this,
+            [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
 
     carregaGrade();
     carregaPermissoes();
@@ -86,18 +76,13 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
 
 void frmGrupos::carregaGrade()
 {
-    m_grade->setRowCount(0);
+    m_grupos.clear();
     try {
-        const QList<Grupo> grupos = ListaGruposPorCodigo(Estado().BancoOrgao);
-        m_grade->setRowCount(int(grupos.size()));
-        for (int i = 0; i < grupos.size(); ++i) {
-            m_grade->setItem(i, int(ColunaGrupos::Codigo), new QTableWidgetItem(grupos[i].Codigo));
-            m_grade->setItem(i, int(ColunaGrupos::Descricao),
-                             new QTableWidgetItem(grupos[i].Descricao));
-        }
+        m_grupos = ListaGruposPorCodigo(Estado().BancoOrgao);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
     }
+    m_grade->defineQuantidadeLinhas(int(m_grupos.size()));
 }
 
 void frmGrupos::carregaPermissoes()
@@ -117,12 +102,11 @@ void frmGrupos::carregaPermissoes()
 
 void frmGrupos::mostraGrupo(int linha)
 {
-    const QTableWidgetItem* item = m_grade->item(linha, int(ColunaGrupos::Codigo));
-    if (!item) return;
+    if (linha < 1 || linha > m_grupos.size()) return;
     std::optional<Grupo> g;
     QList<Permissao> catalogo;
     try {
-        g = LeGrupo(Estado().BancoOrgao, item->text());
+        g = LeGrupo(Estado().BancoOrgao, m_grupos.at(linha - 1).Codigo);
         if (g && g->Codigo != CodigoGrupoAdministradores)
             catalogo = ListaPermissoes(Estado().BancoOrgao);
     } catch (const Erro& e) {

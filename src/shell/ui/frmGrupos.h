@@ -1,10 +1,13 @@
 #pragma once
 
+#include "shell/Usuarios.h"
+
 #include <QDialog>
+#include <QList>
 
 class QLineEdit;
 class QListWidget;
-class QTableWidget;
+class Grade;
 
 // The groups window ("Grupos"): keeps tabGrupos of the body database and the
 // permission codes each group grants (Usuarios.h). Opened modally after "P01".
@@ -22,7 +25,8 @@ private:
     void grava();
     void exclui();
 
-    QTableWidget* m_grade;
+    Grade* m_grade;
+    QList<Grupo> m_grupos;
     QLineEdit* m_txtCod;
     QLineEdit* m_txtDesc;
     QListWidget* m_lista;

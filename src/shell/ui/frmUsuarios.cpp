@@ -1,10 +1,11 @@
 #include "frmUsuarios.h"
 
-#include "platform/ui/AlteracoesPendentes.h"
-#include "platform/ui/Formulario.h"
 #include "CamposLogin.h"
 #include "frmAlteraSenha.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/AlteracoesPendentes.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
@@ -17,14 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-enum class ColunaUsuarios { Codigo, Nome, Username };
-
-
+enum class ColunaUsuarios { Codigo = 1, Nome, Username };
 
 // The placeholder of a stored user's password: the real one is never read back.
 const QString SenhaOculta = QString(10, QLatin1Char(' '));
@@ -36,15 +34,16 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmUsuarios"));
     setWindowTitle(QStringLiteral("Usuários"));
 
-    m_grade = new QTableWidget(this);
-    m_grade->setObjectName(QStringLiteral("grdUsuarios"));
-    m_grade->setColumnCount(3);
-    m_grade->setHorizontalHeaderLabels(
-        {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
-    m_grade->setColumnWidth(int(ColunaUsuarios::Codigo), Pixels(1000, this));
-    m_grade->setColumnWidth(int(ColunaUsuarios::Nome), Pixels(3000, this));
-    m_grade->setColumnWidth(int(ColunaUsuarios::Username), Pixels(1500, this));
-    ConfiguraListaCadastro(*m_grade);
+    m_grade = CriaListaCadastro(*this, QStringLiteral("grdUsuarios"),
+                                {{QStringLiteral("Codigo"), 1000},
+                                 {QStringLiteral("Nome"), 3000},
+                                 {QStringLiteral("Username"), 1500}});
+    connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
+        const Usuario& u = m_usuarios.at(l - 1);
+        v.define(ColunaUsuarios::Codigo, u.Codigo);
+        v.define(ColunaUsuarios::Nome, u.Nome);
+        v.define(ColunaUsuarios::Username, u.Username);
+    });
 
     m_txtCod = new QLineEdit(this);
     m_txtCod->setObjectName(QStringLiteral("txtCod"));
@@ -65,41 +64,24 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
         QStringLiteral("Grupo de Administração onde este usuário está inserido."));
 
     auto* cmdAltSenha = Botao(this, QStringLiteral("cmdAltSenha"), QStringLiteral("Alterar..."));
-    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    auto* cmdOk = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    auto* cmdExcluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    const BotoesCadastro botoes = CriaBotoesCadastro(*this);
 
     auto* form = new QFormLayout;
-    auto linha = [&](const QString& legenda, QWidget* campo, QWidget* lado = nullptr) {
-        auto* rotulo = new QLabel(legenda, this);
-        rotulo->setBuddy(campo);
-        if (!lado) {
-            form->addRow(rotulo, campo);
-            return;
-        }
-        auto* h = new QHBoxLayout;
-        h->addWidget(campo, 1);
-        h->addWidget(lado);
-        form->addRow(rotulo, h);
-    };
-    linha(QStringLiteral("&Código:"), m_txtCod);
-    linha(QStringLiteral("&Nome:"), m_txtNome);
-    linha(QStringLiteral("Identificação do &Usuário:"), m_txtUser);
-    linha(QStringLiteral("&Senha:"), m_txtSenha, cmdAltSenha);
-    linha(QStringLiteral("&Grupo Relacionado:"), m_cmbGrupo);
+    LinhaCadastro(*form, QStringLiteral("&Código:"), m_txtCod);
+    LinhaCadastro(*form, QStringLiteral("&Nome:"), m_txtNome);
+    LinhaCadastro(*form, QStringLiteral("Identificação do &Usuário:"), m_txtUser);
+    LinhaCadastro(*form, QStringLiteral("&Senha:"), m_txtSenha, cmdAltSenha);
+    LinhaCadastro(*form, QStringLiteral("&Grupo Relacionado:"), m_cmbGrupo);
 
-    MontaJanelaCadastro(*this, *m_grade, form, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda});
+    MontaJanelaCadastro(*this, *m_grade, form, botoes);
     resize(520, 420);
 
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int l, int) { mostraUsuario(l); });
+    connect(m_grade, &Grade::clique, this, [this] { mostraUsuario(m_grade->linhaAtual()); });
     connect(cmdAltSenha, &QPushButton::clicked, this, &frmUsuarios::alteraSenha);
-    connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
-    connect(cmdOk, &QPushButton::clicked, this, &frmUsuarios::grava);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmUsuarios::exclui);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this,
+    connect(botoes.novo, &QPushButton::clicked, this, &frmUsuarios::novo);
+    connect(botoes.ok, &QPushButton::clicked, this, &frmUsuarios::grava);
+    connect(botoes.exclui, &QPushButton::clicked, this, &frmUsuarios::exclui);
+    connect(botoes.ajuda, &QPushButton::clicked, this,
             [] { ExibeAjudaContexto(ContextoAjudaUsuarios); });
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return grava(); });
@@ -134,28 +116,21 @@ void frmUsuarios::carregaGrupos()
 
 void frmUsuarios::carregaGrade()
 {
-    m_grade->setRowCount(0);
+    m_usuarios.clear();
     try {
-        const QList<Usuario> usuarios = ListaUsuarios(Estado().BancoOrgao);
-        m_grade->setRowCount(int(usuarios.size()));
-        for (int i = 0; i < usuarios.size(); ++i) {
-            const Usuario& u = usuarios[i];
-            m_grade->setItem(i, int(ColunaUsuarios::Codigo), new QTableWidgetItem(u.Codigo));
-            m_grade->setItem(i, int(ColunaUsuarios::Nome), new QTableWidgetItem(u.Nome));
-            m_grade->setItem(i, int(ColunaUsuarios::Username), new QTableWidgetItem(u.Username));
-        }
+        m_usuarios = ListaUsuarios(Estado().BancoOrgao);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
     }
+    m_grade->defineQuantidadeLinhas(int(m_usuarios.size()));
 }
 
 void frmUsuarios::mostraUsuario(int linha)
 {
-    const QTableWidgetItem* item = m_grade->item(linha, int(ColunaUsuarios::Codigo));
-    if (!item) return;
+    if (linha < 1 || linha > m_usuarios.size()) return;
     std::optional<Usuario> u;
     try {
-        u = LeUsuario(Estado().BancoOrgao, item->text());
+        u = LeUsuario(Estado().BancoOrgao, m_usuarios.at(linha - 1).Codigo);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
         return;

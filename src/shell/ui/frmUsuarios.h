@@ -1,12 +1,15 @@
 #pragma once
 
+#include "shell/Usuarios.h"
+
 #include <QDialog>
+#include <QList>
 
 class AlteracoesPendentes;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class Grade;
 
 // The users window ("Usuários"): keeps tabUsuarios of the body database through
 // the routines of Usuarios.h. Opened modally after the "P01" check.
@@ -34,7 +37,8 @@ private:
     void exclui();
     void alteraSenha();
 
-    QTableWidget* m_grade;
+    Grade* m_grade;
+    QList<Usuario> m_usuarios;
     QLineEdit* m_txtCod;
     QLineEdit* m_txtNome;
     QLineEdit* m_txtUser;
