@@ -12,6 +12,8 @@
 #include "store/Pesquisas.h"
 #include "store/SaldosAnexo14.h"
 
+#include <QHash>
+
 namespace {
 
 // How a stored field reaches the record checks.
@@ -23,9 +25,33 @@ struct Campo
     Tipo tipo = Tipo::Texto;
 };
 
-QString texto(const Consulta& r, const Campo& k)
+// The fields of a statement's current row by name, each name sought once: a
+// section reads some twenty fields of every row of a year.
+class Campos
 {
-    const QVariant v = r.valor(QString::fromLatin1(k.coluna));
+public:
+    explicit Campos(const Consulta& r) : m_r(r) {}
+    QVariant valor(const char* coluna)
+    {
+        auto it = m_indices.constFind(coluna);
+        if (it == m_indices.constEnd()) {
+            const int i = m_r.indiceColuna(QString::fromLatin1(coluna));
+            // An unknown column fails as the statement's own lookup does.
+            if (i < 0) return m_r.valor(QString::fromLatin1(coluna));
+            it = m_indices.insert(coluna, i);
+        }
+        return m_r.valor(*it);
+    }
+    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
+
+private:
+    const Consulta& m_r;
+    QHash<const char*, int> m_indices;
+};
+
+QString texto(Campos& r, const Campo& k)
+{
+    const QVariant v = r.valor(k.coluna);
     switch (k.tipo) {
     case Tipo::Data: return TextoDataCampo(v);
     case Tipo::Valor: return TextoValorCampo(v);
@@ -34,9 +60,10 @@ QString texto(const Consulta& r, const Campo& k)
     return RetornaTextoCampo(v);
 }
 
-QString t(const Consulta& r, const char* coluna)
+QString t(Campos& r, const char* coluna)
 {
-    return r.texto(QString::fromLatin1(coluna));
+    const QVariant v = r.valor(coluna);
+    return v.isNull() ? QString() : v.toString();
 }
 
 bool vazioOuZero(const QString& s)
@@ -95,12 +122,13 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
     const QString correcaoImportacao =
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT * FROM tabAnexo14Movimento WHERE bimestre_referencia <= ? "
-                            "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
-                            "TipoEmpenho_idTipoEmpenho <> 4"),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    Consulta linhas = c.banco.consulta(
+        QStringLiteral("SELECT * FROM tabAnexo14Movimento WHERE bimestre_referencia <= ? "
+                       "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
+                       "TipoEmpenho_idTipoEmpenho <> 4"),
+        {c.estado.BimReferenciaAtual});
+    Campos r(linhas);
+    for (; !linhas.eof(); linhas.proximo()) {
         const QString nota = t(r, "nota_empenho");
         const QString processo = t(r, "numero_processo_despesa");
         const QString periodo = t(r, "bimestre_referencia");
@@ -124,13 +152,13 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                              nota + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados do Empenho Corretamente "));
 
-        if (!r.nulo(QStringLiteral("data_empenho")) &&
+        if (!r.nulo("data_empenho") &&
             !ValidaData(texto(r, {"data_empenho", Tipo::Data})))
             linha(QStringLiteral(" - Data do empenho em formato inválido"),
                   QStringLiteral("Cadastrar corretamente a data do empenho. "));
 
         const QString ordenador = t(r, "Pessoa_idPessoa_Ordenador");
-        if (r.nulo(QStringLiteral("Pessoa_idPessoa_Ordenador"))) {
+        if (r.nulo("Pessoa_idPessoa_Ordenador")) {
             linha(QStringLiteral(" - Ordenador de Despesa não foi informado no Emmpenho, Processo "
                                  "de Despesa Número: ") +
                       processo + QLatin1Char('.'),
@@ -149,7 +177,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         }
 
         const QString credor = t(r, "Pessoa_idPessoa_credor");
-        if (r.nulo(QStringLiteral("Pessoa_idPessoa_credor"))) {
+        if (r.nulo("Pessoa_idPessoa_credor")) {
             linha(QStringLiteral(" - Credor não foi informado no Emmpenho, Processo de Despesa "
                                  "Número: ") +
                       processo + QLatin1Char('.'),
@@ -161,7 +189,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                   QStringLiteral("Cadastrar a pessoa do credor corretamente. "));
         }
 
-        if (r.nulo(QStringLiteral("Fonte_idFonte")))
+        if (r.nulo("Fonte_idFonte"))
             p.InsereProblema(QStringLiteral("14 - Empenhos"), detalhe,
                              QStringLiteral(" - A fonte especificada não foi espeficada no "
                                             "Empenho. Processo de Despesa: ") +
@@ -182,7 +210,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
             linha(QStringLiteral(" - A Unidade Organizacional não existe."),
                   QStringLiteral("Proceder com o cadastro. "));
 
-        if (r.nulo(QStringLiteral("ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao")))
+        if (r.nulo("ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"))
             linha(QStringLiteral(" - Classificação Funcional não foi especificada no Empenho, "
                                  "Processo de Despesa: ") +
                       processo + QLatin1Char('.'),
@@ -192,7 +220,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                      .isEmpty())
             linha(QStringLiteral(" - A Função especificada não existe."), correcaoImportacao);
 
-        if (r.nulo(QStringLiteral("ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca")))
+        if (r.nulo("ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))
             linha(QStringLiteral(" - A Sub Função não foi especificada no Empenho, Processo de "
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
@@ -201,7 +229,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                      t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))))
             linha(QStringLiteral(" - A Sub Função especificada não existe."), correcaoImportacao);
 
-        if (r.nulo(QStringLiteral("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj")))
+        if (r.nulo("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"))
             linha(QStringLiteral(" - O Projeto não foi especificado no Empenho, Processo de "
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
@@ -234,10 +262,11 @@ int liquidacoes(ContextoCritica& c)
         ++naoContadas;
     }
 
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT * FROM tabAnexo14_Liquidacao WHERE bimestre_referencia <= ?"),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    Consulta linhas = c.banco.consulta(
+        QStringLiteral("SELECT * FROM tabAnexo14_Liquidacao WHERE bimestre_referencia <= ?"),
+        {c.estado.BimReferenciaAtual});
+    Campos r(linhas);
+    for (; !linhas.eof(); linhas.proximo()) {
         const QString processo = t(r, "numero_processo_pagamento");
         const QString idEmpenho = t(r, "Anexo14Empenho_idAnexo14Empenho");
         if (!ValidaLiquidacoesAnexo14(
@@ -252,7 +281,7 @@ int liquidacoes(ContextoCritica& c)
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
         if (RetornaTipoProcedimento(idEmpenho) < 39 &&
-            !r.nulo(QStringLiteral("data_emissao_documento_fiscal")) &&
+            !r.nulo("data_emissao_documento_fiscal") &&
             !ValidaData(texto(r, {"data_emissao_documento_fiscal", Tipo::Data})))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
@@ -279,11 +308,11 @@ struct SecaoValidacao
 
 void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
 {
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT * FROM %1 WHERE bimestre_referencia <= ?")
-                 .arg(QLatin1String(s.tabela)),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    Consulta linhas = c.banco.consulta(
+        QStringLiteral("SELECT * FROM %1 WHERE bimestre_referencia <= ?").arg(QLatin1String(s.tabela)),
+        {c.estado.BimReferenciaAtual});
+    Campos r(linhas);
+    for (; !linhas.eof(); linhas.proximo()) {
         QStringList v;
         for (const Campo& k : s.campos)
             v << texto(r, k);
