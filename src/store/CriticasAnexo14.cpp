@@ -1,6 +1,7 @@
 #include "CriticasAnexo14.h"
 
 #include "CriticasRegistros.h"
+#include "LeituraAnexo14.h"
 #include "Pesquisas.h"
 #include "PesquisasNumeros.h"
 #include "platform/Banco.h"
@@ -13,7 +14,6 @@
 #include <functional>
 
 using PesquisasNumeros::EhNumerico;
-using PesquisasNumeros::IdParaConsulta;
 using PesquisasNumeros::LeNumero;
 
 namespace {
@@ -33,18 +33,6 @@ bool vazio(const QString& texto)
 QString& mensagem()
 {
     return Estado().MensagemValidacao;
-}
-
-// Whether a row of the table has that id; an id that is not a number has none.
-bool existeId(const char* tabela, const char* coluna, const QString& id)
-{
-    const auto numero = IdParaConsulta(id);
-    if (!numero) return false;
-    return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                             .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna)),
-                         {*numero})
-                .isNull();
 }
 
 // A number the check must read; a text that holds none is a fault of the record
@@ -79,10 +67,10 @@ bool prefixoExterior(const QString& documento)
 
 void testaCredor(const QString& idPessoa)
 {
-    const QString documento = RetornaDocumentoPessoa(idPessoa);
+    const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     if (documento.size() == 14) {
         // A permitted unit code stands in for a CNPJ and needs no person.
-        if (VerificaUGPermitida(documento)) return;
+        if (LeituraAnexo14::UGPermitida(documento)) return;
         QString cnpj = documento;
         if (!prefixoExterior(documento) && !documento.mid(3).contains(QLatin1Char(' ')) &&
             ValidaCNPJ(cnpj).isEmpty())
@@ -91,17 +79,17 @@ void testaCredor(const QString& idPessoa)
         QString cpf = documento.trimmed();
         if (!ValidaCPF(cpf)) mensagem() += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     }
-    if (RetornaIdPessoa(documento.trimmed()).isEmpty())
+    if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
         mensagem() += QStringLiteral("* Pessoa Credor não cadastrado. ") + documento;
 }
 
 void testaResponsavel(const QString& idPessoa)
 {
-    const QString documento = RetornaDocumentoPessoa(idPessoa);
+    const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     QString cpf = documento.trimmed();
     if (!ValidaCPF(cpf))
         mensagem() += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
-    if (RetornaIdPessoa(documento.trimmed()).isEmpty())
+    if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
         mensagem() += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
 }
 
@@ -305,22 +293,16 @@ bool ValidaLiquidacoesAnexo14(
             if (vazio(idEmpenho)) {
                 m += QStringLiteral("*Sem empenho relacionado.") + CR;
             } else {
-                const auto id = IdParaConsulta(idEmpenho);
-                const Consulta empenho =
-                    id ? banco().consulta(
-                             QStringLiteral(
-                                 "SELECT numero_processo_despesa, nota_empenho, "
-                                 "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio "
-                                 "FROM tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
-                             {*id})
-                       : Consulta();
-                if (empenho.eof()) {
+                const std::optional<QVariant> procedimento =
+                    LeituraAnexo14::TipoProcedimentoEmpenho(idEmpenho);
+                if (!procedimento) {
                     m += QStringLiteral("* empenho não encontrado.");
                     m += QStringLiteral("*Liquidacao não relacionado.") + CR;
-                } else if (!empenho.valor(2).isNull() && ExigeEntregaLicitacao(empenho.texto(2))) {
+                } else if (!procedimento->isNull() &&
+                           LeituraAnexo14::ExigeEntrega(procedimento->toString())) {
                     if (vazio(idTipoDocumentoFiscal))
                         m += QStringLiteral("*Tipo documento fiscal.") + CR;
-                    else if (!existeId("tabAnexo14_TipoDocumentoFiscal", "idTipoDocumentoFiscal",
+                    else if (!LeituraAnexo14::Existe("tabAnexo14_TipoDocumentoFiscal", "idTipoDocumentoFiscal",
                                        idTipoDocumentoFiscal))
                         m += QStringLiteral("* Tipo Documento Fiscal não encontrado.");
                     if (vazio(numeroDocumentoFiscal))
@@ -372,12 +354,12 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
             QString& m = mensagem();
             if (vazio(idLiquidacao))
                 m += QStringLiteral("* Sem liquidação relacionada.");
-            else if (!existeId("tabAnexo14_Liquidacao", "idAnexo14Liquidacao", idLiquidacao))
+            else if (!LeituraAnexo14::Existe("tabAnexo14_Liquidacao", "idAnexo14Liquidacao", idLiquidacao))
                 m += QStringLiteral("* liquidação não encontrada.");
             testaPeriodo(bimestreReferencia);
 
             const auto contaExiste = [&] {
-                return existeId("tabAnexo26ContaBancaria", "idAnexo26ContaBancaria",
+                return LeituraAnexo14::Existe("tabAnexo26ContaBancaria", "idAnexo26ContaBancaria",
                                 idContaBancaria);
             };
             if (vazio(idRetencao)) {
@@ -428,7 +410,7 @@ bool ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& nota
             QString& m = mensagem();
             if (vazio(idEmpenho))
                 m += QStringLiteral("*Sem Empenho Relacionado.") + CR;
-            else if (!existeId("tabAnexo14Movimento", "idAnexo14Empenho", idEmpenho))
+            else if (!LeituraAnexo14::Existe("tabAnexo14Movimento", "idAnexo14Empenho", idEmpenho))
                 m += QStringLiteral("* Empenho não encontrado.");
             testaPeriodo(bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota Anulacao do Empenho.") + CR;
@@ -450,7 +432,7 @@ bool ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao, const QString
             QString& m = mensagem();
             if (vazio(idLiquidacao))
                 m += QStringLiteral("*Sem Liquidação relacionada.") + CR;
-            else if (!existeId("tabAnexo14_Liquidacao", "idAnexo14Liquidacao", idLiquidacao))
+            else if (!LeituraAnexo14::Existe("tabAnexo14_Liquidacao", "idAnexo14Liquidacao", idLiquidacao))
                 m += QStringLiteral("* Liquidação não encontrada.");
             testaPeriodo(bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Liquidação.") + CR;
@@ -471,7 +453,7 @@ bool ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento, const QString& 
             QString& m = mensagem();
             if (vazio(idPagamento))
                 m += QStringLiteral("*Sem Pagamento relacionado.") + CR;
-            else if (!existeId("tabAnexo14_Pagamento", "idAnexo14Pagamento", idPagamento))
+            else if (!LeituraAnexo14::Existe("tabAnexo14_Pagamento", "idAnexo14Pagamento", idPagamento))
                 m += QStringLiteral("* Pagamento não encontrado.");
             testaPeriodo(bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Pagamento.") + CR;

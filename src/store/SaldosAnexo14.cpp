@@ -1,5 +1,6 @@
 #include "SaldosAnexo14.h"
 
+#include "LeituraAnexo14.h"
 #include "Pesquisas.h"
 #include "PesquisasNumeros.h"
 #include "platform/Banco.h"
@@ -325,15 +326,10 @@ Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)
 qint64 RetornaTipoProcedimento(const QString& idEmpenho)
 {
     try {
-        const auto id = IdParaConsulta(idEmpenho);
-        if (!id) return 0;
-        const Consulta c = banco().consulta(
-            QStringLiteral("SELECT TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                           "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
-            {*id});
-        if (c.eof()) return 0;
-        if (c.valor(0).isNull()) throw erroNulo();
-        return c.inteiro(0);
+        const std::optional<QVariant> tipo = LeituraAnexo14::TipoProcedimentoEmpenho(idEmpenho);
+        if (!tipo) return 0;
+        if (tipo->isNull()) throw erroNulo();
+        return tipo->toLongLong();
     } catch (const std::exception&) {
         MostraErro(QStringLiteral("Erro ao retornar Tipo Procedimento."));
         return 0;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
+#include <future>
 
 namespace {
 
@@ -116,37 +117,53 @@ bool GeracaoEmAndamento()
     return g_emAndamento;
 }
 
-void VerificaArquivoEnvio(const QString& arquivo, const QString& banco)
+namespace {
+
+Erro arquivoDanificado(const QString& motivo)
 {
-    const auto recusa = [](const QString& motivo) {
-        return Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
-                    QStringLiteral("O arquivo de envio gravado está danificado: ") + motivo);
-    };
-    {
-        QString resultado;
-        try {
-            Banco b = Banco::abre(banco);
-            resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
-            b.fecha();
-        } catch (const ErroBanco& e) {
-            resultado = e.descricao();
-        }
-        if (resultado != QLatin1String("ok"))
-            throw recusa(QStringLiteral("o banco de dados não passa na verificação de "
-                                        "integridade (") + resultado + QLatin1Char(')'));
+    return Erro(QStringLiteral("VerificaArquivoEnvio"), 0,
+                QStringLiteral("O arquivo de envio gravado está danificado: ") + motivo);
+}
+
+void verificaIntegridade(const QString& banco)
+{
+    QString resultado;
+    try {
+        Banco b = Banco::abre(banco);
+        resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
+        b.fecha();
+    } catch (const ErroBanco& e) {
+        resultado = e.descricao();
     }
+    if (resultado != QLatin1String("ok"))
+        throw arquivoDanificado(QStringLiteral("o banco de dados não passa na verificação de "
+                                               "integridade (") +
+                                resultado + QLatin1Char(')'));
+}
+
+void verificaPacote(const QString& arquivo, const QString& banco)
+{
     // The whole stream is read and its CRC checked against what was packed.
     QString erro;
-    if (!Compactador::Verifica(arquivo, &erro)) throw recusa(erro);
+    if (!Compactador::Verifica(arquivo, &erro)) throw arquivoDanificado(erro);
     // The length the stream ends with (modulo 2^32, as gzip keeps it) must be the database's.
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly) || f.size() < 4 || !f.seek(f.size() - 4))
-        throw recusa(QStringLiteral("não foi possível ler o arquivo."));
+        throw arquivoDanificado(QStringLiteral("não foi possível ler o arquivo."));
     const QByteArray fim = f.read(4);
     const quint32 tamanho = quint32(quint8(fim[0])) | quint32(quint8(fim[1])) << 8 |
                             quint32(quint8(fim[2])) << 16 | quint32(quint8(fim[3])) << 24;
     if (fim.size() != 4 || tamanho != quint32(QFileInfo(banco).size()))
-        throw recusa(QStringLiteral("o tamanho não confere com o banco de dados de exportação."));
+        throw arquivoDanificado(
+            QStringLiteral("o tamanho não confere com o banco de dados de exportação."));
+}
+
+} // namespace
+
+void VerificaArquivoEnvio(const QString& arquivo, const QString& banco)
+{
+    verificaIntegridade(banco);
+    verificaPacote(arquivo, banco);
 }
 
 ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
@@ -201,8 +218,16 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     }
 
     informa(QStringLiteral("Compactando banco de dados..."));
-    Compactador::Compacta(copia, novo);
-    VerificaArquivoEnvio(novo, copia);
+    {
+        // Packing and the integrity check only read the copy, and each takes
+        // seconds: the copy is packed while it is checked. Leaving the block, by an
+        // error too, waits for the packing.
+        auto empacotamento =
+            std::async(std::launch::async, [&copia, &novo] { Compactador::Compacta(copia, novo); });
+        verificaIntegridade(copia);
+        empacotamento.get();
+    }
+    verificaPacote(novo, copia);
     substitui(novo, r.arquivoOrgao);
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();

@@ -8,6 +8,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "store/CriticasAnexo14.h"
+#include "store/LeituraAnexo14.h"
 #include "store/Pesquisas.h"
 #include "store/SaldosAnexo14.h"
 
@@ -24,9 +25,33 @@ struct Campo
     Tipo tipo = Tipo::Texto;
 };
 
-QString texto(const Consulta& r, const Campo& k)
+// The fields of a statement's current row by name, each name sought once: a
+// section reads some twenty fields of every row of a year.
+class Campos
 {
-    const QVariant v = r.valor(QString::fromLatin1(k.coluna));
+public:
+    explicit Campos(const Consulta& r) : m_r(r) {}
+    QVariant valor(const char* coluna)
+    {
+        auto it = m_indices.constFind(coluna);
+        if (it == m_indices.constEnd()) {
+            const int i = m_r.indiceColuna(QString::fromLatin1(coluna));
+            // An unknown column fails as the statement's own lookup does.
+            if (i < 0) return m_r.valor(QString::fromLatin1(coluna));
+            it = m_indices.insert(coluna, i);
+        }
+        return m_r.valor(*it);
+    }
+    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
+
+private:
+    const Consulta& m_r;
+    QHash<const char*, int> m_indices;
+};
+
+QString texto(Campos& r, const Campo& k)
+{
+    const QVariant v = r.valor(k.coluna);
     switch (k.tipo) {
     case Tipo::Data: return TextoDataCampo(v);
     case Tipo::Valor: return TextoValorCampo(v);
@@ -35,9 +60,10 @@ QString texto(const Consulta& r, const Campo& k)
     return RetornaTextoCampo(v);
 }
 
-QString t(const Consulta& r, const char* coluna)
+QString t(Campos& r, const char* coluna)
 {
-    return r.texto(QString::fromLatin1(coluna));
+    const QVariant v = r.valor(coluna);
+    return v.isNull() ? QString() : v.toString();
 }
 
 bool vazioOuZero(const QString& s)
@@ -49,36 +75,18 @@ bool vazioOuZero(const QString& s)
     return ok && d == 0;
 }
 
-
-// The lookups of one run, by id: the chain is read in one transaction, so an id
-// answers the same all through it, and a year of commitments names few of them.
-template <typename R> class Memo
-{
-public:
-    explicit Memo(R (*f)(const QString&)) : m_f(f) {}
-    R operator()(const QString& chave)
-    {
-        const auto it = m_valores.constFind(chave);
-        if (it != m_valores.constEnd()) return *it;
-        return *m_valores.insert(chave, m_f(chave));
-    }
-
-private:
-    R (*m_f)(const QString&);
-    QHash<QString, R> m_valores;
-};
-
+// The lookups of the commitments, once an id: the chain is read in one
+// transaction, so an id answers the same all through it, and a year of
+// commitments names few of them.
 struct Pesquisas
 {
-    Memo<QString> documento{&RetornaDocumentoPessoa};
-    Memo<bool> responsavel42{&ExisteResponsavelAnexo42};
-    Memo<QString> codigoFonte{&BuscaCodigoFonte};
-    Memo<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
-    Memo<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
-    Memo<QString> funcao{&RetornaCodigoFuncao};
-    Memo<QString> subfuncao{&RetornaCodigoSubfuncao};
-    Memo<QString> projeto{&RetornaCodigoProgramaProjeto};
-    Memo<qint64> procedimentoEmpenho{&RetornaTipoProcedimento};
+    MemoPesquisa<bool> responsavel42{&ExisteResponsavelAnexo42};
+    MemoPesquisa<QString> codigoFonte{&BuscaCodigoFonte};
+    MemoPesquisa<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
+    MemoPesquisa<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
+    MemoPesquisa<QString> funcao{&RetornaCodigoFuncao};
+    MemoPesquisa<QString> subfuncao{&RetornaCodigoSubfuncao};
+    MemoPesquisa<QString> projeto{&RetornaCodigoProgramaProjeto};
 };
 
 void reparaOrfaos(const Banco& b)
@@ -114,12 +122,13 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
     const QString correcaoImportacao =
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT * FROM tabAnexo14Movimento WHERE bimestre_referencia <= ? "
-                            "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
-                            "TipoEmpenho_idTipoEmpenho <> 4"),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    Consulta linhas = c.banco.consulta(
+        QStringLiteral("SELECT * FROM tabAnexo14Movimento WHERE bimestre_referencia <= ? "
+                       "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
+                       "TipoEmpenho_idTipoEmpenho <> 4"),
+        {c.estado.BimReferenciaAtual});
+    Campos r(linhas);
+    for (; !linhas.eof(); linhas.proximo()) {
         const QString nota = t(r, "nota_empenho");
         const QString processo = t(r, "numero_processo_despesa");
         const QString periodo = t(r, "bimestre_referencia");
@@ -143,19 +152,19 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                              nota + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados do Empenho Corretamente "));
 
-        if (!r.nulo(QStringLiteral("data_empenho")) &&
+        if (!r.nulo("data_empenho") &&
             !ValidaData(texto(r, {"data_empenho", Tipo::Data})))
             linha(QStringLiteral(" - Data do empenho em formato inválido"),
                   QStringLiteral("Cadastrar corretamente a data do empenho. "));
 
         const QString ordenador = t(r, "Pessoa_idPessoa_Ordenador");
-        if (r.nulo(QStringLiteral("Pessoa_idPessoa_Ordenador"))) {
+        if (r.nulo("Pessoa_idPessoa_Ordenador")) {
             linha(QStringLiteral(" - Ordenador de Despesa não foi informado no Emmpenho, Processo "
                                  "de Despesa Número: ") +
                       processo + QLatin1Char('.'),
                   QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "));
         } else {
-            QString documento = q.documento(ordenador);
+            QString documento = LeituraAnexo14::DocumentoPessoa(ordenador);
             if (vazioOuZero(documento)) {
                 const QString mostrado = documento;
                 if (!ValidaCPF(documento))
@@ -168,19 +177,19 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         }
 
         const QString credor = t(r, "Pessoa_idPessoa_credor");
-        if (r.nulo(QStringLiteral("Pessoa_idPessoa_credor"))) {
+        if (r.nulo("Pessoa_idPessoa_credor")) {
             linha(QStringLiteral(" - Credor não foi informado no Emmpenho, Processo de Despesa "
                                  "Número: ") +
                       processo + QLatin1Char('.'),
                   cadastrarOrdenador);
-        } else if (vazioOuZero(q.documento(credor))) {
+        } else if (vazioOuZero(LeituraAnexo14::DocumentoPessoa(credor))) {
             if (!q.responsavel42(credor))
                 linha(QStringLiteral(" - Não há Credor cadastrado."), cadastrarOrdenador);
             linha(QStringLiteral(" - Não há credor cadastrado."),
                   QStringLiteral("Cadastrar a pessoa do credor corretamente. "));
         }
 
-        if (r.nulo(QStringLiteral("Fonte_idFonte")))
+        if (r.nulo("Fonte_idFonte"))
             p.InsereProblema(QStringLiteral("14 - Empenhos"), detalhe,
                              QStringLiteral(" - A fonte especificada não foi espeficada no "
                                             "Empenho. Processo de Despesa: ") +
@@ -201,7 +210,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
             linha(QStringLiteral(" - A Unidade Organizacional não existe."),
                   QStringLiteral("Proceder com o cadastro. "));
 
-        if (r.nulo(QStringLiteral("ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao")))
+        if (r.nulo("ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"))
             linha(QStringLiteral(" - Classificação Funcional não foi especificada no Empenho, "
                                  "Processo de Despesa: ") +
                       processo + QLatin1Char('.'),
@@ -211,7 +220,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                      .isEmpty())
             linha(QStringLiteral(" - A Função especificada não existe."), correcaoImportacao);
 
-        if (r.nulo(QStringLiteral("ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca")))
+        if (r.nulo("ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))
             linha(QStringLiteral(" - A Sub Função não foi especificada no Empenho, Processo de "
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
@@ -220,7 +229,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                      t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))))
             linha(QStringLiteral(" - A Sub Função especificada não existe."), correcaoImportacao);
 
-        if (r.nulo(QStringLiteral("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj")))
+        if (r.nulo("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"))
             linha(QStringLiteral(" - O Projeto não foi especificado no Empenho, Processo de "
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
@@ -234,7 +243,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
 }
 
 // Answers the rows added that do not count against the missing-movement question.
-int liquidacoes(ContextoCritica& c, Pesquisas& q)
+int liquidacoes(ContextoCritica& c)
 {
     ListaProblemas& p = c.problemas;
     int naoContadas = 0;
@@ -253,10 +262,11 @@ int liquidacoes(ContextoCritica& c, Pesquisas& q)
         ++naoContadas;
     }
 
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT * FROM tabAnexo14_Liquidacao WHERE bimestre_referencia <= ?"),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    Consulta linhas = c.banco.consulta(
+        QStringLiteral("SELECT * FROM tabAnexo14_Liquidacao WHERE bimestre_referencia <= ?"),
+        {c.estado.BimReferenciaAtual});
+    Campos r(linhas);
+    for (; !linhas.eof(); linhas.proximo()) {
         const QString processo = t(r, "numero_processo_pagamento");
         const QString idEmpenho = t(r, "Anexo14Empenho_idAnexo14Empenho");
         if (!ValidaLiquidacoesAnexo14(
@@ -270,8 +280,8 @@ int liquidacoes(ContextoCritica& c, Pesquisas& q)
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
-        if (q.procedimentoEmpenho(idEmpenho) < 39 &&
-            !r.nulo(QStringLiteral("data_emissao_documento_fiscal")) &&
+        if (RetornaTipoProcedimento(idEmpenho) < 39 &&
+            !r.nulo("data_emissao_documento_fiscal") &&
             !ValidaData(texto(r, {"data_emissao_documento_fiscal", Tipo::Data})))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
@@ -298,11 +308,11 @@ struct SecaoValidacao
 
 void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
 {
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT * FROM %1 WHERE bimestre_referencia <= ?")
-                 .arg(QLatin1String(s.tabela)),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    Consulta linhas = c.banco.consulta(
+        QStringLiteral("SELECT * FROM %1 WHERE bimestre_referencia <= ?").arg(QLatin1String(s.tabela)),
+        {c.estado.BimReferenciaAtual});
+    Campos r(linhas);
+    for (; !linhas.eof(); linhas.proximo()) {
         QStringList v;
         for (const Campo& k : s.campos)
             v << texto(r, k);
@@ -388,45 +398,54 @@ void anulacoes(ContextoCritica& c)
 
 void saldos(ContextoCritica& c)
 {
-    // Sought by the note: the unary plus keeps the planner off the budget unit's index,
-    // which a body with one unit makes a scan of every commitment.
-    const QString mesmoEmpenho = QStringLiteral(
-        "e.nota_empenho = m.nota_empenho AND +e.numero_processo_despesa = "
-        "m.numero_processo_despesa AND +e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"
-        " = m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
+    // One grouped sum a level, joined to the commitments: the same rows summed as
+    // one lookup a commitment would, in the commitments' own order. A commitment
+    // counts with every row of the same note, process and budget unit; the other
+    // levels hang from the commitment itself.
+    const QString uo = QStringLiteral("ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
     const QString sql =
-        QStringLiteral("SELECT m.nota_empenho AS nota, "
-                       "(SELECT SUM(e.valor_empenho) FROM tabAnexo14Movimento e WHERE %1) "
-                       "AS TotalEmpenhado, "
-                       "(SELECT SUM(l.valor_liquidacao) FROM tabAnexo14_Liquidacao l "
-                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho) "
-                       "AS TotalLiquidado, "
-                       "(SELECT SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' "
-                       "THEN -p.valor_pagamento ELSE p.valor_pagamento END) "
-                       "FROM tabAnexo14_Pagamento p INNER JOIN tabAnexo14_Liquidacao l "
-                       "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
-                       "INNER JOIN tabAnexo14_Retencoes r ON p.retencao_idRetencao = r.idRetencoes "
-                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho "
-                       "AND r.codigo IS NOT NULL) AS TotalPago, "
-                       "(SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a "
-                       "INNER JOIN tabAnexo14Movimento e "
-                       "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho WHERE %1) "
-                       "AS TotalAnulado, "
-                       "(SELECT SUM(a.valor_anulado) FROM tabAnexo14_AnulacaoLiquidacao a "
-                       "INNER JOIN tabAnexo14_Liquidacao l "
-                       "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
-                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho) "
-                       "AS TotalAnuladoLiq, "
-                       "(SELECT SUM(a.valor_anulado) FROM tabAnexo14AnulacaoPagamento a "
-                       "INNER JOIN tabAnexo14_Pagamento p "
-                       "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
-                       "INNER JOIN tabAnexo14_Liquidacao l "
-                       "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
-                       "WHERE l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho) "
-                       "AS TotalAnuladoPagto "
-                       "FROM tabAnexo14Movimento m WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
-                       "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER)")
-            .arg(mesmoEmpenho);
+        QStringLiteral(
+            "WITH empenhado AS (SELECT nota_empenho AS nota, numero_processo_despesa AS processo, "
+            "%1 AS uo, SUM(valor_empenho) AS total FROM tabAnexo14Movimento GROUP BY 1, 2, 3), "
+            "anulado AS (SELECT e.nota_empenho AS nota, e.numero_processo_despesa AS processo, "
+            "e.%1 AS uo, SUM(a.valor_anulado) AS total FROM tabAnexo14Anulacoes a "
+            "INNER JOIN tabAnexo14Movimento e "
+            "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho GROUP BY 1, 2, 3), "
+            "liquidado AS (SELECT Anexo14Empenho_idAnexo14Empenho AS empenho, "
+            "SUM(valor_liquidacao) AS total FROM tabAnexo14_Liquidacao GROUP BY 1), "
+            "pago AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
+            "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' "
+            "THEN -p.valor_pagamento ELSE p.valor_pagamento END) AS total "
+            "FROM tabAnexo14_Pagamento p INNER JOIN tabAnexo14_Liquidacao l "
+            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
+            "INNER JOIN tabAnexo14_Retencoes r ON p.retencao_idRetencao = r.idRetencoes "
+            "WHERE r.codigo IS NOT NULL GROUP BY 1), "
+            "anuladoLiq AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
+            "SUM(a.valor_anulado) AS total FROM tabAnexo14_AnulacaoLiquidacao a "
+            "INNER JOIN tabAnexo14_Liquidacao l "
+            "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 1), "
+            "anuladoPagto AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
+            "SUM(a.valor_anulado) AS total FROM tabAnexo14AnulacaoPagamento a "
+            "INNER JOIN tabAnexo14_Pagamento p "
+            "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
+            "INNER JOIN tabAnexo14_Liquidacao l "
+            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 1) "
+            "SELECT m.nota_empenho AS nota, em.total AS TotalEmpenhado, "
+            "li.total AS TotalLiquidado, pg.total AS TotalPago, an.total AS TotalAnulado, "
+            "al.total AS TotalAnuladoLiq, ap.total AS TotalAnuladoPagto "
+            "FROM tabAnexo14Movimento m "
+            "LEFT JOIN empenhado em ON em.nota = m.nota_empenho "
+            "AND em.processo = m.numero_processo_despesa AND em.uo = m.%1 "
+            "LEFT JOIN anulado an ON an.nota = m.nota_empenho "
+            "AND an.processo = m.numero_processo_despesa AND an.uo = m.%1 "
+            "LEFT JOIN liquidado li ON li.empenho = m.idAnexo14Empenho "
+            "LEFT JOIN pago pg ON pg.empenho = m.idAnexo14Empenho "
+            "LEFT JOIN anuladoLiq al ON al.empenho = m.idAnexo14Empenho "
+            "LEFT JOIN anuladoPagto ap ON ap.empenho = m.idAnexo14Empenho "
+            "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
+            "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
+            "ORDER BY m.idAnexo14Empenho")
+            .arg(uo);
     const auto valor = [](const Consulta& r, const char* coluna) {
         return ValorCampo(r.valor(QString::fromLatin1(coluna))).value_or(Moeda());
     };
@@ -472,6 +491,8 @@ void Critica14(ContextoCritica& c)
     // The sections only read: one transaction spares a lock for each of their
     // many small statements and gives them one view of the chain.
     Transacao leitura(c.banco);
+    // The record checks of every section look the chain up in its tables read once.
+    LeituraAnexo14 lidos;
     if (RetornaOrgaoSas() == QVariant(true)) {
         // A company records only payments here.
         pagamentos(c);
@@ -479,7 +500,7 @@ void Critica14(ContextoCritica& c)
         const int antes = c.problemas.quantidade();
         Pesquisas q;
         empenhos(c, q);
-        const int naoContadas = liquidacoes(c, q);
+        const int naoContadas = liquidacoes(c);
         pagamentos(c);
         saldos(c);
         if (c.problemas.quantidade() - antes - naoContadas == 0 &&

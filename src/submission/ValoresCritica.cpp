@@ -4,6 +4,7 @@
 #include "shell/Conversoes.h"
 
 #include <QDateTime>
+#include <QHash>
 
 std::optional<Moeda> ValorCampo(const QVariant& campo)
 {
@@ -42,9 +43,14 @@ QString TextoSimples(Moeda valor)
 QString TextoDataCampo(const QVariant& campo)
 {
     if (campo.isNull()) return QString();
+    // A run of the checks reads the few hundred dates of a year over and over, and
+    // reading one (through the local time) is dear: each text is read once.
+    thread_local QHash<QString, QString> lidas;
+    const QString texto = campo.toString();
+    if (const auto it = lidas.constFind(texto); it != lidas.constEnd()) return *it;
+    if (lidas.size() >= 4096) lidas.clear();
     const QDateTime d = DataDoBanco(campo);
-    if (d.isValid()) return d.date().toString(QStringLiteral("dd/MM/yyyy"));
-    return campo.toString();
+    return *lidas.insert(texto, d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : texto);
 }
 
 QString TextoValorCampo(const QVariant& campo)

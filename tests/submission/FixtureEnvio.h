@@ -38,6 +38,21 @@ protected:
             .toLongLong();
     }
 
+    // A clean Annex 02 line of the open period: known codes and every value given.
+    static void insereDespFunc(qint64 empenhadoCentavos, qint64 liquidadoCentavos)
+    {
+        using BancoTeste::valor;
+        BancoTeste::insere("tabDespFuncMovimento",
+                           {{"BimReferencia", "201603"}, {"Codigo_TipoOrcamento", "F"},
+                            {"Codigo_FontedeRecursos", "1001000000"}, {"Codigo_ClassInstitucional", "02001"},
+                            {"Codigo_tabDespFuncFuncao", "01"}, {"Codigo_tabDespFuncSubFuncao", "031"},
+                            {"Codigo_Programa", "00120"}, {"Codigo_Atividade", "00030"},
+                            {"ValorDotInicial", valor(0)}, {"ValorDotAtualizada", valor(0)},
+                            {"ValorEmpBimestre", valor(empenhadoCentavos)}, {"ValorEmpExercicio", valor(0)},
+                            {"ValorLiqBimestre", valor(liquidadoCentavos)}, {"ValorLiqExercicio", valor(0)},
+                            {"ValorPagoExercicio", valor(0)}, {"ValorRPNP", valor(0)}});
+    }
+
     static QString linha(const QString& anexo, const QString& problema, const QString& solucao)
     {
         return anexo + QLatin1Char('\t') + problema + QLatin1Char('\t') + solucao;

@@ -20,15 +20,7 @@ class tst_CriticaAnexo02 : public QObject, public FixtureEnvio
         insere("ClassificacaoProgramaticaPrograma", {{"bimestre_referencia", "201603"}, {"codigo", "00120"}});
         insere("ClassificacaoProgramaticaPrograma", {{"bimestre_referencia", "201602"}, {"codigo", "00777"}});
         insere("ClassificacaoProgramaticaProjeto", {{"bimestre_referencia", "201601"}, {"codigo", "00030"}});
-        insere("tabDespFuncMovimento",
-               {{"BimReferencia", "201603"}, {"Codigo_TipoOrcamento", "F"},
-                {"Codigo_FontedeRecursos", "1001000000"}, {"Codigo_ClassInstitucional", "02001"},
-                {"Codigo_tabDespFuncFuncao", "01"}, {"Codigo_tabDespFuncSubFuncao", "031"},
-                {"Codigo_Programa", "00120"}, {"Codigo_Atividade", "00030"},
-                {"ValorDotInicial", valor(0)}, {"ValorDotAtualizada", valor(0)},
-                {"ValorEmpBimestre", valor(0)}, {"ValorEmpExercicio", valor(0)},
-                {"ValorLiqBimestre", valor(100000)}, {"ValorLiqExercicio", valor(0)},
-                {"ValorPagoExercicio", valor(0)}, {"ValorRPNP", valor(0)}});
+        insereDespFunc(0, 100000);
         insere("tabDespesaMovimento", {{"BimReferencia", "201603"}, {"ValorLiqBimestre", valor(60000)}});
         insere("tabDespesaMovimento", {{"BimReferencia", "201603"}, {"ValorLiqBimestre", valor(40000)}});
         insere("tabDespFuncMovimento", {{"BimReferencia", "201602"}});

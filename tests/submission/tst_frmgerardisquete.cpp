@@ -1,5 +1,6 @@
 #include "FixtureEnvio.h"
 
+#include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,6 +34,22 @@ QStringList linhasDaGrade(const QTableWidget& g)
     return r;
 }
 
+// The rows of a rendered report, headings and details, one line of HTML each.
+QStringList linhasDoRelatorio(const QString& html)
+{
+    static const QRegularExpression linha(QStringLiteral("^<tr>.*</tr>$"),
+                                          QRegularExpression::MultilineOption);
+    QStringList r;
+    for (auto it = linha.globalMatch(html); it.hasNext();) r << it.next().captured();
+    return r;
+}
+
+QString cabecalho(const QString& legenda, const QString& valor)
+{
+    return QStringLiteral("<tr><td width=\"15%\"><b>") + legenda + QStringLiteral("</b></td><td>") + valor +
+           QStringLiteral("</td></tr>");
+}
+
 } // namespace
 
 class tst_frmGerarDisquete : public QObject, public FixtureEnvio
@@ -41,6 +59,13 @@ class tst_frmGerarDisquete : public QObject, public FixtureEnvio
     QTemporaryDir m_destino;
     QStringList m_problemas; // rows of the problems window, when it was shown
     int m_mostrados = 0;
+    struct Saida
+    {
+        QString titulo;
+        QStringList linhas;
+        ImpressaoRelatorio::Destino destino;
+    };
+    QList<Saida> m_relatorios; // reports sent to the preview or the printer
 
     void menu(std::initializer_list<const char*> anexos)
     {
@@ -86,9 +111,14 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         });
         frmGerarDisquete::DefineTesteConexao([] { return false; });
+        ImpressaoRelatorio::InstalaSaida(
+            [this](const RelatorioGerado& r, ImpressaoRelatorio::Destino d, int) {
+                m_relatorios << Saida{r.titulo, linhasDoRelatorio(r.html), d};
+            });
     }
     void cleanupTestCase()
     {
+        ImpressaoRelatorio::InstalaSaida({});
         Janelas::InstalaExibidorModal({});
         fechaOrgaoMunicipal();
     }
@@ -104,6 +134,7 @@ private Q_SLOTS:
         orgaoEmOrdem();
         m_problemas.clear();
         m_mostrados = 0;
+        m_relatorios.clear();
         for (const QString& f : QDir(pastaOrgao()).entryList({"*.lrf", "export*"}))
             QFile::remove(QDir(pastaOrgao()).filePath(f));
         QFile::remove(QDir(m_destino.path()).filePath("data0316.lrf"));
@@ -163,8 +194,26 @@ private Q_SLOTS:
         frmGerarDisquete::DefineEscolhaArquivo({});
     }
 
-    void orgaoLimpoGravaOArquivo()
+    void orgaoLimpoGravaOArquivoEMostraOResumo_data()
     {
+        QTest::addColumn<bool>("anexo02");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("nenhum anexo devido") << false << QStringList();
+        QTest::newRow("anexo 02")
+            << true
+            << QStringList({"<tr><td>Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - "
+                            "Empenhadas </td><td align=\"right\" style=\"white-space: nowrap\">250,00</td></tr>",
+                            "<tr><td>Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - "
+                            "Liquidada </td><td align=\"right\" style=\"white-space: nowrap\">1.000,50</td></tr>"});
+    }
+    void orgaoLimpoGravaOArquivoEMostraOResumo()
+    {
+        QFETCH(bool, anexo02);
+        QFETCH(QStringList, linhas);
+        if (anexo02) {
+            menu({"02"});
+            insereDespFunc(25000, 100050);
+        }
         frmGerarDisquete w;
         w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
         QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -176,9 +225,30 @@ private Q_SLOTS:
         QVERIFY(w.findChild<QPushButton*>("Command1")->isEnabled());
         QCOMPARE(m_mensagens->textos(),
                  QStringList({"O sistema agora vai fazer a cópia do banco de dados de exportação. "
-                              "Clique em OK",
-                              "A visualização do resumo do envio ainda não está disponível nesta "
-                              "versão do VADU."}));
+                              "Clique em OK"}));
+        QCOMPARE(m_relatorios.size(), 1);
+        const Saida& r = m_relatorios.first();
+        QCOMPARE(r.titulo, QStringLiteral("RESUMO DAS INFORMAÇÕES ENVIADAS"));
+        QCOMPARE(r.destino, ImpressaoRelatorio::Destino::Tela);
+        QCOMPARE(r.linhas, QStringList({cabecalho("Órgão", "Teste"),
+                                        cabecalho("Período", "03/2016")}) +
+                               linhas);
+    }
+
+    void resumoSemModeloMostraOErro()
+    {
+        QFile::remove(QDir(pastaOrgao()).filePath("resumo.rpt"));
+        const QString modelo = CaminhoPrograma(QStringLiteral("data/resumo.rpt"));
+        QVERIFY(QFile::rename(modelo, modelo + ".x"));
+        frmGerarDisquete w;
+        w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
+        QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QFile::rename(modelo + ".x", modelo));
+        QVERIFY(m_relatorios.isEmpty());
+        QVERIFY(m_mensagens->ultima().texto.startsWith("Erro ao Gerar Resumo\r"));
+        QVERIFY(QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
+        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Informações gravadas com sucesso."));
     }
 
     void faltasMostramOsProblemasEmOrdem()
@@ -250,14 +320,23 @@ private Q_SLOTS:
         auto* fechar = p.findChild<QPushButton*>("cmdFechar");
         QCOMPARE(fechar->geometry().right(), grid->geometry().right());
 
+        Estado().BimReferenciaAtual = QStringLiteral("201605");
         QTest::mouseClick(p.findChild<QPushButton*>("cmdImprimir"), Qt::LeftButton);
         QTest::mouseClick(p.findChild<QPushButton*>("cmdImprimir"), Qt::LeftButton);
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
         QCOMPARE(conta("tabProblemas"), 2);
-        QCOMPARE(banco().escalar("SELECT Descricao FROM tabProblemas WHERE Anexo = '01 - Receita'").toString(),
-                 QStringLiteral("Fonte d'água"));
-        QCOMPARE(m_mensagens->ultima().texto,
-                 QStringLiteral("A impressão da lista de problemas ainda não está disponível nesta "
-                                "versão do VADU."));
+        QVERIFY(m_mensagens->caixas.isEmpty());
+        QCOMPARE(m_relatorios.size(), 2);
+        for (const Saida& r : m_relatorios) {
+            QCOMPARE(r.titulo, QStringLiteral("INCONSISTÊNCIAS NA GERAÇÃO DO ARQUIVO"));
+            QCOMPARE(r.destino, ImpressaoRelatorio::Destino::Tela);
+            QCOMPARE(r.linhas, QStringList({cabecalho("Órgão", "Teste"),
+                                            cabecalho("Período", "05/2016"),
+                                            "<tr><td>01 - Receita</td><td>Fonte d'água</td><td>Rever</td></tr>",
+                                            "<tr><td>Órgão</td><td>CNPJ inválido para o órgão.</td><td></td></tr>"}));
+        }
+        QCOMPARE(linhasDaGrade(*grid),
+                 QStringList({"01 - Receita\tFonte d'água\tRever", "Órgão\tCNPJ inválido para o órgão.\t"}));
     }
 };
 

@@ -9,11 +9,12 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
-#include "shell/Rotinas.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/Criticas.h"
+#include "submission/Problemas.h"
 #include "submission/CriticasGerais.h"
 #include "submission/Resumo.h"
 
@@ -239,6 +240,24 @@ void frmGerarDisquete::MostraProblemas(const ListaProblemas& lista)
     });
 }
 
+void frmGerarDisquete::MostraResumo()
+{
+    status(QStringLiteral("Gerando relatório das informações..."));
+    try {
+        GeraResumo();
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao Gerar Resumo"), e);
+        return;
+    }
+    // A failed preview has its own box; the file stays as written.
+    const QString bim = Estado().BimReferenciaAtual;
+    ExecutaRelatorio(QStringLiteral("resumo.rpt"),
+                     {{QStringLiteral("selecao"), bim},
+                      {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
+                      {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
+                     ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo"), this);
+}
+
 void frmGerarDisquete::GravaArquivo()
 {
     ResultadoEnvio envio;
@@ -255,12 +274,6 @@ void frmGerarDisquete::GravaArquivo()
         status(QStringLiteral("Problemas na Geração do Arquivo. Tente novamente."));
         return;
     }
-    status(QStringLiteral("Gerando relatório das informações..."));
-    try {
-        GeraResumo();
-        Disponivel(false, QStringLiteral("A visualização do resumo do envio"));
-    } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro ao Gerar Resumo"), e);
-    }
+    MostraResumo();
     status(QStringLiteral("Informações gravadas com sucesso."));
 }

@@ -35,6 +35,8 @@ private:
     void EscolhePasta();
     void MostraProblemas(const ListaProblemas& lista);
     void GravaArquivo();
+    // The summary of the run written into tabResumo, in the preview.
+    void MostraResumo();
     void status(const QString& texto);
 
     QTableWidget* m_grd;

@@ -1,7 +1,7 @@
 #include "frmProblemas.h"
 
 #include "platform/Mensagens.h"
-#include "shell/Rotinas.h"
+#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QHeaderView>
@@ -95,8 +95,8 @@ void frmProblemas::ImprimeProblemas()
         MostraErro(QStringLiteral("Erro ao Imprimir a Lista de Problemas"), e);
         return;
     }
-    // The rows are kept for the report; the printed list comes with the report layer.
-    Disponivel(false, QStringLiteral("A impressão da lista de problemas"));
+    // The report reads the list from tabProblemas; the grid is left as it stands.
+    ::ImprimeProblemas(this);
 }
 
 void frmProblemas::resizeEvent(QResizeEvent* evento)

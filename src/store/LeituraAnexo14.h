@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+// A lookup of one run remembered by its key. Only answers are kept: a lookup that
+// throws is asked again next time, and fails where it would have.
+template <typename R> class MemoPesquisa
+{
+public:
+    explicit MemoPesquisa(std::function<R(const QString&)> f) : m_f(std::move(f)) {}
+    R operator()(const QString& chave)
+    {
+        const auto it = m_valores.constFind(chave);
+        if (it != m_valores.constEnd()) return *it;
+        return *m_valores.insert(chave, m_f(chave));
+    }
+
+private:
+    std::function<R(const QString&)> m_f;
+    QHash<QString, R> m_valores;
+};
+
+// The Annex 14 chain as one run of the pre-submission checks reads it. While an
+// object lives (inside the run's read transaction, so that nothing changes under
+// it; the last one made answers) the record checks and lookups of the chain answer from it: a
+// table of ids is read once, on its first use, instead of one statement a row, and
+// the lookups by person, unit code and procurement type are asked once a key.
+// A table that cannot be read is not kept either: the next use reads it again.
+class LeituraAnexo14
+{
+public:
+    LeituraAnexo14();
+    ~LeituraAnexo14();
+    LeituraAnexo14(const LeituraAnexo14&) = delete;
+    LeituraAnexo14& operator=(const LeituraAnexo14&) = delete;
+
+    // The lookups of the chain's checks: from the reader of the run under way, or
+    // with a statement of their own when there is none.
+
+    // Whether the integer primary key `coluna` of `tabela` holds the id typed; an
+    // id that is not a number is in no table. Throws ErroBanco.
+    static bool Existe(const char* tabela, const char* coluna, const QString& id);
+    // The procurement type cell of the commitment (null included), or nothing when
+    // there is no commitment of that id. Throws ErroBanco.
+    static std::optional<QVariant> TipoProcedimentoEmpenho(const QString& idEmpenho);
+    // As RetornaDocumentoPessoa, RetornaIdPessoa, VerificaUGPermitida and
+    // ExigeEntregaLicitacao.
+    static QString DocumentoPessoa(const QString& idPessoa);
+    static QString IdPessoa(const QString& documento);
+    static bool UGPermitida(const QString& codigo);
+    static bool ExigeEntrega(const QString& idTipoProcedimento);
+
+private:
+    static LeituraAnexo14* atual();
+    template <typename R>
+    static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
+                      const QString& chave);
+    const QSet<qint64>& ids(const char* tabela, const char* coluna);
+    const QHash<qint64, QVariant>& tiposEmpenho();
+
+    MemoPesquisa<QString> m_documentoPessoa;
+    MemoPesquisa<QString> m_idPessoa;
+    MemoPesquisa<bool> m_ugPermitida;
+    MemoPesquisa<bool> m_exigeEntrega;
+    QHash<QString, QSet<qint64>> m_ids;
+    std::optional<QHash<qint64, QVariant>> m_tiposEmpenho;
+    LeituraAnexo14* m_anterior;
+};
