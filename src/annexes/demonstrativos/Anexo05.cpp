@@ -1,7 +1,5 @@
 #include "Anexo05.h"
 
-#include "platform/Valores.h"
-
 #include <QDate>
 
 namespace Anexo05 {
@@ -72,10 +70,7 @@ bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
 
 Moeda NormalizaDigitado(const QString& texto)
 {
-    QString t = texto;
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const Moeda v = LeValorInicial(t).value_or(Moeda());
+    const Moeda v = ValorDigitado(texto);
     return v < Moeda() ? -v : v;
 }
 

@@ -1,5 +1,15 @@
 #include "Formulas.h"
 
+#include "platform/Valores.h"
+
+Moeda ValorDigitado(const QString& texto)
+{
+    QString t = texto;
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return LeValorInicial(t).value_or(Moeda());
+}
+
 Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna)
 {
     const auto it = valores.constFind(campo);

@@ -34,5 +34,9 @@ struct Formula
 // lines are created at zero, with the given number of columns.
 void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int colunas);
 
+// A typed amount read as the statements read their boxes: points dropped, the
+// comma as the decimal point, the leading number taken; no number is zero.
+Moeda ValorDigitado(const QString& texto);
+
 // The value of a line and column; zero when absent.
 Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna);

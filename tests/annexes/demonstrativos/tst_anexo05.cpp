@@ -1,6 +1,7 @@
 // The nominal-result statement: its totals, column captions, target rule,
 // typed-amount reading and the save of the period's rows.
 #include "../../classification/CorpoTeste.h"
+#include "DemonstrativoTeste.h"
 #include "annexes/demonstrativos/Anexo05.h"
 #include "platform/Erro.h"
 
@@ -8,30 +9,17 @@
 
 namespace {
 
-// "campo=a/b/c;..." in whole reais.
 ValoresLinhas linhas(const QString& texto)
 {
-    ValoresLinhas v;
-    for (const QString& parte : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList cv = parte.split(QLatin1Char('='));
-        QVector<Moeda> col;
-        for (const QString& x : cv[1].split(QLatin1Char('/')))
-            col << Moeda::deInteiro(x.toLongLong());
-        v.insert(cv[0].toInt(), col);
-    }
-    return v;
+    return Demonstrativo::linhas(texto, 100);
 }
 
 QString mostra(const ValoresLinhas& v, const QList<int>& campos)
 {
-    QStringList r;
-    for (int c : campos) {
-        QStringList col;
-        for (int i = 0; i < 3; ++i)
-            col << QString::number(ValorLinha(v, c, i).bruto() / Moeda::Escala);
-        r << QStringLiteral("%1=%2").arg(c).arg(col.join(QLatin1Char('/')));
-    }
-    return r.join(QLatin1Char(';'));
+    QStringList molde;
+    for (int c : campos)
+        molde << QString::number(c);
+    return Demonstrativo::mostra(v, molde.join(QLatin1Char(';')), 3, 100);
 }
 
 QList<int> camposDe(const QString& texto)

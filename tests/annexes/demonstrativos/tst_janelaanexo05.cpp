@@ -2,6 +2,7 @@
 // types, the save, the reopening, the target rule and a refused save.
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
+#include "DemonstrativoTeste.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/demonstrativos/ui/frmAnexo05.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 using namespace JanelaTeste;
+using namespace Demonstrativo;
 
 class TesteJanelaAnexo05 : public QObject, CorpoTeste
 {
@@ -24,26 +26,6 @@ class TesteJanelaAnexo05 : public QObject, CorpoTeste
         auto j = std::make_unique<frmAnexo05>();
         j->show();
         return j;
-    }
-    static QLineEdit* caixa(QWidget& j, const char* nome)
-    {
-        return j.findChild<QLineEdit*>(QString::fromLatin1(nome));
-    }
-    static QString texto(QWidget& j, const char* nome)
-    {
-        if (QLineEdit* e = caixa(j, nome))
-            return e->text();
-        QLabel* l = j.findChild<QLabel*>(QString::fromLatin1(nome));
-        return l ? l->text() : QStringLiteral("<sem %1>").arg(QLatin1String(nome));
-    }
-    // Types into the box as a user would and leaves it with Enter.
-    static void digita(QWidget& j, const char* nome, const char* valor)
-    {
-        QLineEdit* e = caixa(j, nome);
-        QVERIFY2(e && e->isEnabled(), nome);
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromUtf8(valor));
-        QTest::keyClick(e, Qt::Key_Return);
     }
     qint64 linhasPeriodo()
     {

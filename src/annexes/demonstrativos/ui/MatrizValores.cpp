@@ -15,8 +15,8 @@ namespace {
 const QString Zero = QStringLiteral("0,00");
 }
 
-MatrizValores::MatrizValores(Normaliza normaliza, QWidget* pai)
-    : QWidget(pai), m_grade(new QGridLayout(this)), m_normaliza(normaliza)
+MatrizValores::MatrizValores(Normaliza normaliza, QWidget* pai, const QString& caracteres)
+    : QWidget(pai), m_grade(new QGridLayout(this)), m_normaliza(normaliza), m_caracteres(caracteres)
 {
     m_grade->setColumnStretch(0, 1);
     m_grade->setColumnMinimumWidth(0, Pixels(5500, this));
@@ -30,7 +30,8 @@ QList<QLabel*> MatrizValores::adicionaTitulos(const QStringList& textos, const Q
         l->setObjectName(nomes.value(c));
         l->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("font-weight: bold"));
-        l->setWordWrap(true);
+        // Only the heading over the captions wraps; the column headings break where the window says.
+        l->setWordWrap(c == 0);
         m_grade->addWidget(l, m_linha, c);
         r << l;
     }
@@ -41,23 +42,31 @@ QList<QLabel*> MatrizValores::adicionaTitulos(const QStringList& textos, const Q
 void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, Tipo tipo,
                                   bool recuada)
 {
+    adicionaLinha(campo, legenda, nomes, QList<Tipo>{tipo}, tipo != Tipo::Digitada, recuada);
+}
+
+void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStringList& nomes,
+                                  const QList<Tipo>& tipos, bool negrito, bool recuada)
+{
     auto* l = new QLabel(legenda, this);
     l->setWordWrap(true);
     if (recuada)
         l->setIndent(Pixels(240, this));
-    if (tipo != Tipo::Digitada)
+    if (negrito)
         l->setStyleSheet(QStringLiteral("font-weight: bold"));
     m_grade->addWidget(l, m_linha, 0);
     for (int c = 0; c < nomes.size(); ++c) {
         if (nomes[c].isEmpty())
             continue;
         QWidget* w = nullptr;
+        const Tipo tipo = tipos.value(c, tipos.last());
         if (tipo == Tipo::Rotulo) {
             auto* r = new QLabel(Zero, this);
             r->setObjectName(nomes[c]);
             r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             r->setFrameShape(QFrame::Panel);
             r->setFrameShadow(QFrame::Sunken);
+            r->setMinimumHeight(QLineEdit().sizeHint().height());
             w = r;
         } else {
             QLineEdit* e = CaixaNomeada(this, nomes[c], 20);
@@ -72,7 +81,7 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
             } else {
                 // Only the characters of an amount can be typed.
                 e->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[-0-9.,]*")), e));
+                    QRegularExpression(m_caracteres), e));
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
                     e->setText(FormataValor(m_normaliza(e->text())));
                     Q_EMIT alterado();

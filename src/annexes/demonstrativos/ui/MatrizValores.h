@@ -23,14 +23,20 @@ public:
     // How a typed text becomes the amount the box keeps.
     using Normaliza = Moeda (*)(const QString&);
 
-    explicit MatrizValores(Normaliza normaliza, QWidget* pai = nullptr);
+    // caracteres: a pattern of the characters a typed box accepts.
+    explicit MatrizValores(Normaliza normaliza, QWidget* pai = nullptr,
+                           const QString& caracteres = QStringLiteral("[-0-9.,]*"));
 
     // A row of captions over the columns (the first over the line captions),
     // named where a name is given.
     QList<QLabel*> adicionaTitulos(const QStringList& textos, const QStringList& nomes = {});
     // One line: its caption and a control per name (an empty name: no control).
+    // The caption of a computed line is bold.
     void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, Tipo tipo,
                        bool recuada = false);
+    // The same with a kind per control.
+    void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, const QList<Tipo>& tipos,
+                       bool negrito, bool recuada = false);
 
     QWidget* controle(int campo, int coluna) const;
     void habilita(int campo, int coluna, bool sim);
@@ -47,6 +53,7 @@ protected:
 private:
     QGridLayout* m_grade;
     Normaliza m_normaliza;
+    QString m_caracteres;
     int m_linha = 0;
     QHash<QPair<int, int>, QWidget*> m_controles;
 };

@@ -1,9 +1,11 @@
 #include "RegistraJanelasDemonstrativos.h"
 
 #include "frmAnexo05.h"
+#include "frmAnexo08.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasDemonstrativos()
 {
     RegistraJanela(QStringLiteral("frmAnexo05"), [](QWidget* p) { return new frmAnexo05(p); });
+    RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
 }
