@@ -43,33 +43,24 @@ int LinhaExcedida(const ValoresLinhas& valores)
     return 0;
 }
 
-namespace {
-Moeda centavos(Moeda m)
-{
-    return Moeda::deCentavos(m.centavos());
-}
-} // namespace
-
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
-    ValoresLinhas v;
-    for (int campo = 1; campo <= LinhaResultado; ++campo)
-        v[campo].resize(Colunas);
+    ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
     for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorPrevistoAtualizado, ValorRealizadoExercicio FROM "
                                                     "tabReceitaMovimento WHERE BimReferencia = ? AND "
                                                     "substr(Codigo_tabReceitaCodigo, 1, 2) = '21'"),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
-        v[1][A] += centavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
-        v[1][C] += centavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
+        v[1][A] += EmCentavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
+        v[1][C] += EmCentavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
     }
     for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
                                                     "tabDespesaMovimento WHERE BimReferencia = ? AND "
                                                     "Codigo_tabDespesaCategoriaEconomica = '4'"),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
-        v[2][A] += centavos(c.moeda(QStringLiteral("ValorDotAtualizada")));
-        v[2][B] += centavos(c.moeda(QStringLiteral("ValorLiqExercicio")));
+        v[2][A] += EmCentavos(c.moeda(QStringLiteral("ValorDotAtualizada")));
+        v[2][B] += EmCentavos(c.moeda(QStringLiteral("ValorLiqExercicio")));
     }
     return v;
 }

@@ -38,3 +38,11 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
         }
     }
 }
+
+ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas)
+{
+    ValoresLinhas v;
+    for (int campo = primeiro; campo <= ultimo; ++campo)
+        v[campo].resize(colunas);
+    return v;
+}

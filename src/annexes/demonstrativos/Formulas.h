@@ -38,5 +38,13 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
 // comma as the decimal point, the leading number taken; no number is zero.
 Moeda ValorDigitado(const QString& texto);
 
+// Lines primeiro..ultimo, each with the given number of columns at zero.
+ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas);
+// An amount rounded to whole centavos, as the statements add the Annex 01 values.
+inline Moeda EmCentavos(Moeda m)
+{
+    return Moeda::deCentavos(m.centavos());
+}
+
 // The value of a line and column; zero when absent.
 Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna);
