@@ -1,11 +1,14 @@
 #pragma once
 
 #include "annexes/demonstrativos/Formulas.h"
+#include "platform/Banco.h"
+#include "shell/Estado.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <memory>
 
 // Shared by the statement tests: values written as "campo=v/v/v;..." and the
 // boxes of a window found by name.
@@ -60,6 +63,24 @@ inline void digita(QWidget& j, const char* nome, const char* valor)
     e->selectAll();
     QTest::keyClicks(e, QString::fromUtf8(valor));
     QTest::keyClick(e, Qt::Key_Return);
+}
+
+// The window, built for the open period and shown.
+template <typename J> std::unique_ptr<J> abre()
+{
+    auto j = std::make_unique<J>();
+    j->show();
+    return j;
+}
+
+// An Annex 01 revenue line of the period (amounts as bound values).
+inline void insereReceita(const QString& bim, const char* codigo, const QVariant& atualizado,
+                          const QVariant& realizado)
+{
+    Estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                       "ValorPrevistoAtualizado, ValorRealizadoExercicio) VALUES (?, ?, ?, ?)"),
+        {bim, QString::fromLatin1(codigo), atualizado, realizado});
 }
 
 } // namespace Demonstrativo

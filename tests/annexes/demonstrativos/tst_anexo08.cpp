@@ -33,10 +33,8 @@ class TesteAnexo08 : public QObject, CorpoTeste
     }
     void receita(const char* codigo, qint64 atualizado, qint64 realizado, const char* bim = "201603")
     {
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "ValorPrevistoAtualizado, ValorRealizadoExercicio) VALUES (?, ?, ?, ?)"),
-                        {QString::fromLatin1(bim), QString::fromLatin1(codigo),
-                         QVariant::fromValue(Moeda::deBruto(atualizado)), QVariant::fromValue(Moeda::deBruto(realizado))});
+        Demonstrativo::insereReceita(QString::fromLatin1(bim), codigo, QVariant::fromValue(Moeda::deBruto(atualizado)),
+                                     QVariant::fromValue(Moeda::deBruto(realizado)));
     }
     void despesa(const char* categoria, qint64 dotacao, qint64 liquidado)
     {

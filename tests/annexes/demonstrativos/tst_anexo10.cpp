@@ -34,9 +34,7 @@ class TesteAnexo10 : public QObject, CorpoTeste
     }
     void receita(const char* codigo, qint64 atualizado, qint64 realizado)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "ValorPrevistoAtualizado, ValorRealizadoExercicio) VALUES ('201603', ?, ?, ?)"),
-                        {QString::fromLatin1(codigo), m(atualizado), m(realizado)});
+        Demonstrativo::insereReceita(QStringLiteral("201603"), codigo, m(atualizado), m(realizado));
     }
 
 private Q_SLOTS:

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <memory>
 
 using namespace JanelaTeste;
 using namespace Demonstrativo;
@@ -21,12 +20,6 @@ class TesteJanelaAnexo05 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<frmAnexo05> abre()
-    {
-        auto j = std::make_unique<frmAnexo05>();
-        j->show();
-        return j;
-    }
     qint64 linhasPeriodo()
     {
         return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo05Movimento WHERE BimReferencia = '201603'"));
@@ -44,7 +37,7 @@ private Q_SLOTS:
 
     void digitaGravaEReabre()
     {
-        auto j = abre();
+        auto j = abre<frmAnexo05>();
         QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 05 - Demonstrativo do Resultado Nominal"));
         QCOMPARE(j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 1);
         QCOMPARE(texto(*j, "labTitulo_A"), QStringLiteral("Em 31 de Dez 2015"));
@@ -76,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(linhasPeriodo(), 22);
         j.reset();
 
-        auto k = abre();
+        auto k = abre<frmAnexo05>();
         QCOMPARE(texto(*k, "txt1a"), QStringLiteral("1.000,00"));
         QCOMPARE(texto(*k, "txt7b"), QStringLiteral("12,00"));
         QCOMPARE(texto(*k, "txt20c"), QStringLiteral("1.284,50"));
@@ -99,7 +92,7 @@ private Q_SLOTS:
         QFETCH(bool, aberta);
         Estado().BimReferenciaAtual = bim;
         banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES (?, 22, 0, 0, ?)"), {bim, m(5)});
-        auto j = abre();
+        auto j = abre<frmAnexo05>();
         QCOMPARE(caixa(*j, "txt9c")->isEnabled(), aberta);
         QCOMPARE(texto(*j, "txt9c"), QStringLiteral("5,00"));
         clica(*j, "cmdGravar");
@@ -110,7 +103,7 @@ private Q_SLOTS:
 
     void gravacaoRecusadaMantemValores()
     {
-        auto j = abre();
+        auto j = abre<frmAnexo05>();
         digita(*j, "txt1b", "321");
         banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo05Movimento WHEN NEW.Campo = 9 "
                                        "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <memory>
 
 using namespace JanelaTeste;
 using namespace Demonstrativo;
@@ -19,12 +18,6 @@ class TesteJanelaAnexo08 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<frmAnexo08> abre()
-    {
-        auto j = std::make_unique<frmAnexo08>();
-        j->show();
-        return j;
-    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -42,11 +35,8 @@ private Q_SLOTS:
 
     void digitaGravaEReabre()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "ValorPrevistoAtualizado, ValorRealizadoExercicio) VALUES ('201603', "
-                                       "'21100000', ?, ?)"),
-                        {m(1000), m(400)});
-        auto j = abre();
+        insereReceita(QStringLiteral("201603"), "21100000", m(1000), m(400));
+        auto j = abre<frmAnexo08>();
         QCOMPARE(texto(*j, "txt1a"), QStringLiteral("1.000,00"));
         QCOMPARE(texto(*j, "txt1d"), QStringLiteral("600,00"));
         QCOMPARE(texto(*j, "lbltotal_a"), QStringLiteral("1.000,00"));
@@ -70,7 +60,7 @@ private Q_SLOTS:
 
         // The stored rows win over the Annex 01 sums from now on.
         banco().executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoAtualizado = ?"), {m(9)});
-        auto k = abre();
+        auto k = abre<frmAnexo08>();
         QCOMPARE(texto(*k, "txt1a"), QStringLiteral("1.000,00"));
         QCOMPARE(texto(*k, "txt2e"), QStringLiteral("3.000,50"));
         QCOMPARE(texto(*k, "lbltotal_d"), QStringLiteral("-1.199,50"));
@@ -78,7 +68,7 @@ private Q_SLOTS:
 
     void realizadoAcimaDoAtualizado()
     {
-        auto j = abre();
+        auto j = abre<frmAnexo08>();
         digita(*j, "txt4a", "100");
         digita(*j, "txt4c", "100,01");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valor no Bimestre não pode ser superior ao Atualizado.")});

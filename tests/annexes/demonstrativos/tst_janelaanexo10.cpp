@@ -9,7 +9,6 @@
 
 #include <QTabWidget>
 #include <QTest>
-#include <memory>
 
 using namespace JanelaTeste;
 using namespace Demonstrativo;
@@ -18,12 +17,6 @@ class TesteJanelaAnexo10 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<frmAnexo10> abre()
-    {
-        auto j = std::make_unique<frmAnexo10>();
-        j->show();
-        return j;
-    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -41,11 +34,8 @@ private Q_SLOTS:
 
     void digitaGravaEReabre()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "ValorPrevistoAtualizado, ValorRealizadoExercicio) VALUES ('201603', "
-                                       "'22100000', ?, ?)"),
-                        {m(2000), m(1000)});
-        auto j = abre();
+        insereReceita(QStringLiteral("201603"), "22100000", m(2000), m(1000));
+        auto j = abre<frmAnexo10>();
         auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(abas->currentIndex(), 0);
         QCOMPARE(abas->tabText(2), QStringLiteral("Saldo"));
@@ -78,7 +68,7 @@ private Q_SLOTS:
         j.reset();
 
         banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
-        auto k = abre();
+        auto k = abre<frmAnexo10>();
         QCOMPARE(texto(*k, "txt1a2"), QStringLiteral("2.000,00"));
         QCOMPARE(texto(*k, "txt2f6"), QStringLiteral("100,00"));
         QCOMPARE(texto(*k, "txt3c12"), QStringLiteral("800,00"));
@@ -86,7 +76,7 @@ private Q_SLOTS:
 
     void gravacaoRecusadaMantemValores()
     {
-        auto j = abre();
+        auto j = abre<frmAnexo10>();
         digita(*j, "txt1b3", "5");
         banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo10Movimento WHEN NEW.Campo = 4 "
                                        "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
