@@ -1,0 +1,12 @@
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 1, 1, 'DESPESA DE CAPITAL ALIENAÇÃO DE ATIVOS I' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 1);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 2, 1, 'Alienação de Bens Móveis' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 2);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 3, 1, 'Alienação de Bens Imóveis' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 3);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 4, 2, 'APLICAÇÃO DOS RECURSOS DA ALIENAÇÃO DE ATIVOS II' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 4);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 5, 2, 'Despesas de Capital' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 5);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 6, 2, 'Investimentos' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 6);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 7, 2, 'Inversões Financeiras' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 7);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 8, 2, 'Amortização da Dívida' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 8);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 9, 2, 'Despesas Correntes dos Regimes de Previdência' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 9);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 10, 2, 'Regime Geral da Previdência Social' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 10);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 11, 2, 'Regime Próprio dos Servidores Públicos' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 11);
+INSERT INTO [tabAnexo10Campos] ([Campo], [TipoCampo], [descricao]) SELECT 12, 3, 'SALDO FINANCEIRO A APLICAR VALOR (III)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo10Campos] WHERE [Campo] = 12);

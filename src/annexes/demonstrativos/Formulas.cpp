@@ -1,0 +1,48 @@
+#include "Formulas.h"
+
+#include "platform/Valores.h"
+
+Moeda ValorDigitado(const QString& texto)
+{
+    QString t = texto;
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return LeValorInicial(t).value_or(Moeda());
+}
+
+Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna)
+{
+    const auto it = valores.constFind(campo);
+    if (it == valores.constEnd() || coluna < 0 || coluna >= it->size())
+        return Moeda();
+    return it->at(coluna);
+}
+
+void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int colunas)
+{
+    for (const Formula& f : formulas) {
+        QVector<Moeda>& alvo = valores[f.campo];
+        if (alvo.size() < colunas)
+            alvo.resize(colunas);
+        for (int c = 0; c < colunas; ++c) {
+            if (f.coluna >= 0 && c != f.coluna)
+                continue;
+            Moeda soma;
+            for (const Termo& t : f.termos) {
+                const Moeda v = ValorLinha(valores, t.campo, t.coluna >= 0 ? t.coluna : c);
+                soma += t.sinal < 0 ? -v : v;
+            }
+            if (f.semNegativo && soma < Moeda())
+                soma = Moeda();
+            valores[f.campo][c] = soma;
+        }
+    }
+}
+
+ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas)
+{
+    ValoresLinhas v;
+    for (int campo = primeiro; campo <= ultimo; ++campo)
+        v[campo].resize(colunas);
+    return v;
+}

@@ -1,0 +1,122 @@
+#include "frmAnexo08.h"
+
+#include "MatrizValores.h"
+#include "annexes/demonstrativos/Anexo08.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
+#include "shell/Ajuda.h"
+#include "shell/Estado.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Tipo = MatrizValores::Tipo;
+
+QStringList celulas(int campo)
+{
+    QStringList r;
+    for (const char* letra : {"a", "e", "b", "c", "d"})
+        r << QStringLiteral("txt%1%2").arg(campo).arg(QLatin1String(letra));
+    return r;
+}
+
+} // namespace
+
+frmAnexo08::frmAnexo08(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo08"));
+    setWindowTitle(QStringLiteral("Anexo 08 - Demonstrativo das Receitas de Operações de Crédito e Despesas de Capital"));
+    // Only digits and the separators: negatives arise only as results.
+    m_matriz = new MatrizValores(&ValorDigitado, this, QStringLiteral("[0-9.,]*"));
+    MatrizValores& m = *m_matriz;
+    m.adicionaTitulos({QStringLiteral("RECEITAS "), QStringLiteral("PREVISÃO\nATUALIZADA\n(a)"),
+                       QString(), QStringLiteral("RECEITAS REALIZADAS\n(b)"), QString(),
+                       QStringLiteral("SALDO NÃO\nREALIZADO\nc = (a - b)")});
+    m.adicionaLinha(1, QStringLiteral("RECEITAS DE OPERAÇÕES DE CRÉDITO (I)"),
+                    {QStringLiteral("txt1a"), QString(), QString(), QStringLiteral("txt1c"), QStringLiteral("txt1d")},
+                    {Tipo::Digitada, Tipo::Digitada, Tipo::Digitada, Tipo::Digitada, Tipo::Calculada}, true);
+    m.adicionaTitulos({QStringLiteral("DESPESAS"), QStringLiteral("DOTAÇÃO\nATUALIZADA\n( d )"),
+                       QStringLiteral("DESPESAS\nEMPENHADAS\n( e )"), QStringLiteral("DESPESAS\nLIQUIDADAS"),
+                       QStringLiteral("DESPESAS INSCRITAS EM\nRESTOS A PAGAR NÃO\nPROCESSADOS"),
+                       QStringLiteral("SALDO NÃO\nEXECUTADO\n( f ) = ( d - e )")});
+    const QList<Tipo> linhaDespesa{Tipo::Digitada, Tipo::Digitada, Tipo::Digitada, Tipo::Digitada, Tipo::Calculada};
+    m.adicionaLinha(2, QStringLiteral("DESPESA DE CAPITAL"), celulas(2), linhaDespesa, false);
+    m.adicionaLinha(3, QStringLiteral("(-)Incentivos Fiscais a Contribuinte"), celulas(3), linhaDespesa, false);
+    m.adicionaLinha(4, QStringLiteral("(-)Incentivos Fiscais a Contribuinte por        Instituições Financeiras"),
+                    celulas(4), linhaDespesa, false);
+    m.adicionaLinha(5, QStringLiteral("DESPESAS DE CAPITAL LÍQUIDA(II)"), celulas(5), Tipo::Calculada);
+    m.adicionaLinha(Anexo08::LinhaResultado,
+                    QStringLiteral("RESULTADO PARA APURAÇÃO DA REGRA DE OURO (III) = (I - II)"),
+                    {QStringLiteral("lbltotal_a"), QStringLiteral("lbltotal_c"), QString(), QString(),
+                     QStringLiteral("lbltotal_d")},
+                    Tipo::Rotulo);
+
+    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    gravar->setFocusPolicy(Qt::StrongFocus);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("em R$"), this));
+    rodape->addWidget(new QLabel(QStringLiteral("LRF. art. 53,§ 1º, inciso II - anexo 08"), this));
+    rodape->addStretch(1);
+    rodape->addWidget(gravar);
+    rodape->addWidget(ajuda);
+    rodape->addWidget(fechar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(m_matriz);
+    raiz->addStretch(1);
+    raiz->addLayout(rodape);
+
+    connect(m_matriz, &MatrizValores::alterado, this, &frmAnexo08::TotalizaColunas);
+    connect(gravar, &QPushButton::clicked, this, &frmAnexo08::Gravar);
+    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10008); });
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+
+    CarregaValores();
+}
+
+void frmAnexo08::CarregaValores()
+{
+    try {
+        m_matriz->mostraValores(Anexo08::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao Tentar Carregar Registros."));
+        return;
+    }
+    TotalizaColunas();
+}
+
+void frmAnexo08::TotalizaColunas()
+{
+    ValoresLinhas v;
+    m_matriz->leValores(v);
+    if (const int excedida = Anexo08::LinhaExcedida(v)) {
+        MsgBox(QStringLiteral("Valor no Bimestre não pode ser superior ao Atualizado."));
+        if (auto* c = qobject_cast<QLineEdit*>(m_matriz->controle(excedida, Anexo08::C))) {
+            c->setText(QStringLiteral("0,00"));
+            c->setFocus();
+        }
+        return;
+    }
+    Anexo08::Totaliza(v);
+    m_matriz->mostraValores(v);
+}
+
+void frmAnexo08::Gravar()
+{
+    ValoresLinhas v;
+    m_matriz->leValores(v);
+    try {
+        Anexo08::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao Tentar Gravar os Dados"));
+        return;
+    }
+    TotalizaColunas();
+    MsgBox(QStringLiteral("Valores Gravados com Sucesso!"));
+}

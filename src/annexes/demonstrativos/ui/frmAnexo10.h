@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class MatrizValores;
+
+// The sale of assets and the use of its revenue for the open period, on three
+// tabs (revenue, expense, balance). The Annex 01 sums show until the period's
+// lines are stored; leaving a typed box recomputes. The rules are in Anexo10.
+class frmAnexo10 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo10(QWidget* pai = nullptr);
+
+    void CarregaValores();
+    void TotalizaValores();
+    void Gravar();
+
+private:
+    QList<MatrizValores*> m_abas;
+};
