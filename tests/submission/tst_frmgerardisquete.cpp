@@ -202,9 +202,9 @@ private Q_SLOTS:
         QTest::newRow("anexo 02")
             << true
             << QStringList({"<tr><td>Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - "
-                            "Empenhadas </td><td align=\"right\" style=\"white-space: nowrap\">250,00</td></tr>",
+                            "Empenhadas </td><td>250</td></tr>",
                             "<tr><td>Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - "
-                            "Liquidada </td><td align=\"right\" style=\"white-space: nowrap\">1.000,50</td></tr>"});
+                            "Liquidada </td><td>1000,5</td></tr>"});
     }
     void orgaoLimpoGravaOArquivoEMostraOResumo()
     {
