@@ -2,6 +2,7 @@
 // writer's copy, filter, stamps, compaction, packing and checked read-back),
 // against VACUUM INTO followed by gzip -6 of the same database.
 #include "Medida.h"
+#include "Referencia.h"
 
 #include "platform/Banco.h"
 #include "shell/Estado.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <stdexcept>
 
 namespace {
@@ -69,19 +69,7 @@ int main(int argc, char** argv)
                     throw std::runtime_error("a cópia para a pasta escolhida falhou");
             });
         };
-        auto gzip = [&] {
-            QFile::remove(referencia);
-            QFile::remove(referencia + QStringLiteral(".gz"));
-            const double s = Medida::cronometra([&] {
-                Estado().BancoOrgao.copiaCompactada(referencia);
-                QProcess z;
-                z.start(QStringLiteral("gzip"), {QStringLiteral("-6"), QStringLiteral("-f"), referencia});
-                z.waitForFinished(-1);
-                if (z.exitStatus() != QProcess::NormalExit || z.exitCode() != 0)
-                    throw std::runtime_error("gzip");
-            });
-            return s;
-        };
+        auto gzip = [&] { return Medida::CopiaEGzip(Estado().BancoOrgao, referencia); };
         Medida::compara("arquivo-envio", nossa, gzip);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "arquivo-envio: %s\n", e.what());

@@ -2,6 +2,7 @@
 // back and checked, renamed) against VACUUM INTO plus `gzip -6` of the same
 // database.
 #include "Medida.h"
+#include "Referencia.h"
 
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <stdexcept>
 
 namespace {
@@ -63,21 +63,7 @@ int main(int argc, char** argv)
             return s;
         };
         const QString copia = p.caminho(QStringLiteral("referencia.mdb"));
-        const QString pacote = p.caminho(QStringLiteral("referencia.gz"));
-        auto referencia = [&] {
-            QFile::remove(copia);
-            QFile::remove(pacote);
-            QProcess gzip;
-            gzip.setStandardOutputFile(pacote);
-            const double s = Medida::cronometra([&] {
-                Estado().BancoOrgao.copiaCompactada(copia);
-                gzip.start(QStringLiteral("gzip"), {QStringLiteral("-6"), QStringLiteral("-c"), copia});
-                gzip.waitForFinished(-1);
-            });
-            if (gzip.exitStatus() != QProcess::NormalExit || gzip.exitCode() != 0)
-                throw std::runtime_error("gzip falhou");
-            return s;
-        };
+        auto referencia = [&] { return Medida::CopiaEGzip(Estado().BancoOrgao, copia); };
         Medida::compara("backup", nossa, referencia);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "backup: %s\n", e.what());
