@@ -2,6 +2,7 @@
 
 #include "frmMenu.h"
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
+#include "import/ui/RegistraJanelasImportacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
@@ -49,6 +50,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasEnvio();
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
+    RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });
