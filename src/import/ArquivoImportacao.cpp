@@ -198,6 +198,10 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         ContextoLinha contexto;
         if (!imp.prefixoLogAtualizacoes.isEmpty())
             contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
+        // A run within the same second as the last one must not add to its logs.
+        QFile::remove(r.arquivoLog);
+        if (!contexto.arquivoAtualizacoes.isEmpty())
+            QFile::remove(contexto.arquivoAtualizacoes);
         if (imp.primeiraTipo1 && TipoDe(linhas.value(1)) != u'1') {
             r.situacao = S::Recusada;
             r.mensagem = imp.mensagemConteudo;

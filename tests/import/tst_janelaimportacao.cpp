@@ -2,6 +2,8 @@
 #include "../classification/CorpoTeste.h"
 #include "import/ImportaAnexo02.h"
 #include "import/ui/JanelaImportacao.h"
+#include "import/ui/RegistraJanelasImportacao.h"
+#include "shell/ui/RegistroJanelas.h"
 #include "platform/Desktop.h"
 
 #include <QFile>
@@ -100,6 +102,47 @@ private Q_SLOTS:
         QCOMPARE(m_abertos.size(), 1);
         QVERIFY(t[1].contains(m_abertos[0]));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento")), 3);
+    }
+
+    // The expenditure window from the registry: a file whose two lines share a key
+    // ends with the updates question, then success; Annex 02 is rebuilt.
+    void despesa()
+    {
+        RegistraJanelasImportacao();
+        banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
+        banco().executa(QStringLiteral("DELETE FROM Fontes"));
+        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                                       "VALUES ('201604', ?)"),
+                        {banco().ultimoId()});
+        QByteArray d = "4 31901100 010000000002010000000041220000100002";
+        for (int i = 0; i < 8; ++i)
+            d += QByteArray::number(1000).rightJustified(14, '0');
+        escreve({QByteArray(" A1D       201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' '),
+                 "100001Programa", "20000100002Projeto", "302010000000Secretaria", d, d, "9"});
+        QWidget* w = nullptr;
+        m_caixas->responde(Resposta::Sim); // the updates question
+        AbreJanela(QStringLiteral("frmImpAnexo1D"), ModoJanela::Modal, [&](QWidget& j) {
+            w = &j;
+            QCOMPARE(j.windowTitle(), QStringLiteral("Importação de dados Anexo 01 - Despesa"));
+            QMetaObject::invokeMethod(
+                &j,
+                [&j, this] {
+                    QTest::mouseClick(filho<QPushButton>(j, "cmdAbrir"), Qt::LeftButton);
+                    QTest::mouseClick(filho<QPushButton>(j, "cmdOk"), Qt::LeftButton);
+                    QTest::mouseClick(filho<QPushButton>(j, "cmdFechar"), Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        });
+        QVERIFY(w);
+        QCOMPARE(textos(), (QStringList{QStringLiteral("Houveram 1 atualizações de despesas. Deseja ver que linhas "
+                                                       "causaram estas atualizações?"),
+                                        QStringLiteral("Importação efetuada com sucesso.")}));
+        QCOMPARE(m_abertos.size(), 1);
+        QVERIFY(m_abertos[0].contains(QStringLiteral("DE_ATT")));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento WHERE Codigo_tabDespFuncFuncao = '04'")),
+                 1);
     }
 
     void recusas_data()
