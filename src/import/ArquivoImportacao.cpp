@@ -217,13 +217,28 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             }
             const int numero = int(i) + 1;
             const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
-            if (imp.critica(campos, tipo, numero, log) != 0)
-                r.houveErro = true;
+            const auto trata = [&] {
+                if (imp.critica(campos, tipo, numero, log) != 0)
+                    r.houveErro = true;
+                else {
+                    contexto.numeroLinha = numero;
+                    contexto.linha = DecodificaWindows1252(linha);
+                    imp.grava(campos, tipo, contexto);
+                    ++r.gravadas;
+                }
+            };
+            if (!imp.continuaAposFalha)
+                trata();
             else {
-                contexto.numeroLinha = numero;
-                contexto.linha = DecodificaWindows1252(linha);
-                imp.grava(campos, tipo, contexto);
-                ++r.gravadas;
+                try {
+                    Transacao daLinha(banco);
+                    trata();
+                    daLinha.confirma();
+                } catch (const ImportacaoInterrompida&) {
+                    throw;
+                } catch (const std::exception&) {
+                    ++r.linhasComFalha;
+                }
             }
             if (progresso && !progresso(qMin(numero + 1, total), total)) {
                 r.situacao = S::Cancelada;

@@ -104,6 +104,8 @@ struct ImportadorAnexo
     QString prefixoLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
+    // A line whose check or write fails is taken back alone and the run goes on.
+    bool continuaAposFalha = false;
     std::function<Layout(QChar tipo)> layout;
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
@@ -147,6 +149,7 @@ struct ResultadoImportacao
     QString arquivoLog;
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
+    int linhasComFalha = 0; // lines taken back after a failure (continuaAposFalha)
 };
 
 // "[dd/mm/yyyy hh:nn] - <texto>", appended; a log that cannot be written is skipped.

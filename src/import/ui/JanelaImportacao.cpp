@@ -179,6 +179,8 @@ void JanelaImportacao::importa()
     case S::Concluida:
         break;
     }
+    if (r.linhasComFalha > 0)
+        MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
     if (r.atualizacoes > 0 &&
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
                    QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
