@@ -1,9 +1,9 @@
 // The Annex 01 expenditure file: registers, expenditure lines, updates and the Annex 02 rebuild.
 #include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "platform/Valores.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -38,24 +38,9 @@ class TesteImportaAnexo01Despesa : public QObject, CorpoTeste
 
     QString escreve(const QList<QByteArray>& linhas)
     {
-        const QString caminho = m_programa->caminho(QStringLiteral("despesa.txt"));
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        // The test's texts are UTF-8; the file is what the accounting systems write.
-        for (const QByteArray& l : linhas)
-            f.write(QString::fromUtf8(l).toLatin1() + "\r\n");
-        return caminho;
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("despesa.txt")), linhas);
     }
-    static QStringList lidas(const QString& caminho)
-    {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList linhas;
-        for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            linhas << l.mid(l.indexOf(u']') + 1);
-        return linhas;
-    }
+    static QStringList lidas(const QString& caminho) { return LinhasDoLog(caminho); }
     static QStringList despesas()
     {
         QStringList r;
@@ -180,16 +165,12 @@ private Q_SLOTS:
         QVERIFY(!Importa(ImportadorAnexo01Despesa(),
                          escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
                      .houveErro);
-        QFile arquivo(CaminhoBancoOrgao());
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray antes = arquivo.readAll();
-        arquivo.close();
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r =
             Importa(ImportadorAnexo01Despesa(), escreve({Cabecalho('R'), Despesa(), "9"}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        QVERIFY(arquivo.readAll() == antes);
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 
     void substituicao()

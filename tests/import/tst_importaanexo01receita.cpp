@@ -1,9 +1,9 @@
 // The Annex 01 revenue file: sources, revenue lines and the year's accumulated realised revenue.
 #include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "platform/Valores.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -30,22 +30,12 @@ class TesteImportaAnexo01Receita : public QObject, CorpoTeste
 
     QString escreve(const QList<QByteArray>& detalhes)
     {
-        const QString caminho = m_programa->caminho(QStringLiteral("receita.txt"));
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (const QByteArray& l : QList<QByteArray>{Cabecalho} + detalhes + QList<QByteArray>{"9"})
-            f.write(l + "\r\n");
-        return caminho;
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")),
+                              QList<QByteArray>{Cabecalho} + detalhes + QList<QByteArray>{"9"});
     }
     static QStringList log(const ResultadoImportacao& r)
     {
-        QFile f(r.arquivoLog);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList linhas;
-        for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            linhas << l.mid(l.indexOf(QStringLiteral("Linha : ")) + 8);
-        return linhas;
+        return LinhasDoLog(r.arquivoLog, QStringLiteral("Linha : "));
     }
     static QStringList receitas()
     {
@@ -142,15 +132,11 @@ private Q_SLOTS:
     void desfaz()
     {
         QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Receita()}), false).houveErro);
-        QFile arquivo(CaminhoBancoOrgao());
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray antes = arquivo.readAll();
-        arquivo.close();
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Receita()}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de receita."));
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        QVERIFY(arquivo.readAll() == antes);
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 };
 

@@ -1,11 +1,11 @@
 // The fixed-width file frame and the Annex 02 file: lines in, rows or log lines out.
 #include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaAnexo02.h"
 #include "platform/Valores.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -43,24 +43,9 @@ class TesteImportaAnexo02 : public QObject, CorpoTeste
 
     QString escreve(const QList<QByteArray>& linhas, const QByteArray& inicio = {})
     {
-        const QString caminho = m_programa->caminho(QStringLiteral("anexo02.txt"));
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(inicio);
-        for (const QByteArray& l : linhas)
-            f.write(l + "\r\n");
-        return caminho;
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo02.txt")), linhas, inicio);
     }
-    static QStringList logDe(const ResultadoImportacao& r)
-    {
-        QFile f(r.arquivoLog);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList linhas;
-        for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            linhas << l.mid(l.indexOf(u']') + 1); // the time stamp varies
-        return linhas;
-    }
+    static QStringList logDe(const ResultadoImportacao& r) { return LinhasDoLog(r.arquivoLog); }
     static QStringList linhasAnexo02()
     {
         QStringList r;
@@ -255,17 +240,13 @@ private Q_SLOTS:
         QByteArray d = Detalhe("04", "123", Bons);
         d[0] = primeira.at(0);
         const QString caminho = escreve({Cabecalho(), d, Detalhe("04", "124", Bons), "9"});
-        QFile arquivo(CaminhoBancoOrgao());
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray antes = arquivo.readAll();
-        arquivo.close();
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r =
             Importa(ImportadorAnexo02(), caminho, true, [&](int, int) { return !cancela; });
         QCOMPARE(int(r.situacao), situacao);
         if (!cancela)
             QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa por função."));
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        QVERIFY(arquivo.readAll() == antes);
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
         QCOMPARE(linhasAnexo02(), QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")});
     }
 };

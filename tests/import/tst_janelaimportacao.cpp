@@ -1,5 +1,6 @@
 // The import window driven as a user does: choose a file, import it, answer the boxes.
 #include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
 #include "import/ImportaAnexo02.h"
 #include "import/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"
@@ -40,11 +41,7 @@ class TesteJanelaImportacao : public QObject, CorpoTeste
     QString escreve(const QList<QByteArray>& linhas)
     {
         m_escolhido = m_programa->caminho(QStringLiteral("df.txt"));
-        QFile f(m_escolhido);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (const QByteArray& l : linhas)
-            f.write(l + "\r\n");
-        return m_escolhido;
+        return EscreveArquivo(m_escolhido, linhas);
     }
     template <typename T> static T* filho(QWidget& w, const char* nome)
     {
