@@ -112,8 +112,10 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
     }
     try {
         const ArquivoVerificado v = VerificaArquivo(caminho, m_imp);
-        if (!v.cabecalho.isNull())
+        if (!v.cabecalho.isNull()) {
             m_linhas->setText(v.cabecalho);
+            m_linhas->setCursorPosition(0); // the tag and period are at the start
+        }
         if (!v.erro.isEmpty()) {
             MsgBox(v.erro, Botoes::Ok, Icone::Informacao, QStringLiteral("Erro"));
             return;
