@@ -3,6 +3,7 @@
 #include "frmMenu.h"
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
+#include "import/ui/RegistraJanelasImportacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
@@ -51,6 +52,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
     RegistraJanelasDemonstrativos();
+    RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });

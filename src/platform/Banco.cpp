@@ -276,8 +276,14 @@ Transacao::~Transacao()
 {
     if (!m_ativa) return;
     try {
-        m_banco.executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_ponto);
-        m_banco.executa(QStringLiteral("RELEASE SAVEPOINT ") + m_ponto);
+        // The outermost level ends the whole transaction: released after a
+        // ROLLBACK TO it would still commit, rewriting the file's header.
+        if (m_banco.m_conexao->niveis == 1) {
+            m_banco.executa(QStringLiteral("ROLLBACK"));
+        } else {
+            m_banco.executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_ponto);
+            m_banco.executa(QStringLiteral("RELEASE SAVEPOINT ") + m_ponto);
+        }
     } catch (...) {
         // The connection is gone; nothing is left to roll back.
     }

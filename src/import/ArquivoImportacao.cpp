@@ -1,0 +1,267 @@
+#include "ArquivoImportacao.h"
+
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only at 0x80..0x9F.
+constexpr char16_t Faixa80[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+QByteArray LeArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("Não foi possível abrir o arquivo ") + caminho);
+    return f.readAll();
+}
+
+// Lines of the file without their line ends.
+QList<QByteArrayView> Linhas(const QByteArray& conteudo)
+{
+    QList<QByteArrayView> linhas;
+    QByteArrayView resto(conteudo);
+    while (!resto.isEmpty()) {
+        qsizetype fim = resto.indexOf('\n');
+        QByteArrayView linha = fim < 0 ? resto : resto.first(fim);
+        if (linha.endsWith('\r'))
+            linha.chop(1);
+        linhas.append(linha);
+        if (fim < 0)
+            break;
+        resto = resto.sliced(fim + 1);
+    }
+    return linhas;
+}
+
+QChar TipoDe(QByteArrayView linha)
+{
+    return linha.isEmpty() ? QChar(u' ') : QChar(char16_t(uchar(linha.front())));
+}
+
+} // namespace
+
+QString DecodificaWindows1252(QByteArrayView bytes)
+{
+    QString texto;
+    texto.reserve(bytes.size());
+    for (char c : bytes) {
+        const uchar b = uchar(c);
+        texto.append(b >= 0x80 && b < 0xA0 ? QChar(Faixa80[b - 0x80]) : QChar(char16_t(b)));
+    }
+    return texto;
+}
+
+QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
+{
+    const qsizetype de = qMax(0, inicio - 1);
+    QByteArrayView parte = de < linha.size() ? linha.sliced(de, qMin<qsizetype>(tamanho, linha.size() - de))
+                                             : QByteArrayView();
+    QString texto = DecodificaWindows1252(parte);
+    if (texto.size() < tamanho)
+        texto.append(QString(tamanho - texto.size(), u' '));
+    return texto;
+}
+
+CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
+{
+    CamposLinha campos;
+    for (const CampoLayout& c : layout) {
+        const QString valor = CortaColunas(linha, c.inicio, c.tamanho);
+        campos.insert(c.nome, c.apara ? valor.trimmed() : valor);
+    }
+    return campos;
+}
+
+Moeda ValorImportado(const QString& campo)
+{
+    const QString t = campo.trimmed();
+    if (t.isEmpty())
+        return Moeda();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (ok)
+        return Moeda::deCentavos(n);
+    QString copia = t;
+    return Moeda::deBruto(ConverteValor(copia).bruto() / 100);
+}
+
+namespace {
+
+bool AcrescentaLinha(const QString& caminho, const QString& texto)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::Append | QIODevice::Text))
+        return false; // a log that cannot be written must not stop the import
+    const QString linha = u'[' + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) +
+                          QStringLiteral("] - ") + texto + u'\n';
+    return f.write(linha.toUtf8()) > 0;
+}
+
+} // namespace
+
+void GravaLog(const QString& caminho, const QString& texto)
+{
+    AcrescentaLinha(caminho, texto);
+}
+
+void LogImportacao::grava(const QString& rotulo, const QString& texto)
+{
+    if (AcrescentaLinha(m_caminho, QStringLiteral("Arquivo : ") + rotulo + QStringLiteral(" - Erro : ") + texto))
+        m_gravado = true;
+}
+
+QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento)
+{
+    return CaminhoPrograma(prefixo + momento.toString(QStringLiteral("ddMMyyhhmmss")) + QStringLiteral(".LOG"));
+}
+
+ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& imp)
+{
+    ArquivoVerificado r;
+    if (ArquivoTemBOM(caminho)) {
+        r.erro = MensagemBOM;
+        return r;
+    }
+    const QByteArray conteudo = LeArquivo(caminho);
+    if (conteudo.size() < 160) {
+        r.erro = MensagemArquivoCurto;
+        return r;
+    }
+    const QList<QByteArrayView> linhas = Linhas(conteudo);
+    const QByteArrayView cabecalho = linhas.value(0);
+    r.cabecalho = DecodificaWindows1252(cabecalho);
+    const EstadoExecucao& e = Estado();
+    if (CortaColunas(cabecalho, 12, 6) != e.BimReferenciaAtual)
+        r.erro = MensagemPeriodo;
+    else if (CortaColunas(cabecalho, 37, 4) != e.CodigoOrgao)
+        r.erro = MensagemOrgao;
+    else if (CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed() != imp.tag())
+        r.erro = imp.mensagemConteudo;
+    if (!r.erro.isEmpty())
+        return r;
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        ++r.linhas;
+        if (TipoDe(linhas[i]) == u'9')
+            break;
+    }
+    return r;
+}
+
+bool ExisteMovimento(const ImportadorAnexo& imp)
+{
+    return Estado()
+        .BancoOrgao
+        .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                     .arg(Identificador(imp.movimento.tabela), Identificador(imp.movimento.colunaPeriodo)),
+                 {Estado().BimReferenciaAtual})
+        .isValid();
+}
+
+bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
+{
+    const bool marca = imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
+    return marca || ExisteMovimento(imp);
+}
+
+ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, bool substituir,
+                            const ProgressoImportacao& progresso)
+{
+    using S = ResultadoImportacao::Situacao;
+    ResultadoImportacao r;
+    const Banco banco = Estado().BancoOrgao;
+    try {
+        const QByteArray conteudo = LeArquivo(caminho);
+        const QList<QByteArrayView> linhas = Linhas(conteudo);
+        int total = 0;
+        for (qsizetype i = 1; i < linhas.size(); ++i) {
+            ++total;
+            if (TipoDe(linhas[i]) == u'9')
+                break;
+        }
+        Transacao t(banco);
+        if (substituir)
+            for (const TabelaPeriodo& a : imp.apagadas)
+                banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                  .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
+                              {Estado().BimReferenciaAtual});
+        const QDateTime momento = QDateTime::currentDateTime();
+        LogImportacao log(NomeLogImportacao(imp.prefixoLog, momento));
+        r.arquivoLog = log.caminho();
+        ContextoLinha contexto;
+        if (!imp.prefixoLogAtualizacoes.isEmpty())
+            contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
+        // A run within the same second as the last one must not add to its logs.
+        QFile::remove(r.arquivoLog);
+        if (!contexto.arquivoAtualizacoes.isEmpty())
+            QFile::remove(contexto.arquivoAtualizacoes);
+        if (imp.primeiraTipo1 && TipoDe(linhas.value(1)) != u'1') {
+            r.situacao = S::Recusada;
+            r.mensagem = imp.mensagemConteudo;
+            return r;
+        }
+        bool fim = false;
+        for (qsizetype i = 1; i < linhas.size(); ++i) {
+            const QByteArrayView linha = linhas[i];
+            const QChar tipo = TipoDe(linha);
+            if (tipo == u'9') {
+                fim = true;
+                break;
+            }
+            const int numero = int(i) + 1;
+            const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
+            const auto trata = [&] {
+                if (imp.critica(campos, tipo, numero, log) != 0)
+                    r.houveErro = true;
+                else {
+                    contexto.numeroLinha = numero;
+                    contexto.linha = DecodificaWindows1252(linha);
+                    imp.grava(campos, tipo, contexto);
+                    ++r.gravadas;
+                }
+            };
+            if (!imp.continuaAposFalha)
+                trata();
+            else {
+                try {
+                    Transacao daLinha(banco);
+                    trata();
+                    daLinha.confirma();
+                } catch (const ImportacaoInterrompida&) {
+                    throw;
+                } catch (const std::exception&) {
+                    ++r.linhasComFalha;
+                }
+            }
+            if (progresso && !progresso(qMin(numero + 1, total), total)) {
+                r.situacao = S::Cancelada;
+                r.gravadas = 0;
+                return r;
+            }
+        }
+        if (!fim)
+            throw Erro(QStringLiteral("O arquivo termina sem a linha final."));
+        if (!r.houveErro && imp.aoConcluirSemErro)
+            imp.aoConcluirSemErro();
+        t.confirma();
+        r.atualizacoes = contexto.atualizacoes;
+        r.arquivoAtualizacoes = contexto.arquivoAtualizacoes;
+    } catch (const ImportacaoInterrompida& e) {
+        r.situacao = S::Interrompida;
+        r.mensagem = e.descricao();
+        r.mensagemComoErro = e.comoErro();
+        r.gravadas = 0;
+    } catch (const std::exception&) {
+        r.situacao = S::Falhou;
+        r.mensagem = MensagemErroFatal;
+        r.gravadas = 0;
+    }
+    return r;
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/Moeda.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+// The fixed-width import files that the bodies' accounting systems export:
+// a header line, detail lines whose first character is their record type, and
+// a trailer, the first line beginning with "9". Files are Windows-1252 text;
+// columns are counted from 1 over the bytes of the line.
+
+// One field of a record: start column, width, and whether blanks are cut off.
+struct CampoLayout
+{
+    QString nome;
+    int inicio = 1;
+    int tamanho = 1;
+    bool apara = true;
+};
+using Layout = QVector<CampoLayout>;
+// The values cut from one line, by field name.
+using CamposLinha = QHash<QString, QString>;
+
+QString DecodificaWindows1252(QByteArrayView bytes);
+// The columns inicio..inicio+tamanho-1 of the line, decoded; a short line is
+// filled with blanks to the field's width.
+QString CortaColunas(QByteArrayView linha, int inicio, int tamanho);
+CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
+
+// Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
+// else is read as a typed amount and divided by 100.
+Moeda ValorImportado(const QString& campo);
+
+// A period key's table and column, for the replace and the "already stored" test.
+struct TabelaPeriodo
+{
+    QString tabela;
+    QString colunaPeriodo;
+};
+
+// The log of refused lines: one line per fault, the file created at the first.
+class LogImportacao
+{
+public:
+    LogImportacao() = default;
+    explicit LogImportacao(QString caminho) : m_caminho(std::move(caminho)) {}
+    // "[dd/mm/yyyy hh:nn] - Arquivo : <rotulo> - Erro : <texto>"
+    void grava(const QString& rotulo, const QString& texto);
+    QString caminho() const { return m_caminho; }
+    bool gravado() const { return m_gravado; }
+
+private:
+    QString m_caminho;
+    bool m_gravado = false;
+};
+
+// Full path of a run's log: the program folder, the prefix, "ddMMyyhhmmss", ".LOG".
+QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento);
+
+// What a writer knows of the line it writes, and the count of lines whose write
+// added to a row already stored (listed in the run's second log, when it has one).
+struct ContextoLinha
+{
+    int numeroLinha = 0;
+    QString linha;
+    int atualizacoes = 0;
+    QString arquivoAtualizacoes;
+};
+
+// Thrown by a writer that cannot go on: the run stops and takes back what it
+// wrote. An empty text closes the window without a box (the user chose to stop).
+class ImportacaoInterrompida : public Erro
+{
+public:
+    ImportacaoInterrompida(QString texto, bool comoErro = false)
+        : Erro(std::move(texto)), m_comoErro(comoErro)
+    {
+    }
+    bool comoErro() const { return m_comoErro; }
+
+private:
+    bool m_comoErro;
+};
+
+// What one annex import is: its file's header rules, its detail layout, its
+// line check and writer, and the tables a replace empties.
+struct ImportadorAnexo
+{
+    QString titulo;                 // window caption
+    QString tituloDialogo;          // title of the open-file dialog
+    int tagInicio = 2;              // header columns of the tag (trimmed)
+    int tagFim = 4;
+    std::function<QString()> tag;   // the expected tag, built from the open period when needed
+    QString mensagemConteudo;       // wrong tag / first detail line not of type 1
+    int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
+    TabelaPeriodo movimento;        // where ExisteMovimento looks
+    QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
+    QString prefixoLog;
+    QString prefixoLogAtualizacoes; // empty when updates are not listed
+    bool primeiraTipo1 = true;
+    // A line whose check or write fails is taken back alone and the run goes on.
+    bool continuaAposFalha = false;
+    std::function<Layout(QChar tipo)> layout;
+    // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
+    std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
+    std::function<void(const CamposLinha&, QChar tipo, ContextoLinha&)> grava;
+    // Runs after a run without refused lines, inside the same transaction.
+    std::function<void()> aoConcluirSemErro;
+};
+
+// The file checks of the open-file step. erro is empty when the file passed.
+struct ArquivoVerificado
+{
+    QString erro;
+    QString cabecalho;
+    int linhas = 0; // after the header, the trailer included
+};
+inline const QString MensagemBOM = QStringLiteral("O Arquivo selecionado não está codificado em formato ANSI.");
+inline const QString MensagemArquivoCurto = QStringLiteral("Arquivo de importação inválido.");
+inline const QString MensagemPeriodo = QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.");
+inline const QString MensagemOrgao =
+    QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema.");
+inline const QString MensagemErroFatal =
+    QStringLiteral("Ocorreu um erro fatal na importação dos registros.\r\n"
+                   "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
+inline const QString MensagemSucesso = QStringLiteral("Importação efetuada com sucesso.");
+
+ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& importador);
+
+// True when the open period has rows in the importer's table.
+bool ExisteMovimento(const ImportadorAnexo& importador);
+// Whether the run must ask before replacing: the header's flag or rows stored.
+bool PerguntaSubstituicao(const ImportadorAnexo& importador, const QString& cabecalho);
+
+struct ResultadoImportacao
+{
+    enum class Situacao { Concluida, Recusada, Interrompida, Cancelada, Falhou };
+    Situacao situacao = Situacao::Concluida;
+    QString mensagem;   // the refusal or failure text
+    bool mensagemComoErro = false;
+    bool houveErro = false;
+    int gravadas = 0;
+    QString arquivoLog;
+    int atualizacoes = 0;
+    QString arquivoAtualizacoes;
+    int linhasComFalha = 0; // lines taken back after a failure (continuaAposFalha)
+};
+
+// "[dd/mm/yyyy hh:nn] - <texto>", appended; a log that cannot be written is skipped.
+void GravaLog(const QString& caminho, const QString& texto);
+
+// Called after every line with its number and the count; false cancels.
+using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
+
+// The run, all in one transaction: the replace (when asked), every good line
+// and the closing hook. A refused file, a failure or a cancel leaves the
+// database as it was; refused lines are logged and skipped.
+ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho, bool substituir,
+                            const ProgressoImportacao& progresso = {});

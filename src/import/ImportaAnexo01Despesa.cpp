@@ -1,0 +1,374 @@
+#include "ImportaAnexo01Despesa.h"
+
+#include "annexes/anexo01/Anexo02.h"
+#include "platform/Mensagens.h"
+#include "shell/Auxiliares.h"
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+namespace {
+
+const QStringList Valores = {
+    QStringLiteral("ValorDotInicial"),   QStringLiteral("ValorDotAtualizada"), QStringLiteral("ValorEmpBimestre"),
+    QStringLiteral("ValorEmpExercicio"), QStringLiteral("ValorLiqBimestre"),   QStringLiteral("ValorLiqExercicio"),
+    QStringLiteral("ValorPagoExercicio"), QStringLiteral("ValorRPNP")};
+
+const QString Categoria = QStringLiteral("Codigo_tabDespesaCategoriaEconomica");
+const QString Grupo = QStringLiteral("Codigo_tabDespesaGrupoDespesa");
+const QString Modalidade = QStringLiteral("Codigo_tabDespesaModalidadeAplicacao");
+const QString Elemento = QStringLiteral("Codigo_tabDespesaElementoDespesa");
+const QString Desdobramento = QStringLiteral("Codigo_tabDespesaDesdobramentoDespesa");
+const QString Fonte = QStringLiteral("Codigo_FontedeRecursos");
+const QString Institucional = QStringLiteral("Codigo_ClassInstitucional");
+const QString FuncaoSub = QStringLiteral("FuncaoSubFuncao");
+const QString Programa = QStringLiteral("Codigo_Programa");
+const QString Atividade = QStringLiteral("Codigo_Atividade");
+
+Layout LayoutDe(QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case u'1':
+        return {{QStringLiteral("CodigoPrograma"), 2, 5}, {QStringLiteral("DescricaoPrograma"), 7, 255}};
+    case u'2':
+        return {{QStringLiteral("CodigoPrograma"), 2, 5},
+                {QStringLiteral("CodigoProjeto"), 7, 5},
+                {QStringLiteral("DescricaoProjeto"), 12, 255}};
+    case u'3':
+        return {{QStringLiteral("CodigoUnidade"), 2, 11}, {QStringLiteral("NomeUnidade"), 13, 255}};
+    case u'4': {
+        Layout l = {{Categoria, 3, 1}, {Grupo, 4, 1},          {Modalidade, 5, 2}, {Elemento, 7, 2},
+                    {Desdobramento, 9, 2}, {Fonte, 12, 10},    {Institucional, 22, 11},
+                    {FuncaoSub, 33, 5}, {Programa, 38, 5},     {Atividade, 43, 5}};
+        int inicio = 48;
+        for (const QString& v : Valores) {
+            l.append({v, inicio, 14});
+            inicio += 14;
+        }
+        return l;
+    }
+    default:
+        return {};
+    }
+}
+
+bool Numero(const QString& texto)
+{
+    bool ok = false;
+    texto.toDouble(&ok);
+    return ok;
+}
+
+bool Existe(const QString& sql, const QVariantList& p)
+{
+    return Estado().BancoOrgao.escalar(sql, p).isValid();
+}
+
+QString Natureza(const CamposLinha& c)
+{
+    return c.value(Categoria) + c.value(Grupo) + c.value(Modalidade) + c.value(Elemento) + c.value(Desdobramento);
+}
+
+QString CodigoFonte(const CamposLinha& c)
+{
+    return CompletaZerosEsquerda(c.value(Fonte), 10);
+}
+
+// A whole number of cents, or nothing for a blank or non-numeric field.
+std::optional<qint64> Centavos(const QString& campo)
+{
+    bool ok = false;
+    const qint64 n = campo.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
+{
+    int codigo = 0;
+    const QString rotulo = QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha);
+    const auto simples = [&](int n, const QString& resto = {}) {
+        codigo = n;
+        log.grava(rotulo, QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+    };
+    const auto espacado = [&](int n, const QString& resto = {}) {
+        codigo = n;
+        log.grava(rotulo, u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+    };
+    const auto proprio = [&](int n, const QString& texto) {
+        codigo = n;
+        log.grava(rotulo, texto);
+    };
+    const QString bim = Estado().BimReferenciaAtual;
+    switch (tipo.unicode()) {
+    case u'1':
+        if (!Numero(c.value(QStringLiteral("CodigoPrograma"))))
+            espacado(211);
+        break;
+    case u'2':
+        // The programme code is tested twice over, as the accounting systems' files were checked.
+        for (int i = 0; i < 2; ++i)
+            if (!Numero(c.value(QStringLiteral("CodigoPrograma"))))
+                espacado(211);
+        if (!Numero(c.value(QStringLiteral("CodigoProjeto"))))
+            proprio(-1, QStringLiteral("Código de Projeto Inválido"));
+        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                   "bimestre_referencia = ?"),
+                    {c.value(QStringLiteral("CodigoPrograma")), bim}))
+            espacado(982);
+        break;
+    case u'3':
+        if (!Numero(c.value(QStringLiteral("CodigoUnidade"))))
+            simples(980);
+        break;
+    case u'4': {
+        const QString nat = Natureza(c);
+        const QString sufixo = QStringLiteral(". Codigo '") + nat + u'\'';
+        const QList<std::pair<QString, int>> partes = {
+            {Categoria, 200}, {Grupo, 201}, {Modalidade, 202}, {Elemento, 203}, {Desdobramento, 974}};
+        const QStringList tabelas = {QStringLiteral("ClassificacaoNaturezaCategoriaEconomica"),
+                                     QStringLiteral("ClassificacaoNaturezaGrupoNaturezaDespesa"),
+                                     QStringLiteral("ClassificacaoNaturezaModalidadeAplicacao"),
+                                     QStringLiteral("ClassificacaoNaturezaElementoDespesa"),
+                                     QStringLiteral("ClassificacaoNaturezaDesdobramentoDespesa")};
+        for (const auto& [campo, n] : partes)
+            if (c.value(campo).isEmpty())
+                simples(n, sufixo);
+        for (qsizetype i = 0; i < partes.size(); ++i)
+            if (!Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ?").arg(tabelas[i]),
+                        {c.value(partes[i].first)}))
+                espacado(partes[i].second, sufixo);
+        if (c.value(Desdobramento) != u"00" &&
+            !Existe(QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
+                                   "ClassificacaoNaturezaElementoDespesa e ON "
+                                   "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
+                                   "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
+                    {c.value(Desdobramento), c.value(Elemento)}))
+            espacado(974, sufixo);
+        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"), {nat}))
+            proprio(976, QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") + nat +
+                             QStringLiteral("'."));
+        const bool municipal = RetornaEsfera() == u"M";
+        const QString registro = municipal ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+        if (!Existe(QStringLiteral("SELECT 1 FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
+                                   "AND r.codigo = ?")
+                        .arg(registro),
+                    {bim, CodigoFonte(c)}))
+            espacado(210, QStringLiteral(". Fonte: '") + CodigoFonte(c) + u'\'');
+        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
+                                   "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
+                                   "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
+                    {c.value(Atividade), c.value(Programa)}))
+            espacado(211);
+        const QString fs = c.value(FuncaoSub);
+        const QString resto = QStringLiteral(". Função/SubFunção: '") + fs + u'\'';
+        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"), {fs.left(2)}))
+            espacado(300, resto);
+        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"), {fs.right(3)}))
+            espacado(301, resto);
+        if (RetornaIdUnidadeOrcamentaria(c.value(Institucional)).isEmpty())
+            espacado(214);
+        const auto empB = Centavos(c.value(QStringLiteral("ValorEmpBimestre")));
+        const auto empE = Centavos(c.value(QStringLiteral("ValorEmpExercicio")));
+        if (empB && empE) {
+            if (*empB > *empE)
+                espacado(207, QStringLiteral(" - '") + QString::number(*empE) + QStringLiteral("' < '") +
+                                  QString::number(*empB) + u'\'');
+            const auto liqB = Centavos(c.value(QStringLiteral("ValorLiqBimestre")));
+            const auto liqE = Centavos(c.value(QStringLiteral("ValorLiqExercicio")));
+            if (liqB && liqE && *liqB > *liqE)
+                espacado(208, QStringLiteral(" - '") + QString::number(*liqE) + QStringLiteral("' < '") +
+                                  QString::number(*liqB) + u'\'');
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return codigo;
+}
+
+void GravaPrograma(const CamposLinha& c)
+{
+    const Banco b = Estado().BancoOrgao;
+    const QString bim = Estado().BimReferenciaAtual;
+    const QVariant id = b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+                                                 "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                                 "bimestre_referencia = ?"),
+                                  {c.value(QStringLiteral("CodigoPrograma")), bim});
+    if (id.isValid())
+        b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? WHERE "
+                                 "idClassificacaoProgramaticaPrograma = ?"),
+                  {c.value(QStringLiteral("DescricaoPrograma")), id});
+    else
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, descricao) "
+                                 "VALUES (?, ?, ?)"),
+                  {bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
+}
+
+void GravaProjeto(const CamposLinha& c)
+{
+    const Banco b = Estado().BancoOrgao;
+    const QString bim = Estado().BimReferenciaAtual;
+    const QString programa = c.value(QStringLiteral("CodigoPrograma"));
+    const QString projeto = c.value(QStringLiteral("CodigoProjeto"));
+    const QString descricao = c.value(QStringLiteral("DescricaoProjeto"));
+    const QVariant idPrograma = b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+                                                         "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                                         "bimestre_referencia = ?"),
+                                          {programa, bim});
+    if (!idPrograma.isValid())
+        throw ImportacaoInterrompida(QStringLiteral("Existe um projeto relacionado a um programa não cadastrado.\r") +
+                                     programa + QStringLiteral(" - ") + projeto + QStringLiteral(" - ") + descricao);
+    const QVariant id = b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM "
+                                                 "ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
+                                                 "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
+                                                 "AND bimestre_referencia = ?"),
+                                  {projeto, idPrograma, bim});
+    if (id.isValid())
+        b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? WHERE "
+                                 "idClassificacaoProgramaticaProjeto = ?"),
+                  {descricao, id});
+    else
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                                 "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {bim, idPrograma, projeto, descricao});
+}
+
+void GravaUnidade(const CamposLinha& c)
+{
+    const Banco b = Estado().BancoOrgao;
+    const QString codigo = c.value(QStringLiteral("CodigoUnidade"));
+    const QString nome = c.value(QStringLiteral("NomeUnidade"));
+    bool nomeNumerico = false;
+    nome.left(14).toLongLong(&nomeNumerico);
+    if (QStringLiteral("349").contains(codigo.left(1)) && !codigo.isEmpty() && nome.size() >= 14 && nomeNumerico &&
+        MsgBox(QStringLiteral("Talvez o Layout esteja com modelo antigo. Deseja continuar com a importação."),
+               Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Nao)
+        throw ImportacaoInterrompida(QString());
+    const QString orgao = codigo.left(2);
+    const QString unidade = codigo.mid(2, 9);
+    QString idOrgao = RetornaIdOrgaoInstitucional(orgao);
+    const bool existe = Existe(QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalOrgao o JOIN "
+                                              "ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
+                                              "o.idClassificacaoInstitucionalOrgao = "
+                                              "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE "
+                                              "o.codigo || u.codigo = ?"),
+                               {codigo});
+    if (existe) {
+        b.executa(QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ?, cnpj = '' WHERE "
+                                 "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? AND codigo = ?"),
+                  {nome, idOrgao, unidade});
+        return;
+    }
+    if (idOrgao.isEmpty()) {
+        const int novo = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
+                                       QStringLiteral("idClassificacaoInstitucionalOrgao"));
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
+                                 "codigo, descricao, cnpj) VALUES (?, ?, '', '')"),
+                  {novo, orgao});
+        idOrgao = QString::number(novo);
+    }
+    const int id = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+                                 QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"));
+    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome, cnpj) "
+                             "VALUES (?, ?, ?, ?, '')"),
+              {id, idOrgao, unidade, nome});
+}
+
+void GravaDespesa(const CamposLinha& c, ContextoLinha& ctx)
+{
+    const Banco b = Estado().BancoOrgao;
+    const QString fonte = CodigoFonte(c);
+    const QString registro =
+        RetornaEsfera() == u"E" ? QStringLiteral("FontesGovernoEstadual") : QStringLiteral("FontesGovernoMunicipal");
+    if (!Existe(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ?").arg(registro), {fonte}))
+        throw ImportacaoInterrompida(QStringLiteral("Fonte ") + fonte + QStringLiteral(" não está cadastrada."), true);
+    const QString fs = c.value(FuncaoSub);
+    const QVariantList chave = {Estado().BimReferenciaAtual, c.value(Categoria), c.value(Grupo), c.value(Modalidade),
+                                c.value(Elemento), c.value(Desdobramento), fonte, c.value(Institucional),
+                                c.value(Programa), c.value(Atividade), fs.left(2), fs.right(3)};
+    const QString onde = QStringLiteral(
+        "BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = ? AND Codigo_tabDespesaGrupoDespesa = ? AND "
+        "Codigo_tabDespesaModalidadeAplicacao = ? AND Codigo_tabDespesaElementoDespesa = ? AND "
+        "Codigo_tabDespesaDesdobramentoDespesa = ? AND Codigo_FontedeRecursos = ? AND TRIM(Codigo_ClassInstitucional) = ? "
+        "AND Codigo_Programa = ? AND Codigo_Atividade = ? AND Codigo_Funcao = ? AND Codigo_SubFuncao = ?");
+    Consulta atual = b.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE %2")
+                                    .arg(Valores.join(QStringLiteral(", ")), onde),
+                                chave);
+    QVariantList valores;
+    for (const QString& v : Valores) {
+        // A number adds its cents to what is stored; a blank or non-numeric field leaves 0.
+        const auto n = Centavos(c.value(v));
+        Moeda m = n ? Moeda::deCentavos(*n) : Moeda();
+        if (n && !atual.eof())
+            m += atual.moeda(v);
+        valores.append(QVariant::fromValue(m));
+    }
+    if (!atual.eof()) {
+        valores.append(atual.valor(0));
+        b.executa(QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?")
+                      .arg(Valores.join(QStringLiteral(" = ?, "))),
+                  valores);
+        GravaLog(ctx.arquivoAtualizacoes,
+                 QStringLiteral("Linha: ") + QString::number(ctx.numeroLinha) + QStringLiteral(" - ") + ctx.linha);
+        ++ctx.atualizacoes;
+        return;
+    }
+    b.executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
+                             "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, "
+                             "Codigo_tabDespesaElementoDespesa, Codigo_tabDespesaDesdobramentoDespesa, "
+                             "Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
+                             "Codigo_Funcao, Codigo_SubFuncao, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(Valores.join(QStringLiteral(", "))),
+              chave + valores);
+}
+
+void Grava(const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
+{
+    switch (tipo.unicode()) {
+    case u'1':
+        GravaPrograma(c);
+        break;
+    case u'2':
+        GravaProjeto(c);
+        break;
+    case u'3':
+        GravaUnidade(c);
+        break;
+    case u'4':
+        GravaDespesa(c, ctx);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+ImportadorAnexo ImportadorAnexo01Despesa()
+{
+    ImportadorAnexo i;
+    i.titulo = QStringLiteral("Importação de dados Anexo 01 - Despesa");
+    i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa");
+    i.tagInicio = 2;
+    i.tagFim = 4;
+    i.tag = [] { return QStringLiteral("A1D"); };
+    i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
+    i.colunaSubstituir = 5;
+    i.movimento = {QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")};
+    i.apagadas = {i.movimento,
+                  {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
+                  {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
+    i.prefixoLog = QStringLiteral("DE");
+    i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
+    i.layout = LayoutDe;
+    i.critica = Critica;
+    i.grava = Grava;
+    i.aoConcluirSemErro = [] { Anexo02::Reconstroi(Estado().BimReferenciaAtual); };
+    return i;
+}

@@ -1,0 +1,220 @@
+#include "ImportaAnexo01Receita.h"
+
+#include "platform/Mensagens.h"
+#include "shell/Auxiliares.h"
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+namespace {
+
+const QString Amounts[] = {QStringLiteral("ValorPrevistoInicial"), QStringLiteral("ValorPrevistoAtualizado"),
+                           QStringLiteral("ValorRealizadoBimestre"),
+                           QStringLiteral("ValorRealizadoExercicioArquivo")};
+
+Layout LayoutDe(QChar tipo)
+{
+    if (tipo == u'1')
+        return {{QStringLiteral("TipoFonte"), 2, 1, false},
+                {QStringLiteral("CodigoFonte"), 3, 10},
+                {QStringLiteral("DescricaoFonte"), 13, 350, false}};
+    return {{QStringLiteral("CodigoReceita"), 3, 10, false}, {Amounts[0], 13, 14, false},
+            {Amounts[1], 27, 14, false},                      {Amounts[2], 41, 14, false},
+            {Amounts[3], 55, 14, false},                      {QStringLiteral("TipoFonte"), 69, 1, false},
+            {QStringLiteral("CodigoFonte"), 70, 10}};
+}
+
+bool Municipal()
+{
+    return RetornaEsfera() == u"M";
+}
+
+QString CodigoFonte(const CamposLinha& c)
+{
+    return CompletaZerosEsquerda(c.value(QStringLiteral("CodigoFonte")), 10);
+}
+
+// The register row of the source linked to the open period, or null.
+QVariant FonteDoPeriodo(const QString& codigo)
+{
+    const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT f.idFontes FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 "
+                                                      "WHERE f.BimReferencia = ? AND r.codigo = ?")
+                                           .arg(registro),
+                                       {Estado().BimReferenciaAtual, codigo});
+}
+
+// Digits in hundredths; anything else cannot be converted and fails the line.
+Moeda Valor(const QString& campo)
+{
+    bool ok = false;
+    const qint64 n = campo.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("Valor inválido: '") + campo + u'\'');
+    return Moeda::deCentavos(n);
+}
+
+int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
+{
+    int codigo = 0;
+    const QString rotulo = QStringLiteral("RECEITA - Num. Linha : ") + QString::number(numeroLinha);
+    const auto falta = [&](int n, const QString& resto = {}) {
+        codigo = n;
+        log.grava(rotulo, QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+    };
+    const QString fonte = CodigoFonte(c);
+    const auto partes = [&] {
+        if (!Municipal() || c.value(QStringLiteral("TipoFonte")) != u"1")
+            return;
+        if (RetornaIdIdentificadorUso(fonte.left(1)).isEmpty())
+            falta(963);
+        if (RetornaIdGrupoDestinacao(fonte.mid(1, 1)).isEmpty())
+            falta(964);
+        if (RetornaIdEspecificacaoFonte(fonte.mid(2, 3)).isEmpty())
+            falta(965);
+    };
+    const Banco b = Estado().BancoOrgao;
+    if (tipo == u'1') {
+        if (c.value(QStringLiteral("CodigoFonte")).isEmpty())
+            falta(110);
+        if (c.value(QStringLiteral("TipoFonte")) == u"0" && c.value(QStringLiteral("DescricaoFonte")).trimmed().isEmpty()) {
+            codigo = -1;
+            log.grava(rotulo, QStringLiteral("Descrição não informada."));
+        }
+        partes();
+        return codigo;
+    }
+    if (tipo != u'2')
+        return 0;
+    partes();
+    const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
+    if (receita.isEmpty())
+        falta(100);
+    if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita}).isValid())
+        falta(966, QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
+    if (b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND "
+                                 "BimReferencia = ? AND FonteRecursos = ?"),
+                  {receita, Estado().BimReferenciaAtual, fonte})
+            .isValid())
+        falta(105);
+    if (!FonteDoPeriodo(fonte).isValid())
+        falta(210);
+    for (const QString& v : Amounts)
+        if (c.value(v).contains(u'-')) {
+            falta(973);
+            break;
+        }
+    const int faltas[] = {106, 107, 108};
+    for (int i = 0; i < 3; ++i) {
+        const QString v = c.value(Amounts[i + 1]).trimmed();
+        if (v.isEmpty() || v == u"0")
+            falta(faltas[i]);
+    }
+    bool okB = false;
+    bool okE = false;
+    const qint64 bim = c.value(Amounts[2]).trimmed().toLongLong(&okB);
+    const qint64 exe = c.value(Amounts[3]).trimmed().toLongLong(&okE);
+    if (okB && okE && qAbs(bim) > qAbs(exe))
+        falta(109);
+    return codigo;
+}
+
+void GravaFonte(const CamposLinha& c)
+{
+    const Banco b = Estado().BancoOrgao;
+    const QString fonte = CodigoFonte(c);
+    const QString descricao = c.value(QStringLiteral("DescricaoFonte"));
+    const QString tipo = c.value(QStringLiteral("TipoFonte"));
+    const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+    if (Municipal()) {
+        const bool padrao = tipo != u"0";
+        const QVariantList valores = {padrao ? fonte.left(1) : QString(), padrao ? fonte.mid(1, 1) : QString(),
+                                      padrao ? fonte.mid(2, 3) : QString(), padrao ? fonte.mid(5, 5) : QString(),
+                                      fonte, padrao ? QString() : descricao.trimmed()};
+        const QString id = RetornaIdFonteGovernoMunicipal(fonte);
+        if (!id.isEmpty())
+            b.executa(QStringLiteral("UPDATE FontesGovernoMunicipal SET NumeroDocumentoIdentificacao = ?, "
+                                     "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos = ?, "
+                                     "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos = ?, "
+                                     "FontesGovMun_DetalhamentoDestinacoesRecurso = ?, codigo = ?, descricao = ? "
+                                     "WHERE idFontesGovernoMunicipal = ?"),
+                      valores + QVariantList{id});
+        else
+            b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
+                                     "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
+                                     "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
+                                     "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      valores);
+    } else if (RetornaIdFonteGovernoEstadual(fonte).isEmpty()) {
+        b.executa(QStringLiteral("INSERT INTO FontesGovernoEstadual (codigo, descricao) VALUES (?, ?)"),
+                  {fonte, tipo == u"1" ? QString() : descricao});
+    }
+    if (FonteDoPeriodo(fonte).isValid()) {
+        MostraMensagem(QStringLiteral("Fonte de recursos ") + fonte +
+                       QStringLiteral(" duplicada no arquivo de importação. Favor rever dados e refazer a importação."));
+        return;
+    }
+    const QString id = Municipal() ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
+    b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)").arg(registro),
+              {Estado().BimReferenciaAtual, id});
+}
+
+void GravaReceita(const CamposLinha& c)
+{
+    const Banco b = Estado().BancoOrgao;
+    const QString bim = Estado().BimReferenciaAtual;
+    const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
+    const QString fonte = CodigoFonte(c);
+    const Moeda inicial = Valor(c.value(Amounts[0]));
+    const Moeda atualizado = Valor(c.value(Amounts[1]));
+    const Moeda realizado = Valor(c.value(Amounts[2]));
+    const QVariant existente = b.escalar(QStringLiteral("SELECT rowid FROM tabReceitaMovimento WHERE BimReferencia = ? "
+                                                        "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
+                                         {bim, receita, fonte});
+    // The year so far: the earlier periods' realised amounts and this line's.
+    Consulta anteriores = b.consulta(QStringLiteral("SELECT SUM(ValorRealizadoBimestre) AS s FROM tabReceitaMovimento "
+                                                    "WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? AND "
+                                                    "BimReferencia <= ? AND rowid IS NOT ?"),
+                                     {receita, fonte, bim, existente});
+    const Moeda exercicio = anteriores.moeda(QStringLiteral("s")) + realizado;
+    const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
+                                  QVariant::fromValue(realizado), QVariant::fromValue(exercicio)};
+    if (existente.isValid())
+        b.executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
+                                 "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE rowid = ?"),
+                  valores + QVariantList{existente});
+    else
+        b.executa(QStringLiteral("INSERT INTO tabReceitaMovimento (ValorPrevistoInicial, ValorPrevistoAtualizado, "
+                                 "ValorRealizadoBimestre, ValorRealizadoExercicio, Codigo_tabReceitaCodigo, "
+                                 "BimReferencia, FonteRecursos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  valores + QVariantList{receita, bim, fonte});
+}
+
+} // namespace
+
+ImportadorAnexo ImportadorAnexo01Receita()
+{
+    ImportadorAnexo i;
+    i.titulo = QStringLiteral("Importação de dados Anexo 01 - Receita");
+    i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Receita");
+    i.tagInicio = 2;
+    i.tagFim = 4;
+    i.tag = [] { return QStringLiteral("A1R"); };
+    i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de receita.");
+    i.colunaSubstituir = 18;
+    i.movimento = {QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")};
+    i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
+    i.prefixoLog = QStringLiteral("RE");
+    i.continuaAposFalha = true;
+    i.layout = LayoutDe;
+    i.critica = Critica;
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        if (tipo == u'1')
+            GravaFonte(c);
+        else
+            GravaReceita(c);
+    };
+    return i;
+}

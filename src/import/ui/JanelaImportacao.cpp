@@ -1,0 +1,212 @@
+#include "JanelaImportacao.h"
+
+#include "platform/Desktop.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
+#include "shell/Ajuda.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+JanelaImportacao::EscolheArquivo& escolha()
+{
+    static JanelaImportacao::EscolheArquivo e = [](QWidget* pai, const QString& titulo) {
+        return QFileDialog::getOpenFileName(
+            pai, titulo, QString(),
+            QStringLiteral("Todos os documentos (*.*);;Arquivo Texto (*.txt);;Banco de Dados do Access (*.mdb)"));
+    };
+    return e;
+}
+
+constexpr int ContextoAjuda = 552;
+
+} // namespace
+
+void JanelaImportacao::DefineEscolhaArquivo(EscolheArquivo e)
+{
+    escolha() = std::move(e);
+}
+
+JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& nome, QWidget* pai)
+    : QDialog(pai), m_imp(std::move(importador))
+{
+    setObjectName(nome);
+    setWindowTitle(m_imp.titulo);
+
+    m_arquivo = new QLabel(QStringLiteral("ARQUIVO"), this);
+    m_arquivo->setObjectName(QStringLiteral("lblNomeArquivo"));
+    m_arquivo->setWordWrap(true);
+    m_linhas = CaixaNomeada(this, QStringLiteral("txtLinhas"));
+    m_linhas->setReadOnly(true);
+    m_parcial = new QLabel(QStringLiteral("0"), this);
+    m_parcial->setObjectName(QStringLiteral("lblParcial"));
+    auto* de = new QLabel(QStringLiteral("de"), this);
+    de->setObjectName(QStringLiteral("Label2"));
+    m_total = new QLabel(QStringLiteral("0"), this);
+    m_total->setObjectName(QStringLiteral("lblTotal"));
+    m_progresso = new QProgressBar(this);
+    m_progresso->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progresso->setRange(0, 100);
+    m_progresso->setValue(0);
+
+    m_abrir = Botao(this, QStringLiteral("cmdAbrir"), QStringLiteral("A&brir Arquivo"));
+    m_ok = Botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Importar Arquivo"));
+    m_ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    m_fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    m_ok->setEnabled(false);
+
+    auto* contagem = new QHBoxLayout;
+    contagem->addWidget(m_parcial);
+    contagem->addWidget(de);
+    contagem->addWidget(m_total);
+    contagem->addStretch();
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {m_abrir, m_ok, m_ajuda, m_fechar})
+        botoes->addWidget(b);
+    auto* corpo = new QVBoxLayout(this);
+    corpo->addWidget(m_arquivo);
+    corpo->addWidget(m_linhas);
+    corpo->addLayout(contagem);
+    corpo->addWidget(m_progresso);
+    corpo->addLayout(botoes);
+    setMinimumWidth(Pixels(8000, this));
+
+    connect(m_abrir, &QPushButton::clicked, this, &JanelaImportacao::escolhe);
+    connect(m_ok, &QPushButton::clicked, this, &JanelaImportacao::importa);
+    connect(m_ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(ContextoAjuda); });
+    connect(m_fechar, &QPushButton::clicked, this, &JanelaImportacao::reject);
+}
+
+void JanelaImportacao::escolhe()
+{
+    m_ok->setEnabled(false);
+    const QString caminho = escolha()(this, m_imp.tituloDialogo);
+    if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
+        return;
+    abreArquivo(caminho);
+}
+
+void JanelaImportacao::abreArquivo(const QString& caminho)
+{
+    m_ok->setEnabled(false);
+    m_arquivo->setText(caminho);
+    const QString tipo = caminho.right(3).toLower();
+    if (tipo == u"mdb") {
+        MsgBox(QStringLiteral("A cópia de um banco de dados de versão anterior ainda não está disponível."),
+               Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        return;
+    }
+    if (tipo != u"txt") {
+        MsgBox(QStringLiteral("Formato de Arquivo inválido"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        return;
+    }
+    try {
+        const ArquivoVerificado v = VerificaArquivo(caminho, m_imp);
+        if (!v.cabecalho.isNull()) {
+            m_linhas->setText(v.cabecalho);
+            m_linhas->setCursorPosition(0); // the tag and period are at the start
+        }
+        if (!v.erro.isEmpty()) {
+            MsgBox(v.erro, Botoes::Ok, Icone::Informacao, QStringLiteral("Erro"));
+            return;
+        }
+        m_total->setText(QString::number(v.linhas));
+        m_parcial->setText(QStringLiteral("0"));
+        m_progresso->setValue(0);
+        m_ok->setEnabled(true);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+    }
+}
+
+void JanelaImportacao::importa()
+{
+    if (m_importando)
+        return; // the events run between lines can click the button again
+    m_importando = true;
+    m_cancelar = false;
+    for (QPushButton* b : {m_abrir, m_ok, m_ajuda, m_fechar})
+        b->setEnabled(false);
+    const QString caminho = m_arquivo->text();
+    ResultadoImportacao r;
+    try {
+        bool substituir = false;
+        if (PerguntaSubstituicao(m_imp, m_linhas->text()))
+            substituir = MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+                                               "Deseja excluir todos os registros do bimestre?"),
+                                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
+        r = Importa(m_imp, caminho, substituir, [this](int numero, int total) {
+            m_parcial->setText(QString::number(numero));
+            m_progresso->setValue(total > 0 ? int(qint64(numero) * 100 / total) : 100);
+            QApplication::processEvents();
+            return !m_cancelar;
+        });
+    } catch (const std::exception&) {
+        r.situacao = ResultadoImportacao::Situacao::Falhou;
+        r.mensagem = MensagemErroFatal;
+    }
+    m_importando = false;
+    for (QPushButton* b : {m_abrir, m_ok, m_ajuda, m_fechar})
+        b->setEnabled(true);
+    using S = ResultadoImportacao::Situacao;
+    switch (r.situacao) {
+    case S::Recusada:
+        MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        return;
+    case S::Interrompida:
+        if (r.mensagem.isEmpty())
+            QDialog::reject(); // the user chose to stop: the window closes at once
+        else if (r.mensagemComoErro)
+            MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, TituloSistema);
+        else
+            MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        return;
+    case S::Falhou:
+        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+        return;
+    case S::Cancelada:
+        MsgBox(QStringLiteral("Importação cancelada. Nenhum registro foi gravado."), Botoes::Ok, Icone::Informacao,
+               TituloPrograma);
+        return;
+    case S::Concluida:
+        break;
+    }
+    if (r.linhasComFalha > 0)
+        MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+    if (r.atualizacoes > 0 &&
+        MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
+                   QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
+               Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
+        Desktop::AbreArquivo(r.arquivoAtualizacoes);
+    if (r.houveErro) {
+        const QString pergunta = QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
+                                                "salvos.\rVerifique o(s) erro(s) no arquivo ") +
+                                 r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ");
+        if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
+            Desktop::AbreArquivo(r.arquivoLog);
+        return;
+    }
+    MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);
+}
+
+void JanelaImportacao::reject()
+{
+    if (m_importando) {
+        // A cancel ends the run at the next line and takes back what it wrote.
+        if (MsgBox(QStringLiteral("Deseja cancelar a importação? Nada do arquivo será gravado."), Botoes::SimNao,
+                   Icone::Pergunta, TituloPrograma) == Resposta::Sim)
+            m_cancelar = true;
+        return;
+    }
+    QDialog::reject();
+}

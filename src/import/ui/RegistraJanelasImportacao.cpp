@@ -1,0 +1,20 @@
+#include "RegistraJanelasImportacao.h"
+
+#include "JanelaImportacao.h"
+#include "import/ImportaAnexo01Despesa.h"
+#include "import/ImportaAnexo01Receita.h"
+#include "import/ImportaAnexo02.h"
+#include "shell/ui/RegistroJanelas.h"
+
+void RegistraJanelasImportacao()
+{
+    RegistraJanela(QStringLiteral("frmImpAnexo1D"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo01Despesa(), QStringLiteral("frmImpAnexo1D"), p);
+    });
+    RegistraJanela(QStringLiteral("frmImpAnexo1R"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo01Receita(), QStringLiteral("frmImpAnexo1R"), p);
+    });
+    RegistraJanela(QStringLiteral("frmImpAnexo02"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"), p);
+    });
+}

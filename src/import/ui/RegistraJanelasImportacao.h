@@ -1,0 +1,4 @@
+#pragma once
+
+// The annex import windows, in the window registry.
+void RegistraJanelasImportacao();

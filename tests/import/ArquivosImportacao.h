@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Writes the lines of an import file, each ended by CR LF, after the bytes of
+// `inicio` (a byte-order mark, say). The tests' texts are UTF-8; the file holds
+// them as the accounting systems write them, one byte a character.
+inline QString EscreveArquivo(const QString& caminho, const QList<QByteArray>& linhas, const QByteArray& inicio = {})
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    f.write(inicio);
+    for (const QByteArray& l : linhas)
+        f.write(QString::fromUtf8(l).toLatin1() + "\r\n");
+    return caminho;
+}
+
+// The lines of a run's log, each from just after the mark `depois` (the time
+// stamp varies); no lines when the log was never written.
+inline QStringList LinhasDoLog(const QString& caminho, const QString& depois = QStringLiteral("]"))
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList linhas;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        linhas << l.mid(l.indexOf(depois) + depois.size());
+    return linhas;
+}
+
+// Every byte of a file (the body database, to prove a rollback left it as it was).
+inline QByteArray BytesDoArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

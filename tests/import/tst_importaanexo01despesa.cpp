@@ -1,0 +1,184 @@
+// The Annex 01 expenditure file: registers, expenditure lines, updates and the Annex 02 rebuild.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "import/ImportaAnexo01Despesa.h"
+#include "platform/Valores.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Cabecalho(char substitui = ' ')
+{
+    QByteArray h = QByteArray(" A1D") + substitui;
+    h = h.leftJustified(11, ' ') + "201604";
+    return (h.leftJustified(36, ' ') + "P001").leftJustified(160, ' ');
+}
+
+QByteArray Programa(const QByteArray& codigo = "00001") { return "1" + codigo + "Gestão Administrativa"; }
+QByteArray Projeto(const QByteArray& programa = "00001") { return "2" + programa + "00002Manutenção"; }
+QByteArray Unidade() { return "302010000000Secretaria de Administração"; }
+
+// An expenditure line; amounts in centavos: dotação inicial, atualizada, empenhado no
+// bimestre e no exercício, liquidado no bimestre e no exercício, pago, RPNP.
+QByteArray Despesa(QList<qint64> v = {100000, 120000, 500, 900, 400, 800, 700, 50},
+                   const QByteArray& natureza = "31901100", const QByteArray& fonte = "0100000000")
+{
+    QByteArray l = "4 " + natureza + " " + fonte + "02010000000" + "04122" + "00001" + "00002";
+    for (qint64 x : v)
+        l += QByteArray::number(x).rightJustified(14, '0');
+    return l;
+}
+
+} // namespace
+
+class TesteImportaAnexo01Despesa : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& linhas)
+    {
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("despesa.txt")), linhas);
+    }
+    static QStringList lidas(const QString& caminho) { return LinhasDoLog(caminho); }
+    static QStringList despesas()
+    {
+        QStringList r;
+        Consulta c = banco().consulta(QStringLiteral(
+            "SELECT Codigo_Funcao, Codigo_SubFuncao, ValorDotInicial, ValorEmpExercicio, ValorPagoExercicio "
+            "FROM tabDespesaMovimento WHERE BimReferencia = '201604' ORDER BY rowid"));
+        for (; !c.eof(); c.proximo())
+            r << QStringList{c.texto(0), c.texto(1), FormataValor(c.moeda(QStringLiteral("ValorDotInicial")), false),
+                             FormataValor(c.moeda(QStringLiteral("ValorEmpExercicio")), false),
+                             FormataValor(c.moeda(QStringLiteral("ValorPagoExercicio")), false)}
+                     .join(u'|');
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        criaCorpo();
+        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));
+    }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabDespesaMovimento", "tabDespFuncMovimento", "ClassificacaoProgramaticaPrograma",
+                 "ClassificacaoProgramaticaProjeto", "ClassificacaoInstitucionalUnidadeOrcamentaria",
+                 "ClassificacaoInstitucionalOrgao", "Fontes"});
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                                       "SELECT '201604', idFontesGovernoMunicipal FROM FontesGovernoMunicipal"));
+        // Annex 02 rows typed before: replaced by a clean run, kept by one with refused lines.
+        banco().executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_tabDespFuncFuncao) "
+                                       "VALUES ('201604', '99')"));
+    }
+
+    void linhas_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("detalhes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<int>("atualizacoes");
+        QTest::addColumn<QString>("anexo02"); // the functions of the period's Annex 02 rows
+        const QString r = QStringLiteral(" - Arquivo : DESPESA - Num. Linha : ");
+        const QList<QByteArray> cadastros{Programa(), Projeto(), Unidade()};
+        QTest::newRow("limpo") << cadastros + QList<QByteArray>{Despesa()}
+                               << QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")} << QStringList() << 0
+                               << QStringLiteral("04");
+        QList<qint64> semPago = {100000, 120000, 500, 900, 400, 800, 0, 50};
+        QByteArray pagoEmBranco = Despesa(semPago);
+        pagoEmBranco.replace(131, 14, QByteArray(14, ' '));
+        QTest::newRow("mesma chave soma") << cadastros + QList<QByteArray>{Despesa(), pagoEmBranco}
+                                          << QStringList{QStringLiteral("04|122|2000,00|18,00|0,00")} << QStringList()
+                                          << 1 << QStringLiteral("04");
+        QTest::newRow("fonte fora do periodo")
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "31901100", "0200000000")}
+            << QStringList() << QStringList{r + QStringLiteral("5 - Erro :  210 - Fonte Inexistente. Fonte: '0200000000'")}
+            << 0 << QStringLiteral("99");
+        QTest::newRow("empenhado acima")
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 901, 900, 0, 0, 0, 0})} << QStringList()
+            << QStringList{r + QStringLiteral("5 - Erro :  207 - Valor empenhado no bimestre maior que valor do "
+                                              "exercício - '900' < '901'")}
+            << 0 << QStringLiteral("99");
+        QTest::newRow("programa do projeto ausente")
+            << QList<QByteArray>{Programa(), Projeto("00009")} << QStringList()
+            << QStringList{r + QStringLiteral("3 - Erro :  982 - Existe um projeto relacionado a um programa não "
+                                              "cadastrado")}
+            << 0 << QStringLiteral("99");
+        QTest::newRow("unidade invalida") << QList<QByteArray>{Programa(), "3ABCDEFGHIJKNome"} << QStringList()
+                                          << QStringList{r + QStringLiteral("3 - Erro : 980 - Classificação "
+                                                                            "Institucional inválida")}
+                                          << 0 << QStringLiteral("99");
+    }
+    void linhas()
+    {
+        QFETCH(QList<QByteArray>, detalhes);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, log);
+        QFETCH(int, atualizacoes);
+        QFETCH(QString, anexo02);
+        const QString caminho = escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Despesa(), caminho, false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(despesas(), linhas);
+        QCOMPARE(lidas(r.arquivoLog), log);
+        QCOMPARE(r.atualizacoes, atualizacoes);
+        if (atualizacoes)
+            QCOMPARE(lidas(r.arquivoAtualizacoes),
+                     QStringList{QStringLiteral(" - Linha: 6 - ") + QString::fromLatin1(detalhes.last())});
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT GROUP_CONCAT(Codigo_tabDespFuncFuncao) FROM tabDespFuncMovimento "
+                                             "WHERE BimReferencia = '201604'"))
+                     .toString(),
+                 anexo02);
+    }
+
+    void cadastros()
+    {
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, "
+                                       "descricao) VALUES ('201604', '00001', 'Antigo')"));
+        const qint64 id = banco().ultimoId();
+        const QString caminho = escreve({Cabecalho(), Programa(), Projeto(), Unidade(), "9"});
+        QVERIFY(!Importa(ImportadorAnexo01Despesa(), caminho, false).houveErro);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT descricao FROM ClassificacaoProgramaticaPrograma WHERE "
+                                                "idClassificacaoProgramaticaPrograma = ?"),
+                                 {id}).toString(),
+                 QStringLiteral("Gestão Administrativa"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM ClassificacaoProgramaticaProjeto WHERE "
+                                      "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ?"),
+                       {id}),
+                 1);
+        // An unknown organ is added, empty, before its unit.
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT o.codigo || '|' || o.descricao || '|' || u.codigo || '|' || "
+                                                "u.nome FROM ClassificacaoInstitucionalUnidadeOrcamentaria u JOIN "
+                                                "ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao "
+                                                "= u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"))
+                     .toString(),
+                 QStringLiteral("02||010000000|Secretaria de Administração"));
+    }
+
+    // A file refused at its first line after a replace leaves the database file as it was.
+    void desfaz()
+    {
+        QVERIFY(!Importa(ImportadorAnexo01Despesa(),
+                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
+                     .houveErro);
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo01Despesa(), escreve({Cabecalho('R'), Despesa(), "9"}), true);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+
+    void substituicao()
+    {
+        QVERIFY(PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho('R'))));
+        QVERIFY(!PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteImportaAnexo01Despesa)
+#include "tst_importaanexo01despesa.moc"

@@ -1,0 +1,144 @@
+// The Annex 01 revenue file: sources, revenue lines and the year's accumulated realised revenue.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "import/ImportaAnexo01Receita.h"
+#include "platform/Valores.h"
+
+#include <QTest>
+
+namespace {
+
+const QByteArray Cabecalho = QByteArray(" A1R       201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+const QByteArray Padrao = "0100100000";
+
+QByteArray Fonte(const QByteArray& codigo = Padrao, char tipo = '1') { return "1" + QByteArray(1, tipo) + codigo; }
+
+QByteArray Receita(QList<qint64> v = {100000, 120000, 3000, 9000}, const QByteArray& codigo = "11120200",
+                   const QByteArray& fonte = Padrao)
+{
+    QByteArray l = "2 " + codigo.leftJustified(10, ' ');
+    for (qint64 x : v)
+        l += QByteArray::number(x).rightJustified(14, '0');
+    return (l + "1" + fonte).leftJustified(161, ' ');
+}
+
+} // namespace
+
+class TesteImportaAnexo01Receita : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& detalhes)
+    {
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")),
+                              QList<QByteArray>{Cabecalho} + detalhes + QList<QByteArray>{"9"});
+    }
+    static QStringList log(const ResultadoImportacao& r)
+    {
+        return LinhasDoLog(r.arquivoLog, QStringLiteral("Linha : "));
+    }
+    static QStringList receitas()
+    {
+        QStringList r;
+        Consulta c = banco().consulta(QStringLiteral(
+            "SELECT Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoAtualizado, ValorRealizadoBimestre, "
+            "ValorRealizadoExercicio FROM tabReceitaMovimento WHERE BimReferencia = '201604' ORDER BY rowid"));
+        for (; !c.eof(); c.proximo())
+            r << QStringList{c.texto(0), c.texto(1), FormataValor(c.moeda(QStringLiteral("ValorPrevistoAtualizado")), false),
+                             FormataValor(c.moeda(QStringLiteral("ValorRealizadoBimestre")), false),
+                             FormataValor(c.moeda(QStringLiteral("ValorRealizadoExercicio")), false)}
+                     .join(u'|');
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabReceitaMovimento", "Fontes", "FontesGovernoMunicipal"});
+        // An earlier bimester of the same code and source counts in the year's total.
+        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                                       "FonteRecursos, ValorRealizadoBimestre) VALUES ('201602', '11120200', ?, ?)"),
+                        {QString::fromLatin1(Padrao), m(10)});
+    }
+
+    void linhas_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("detalhes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("faltas");
+        QTest::addColumn<int>("falhas");
+        const QString boa = QStringLiteral("11120200|0100100000|1200,00|30,00|40,00");
+        QTest::newRow("boa") << QList<QByteArray>{Fonte(), Receita()} << QStringList{boa} << QStringList() << 0;
+        QTest::newRow("fonte declarada depois")
+            << QList<QByteArray>{Fonte(), Receita({1, 2, 3, 4}, "11120200", "0100200000"), Fonte("0100200000")}
+            << QStringList() << QStringList{QStringLiteral("3 - Erro : 210 - Fonte Inexistente")} << 0;
+        QTest::newRow("realizado acima") << QList<QByteArray>{Fonte(), Receita({1, 2, 10, 9})} << QStringList()
+                                         << QStringList{QStringLiteral("3 - Erro : 109 - Receita realizada no "
+                                                                       "exercício inferior ao valor do bimestre")}
+                                         << 0;
+        QByteArray semAtualizado = Receita();
+        semAtualizado.replace(26, 14, QByteArray(14, ' '));
+        QTest::newRow("previsto atualizado em branco")
+            << QList<QByteArray>{Fonte(), semAtualizado} << QStringList()
+            << QStringList{QStringLiteral("3 - Erro : 106 - Valor previsto atualizado não informado")} << 0;
+        QTest::newRow("conta inexistente")
+            << QList<QByteArray>{Fonte(), Receita({1, 2, 3, 4}, "99999999")} << QStringList()
+            << QStringList{QStringLiteral("3 - Erro : 966 - Conta de receita/despesa informado não existe na base de "
+                                          "dados. Codigo da Receita: 99999999  ")}
+            << 0;
+        QTest::newRow("fonte propria sem descricao")
+            << QList<QByteArray>{Fonte("0000000077", '0')} << QStringList()
+            << QStringList{QStringLiteral("2 - Erro : Descrição não informada.")} << 0;
+        // A blank initial forecast passes the checks and cannot be converted: that
+        // line alone is left out and the run goes on.
+        QByteArray semInicial = Receita();
+        semInicial.replace(12, 14, QByteArray(14, ' '));
+        QTest::newRow("falha segue") << QList<QByteArray>{Fonte(), semInicial, Receita()} << QStringList{boa}
+                                     << QStringList() << 1;
+    }
+    void linhas()
+    {
+        QFETCH(QList<QByteArray>, detalhes);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, faltas);
+        QFETCH(int, falhas);
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve(detalhes), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(receitas(), linhas);
+        QCOMPARE(log(r), faltas);
+        QCOMPARE(r.linhasComFalha, falhas);
+    }
+
+    void fonteDuplicada()
+    {
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte()}), false);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(textos(), QStringList{QStringLiteral("Fonte de recursos 0100100000 duplicada no arquivo de importação. "
+                                                      "Favor rever dados e refazer a importação.")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM Fontes WHERE BimReferencia = '201604'")), 1);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT NumeroDocumentoIdentificacao || "
+                                             "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos || '|' || "
+                                             "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos || '|' || "
+                                             "FontesGovMun_DetalhamentoDestinacoesRecurso FROM FontesGovernoMunicipal"))
+                     .toString(),
+                 QStringLiteral("01|001|00000"));
+    }
+
+    // Replace, then a first line of another type: the period's rows and links are back.
+    void desfaz()
+    {
+        QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Receita()}), false).houveErro);
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Receita()}), true);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de receita."));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteImportaAnexo01Receita)
+#include "tst_importaanexo01receita.moc"

@@ -1,0 +1,255 @@
+// The fixed-width file frame and the Annex 02 file: lines in, rows or log lines out.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaAnexo02.h"
+#include "platform/Valores.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Cabecalho(const QString& tag = QStringLiteral("A02_201604"), const QString& periodo = QStringLiteral("201604"),
+                     const QString& orgao = QStringLiteral("P001"))
+{
+    QByteArray h = " " + tag.toLatin1().leftJustified(10, ' ') + periodo.toLatin1().leftJustified(6, ' ');
+    h = h.leftJustified(36, ' ') + orgao.toLatin1();
+    return h.leftJustified(160, ' ');
+}
+
+QByteArray Valor(qint64 centavos)
+{
+    return QByteArray::number(centavos).rightJustified(14, '0');
+}
+
+// A detail line: function, subfunction, the eight amounts in centavos, budget type.
+QByteArray Detalhe(const QByteArray& funcao, const QByteArray& sub, QList<qint64> v, const QByteArray& tipo = "1")
+{
+    QByteArray l = "1 " + funcao + sub + " ";
+    for (qint64 x : v)
+        l += Valor(x);
+    l += tipo;
+    return l.leftJustified(160, ' ');
+}
+
+const QList<qint64> Bons = {100000, 120000, 500, 900, 400, 800, 700, 50};
+
+} // namespace
+
+class TesteImportaAnexo02 : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& linhas, const QByteArray& inicio = {})
+    {
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo02.txt")), linhas, inicio);
+    }
+    static QStringList logDe(const ResultadoImportacao& r) { return LinhasDoLog(r.arquivoLog); }
+    static QStringList linhasAnexo02()
+    {
+        QStringList r;
+        Consulta c = banco().consulta(QStringLiteral(
+            "SELECT Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_TipoOrcamento, ValorDotInicial, "
+            "ValorEmpExercicio, ValorRPNP FROM tabDespFuncMovimento WHERE BimReferencia = '201604' ORDER BY rowid"));
+        for (; !c.eof(); c.proximo())
+            r << QStringList{c.texto(0), c.texto(1), c.texto(2), FormataValor(c.moeda(QStringLiteral("ValorDotInicial")), false),
+                             FormataValor(c.moeda(QStringLiteral("ValorEmpExercicio")), false),
+                             FormataValor(c.moeda(QStringLiteral("ValorRPNP")), false)}
+                     .join(u'|');
+        return r;
+    }
+    static void limpaLogs()
+    {
+        QDir d(Estado().PastaPrograma);
+        for (const QString& n : d.entryList({QStringLiteral("DF*.LOG")}))
+            d.remove(n);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"tabDespFuncMovimento"});
+        limpaLogs();
+    }
+
+    void colunas_data()
+    {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("meio") << QByteArray("abcdef") << 2 << 3 << QStringLiteral("bcd");
+        QTest::newRow("curta") << QByteArray("abc") << 2 << 4 << QStringLiteral("bc  ");
+        QTest::newRow("depois do fim") << QByteArray("abc") << 9 << 2 << QStringLiteral("  ");
+        // One byte per character: an accented letter does not shift the columns after it.
+        QTest::newRow("windows-1252") << QByteArray("a\xE7\x80\x96z") << 2 << 3 << QStringLiteral("ç€–");
+    }
+    void colunas()
+    {
+        QFETCH(QByteArray, linha);
+        QFETCH(int, inicio);
+        QFETCH(int, tamanho);
+        QFETCH(QString, esperado);
+        QCOMPARE(CortaColunas(linha, inicio, tamanho), esperado);
+    }
+
+    void valores_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<qint64>("centavos");
+        QTest::newRow("digitos") << QStringLiteral("00000000012345") << qint64(12345);
+        QTest::newRow("zeros") << QStringLiteral("00000000000000") << qint64(0);
+        QTest::newRow("brancos") << QStringLiteral("              ") << qint64(0);
+    }
+    void valores()
+    {
+        QFETCH(QString, campo);
+        QFETCH(qint64, centavos);
+        QCOMPARE(ValorImportado(campo), Moeda::deCentavos(centavos));
+    }
+
+    void recusas_data()
+    {
+        QTest::addColumn<QByteArray>("inicio");
+        QTest::addColumn<QByteArray>("cabecalho");
+        QTest::addColumn<bool>("curto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF") << Cabecalho() << false << MensagemBOM;
+        QTest::newRow("curto") << QByteArray() << Cabecalho() << true << MensagemArquivoCurto;
+        QTest::newRow("periodo") << QByteArray() << Cabecalho(QStringLiteral("A02_201604"), QStringLiteral("201603"))
+                                 << false << MensagemPeriodo;
+        QTest::newRow("orgao") << QByteArray()
+                               << Cabecalho(QStringLiteral("A02_201604"), QStringLiteral("201604"), QStringLiteral("P002"))
+                               << false << MensagemOrgao;
+        QTest::newRow("anexo") << QByteArray() << Cabecalho(QStringLiteral("A01_201604")) << false
+                               << QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
+    }
+    void recusas()
+    {
+        QFETCH(QByteArray, inicio);
+        QFETCH(QByteArray, cabecalho);
+        QFETCH(bool, curto);
+        QFETCH(QString, mensagem);
+        const QString caminho = curto ? escreve({cabecalho.left(100), "9"}, inicio)
+                                      : escreve({cabecalho, Detalhe("04", "122", Bons), "9"}, inicio);
+        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02()).erro, mensagem);
+    }
+
+    void contagem()
+    {
+        // Lines after the trailer are never read.
+        const QString caminho = escreve({Cabecalho(), Detalhe("04", "122", Bons), Detalhe("04", "123", Bons), "9",
+                                         Detalhe("04", "124", Bons)});
+        const ArquivoVerificado v = VerificaArquivo(caminho, ImportadorAnexo02());
+        QCOMPARE(v.erro, QString());
+        QCOMPARE(v.linhas, 3);
+        QCOMPARE(v.cabecalho, QString::fromLatin1(Cabecalho()));
+    }
+
+    void linhas_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("detalhes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("log");
+        const QString r = QStringLiteral(" - Arquivo : DESP. FUNÇÃO - Num. Linha : ");
+        QTest::newRow("boa") << QList<QByteArray>{Detalhe("04", "122", Bons)}
+                             << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")} << QStringList();
+        QTest::newRow("tipos 1 e 2") << QList<QByteArray>{Detalhe("04", "122", Bons), Detalhe("04", "122", Bons, "2")}
+                                     << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50"),
+                                                    QStringLiteral("04|122|2|1000,00|9,00|0,50")}
+                                     << QStringList();
+        QTest::newRow("repetida") << QList<QByteArray>{Detalhe("04", "122", Bons), Detalhe("04", "122", Bons)}
+                                  << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")}
+                                  << QStringList{r + QStringLiteral("3 - Erro : 305 - Movimento já existente, não permitida a inclusão")};
+        QTest::newRow("funcao inexistente")
+            << QList<QByteArray>{Detalhe("77", "122", Bons)} << QStringList()
+            << QStringList{r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente")};
+        QTest::newRow("brancos") << QList<QByteArray>{Detalhe("  ", "   ", Bons, " ")} << QStringList()
+                                 << QStringList{r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente"),
+                                                r + QStringLiteral("2 - Erro : 301 - Sub-Função não informada ou inexistente"),
+                                                r + QStringLiteral("2 - Erro : 309 - Tipo do Orçamento Não Informado"),
+                                                r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente"),
+                                                r + QStringLiteral("2 - Erro : 301 - Sub-Função não informada ou inexistente")};
+        QTest::newRow("tipo 3") << QList<QByteArray>{Detalhe("04", "122", Bons, "3")} << QStringList()
+                                << QStringList{r + QStringLiteral("2 - Erro : 310 - Tipo do Orçamento Inválido(Dominio 1 ou 2)")};
+        QList<qint64> v = Bons;
+        v[3] = 499; // one cent below the bimester's commitment
+        v[5] = 399;
+        QTest::newRow("valores") << QList<QByteArray>{Detalhe("04", "122", v)} << QStringList()
+                                 << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior que valor do exercício"),
+                                                r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior que valor do exercício")};
+        // Fourteen blanks are no appropriation; fourteen zeros are one.
+        QByteArray semDotacao = Detalhe("04", "122", Bons);
+        semDotacao.replace(8, 14, QByteArray(14, ' '));
+        QByteArray dotacaoZero = Detalhe("04", "123", Bons);
+        dotacaoZero.replace(8, 14, QByteArray(14, '0'));
+        QTest::newRow("dotacao") << QList<QByteArray>{semDotacao, dotacaoZero}
+                                 << QStringList{QStringLiteral("04|123|1|0,00|9,00|0,50")}
+                                 << QStringList{r + QStringLiteral("2 - Erro : 306 - Valor da dotação inicial não informado")};
+        QByteArray segunda = Detalhe("04", "123", Bons);
+        segunda[0] = '2';
+        QTest::newRow("segunda de outro tipo")
+            << QList<QByteArray>{Detalhe("04", "122", Bons), segunda}
+            << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50"), QStringLiteral("04|123|1|1000,00|9,00|0,50")}
+            << QStringList();
+    }
+    void linhas()
+    {
+        QFETCH(QList<QByteArray>, detalhes);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, log);
+        const QString caminho = escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
+        const ResultadoImportacao r = Importa(ImportadorAnexo02(), caminho, false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(r.houveErro, !log.isEmpty());
+        QCOMPARE(linhasAnexo02(), linhas);
+        QCOMPARE(logDe(r), log);
+    }
+
+    void substitui()
+    {
+        const QString caminho = escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"});
+        QVERIFY(!PerguntaSubstituicao(ImportadorAnexo02(), QString::fromLatin1(Cabecalho())));
+        QCOMPARE(Importa(ImportadorAnexo02(), caminho, false).gravadas, 1);
+        QVERIFY(PerguntaSubstituicao(ImportadorAnexo02(), QString::fromLatin1(Cabecalho())));
+        const ResultadoImportacao r = Importa(ImportadorAnexo02(), caminho, true);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(linhasAnexo02().size(), 1);
+    }
+
+    // A refused file, a failure or a cancel leave the database file as it was.
+    void desfaz_data()
+    {
+        QTest::addColumn<QByteArray>("primeira");
+        QTest::addColumn<bool>("cancela");
+        QTest::addColumn<int>("situacao");
+        QTest::newRow("primeira linha de outro tipo") << QByteArray("2") << false
+                                                      << int(ResultadoImportacao::Situacao::Recusada);
+        QTest::newRow("cancelada") << QByteArray("1") << true << int(ResultadoImportacao::Situacao::Cancelada);
+    }
+    void desfaz()
+    {
+        QFETCH(QByteArray, primeira);
+        QFETCH(bool, cancela);
+        QFETCH(int, situacao);
+        QVERIFY(Importa(ImportadorAnexo02(), escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"}), false).gravadas ==
+                1);
+        QByteArray d = Detalhe("04", "123", Bons);
+        d[0] = primeira.at(0);
+        const QString caminho = escreve({Cabecalho(), d, Detalhe("04", "124", Bons), "9"});
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo02(), caminho, true, [&](int, int) { return !cancela; });
+        QCOMPARE(int(r.situacao), situacao);
+        if (!cancela)
+            QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa por função."));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+        QCOMPARE(linhasAnexo02(), QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteImportaAnexo02)
+#include "tst_importaanexo02.moc"
