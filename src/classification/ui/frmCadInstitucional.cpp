@@ -14,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,19 +33,16 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     m_grade->permiteInclusao(true);
     (new QVBoxLayout(dados))->addWidget(m_grade);
 
-    auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
-    auto* al = new QHBoxLayout(acoes);
-    al->addStretch(1);
-    auto* excluir = Botao(acoes, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* sair = Botao(acoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    auto* gravarSair = Botao(acoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar e Sair"));
-    auto* ajuda = Botao(acoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* anexo42 = Botao(acoes, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"));
+    auto* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    auto* sair = Botao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    auto* gravarSair = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar e Sair"));
+    auto* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* anexo42 = Botao(this, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"));
     // Shown by nothing: the Annex 38 receipts come with the start-up's refresh.
-    auto* anexo38 = Botao(acoes, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"));
+    auto* anexo38 = Botao(this, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"));
     anexo38->hide();
-    for (QPushButton* b : {excluir, sair, gravarSair, ajuda, anexo42, anexo38})
-        al->addWidget(b);
+    auto* acoes = CaixaBotoes(this, {excluir, sair, gravarSair, ajuda, anexo42, anexo38},
+                              QStringLiteral("Ações"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
     layout->addWidget(acoes);

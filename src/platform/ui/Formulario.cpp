@@ -1,6 +1,8 @@
 #include "Formulario.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +14,16 @@ QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda, co
     b->setAutoDefault(false);
     if (!dica.isEmpty()) b->setToolTip(dica);
     return b;
+}
+
+QGroupBox* CaixaBotoes(QWidget* pai, std::initializer_list<QPushButton*> botoes,
+                       const QString& titulo)
+{
+    auto* caixa = new QGroupBox(titulo, pai);
+    auto* l = new QHBoxLayout(caixa);
+    l->addStretch(1);
+    for (QPushButton* b : botoes) l->addWidget(b);
+    return caixa;
 }
 
 QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo)

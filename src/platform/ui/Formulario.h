@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -13,6 +15,10 @@ class QWidget;
 // unless the window makes it the default one.
 QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda,
                    const QString& dica = {});
+// A box (framed, with an optional title) holding the buttons given on its
+// right, in that order; the buttons move into it.
+QGroupBox* CaixaBotoes(QWidget* pai, std::initializer_list<QPushButton*> botoes,
+                       const QString& titulo = {});
 // A text box named as the window's controls are; maximo 0: no limit.
 QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo = 0);
 

@@ -20,7 +20,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,16 +65,12 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : QWidget(pai)
     setWindowTitle(QStringLiteral("Anexo 01 - Despesa"));
     m_grade = new Grade(this);
     m_grade->setObjectName(QStringLiteral("GridDespesas"));
-    auto* frame = new QGroupBox(this);
+    auto* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    auto* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    auto* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* frame = CaixaBotoes(this, {ajuda, excluir, gravar, fechar});
     frame->setObjectName(QStringLiteral("Frame1"));
-    auto* bl = new QHBoxLayout(frame);
-    bl->addStretch(1);
-    auto* ajuda = Botao(frame, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* excluir = Botao(frame, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* gravar = Botao(frame, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    auto* fechar = Botao(frame, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    for (QPushButton* b : {ajuda, excluir, gravar, fechar})
-        bl->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grade, 1);
     layout->addWidget(frame);

@@ -12,9 +12,8 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,27 +74,17 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : QWidget(pai)
     auto* aba1 = new QWidget(m_abas);
     auto* l1 = new QVBoxLayout(aba1);
     l1->addWidget(m_grade, 1);
-    auto* f1 = new QGroupBox(aba1);
-    auto* b1 = new QHBoxLayout(f1);
-    b1->addStretch(1);
-    auto* excluir = Botao(f1, QStringLiteral("Command1"), QStringLiteral("&Excluir"));
-    auto* gravar = Botao(f1, QStringLiteral("Command2"), QStringLiteral("&Gravar"));
-    b1->addWidget(excluir);
-    b1->addWidget(gravar);
-    l1->addWidget(f1);
+    auto* excluir = Botao(aba1, QStringLiteral("Command1"), QStringLiteral("&Excluir"));
+    auto* gravar = Botao(aba1, QStringLiteral("Command2"), QStringLiteral("&Gravar"));
+    l1->addWidget(CaixaBotoes(aba1, {excluir, gravar}));
     auto* aba2 = new QWidget(m_abas);
     auto* l2 = new QVBoxLayout(aba2);
     l2->addWidget(m_resumo, 1);
-    auto* f2 = new QGroupBox(aba2);
-    auto* b2 = new QHBoxLayout(f2);
-    b2->addStretch(1);
-    auto* ajuda = Botao(f2, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* fechar = Botao(f2, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* gravar2 = Botao(f2, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    auto* ajuda = Botao(aba2, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* fechar = Botao(aba2, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* gravar2 = Botao(aba2, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     fechar->hide();
-    for (QPushButton* b : {ajuda, fechar, gravar2})
-        b2->addWidget(b);
-    l2->addWidget(f2);
+    l2->addWidget(CaixaBotoes(aba2, {ajuda, fechar, gravar2}));
     m_abas->addTab(aba1, QStringLiteral("Cadastro da  Receita"));
     m_abas->addTab(aba2, QStringLiteral("Balanço Orçamentário"));
     (new QVBoxLayout(this))->addWidget(m_abas);
