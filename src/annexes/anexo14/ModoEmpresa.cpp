@@ -1,0 +1,175 @@
+#include "annexes/anexo14/ModoEmpresa.h"
+
+#include "platform/Arquivos.h"
+#include "platform/Banco.h"
+#include "platform/Erro.h"
+#include "platform/Moeda.h"
+#include "provisioning/Orgaos.h"
+#include "shell/Estado.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace Anexo14 {
+
+const QStringList& TabelasCadeia()
+{
+    static const QStringList tabelas{
+        QStringLiteral("tabAnexo14Movimento"),          QStringLiteral("tabAnexo14_Liquidacao"),
+        QStringLiteral("tabAnexo14_Pagamento"),         QStringLiteral("tabAnexo14Anulacoes"),
+        QStringLiteral("tabAnexo14_AnulacaoLiquidacao"), QStringLiteral("tabAnexo14AnulacaoPagamento")};
+    return tabelas;
+}
+
+namespace {
+
+struct Indice
+{
+    const char* nome;
+    const char* tabela;
+    const char* coluna;
+};
+
+// The indexes a rebuilt chain must have, the reference tables' included.
+const Indice Indices[] = {
+    {"idAnexo14Empenho_tabAnexo14Movimento", "tabAnexo14Movimento", "idAnexo14Empenho"},
+    {"nota_empenho_tabAnexo14Movimento", "tabAnexo14Movimento", "nota_empenho"},
+    {"idTipoProcedimentoLicitatorio_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio"},
+    {"ClassInstitucional_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"},
+    {"NatCategoriaEconom_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoNaturezaCategoriaEconomica_id"},
+    {"NatGrupoDesp_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoNaturezaGrupoNaturezaDespesa_id"},
+    {"idRecursoVinculado_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "RecursoVinculado_idRecursoVinculado"},
+    {"FuncionalFuncao_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"},
+    {"FuncionalSubFuncao_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"},
+    {"NatModAplicacao_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoNaturezaModalidadeAplicacao_id"},
+    {"NatElemDespesa_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoNaturezaElementoDespesa_id"},
+    {"NatDesdobramento_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoNaturezaDesdobramentoDespesa_id"},
+    {"ProgramaticaProjeto_tabAnexo14Movimento", "tabAnexo14Movimento",
+     "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"},
+    {"idTipoEmpenho_tabAnexo14Movimento", "tabAnexo14Movimento", "TipoEmpenho_idTipoEmpenho"},
+    {"idCredor_tabAnexo14Movimento", "tabAnexo14Movimento", "Pessoa_idPessoa_Credor"},
+    {"idOrdenador_tabAnexo14Movimento", "tabAnexo14Movimento", "Pessoa_idPessoa_Ordenador"},
+    {"idFonte_tabAnexo14Movimento", "tabAnexo14Movimento", "Fonte_idFonte"},
+    {"idTipoProcedimentoLicitatorio_TipoProcedimentoLicitatorio",
+     "tabAnexo14_TipoProcedimentoLicitatorio", "idTipoProcedimentoLicitatorio"},
+    {"idClassNatCategoriaEconomica_ClassNatCategoriaEconomica",
+     "ClassificacaoNaturezaCategoriaEconomica", "idClassificacaoNaturezaCategoriaEconomica"},
+    {"idClassNatGrupoNaturezaDespesa_ClassGrupoNaturezaDespesa",
+     "ClassificacaoNaturezaGrupoNaturezaDespesa", "idClassificacaoNaturezaGrupoNaturezaDespesa"},
+    {"idClassNatModalidadeAplicacao_ClassModalidadeAplicacao",
+     "ClassificacaoNaturezaModalidadeAplicacao", "idClassificacaoNaturezaModalidadeAplicacao"},
+    {"idClassNatElementoDespesa_ClassElementoDespesa", "ClassificacaoNaturezaElementoDespesa",
+     "idClassificacaoNaturezaElementoDespesa"},
+    {"idClassNatDesdobramentoDespesa_ClassDesdobramentoDespesa",
+     "ClassificacaoNaturezaDesdobramentoDespesa", "idClassificacaoNaturezaDesdobramentoDespesa"},
+    {"idRecursoVinculado_RecursoVinculado", "tabAnexo14_RecursoVinculado", "idRecursoVinculado"},
+    {"idAnexo14Liquidacao_tabAnexo14_Liquidacao", "tabAnexo14_Liquidacao", "idAnexo14Liquidacao"},
+    {"idAnexo14Pagamento_tabAnexo14_Pagamento", "tabAnexo14_Pagamento", "idAnexo14Pagamento"},
+    {"idAnexo14Liquidacao_tabAnexo14_AnulacaoLiquidacao", "tabAnexo14_AnulacaoLiquidacao",
+     "Anexo14Liquidacao_idAnexo14Liquidacao"},
+    {"idAnexo14Pagamento_tabAnexo14AnulacaoPagamento", "tabAnexo14AnulacaoPagamento",
+     "Anexo14Pagamento_idAnexo14Pagamento"},
+};
+
+QString agora()
+{
+    return TextoDataBanco(QDateTime::currentDateTime());
+}
+
+// A script of the folder belongs to a chain table when its name, less the
+// number and an index prefix, ends with the table's name: "30000_tabAnexo14Movimento.sql"
+// and "30001_idx…_tabAnexo14Movimento.sql", never "…_tabAnexo14Movimento_Bkp".
+bool scriptDaTabela(const QString& arquivo, const QString& tabela)
+{
+    QString nome = QFileInfo(arquivo).completeBaseName();
+    return nome.endsWith(QLatin1Char('_') + tabela, Qt::CaseInsensitive);
+}
+
+void guardaTabela(const Banco& banco, const QString& tabela)
+{
+    if (!banco.tabelas().contains(tabela, Qt::CaseInsensitive)) return;
+    const QString copia = Identificador(tabela + QStringLiteral("_Bkp"));
+    banco.executa(QStringLiteral("DROP TABLE IF EXISTS ") + copia);
+    // The renamed table takes its indexes along under their names; they go, so
+    // that the fresh table gets indexes of its own under the same names.
+    QStringList indices;
+    Consulta c = banco.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                               "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+                                {tabela});
+    for (; !c.eof(); c.proximo()) indices << c.texto(0);
+    for (const QString& i : indices) banco.executa(QStringLiteral("DROP INDEX ") + Identificador(i));
+    banco.executa(QStringLiteral("ALTER TABLE ") + Identificador(tabela) + QStringLiteral(" RENAME TO ") +
+                  copia);
+}
+
+} // namespace
+
+void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QString& bimestre,
+                      const QString& pastaCreateTable)
+{
+    const QStringList scripts = Arquivos::ArquivosDaPasta(pastaCreateTable);
+    Transacao transacao(banco);
+    // Views that read the chain keep reading the rebuilt tables, not the copies.
+    banco.executa(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    for (const QString& tabela : TabelasCadeia()) guardaTabela(banco, tabela);
+    banco.executa(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    for (const QString& tabela : TabelasCadeia()) {
+        bool criada = false;
+        for (const QString& arquivo : scripts) {
+            if (!scriptDaTabela(arquivo, tabela)) continue;
+            banco.executa(Orgaos::JuntaLinhasDDL(Orgaos::LeLinhasScript(arquivo)));
+            criada = true;
+        }
+        if (!criada || !banco.tabelas().contains(tabela, Qt::CaseInsensitive))
+            throw ErroBanco(QStringLiteral("Anexo 14"), 0,
+                            QStringLiteral("Script de criação da tabela %1 não encontrado em %2")
+                                .arg(tabela, pastaCreateTable));
+    }
+    for (const Indice& i : Indices) {
+        const QString tabela = QString::fromLatin1(i.tabela);
+        if (!banco.existeTabela(tabela)) continue;
+        banco.executa(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(Identificador(QString::fromLatin1(i.nome)), Identificador(tabela),
+                               Identificador(QString::fromLatin1(i.coluna))));
+    }
+    const QString momento = agora();
+    banco.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, data_empenho, "
+                                 "valor_empenho, justificativa, hora_insert_registro) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
+    if (banco.executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1 WHERE Codigo_tabOrgaos = ?"),
+                      {codigoOrgao}) == 0)
+        throw ErroBanco(QStringLiteral("Anexo 14"), 0,
+                        QStringLiteral("Configuração do órgão %1 não encontrada.").arg(codigoOrgao));
+    transacao.confirma();
+}
+
+void GravaChkPortaria()
+{
+    GravaChkPortaria(Estado().BancoOrgao, Estado().CodigoOrgao, Estado().BimReferenciaAtual,
+                     CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
+}
+
+qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
+                               const QString& processoPagamento)
+{
+    const QString processo = processoPagamento.trimmed();
+    banco.executa(QStringLiteral("INSERT INTO tabAnexo14_Liquidacao (bimestre_referencia, "
+                                 "Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
+                                 "valor_liquidacao, datahora_insert_registro) VALUES (?, ?, ?, ?, ?)"),
+                  {bimestre, IdEmpenhoEmpresa, processo.isEmpty() ? QVariant() : QVariant(processoPagamento),
+                   QVariant::fromValue(Moeda()), agora()});
+    return banco.ultimoId();
+}
+
+} // namespace Anexo14
