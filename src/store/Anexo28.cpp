@@ -112,21 +112,30 @@ QStringList colunasProprias()
     return colunasVeiculo().mid(5);
 }
 
-// The bound values of a vehicle's own columns (species to category).
-QVariantList proprios(const QString& idEspecie, const QString& idTipo, const QString& idMarcaModelo,
-                      const QString& anoFabricacao, const QString& placa, const QString& renavam,
-                      const QString& idCombustivel, const QString& tanque,
-                      const QString& idCategoria)
+// An id the row must have: a row without one is refused, nothing is made up.
+QVariant idObrigatorio(qint64 id)
 {
-    return {ParametroInteiroOuNulo(idEspecie),
-            ParametroInteiroOuNulo(idTipo),
-            ParametroInteiroOuNulo(idMarcaModelo),
-            ParametroTexto(anoFabricacao),
-            ParametroTexto(placa),
-            ParametroTexto(renavam),
-            ParametroInteiroOuNulo(idCombustivel),
-            ParametroNumero(tanque),
-            ParametroInteiroOuNulo(idCategoria)};
+    if (id == 0) ErroTiposIncompativeis();
+    return id;
+}
+
+QVariant idOuNulo(qint64 id)
+{
+    return id == 0 ? QVariant() : QVariant(id);
+}
+
+// The bound values of a vehicle's own columns (species to category).
+QVariantList proprios(const VeiculoAnexo28& v)
+{
+    return {idOuNulo(v.idEspecie),
+            idOuNulo(v.idTipo),
+            idOuNulo(v.idMarcaModelo),
+            ParametroTexto(v.anoFabricacao),
+            ParametroTexto(v.placa),
+            ParametroTexto(v.renavam),
+            idOuNulo(v.idCombustivel),
+            v.tanque ? QVariant(*v.tanque) : QVariant(),
+            idOuNulo(v.idCategoria)};
 }
 
 // The insert of an origin row: `valores` gives every column, in table order.
@@ -140,20 +149,20 @@ template <typename F> bool insere(const Origem& o, F&& valores)
 
 // The update of an origin row: `valores` gives the columns an update writes, and
 // the id closes the list for the WHERE.
-template <typename F> bool atualiza(const Origem& o, const QString& id, F&& valores)
+template <typename F> bool atualiza(const Origem& o, qint64 id, F&& valores)
 {
     return GravaOuMostraErro(o.erroAtualiza, [&] {
         QVariantList v = valores();
-        v << ParametroInteiro(id);
+        v << idObrigatorio(id);
         orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId), v);
         return true;
     });
 }
 
-bool exclui(const Origem& o, const QString& id)
+bool exclui(const Origem& o, qint64 id)
 {
     return GravaOuMostraErro(o.erroExclui, [&] {
-        const QVariant chave = ParametroInteiro(id);
+        const QVariant chave = idObrigatorio(id);
         const QVariant veiculo = orgao().escalar(
             QStringLiteral("SELECT idVeiculo FROM tabAnexo28Veiculo WHERE situacao = ? AND "
                            "idOrigem = ? LIMIT 1"),
@@ -245,15 +254,14 @@ bool vazio(const QString& t)
     return t.trimmed().isEmpty();
 }
 
-// An id that is "0" or no number (blank included).
-bool idFalho(const QString& t)
+bool idFalho(qint64 id)
 {
-    return t.trimmed() == QLatin1String("0") || !EhNumero(t);
+    return id == 0;
 }
 
-bool dataFalha(const QString& t)
+bool dataFalha(const QDate& d)
 {
-    return vazio(t) || !EhData(t);
+    return !d.isValid();
 }
 
 // The number of the contracted party: a CPF when 11 characters are left without
@@ -275,7 +283,7 @@ void criticaCpfCnpj(QString& m, const QString& documento, const QString& process
 
 // The items every kind of origin checks first: its id, the period, the process
 // number and the party's CPF or CNPJ.
-void criticaOrigem(QString& m, const QString& id, const QString& itemId,
+void criticaOrigem(QString& m, qint64 id, const QString& itemId,
                    const QString& bimReferencia, const QString& processoOrigem,
                    const QString& documento, const QString& itemDocumento)
 {
@@ -292,122 +300,96 @@ void criticaOrigem(QString& m, const QString& id, const QString& itemId,
 
 // --- Store ---
 
-bool InsereAquisicao(const QString& idAquisicao, const QString& bimReferencia,
-                     const QString& processoOrigem, const QString& cnpj,
-                     const QString& nomeContratado, const QString& dataAquisicao,
-                     const QString& valorAquisicao)
+bool InsereAquisicao(const AquisicaoAnexo28& a)
 {
     return insere(aquisicao(), [&] {
-        return QVariantList{ParametroInteiro(idAquisicao),  ParametroTexto(bimReferencia),
-                            ParametroTexto(processoOrigem), ParametroTexto(cnpj),
-                            ParametroTexto(nomeContratado), ParametroData(dataAquisicao),
-                            ParametroValor(valorAquisicao)};
+        return QVariantList{idObrigatorio(a.id),           ParametroTexto(a.bimReferencia),
+                            ParametroTexto(a.processoOrigem), ParametroTexto(a.cnpj),
+                            ParametroTexto(a.nomeContratado), ParametroData(a.dataAquisicao),
+                            ParametroValor(a.valorAquisicao)};
     });
 }
 
-bool AtualizaAquisicao(const QString& idAquisicao, const QString&, const QString&,
-                       const QString& cnpj, const QString& nomeContratado,
-                       const QString& dataAquisicao, const QString& valorAquisicao)
+bool AtualizaAquisicao(const AquisicaoAnexo28& a)
 {
-    return atualiza(aquisicao(), idAquisicao, [&] {
-        return QVariantList{ParametroTexto(cnpj), ParametroTexto(nomeContratado),
-                            ParametroData(dataAquisicao), ParametroValor(valorAquisicao)};
+    return atualiza(aquisicao(), a.id, [&] {
+        return QVariantList{ParametroTexto(a.cnpj), ParametroTexto(a.nomeContratado),
+                            ParametroData(a.dataAquisicao), ParametroValor(a.valorAquisicao)};
     });
 }
 
-bool ExcluiAquisicao(const QString& idAquisicao)
+bool ExcluiAquisicao(qint64 idAquisicao)
 {
     return exclui(aquisicao(), idAquisicao);
 }
 
-bool InsereLocacao(const QString& idLocacao, const QString& bimReferencia,
-                   const QString& processoOrigem, const QString& cnpj, const QString& nomeLocatario,
-                   const QString& dataContrato, const QString& inicioLocacao,
-                   const QString& terminoLocacao, const QString& valorLocacao)
+bool InsereLocacao(const LocacaoAnexo28& l)
 {
     return insere(locacao(), [&] {
-        return QVariantList{ParametroInteiro(idLocacao),    ParametroTexto(bimReferencia),
-                            ParametroTexto(processoOrigem), ParametroTexto(cnpj),
-                            ParametroTexto(nomeLocatario),  ParametroData(dataContrato),
-                            ParametroData(inicioLocacao),   ParametroData(terminoLocacao),
-                            ParametroValor(valorLocacao)};
+        return QVariantList{idObrigatorio(l.id),             ParametroTexto(l.bimReferencia),
+                            ParametroTexto(l.processoOrigem), ParametroTexto(l.cnpj),
+                            ParametroTexto(l.nomeLocatario),  ParametroData(l.dataContrato),
+                            ParametroData(l.inicioLocacao),   ParametroData(l.terminoLocacao),
+                            ParametroValor(l.valorLocacao)};
     });
 }
 
-bool AtualizaLocacao(const QString& idLocacao, const QString&, const QString&, const QString& cnpj,
-                     const QString& nomeLocatario, const QString& dataContrato,
-                     const QString& inicioLocacao, const QString& terminoLocacao,
-                     const QString& valorLocacao)
+bool AtualizaLocacao(const LocacaoAnexo28& l)
 {
-    return atualiza(locacao(), idLocacao, [&] {
-        return QVariantList{ParametroTexto(cnpj),          ParametroTexto(nomeLocatario),
-                            ParametroData(dataContrato),   ParametroData(inicioLocacao),
-                            ParametroData(terminoLocacao), ParametroValor(valorLocacao)};
+    return atualiza(locacao(), l.id, [&] {
+        return QVariantList{ParametroTexto(l.cnpj),          ParametroTexto(l.nomeLocatario),
+                            ParametroData(l.dataContrato),   ParametroData(l.inicioLocacao),
+                            ParametroData(l.terminoLocacao), ParametroValor(l.valorLocacao)};
     });
 }
 
-bool ExcluiLocacao(const QString& idLocacao)
+bool ExcluiLocacao(qint64 idLocacao)
 {
     return exclui(locacao(), idLocacao);
 }
 
-bool InsereCessao(const QString& idCessao, const QString& bimReferencia,
-                  const QString& processoOrigem, const QString& cnpjCedente,
-                  const QString& orgaoCedente, const QString& inicioCessao,
-                  const QString& terminoCessao)
+bool InsereCessao(const CessaoAnexo28& c)
 {
     return insere(cessao(), [&] {
-        return QVariantList{ParametroInteiro(idCessao),     ParametroTexto(bimReferencia),
-                            ParametroTexto(processoOrigem), ParametroTexto(cnpjCedente),
-                            ParametroTexto(orgaoCedente),   ParametroData(inicioCessao),
-                            ParametroData(terminoCessao)};
+        return QVariantList{idObrigatorio(c.id),             ParametroTexto(c.bimReferencia),
+                            ParametroTexto(c.processoOrigem), ParametroTexto(c.cnpjCedente),
+                            ParametroTexto(c.orgaoCedente),   ParametroData(c.inicioCessao),
+                            ParametroData(c.terminoCessao)};
     });
 }
 
-bool AtualizaCessao(const QString& idCessao, const QString&, const QString&,
-                    const QString& cnpjCedente, const QString& orgaoCedente,
-                    const QString& inicioCessao, const QString& terminoCessao)
+bool AtualizaCessao(const CessaoAnexo28& c)
 {
-    return atualiza(cessao(), idCessao, [&] {
-        return QVariantList{ParametroTexto(cnpjCedente), ParametroTexto(orgaoCedente),
-                            ParametroData(inicioCessao), ParametroData(terminoCessao)};
+    return atualiza(cessao(), c.id, [&] {
+        return QVariantList{ParametroTexto(c.cnpjCedente), ParametroTexto(c.orgaoCedente),
+                            ParametroData(c.inicioCessao), ParametroData(c.terminoCessao)};
     });
 }
 
-bool ExcluiCessao(const QString& idCessao)
+bool ExcluiCessao(qint64 idCessao)
 {
     return exclui(cessao(), idCessao);
 }
 
-bool InsereVeiculo(const QString& idVeiculo, const QString& idOrigem, const QString& bimReferencia,
-                   const QString& situacao, const QString& processoOrigem, const QString& idEspecie,
-                   const QString& idTipo, const QString& idMarcaModelo,
-                   const QString& anoFabricacao, const QString& placa, const QString& renavam,
-                   const QString& idCombustivel, const QString& tanque, const QString& idCategoria)
+bool InsereVeiculo(const VeiculoAnexo28& v)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."), [&] {
-            QVariantList valores{ParametroInteiro(idVeiculo), ParametroInteiro(idOrigem),
-                                 ParametroTexto(bimReferencia), ParametroInteiro(situacao),
-                                 ParametroTexto(processoOrigem)};
-            valores << proprios(idEspecie, idTipo, idMarcaModelo, anoFabricacao, placa, renavam,
-                                idCombustivel, tanque, idCategoria);
+            QVariantList valores{idObrigatorio(v.id), idObrigatorio(v.idOrigem),
+                                 ParametroTexto(v.bimReferencia), idObrigatorio(v.situacao),
+                                 ParametroTexto(v.processoOrigem)};
+            valores << proprios(v);
             orgao().executa(SqlInsercao(TabelaVeiculo, colunasVeiculo()), valores);
             return true;
         });
 }
 
-bool AtualizaVeiculo(const QString& idVeiculo, const QString&, const QString&, const QString&,
-                     const QString&, const QString& idEspecie, const QString& idTipo,
-                     const QString& idMarcaModelo, const QString& anoFabricacao,
-                     const QString& placa, const QString& renavam, const QString& idCombustivel,
-                     const QString& tanque, const QString& idCategoria)
+bool AtualizaVeiculo(const VeiculoAnexo28& v)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."), [&] {
-            QVariantList valores = proprios(idEspecie, idTipo, idMarcaModelo, anoFabricacao, placa,
-                                            renavam, idCombustivel, tanque, idCategoria);
-            valores << ParametroInteiro(idVeiculo);
+            QVariantList valores = proprios(v);
+            valores << idObrigatorio(v.id);
             orgao().executa(
                 SqlAtualizacao(TabelaVeiculo, colunasProprias(), QStringLiteral("idVeiculo")),
                 valores);
@@ -415,12 +397,12 @@ bool AtualizaVeiculo(const QString& idVeiculo, const QString&, const QString&, c
         });
 }
 
-bool ExcluiVeiculo(const QString& idVeiculo)
+bool ExcluiVeiculo(qint64 idVeiculo)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
             orgao().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE idVeiculo = ?"),
-                            {ParametroInteiro(idVeiculo)});
+                            {idObrigatorio(idVeiculo)});
             return true;
         });
 }
@@ -434,13 +416,11 @@ QString BimestreAnteriorAnexo28(const QString& periodo)
     return QString::number(periodo.toLongLong() - 1);
 }
 
-std::optional<Consulta> LocalizaVeiculosOrigem(const QString& idOrigem,
-                                               const QString& bimReferencia,
-                                               const QString& situacao)
+std::optional<Consulta> LocalizaVeiculosOrigem(qint64 idOrigem, const QString& bimReferencia,
+                                               int situacao)
 {
     try {
-        return veiculosDaOrigem(ParametroInteiro(idOrigem), bimReferencia,
-                                ParametroInteiro(situacao).toInt());
+        return veiculosDaOrigem(idOrigem, bimReferencia, situacao);
     } catch (...) {
         MostraErro(
             QStringLiteral("Erro ao tentar Localizar Dados das Aquisições do Bimestre Anteriror"));
@@ -465,29 +445,25 @@ ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior()
 
 // --- Checks ---
 
-bool ValidaVeiculoAnexo28(const QString& idVeiculo, const QString& idOrigem,
-                          const QString& bimReferencia, const QString& situacao,
-                          const QString& processoOrigem, const QString& idEspecie,
-                          const QString& idTipo, const QString& idMarcaModelo,
-                          const QString& anoFabricacao, const QString& placa,
-                          const QString& renavam, const QString& idCombustivel,
-                          const QString& tanque, const QString& idCategoria)
+bool ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
 {
+    const QString& anoFabricacao = v.anoFabricacao;
+    const QString& placa = v.placa;
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Veículos."), [&](QString& m) {
-            if (idFalho(idVeiculo))
+            if (idFalho(v.id))
                 m += QStringLiteral(" Código de Identificação (id) do Veículo.") + CR;
-            if (idFalho(idOrigem))
+            if (idFalho(v.idOrigem))
                 m += QStringLiteral(" Código de Identificação (id) da Origem.") + CR;
-            if (vazio(bimReferencia)) m += QStringLiteral(" Bimestre de referência.") + CR;
-            if (idFalho(situacao))
+            if (vazio(v.bimReferencia)) m += QStringLiteral(" Bimestre de referência.") + CR;
+            if (idFalho(v.situacao))
                 m += QStringLiteral(" Situação do Veículo (Aquisição, Locação ou Cessão).") + CR;
-            if (vazio(processoOrigem)) m += QStringLiteral(" Número do Processo de Origem.") + CR;
-            if (idFalho(idEspecie))
+            if (vazio(v.processoOrigem)) m += QStringLiteral(" Número do Processo de Origem.") + CR;
+            if (idFalho(v.idEspecie))
                 m += QStringLiteral(" Código de Identificação (id) da Espécie do Veículo.") + CR;
-            if (idFalho(idTipo))
+            if (idFalho(v.idTipo))
                 m += QStringLiteral(" Código de Identificação (id) do Tipo do Veículo.") + CR;
-            if (idFalho(idMarcaModelo))
+            if (idFalho(v.idMarcaModelo))
                 m += QStringLiteral(" Código de Identificação (id) da Marca/Modelo do Veículo.") +
                      CR;
 
@@ -515,64 +491,55 @@ bool ValidaVeiculoAnexo28(const QString& idVeiculo, const QString& idOrigem,
             }
 
             if (vazio(placa)) m += QStringLiteral("*Placa do Veículo.") + CR;
-            if (vazio(renavam)) m += QStringLiteral("*Renavam do Veículo.") + CR;
-            if (idFalho(idCombustivel))
+            if (vazio(v.renavam)) m += QStringLiteral("*Renavam do Veículo.") + CR;
+            if (idFalho(v.idCombustivel))
                 m +=
                     QStringLiteral("*Código de Identificação (id) do Combustível do Veículo.") + CR;
-            if (idFalho(tanque)) m += QStringLiteral("*Capacidade do Tanque do Veículo.") + CR;
-            if (idFalho(idCategoria))
+            if (!v.tanque || *v.tanque == 0) m += QStringLiteral("*Capacidade do Tanque do Veículo.") + CR;
+            if (idFalho(v.idCategoria))
                 m += QStringLiteral("*Código de Identificação (id) da Categoria do Veículo.") + CR;
         });
 }
 
-bool ValidaAquisicaoAnexo28(const QString& idAquisicao, const QString& bimReferencia,
-                            const QString& processoOrigem, const QString& cnpj,
-                            const QString& nomeContratado, const QString& dataAquisicao,
-                            const QString& valorAquisicao)
+bool ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."), [&](QString& m) {
-            criticaOrigem(
-                m, idAquisicao, QStringLiteral("*Código de Identificação (id) da Aquisição."),
-                bimReferencia, processoOrigem, cnpj, QStringLiteral("*Número do CNPJ ou CPF."));
-            if (vazio(nomeContratado)) m += QStringLiteral("*Nome do Contratado.") + CR;
-            if (dataFalha(dataAquisicao))
+            criticaOrigem(m, a.id, QStringLiteral("*Código de Identificação (id) da Aquisição."),
+                          a.bimReferencia, a.processoOrigem, a.cnpj,
+                          QStringLiteral("*Número do CNPJ ou CPF."));
+            if (vazio(a.nomeContratado)) m += QStringLiteral("*Nome do Contratado.") + CR;
+            if (dataFalha(a.dataAquisicao))
                 m += QStringLiteral("*Data do Contrato de Aquisição.") + CR;
-            if (vazio(valorAquisicao)) m += QStringLiteral("*Valor do Contrato de Aquisição.") + CR;
+            if (!a.valorAquisicao) m += QStringLiteral("*Valor do Contrato de Aquisição.") + CR;
         });
 }
 
-bool ValidaLocacaoAnexo28(const QString& idLocacao, const QString& bimReferencia,
-                          const QString& processoOrigem, const QString& cnpj,
-                          const QString& nomeLocatario, const QString& dataContrato,
-                          const QString& inicioLocacao, const QString& terminoLocacao,
-                          const QString& valorLocacao)
+bool ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."), [&](QString& m) {
-            criticaOrigem(m, idLocacao, QStringLiteral("*Código de Identificação (id) da Locação."),
-                          bimReferencia, processoOrigem, cnpj,
+            criticaOrigem(m, l.id, QStringLiteral("*Código de Identificação (id) da Locação."),
+                          l.bimReferencia, l.processoOrigem, l.cnpj,
                           QStringLiteral("*Número do CNPJ ou CPF."));
-            if (vazio(nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
-            if (dataFalha(dataContrato)) m += QStringLiteral("*Data do Contrato de Locação.") + CR;
-            if (dataFalha(inicioLocacao)) m += QStringLiteral("*Data do Início da Locação.") + CR;
-            if (dataFalha(terminoLocacao)) m += QStringLiteral("*Data do Término da Locação.") + CR;
-            if (vazio(valorLocacao)) m += QStringLiteral("*Valor do Contrato de Locação.") + CR;
+            if (vazio(l.nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
+            if (dataFalha(l.dataContrato)) m += QStringLiteral("*Data do Contrato de Locação.") + CR;
+            if (dataFalha(l.inicioLocacao)) m += QStringLiteral("*Data do Início da Locação.") + CR;
+            if (dataFalha(l.terminoLocacao))
+                m += QStringLiteral("*Data do Término da Locação.") + CR;
+            if (!l.valorLocacao) m += QStringLiteral("*Valor do Contrato de Locação.") + CR;
         });
 }
 
-bool ValidaCessaoAnexo28(const QString& idCessao, const QString& bimReferencia,
-                         const QString& processoOrigem, const QString& cnpjCedente,
-                         const QString& orgaoCedente, const QString& inicioCessao,
-                         const QString& terminoCessao)
+bool ValidaCessaoAnexo28(const CessaoAnexo28& c)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."), [&](QString& m) {
-            criticaOrigem(m, idCessao, QStringLiteral("*Código de Identificação (id) da Cessão."),
-                          bimReferencia, processoOrigem, cnpjCedente,
+            criticaOrigem(m, c.id, QStringLiteral("*Código de Identificação (id) da Cessão."),
+                          c.bimReferencia, c.processoOrigem, c.cnpjCedente,
                           QStringLiteral("*CPF/CNPJ do Cedente."));
-            if (vazio(orgaoCedente)) m += QStringLiteral("*Nome do Cedente.") + CR;
-            if (dataFalha(inicioCessao)) m += QStringLiteral("*Data do Início da Cessão.") + CR;
-            if (dataFalha(terminoCessao)) m += QStringLiteral("*Data do Término da Cessão.") + CR;
+            if (vazio(c.orgaoCedente)) m += QStringLiteral("*Nome do Cedente.") + CR;
+            if (dataFalha(c.inicioCessao)) m += QStringLiteral("*Data do Início da Cessão.") + CR;
+            if (dataFalha(c.terminoCessao)) m += QStringLiteral("*Data do Término da Cessão.") + CR;
         });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Moeda.h"
+
+#include <QDate>
 
 #include <QString>
 #include <optional>
@@ -10,10 +13,12 @@
 // their vehicles, and the record checks of the four kinds of row.
 //
 // Every routine works on the body database (Estado().BancoOrgao) and takes the
-// row's texts as the grids show them, in the tables' column order: dates
-// "dd/mm/yyyy", amounts "#,##0.00" with the decimal comma. A failing statement
-// shows the error box with the routine's own text and answers false; the caller
-// changes its row array only on true. The window shows the hourglass around them.
+// row as typed values: ids and counts as whole numbers (0 is "none"), dates as
+// QDate (invalid is "none"), amounts as Moeda (absent is "none"). The year of
+// manufacture, the plate and the process numbers are texts, as the tables keep
+// them. A failing statement shows the error box with the routine's own text and
+// answers false; the caller changes its row array only on true. The window shows
+// the hourglass around them.
 
 // Kinds of origin, as a vehicle's situacao keeps them.
 namespace SituacaoVeiculo {
@@ -22,61 +27,87 @@ inline constexpr int Locacao = 2;
 inline constexpr int Cessao = 3;
 } // namespace SituacaoVeiculo
 
-// --- Store ---------------------------------------------------------------------
-// Ids come from the caller (ProximoCodigo of the table); the store never makes one.
-// An update or delete whose id matches no row changes nothing and answers true.
+struct AquisicaoAnexo28
+{
+    qint64 id = 0;
+    QString bimReferencia{};
+    QString processoOrigem{};
+    QString cnpj{};
+    QString nomeContratado{};
+    QDate dataAquisicao{};
+    std::optional<Moeda> valorAquisicao{};
+};
 
-bool InsereAquisicao(const QString& idAquisicao, const QString& bimReferencia,
-                     const QString& processoOrigem, const QString& cnpj,
-                     const QString& nomeContratado, const QString& dataAquisicao,
-                     const QString& valorAquisicao);
+struct LocacaoAnexo28
+{
+    qint64 id = 0;
+    QString bimReferencia{};
+    QString processoOrigem{};
+    QString cnpj{};
+    QString nomeLocatario{};
+    QDate dataContrato{};
+    QDate inicioLocacao{};
+    QDate terminoLocacao{};
+    std::optional<Moeda> valorLocacao{};
+};
+
+struct CessaoAnexo28
+{
+    qint64 id = 0;
+    QString bimReferencia{};
+    QString processoOrigem{};
+    QString cnpjCedente{};
+    QString orgaoCedente{};
+    QDate inicioCessao{};
+    QDate terminoCessao{};
+};
+
+struct VeiculoAnexo28
+{
+    qint64 id = 0;
+    qint64 idOrigem = 0;
+    QString bimReferencia{};
+    qint64 situacao = 0; // SituacaoVeiculo
+    QString processoOrigem{};
+    qint64 idEspecie = 0;
+    qint64 idTipo = 0;
+    qint64 idMarcaModelo = 0;
+    QString anoFabricacao{}; // kept as typed: the check judges the text
+    QString placa{};
+    QString renavam{};
+    qint64 idCombustivel = 0;
+    std::optional<double> tanque{}; // litres, a measure and no amount
+    qint64 idCategoria = 0;
+};
+
+// --- Store ---------------------------------------------------------------------
+// Ids come from the caller (ProximoCodigo of the table); the store never makes one,
+// and a row without one is refused. An update or delete whose id matches no row
+// changes nothing and answers true.
+
+bool InsereAquisicao(const AquisicaoAnexo28& aquisicao);
 // Writes cnpj, nomeContratado, dataAquisicao and valorAquisicao; the period and the
 // process number stay as inserted.
-bool AtualizaAquisicao(const QString& idAquisicao, const QString& bimReferencia,
-                       const QString& processoOrigem, const QString& cnpj,
-                       const QString& nomeContratado, const QString& dataAquisicao,
-                       const QString& valorAquisicao);
+bool AtualizaAquisicao(const AquisicaoAnexo28& aquisicao);
 // Refused, with a notice, while a vehicle of any period points at the acquisition.
-bool ExcluiAquisicao(const QString& idAquisicao);
+bool ExcluiAquisicao(qint64 idAquisicao);
 
-bool InsereLocacao(const QString& idLocacao, const QString& bimReferencia,
-                   const QString& processoOrigem, const QString& cnpj, const QString& nomeLocatario,
-                   const QString& dataContrato, const QString& inicioLocacao,
-                   const QString& terminoLocacao, const QString& valorLocacao);
+bool InsereLocacao(const LocacaoAnexo28& locacao);
 // Writes cnpj, nomeLocatario, the three dates and valorLocacao.
-bool AtualizaLocacao(const QString& idLocacao, const QString& bimReferencia,
-                     const QString& processoOrigem, const QString& cnpj,
-                     const QString& nomeLocatario, const QString& dataContrato,
-                     const QString& inicioLocacao, const QString& terminoLocacao,
-                     const QString& valorLocacao);
-bool ExcluiLocacao(const QString& idLocacao);
+bool AtualizaLocacao(const LocacaoAnexo28& locacao);
+bool ExcluiLocacao(qint64 idLocacao);
 
-bool InsereCessao(const QString& idCessao, const QString& bimReferencia,
-                  const QString& processoOrigem, const QString& cnpjCedente,
-                  const QString& orgaoCedente, const QString& inicioCessao,
-                  const QString& terminoCessao);
+bool InsereCessao(const CessaoAnexo28& cessao);
 // Writes CNPJCedente, orgaoCedente, inicioCessao and terminoCessao, like the other
 // two kinds write their party's number.
-bool AtualizaCessao(const QString& idCessao, const QString& bimReferencia,
-                    const QString& processoOrigem, const QString& cnpjCedente,
-                    const QString& orgaoCedente, const QString& inicioCessao,
-                    const QString& terminoCessao);
-bool ExcluiCessao(const QString& idCessao);
+bool AtualizaCessao(const CessaoAnexo28& cessao);
+bool ExcluiCessao(qint64 idCessao);
 
-bool InsereVeiculo(const QString& idVeiculo, const QString& idOrigem, const QString& bimReferencia,
-                   const QString& situacao, const QString& processoOrigem, const QString& idEspecie,
-                   const QString& idTipo, const QString& idMarcaModelo,
-                   const QString& anoFabricacao, const QString& placa, const QString& renavam,
-                   const QString& idCombustivel, const QString& tanque, const QString& idCategoria);
+bool InsereVeiculo(const VeiculoAnexo28& veiculo);
 // Writes the vehicle's own columns (species to category); its origin, period,
 // situation and process number stay as inserted.
-bool AtualizaVeiculo(const QString& idVeiculo, const QString& idOrigem,
-                     const QString& bimReferencia, const QString& situacao,
-                     const QString& processoOrigem, const QString& idEspecie, const QString& idTipo,
-                     const QString& idMarcaModelo, const QString& anoFabricacao,
-                     const QString& placa, const QString& renavam, const QString& idCombustivel,
-                     const QString& tanque, const QString& idCategoria);
-bool ExcluiVeiculo(const QString& idVeiculo);
+bool AtualizaVeiculo(const VeiculoAnexo28& veiculo);
+bool ExcluiVeiculo(qint64 idVeiculo);
 
 // --- Copy from the previous bimester ---------------------------------------------
 
@@ -86,9 +117,8 @@ QString BimestreAnteriorAnexo28(const QString& periodo);
 
 // Every column of the vehicles with that origin, period and situation. On failure
 // the error box, and no result.
-std::optional<Consulta> LocalizaVeiculosOrigem(const QString& idOrigem,
-                                               const QString& bimReferencia,
-                                               const QString& situacao);
+std::optional<Consulta> LocalizaVeiculosOrigem(qint64 idOrigem, const QString& bimReferencia,
+                                               int situacao);
 
 struct ResultadoCopiaAnexo28
 {
@@ -114,23 +144,7 @@ ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior();
 // return and the items. A check that meets an error of its own shows the error box
 // and answers false, leaving the items gathered until then (without the heading).
 
-bool ValidaVeiculoAnexo28(const QString& idVeiculo, const QString& idOrigem,
-                          const QString& bimReferencia, const QString& situacao,
-                          const QString& processoOrigem, const QString& idEspecie,
-                          const QString& idTipo, const QString& idMarcaModelo,
-                          const QString& anoFabricacao, const QString& placa,
-                          const QString& renavam, const QString& idCombustivel,
-                          const QString& tanque, const QString& idCategoria);
-bool ValidaAquisicaoAnexo28(const QString& idAquisicao, const QString& bimReferencia,
-                            const QString& processoOrigem, const QString& cnpj,
-                            const QString& nomeContratado, const QString& dataAquisicao,
-                            const QString& valorAquisicao);
-bool ValidaLocacaoAnexo28(const QString& idLocacao, const QString& bimReferencia,
-                          const QString& processoOrigem, const QString& cnpj,
-                          const QString& nomeLocatario, const QString& dataContrato,
-                          const QString& inicioLocacao, const QString& terminoLocacao,
-                          const QString& valorLocacao);
-bool ValidaCessaoAnexo28(const QString& idCessao, const QString& bimReferencia,
-                         const QString& processoOrigem, const QString& cnpjCedente,
-                         const QString& orgaoCedente, const QString& inicioCessao,
-                         const QString& terminoCessao);
+bool ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo);
+bool ValidaAquisicaoAnexo28(const AquisicaoAnexo28& aquisicao);
+bool ValidaLocacaoAnexo28(const LocacaoAnexo28& locacao);
+bool ValidaCessaoAnexo28(const CessaoAnexo28& cessao);

@@ -49,25 +49,75 @@ void veiculo(int id, int idOrigem, const QString& bim, int situacao, const QStri
                     {id, idOrigem, bim, situacao, QStringLiteral("P-%1").arg(idOrigem), placa});
 }
 
-// A vehicle whose every field passes, with one field changed.
-QStringList veiculoValido(int campo = -1, const QString& valor = {})
+QDate d(int dia, int mes, int ano = 2016)
 {
-    QStringList v = {QStringLiteral("1"),           QStringLiteral("2"),
-                     QStringLiteral("201603"),      QStringLiteral("1"),
-                     QStringLiteral("0012"),        QStringLiteral("1"),
-                     QStringLiteral("2"),           QStringLiteral("3"),
-                     QStringLiteral("2014"),        QStringLiteral("ABC1234"),
-                     QStringLiteral("00123456789"), QStringLiteral("1"),
-                     QStringLiteral("50"),          QStringLiteral("2")};
-    if (campo >= 0) v[campo] = valor;
+    return QDate(ano, mes, dia);
+}
+
+Moeda reais(qint64 centavos)
+{
+    return Moeda::deCentavos(centavos);
+}
+
+// A vehicle whose every field passes.
+VeiculoAnexo28 veiculoValido()
+{
+    return {.id = 1,
+            .idOrigem = 2,
+            .bimReferencia = QStringLiteral("201603"),
+            .situacao = 1,
+            .processoOrigem = QStringLiteral("0012"),
+            .idEspecie = 1,
+            .idTipo = 2,
+            .idMarcaModelo = 3,
+            .anoFabricacao = QStringLiteral("2014"),
+            .placa = QStringLiteral("ABC1234"),
+            .renavam = QStringLiteral("00123456789"),
+            .idCombustivel = 1,
+            .tanque = 50,
+            .idCategoria = 2};
+}
+
+// The same with its year of manufacture changed.
+VeiculoAnexo28 veiculoComAno(const QString& ano)
+{
+    VeiculoAnexo28 v = veiculoValido();
+    v.anoFabricacao = ano;
     return v;
 }
 
-bool chamaValidaVeiculo(const QStringList& v)
-{
-    return ValidaVeiculoAnexo28(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                                v[11], v[12], v[13]);
-}
+const AquisicaoAnexo28 AquisicaoValida{.id = 1,
+                                       .bimReferencia = QStringLiteral("201603"),
+                                       .processoOrigem = QStringLiteral("12/2016"),
+                                       .cnpj = CnpjValido,
+                                       .nomeContratado = QStringLiteral("Revenda"),
+                                       .dataAquisicao = QDate(2016, 3, 5),
+                                       .valorAquisicao = Moeda()};
+const LocacaoAnexo28 LocacaoValida{.id = 1,
+                                   .bimReferencia = QStringLiteral("201603"),
+                                   .processoOrigem = QStringLiteral("L-1"),
+                                   .cnpj = CpfValido,
+                                   .nomeLocatario = QStringLiteral("Locadora"),
+                                   .dataContrato = QDate(2016, 2, 1),
+                                   .inicioLocacao = QDate(2016, 2, 2),
+                                   .terminoLocacao = QDate(2016, 12, 31),
+                                   .valorLocacao = Moeda::deCentavos(100)};
+const CessaoAnexo28 CessaoValida{.id = 1,
+                                 .bimReferencia = QStringLiteral("201603"),
+                                 .processoOrigem = QStringLiteral("C-1"),
+                                 .cnpjCedente = QStringLiteral("529.982.247-25"),
+                                 .orgaoCedente = QStringLiteral("Cedente"),
+                                 .inicioCessao = QDate(2016, 2, 1),
+                                 .terminoCessao = QDate(2016, 12, 31)};
+
+} // namespace
+
+Q_DECLARE_METATYPE(VeiculoAnexo28)
+Q_DECLARE_METATYPE(AquisicaoAnexo28)
+Q_DECLARE_METATYPE(LocacaoAnexo28)
+Q_DECLARE_METATYPE(CessaoAnexo28)
+
+namespace {
 
 } // namespace
 
@@ -92,22 +142,17 @@ private Q_SLOTS:
 
     void insereConverteDatasEValores()
     {
-        QVERIFY(InsereAquisicao(QStringLiteral("7"), QStringLiteral("201603"),
-                                QStringLiteral("0012/2016"), CnpjValido,
-                                QStringLiteral("Revenda Ltda"), QStringLiteral("05/03/2016"),
-                                QStringLiteral("2.580,75")));
-        QVERIFY(InsereLocacao(QStringLiteral("7"), QStringLiteral("201603"), QStringLiteral("L-1"),
-                              CpfValido, QStringLiteral("Locadora"), QStringLiteral("01/02/2016"),
-                              QStringLiteral("02/02/2016"), QStringLiteral("31/12/2016"),
-                              QStringLiteral("0,01")));
-        QVERIFY(InsereCessao(QStringLiteral("7"), QStringLiteral("201603"), QStringLiteral("C-1"),
-                             QStringLiteral("11.222.333/0001-81"), QStringLiteral("Cedente"),
-                             QStringLiteral("01/01/2016"), QString()));
-        QVERIFY(InsereVeiculo(QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("201603"),
-                              QStringLiteral("2"), QStringLiteral("L-1"), QStringLiteral("1"),
-                              QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("2014"),
-                              QStringLiteral("ABC1234"), QStringLiteral("00123456789"),
-                              QStringLiteral("4"), QStringLiteral("55,5"), QStringLiteral("5")));
+        QVERIFY(InsereAquisicao({7, QStringLiteral("201603"), QStringLiteral("0012/2016"),
+                                 CnpjValido, QStringLiteral("Revenda Ltda"), d(5, 3),
+                                 reais(258075)}));
+        QVERIFY(InsereLocacao({7, QStringLiteral("201603"), QStringLiteral("L-1"), CpfValido,
+                               QStringLiteral("Locadora"), d(1, 2), d(2, 2), d(31, 12), reais(1)}));
+        QVERIFY(InsereCessao({7, QStringLiteral("201603"), QStringLiteral("C-1"),
+                              QStringLiteral("11.222.333/0001-81"), QStringLiteral("Cedente"),
+                              d(1, 1), QDate()}));
+        QVERIFY(InsereVeiculo({3, 7, QStringLiteral("201603"), 2, QStringLiteral("L-1"), 1, 2, 3,
+                               QStringLiteral("2014"), QStringLiteral("ABC1234"),
+                               QStringLiteral("00123456789"), 4, 55.5, 5}));
         QCOMPARE(m_caixas->caixas.size(), 0);
 
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")),
@@ -137,80 +182,70 @@ private Q_SLOTS:
         cessao(4, QStringLiteral("201602"), QStringLiteral("C-4"));
         veiculo(9, 7, QStringLiteral("201602"), 1, QStringLiteral("AAA1111"));
 
-        QVERIFY(AtualizaAquisicao(QStringLiteral(" 7 "), QStringLiteral("201603"),
-                                  QStringLiteral("OUTRO"), CpfValido, QStringLiteral("Novo Nome"),
-                                  QStringLiteral("01/03/2016"), QStringLiteral("1.000,00")));
+        QVERIFY(AtualizaAquisicao({7, QStringLiteral("201603"), QStringLiteral("OUTRO"), CpfValido,
+                                   QStringLiteral("Novo Nome"), d(1, 3), reais(100000)}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")),
                  (QVariantList{7, QStringLiteral("201602"), QStringLiteral("A-7"), CpfValido,
                                QStringLiteral("Novo Nome"), QStringLiteral("2016-03-01 00:00:00"),
                                qint64(10000000)}));
 
         // The ceding party's number is written like the other kinds' parties.
-        QVERIFY(AtualizaCessao(QStringLiteral("4"), QStringLiteral("201603"),
-                               QStringLiteral("OUTRO"), CpfValido, QStringLiteral("Nova Cedente"),
-                               QStringLiteral("02/01/2016"), QStringLiteral("30/06/2016")));
+        QVERIFY(AtualizaCessao({4, QStringLiteral("201603"), QStringLiteral("OUTRO"), CpfValido,
+                                QStringLiteral("Nova Cedente"), d(2, 1), d(30, 6)}));
         QCOMPARE(
             linha(QStringLiteral("SELECT * FROM tabAnexo28Cessao")),
             (QVariantList{4, QStringLiteral("201602"), QStringLiteral("C-4"), CpfValido,
                           QStringLiteral("Nova Cedente"), QStringLiteral("2016-01-02 00:00:00"),
                           QStringLiteral("2016-06-30 00:00:00")}));
 
-        QVERIFY(AtualizaVeiculo(QStringLiteral("9"), QStringLiteral("99"), QStringLiteral("201603"),
-                                QStringLiteral("3"), QStringLiteral("OUTRO"), QStringLiteral("5"),
-                                QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("2015"),
-                                QStringLiteral("BBB2222"), QStringLiteral("999"),
-                                QStringLiteral("8"), QStringLiteral("40"), QStringLiteral("9")));
+        QVERIFY(AtualizaVeiculo({9, 99, QStringLiteral("201603"), 3, QStringLiteral("OUTRO"), 5, 6,
+                                 7, QStringLiteral("2015"), QStringLiteral("BBB2222"),
+                                 QStringLiteral("999"), 8, 40, 9}));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo28Veiculo")),
                  (QVariantList{9, 7, QStringLiteral("201602"), 1, QStringLiteral("P-7"), 5, 6, 7,
                                QStringLiteral("2015"), QStringLiteral("BBB2222"),
                                QStringLiteral("999"), 8, 40.0, 9}));
 
         // An id that no longer exists: nothing changes, and that is no failure.
-        QVERIFY(AtualizaLocacao(QStringLiteral("55"), QString(), QString(), CpfValido,
-                                QStringLiteral("X"), QStringLiteral("01/01/2016"),
-                                QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016"),
-                                QStringLiteral("1,00")));
-        QVERIFY(ExcluiVeiculo(QStringLiteral("55")));
+        QVERIFY(AtualizaLocacao({55, QString(), QString(), CpfValido, QStringLiteral("X"), d(1, 1),
+                                 d(1, 1), d(1, 1), reais(100)}));
+        QVERIFY(ExcluiVeiculo(55));
         QCOMPARE(conta(QStringLiteral("tabAnexo28Locacao")), 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo28Veiculo")), 1);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
-    void valorQueAColunaNaoAceitaRecusaALinha_data()
+    void linhaSemIdERecusada_data()
     {
         QTest::addColumn<Rotina>("rotina");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("valor de letras") << Rotina([] {
-            return InsereAquisicao(QStringLiteral("1"), QStringLiteral("201603"),
-                                   QStringLiteral("A"), CnpjValido, QStringLiteral("N"),
-                                   QStringLiteral("01/01/2016"), QStringLiteral("abc"));
+        QTest::newRow("aquisição sem id") << Rotina([] {
+            AquisicaoAnexo28 a = AquisicaoValida;
+            a.id = 0;
+            return InsereAquisicao(a);
         }) << QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados.");
-        QTest::newRow("31 de fevereiro") << Rotina([] {
-            return InsereLocacao(QStringLiteral("1"), QStringLiteral("201603"), QStringLiteral("L"),
-                                 CpfValido, QStringLiteral("N"), QStringLiteral("31/02/2016"),
-                                 QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016"),
-                                 QStringLiteral("1,00"));
-        }) << QStringLiteral("Erro ao tentar Inserir Dados da Locação no Banco de Dados.");
-        QTest::newRow("id vazio") << Rotina([] {
-            return InsereCessao(QString(), QStringLiteral("201603"), QStringLiteral("C"), CpfValido,
-                                QStringLiteral("N"), QStringLiteral("01/01/2016"),
-                                QStringLiteral("01/01/2016"));
+        QTest::newRow("cessão sem id") << Rotina([] {
+            CessaoAnexo28 c = CessaoValida;
+            c.id = 0;
+            return InsereCessao(c);
         }) << QStringLiteral("Erro ao tentar Inserir Dados da Cessão no Banco de Dados.");
-        QTest::newRow("situação vazia") << Rotina([] {
-            return InsereVeiculo(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("201603"),
-                                 QString(), QStringLiteral("P"), QStringLiteral("1"),
-                                 QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2014"),
-                                 QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("1"),
-                                 QStringLiteral("50"), QStringLiteral("1"));
+        QTest::newRow("veículo sem situação") << Rotina([] {
+            VeiculoAnexo28 v = veiculoValido();
+            v.situacao = 0;
+            return InsereVeiculo(v);
         }) << QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
-        QTest::newRow("id de atualização com letras") << Rotina([] {
-            return AtualizaVeiculo(QStringLiteral("x"), {}, {}, {}, {}, QStringLiteral("1"),
-                                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2014"),
-                                   QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("1"),
-                                   QStringLiteral("50"), QStringLiteral("1"));
+        QTest::newRow("veículo sem origem") << Rotina([] {
+            VeiculoAnexo28 v = veiculoValido();
+            v.idOrigem = 0;
+            return InsereVeiculo(v);
+        }) << QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
+        QTest::newRow("atualização sem id") << Rotina([] {
+            VeiculoAnexo28 v = veiculoValido();
+            v.id = 0;
+            return AtualizaVeiculo(v);
         }) << QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados.");
     }
-    void valorQueAColunaNaoAceitaRecusaALinha()
+    void linhaSemIdERecusada()
     {
         QFETCH(Rotina, rotina);
         QFETCH(QString, texto);
@@ -231,9 +266,7 @@ private Q_SLOTS:
     void idRepetidoERecusado()
     {
         aquisicao(1, QStringLiteral("201601"), QStringLiteral("A-1"));
-        QVERIFY(!InsereAquisicao(QStringLiteral("1"), QStringLiteral("201603"), QStringLiteral("A"),
-                                 CnpjValido, QStringLiteral("N"), QStringLiteral("01/01/2016"),
-                                 QStringLiteral("1,00")));
+        QVERIFY(!InsereAquisicao(AquisicaoValida));
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados."));
         QCOMPARE(linha(QStringLiteral("SELECT BimReferencia FROM tabAnexo28Aquisicao")),
@@ -276,13 +309,13 @@ private Q_SLOTS:
         bool r = false;
         switch (situacaoOrigem) {
         case 1:
-            r = ExcluiAquisicao(QStringLiteral("7"));
+            r = ExcluiAquisicao(7);
             break;
         case 2:
-            r = ExcluiLocacao(QStringLiteral("7"));
+            r = ExcluiLocacao(7);
             break;
         default:
-            r = ExcluiCessao(QStringLiteral("7"));
+            r = ExcluiCessao(7);
             break;
         }
         QCOMPARE(r, excluida);
@@ -300,11 +333,11 @@ private Q_SLOTS:
     {
         aquisicao(7, QStringLiteral("201603"), QStringLiteral("A-7"));
         veiculo(1, 7, QStringLiteral("201603"), 1, QStringLiteral("ABC1234"));
-        QVERIFY(ExcluiVeiculo(QStringLiteral("1")));
+        QVERIFY(ExcluiVeiculo(1));
         QCOMPARE(conta(QStringLiteral("tabAnexo28Veiculo")), 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo28Aquisicao")), 1);
         // Without vehicles the origin can go.
-        QVERIFY(ExcluiAquisicao(QStringLiteral("7")));
+        QVERIFY(ExcluiAquisicao(7));
         QCOMPARE(conta(QStringLiteral("tabAnexo28Aquisicao")), 0);
     }
 
@@ -319,45 +352,43 @@ private Q_SLOTS:
         const QString ve = QStringLiteral("tabAnexo28Veiculo");
         auto t = [](const char* s) { return QString::fromUtf8(s); };
         QTest::newRow("InsereAquisicao") << aq << Rotina([] {
-            return InsereAquisicao(QStringLiteral("1"), {}, {}, {}, {}, {}, {});
+            return InsereAquisicao({.id = 1});
         }) << t("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("AtualizaAquisicao") << aq << Rotina([] {
-            return AtualizaAquisicao(QStringLiteral("1"), {}, {}, {}, {}, {}, {});
+            return AtualizaAquisicao({.id = 1});
         }) << t("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados.");
         QTest::newRow("ExcluiAquisicao")
-            << aq << Rotina([] { return ExcluiAquisicao(QStringLiteral("1")); })
+            << aq << Rotina([] { return ExcluiAquisicao(1); })
             << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("ExcluiAquisicao sem veículos")
-            << ve << Rotina([] { return ExcluiAquisicao(QStringLiteral("1")); })
+            << ve << Rotina([] { return ExcluiAquisicao(1); })
             << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("InsereLocacao") << lo << Rotina([] {
-            return InsereLocacao(QStringLiteral("1"), {}, {}, {}, {}, {}, {}, {}, {});
+            return InsereLocacao({.id = 1});
         }) << t("Erro ao tentar Inserir Dados da Locação no Banco de Dados.");
         QTest::newRow("AtualizaLocacao") << lo << Rotina([] {
-            return AtualizaLocacao(QStringLiteral("1"), {}, {}, {}, {}, {}, {}, {}, {});
+            return AtualizaLocacao({.id = 1});
         }) << t("Erro ao tentar Atualizar Dados da Locação no Banco de Dados.");
         QTest::newRow("ExcluiLocacao")
-            << lo << Rotina([] { return ExcluiLocacao(QStringLiteral("1")); })
+            << lo << Rotina([] { return ExcluiLocacao(1); })
             << t("Erro ao tentar Delete Dados da Locação no Banco de Dados.");
         QTest::newRow("InsereCessao") << ce << Rotina([] {
-            return InsereCessao(QStringLiteral("1"), {}, {}, {}, {}, {}, {});
+            return InsereCessao({.id = 1});
         }) << t("Erro ao tentar Inserir Dados da Cessão no Banco de Dados.");
         QTest::newRow("AtualizaCessao") << ce << Rotina([] {
-            return AtualizaCessao(QStringLiteral("1"), {}, {}, {}, {}, {}, {});
+            return AtualizaCessao({.id = 1});
         }) << t("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados.");
         QTest::newRow("ExcluiCessao")
-            << ce << Rotina([] { return ExcluiCessao(QStringLiteral("1")); })
+            << ce << Rotina([] { return ExcluiCessao(1); })
             << t("Erro ao tentar Excluir Dados da Cessão no Banco de Dados.");
         QTest::newRow("InsereVeiculo") << ve << Rotina([] {
-            const QString u = QStringLiteral("1");
-            return InsereVeiculo(u, u, u, u, u, u, u, u, u, u, u, u, u, u);
+            return InsereVeiculo(veiculoValido());
         }) << t("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
         QTest::newRow("AtualizaVeiculo") << ve << Rotina([] {
-            const QString u = QStringLiteral("1");
-            return AtualizaVeiculo(u, u, u, u, u, u, u, u, u, u, u, u, u, u);
+            return AtualizaVeiculo(veiculoValido());
         }) << t("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados.");
         QTest::newRow("ExcluiVeiculo")
-            << ve << Rotina([] { return ExcluiVeiculo(QStringLiteral("1")); })
+            << ve << Rotina([] { return ExcluiVeiculo(1); })
             << t("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.");
     }
     void falhaDoBancoMostraOTextoDaRotina()
@@ -559,8 +590,7 @@ private Q_SLOTS:
         veiculo(1, 4, QStringLiteral("201602"), 1, QStringLiteral("AAA0001"));
         veiculo(2, 4, QStringLiteral("201602"), 2, QStringLiteral("AAA0002"));
         veiculo(3, 4, QStringLiteral("201603"), 1, QStringLiteral("AAA0003"));
-        auto c = LocalizaVeiculosOrigem(QStringLiteral("4"), QStringLiteral("201602"),
-                                        QStringLiteral("1"));
+        auto c = LocalizaVeiculosOrigem(4, QStringLiteral("201602"), 1);
         QVERIFY(c);
         QCOMPARE(c->quantidade(), 1);
         QCOMPARE(c->colunas(), 14);
@@ -568,8 +598,7 @@ private Q_SLOTS:
 
         {
             TabelaAusente fora(QStringLiteral("tabAnexo28Veiculo"));
-            c = LocalizaVeiculosOrigem(QStringLiteral("4"), QStringLiteral("201602"),
-                                       QStringLiteral("1"));
+            c = LocalizaVeiculosOrigem(4, QStringLiteral("201602"), 1);
         }
         QVERIFY(!c);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
@@ -581,76 +610,75 @@ private Q_SLOTS:
 
     void validaVeiculo_data()
     {
-        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<VeiculoAnexo28>("veiculo");
         QTest::addColumn<bool>("valido");
         QTest::addColumn<QString>("mensagem");
         const QString ano = QString::number(QDate::currentDate().year() + 1);
-        QTest::newRow("tudo certo") << veiculoValido() << true << "";
-        QTest::newRow("id zero com brancos")
-            << veiculoValido(0, QStringLiteral(" 0 ")) << false
-            << Cabecalho + QStringLiteral(" Código de Identificação (id) do Veículo.") + CR;
-        QTest::newRow("id vazio")
-            << veiculoValido(0, QString()) << false
-            << Cabecalho + QStringLiteral(" Código de Identificação (id) do Veículo.") + CR;
-        QTest::newRow("id de letras") << veiculoValido(1, QStringLiteral("a1")) << false
-                                      << Cabecalho +
-                                             QStringLiteral(" Código de Identificação (id) da "
-                                                            "Origem.") +
-                                             CR;
-        QTest::newRow("id 00 e id negativo passam") << [] {
-            QStringList v = veiculoValido(0, QStringLiteral("00"));
-            v[11] = QStringLiteral("-3");
+        const auto com = [](auto mudanca) {
+            VeiculoAnexo28 v = veiculoValido();
+            mudanca(v);
             return v;
-        }() << true << "";
-        QTest::newRow("ano 0000") << veiculoValido(8, QStringLiteral("0000")) << false
+        };
+        QTest::newRow("tudo certo") << veiculoValido() << true << "";
+        QTest::newRow("sem id") << com([](VeiculoAnexo28& v) { v.id = 0; }) << false
+                                << Cabecalho +
+                                       QStringLiteral(" Código de Identificação (id) do Veículo.") +
+                                       CR;
+        QTest::newRow("sem origem") << com([](VeiculoAnexo28& v) { v.idOrigem = 0; }) << false
+                                    << Cabecalho +
+                                           QStringLiteral(" Código de Identificação (id) da "
+                                                          "Origem.") +
+                                           CR;
+        QTest::newRow("id negativo passa")
+            << com([](VeiculoAnexo28& v) { v.idCombustivel = -3; }) << true << "";
+        QTest::newRow("ano 0000") << veiculoComAno(QStringLiteral("0000")) << false
                                   << Cabecalho +
                                          QStringLiteral(" Ano da Fabricação do Veículo '0000' "
                                                         "inválido. Veículo Placa: ABC1234");
         QTest::newRow("ano negativo")
-            << veiculoValido(8, QStringLiteral("-5")) << false
+            << veiculoComAno(QStringLiteral("-5")) << false
             << Cabecalho + QStringLiteral(" Ano da Fabricação do Veículo '0000' "
                                           "inválido. Veículo Placa: ABC1234");
         // The year is rounded as a whole number, halves to even: 0,5 is 0 and 1,5 is 2.
         QTest::newRow("ano 0,5")
-            << veiculoValido(8, QStringLiteral("0,5")) << false
+            << veiculoComAno(QStringLiteral("0,5")) << false
             << Cabecalho + QStringLiteral(" Ano da Fabricação do Veículo '0000' inválido. Veículo "
                                           "Placa: ABC1234");
-        QTest::newRow("ano 1,5") << veiculoValido(8, QStringLiteral("1,5")) << true << "";
+        QTest::newRow("ano 1,5") << veiculoComAno(QStringLiteral("1,5")) << true << "";
         QTest::newRow("ano futuro")
-            << veiculoValido(8, ano) << false
+            << veiculoComAno(ano) << false
             << Cabecalho + QStringLiteral(" Ano da Fabricação do Veículo maior que "
                                           "o atual. Veículo Placa: ABC1234");
         QTest::newRow("ano com letra")
-            << veiculoValido(8, QStringLiteral("20l4")) << false
+            << veiculoComAno(QStringLiteral("20l4")) << false
             << Cabecalho + QStringLiteral(" Ano da Fabricação do Veículo possui "
                                           "formato inválido. Deve conter apenas "
                                           "valores numéricos. Veículo Placa: "
                                           "ABC1234");
         QTest::newRow("sem ano e sem placa")
-            <<
-            [] {
-                QStringList v = veiculoValido(8, QStringLiteral("  "));
-                v[9] = QString();
-                return v;
-            }()
+            << com([](VeiculoAnexo28& v) {
+                   v.anoFabricacao = QStringLiteral("  ");
+                   v.placa = QString();
+               })
             << false
             << Cabecalho +
                    QStringLiteral(" Ano da Fabricação do Veículo. Placa: *Placa do Veículo.") + CR;
         QTest::newRow("sem ano, seguido do renavam")
-            <<
-            [] {
-                QStringList v = veiculoValido(8, QString());
-                v[10] = QStringLiteral(" ");
-                return v;
-            }()
+            << com([](VeiculoAnexo28& v) {
+                   v.anoFabricacao = QString();
+                   v.renavam = QStringLiteral(" ");
+               })
             << false
             << Cabecalho +
                    QStringLiteral(" Ano da Fabricação do Veículo. Placa: ABC1234*Renavam do "
                                   "Veículo.") +
                    CR;
-        QStringList tudo(14);
+        QTest::newRow("tanque zero") << com([](VeiculoAnexo28& v) { v.tanque = 0; }) << false
+                                     << Cabecalho +
+                                            QStringLiteral("*Capacidade do Tanque do Veículo.") +
+                                            CR;
         QTest::newRow("tudo vazio")
-            << tudo << false
+            << VeiculoAnexo28{} << false
             << Cabecalho + QStringLiteral(" Código de Identificação (id) do Veículo.") + CR +
                    QStringLiteral(" Código de Identificação (id) da Origem.") + CR +
                    QStringLiteral(" Bimestre de referência.") + CR +
@@ -668,10 +696,10 @@ private Q_SLOTS:
     }
     void validaVeiculo()
     {
-        QFETCH(QStringList, valores);
+        QFETCH(VeiculoAnexo28, veiculo);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(chamaValidaVeiculo(valores), valido);
+        QCOMPARE(ValidaVeiculoAnexo28(veiculo), valido);
         QCOMPARE(Estado().MensagemValidacao, mensagem);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
@@ -680,9 +708,9 @@ private Q_SLOTS:
     {
         // A year beyond a 16-bit number ends the check on its own error: the items
         // gathered so far stay, without the heading, and the answer is not valid.
-        QStringList v = veiculoValido(8, QStringLiteral("40000"));
-        v[0] = QStringLiteral("0");
-        QVERIFY(!chamaValidaVeiculo(v));
+        VeiculoAnexo28 v = veiculoComAno(QStringLiteral("40000"));
+        v.id = 0;
+        QVERIFY(!ValidaVeiculoAnexo28(v));
         QCOMPARE(Estado().MensagemValidacao,
                  QStringLiteral(" Código de Identificação (id) do Veículo.") + CR);
         QCOMPARE(m_caixas->caixas.size(), 1);
@@ -692,31 +720,27 @@ private Q_SLOTS:
 
     void validaAquisicao_data()
     {
-        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<AquisicaoAnexo28>("aquisicao");
         QTest::addColumn<bool>("valido");
         QTest::addColumn<QString>("mensagem");
-        const QStringList ok = {QStringLiteral("1"),       QStringLiteral("201603"),
-                                QStringLiteral("12/2016"), CnpjValido,
-                                QStringLiteral("Revenda"), QStringLiteral("05/03/2016"),
-                                QStringLiteral("abc")};
-        auto com = [&](int i, const QString& v) {
-            QStringList r = ok;
-            r[i] = v;
-            return r;
+        const auto cnpj = [](const QString& numero) {
+            AquisicaoAnexo28 a = AquisicaoValida;
+            a.cnpj = numero;
+            return a;
         };
-        QTest::newRow("tudo certo, valor não examinado") << ok << true << "";
-        QTest::newRow("CPF com pontos") << com(3, QStringLiteral("529.982.247-25")) << true << "";
-        QTest::newRow("CNPJ com pontos")
-            << com(3, QStringLiteral("11.222.333/0001-81")) << true << "";
+        QTest::newRow("tudo certo, valor zero") << AquisicaoValida << true << "";
+        QTest::newRow("CPF com pontos") << cnpj(QStringLiteral("529.982.247-25")) << true << "";
+        QTest::newRow("CNPJ com pontos") << cnpj(QStringLiteral("11.222.333/0001-81")) << true
+                                         << "";
         QTest::newRow("CPF inválido")
-            << com(3, CpfInvalido) << false
+            << cnpj(CpfInvalido) << false
             << Cabecalho + QStringLiteral("*Número do CPF inválido. Cessão de processo : 12/2016");
         QTest::newRow("CNPJ inválido seguido do nome")
             <<
             [&] {
-                QStringList r = com(3, QStringLiteral("11.222.333/0001-80"));
-                r[4] = QString();
-                return r;
+                AquisicaoAnexo28 a = cnpj(QStringLiteral("11.222.333/0001-80"));
+                a.nomeContratado = QString();
+                return a;
             }()
             << false
             << Cabecalho +
@@ -724,14 +748,19 @@ private Q_SLOTS:
                                   "Contratado.") +
                    CR;
         QTest::newRow("12 dígitos não são julgados")
-            << com(3, QStringLiteral("123456789012")) << true << "";
-        QTest::newRow("sem número") << com(3, QStringLiteral("  ")) << false
+            << cnpj(QStringLiteral("123456789012")) << true << "";
+        QTest::newRow("sem número") << cnpj(QStringLiteral("  ")) << false
                                     << Cabecalho + QStringLiteral("*Número do CNPJ ou CPF.") + CR;
-        QTest::newRow("31 de fevereiro")
-            << com(5, QStringLiteral("31/02/2016")) << false
-            << Cabecalho + QStringLiteral("*Data do Contrato de Aquisição.") + CR;
+        QTest::newRow("sem data")
+            <<
+            [] {
+                AquisicaoAnexo28 a = AquisicaoValida;
+                a.dataAquisicao = QDate();
+                return a;
+            }()
+            << false << Cabecalho + QStringLiteral("*Data do Contrato de Aquisição.") + CR;
         QTest::newRow("tudo vazio")
-            << QStringList(7) << false
+            << AquisicaoAnexo28{} << false
             << Cabecalho + QStringLiteral("*Código de Identificação (id) da Aquisição.") + CR +
                    QStringLiteral("*Bimestre de referência.") + CR +
                    QStringLiteral("*Número do Processo de Origem.") + CR +
@@ -742,38 +771,26 @@ private Q_SLOTS:
     }
     void validaAquisicao()
     {
-        QFETCH(QStringList, valores);
+        QFETCH(AquisicaoAnexo28, aquisicao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const QStringList& v = valores;
-        QCOMPARE(ValidaAquisicaoAnexo28(v[0], v[1], v[2], v[3], v[4], v[5], v[6]), valido);
+        QCOMPARE(ValidaAquisicaoAnexo28(aquisicao), valido);
         QCOMPARE(Estado().MensagemValidacao, mensagem);
     }
 
     void validaLocacao_data()
     {
-        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<LocacaoAnexo28>("locacao");
         QTest::addColumn<bool>("valido");
         QTest::addColumn<QString>("mensagem");
-        const QStringList ok = {QStringLiteral("1"),          QStringLiteral("201603"),
-                                QStringLiteral("L-1"),        CpfValido,
-                                QStringLiteral("Locadora"),   QStringLiteral("01/02/2016"),
-                                QStringLiteral("02/02/2016"), QStringLiteral("31/12/2016"),
-                                QStringLiteral("1,00")};
-        auto com = [&](int i, const QString& v) {
-            QStringList r = ok;
-            r[i] = v;
-            return r;
-        };
-        QTest::newRow("tudo certo") << ok << true << "";
-        QTest::newRow("data de brancos")
-            << com(5, QStringLiteral("   ")) << false
-            << Cabecalho + QStringLiteral("*Data do Contrato de Locação.") + CR;
-        QTest::newRow("31 de fevereiro no término")
-            << com(7, QStringLiteral("31/02/2016")) << false
-            << Cabecalho + QStringLiteral("*Data do Término da Locação.") + CR;
+        QTest::newRow("tudo certo") << LocacaoValida << true << "";
+        LocacaoAnexo28 semTermino = LocacaoValida;
+        semTermino.terminoLocacao = QDate();
+        QTest::newRow("sem término") << semTermino << false
+                                     << Cabecalho +
+                                            QStringLiteral("*Data do Término da Locação.") + CR;
         QTest::newRow("tudo vazio")
-            << QStringList(9) << false
+            << LocacaoAnexo28{} << false
             << Cabecalho + QStringLiteral("*Código de Identificação (id) da Locação.") + CR +
                    QStringLiteral("*Bimestre de referência.") + CR +
                    QStringLiteral("*Número do Processo de Origem.") + CR +
@@ -786,35 +803,26 @@ private Q_SLOTS:
     }
     void validaLocacao()
     {
-        QFETCH(QStringList, valores);
+        QFETCH(LocacaoAnexo28, locacao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const QStringList& v = valores;
-        QCOMPARE(ValidaLocacaoAnexo28(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]),
-                 valido);
+        QCOMPARE(ValidaLocacaoAnexo28(locacao), valido);
         QCOMPARE(Estado().MensagemValidacao, mensagem);
     }
 
     void validaCessao_data()
     {
-        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<CessaoAnexo28>("cessao");
         QTest::addColumn<bool>("valido");
         QTest::addColumn<QString>("mensagem");
-        const QStringList ok = {QStringLiteral("1"),         QStringLiteral("201603"),
-                                QStringLiteral("C-1"),       QStringLiteral("529.982.247-25"),
-                                QStringLiteral("Cedente"),   QStringLiteral("01/02/2016"),
-                                QStringLiteral("31/12/2016")};
-        auto com = [&](int i, const QString& v) {
-            QStringList r = ok;
-            r[i] = v;
-            return r;
-        };
-        QTest::newRow("tudo certo") << ok << true << "";
+        QTest::newRow("tudo certo") << CessaoValida << true << "";
+        CessaoAnexo28 cpf = CessaoValida;
+        cpf.cnpjCedente = QStringLiteral("529.982.247-24");
         QTest::newRow("CPF inválido com pontos")
-            << com(3, QStringLiteral("529.982.247-24")) << false
+            << cpf << false
             << Cabecalho + QStringLiteral("*Número do CPF inválido. Cessão de processo : C-1");
         QTest::newRow("tudo vazio")
-            << QStringList(7) << false
+            << CessaoAnexo28{} << false
             << Cabecalho + QStringLiteral("*Código de Identificação (id) da Cessão.") + CR +
                    QStringLiteral("*Bimestre de referência.") + CR +
                    QStringLiteral("*Número do Processo de Origem.") + CR +
@@ -825,11 +833,10 @@ private Q_SLOTS:
     }
     void validaCessao()
     {
-        QFETCH(QStringList, valores);
+        QFETCH(CessaoAnexo28, cessao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const QStringList& v = valores;
-        QCOMPARE(ValidaCessaoAnexo28(v[0], v[1], v[2], v[3], v[4], v[5], v[6]), valido);
+        QCOMPARE(ValidaCessaoAnexo28(cessao), valido);
         QCOMPARE(Estado().MensagemValidacao, mensagem);
     }
 
@@ -837,11 +844,12 @@ private Q_SLOTS:
     {
         // The CNPJ check reads the permitted unit codes; without them the check fails
         // on its own error and does not answer valid.
+        CessaoAnexo28 c = CessaoValida;
+        c.cnpjCedente = CnpjValido;
+        c.orgaoCedente = QString();
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            QVERIFY(!ValidaCessaoAnexo28(
-                QStringLiteral("1"), QStringLiteral("201603"), QStringLiteral("C-1"), CnpjValido,
-                QString(), QStringLiteral("01/02/2016"), QStringLiteral("31/12/2016")));
+            QVERIFY(!ValidaCessaoAnexo28(c));
         }
         QCOMPARE(Estado().MensagemValidacao, QString());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
