@@ -160,6 +160,7 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Sim);
         clica(*k, "cmdImportar");
         QCOMPARE(textos().last(), QStringLiteral("Importação realizada com Sucesso."));
+        captura(*k, QStringLiteral("frmAnexo07_importado"));
         QCOMPARE(orgaos("201603"), (QStringList{QStringLiteral("1:Prefeitura"), QStringLiteral("2:Câmara")}));
         QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridAnexo7"))->texto(1, Col::Orgao), QStringLiteral("Prefeitura"));
         QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridAnexo7RPIntraOrcamentaria"))->quantidadeLinhas(), 0);

@@ -3,6 +3,8 @@
 #include "platform/Ponteiro.h"
 #include "platform/Teclas.h"
 
+#include <QHeaderView>
+
 GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
     : Grade(pai), m_registro(std::move(registro)), m_colunas(colunas), m_exclusao(std::move(exclusao))
@@ -16,6 +18,9 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
         adicionaColuna(g);
     }
     permiteInclusao(true);
+    // The statements' captions are long: they wrap over three lines.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setFixedHeight(fontMetrics().height() * 3 + 10);
 
     connect(this, &Grade::teclaPressionada, this, [](int, EstadoTexto&, int& codigo) {
         if (codigo != 8) BloqueiaApostrofo(codigo);
