@@ -169,6 +169,26 @@ private Q_SLOTS:
                  6);
     }
 
+    void gravacaoQueFalhaMantemOQueFoiDigitado()
+    {
+        banco().executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo07Movimento "
+                                       "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+        auto j = Demonstrativo::abre<frmAnexo07>();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo7"));
+        QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Orgao), QStringLiteral("Prefeitura")));
+        QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPPPagos), QStringLiteral("12,34")));
+        clica(*j, "cmdGravar");
+        QVERIFY(textos().last().startsWith(QStringLiteral("Erro na Inclusão dados no Anexo")));
+        QVERIFY(!j->close());
+        QVERIFY(g->emEdicao());
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::Orgao), QStringLiteral("Prefeitura"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPAPagar), QStringLiteral("-12,34"));
+        banco().executa(QStringLiteral("DROP TRIGGER recusa"));
+        clica(*j, "cmdGravar");
+        QCOMPARE(conta(QStringLiteral("SELECT RPPPagos FROM tabAnexo07Movimento WHERE Orgao = 'Prefeitura'")), 123400);
+        QCOMPARE(g->quantidadeLinhas(), 1);
+    }
+
     void fecharGravaALinhaEmEdicao()
     {
         auto j = Demonstrativo::abre<frmAnexo07>();

@@ -12,8 +12,6 @@ class frmAnexo09 : public QWidget
 public:
     explicit frmAnexo09(QWidget* pai = nullptr);
 
-    GradeRegistro* grade() const { return m_grade; }
-
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
