@@ -92,6 +92,20 @@ private Q_SLOTS:
         QVERIFY(j->isVisible());
     }
 
+    void teclasDosValores()
+    {
+        auto j = Demonstrativo::abre<frmAnexo09>();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        g->setCurrentIndex(indice(*g, Grade::LinhaNova, int(Col::RecValor)));
+        QTest::keyClick(g, Qt::Key_F2);
+        QLineEdit* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("2x5'00.75"));
+        QCOMPARE(editor->text(), QStringLiteral("2500,75"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(g->texto(Grade::LinhaNova, Col::RecValor), QStringLiteral("2.500,75"));
+    }
+
     void excluiComPergunta()
     {
         banco().executa(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201603', 1, 2016, 0, 0, 0, 0)"));
