@@ -55,8 +55,8 @@ QList<LinhaRegistro> RegistroLivre::Lista() const
         sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)")
                    .arg(Identificador(m_def.colunaReferencia), Identificador(m_def.chaveReferencia),
                         Identificador(m_def.tabelaReferencia));
-    sql += QStringLiteral(" ORDER BY %1, Seq")
-               .arg(m_def.ordem.isEmpty() ? QStringLiteral("Seq") : Identificador(m_def.ordem));
+    sql += m_def.ordem.isEmpty() ? QStringLiteral(" ORDER BY Seq")
+                                 : QStringLiteral(" ORDER BY %1, Seq").arg(Identificador(m_def.ordem));
     QList<LinhaRegistro> r;
     for (Consulta c = m_banco.consulta(sql, valoresChave()); !c.eof(); c.proximo()) {
         LinhaRegistro l{c.inteiro(0), {}};
