@@ -1,13 +1,17 @@
 #include "RegistraJanelasDemonstrativos.h"
 
 #include "frmAnexo05.h"
+#include "frmAnexo07.h"
 #include "frmAnexo08.h"
+#include "frmAnexo09.h"
 #include "frmAnexo10.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasDemonstrativos()
 {
     RegistraJanela(QStringLiteral("frmAnexo05"), [](QWidget* p) { return new frmAnexo05(p); });
+    RegistraJanela(QStringLiteral("frmAnexo07"), [](QWidget* p) { return new frmAnexo07(p); });
     RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
+    RegistraJanela(QStringLiteral("frmAnexo09"), [](QWidget* p) { return new frmAnexo09(p); });
     RegistraJanela(QStringLiteral("frmAnexo10"), [](QWidget* p) { return new frmAnexo10(p); });
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RegistroLivre.h"
+
+// Actuarial projection of the body's own pension scheme: one free row per
+// projected year of the open period with its revenue (a), expense (b), result
+// (c) = (a) - (b) and the year's financial balance (d) = (d) of the previous
+// year, as stored in the period, + (c). Rows are numbered within the period.
+namespace Anexo09 {
+
+enum class Col { Bim = 1, Seq, Exercicio, RecValor, DespValor, ResultadoValor, SaldoFinanceiroExercicio };
+
+// Fields: Exercicio (whole number) and the four amounts, in the order of Col.
+DefinicaoRegistro Definicao();
+
+// A row as typed: a null value is a blank cell.
+struct Linha
+{
+    QVariant exercicio; // qint64
+    QVariant receita;   // Moeda
+    QVariant despesa;
+    QVariant resultado;
+    QVariant saldo;
+};
+
+// The result (a) - (b), blank unless both are given; then, when the year is
+// given, the balance: the period's stored balance of the year before plus the
+// result, or the result alone when that year has no row (blank with a blank
+// result). With the year blank the balance stays as it is. Later years are not
+// touched: each takes the chain as stored when its own row is edited.
+void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha);
+// The row check before a row is stored: the blank items, empty when complete.
+QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha);
+
+} // namespace Anexo09

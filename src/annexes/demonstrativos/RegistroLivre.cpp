@@ -1,0 +1,128 @@
+#include "RegistroLivre.h"
+
+#include <QStringList>
+
+RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia)
+    : m_banco(std::move(banco)), m_def(std::move(definicao)), m_bim(std::move(bimReferencia))
+{
+}
+
+QString RegistroLivre::chave() const
+{
+    QStringList partes{QStringLiteral("BimReferencia = ?")};
+    for (const auto& f : m_def.fixas)
+        partes << QStringLiteral("%1 = ?").arg(Identificador(f.first));
+    return partes.join(QStringLiteral(" AND "));
+}
+
+QVariantList RegistroLivre::valoresChave() const
+{
+    QVariantList p{m_bim};
+    for (const auto& f : m_def.fixas)
+        p << f.second;
+    return p;
+}
+
+QVector<QVariant> RegistroLivre::ComoGravados(const QVector<QVariant>& valores) const
+{
+    QVector<QVariant> r;
+    for (int i = 0; i < m_def.campos.size(); ++i) {
+        const TipoValor tipo = m_def.campos.at(i).tipo;
+        QVariant v = ValorNoTipo(tipo, valores.value(i));
+        if (v.isNull() && (tipo == TipoValor::Valor || tipo == TipoValor::Percentual))
+            v = QVariant::fromValue(Moeda());
+        r << v;
+    }
+    return r;
+}
+
+QVariantList RegistroLivre::campos(const QVector<QVariant>& valores) const
+{
+    QVariantList p;
+    for (const QVariant& v : ComoGravados(valores))
+        p << CampoDoValor(v);
+    return p;
+}
+
+QList<LinhaRegistro> RegistroLivre::Lista() const
+{
+    QStringList cols;
+    for (const CampoRegistro& c : m_def.campos)
+        cols << Identificador(c.coluna);
+    QString sql = QStringLiteral("SELECT Seq, %1 FROM %2 WHERE %3")
+                      .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
+    if (!m_def.tabelaReferencia.isEmpty())
+        sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)")
+                   .arg(Identificador(m_def.colunaReferencia), Identificador(m_def.chaveReferencia),
+                        Identificador(m_def.tabelaReferencia));
+    sql += m_def.ordem.isEmpty() ? QStringLiteral(" ORDER BY Seq")
+                                 : QStringLiteral(" ORDER BY %1, Seq").arg(Identificador(m_def.ordem));
+    QList<LinhaRegistro> r;
+    for (Consulta c = m_banco.consulta(sql, valoresChave()); !c.eof(); c.proximo()) {
+        LinhaRegistro l{c.inteiro(0), {}};
+        for (int i = 0; i < m_def.campos.size(); ++i)
+            l.valores << ValorDoCampo(m_def.campos.at(i).tipo, c.valor(i + 1));
+        r << l;
+    }
+    return r;
+}
+
+qint64 RegistroLivre::ProximoSeq() const
+{
+    const QString tabela = Identificador(m_def.tabela);
+    const QVariant maior =
+        m_def.numeroDaTabela
+            ? m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1").arg(tabela))
+            : m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1 WHERE BimReferencia = ?").arg(tabela),
+                              {m_bim});
+    return maior.toLongLong() + 1;
+}
+
+qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
+{
+    QStringList cols{QStringLiteral("BimReferencia")};
+    for (const auto& f : m_def.fixas)
+        cols << Identificador(f.first);
+    cols << QStringLiteral("Seq");
+    for (const CampoRegistro& c : m_def.campos)
+        cols << Identificador(c.coluna);
+    QStringList marcas;
+    for (int i = 0; i < cols.size(); ++i)
+        marcas << QStringLiteral("?");
+    Transacao tr(m_banco);
+    const qint64 seq = ProximoSeq();
+    QVariantList p = valoresChave();
+    p << seq;
+    p << campos(valores);
+    m_banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(Identificador(m_def.tabela), cols.join(QStringLiteral(", ")),
+                             marcas.join(QStringLiteral(", "))),
+                    p);
+    tr.confirma();
+    return seq;
+}
+
+void RegistroLivre::Atualiza(const LinhaRegistro& linha) const
+{
+    QStringList sets;
+    for (const CampoRegistro& c : m_def.campos)
+        sets << QStringLiteral("%1 = ?").arg(Identificador(c.coluna));
+    QVariantList p = campos(linha.valores);
+    p << valoresChave();
+    p << linha.seq;
+    Transacao tr(m_banco);
+    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND Seq = ?")
+                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave()),
+                                     p);
+    if (n < 1) throw ErroBanco(QStringLiteral("A linha não está mais gravada."));
+    tr.confirma();
+}
+
+void RegistroLivre::Exclui(qint64 seq) const
+{
+    QVariantList p = valoresChave();
+    p << seq;
+    Transacao tr(m_banco);
+    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND Seq = ?").arg(Identificador(m_def.tabela), chave()), p);
+    tr.confirma();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/Valores.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// A register of free rows of one period (Annexes 07 and 09): the user types rows
+// one by one and each is stored at once, by one insert, update or delete in its
+// own transaction. A row is found by the period, the fixed columns (Annex 07's
+// power) and its number (Seq).
+struct CampoRegistro
+{
+    QString coluna;
+    TipoValor tipo = TipoValor::Valor;
+};
+
+struct DefinicaoRegistro
+{
+    QString tabela;
+    // Columns every row of this register holds with the same value; part of the key.
+    QList<QPair<QString, QVariant>> fixas;
+    // The columns a row carries besides its number, in the order of its values.
+    QList<CampoRegistro> campos;
+    // A new number: the largest of the whole table plus one (rows copied from
+    // another period keep theirs), or else the largest of the period plus one.
+    bool numeroDaTabela = false;
+    // The column the rows are listed by; empty: by number.
+    QString ordem;
+    // Rows shown only when this column's value stands in the other table's column.
+    QString colunaReferencia;
+    QString tabelaReferencia;
+    QString chaveReferencia;
+};
+
+struct LinhaRegistro
+{
+    qint64 seq = 0;
+    QVector<QVariant> valores; // by DefinicaoRegistro::campos, typed by their kinds
+};
+
+class RegistroLivre
+{
+public:
+    RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia);
+
+    const DefinicaoRegistro& definicao() const { return m_def; }
+    QString bimReferencia() const { return m_bim; }
+
+    QList<LinhaRegistro> Lista() const;
+    qint64 ProximoSeq() const;
+    // Stores a new row under the next number and answers it. An amount left
+    // blank is stored as zero. Throws ErroBanco, having stored nothing.
+    qint64 Inclui(const QVector<QVariant>& valores) const;
+    // Rewrites the row of that number; a row that is no longer stored is an error.
+    void Atualiza(const LinhaRegistro& linha) const;
+    void Exclui(qint64 seq) const;
+    // The values as they are stored and read back: each of its field's kind, a
+    // blank amount as zero (the checks take a missing amount for a fault).
+    QVector<QVariant> ComoGravados(const QVector<QVariant>& valores) const;
+
+private:
+    QString chave() const; // "BimReferencia = ? AND <fixed> = ? ..."
+    QVariantList valoresChave() const;
+    QVariantList campos(const QVector<QVariant>& valores) const;
+
+    Banco m_banco;
+    DefinicaoRegistro m_def;
+    QString m_bim;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class GradeRegistro;
+class QTabWidget;
+
+// Unpaid commitments of the open period, one tab and one free-row grid per
+// power; each committed row is stored at once. The rules are in Anexo07.
+class frmAnexo07 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo07(QWidget* pai = nullptr);
+
+    // The grid of a power (1 to 5).
+    GradeRegistro* grade(int poder) const { return m_grades.value(poder - 1); }
+    void CalculaSaldosRestos(int poder, bool avisa = true);
+    void Gravar();
+    void Excluir();
+    void Importar();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void FormataTabs();
+    bool gravaPendentes();
+
+    QTabWidget* m_abas = nullptr;
+    QList<GradeRegistro*> m_grades;
+};
