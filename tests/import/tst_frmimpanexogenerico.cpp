@@ -102,7 +102,8 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
-                {"tabAnexo10Movimento", "tabAnexo11Movimento"});
+                {"tabAnexo03Campos", "tabAnexo03Movimento", "tabAnexo08Movimento",
+                 "tabAnexo10Movimento", "tabAnexo11Movimento"});
         m_abertos.clear();
     }
 
@@ -200,6 +201,47 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Importação efetuada com sucesso."),
                               TextoJanelaIndisponivel(QStringLiteral("frmAnexo11_mun"))}));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento")), 2);
+    }
+
+    // A refused line: the others are written and the log is offered.
+    void linhaRecusada()
+    {
+        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
+        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
+        escreve({Cabecalho(8), l1, l2, "9"});
+        m_caixas->responde(Resposta::Sim);
+        abre(8, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        });
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos()[0].startsWith(
+            QStringLiteral("Ocorreu um problema na importação, porém alguns registros já "
+                           "foram salvos.\rVerifique o(s) erro(s) no arquivo ")));
+        QCOMPARE(m_abertos.size(), 1);
+        QVERIFY(textos()[0].contains(m_abertos[0]));
+        QCOMPARE(LinhasDoLog(m_abertos[0]).size(), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo08Movimento")), 1);
+    }
+
+    // Amounts that are not numbers: the notice, nothing written, and the file must be chosen again.
+    void valoresNaoNumericos()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Campos (Campo) VALUES ('0001')"));
+        const QByteArray l = QByteArray("1 0001201601").leftJustified(25, ' ');
+        escreve({Cabecalho(3), l + V(100), l + "00000000000x00", "9"});
+        abre(3, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+            QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
+            QCOMPARE(filho<QLabel>(w, "lblNomeArquivo")->text(), QString());
+            QCOMPARE(filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("0"));
+        });
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral(
+                     "O Arquivo selecionado contém dados não numéricos nos campos de Valor.")});
+        QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Erro"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento")), 0);
     }
 
     void indisponivel()
