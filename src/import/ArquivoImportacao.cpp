@@ -74,7 +74,9 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;
     for (const CampoLayout& c : layout) {
-        const QString valor = CortaColunas(linha, c.inicio, c.tamanho);
+        const QString valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
+                                            : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(
+                                                  qMax(0, c.inicio - 1), linha.size())));
         campos.insert(c.nome, c.apara ? valor.trimmed() : valor);
     }
     return campos;
@@ -126,43 +128,74 @@ QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento)
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& imp)
 {
     ArquivoVerificado r;
-    if (ArquivoTemBOM(caminho)) {
-        r.erro = MensagemBOM;
-        return r;
+    const auto recusa = [&r](const QString& aviso) {
+        if (r.erro.isEmpty())
+            r.erro = aviso;
+        r.avisos.append(aviso);
+    };
+    const bool comBOM = ArquivoTemBOM(caminho);
+    if (comBOM) {
+        recusa(MensagemBOM);
+        if (!imp.verificaAposBOM)
+            return r;
     }
     const QByteArray conteudo = LeArquivo(caminho);
     if (conteudo.size() < 160) {
-        r.erro = MensagemArquivoCurto;
+        recusa(MensagemArquivoCurto);
         return r;
     }
     const QList<QByteArrayView> linhas = Linhas(conteudo);
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
     const EstadoExecucao& e = Estado();
+    const QString orgao = CortaColunas(cabecalho, 37, 4);
+    QString erroCabecalho;
     if (CortaColunas(cabecalho, 12, 6) != e.BimReferenciaAtual)
-        r.erro = MensagemPeriodo;
-    else if (CortaColunas(cabecalho, 37, 4) != e.CodigoOrgao)
-        r.erro = MensagemOrgao;
-    else if (CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed() != imp.tag())
-        r.erro = imp.mensagemConteudo;
-    if (!r.erro.isEmpty())
+        erroCabecalho = MensagemPeriodo;
+    else if (orgao != e.CodigoOrgao && !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
+        erroCabecalho = MensagemOrgao;
+    else if (imp.tag && CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed() != imp.tag())
+        erroCabecalho = imp.mensagemConteudo;
+    if (!erroCabecalho.isEmpty()) {
+        recusa(erroCabecalho);
         return r;
-    for (qsizetype i = 1; i < linhas.size(); ++i) {
-        ++r.linhas;
-        if (TipoDe(linhas[i]) == u'9')
-            break;
+    }
+    if (!comBOM) {
+        bool fim = false;
+        bool recusada = false;
+        for (qsizetype i = 1; i < linhas.size() && !fim && !recusada; ++i) {
+            ++r.linhas;
+            if (TipoDe(linhas[i]) == u'9')
+                fim = true;
+            else if (imp.verificaLinhaArquivo) {
+                const QString aviso = imp.verificaLinhaArquivo(linhas[i], r.linhas);
+                recusada = !aviso.isEmpty();
+                if (recusada)
+                    recusa(aviso);
+            }
+        }
+        if (!fim && !recusada && !imp.mensagemSemFinal.isEmpty())
+            recusa(imp.mensagemSemFinal);
+    }
+    if (imp.verificaContagem) {
+        const QString aviso = imp.verificaContagem(r.linhas);
+        if (!aviso.isEmpty())
+            recusa(aviso);
     }
     return r;
 }
 
 bool ExisteMovimento(const ImportadorAnexo& imp)
 {
-    return Estado()
-        .BancoOrgao
-        .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                     .arg(Identificador(imp.movimento.tabela), Identificador(imp.movimento.colunaPeriodo)),
-                 {Estado().BimReferenciaAtual})
-        .isValid();
+    for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
+        if (Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                             .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo)),
+                         {Estado().BimReferenciaAtual})
+                .isValid())
+            return true;
+    return false;
 }
 
 bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
@@ -202,9 +235,12 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         QFile::remove(r.arquivoLog);
         if (!contexto.arquivoAtualizacoes.isEmpty())
             QFile::remove(contexto.arquivoAtualizacoes);
-        if (imp.primeiraTipo1 && TipoDe(linhas.value(1)) != u'1') {
+        const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
+                                  : imp.primeiraTipo1         ? QStringLiteral("1")
+                                                              : QString();
+        if (!primeiras.isEmpty() && !primeiras.contains(TipoDe(linhas.value(1)))) {
             r.situacao = S::Recusada;
-            r.mensagem = imp.mensagemConteudo;
+            r.mensagem = imp.mensagemSemDados.isEmpty() ? imp.mensagemConteudo : imp.mensagemSemDados;
             return r;
         }
         bool fim = false;
@@ -248,6 +284,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         }
         if (!fim)
             throw Erro(QStringLiteral("O arquivo termina sem a linha final."));
+        if (imp.aoConcluir)
+            imp.aoConcluir(contexto);
         if (!r.houveErro && imp.aoConcluirSemErro)
             imp.aoConcluirSemErro();
         t.confirma();

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 
@@ -15,7 +16,8 @@
 // a trailer, the first line beginning with "9". Files are Windows-1252 text;
 // columns are counted from 1 over the bytes of the line.
 
-// One field of a record: start column, width, and whether blanks are cut off.
+// One field of a record: start column, width (0: to the end of the line), and
+// whether blanks are cut off.
 struct CampoLayout
 {
     QString nome;
@@ -71,6 +73,7 @@ struct ContextoLinha
     QString linha;
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
+    QVariantHash marcas; // what the writers leave for the closing hook
 };
 
 // Thrown by a writer that cannot go on: the run stops and takes back what it
@@ -96,28 +99,49 @@ struct ImportadorAnexo
     QString tituloDialogo;          // title of the open-file dialog
     int tagInicio = 2;              // header columns of the tag (trimmed)
     int tagFim = 4;
-    std::function<QString()> tag;   // the expected tag, built from the open period when needed
+    std::function<QString()> tag;   // the expected tag, built from the open period; none: any tag
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
+    QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
     TabelaPeriodo movimento;        // where ExisteMovimento looks
+    QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
     QString prefixoLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
+    QString tiposPrimeira;          // record types the first detail line may have, when not only "1"
+    // Header and count checks of the generic window: a body outside the municipal sphere
+    // may send "D012"; a byte-order mark does not stop the header checks (their notices
+    // follow it); a file without a trailer is refused; a notice per detail line read
+    // (line, count so far) and one for the final count; every file is checked,
+    // whatever its name ends in.
+    bool aceitaD012 = false;
+    bool verificaAposBOM = false;
+    QString mensagemSemFinal;
+    std::function<QString(QByteArrayView linha, int contagem)> verificaLinhaArquivo;
+    std::function<QString(int contagem)> verificaContagem;
+    bool verificaQualquerNome = false;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
     std::function<Layout(QChar tipo)> layout;
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
     std::function<void(const CamposLinha&, QChar tipo, ContextoLinha&)> grava;
+    // Runs at the trailer, inside the same transaction, with or without refused lines.
+    std::function<void(ContextoLinha&)> aoConcluir;
     // Runs after a run without refused lines, inside the same transaction.
     std::function<void()> aoConcluirSemErro;
+    // The window opened in place of the import window after a run that ended well (empty: none).
+    std::function<QString()> janelaAposSucesso;
+    // After an interrupted run the window forgets the file (the user must choose it again).
+    bool esqueceArquivoAoInterromper = false;
 };
 
 // The file checks of the open-file step. erro is empty when the file passed.
 struct ArquivoVerificado
 {
     QString erro;
+    QStringList avisos; // every notice, erro first
     QString cabecalho;
     int linhas = 0; // after the header, the trailer included
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -38,4 +39,12 @@ inline QByteArray BytesDoArquivo(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Removes the logs of earlier runs from a folder ("DF*.LOG", say).
+inline void ApagaLogs(const QString& pasta, const QString& padrao)
+{
+    QDir d(pasta);
+    for (const QString& n : d.entryList({padrao}))
+        d.remove(n);
 }

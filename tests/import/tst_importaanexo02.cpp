@@ -59,12 +59,6 @@ class TesteImportaAnexo02 : public QObject, CorpoTeste
                      .join(u'|');
         return r;
     }
-    static void limpaLogs()
-    {
-        QDir d(Estado().PastaPrograma);
-        for (const QString& n : d.entryList({QStringLiteral("DF*.LOG")}))
-            d.remove(n);
-    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -72,7 +66,7 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"tabDespFuncMovimento"});
-        limpaLogs();
+        ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
     void colunas_data()

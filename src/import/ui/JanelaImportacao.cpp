@@ -4,6 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -87,6 +88,12 @@ JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& no
     connect(m_fechar, &QPushButton::clicked, this, &JanelaImportacao::reject);
 }
 
+void JanelaImportacao::defineImportador(ImportadorAnexo importador)
+{
+    m_imp = std::move(importador);
+    setWindowTitle(m_imp.titulo);
+}
+
 void JanelaImportacao::escolhe()
 {
     m_ok->setEnabled(false);
@@ -100,7 +107,7 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
 {
     m_ok->setEnabled(false);
     m_arquivo->setText(caminho);
-    const QString tipo = caminho.right(3).toLower();
+    const QString tipo = m_imp.verificaQualquerNome ? QStringLiteral("txt") : caminho.right(3).toLower();
     if (tipo == u"mdb") {
         MsgBox(QStringLiteral("A cópia de um banco de dados de versão anterior ainda não está disponível."),
                Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
@@ -117,7 +124,8 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
             m_linhas->setCursorPosition(0); // the tag and period are at the start
         }
         if (!v.erro.isEmpty()) {
-            MsgBox(v.erro, Botoes::Ok, Icone::Informacao, QStringLiteral("Erro"));
+            for (const QString& aviso : v.avisos.isEmpty() ? QStringList{v.erro} : v.avisos)
+                MsgBox(aviso, Botoes::Ok, Icone::Informacao, QStringLiteral("Erro"));
             return;
         }
         m_total->setText(QString::number(v.linhas));
@@ -164,6 +172,14 @@ void JanelaImportacao::importa()
         MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
         return;
     case S::Interrompida:
+        if (m_imp.esqueceArquivoAoInterromper) {
+            m_arquivo->clear();
+            m_linhas->clear();
+            m_total->setText(QStringLiteral("0"));
+            m_parcial->setText(QStringLiteral("0"));
+            m_progresso->setValue(0);
+            m_ok->setEnabled(false);
+        }
         if (r.mensagem.isEmpty())
             QDialog::reject(); // the user chose to stop: the window closes at once
         else if (r.mensagemComoErro)
@@ -197,6 +213,12 @@ void JanelaImportacao::importa()
         return;
     }
     MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);
+    if (const QString janela = m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso() : QString(); !janela.isEmpty()) {
+        // The annex window shows what came in; it opens once this modal window has closed.
+        accept();
+        QMetaObject::invokeMethod(
+            qApp, [janela] { AbreJanela(janela, ModoJanela::Filha); }, Qt::QueuedConnection);
+    }
 }
 
 void JanelaImportacao::reject()

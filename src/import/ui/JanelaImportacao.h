@@ -25,6 +25,9 @@ public:
     using EscolheArquivo = std::function<QString(QWidget* pai, const QString& titulo)>;
     static void DefineEscolhaArquivo(EscolheArquivo escolha);
 
+    // The import the window runs, when it is known only after the window was made.
+    void defineImportador(ImportadorAnexo importador);
+
     // The checks of a chosen file; enables the import button when it passed.
     void abreArquivo(const QString& caminho);
     bool importando() const { return m_importando; }

@@ -1,6 +1,7 @@
 #include "RegistraJanelasImportacao.h"
 
 #include "JanelaImportacao.h"
+#include "frmImpAnexoGenerico.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo02.h"
@@ -17,4 +18,5 @@ void RegistraJanelasImportacao()
     RegistraJanela(QStringLiteral("frmImpAnexo02"), [](QWidget* p) {
         return new JanelaImportacao(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"), p);
     });
+    RegistraJanela(QStringLiteral("frmImpAnexoGenerico"), [](QWidget* p) { return new frmImpAnexoGenerico(p); });
 }

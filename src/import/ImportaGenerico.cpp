@@ -1,0 +1,196 @@
+#include "ImportaGenerico.h"
+
+#include "ImportaGenericoComum.h"
+
+#include "shell/Auxiliares.h"
+#include "shell/Conversoes.h"
+#include "shell/Estado.h"
+
+#include <QRegularExpression>
+
+QString NumeroAnexo(int anexo)
+{
+    return QStringLiteral("%1").arg(anexo, 2, 10, QLatin1Char('0'));
+}
+
+ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
+{
+    const QString nn = NumeroAnexo(anexo);
+    ImportadorAnexo i;
+    i.titulo = QStringLiteral("Importação de dados Anexo ") + nn;
+    i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
+    i.tagInicio = 2;
+    i.tagFim = 11;
+    if (anexo != 13) // contract files carry no tag of their own
+        i.tag = [nn] { return QStringLiteral("A") + nn + u'_' + Estado().BimReferenciaAtual; };
+    i.mensagemConteudo =
+        anexo < 10
+            ? QStringLiteral("O Arquivo selecionado não contém dados do Anexo 0") +
+                  QString::number(anexo) + QStringLiteral(". ")
+            : QStringLiteral("O Arquivo selecionado não contém dados do Anexo ") +
+                  QString::number(anexo) +
+                  QStringLiteral(". Verifique se os dados da primeira linha estão corretos.");
+    i.mensagemSemDados =
+        QStringLiteral("O Arquivo selecionado não contém dados do Anexo") + nn + u'.';
+    i.mensagemSemFinal =
+        QStringLiteral("O Arquivo selecionado contém dados inválidos para o Anexo ") + nn +
+        QStringLiteral(". O arquivo está incompleto ou finalizado incorretamente.");
+    i.colunaSubstituir = 18;
+    for (const QString& t : apagadas)
+        i.apagadas.append({t, QStringLiteral("BimReferencia")});
+    i.movimento = i.apagadas.value(0);
+    i.prefixoLog = QStringLiteral("DF");
+    i.aceitaD012 = true;
+    i.verificaAposBOM = true;
+    i.verificaQualquerNome = true;
+    return i;
+}
+
+CampoLayout Bruto(const QString& nome, int inicio, int tamanho)
+{
+    return {nome, inicio, tamanho, false};
+}
+
+Layout Valores(int inicio, const QStringList& nomes)
+{
+    Layout l;
+    for (const QString& n : nomes) {
+        l.append(Bruto(n, inicio, 14));
+        inicio += 14;
+    }
+    return l;
+}
+
+bool EmBranco(const CamposLinha& campos, const QString& nome)
+{
+    return campos.value(nome).trimmed().isEmpty();
+}
+
+int Aceita(const CamposLinha&, QChar, int, LogImportacao&)
+{
+    return 0;
+}
+
+bool TextoNumerico(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return numero.match(texto.trimmed()).hasMatch();
+}
+
+Moeda ValorRegra(const QString& campo)
+{
+    QString t = campo;
+    if (!TextoNumerico(ConvertePontoDecimal(t)))
+        throw Erro(QStringLiteral("Valor não numérico: '") + campo + u'\'');
+    return ValorImportado(campo);
+}
+
+qint64 NumeroRegra(const QString& campo)
+{
+    bool ok = false;
+    const qint64 n = campo.trimmed().toLongLong(&ok);
+    if (!ok) throw Erro(QStringLiteral("Número inválido: '") + campo + u'\'');
+    return n;
+}
+
+QString TextoMensagem(int codigo)
+{
+    return u' ' + QString::number(codigo) + QStringLiteral(" - ") + RetornaMensagem(codigo);
+}
+
+Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes)
+{
+    Colunas c;
+    for (const QString& n : nomes)
+        c.append({n, QVariant::fromValue(ValorRegra(campos.value(n)))});
+    return c;
+}
+
+namespace {
+
+QString Lista(const Colunas& colunas, const QString& depois, const QString& entre)
+{
+    QStringList partes;
+    for (const ColunaValor& c : colunas)
+        partes << Identificador(c.coluna) + depois;
+    return partes.join(entre);
+}
+
+QVariantList ValoresDe(const Colunas& colunas)
+{
+    QVariantList v;
+    for (const ColunaValor& c : colunas)
+        v << c.valor;
+    return v;
+}
+
+} // namespace
+
+void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
+{
+    const Colunas todas =
+        Colunas{{QStringLiteral("BimReferencia"), Estado().BimReferenciaAtual}} + colunas;
+    Estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(Identificador(tabela), Lista(todas, QString(), QStringLiteral(", ")),
+                 QStringList(todas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+        ValoresDe(todas));
+}
+
+void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
+                   bool atualiza)
+{
+    const Banco banco = Estado().BancoOrgao;
+    const QVariant existente =
+        banco.escalar(QStringLiteral("SELECT rowid FROM %1 WHERE BimReferencia = ? AND %2 LIMIT 1")
+                          .arg(Identificador(tabela),
+                               Lista(chaves, QStringLiteral(" = ?"), QStringLiteral(" AND "))),
+                      QVariantList{Estado().BimReferenciaAtual} + ValoresDe(chaves));
+    if (!existente.isValid()) {
+        InsereDoPeriodo(tabela, chaves + valores);
+        return;
+    }
+    if (valores.isEmpty() || !atualiza) return;
+    banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                      .arg(Identificador(tabela),
+                           Lista(valores, QStringLiteral(" = ?"), QStringLiteral(", "))),
+                  ValoresDe(valores) + QVariantList{existente});
+}
+
+std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
+{
+    switch (anexo) {
+    case 3:
+        return ImportadorGenerico03();
+    case 4:
+        return ImportadorGenerico04();
+    case 5:
+        return ImportadorGenerico05();
+    case 6:
+        return ImportadorGenerico06();
+    case 7:
+        return ImportadorGenerico07();
+    case 8:
+        return ImportadorGenerico08();
+    case 9:
+        return ImportadorGenerico09();
+    case 10:
+        return ImportadorGenerico10();
+    case 11:
+        return ImportadorGenerico11();
+    case 12:
+        return ImportadorGenerico12();
+    case 13:
+        return ImportadorGenerico13();
+    default:
+        return std::nullopt;
+    }
+}
+
+QString TextoImportacaoIndisponivel(int anexo)
+{
+    const QString assunto = anexo == 42 ? QStringLiteral("do Cadastro de Pessoa")
+                                        : QStringLiteral("do Anexo ") + NumeroAnexo(anexo);
+    return QStringLiteral("A importação ") + assunto +
+           QStringLiteral(" ainda não está disponível nesta versão do VADU.");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ArquivoImportacao.h"
+
+#include <optional>
+
+// The generic import window's annexes: each annex number the window is opened
+// with gives its file rules, layout, line checks and writer. Empty for an annex
+// whose import is not part of this version.
+std::optional<ImportadorAnexo> ImportadorGenerico(int anexo);
+// What the window says for an annex whose import is not available.
+QString TextoImportacaoIndisponivel(int anexo);

@@ -1,0 +1,269 @@
+// Annexes 12 and 13 of the generic import: health spending with its three
+// control tables, and contracts with their addenda.
+#include "ImportaGenericoComum.h"
+
+#include "platform/Valores.h"
+#include "shell/Conversoes.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+#include "store/Somas.h"
+
+namespace {
+
+const QStringList Linhas12 = {QStringLiteral("Inicial"),
+                              QStringLiteral("Previsao"),
+                              QStringLiteral("ateoBimestre"),
+                              QStringLiteral("RPNP"),
+                              QStringLiteral("porcentagem"),
+                              QStringLiteral("LiquidadasAteoBimestre"),
+                              QStringLiteral("PercentualLiquidadoAteoBimestre")};
+const QStringList Inscritos12 = {
+    QStringLiteral("Inscritos"), QStringLiteral("CanceladosPrescritos"), QStringLiteral("Pagos"),
+    QStringLiteral("APagar"), QStringLiteral("ParcelaConsideradanoLimite")};
+const QStringList Controle12 = {QStringLiteral("SaldoInicial"), QStringLiteral("DespesaCusteada"),
+                                QStringLiteral("SaldoFinal")};
+const QStringList Tabelas12 = {QStringLiteral("tabAnexo12Movimento"),
+                               QStringLiteral("tabAnexo12RNPInscritosDisponibilidadeCaixa"),
+                               QStringLiteral("tabAnexo12ControleRPNIDisponibilidadeCaixa"),
+                               QStringLiteral("tabAnexo12ControlePercentualMinimo")};
+
+} // namespace
+
+ImportadorAnexo ImportadorGenerico12()
+{
+    ImportadorAnexo i = BaseGenerica(12, Tabelas12);
+    i.tiposPrimeira = QStringLiteral("1234");
+    i.layout = [](QChar tipo) {
+        const Layout campo{Bruto(QStringLiteral("Campo"), 3, 3)};
+        switch (tipo.unicode()) {
+        case u'1':
+            return campo + Valores(12, Linhas12);
+        case u'2':
+            return campo + Valores(12, Inscritos12);
+        case u'3':
+        case u'4':
+            return campo + Valores(12, Controle12);
+        default:
+            return campo;
+        }
+    };
+    i.critica = Aceita;
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        const int n = QStringLiteral("1234").indexOf(tipo);
+        if (n < 0) return; // another record type is passed over
+        const QString campo = c.value(QStringLiteral("Campo"));
+        Colunas valores;
+        if (n > 0) // the control tables carry the label of their line
+            valores.append(
+                {QStringLiteral("Descricao"), RetornaDescricaoLinhaAnexo12(campo, qint16(n + 1))});
+        valores += ValoresRegra(c, n == 0 ? Linhas12 : n == 1 ? Inscritos12 : Controle12);
+        GravaPorChave(Tabelas12[n], {{QStringLiteral("Campo"), NumeroRegra(campo)}}, valores);
+    };
+    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo12"); };
+    return i;
+}
+
+namespace {
+
+std::optional<QDate> Data(const CamposLinha& c, const QString& nome)
+{
+    return LeData(c.value(nome).trimmed());
+}
+
+// A valid date as stored, anything else nothing.
+QVariant DataRegra(const CamposLinha& c, const QString& nome)
+{
+    const std::optional<QDate> d = Data(c, nome);
+    return d ? QVariant(*d) : QVariant();
+}
+
+const QStringList Datas = {QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
+                           QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")};
+
+Layout DatasDe(int inicio)
+{
+    Layout l;
+    for (const QString& n : Datas) {
+        l.append(Bruto(n, inicio, 10));
+        inicio += 10;
+    }
+    return l;
+}
+
+// The contracted person's document: a CPF for document type "0", else a CNPJ.
+QString Documento(const CamposLinha& c)
+{
+    return c.value(c.value(QStringLiteral("TipoDocumento")) == u"0" ? QStringLiteral("CPF")
+                                                                    : QStringLiteral("CNPJ"));
+}
+
+QVariant ContratoDoAditivo(const CamposLinha& c)
+{
+    return Estado().BancoOrgao.escalar(
+        QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE TRIM(NumeroContrato) = ? "
+                       "ORDER BY idContrato LIMIT 1"),
+        {c.value(QStringLiteral("Contrato")).trimmed()});
+}
+
+int CriticaContrato(const CamposLinha& c, const QString& linha, LogImportacao& log)
+{
+    int falhas = 0;
+    const auto falha = [&](const QString& texto) {
+        log.grava(QString(), texto);
+        ++falhas;
+    };
+    if (EmBranco(c, QStringLiteral("NumeroContrato")))
+        falha(linha + QStringLiteral("Informe o Número do Contrato;"));
+    if (EmBranco(c, QStringLiteral("ValorContrato")))
+        falha(linha + QStringLiteral("Informe o Valor do Contrato;"));
+    if (!Data(c, QStringLiteral("InicioVigencia")))
+        falha(linha + QStringLiteral("Informe o Início Da Vigência;"));
+    if (!Data(c, QStringLiteral("TerminoVigencia")))
+        falha(linha + QStringLiteral("Informe o Término Da Vigência;"));
+    // Without a date to compare the checks of the line end here.
+    const std::optional<QDate> assinatura = Data(c, QStringLiteral("DataAssinatura"));
+    if (!assinatura) {
+        falha(linha + QStringLiteral("Informe a Data da Assinatura;"));
+        return falhas;
+    }
+    const QDate minima(1899, 12, 31);
+    if (*assinatura < minima)
+        falha(linha +
+              QStringLiteral("Data da Assinatura inferior a data mínima aceita ('31/12/1899');"));
+    const std::optional<QDate> publicacao = Data(c, QStringLiteral("DataPublicacao"));
+    if (!publicacao) {
+        falha(linha + QStringLiteral("Informe a Data de Publicação;"));
+        return falhas;
+    }
+    if (*publicacao < minima)
+        falha(linha +
+              QStringLiteral("Data da Publicação inferior a data mínima aceita ('31/12/1899');"));
+    const QString recibo = c.value(QStringLiteral("NumeroReciboAnexo38"));
+    if (!recibo.trimmed().isEmpty()) {
+        QString convertido = recibo;
+        if (!TextoNumerico(ConvertePontoDecimal(convertido)))
+            falha(linha + QStringLiteral("Número do Recibo Anexo 38 com valores alfanuméricos."));
+        else if (!ValidaLimiteLong(convertido.trimmed().toDouble()))
+            falha(linha +
+                  QStringLiteral("Número do Recibo Anexo 38 com valor acima do permitido."));
+    }
+    const QString tipo = c.value(QStringLiteral("TipoDocumento"));
+    if (tipo.trimmed().isEmpty()) falha(TextoMensagem(983));
+    if (tipo == u"0") {
+        QString cpf = c.value(QStringLiteral("CPF")).trimmed();
+        if (cpf.size() != 11 || !ValidaCPF(cpf)) falha(TextoMensagem(707));
+    }
+    if (tipo == u"1") {
+        const QString cnpj = c.value(QStringLiteral("CNPJ")).trimmed();
+        QString digitos = cnpj;
+        if (!VerificaUGPermitida(cnpj) &&
+            (cnpj.size() != 14 || cnpj.right(2) != ValidaCNPJ(digitos)))
+            falha(TextoMensagem(981));
+    }
+    const QString documento = Documento(c);
+    if (BuscaIdPessoa(documento.trimmed()).isEmpty())
+        falha(linha + QStringLiteral("Documento ") + documento +
+              QStringLiteral(" não está cadastrado em Pessoa."));
+    return falhas;
+}
+
+int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, LogImportacao& log)
+{
+    int falhas = 0;
+    const auto falha = [&](const QString& texto, const QString& rotulo = QString()) {
+        log.grava(rotulo, texto);
+        ++falhas;
+    };
+    const QString valor = c.value(QStringLiteral("Valor"));
+    if (valor.trimmed().isEmpty()) falha(linha + QStringLiteral("Informe o Valor."));
+    QString convertido = valor;
+    if (!TextoNumerico(ConvertePontoDecimal(convertido)))
+        falha(linha + QStringLiteral("Valor não numérico (") + valor +
+              QStringLiteral("). Favor rever o arquivo de importação. "));
+    if (EmBranco(c, QStringLiteral("NumeroTermo")))
+        falha(linha + QStringLiteral("Informe o Número do Aditivo;"));
+    if (EmBranco(c, QStringLiteral("Objetivo")))
+        falha(linha + QStringLiteral("Informe o Objetivo;"));
+    if (EmBranco(c, QStringLiteral("FundamentoLegal")))
+        falha(linha + QStringLiteral("O Fundamento Legal deve ser Informado Corretamente;"));
+    if (!Estado()
+             .BancoOrgao
+             .escalar(QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE codigo = ?"),
+                      {c.value(QStringLiteral("FundamentoLegal"))})
+             .isValid())
+        falha(linha + QStringLiteral("Base Legal inexistente;"));
+    if (!ContratoDoAditivo(c).isValid())
+        falha(linha.trimmed() + TextoMensagem(970),
+              QStringLiteral("Contratos e Aditivos - Num. Linha : ") +
+                  QString::number(numeroLinha));
+    return falhas;
+}
+
+} // namespace
+
+ImportadorAnexo ImportadorGenerico13()
+{
+    ImportadorAnexo i = BaseGenerica(
+        13, {QStringLiteral("tabAnexo13Contratos"), QStringLiteral("tabAnexo13Aditivos")});
+    i.tiposPrimeira = QStringLiteral("34");
+    i.layout = [](QChar tipo) {
+        if (tipo == u'3')
+            return Layout{Bruto(QStringLiteral("NumeroReciboAnexo38"), 8, 14),
+                          Bruto(QStringLiteral("NumeroProcessoDespesa"), 22, 20),
+                          Bruto(QStringLiteral("NumeroContrato"), 53, 30),
+                          Bruto(QStringLiteral("ValorContrato"), 83, 14)} +
+                   DatasDe(97) +
+                   Layout{Bruto(QStringLiteral("TipoDocumento"), 137, 1),
+                          Bruto(QStringLiteral("CPF"), 141, 11),
+                          Bruto(QStringLiteral("CNPJ"), 138, 14)};
+        if (tipo == u'4')
+            return Layout{Bruto(QStringLiteral("Contrato"), 38, 30),
+                          Bruto(QStringLiteral("NumeroTermo"), 69, 16),
+                          Bruto(QStringLiteral("Objetivo"), 85, 150),
+                          Bruto(QStringLiteral("FundamentoLegal"), 235, 2),
+                          Bruto(QStringLiteral("Valor"), 237, 14)} +
+                   DatasDe(251);
+        return Layout();
+    };
+    i.critica = [](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
+        const QString linha =
+            QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");
+        const int falhas = tipo == u'3'   ? CriticaContrato(c, linha, log)
+                           : tipo == u'4' ? CriticaAditivo(c, numeroLinha, linha, log)
+                                          : 0;
+        return falhas > 0 ? -1 : 0;
+    };
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        Colunas datas;
+        for (const QString& d : Datas)
+            datas.append({d, DataRegra(c, d)});
+        if (tipo == u'3') {
+            const QString processo = c.value(QStringLiteral("NumeroProcessoDespesa"));
+            const QString numero = c.value(QStringLiteral("NumeroContrato"));
+            GravaPorChave(QStringLiteral("tabAnexo13Contratos"),
+                          {{QStringLiteral("NumeroContrato"), numero},
+                           {QStringLiteral("NumeroProcessoDespesa"), processo}},
+                          Colunas{{QStringLiteral("NumeroReciboAnexo38"),
+                                   c.value(QStringLiteral("NumeroReciboAnexo38"))},
+                                  {QStringLiteral("ValorContrato"),
+                                   QVariant::fromValue(
+                                       ValorRegra(c.value(QStringLiteral("ValorContrato"))))}} +
+                              datas +
+                              Colunas{{QStringLiteral("Pessoa_idPessoa"),
+                                       BuscaIdPessoa(Documento(c).trimmed())}});
+        } else if (tipo == u'4') {
+            GravaPorChave(
+                QStringLiteral("tabAnexo13Aditivos"),
+                {{QStringLiteral("NumeroTermo"), c.value(QStringLiteral("NumeroTermo"))},
+                 {QStringLiteral("idContrato"), ContratoDoAditivo(c)}},
+                Colunas{
+                    {QStringLiteral("Objetivo"), c.value(QStringLiteral("Objetivo"))},
+                    {QStringLiteral("FundamentoLegal"), c.value(QStringLiteral("FundamentoLegal"))},
+                    {QStringLiteral("Valor"),
+                     QVariant::fromValue(ValorRegra(c.value(QStringLiteral("Valor"))))}} +
+                    datas);
+        }
+    };
+    return i;
+}

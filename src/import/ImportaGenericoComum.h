@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ArquivoImportacao.h"
+
+#include <QVariant>
+#include <QVector>
+
+// What the generic annex imports share: the header rules and messages of the
+// window, the amount rule, and the writes by key.
+
+// The two-digit annex number ("05").
+QString NumeroAnexo(int anexo);
+// The window's rules for one annex: the tag "Ann_" and the period in columns 2-11
+// (none for Annex 13), the replace flag in column 18, the "D012" body of the
+// state sphere, the notices, the "DF" log; `apagadas` are emptied on a replace
+// and the first of them is where stored data are looked for.
+ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas);
+
+// A field cut as it stands, blanks kept.
+CampoLayout Bruto(const QString& nome, int inicio, int tamanho);
+// Fourteen-character amounts one after another from `inicio`.
+Layout Valores(int inicio, const QStringList& nomes);
+// Whether the field is empty once its blanks are cut off.
+bool EmBranco(const CamposLinha& campos, const QString& nome);
+// The line check of an annex that refuses no line.
+int Aceita(const CamposLinha&, QChar, int, LogImportacao&);
+
+// The amount of a field in hundredths; a field that is not a number (blank
+// included) throws, which ends the run and takes it back.
+Moeda ValorRegra(const QString& campo);
+// A whole number of a key field; anything else throws.
+qint64 NumeroRegra(const QString& campo);
+// Whether the text reads as a number (blanks at both ends allowed).
+bool TextoNumerico(const QString& texto);
+// A numbered message as the log writes it: a blank, the code, " - ", the text.
+QString TextoMensagem(int codigo);
+
+struct ColunaValor
+{
+    QString coluna;
+    QVariant valor;
+};
+using Colunas = QVector<ColunaValor>;
+// The amounts of the named fields, each by the amount rule, into the same-named columns.
+Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
+// Updates the period's row with these keys, or adds it with the period and the keys;
+// without `atualiza` a row already stored is left as it is.
+void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
+                   bool atualiza = true);
+// Adds a row of the period.
+void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
+
+// One annex group each.
+ImportadorAnexo ImportadorGenerico03();
+ImportadorAnexo ImportadorGenerico04();
+ImportadorAnexo ImportadorGenerico05();
+ImportadorAnexo ImportadorGenerico06();
+ImportadorAnexo ImportadorGenerico07();
+ImportadorAnexo ImportadorGenerico08();
+ImportadorAnexo ImportadorGenerico09();
+ImportadorAnexo ImportadorGenerico10();
+ImportadorAnexo ImportadorGenerico11();
+ImportadorAnexo ImportadorGenerico12();
+ImportadorAnexo ImportadorGenerico13();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "JanelaImportacao.h"
+
+// The import window of the annexes without a window of their own. The opener
+// names the annex in the property "Tag" (its number as text) before showing it;
+// an annex whose import this version lacks says so and the window closes.
+class frmImpAnexoGenerico : public JanelaImportacao
+{
+    Q_OBJECT
+
+public:
+    explicit frmImpAnexoGenerico(QWidget* pai = nullptr);
+    int anexo() const { return m_anexo; }
+    bool disponivel() const { return m_disponivel; }
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void defineAnexo(int anexo);
+
+    int m_anexo = 0;
+    bool m_disponivel = false;
+};

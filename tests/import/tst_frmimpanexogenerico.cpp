@@ -1,0 +1,293 @@
+// The generic import window opened as the import menu opens it (the annex in
+// its "Tag"), driven as a user does.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "import/ui/JanelaImportacao.h"
+#include "import/ui/RegistraJanelasImportacao.h"
+#include "import/ui/frmImpAnexoGenerico.h"
+#include "platform/Desktop.h"
+#include "shell/ui/RegistroJanelas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QByteArray Cabecalho(int anexo, const QByteArray& periodo = "201604")
+{
+    const QByteArray tag = "A" + QByteArray::number(anexo).rightJustified(2, '0') + "_201604";
+    return (" " + tag + periodo).leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+}
+
+QByteArray V(qint64 centavos)
+{
+    return QByteArray::number(centavos).rightJustified(14, '0');
+}
+
+// An Annex 10 line: the line number in columns 2-3 and seven amounts.
+QByteArray Linha10(int campo, const QByteArray& primeiro = V(100))
+{
+    QByteArray l = "1" + QByteArray::number(campo).rightJustified(2, '0');
+    l = l.leftJustified(11, ' ') + primeiro;
+    for (int i = 0; i < 6; ++i)
+        l += V(200 + i);
+    return l;
+}
+
+QByteArray Linha11(int campo)
+{
+    QByteArray l = "1 " + QByteArray::number(campo).rightJustified(3, '0');
+    l = l.leftJustified(11, ' ');
+    for (int i = 0; i < 8; ++i)
+        l += V(100 + i);
+    return l;
+}
+
+} // namespace
+
+class TesteFrmImpAnexoGenerico : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString m_escolhido;
+    QString m_tituloDialogo;
+    QStringList m_abertos;
+
+    void escreve(const QList<QByteArray>& linhas, const QByteArray& inicio = {})
+    {
+        m_escolhido =
+            EscreveArquivo(m_programa->caminho(QStringLiteral("anexo.dat")), linhas, inicio);
+    }
+    template <typename T> static T* filho(QWidget& w, const char* nome)
+    {
+        T* c = w.findChild<T*>(QLatin1String(nome));
+        if (!c) qFatal("control %s missing", nome);
+        return c;
+    }
+    // Opens the window as the menu does and runs `passos` once it is up.
+    void abre(int anexo, const std::function<void(QWidget&)>& passos, const QString& titulo = {})
+    {
+        AbreJanela(QStringLiteral("frmImpAnexoGenerico"), ModoJanela::Modal, [&](QWidget& w) {
+            w.setProperty("Tag", QString::number(anexo));
+            if (!titulo.isEmpty()) w.setWindowTitle(titulo);
+            QMetaObject::invokeMethod(
+                &w,
+                [&w, passos] {
+                    passos(w);
+                    if (w.isVisible())
+                        QTest::mouseClick(filho<QPushButton>(w, "cmdFechar"), Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        criaCorpo();
+        RegistraJanelasImportacao();
+        JanelaImportacao::DefineEscolhaArquivo([this](QWidget*, const QString& titulo) {
+            m_tituloDialogo = titulo;
+            return m_escolhido;
+        });
+        Desktop::InstalaAbridor([this](const QUrl& u) {
+            m_abertos << u.toLocalFile();
+            return true;
+        });
+    }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabAnexo03Campos", "tabAnexo03Movimento", "tabAnexo08Movimento",
+                 "tabAnexo10Movimento", "tabAnexo11Movimento"});
+        m_abertos.clear();
+    }
+
+    // A file whose name does not end in txt is checked all the same, then imported.
+    void importa()
+    {
+        escreve({Cabecalho(10), Linha10(1), Linha10(2), Linha10(3), "9"});
+        abre(10, [this](QWidget& w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral("Importação de dados Anexo 10"));
+            QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
+            QCOMPARE(filho<QLabel>(w, "lblNomeArquivo")->text(), QStringLiteral("ARQUIVO"));
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QCOMPARE(m_tituloDialogo,
+                     QStringLiteral("Localizar arquivo de dados de Despesa por Função"));
+            QCOMPARE(filho<QLineEdit>(w, "txtLinhas")->text(), QString::fromLatin1(Cabecalho(10)));
+            QCOMPARE(filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("4"));
+            QVERIFY(filho<QPushButton>(w, "cmdOk")->isEnabled());
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+            QCOMPARE(filho<QLabel>(w, "lblParcial")->text(), QStringLiteral("4"));
+            QCOMPARE(filho<QProgressBar>(w, "ProgressBar1")->value(), 100);
+            QVERIFY(filho<QPushButton>(w, "cmdOk")->isEnabled());
+        });
+        QCOMPARE(textos(), QStringList{QStringLiteral("Importação efetuada com sucesso.")});
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo10Movimento WHERE BimReferencia = '201604'")),
+                 3);
+    }
+
+    // The title the menu gives stays; a second run asks before replacing.
+    void substitui()
+    {
+        escreve({Cabecalho(10), Linha10(1), "9"});
+        const QString titulo =
+            QStringLiteral("Anexo 10  - Dem. da Rec. de Alien. de Ativos e Aplic. dos Recursos");
+        abre(
+            10,
+            [&](QWidget& w) {
+                QCOMPARE(w.windowTitle(), titulo);
+                QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+                QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+                m_caixas->limpa();
+                m_caixas->responde(Resposta::Nao);
+                QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+            },
+            titulo);
+        QCOMPARE(textos(),
+                 (QStringList{QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+                                             "Deseja excluir todos os registros do bimestre?"),
+                              QStringLiteral("Importação efetuada com sucesso.")}));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 1);
+    }
+
+    // A byte-order mark: its notice, then the header's own, and no import.
+    void marcaDeOrdem()
+    {
+        escreve({Cabecalho(10), Linha10(1), "9"}, "\xEF\xBB\xBF");
+        abre(10, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
+        });
+        QCOMPARE(
+            textos(),
+            (QStringList{
+                QStringLiteral("O Arquivo selecionado não está codificado em formato ANSI."),
+                QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.")}));
+        QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Erro"));
+    }
+
+    // A line that cannot be read ends the run and leaves nothing of the file.
+    void falha()
+    {
+        escreve({Cabecalho(10), Linha10(1), Linha10(2, QByteArray(14, ' ')), "9"});
+        abre(10, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        });
+        QCOMPARE(textos(), QStringList{MensagemErroFatal});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 0);
+    }
+
+    // After a clean Annex 11 import the import window gives way to the annex window
+    // of the body's sphere (not part of this build, so it says so).
+    void anexo11()
+    {
+        escreve({Cabecalho(11), Linha11(1), Linha11(2), "9"});
+        bool fechou = false;
+        abre(11, [&](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+            fechou = !w.isVisible();
+        });
+        QVERIFY(fechou);
+        QTRY_COMPARE(textos().size(), 2);
+        QCOMPARE(textos(),
+                 (QStringList{QStringLiteral("Importação efetuada com sucesso."),
+                              TextoJanelaIndisponivel(QStringLiteral("frmAnexo11_mun"))}));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento")), 2);
+    }
+
+    // A refused line: the others are written and the log is offered.
+    void linhaRecusada()
+    {
+        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
+        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
+        escreve({Cabecalho(8), l1, l2, "9"});
+        m_caixas->responde(Resposta::Sim);
+        abre(8, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        });
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos()[0].startsWith(
+            QStringLiteral("Ocorreu um problema na importação, porém alguns registros já "
+                           "foram salvos.\rVerifique o(s) erro(s) no arquivo ")));
+        QCOMPARE(m_abertos.size(), 1);
+        QVERIFY(textos()[0].contains(m_abertos[0]));
+        QCOMPARE(LinhasDoLog(m_abertos[0]).size(), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo08Movimento")), 1);
+    }
+
+    // Amounts that are not numbers: the notice, nothing written, and the file must be chosen again.
+    void valoresNaoNumericos()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Campos (Campo) VALUES ('0001')"));
+        const QByteArray l = QByteArray("1 0001201601").leftJustified(25, ' ');
+        escreve({Cabecalho(3), l + V(100), l + "00000000000x00", "9"});
+        abre(3, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+            QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
+            QCOMPARE(filho<QLabel>(w, "lblNomeArquivo")->text(), QString());
+            QCOMPARE(filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("0"));
+        });
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral(
+                     "O Arquivo selecionado contém dados não numéricos nos campos de Valor.")});
+        QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Erro"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento")), 0);
+    }
+
+    void indisponivel()
+    {
+        int resultado = -1;
+        AbreJanela(
+            QStringLiteral("frmImpAnexoGenerico"), ModoJanela::Modal,
+            [](QWidget& w) { w.setProperty("Tag", QStringLiteral("15")); }, &resultado);
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral(
+                     "A importação do Anexo 15 ainda não está disponível nesta versão do VADU.")});
+        QCOMPARE(resultado, int(QDialog::Rejected));
+    }
+
+    // A close asked in the middle of a run cancels it; nothing of the file stays.
+    void cancela()
+    {
+        QList<QByteArray> linhas{Cabecalho(10)};
+        for (int i = 1; i <= 60; ++i)
+            linhas << Linha10(i % 90);
+        linhas << "9";
+        escreve(linhas);
+        frmImpAnexoGenerico w;
+        w.setProperty("Tag", QStringLiteral("10"));
+        w.show();
+        QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+        m_caixas->responde(Resposta::Sim); // the cancel question
+        bool pedido = false;
+        QMetaObject::invokeMethod(
+            &w,
+            [&] {
+                pedido = w.importando();
+                // A second click during the run starts nothing.
+                QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+                w.reject();
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        QVERIFY(pedido);
+        QVERIFY(filho<QLabel>(w, "lblParcial")->text().toInt() < 61);
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Importação cancelada. Nenhum registro foi gravado."));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 0);
+        QVERIFY(w.isVisible());
+    }
+};
+
+QTEST_MAIN(TesteFrmImpAnexoGenerico)
+#include "tst_frmimpanexogenerico.moc"

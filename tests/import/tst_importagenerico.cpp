@@ -1,0 +1,586 @@
+// The generic window's annex files, 03 to 13: lines in, rows or log lines out,
+// and the file checks and refusals of its frame.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaGenerico.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Cabecalho(int anexo, const QByteArray& periodo = "201604",
+                     const QByteArray& orgao = "P001", const QByteArray& substitui = " ",
+                     QByteArray tag = {})
+{
+    if (tag.isNull()) tag = "A" + QByteArray::number(anexo).rightJustified(2, '0') + "_201604";
+    return (" " + tag.leftJustified(10, ' ') + periodo + substitui)
+        .leftJustified(36, ' ')
+        .append(orgao)
+        .leftJustified(160, ' ');
+}
+
+QByteArray V(qint64 centavos)
+{
+    return centavos < 0 ? "-" + QByteArray::number(-centavos).rightJustified(13, '0')
+                        : QByteArray::number(centavos).rightJustified(14, '0');
+}
+
+// A line of blanks with each text put at its column (counted from 1).
+QByteArray L(std::initializer_list<std::pair<int, QByteArray>> partes, int tamanho = 300)
+{
+    QByteArray l(tamanho, ' ');
+    for (const auto& [coluna, texto] : partes)
+        l.replace(coluna - 1, texto.size(), texto);
+    return l;
+}
+
+// Amounts one after another from a column.
+QByteArray Vs(QList<qint64> valores)
+{
+    QByteArray r;
+    for (qint64 v : valores)
+        r += V(v);
+    return r;
+}
+
+QByteArray Anexo05(int n, qint64 v = 100)
+{
+    return L(
+        {{1, "1"}, {3, QByteArray::number(n).rightJustified(2, '0')}, {12, Vs({v, v + 1, v + 2})}},
+        60);
+}
+
+QList<QByteArray> Arquivo05()
+{
+    QList<QByteArray> l;
+    for (int n = 1; n <= 22; ++n)
+        l << Anexo05(n);
+    return l;
+}
+
+QByteArray Contrato(const QByteArray& numero, const QByteArray& documento,
+                    const QByteArray& tipo = "1", const QByteArray& assinatura = "10/01/2016",
+                    const QByteArray& recibo = "00000000000123")
+{
+    const int coluna = tipo == "0" ? 141 : 138;
+    return L({{1, "3"},
+              {8, recibo},
+              {22, "PROC-1"},
+              {53, numero},
+              {83, V(150000)},
+              {97, "01/01/2016"},
+              {107, "31/12/2016"},
+              {117, assinatura},
+              {127, "15/01/2016"},
+              {137, tipo},
+              {coluna, documento}});
+}
+
+QByteArray Aditivo(const QByteArray& contrato, const QByteArray& termo,
+                   const QByteArray& valor = V(2500), const QByteArray& base = "01")
+{
+    return L({{1, "4"},
+              {38, contrato},
+              {69, termo},
+              {85, "Prazo"},
+              {235, base},
+              {237, valor},
+              {251, "xx/01/2016"},
+              {261, "31/12/2016"},
+              {271, "02/02/2016"},
+              {281, "03/02/2016"}});
+}
+
+} // namespace
+
+class TesteImportaGenerico : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& linhas, const QByteArray& inicio = {},
+                    const QString& nome = QStringLiteral("anexo.txt"))
+    {
+        return EscreveArquivo(m_programa->caminho(nome), linhas, inicio);
+    }
+    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
+    // Each row of the query as its columns joined by "|".
+    static QStringList linhas(const QString& sql)
+    {
+        QStringList r;
+        for (Consulta c = banco().consulta(sql); !c.eof(); c.proximo()) {
+            QStringList colunas;
+            for (int i = 0; i < c.colunas(); ++i)
+                colunas << c.texto(i);
+            r << colunas.join(u'|');
+        }
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        criaCorpo();
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo03Campos (Campo, Descricao) VALUES ('0001', 'Impostos'), "
+            "('0002', 'Taxas')"));
+        banco().executa(QStringLiteral("DELETE FROM Pessoa"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
+            "Nome) VALUES ('11222333000181', 1, 'Empresa'), ('52998224725', 0, 'Pessoa')"));
+    }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabAnexo03Movimento", "tabAnexo04Movimento", "tabAnexo04DespesaMovimento",
+                 "tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo07Movimento",
+                 "tabAnexo08Movimento", "tabAnexo09Movimento", "tabAnexo10Movimento",
+                 "tabAnexo11Movimento", "tabAnexo12Movimento",
+                 "tabAnexo12RNPInscritosDisponibilidadeCaixa",
+                 "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
+                 "tabAnexo13Contratos", "tabAnexo13Aditivos"});
+        ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
+    }
+
+    void anexos_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QList<QByteArray>>("detalhes");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("log");
+
+        const QString r03 =
+            QStringLiteral(" - Arquivo : Receita Corrente Líquida - RCL (Anexo 3) - Num. Linha : ");
+        const QString q03 = QStringLiteral(
+            "SELECT Campo, AnoMes, Valor / 100 FROM tabAnexo03Movimento ORDER BY Id");
+        QTest::newRow("03")
+            << 3
+            << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(45678)}}),
+                                 L({{1, "1"}, {3, "0009"}, {7, "201601"}, {26, V(1)}}),
+                                 L({{1, "1"}, {3, "0002"}, {7, "201602"}, {26, V(0)}}),
+                                 L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(-25)}})}
+            << q03 << QStringList{"0001|201601|-25", "0002|201602|0"}
+            << QStringList{r03 + "3 - Erro : Campo não informado ou inválido."};
+
+        const QString q04 = QStringLiteral(
+            "SELECT 'R', campo, inicial / 100, Atualizada / 100, ateoBimestre / 100, "
+            "ateoBimestreAnterior / 100 "
+            "FROM tabAnexo04Movimento WHERE campo IN (1, 5, 27) UNION ALL SELECT 'D', idCampo, "
+            "DotacaoInicial / 100, "
+            "DotacaoAtualizada / 100, InscritasEmRestosAPagarNaoProcessadosEmExercicioAnterior / "
+            "100, "
+            "(SELECT COUNT(*) FROM tabAnexo04DespesaMovimento) || '/' || (SELECT COUNT(*) FROM "
+            "tabAnexo04Movimento) "
+            "FROM tabAnexo04DespesaMovimento WHERE idCampo IN (5, 28, 31) ORDER BY 1, 2");
+        QTest::newRow("04")
+            << 4
+            << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {12, Vs({10, 20, 30, 40})}}),
+                                 L({{1, "6"}, {3, "01"}, {12, V(7)}}),
+                                 L({{1, "3"}, {3, "28"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}),
+                                 L({{1, "3"}, {3, "05"}, {12, Vs({9, 9, 9, 9, 9, 9, 9, 9})}}),
+                                 L({{1, "8"}, {3, "27"}, {12, Vs({5, 5, 5, 5})}})}
+            << q04 << QStringList{"D|5|9|9|9|25/62", "D|28|1|2|8|25/62", "D|31|0|0|0|25/62",
+                                  "R|1|0|0|0|7",     "R|5|0|0|0|0",      "R|27|0|0|0|0"}
+            << QStringList();
+
+        QList<QByteArray> l05 = Arquivo05();
+        l05[2].replace(40, 1, "\t");
+        QTest::newRow("05")
+            << 5 << l05
+            << QStringLiteral("SELECT COUNT(*), SUM(Em31DezAnoAnterior) / 100, MAX(BimAtual) / 100 "
+                              "FROM tabAnexo05Movimento WHERE Campo <> 3")
+            << QStringList{"21|2100|102"}
+            << QStringList{
+                   QStringLiteral(" - Arquivo : Dem. do Resultado Nominal - Num. Linha : 4 - "
+                                  "Erro : 930 - Linha com formatação inválida, espaçamento "
+                                  "com tabulação")};
+
+        const QString q06 =
+            QStringLiteral("SELECT Campo, ReceitaDotacaoAtualizada, ReceitaAteBimExercicio, "
+                           "DEAteBimExercicio, IRPExercicioAnt "
+                           "FROM tabAnexo06Movimento ORDER BY Campo");
+        QTest::newRow("06") << 6
+                            << QList<QByteArray>{L({{1, "1"}, {3, "04"}, {5, Vs({100, 200, 300})}}),
+                                                 L({{1, "2"},
+                                                    {3, "04"},
+                                                    {5, V(150)},
+                                                    {54, Vs({1, 2, 3, 4, 5, 66})}}),
+                                                 L({{1, "3"}, {3, "09"}, {5, V(150)}})}
+                            << q06 << QStringList{"4|1,50|0,00|0,01|0,66", "9||||"}
+                            << QStringList();
+
+        const QString r07 = QStringLiteral(
+            " - Arquivo : Dem. dos Restos a Pagar por Poder e Órgão - Num. Linha : ");
+        const QByteArray bons07 = Vs({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        QTest::newRow("07")
+            << 7
+            << QList<QByteArray>{L({{1, "1"}, {3, "1"}, {5, V(1)}, {19, "Camara"}, {69, bons07}}),
+                                 L({{1, "1"}, {3, "7"}, {5, V(2)}, {69, bons07}}),
+                                 L({{1, "1"}, {5, V(3)}, {19, "Tribunal"}, {69, V(1)}}),
+                                 L({{1, "1"},
+                                    {3, "1"},
+                                    {5, V(1)},
+                                    {19, "Prefeitura"},
+                                    {69, Vs({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 99})}})}
+            << QStringLiteral(
+                   "SELECT Codigo_Poder, Seq, '[' || Orgao || ']', RPPInscritosExercAnt / 100, "
+                   "SaldoTotalRestosPagar / 100 FROM tabAnexo07Movimento")
+            << QStringList{"1|1|[" + QString(QStringLiteral("Prefeitura")).leftJustified(50, u' ') +
+                           "]|9|99"}
+            << QStringList{
+                   r07 + "3 - Erro :  805 - Código do Poder não encontrado",
+                   r07 + "3 - Erro : Nome do Órgão não informado",
+                   r07 + "4 - Erro :  805 - Código do Poder não encontrado",
+                   r07 + "4 - Erro : Numero relativo ao poder não informado",
+                   r07 + "4 - Erro : Restos a Pagar Processados Inscritos Exercício Referencia  "
+                         "não informado",
+                   r07 + "4 - Erro : Restos a Pagar Processados Cancelados  não informado",
+                   r07 + "4 - Erro : Restos a Pagar Processados Pagos não informado",
+                   r07 + "4 - Erro : Restos a Pagar Processados a Pagar SaldoA não informado",
+                   r07 + "4 - Erro : Restos a Pagar  Não Processados Inscritos Exercício Anterior "
+                         "não informado",
+                   r07 + "4 - Erro : Restos a Pagar Não Processados Inscritos Exercício Referencia "
+                         " não informado",
+                   r07 + "4 - Erro : Restos a Pagar Não Processados Inscritos Liquidados não "
+                         "informado",
+                   r07 + "4 - Erro : Restos a Pagar  Não  Processados Cancelados não informado",
+                   r07 + "4 - Erro : Restos a Pagar  Não Processados Pagos não informado",
+                   r07 + "4 - Erro : Restos a Pagar Processados a Pagar SaldoB não informado",
+                   r07 + "4 - Erro : Restos a Pagar  Não  Processados a Pagar não informado"};
+
+        QTest::newRow("08")
+            << 8
+            << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {12, Vs({500, 1, 2, 500, 3})}}),
+                                 L({{1, "1"}, {3, "01"}, {12, Vs({500, 1, 2, 501, 3})}}),
+                                 L({{1, "1"}, {3, "02"}, {12, Vs({500, 1, 2, 501, 3})}}),
+                                 L({{1, "1"}, {3, "02"}, {12, Vs({7, 7, 7, 7, 7})}})}
+            << QStringLiteral("SELECT Campo, Dotacao / 100, RPNP / 100 FROM tabAnexo08Movimento "
+                              "ORDER BY rowid")
+            << QStringList{"1|500|500", "2|500|501", "2|7|7"}
+            << QStringList{
+                   QStringLiteral(" - Arquivo : Dem. das Rec. de Oper. de Crédito e Desp. de "
+                                  "Capital - Num. Linha : 3 - Erro :  977 - Valor de Receita "
+                                  "Realizada não pode ser maior que a Dotação.")};
+
+        QTest::newRow("09")
+            << 9
+            << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {5, "2016"}, {12, Vs({1, 2, 3})}}),
+                                 L({{1, "1"}, {3, "02"}, {5, "2017"}, {12, Vs({1, 2, 3, 0})}}),
+                                 L({{1, "1"}, {3, "01"}, {5, "2018"}, {12, Vs({4, 5, 6, 1234})}})}
+            << QStringLiteral(
+                   "SELECT Seq, Exercicio, DespValor / 100, SaldoFinanceiroExercicio / 100 "
+                   "FROM tabAnexo09Movimento ORDER BY rowid")
+            << QStringList{"1|2016|2|0", "2|2017|2|0", "1|2018|5|1234"} << QStringList();
+
+        QTest::newRow("10")
+            << 10
+            << QList<QByteArray>{L({{1, "1"},
+                                    {2, "07"},
+                                    {4, "x"},
+                                    {12, Vs({1, 2, 3, 4, 5, 6, 7})}}),
+                                 L({{1, "1"}, {2, "07"}, {12, Vs({8, 2, 3, 4, 5, 6, 70})}})}
+            << QStringLiteral("SELECT Campo, A / 100, G / 100 FROM tabAnexo10Movimento")
+            << QStringList{"7|8|70"} << QStringList();
+
+        QTest::newRow("11")
+            << 11
+            << QList<QByteArray>{L({{1, "1"}, {3, "012"}, {12, Vs({1, 2, 3, 4, 1250, 6, 7, 8})}}),
+                                 L({{1, "1"}, {3, "12 "}, {12, Vs({9, 2, 3, 4, 1500, 6, 7, 8})}})}
+            << QStringLiteral("SELECT Campo, Inicial / 100, CAST(Percentual / 100 AS INTEGER), "
+                              "Cancelado / 100, "
+                              "COALESCE(NoBimestre, 'nulo') FROM tabAnexo11Movimento")
+            << QStringList{"12|9|1500|8|nulo"} << QStringList();
+
+        QTest::newRow("12")
+            << 12
+            << QList<QByteArray>{L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 1500, 6, 7})}}),
+                                 L({{1, "2"}, {3, "003"}, {12, Vs({10, 20, 30, 40, 50})}}),
+                                 L({{1, "5"}, {3, "003"}, {12, V(1)}}),
+                                 L({{1, "4"}, {3, "007"}, {12, Vs({1, 2, 3})}}),
+                                 L({{1, "3"}, {3, "002"}, {12, Vs({1, 2, 3})}}),
+                                 L({{1, "3"}, {3, "002"}, {12, Vs({4, 5, 6})}})}
+            << QStringLiteral("SELECT 1, Campo, Inicial / 100, CAST(porcentagem / 100 AS INTEGER) "
+                              "FROM tabAnexo12Movimento UNION ALL "
+                              "SELECT 2, Campo, Descricao, APagar / 100 FROM "
+                              "tabAnexo12RNPInscritosDisponibilidadeCaixa "
+                              "UNION ALL SELECT 3, Campo, Descricao, SaldoFinal / 100 FROM "
+                              "tabAnexo12ControleRPNIDisponibilidadeCaixa UNION ALL SELECT 4, "
+                              "Campo, Descricao, "
+                              "SaldoFinal / 100 FROM tabAnexo12ControlePercentualMinimo ORDER BY 1")
+            << QStringList{"1|1|1|1500", "2|3|Inscritos em 2014|40",
+                           "3|2|Restos a Pagar Cancelados ou Prescritos em 2015|6",
+                           "4|7|Total(IX)|3"}
+            << QStringList();
+    }
+    void anexos()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QList<QByteArray>, detalhes);
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, log);
+        const QString caminho =
+            escreve(QList<QByteArray>{Cabecalho(anexo)} + detalhes + QList<QByteArray>{"9"});
+        const ArquivoVerificado v = VerificaArquivo(caminho, imp(anexo));
+        QCOMPARE(v.erro, QString());
+        QCOMPARE(v.linhas, detalhes.size() + 1);
+        const ResultadoImportacao r = Importa(imp(anexo), caminho, false);
+        QCOMPARE(r.mensagem, QString());
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(r.houveErro, !log.isEmpty());
+        QCOMPARE(this->linhas(consulta), linhas);
+        QCOMPARE(LinhasDoLog(r.arquivoLog), log);
+    }
+
+    void contratos()
+    {
+        const QString caminho =
+            escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
+                     Contrato("CT-1", "11222333000181"), Contrato("CT-2", "52998224725", "0"),
+                     Contrato("CT-1", "11222333000181"), Contrato("CT-3", "99999999000191"),
+                     Contrato("CT-4", "52998224725", "0", "30/02/2016", "12a"),
+                     Contrato("CT-5", "11222333000181", "1", "01/06/1899", "99999999999"),
+                     Aditivo("CT-1", "AD-1"), Aditivo("CT-1", "AD-1", V(3000)),
+                     Aditivo("  CT-2", "AD-2", QByteArray(14, ' ')),
+                     Aditivo("CT-9", "AD-3", V(1), "77"), "9"});
+        QCOMPARE(VerificaArquivo(caminho, imp(13)).erro, QString());
+        const ResultadoImportacao r = Importa(imp(13), caminho, false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT TRIM(NumeroContrato), ValorContrato / 100, DataAssinatura, "
+                     "(SELECT Nome FROM Pessoa WHERE idPessoa = Pessoa_idPessoa) "
+                     "FROM tabAnexo13Contratos ORDER BY idContrato")),
+                 (QStringList{"CT-1|150000|2016-01-10 00:00:00|Empresa",
+                              "CT-2|150000|2016-01-10 00:00:00|Pessoa"}));
+        QCOMPARE(
+            linhas(QStringLiteral(
+                "SELECT TRIM(c.NumeroContrato), TRIM(a.NumeroTermo), a.Valor / 100, "
+                "COALESCE(a.InicioVigencia, 'nulo'), a.DataPublicacao FROM tabAnexo13Aditivos a "
+                "JOIN tabAnexo13Contratos c ON c.idContrato = a.idContrato")),
+            QStringList{"CT-1|AD-1|3000|nulo|2016-02-03 00:00:00"});
+        const QString e = QStringLiteral(" - Arquivo :  - Erro : ");
+        QCOMPARE(
+            LinhasDoLog(r.arquivoLog),
+            (QStringList{
+                e + "Linha 5: Documento 99999999000191 não está cadastrado em Pessoa.",
+                e + "Linha 6: Informe a Data da Assinatura;",
+                e + "Linha 7: Data da Assinatura inferior a data mínima aceita ('31/12/1899');",
+                e + "Linha 7: Número do Recibo Anexo 38 com valor acima do permitido.",
+                e + "Linha 10: Informe o Valor.",
+                e + "Linha 10: Valor não numérico (              ). Favor rever o arquivo de "
+                    "importação. ",
+                e + "Linha 11: Base Legal inexistente;",
+                " - Arquivo : Contratos e Aditivos - Num. Linha : 11 - Erro : Linha 11: 970 - "
+                "Contrato "
+                "não encontrado. Favor verificar dados de importação."}));
+    }
+
+    void documentos_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<QByteArray>("documento");
+        QTest::addColumn<QStringList>("log");
+        const QString e = QStringLiteral(" - Arquivo :  - Erro : ");
+        QTest::newRow("cpf") << QByteArray("0") << QByteArray("52998224725") << QStringList();
+        QTest::newRow("cpf invalido")
+            << QByteArray("0") << QByteArray("52998224724")
+            << QStringList{e + " 707 - CPF Inválido",
+                           e + "Linha 2: Documento 52998224724 não está cadastrado em Pessoa."};
+        QTest::newRow("cnpj invalido")
+            << QByteArray("1") << QByteArray("11222333000182")
+            << QStringList{e + " 981 - CNPJ inválido",
+                           e + "Linha 2: Documento 11222333000182 não está cadastrado em Pessoa."};
+        QTest::newRow("sem tipo") << QByteArray(" ") << QByteArray("11222333000181")
+                                  << QStringList{
+                                         e + " 983 - Tipo de documento inválido ou não informado"};
+        QTest::newRow("estrangeiro")
+            << QByteArray("2") << QByteArray("11222333000181") << QStringList();
+    }
+    void documentos()
+    {
+        QFETCH(QByteArray, tipo);
+        QFETCH(QByteArray, documento);
+        QFETCH(QStringList, log);
+        const ResultadoImportacao r = Importa(
+            imp(13), escreve({Cabecalho(13), Contrato("CT-1", documento, tipo), "9"}), false);
+        QCOMPARE(LinhasDoLog(r.arquivoLog), log);
+        QCOMPARE(r.gravadas, log.isEmpty() ? 1 : 0);
+    }
+
+    // The notices of the file check, each in its order.
+    void arquivos_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<QByteArray>("inicio");
+        QTest::addColumn<QList<QByteArray>>("linhas");
+        QTest::addColumn<QStringList>("avisos");
+        const QByteArray d10 = L({{1, "1"}, {2, "01"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}}, 120);
+        QTest::newRow("bom") << 10 << "P001" << QByteArray("\xEF\xBB\xBF")
+                             << QList<QByteArray>{Cabecalho(10), d10, "9"}
+                             << QStringList{MensagemBOM, MensagemPeriodo};
+        QTest::newRow("159 bytes")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10).left(154), "9"}
+            << QStringList{MensagemArquivoCurto};
+        QTest::newRow("160 bytes")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10).left(155), "9"}
+            << QStringList();
+        QTest::newRow("periodo") << 10 << "P001" << QByteArray()
+                                 << QList<QByteArray>{Cabecalho(10, "201603"), d10, "9"}
+                                 << QStringList{MensagemPeriodo};
+        QTest::newRow("orgao") << 10 << "P001" << QByteArray()
+                               << QList<QByteArray>{Cabecalho(10, "201604", "P002"), d10, "9"}
+                               << QStringList{MensagemOrgao};
+        QTest::newRow("D012 municipal")
+            << 10 << "P001" << QByteArray()
+            << QList<QByteArray>{Cabecalho(10, "201604", "D012"), d10, "9"}
+            << QStringList{MensagemOrgao};
+        QTest::newRow("D012 estadual")
+            << 10 << "G001" << QByteArray()
+            << QList<QByteArray>{Cabecalho(10, "201604", "D012"), d10, "9"} << QStringList();
+        QTest::newRow("outro anexo")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(11, "201604"), d10, "9"}
+            << QStringList{QStringLiteral("O Arquivo selecionado não contém dados do Anexo 10. "
+                                          "Verifique se os dados da primeira linha estão "
+                                          "corretos.")};
+        QTest::newRow("outro anexo 09")
+            << 9 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(8, "201604"), d10, "9"}
+            << QStringList{QStringLiteral("O Arquivo selecionado não contém dados do Anexo 09. ")};
+        QTest::newRow("sem final")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10), d10}
+            << QStringList{QStringLiteral("O Arquivo selecionado contém dados inválidos para o "
+                                          "Anexo 10. O arquivo está incompleto ou finalizado "
+                                          "incorretamente.")};
+        QList<QByteArray> ordem = Arquivo05();
+        ordem[2] = Anexo05(4);
+        QTest::newRow("05 ordem")
+            << 5 << "P001" << QByteArray()
+            << QList<QByteArray>{Cabecalho(5)} + ordem + QList<QByteArray>{"9"}
+            << QStringList{
+                   QStringLiteral("O Arquivo selecionado contém dados inválidos para o "
+                                  "Anexo 05. Verifique a ordem numérica das colunas 3 e 4."),
+                   QStringLiteral("O Arquivo selecionado não contém todos os dados do Anexo 05.")};
+        QTest::newRow("05 curto")
+            << 5 << "P001" << QByteArray()
+            << QList<QByteArray>{Cabecalho(5)} + Arquivo05().mid(0, 21) + QList<QByteArray>{"9"}
+            << QStringList{
+                   QStringLiteral("O Arquivo selecionado não contém todos os dados do Anexo 05.")};
+        QTest::newRow("05 completo")
+            << 5 << "P001" << QByteArray()
+            << QList<QByteArray>{Cabecalho(5)} + Arquivo05() + QList<QByteArray>{"9"}
+            << QStringList();
+    }
+    void arquivos()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QString, orgao);
+        QFETCH(QByteArray, inicio);
+        QFETCH(QList<QByteArray>, linhas);
+        QFETCH(QStringList, avisos);
+        Estado().CodigoOrgao = orgao;
+        const ArquivoVerificado v = VerificaArquivo(escreve(linhas, inicio), imp(anexo));
+        QCOMPARE(v.avisos, avisos);
+        QCOMPARE(v.erro, avisos.value(0));
+    }
+
+    // A first detail line of another type, a failure and an interrupted run leave
+    // the database file as it was, the replace included.
+    void desfaz_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QList<QByteArray>>("detalhes");
+        QTest::addColumn<int>("situacao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("12 sem dados")
+            << 12 << QList<QByteArray>{L({{1, "5"}, {3, "001"}})}
+            << int(ResultadoImportacao::Situacao::Recusada)
+            << QStringLiteral("O Arquivo selecionado não contém dados do Anexo12.");
+        QTest::newRow("06 sem dados")
+            << 6 << QList<QByteArray>{L({{1, "2"}, {3, "01"}})}
+            << int(ResultadoImportacao::Situacao::Recusada)
+            << QStringLiteral("O Arquivo selecionado não contém dados do Anexo06.");
+        QTest::newRow("09 valor em branco")
+            << 9
+            << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
+                                 L({{1, "1"}, {3, "06"}, {12, V(1)}})}
+            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+        QTest::newRow("03 nao numerico")
+            << 3
+            << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
+                                 L({{1, "1"}, {3, "0002"}, {7, "201601"}, {26, "00000000001x00"}})}
+            << int(ResultadoImportacao::Situacao::Interrompida)
+            << QStringLiteral(
+                   "O Arquivo selecionado contém dados não numéricos nos campos de Valor.");
+    }
+    void desfaz()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QList<QByteArray>, detalhes);
+        QFETCH(int, situacao);
+        QFETCH(QString, mensagem);
+        // A first run leaves rows of the period for the replace to delete.
+        const QHash<int, QByteArray> bons = {
+            {3, L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}})},
+            {6, L({{1, "1"}, {3, "01"}, {5, Vs({1, 2, 3})}})},
+            {9, L({{1, "1"}, {3, "01"}, {5, "2016"}, {12, Vs({1, 2, 3})}})},
+            {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})}};
+        QCOMPARE(Importa(imp(anexo), escreve({Cabecalho(anexo), bons[anexo], "9"}), false).gravadas,
+                 1);
+        const QString caminho = escreve(QList<QByteArray>{Cabecalho(anexo, "201604", "P001", "R")} +
+                                        detalhes + QList<QByteArray>{"9"});
+        QVERIFY(PerguntaSubstituicao(imp(anexo),
+                                     QString::fromLatin1(Cabecalho(anexo, "201604", "P001", "R"))));
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        const ResultadoImportacao r = Importa(imp(anexo), caminho, true);
+        QCOMPARE(int(r.situacao), situacao);
+        QCOMPARE(r.mensagem, mensagem);
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+
+    void substituicao()
+    {
+        // Lower-case "r" is no flag; rows of the period in either Annex 04 table are.
+        QVERIFY(!PerguntaSubstituicao(imp(4),
+                                      QString::fromLatin1(Cabecalho(4, "201604", "P001", "r"))));
+        QVERIFY(
+            PerguntaSubstituicao(imp(4), QString::fromLatin1(Cabecalho(4, "201604", "P001", "R"))));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo04DespesaMovimento (BimReferencia, "
+                                       "idCampo) VALUES ('201604', 28)"));
+        QVERIFY(PerguntaSubstituicao(imp(4), QString::fromLatin1(Cabecalho(4))));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo06Movimento (BimReferencia, Campo) VALUES ('201603', 1)"));
+        QVERIFY(!PerguntaSubstituicao(imp(6), QString::fromLatin1(Cabecalho(6))));
+        // The replace empties the period's rows of both tables and keeps other periods'.
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo04Movimento (BimReferencia, campo) VALUES ('201603', 1)"));
+        QCOMPARE(
+            Importa(imp(4),
+                    escreve({Cabecalho(4), L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4})}}),
+                             L({{1, "3"}, {3, "30"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}), "9"}),
+                    true)
+                .situacao,
+            ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo04DespesaMovimento WHERE idCampo = 28 AND "
+                     "DotacaoInicial = 0")),
+                 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo04Movimento WHERE BimReferencia = '201603'")),
+                 1);
+    }
+
+    void indisponiveis()
+    {
+        for (int anexo : {15, 21, 28, 42})
+            QVERIFY(!ImportadorGenerico(anexo).has_value());
+        QCOMPARE(TextoImportacaoIndisponivel(15),
+                 QStringLiteral(
+                     "A importação do Anexo 15 ainda não está disponível nesta versão do VADU."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteImportaGenerico)
+#include "tst_importagenerico.moc"
