@@ -1,6 +1,7 @@
 #include "RegistraJanelasDemonstrativos.h"
 
 #include "frmAnexo05.h"
+#include "frmAnexo06.h"
 #include "frmAnexo08.h"
 #include "frmAnexo10.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -8,6 +9,7 @@
 void RegistraJanelasDemonstrativos()
 {
     RegistraJanela(QStringLiteral("frmAnexo05"), [](QWidget* p) { return new frmAnexo05(p); });
+    RegistraJanela(QStringLiteral("frmAnexo06"), [](QWidget* p) { return new frmAnexo06(p); });
     RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
     RegistraJanela(QStringLiteral("frmAnexo10"), [](QWidget* p) { return new frmAnexo10(p); });
 }
