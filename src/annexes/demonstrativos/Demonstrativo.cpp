@@ -8,8 +8,9 @@ QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemons
                                         const QVariantList& secoes)
 {
     const QString campo = Identificador(catalogo.colunaCampo);
-    QString sql = QStringLiteral("SELECT %1, Descricao, %2 FROM %3")
-                      .arg(campo, Identificador(catalogo.colunaGrupo), Identificador(catalogo.tabela));
+    const QString secao = catalogo.colunaSecao.isEmpty() ? QStringLiteral("0") : Identificador(catalogo.colunaSecao);
+    QString sql = QStringLiteral("SELECT %1, Descricao, %2, %3 FROM %4")
+                      .arg(campo, Identificador(catalogo.colunaGrupo), secao, Identificador(catalogo.tabela));
     QVariantList p;
     if (!secoes.isEmpty()) {
         QStringList marcas;
@@ -28,7 +29,7 @@ QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemons
             continue;
         vistas.insert(n);
         const bool marcada = c.inteiro(2) != 0;
-        r.append({n, c.texto(1), catalogo.grupoDigitada ? marcada : !marcada});
+        r.append({n, c.texto(1), catalogo.grupoDigitada ? marcada : !marcada, int(c.inteiro(3))});
     }
     return r;
 }

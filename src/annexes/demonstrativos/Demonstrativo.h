@@ -13,6 +13,7 @@ struct LinhaDemonstrativo
     int campo = 0;
     QString descricao;
     bool digitada = true;
+    int secao = 0; // the catalogue's section, when it has sections
 };
 
 // Where a statement keeps its line catalogue.

@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(r->linhaBloqueada(1));
         QVERIFY(!r->linhaBloqueada(2));
         // The restos-a-pagar columns show only in bimester 06.
-        QVERIFY(d->isColumnHidden(8));
+        QVERIFY(d->isColumnHidden(8 - 1)); // the view counts columns from 0
 
         QVERIFY(digita(*r, 2, 4, QStringLiteral("1.500,5")));
         // The totals follow the typing, before the row is left.
@@ -95,7 +95,7 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201606");
         Estado().BimestreAtual = QStringLiteral("6");
         auto j = Demonstrativo::abre<frmAnexo06>();
-        QVERIFY(!grade(*j, "Griddesp")->isColumnHidden(8));
+        QVERIFY(!grade(*j, "Griddesp")->isColumnHidden(8 - 1));
     }
 
     void gravacaoRecusadaMantemValores()

@@ -1,9 +1,14 @@
 #include "GradeDemonstrativo.h"
 
+#include <QHeaderView>
+
 GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : Grade(pai), m_valores(valores)
 {
     permiteInclusao(false);
     permiteExclusao(false);
+    // Statement captions are long: they wrap over two lines instead of being cut.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 8);
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
         const LinhaDemonstrativo& linha = m_linhas.at(l - 1);
         b.define(Col::Campo, linha.campo);
