@@ -2,13 +2,17 @@
 
 #include <QHeaderView>
 
+void TitulosEmDuasLinhas(Grade& grade)
+{
+    grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grade.horizontalHeader()->setMinimumHeight(grade.fontMetrics().height() * 2 + 8);
+}
+
 GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : Grade(pai), m_valores(valores)
 {
     permiteInclusao(false);
     permiteExclusao(false);
-    // Statement captions are long: they wrap over two lines instead of being cut.
-    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 8);
+    TitulosEmDuasLinhas(*this);
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
         const LinhaDemonstrativo& linha = m_linhas.at(l - 1);
         b.define(Col::Campo, linha.campo);

@@ -17,6 +17,9 @@ struct ColunaDemonstrativo
     int tamanhoMaximo = 15;
 };
 
+// Statement captions are long: they wrap over two lines instead of being cut.
+void TitulosEmDuasLinhas(Grade& grade);
+
 // The statement grid: catalogue lines (column 1 the line number, column 2 the
 // caption, both grey) and their amounts, read from and written to the values
 // of the window by line number. Lines that are not typed are grey and locked.

@@ -1,5 +1,6 @@
 #include "RegistraJanelasDemonstrativos.h"
 
+#include "frmAnexo02.h"
 #include "frmAnexo04.h"
 #include "frmAnexo05.h"
 #include "frmAnexo06.h"
@@ -9,6 +10,7 @@
 
 void RegistraJanelasDemonstrativos()
 {
+    RegistraJanela(QStringLiteral("frmAnexo02"), [](QWidget* p) { return new frmAnexo02(p); });
     RegistraJanela(QStringLiteral("frmAnexo04"), [](QWidget* p) { return new frmAnexo04(p); });
     RegistraJanela(QStringLiteral("frmAnexo05"), [](QWidget* p) { return new frmAnexo05(p); });
     RegistraJanela(QStringLiteral("frmAnexo06"), [](QWidget* p) { return new frmAnexo06(p); });
