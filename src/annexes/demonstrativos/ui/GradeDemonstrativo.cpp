@@ -2,17 +2,17 @@
 
 #include <QHeaderView>
 
-void TitulosEmDuasLinhas(Grade& grade)
+void TitulosQuebrados(Grade& grade)
 {
     grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grade.horizontalHeader()->setMinimumHeight(grade.fontMetrics().height() * 2 + 8);
+    grade.horizontalHeader()->setMinimumHeight(grade.fontMetrics().height() * 3 + 8);
 }
 
 GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : Grade(pai), m_valores(valores)
 {
     permiteInclusao(false);
     permiteExclusao(false);
-    TitulosEmDuasLinhas(*this);
+    TitulosQuebrados(*this);
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
         const LinhaDemonstrativo& linha = m_linhas.at(l - 1);
         b.define(Col::Campo, linha.campo);
@@ -32,15 +32,15 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
     // The typed amount is taken as soon as the cell is left, not only when the
     // row is written, so that the totals follow the typing.
     connect(this, &Grade::aposEdicao, this, [this](int coluna) {
-        if (coluna < int(Col::PrimeiroValor) || linhaAtual() < 1)
+        if (coluna < int(Col::PrimeiroValor) || coluna - int(Col::PrimeiroValor) >= m_colunas.size() || linhaAtual() < 1)
             return;
         guardaCelula(linhaAtual(), coluna, valor(coluna));
-        Q_EMIT alterado();
+        Q_EMIT alterado(m_colunas.at(coluna - int(Col::PrimeiroValor)).indice);
     });
     connect(this, &Grade::atualizacao, this, [this](int l, const BufferLinha& b, bool&) {
         for (int k = 0; k < m_colunas.size(); ++k)
             guardaCelula(l, int(Col::PrimeiroValor) + k, b.valor(int(Col::PrimeiroValor) + k));
-        Q_EMIT alterado();
+        Q_EMIT alterado(-1);
     });
 }
 

@@ -17,8 +17,8 @@ struct ColunaDemonstrativo
     int tamanhoMaximo = 15;
 };
 
-// Statement captions are long: they wrap over two lines instead of being cut.
-void TitulosEmDuasLinhas(Grade& grade);
+// Statement captions are long: they wrap over up to three lines instead of being cut.
+void TitulosQuebrados(Grade& grade);
 
 // The statement grid: catalogue lines (column 1 the line number, column 2 the
 // caption, both grey) and their amounts, read from and written to the values
@@ -48,7 +48,9 @@ public:
     int linhaDoCampo(int campo) const;
 
 Q_SIGNALS:
-    void alterado();
+    // A typed value reached the values: indice is the value's index, -1 when a
+    // whole row was written.
+    void alterado(int indice);
 
 private:
     void guardaCelula(int linha, int coluna, const QVariant& valor);

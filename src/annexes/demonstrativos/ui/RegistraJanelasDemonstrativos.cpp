@@ -1,6 +1,7 @@
 #include "RegistraJanelasDemonstrativos.h"
 
 #include "frmAnexo02.h"
+#include "frmAnexo03.h"
 #include "frmAnexo04.h"
 #include "frmAnexo05.h"
 #include "frmAnexo06.h"
@@ -11,6 +12,7 @@
 void RegistraJanelasDemonstrativos()
 {
     RegistraJanela(QStringLiteral("frmAnexo02"), [](QWidget* p) { return new frmAnexo02(p); });
+    RegistraJanela(QStringLiteral("frmAnexo03"), [](QWidget* p) { return new frmAnexo03(p); });
     RegistraJanela(QStringLiteral("frmAnexo04"), [](QWidget* p) { return new frmAnexo04(p); });
     RegistraJanela(QStringLiteral("frmAnexo05"), [](QWidget* p) { return new frmAnexo05(p); });
     RegistraJanela(QStringLiteral("frmAnexo06"), [](QWidget* p) { return new frmAnexo06(p); });

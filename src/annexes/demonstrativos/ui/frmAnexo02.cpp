@@ -24,7 +24,7 @@ frmAnexo02::frmAnexo02(QWidget* pai) : QWidget(pai)
     m_grade->setObjectName(QStringLiteral("GridDespesas"));
     m_grade->permiteInclusao(false);
     m_grade->permiteExclusao(false);
-    TitulosEmDuasLinhas(*m_grade);
+    TitulosQuebrados(*m_grade);
     connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) { b.copiaDaMatriz(m_matriz, l); });
 
     auto* rotulo = new QLabel(QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução ZEL/QZ n° "
