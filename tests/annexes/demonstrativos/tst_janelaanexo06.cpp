@@ -82,6 +82,19 @@ private Q_SLOTS:
         QCOMPARE(k->findChild<QLineEdit*>(QStringLiteral("txt43"))->text(), QStringLiteral("1.500,00"));
     }
 
+    void metaNegativa()
+    {
+        auto j = Demonstrativo::abre<frmAnexo06>();
+        auto* meta = j->findChild<QLineEdit*>(QStringLiteral("txt43"));
+        meta->selectAll();
+        QTest::keyClicks(meta, QStringLiteral("-1500x.5"));
+        QTest::keyClick(meta, Qt::Key_Return);
+        QCOMPARE(meta->text(), QStringLiteral("-1.500,50"));
+        clica(*j, "cmdGravar");
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT DEAteBimExercicio FROM tabAnexo06Movimento WHERE Campo = 43")),
+                 QVariant(QStringLiteral("-1500,50")));
+    }
+
     void metaFechadaNoBimestre02()
     {
         Estado().BimReferenciaAtual = QStringLiteral("201602");

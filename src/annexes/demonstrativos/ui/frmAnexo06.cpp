@@ -79,7 +79,11 @@ frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
     m_meta->setAlignment(Qt::AlignRight);
     m_meta->setText(QStringLiteral("0,00"));
     m_meta->setEnabled(false);
-    InstalaFiltroTecla(*m_meta, [](int codigo, EstadoTexto& e) { return FiltraTeclaDecimal(codigo, e, 2); });
+    // The target may be a deficit: the minus sign is kept.
+    InstalaFiltroTecla(*m_meta, [](int codigo, EstadoTexto&) {
+        FiltraTeclaValor(codigo);
+        return codigo;
+    });
     meta->addWidget(m_meta, 1, 1);
     meta->setColumnStretch(0, 1);
     auto* lr = new QVBoxLayout(abaResultado);
