@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace JanelaTeste;
@@ -60,6 +61,10 @@ private Q_SLOTS:
         QCOMPARE(Demonstrativo::texto(*j, "txt57b"), QStringLiteral("2.500,50"));
         Demonstrativo::digita(*j, "txt86", "86");
         captura(*j, QStringLiteral("frmAnexo04"));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(4);
+        captura(*j, QStringLiteral("frmAnexo04_saldo"));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(3);
+        captura(*j, QStringLiteral("frmAnexo04_intra"));
 
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");

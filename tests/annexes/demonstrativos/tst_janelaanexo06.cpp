@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace JanelaTeste;
@@ -67,6 +68,8 @@ private Q_SLOTS:
         Q_EMIT meta->editingFinished();
         QCOMPARE(meta->text(), QStringLiteral("1.500,00"));
         captura(*j, QStringLiteral("frmAnexo06"));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->setCurrentIndex(2);
+        captura(*j, QStringLiteral("frmAnexo06_resultado"));
 
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
