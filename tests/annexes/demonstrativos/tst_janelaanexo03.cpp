@@ -58,6 +58,9 @@ private Q_SLOTS:
         QCOMPARE(guardado("11", "062016"), Moeda::deInteiro(100).bruto());
         QCOMPARE(guardado("3", "062016"), Moeda::deInteiro(100).bruto());
         QCOMPARE(g->texto(linha(*j, 1), 14), QStringLiteral("100,00"));
+        // Esc cannot take back an amount already stored: the row shows it.
+        QTest::keyClick(g, Qt::Key_Escape);
+        QCOMPARE(g->texto(linha(*j, 111), 14), QStringLiteral("100,00"));
         QVERIFY(digita(*g, linha(*j, 221), 13, QStringLiteral("30,5")));
         QCOMPARE(g->texto(linha(*j, 3), 13), QStringLiteral("-30,50"));
         QVERIFY(digita(*g, linha(*j, 112), 16, QStringLiteral("1.000")));

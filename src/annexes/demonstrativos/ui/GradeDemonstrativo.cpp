@@ -1,6 +1,7 @@
 #include "GradeDemonstrativo.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 void TitulosQuebrados(Grade& grade)
 {
@@ -121,4 +122,15 @@ int GradeDemonstrativo::linhaDoCampo(int campo) const
         if (m_linhas[l].campo == campo)
             return l + 1;
     return 0;
+}
+
+void GradeDemonstrativo::keyPressEvent(QKeyEvent* evento)
+{
+    // Typed amounts are kept cell by cell (and may be stored already): Esc
+    // cannot take them back, so the row shows again what is kept.
+    const bool desfaz = evento->key() == Qt::Key_Escape && state() != EditingState && emEdicao();
+    const int linha = linhaAtual();
+    Grade::keyPressEvent(evento);
+    if (desfaz && linha >= 1)
+        releiaLinha(linha);
 }

@@ -52,6 +52,9 @@ Q_SIGNALS:
     // whole row was written.
     void alterado(int indice);
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void guardaCelula(int linha, int coluna, const QVariant& valor);
 
