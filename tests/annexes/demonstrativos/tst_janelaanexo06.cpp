@@ -58,6 +58,10 @@ private Q_SLOTS:
         QCOMPARE(r->texto(6, 3), QStringLiteral("-20,00"));
         QVERIFY(!digita(*r, 1, 4, QStringLiteral("9")) || r->texto(1, 4) == QStringLiteral("1.500,50"));
         QCOMPARE(res->texto(1, 6), QStringLiteral("Superávit"));
+        // Line 42 is typed, but not in its appropriation column.
+        QVERIFY(!res->editavel(3));
+        QVERIFY(!res->linhaBloqueada(2));
+        QVERIFY(digita(*res, 2, 4, QStringLiteral("12")));
         QVERIFY(digita(*d, 2, 6, QStringLiteral("40")));
         QCOMPARE(d->texto(16, 6), QStringLiteral("40,00"));
         m_caixas->caixas.clear();
@@ -82,6 +86,8 @@ private Q_SLOTS:
         QCOMPARE(r2->texto(6, 3), QStringLiteral("-20,00"));
         QCOMPARE(grade(*k, "Griddesp")->texto(2, 6), QStringLiteral("40,00"));
         QCOMPARE(grade(*k, "GridResultado")->texto(1, 6), QStringLiteral("Superávit"));
+        QCOMPARE(grade(*k, "GridResultado")->texto(2, 4), QStringLiteral("12,00"));
+        QCOMPARE(grade(*k, "GridResultado")->texto(2, 3), QStringLiteral("-"));
         QCOMPARE(k->findChild<QLineEdit*>(QStringLiteral("txt43"))->text(), QStringLiteral("1.500,00"));
     }
 
