@@ -352,7 +352,7 @@ private Q_SLOTS:
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo06.rpt"), v);
-        QVERIFY(contemLinha(r.html, QStringLiteral("Linha 1 | 1.234.567,80 | -0,50 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("RECEITAS PRIMÁRIAS CORRENTES (I) | 1.234.567,80 | -0,50 |")));
         QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | PREVISÃO / DOTAÇÃO ATUALIZADA")));
     }
 

@@ -1,6 +1,10 @@
 #include "RegistraJanelasDemonstrativos.h"
 
+#include "frmAnexo02.h"
+#include "frmAnexo03.h"
+#include "frmAnexo04.h"
 #include "frmAnexo05.h"
+#include "frmAnexo06.h"
 #include "frmAnexo07.h"
 #include "frmAnexo08.h"
 #include "frmAnexo09.h"
@@ -9,7 +13,11 @@
 
 void RegistraJanelasDemonstrativos()
 {
+    RegistraJanela(QStringLiteral("frmAnexo02"), [](QWidget* p) { return new frmAnexo02(p); });
+    RegistraJanela(QStringLiteral("frmAnexo03"), [](QWidget* p) { return new frmAnexo03(p); });
+    RegistraJanela(QStringLiteral("frmAnexo04"), [](QWidget* p) { return new frmAnexo04(p); });
     RegistraJanela(QStringLiteral("frmAnexo05"), [](QWidget* p) { return new frmAnexo05(p); });
+    RegistraJanela(QStringLiteral("frmAnexo06"), [](QWidget* p) { return new frmAnexo06(p); });
     RegistraJanela(QStringLiteral("frmAnexo07"), [](QWidget* p) { return new frmAnexo07(p); });
     RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
     RegistraJanela(QStringLiteral("frmAnexo09"), [](QWidget* p) { return new frmAnexo09(p); });

@@ -1,0 +1,165 @@
+#include "Anexo03.h"
+
+#include "platform/Banco.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Anexo03 {
+
+QStringList TitulosMeses(const QString& bimReferencia)
+{
+    const int ano = bimReferencia.left(4).toInt();
+    const int bim = qBound(1, bimReferencia.mid(4, 2).toInt(), 6);
+    const QDate ultimo(ano, bim * 2, 1);
+    QStringList r;
+    for (int i = 11; i >= 0; --i)
+        r << ultimo.addMonths(-i).toString(QStringLiteral("MM/yyyy"));
+    return r;
+}
+
+QStringList Chaves(const QString& bimReferencia)
+{
+    QStringList r;
+    for (const QString& t : TitulosMeses(bimReferencia))
+        r << QString(t).remove(QLatin1Char('/'));
+    const QString bb = bimReferencia.mid(4, 2);
+    r << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
+    return r;
+}
+
+const CatalogoDemonstrativo& Catalogo()
+{
+    static const CatalogoDemonstrativo c{QStringLiteral("tabAnexo03Campos"), QStringLiteral("esfera"),
+                                         QStringLiteral("grupo"), false, QStringLiteral("Campo")};
+    return c;
+}
+
+QList<LinhaDemonstrativo> Linhas(const Banco& banco, const QString& codigoOrgao)
+{
+    const QString esfera = OutraEsfera(codigoOrgao) == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
+    QList<LinhaDemonstrativo> l = CarregaLinhas(banco, Catalogo(), {QStringLiteral("EM"), esfera});
+    // Codes are text: "111" comes before "12".
+    std::stable_sort(l.begin(), l.end(), [](const LinhaDemonstrativo& a, const LinhaDemonstrativo& b) {
+        return QString::number(a.campo) < QString::number(b.campo);
+    });
+    return l;
+}
+
+QString OutraEsfera(const QString& codigoOrgao)
+{
+    return codigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive) ? QStringLiteral("E") : QStringLiteral("M");
+}
+
+QList<Formula> Formulas(const QList<LinhaDemonstrativo>& linhas)
+{
+    QList<Formula> f;
+    for (const LinhaDemonstrativo& g : linhas) {
+        if (g.digitada || g.campo == LinhaRcl)
+            continue;
+        const QString prefixo = QString::number(g.campo);
+        Formula soma{g.campo, {}};
+        for (const LinhaDemonstrativo& d : linhas)
+            if (d.digitada && QString::number(d.campo).startsWith(prefixo))
+                soma.termos << Termo{d.campo};
+        f << soma;
+    }
+    f << Formula{LinhaRcl, {{LinhaReceitas}, {LinhaDeducoes, -1}}};
+    for (const LinhaDemonstrativo& l : linhas) {
+        Formula total{l.campo, {}, Total};
+        for (int m = PrimeiroMes; m <= UltimoMes; ++m)
+            total.termos << Termo{l.campo, 1, m};
+        f << total;
+    }
+    return f;
+}
+
+void Totaliza(const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores)
+{
+    for (const LinhaDemonstrativo& l : linhas)
+        valores[l.campo].resize(Colunas);
+    AplicaFormulas(Formulas(linhas), valores, Colunas);
+}
+
+namespace {
+
+void Guarda(const Banco& banco, const QString& bim, int campo, const QString& chave, Moeda valor)
+{
+    const QString c = QString::number(campo);
+    banco.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ? AND BimReferencia = ?"),
+                  {c, chave, bim});
+    banco.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES (?, ?, "
+                                 "?, ?)"),
+                  {c, chave, QVariant::fromValue(valor), bim});
+}
+
+} // namespace
+
+Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+{
+    Dados d;
+    d.linhas = Linhas(banco, codigoOrgao);
+    const QStringList chaves = Chaves(bimReferencia);
+    QHash<QString, int> indice;
+    for (int i = 0; i < chaves.size(); ++i)
+        indice.insert(chaves[i], i);
+    for (const LinhaDemonstrativo& l : d.linhas)
+        d.valores[l.campo].resize(Colunas);
+    QSet<QPair<int, int>> lidos;
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT Campo, AnoMes, Valor FROM tabAnexo03Movimento WHERE "
+                                                    "BimReferencia = ? ORDER BY Id"),
+                                     {bimReferencia});
+         !c.eof(); c.proximo()) {
+        const int campo = int(c.inteiro(0));
+        const auto i = indice.constFind(c.texto(1));
+        // The first row of a key is its value, as every reader takes it.
+        if (i == indice.constEnd() || !d.valores.contains(campo) || lidos.contains({campo, *i}))
+            continue;
+        lidos.insert({campo, *i});
+        d.valores[campo][*i] = c.moeda(QStringLiteral("Valor"));
+    }
+    GravaColuna(banco, bimReferencia, d.linhas, d.valores, -1);
+    return d;
+}
+
+void GravaColuna(const Banco& banco, const QString& bimReferencia, const QList<LinhaDemonstrativo>& linhas,
+                 ValoresLinhas& valores, int indice)
+{
+    Totaliza(linhas, valores);
+    const QStringList chaves = Chaves(bimReferencia);
+    Transacao tr(banco);
+    for (const LinhaDemonstrativo& l : linhas)
+        for (int i = 0; i < Colunas; ++i)
+            if (indice < 0 || i == indice || i == Total)
+                Guarda(banco, bimReferencia, l.campo, chaves[i], ValorLinha(valores, l.campo, i));
+    tr.confirma();
+}
+
+namespace {
+
+const QString DaOutraEsfera = QStringLiteral(
+    "FROM tabAnexo03Movimento WHERE BimReferencia = ? AND Campo IN (SELECT Campo FROM tabAnexo03Campos WHERE "
+    "esfera = ?) AND Campo NOT IN (SELECT Campo FROM tabAnexo03Campos WHERE esfera <> ?)");
+
+} // namespace
+
+int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+{
+    const QString outra = OutraEsfera(codigoOrgao);
+    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera, {bimReferencia, outra, outra})
+                   .toLongLong());
+}
+
+int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+{
+    const QString outra = OutraEsfera(codigoOrgao);
+    Transacao tr(banco);
+    const int n = int(banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera, {bimReferencia, outra, outra}));
+    tr.confirma();
+    return n;
+}
+
+} // namespace Anexo03

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Movimento.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+// A line of a statement grid: its number, caption, and whether the user types
+// it (a heading or computed line is shown grey and locked).
+struct LinhaDemonstrativo
+{
+    int campo = 0;
+    QString descricao;
+    bool digitada = true;
+    int secao = 0; // the catalogue's section, when it has sections
+};
+
+// Where a statement keeps its line catalogue.
+struct CatalogoDemonstrativo
+{
+    QString tabela;
+    QString colunaSecao{}; // the section column, when the catalogue has sections
+    QString colunaGrupo = QStringLiteral("grupo");
+    // True when the flag marks the typed lines; false when it marks the group
+    // (computed) lines.
+    bool grupoDigitada = true;
+    QString colunaCampo = QStringLiteral("Campo");
+};
+
+// The catalogue lines of the given sections (every line when none is given),
+// in line order. A line number listed twice is taken once: values are mapped by
+// number, so a doubled catalogue row must not show (or be saved) twice.
+QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemonstrativo& catalogo,
+                                        const QVariantList& secoes = {});
+QList<int> Campos(const QList<LinhaDemonstrativo>& linhas);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/MatrizGrid.h"
+
+#include <QWidget>
+
+class Grade;
+
+// The spending by function and subfunction of the open period, read once when
+// the window opens; nothing in it changes stored data.
+class frmAnexo02 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo02(QWidget* pai = nullptr);
+
+    void FormataGrid();
+    void PreencheGrid();
+
+private:
+    Grade* m_grade;
+    MatrizGrid m_matriz;
+};

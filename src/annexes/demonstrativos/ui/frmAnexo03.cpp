@@ -1,0 +1,114 @@
+#include "frmAnexo03.h"
+
+#include "GradeDemonstrativo.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
+#include "shell/Ajuda.h"
+#include "shell/Estado.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Anexo03;
+
+frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo03"));
+    setWindowTitle(QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
+    auto* titulo = new QLabel(QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), this);
+    titulo->setObjectName(QStringLiteral("Label5"));
+    titulo->setAlignment(Qt::AlignCenter);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    auto* cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(new QLabel(QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
+                                                   "inciso I"),
+                                    this));
+    cabecalho->addStretch(1);
+    cabecalho->addWidget(new QLabel(QStringLiteral("em R$"), this));
+
+    m_grade = new GradeDemonstrativo(&m_valores, this);
+    m_grade->setObjectName(QStringLiteral("grid"));
+    QList<ColunaDemonstrativo> colunas;
+    // The month captions are the months of the open bimester's twelve months.
+    const QStringList meses = TitulosMeses(Estado().BimReferenciaAtual);
+    for (int m = PrimeiroMes; m <= UltimoMes; ++m)
+        colunas << ColunaDemonstrativo{meses.value(m), m, 1500, true, true, 20};
+    colunas << ColunaDemonstrativo{QStringLiteral("Total (Últ. 12 meses)"), Total, 1500, true, false, 20}
+            << ColunaDemonstrativo{QStringLiteral("Previsão Atualizada Exercício"), Previsao, 1500, true, true, 20};
+    m_grade->defineColunas({.titulo = QStringLiteral("Campo"), .largura = 800},
+                           {.titulo = QStringLiteral("Especificação"), .largura = 4000}, colunas);
+    m_grade->defineEstiloColuna(m_grade->colunaDoIndice(Total), EstiloCinza);
+
+    QPushButton* limpar = Botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar Campos p/ Outra Esfera"));
+    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
+    botoes->addStretch(1);
+    botoes->addWidget(limpar);
+    botoes->addWidget(ajuda);
+    botoes->addWidget(gravar);
+    botoes->addWidget(fechar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(cabecalho);
+    raiz->addWidget(titulo);
+    raiz->addWidget(m_grade, 1);
+    raiz->addLayout(botoes);
+    resize(Pixels(15000), Pixels(8000));
+
+    connect(m_grade, &GradeDemonstrativo::alterado, this, &frmAnexo03::GravaColuna);
+    connect(gravar, &QPushButton::clicked, m_grade, &Grade::atualiza);
+    connect(limpar, &QPushButton::clicked, this, &frmAnexo03::LimpaOutraEsfera);
+    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10003); });
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+
+    PreencheGrid();
+}
+
+void frmAnexo03::PreencheGrid()
+{
+    try {
+        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+        m_linhas = d.linhas;
+        m_valores = d.valores;
+        m_grade->defineLinhas(m_linhas);
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na exibição dos Dados"));
+    }
+}
+
+void frmAnexo03::GravaColuna(int indice)
+{
+    try {
+        Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, m_valores, indice);
+    } catch (...) {
+        // The typed value stays on the screen; the next edit or opening stores it.
+        MostraErro(QStringLiteral("Erro ao tentar Atualizar Dados."));
+    }
+    m_grade->mostra();
+}
+
+void frmAnexo03::LimpaOutraEsfera()
+{
+    try {
+        const int n = ContaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+        if (n == 0) {
+            MostraMensagem(QStringLiteral("Não há valores de campos da outra esfera no bimestre aberto."));
+            return;
+        }
+        if (MsgBox(QStringLiteral("Serão excluídos %1 valor(es) do bimestre aberto de campos que pertencem só à outra "
+                                  "esfera. Deseja continuar?")
+                       .arg(n),
+                   Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
+            return;
+        Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));
+    }
+}
