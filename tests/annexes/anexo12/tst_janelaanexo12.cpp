@@ -93,8 +93,11 @@ private Q_SLOTS:
             escreve(rp, 3, 3, "7,5");
             QCOMPARE(rp.texto(7, 3), QStringLiteral("20,00"));
             QVERIFY(rp.linhaBloqueada(7));
-            j->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(2);
-            captura(*j, QStringLiteral("frmAnexo12_") + orgao);
+            auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab2"));
+            for (int a = 0; a < abas->count(); ++a) {
+                abas->setCurrentIndex(a);
+                captura(*j, QStringLiteral("frmAnexo12_%1_%2").arg(orgao).arg(a));
+            }
             QVERIFY(j->close());
             QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
         }

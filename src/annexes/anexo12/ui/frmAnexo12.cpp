@@ -217,7 +217,7 @@ void frmAnexo12::FormataGrid()
             g.adicionaColuna(oculta(QStringLiteral("campo"), 0, 2));
             break;
         case 6:
-            controle(g, 2500,
+            controle(g, 3600,
                      {QStringLiteral("Inscritos"), QStringLiteral("1800"), QStringLiteral("Cancelados / Prescritos"),
                       QStringLiteral("1800"), QStringLiteral("Pagos"), QStringLiteral("1800"),
                       QStringLiteral("A Pagar"), QStringLiteral("1800"), QStringLiteral("Parcela Considerada no Limite"),
@@ -225,11 +225,11 @@ void frmAnexo12::FormataGrid()
             break;
         case 7:
         case 8:
-            controle(g, 2900,
-                     {QStringLiteral("Saldo Inicial"), QStringLiteral("1800"),
+            controle(g, 5600,
+                     {QStringLiteral("Saldo Inicial"), QStringLiteral("1500"),
                       s.numero == 7 ? QStringLiteral("Despesas custeadas no exercício de referência(j)")
                                     : QStringLiteral("Despesas custeadas no exercício de referência(k)"),
-                      QStringLiteral("3900"), QStringLiteral("Saldo Final(Não Aplicado)"), QStringLiteral("2500")});
+                      QStringLiteral("2800"), QStringLiteral("Saldo Final(Não Aplicado)"), QStringLiteral("2200")});
             break;
         case 9:
             despesa(g,
