@@ -15,23 +15,6 @@ const QStringList ColunasMovimento{
     QStringLiteral("porcentagem"), QStringLiteral("LiquidadasAteoBimestre"),
     QStringLiteral("PercentualLiquidadoAteoBimestre"), QStringLiteral("RPNP")};
 
-// Lines primeiro..ultimo as terms of a sum.
-QList<Termo> linhas(int primeiro, int ultimo)
-{
-    QList<Termo> t;
-    for (int c = primeiro; c <= ultimo; ++c)
-        t.append(Termo{c});
-    return t;
-}
-
-// One formula per summed column: the other columns of a total line keep what
-// the percentages (or the user, for the registered commitments) give them.
-void soma(QList<Formula>& f, int alvo, const QList<Termo>& termos, const QList<int>& colunas)
-{
-    for (int c : colunas)
-        f.append(Formula{alvo, termos, c});
-}
-
 const QList<int> SomaReceita{Inicial, Previsao, AteBimestre};
 const QList<int> SomaDespesa{Inicial, Previsao, AteBimestre, Liquidadas};
 const QList<int> SomaSubfuncao{Inicial, Previsao, AteBimestre, Liquidadas, Rpnp};
@@ -41,34 +24,34 @@ QList<Formula> formulas(bool municipal)
     QList<Formula> f;
     // Revenue base. A state's base is net of the shares passed to its municipalities.
     if (municipal) {
-        soma(f, 1, linhas(2, 9), SomaReceita);
-        soma(f, 10, linhas(11, 18), SomaReceita);
-        soma(f, LinhaBase, {{1}, {10}}, SomaReceita);
+        AdicionaSoma(f, 1, Linhas(2, 9), SomaReceita);
+        AdicionaSoma(f, 10, Linhas(11, 18), SomaReceita);
+        AdicionaSoma(f, LinhaBase, {{1}, {10}}, SomaReceita);
     } else {
-        soma(f, 1, linhas(2, 8), SomaReceita);
-        soma(f, 9, linhas(10, 14), SomaReceita);
-        soma(f, 15, linhas(16, 18), SomaReceita);
-        soma(f, LinhaBase, {{1}, {9}, {15, -1}}, SomaReceita);
+        AdicionaSoma(f, 1, Linhas(2, 8), SomaReceita);
+        AdicionaSoma(f, 9, Linhas(10, 14), SomaReceita);
+        AdicionaSoma(f, 15, Linhas(16, 18), SomaReceita);
+        AdicionaSoma(f, LinhaBase, {{1}, {9}, {15, -1}}, SomaReceita);
     }
     // Additional revenue: the SUS transfers (the state's include its voluntary
     // ones), then the other sources; each line enters the total once.
     if (municipal) {
-        soma(f, 20, linhas(21, 24), SomaReceita);
-        soma(f, 28, {{20}, {25}, {26}, {27}}, SomaReceita);
+        AdicionaSoma(f, 20, Linhas(21, 24), SomaReceita);
+        AdicionaSoma(f, 28, {{20}, {25}, {26}, {27}}, SomaReceita);
     } else {
-        soma(f, 20, linhas(21, 25), SomaReceita);
-        soma(f, 28, {{20}, {26}, {27}}, SomaReceita);
+        AdicionaSoma(f, 20, Linhas(21, 25), SomaReceita);
+        AdicionaSoma(f, 28, {{20}, {26}, {27}}, SomaReceita);
     }
     // Health spending by group of nature of expense.
-    soma(f, 29, linhas(30, 32), SomaDespesa);
-    soma(f, 33, linhas(34, 36), SomaDespesa);
-    soma(f, LinhaDespesaSaude, {{29}, {33}}, SomaDespesa);
+    AdicionaSoma(f, 29, Linhas(30, 32), SomaDespesa);
+    AdicionaSoma(f, 33, Linhas(34, 36), SomaDespesa);
+    AdicionaSoma(f, LinhaDespesaSaude, {{29}, {33}}, SomaDespesa);
     // Spending not counted, and what is left for the minimum.
-    soma(f, 40, linhas(41, 43), SomaDespesa);
-    soma(f, 48, {{38}, {39}, {40}, {44}, {45}, {46}, {47}}, SomaDespesa);
-    soma(f, LinhaComputada, {{LinhaDespesaSaude}, {48, -1}}, SomaDespesa);
+    AdicionaSoma(f, 40, Linhas(41, 43), SomaDespesa);
+    AdicionaSoma(f, 48, {{38}, {39}, {40}, {44}, {45}, {46}, {47}}, SomaDespesa);
+    AdicionaSoma(f, LinhaComputada, {{LinhaDespesaSaude}, {48, -1}}, SomaDespesa);
     // Spending by subfunction.
-    soma(f, 59, linhas(52, 58), SomaSubfuncao);
+    AdicionaSoma(f, 59, Linhas(52, 58), SomaSubfuncao);
     return f;
 }
 
@@ -251,7 +234,7 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
         const int colunas = int(Controle(secao).colunas.size());
         for (int campo = 1; campo <= LinhasControle; ++campo)
             c[campo].resize(colunas);
-        AplicaFormulas({Formula{LinhasControle, linhas(1, LinhasControle - 1)}}, c, colunas);
+        AplicaFormulas({Formula{LinhasControle, Linhas(1, LinhasControle - 1)}}, c, colunas);
     }
 }
 

@@ -84,7 +84,8 @@ void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString&
     Transacao tr(banco);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(t.tabela)), {bim});
     for (int campo = t.primeiro; campo <= t.ultimo; ++campo)
-        insereLinha(banco, t, bim, campo, valores);
+        if (!t.gravaLinha || t.gravaLinha(campo))
+            insereLinha(banco, t, bim, campo, valores);
     tr.confirma();
 }
 
@@ -99,7 +100,7 @@ int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QStrin
     int n = 0;
     Transacao tr(banco);
     for (int campo = t.primeiro; campo <= t.ultimo; ++campo) {
-        if (ha.contains(campo))
+        if (ha.contains(campo) || (t.gravaLinha && !t.gravaLinha(campo)))
             continue;
         insereLinha(banco, t, bim, campo, iniciais);
         ++n;

@@ -21,6 +21,8 @@ struct TabelaMovimento
     // Whether line campo stores column i; a column a line does not store keeps
     // the table's default. Unset: every line stores every column.
     std::function<bool(int campo, int coluna)> gravaColuna{};
+    // Whether a save writes line campo at all. Unset: every line primeiro..ultimo.
+    std::function<bool(int campo)> gravaLinha{};
     // A text column written with the line's caption (tables that keep it per period).
     QString colunaDescricao{};
     std::function<QString(int campo)> descricao{};
