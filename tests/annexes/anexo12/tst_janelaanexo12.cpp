@@ -151,6 +151,8 @@ private Q_SLOTS:
         auto j = abre();
         Grade& desp = *j->grade(3);
         QVERIFY(digita(desp, 4, int(Col::Liquidadas), QStringLiteral("5")));
+        // The totals follow at once, before the line is left.
+        QCOMPARE(j->grade(5)->texto(2, 3), QStringLiteral("5,00"));
         QTRY_COMPARE(desp.linhaAtual(), 6);
         QCOMPARE(desp.colunaAtual(), int(Col::Inicial));
         QCOMPARE(desp.texto(9, int(Col::Liquidadas)), QStringLiteral("5,00"));

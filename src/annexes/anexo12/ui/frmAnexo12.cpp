@@ -387,6 +387,18 @@ void frmAnexo12::aposEdicao(SecaoJanela& s, int coluna)
     // An emptied amount is zero.
     if (coluna >= s.primeiraValor && g.valor(coluna).isNull())
         g.defineValor(coluna, QVariant::fromValue(Moeda()));
+    // The statement follows every amount typed, not only the rows left.
+    const int atual = g.linhaAtual();
+    if (atual >= 1 && coluna >= s.primeiraValor) {
+        BufferLinha b(g.quantidadeColunas());
+        for (int c = 1; c <= b.colunas(); ++c)
+            b.define(c, g.valor(c));
+        try {
+            linhaDevolvida(s, atual, b);
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro na Atualização"));
+        }
+    }
     int fim;
     if (s.controle)
         fim = g.quantidadeColunas() - 1;
@@ -397,7 +409,7 @@ void frmAnexo12::aposEdicao(SecaoJanela& s, int coluna)
     if (coluna != fim)
         return;
     // On to the first amount of the next typed line.
-    for (int l = g.linhaAtual() + 1; l <= s.matriz.ultimaLinha(); ++l) {
+    for (int l = atual + 1; l <= s.matriz.ultimaLinha(); ++l) {
         const bool total = s.controle ? campo(s, l) == Anexo12::LinhasControle : grupo(s, l);
         if (!total) {
             g.defineCelulaAtual(l, s.primeiraValor);
