@@ -8,6 +8,8 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
 
@@ -177,17 +179,24 @@ private Q_SLOTS:
                  100000);
     }
 
-    // Rows imported while the window is open are shown, not overwritten.
+    // Rows imported while the window is open are shown when it is brought
+    // forward, not overwritten by its next save.
     void linhasGravadasPorOutroSaoMostradas()
     {
         limpa(QStringLiteral("P001"), QStringLiteral("201604"));
-        auto j = abre();
+        QMdiArea area;
+        auto* j = new frmAnexo12;
+        QMdiSubWindow* sj = area.addSubWindow(j);
+        QMdiSubWindow* outra = area.addSubWindow(new QWidget);
+        area.show();
+        sj->show();
+        outra->show();
+        area.setActiveSubWindow(outra);
         banco().executa(QStringLiteral("UPDATE tabAnexo12Movimento SET previsao = ? WHERE BimReferencia = '201604' "
                                        "AND Campo = 2"),
                         {m(321)});
-        QEvent ativa(QEvent::WindowActivate);
-        QApplication::sendEvent(j.get(), &ativa);
-        QCOMPARE(j->grade(1)->texto(2, int(ColR::Previsao)), QStringLiteral("321,00"));
+        area.setActiveSubWindow(sj);
+        QTRY_COMPARE(j->grade(1)->texto(2, int(ColR::Previsao)), QStringLiteral("321,00"));
         QVERIFY(j->close());
         QCOMPARE(conta(QStringLiteral("SELECT previsao FROM tabAnexo12Movimento WHERE BimReferencia = '201604' "
                                       "AND Campo = 2")),
