@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
@@ -42,10 +43,22 @@ class TesteJanelaAnexo12 : public QObject, CorpoTeste
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
 
+    // The menu opens one window; choosing it again brings that window forward
+    // with what was typed, not filled again.
     void abreDoRegistro()
     {
+        limpa(QStringLiteral("P001"), QStringLiteral("201605"));
         RegistraJanelasAnexo12();
-        QVERIFY(JanelaRegistrada(QStringLiteral("frmAnexo12")));
+        auto* j = qobject_cast<frmAnexo12*>(AbreJanela(QStringLiteral("frmAnexo12"), ModoJanela::Filha));
+        QVERIFY(j);
+        escreve(*j->grade(9), 1, int(Col::Previsao), "44");
+        QCOMPARE(AbreJanela(QStringLiteral("frmAnexo12"), ModoJanela::Filha), j);
+        QCOMPARE(j->grade(9)->texto(1, int(Col::Previsao)), QStringLiteral("44,00"));
+        QCOMPARE(j->grade(9)->texto(8, int(Col::Previsao)), QStringLiteral("44,00"));
+        QPointer<frmAnexo12> aberta(j);
+        QVERIFY(j->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete aberta.data();
     }
 
     void digitaFechaEReabre_data()
