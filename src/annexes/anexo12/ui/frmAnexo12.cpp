@@ -467,7 +467,10 @@ bool frmAnexo12::event(QEvent* evento)
         m_recarregando = true;
         try {
             const EstadoExecucao& e = Estado();
-            if (Anexo12::Assinatura(e.BancoOrgao, e.BimReferenciaAtual) != m_assinatura) {
+            const QString agora = Anexo12::Assinatura(e.BancoOrgao, e.BimReferenciaAtual);
+            if (agora != m_assinatura) {
+                // A reading that fails is not tried again at every activation.
+                m_assinatura = agora;
                 for (SecaoJanela& s : m_secoes)
                     s.grade->cancelaEdicao();
                 PreencheGrid();
