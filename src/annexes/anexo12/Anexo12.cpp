@@ -10,10 +10,13 @@ namespace Anexo12 {
 
 namespace {
 
-const QStringList ColunasMovimento{
-    QStringLiteral("Inicial"), QStringLiteral("previsao"), QStringLiteral("ateoBimestre"),
-    QStringLiteral("porcentagem"), QStringLiteral("LiquidadasAteoBimestre"),
-    QStringLiteral("PercentualLiquidadoAteoBimestre"), QStringLiteral("RPNP")};
+const QStringList ColunasMovimento{QStringLiteral("Inicial"),
+                                   QStringLiteral("previsao"),
+                                   QStringLiteral("ateoBimestre"),
+                                   QStringLiteral("porcentagem"),
+                                   QStringLiteral("LiquidadasAteoBimestre"),
+                                   QStringLiteral("PercentualLiquidadoAteoBimestre"),
+                                   QStringLiteral("RPNP")};
 
 const QList<int> SomaReceita{Inicial, Previsao, AteBimestre};
 const QList<int> SomaDespesa{Inicial, Previsao, AteBimestre, Liquidadas};
@@ -73,12 +76,14 @@ TabelaMovimento controle(int secao)
     TabelaMovimento t;
     if (secao == 6) {
         t.tabela = QStringLiteral("tabAnexo12RNPInscritosDisponibilidadeCaixa");
-        t.colunas = {QStringLiteral("Inscritos"), QStringLiteral("CanceladosPrescritos"), QStringLiteral("Pagos"),
-                     QStringLiteral("APagar"), QStringLiteral("ParcelaConsideradanoLimite")};
+        t.colunas = {QStringLiteral("Inscritos"), QStringLiteral("CanceladosPrescritos"),
+                     QStringLiteral("Pagos"), QStringLiteral("APagar"),
+                     QStringLiteral("ParcelaConsideradanoLimite")};
     } else {
         t.tabela = secao == 7 ? QStringLiteral("tabAnexo12ControleRPNIDisponibilidadeCaixa")
                               : QStringLiteral("tabAnexo12ControlePercentualMinimo");
-        t.colunas = {QStringLiteral("SaldoInicial"), QStringLiteral("DespesaCusteada"), QStringLiteral("SaldoFinal")};
+        t.colunas = {QStringLiteral("SaldoInicial"), QStringLiteral("DespesaCusteada"),
+                     QStringLiteral("SaldoFinal")};
     }
     t.primeiro = 1;
     t.ultimo = LinhasControle;
@@ -96,7 +101,7 @@ int indiceControle(int secao)
 
 const QList<Secao>& Secoes()
 {
-    static const QList<Secao> s{{1, 1, 1, 19}, {2, 2, 20, 28}, {3, 3, 29, 37},
+    static const QList<Secao> s{{1, 1, 1, 19},  {2, 2, 20, 28}, {3, 3, 29, 37},
                                 {4, 4, 38, 49}, {5, 5, 50, 51}, {9, 6, 52, 59}};
     return s;
 }
@@ -104,8 +109,7 @@ const QList<Secao>& Secoes()
 const Secao& SecaoDoTipo(int tipo)
 {
     for (const Secao& s : Secoes())
-        if (s.tipo == tipo)
-            return s;
+        if (s.tipo == tipo) return s;
     return Secoes().first();
 }
 
@@ -131,13 +135,12 @@ const TabelaMovimento& Movimento()
 {
     static const TabelaMovimento t = [] {
         TabelaMovimento m{QStringLiteral("tabAnexo12Movimento"), ColunasMovimento, 1, 59};
-        m.percentuais = {QStringLiteral("porcentagem"), QStringLiteral("PercentualLiquidadoAteoBimestre")};
+        m.percentuais = {QStringLiteral("porcentagem"),
+                         QStringLiteral("PercentualLiquidadoAteoBimestre")};
         // Revenue lines keep no liquidated amounts; the two results only their value.
         m.gravaColuna = [](int campo, int coluna) {
-            if (campo <= 28)
-                return coluna <= Porcentagem;
-            if (campo == LinhaPercentual || campo == LinhaDiferenca)
-                return coluna == Inicial;
+            if (campo <= 28) return coluna <= Porcentagem;
+            if (campo == LinhaPercentual || campo == LinhaDiferenca) return coluna == Inicial;
             return true;
         };
         return m;
@@ -158,7 +161,8 @@ bool Municipal(const QString& codigoOrgao)
 
 QString Catalogo(const QString& codigoOrgao)
 {
-    return Municipal(codigoOrgao) ? QStringLiteral("tabAnexo12CamposMun") : QStringLiteral("tabAnexo12Campos");
+    return Municipal(codigoOrgao) ? QStringLiteral("tabAnexo12CamposMun")
+                                  : QStringLiteral("tabAnexo12Campos");
 }
 
 Moeda PercentualMinimo(const QString& codigoOrgao)
@@ -168,7 +172,8 @@ Moeda PercentualMinimo(const QString& codigoOrgao)
 
 bool InicialEditavel(const QString& bimReferencia)
 {
-    return bimReferencia <= QLatin1String("201601") && bimReferencia.mid(4, 2) == QLatin1String("01");
+    return bimReferencia <= QLatin1String("201601") &&
+           bimReferencia.mid(4, 2) == QLatin1String("01");
 }
 
 bool RpnpVisivel(const QString& bimReferencia)
@@ -178,8 +183,7 @@ bool RpnpVisivel(const QString& bimReferencia)
 
 Moeda Percentual(Moeda dividendo, Moeda divisor)
 {
-    if (divisor.zero())
-        return Moeda();
+    if (divisor.zero()) return Moeda();
     const long double q = (long double)dividendo.bruto() * 100.0L / (long double)divisor.bruto();
     return Moeda::deBruto(std::llround(q * Moeda::Escala));
 }
@@ -220,9 +224,11 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
     // bimester, when the unpaid commitments are registered.
     const Moeda base = v[LinhaBase][AteBimestre];
     const QVector<Moeda>& computada = v[LinhaComputada];
-    const Moeda aplicada = RpnpVisivel(bimReferencia) ? computada[AteBimestre] : computada[Liquidadas];
-    const long double minimo =
-        (long double)base.bruto() * (long double)PercentualMinimo(codigoOrgao).bruto() / (100.0L * Moeda::Escala);
+    const Moeda aplicada =
+        RpnpVisivel(bimReferencia) ? computada[AteBimestre] : computada[Liquidadas];
+    const long double minimo = (long double)base.bruto() *
+                               (long double)PercentualMinimo(codigoOrgao).bruto() /
+                               (100.0L * Moeda::Escala);
     v[LinhaPercentual] = QVector<Moeda>(Colunas);
     v[LinhaDiferenca] = QVector<Moeda>(Colunas);
     v[LinhaPercentual][Inicial] = Percentual(aplicada, base);
@@ -246,13 +252,16 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
     if (bimReferencia > primeiro) {
         // The initial values are typed in the first bimester and carried to every
         // later one; the subfunction lines keep theirs, typed in every bimester.
-        banco.executa(QStringLiteral(
-                          "UPDATE tabAnexo12Movimento SET Inicial = (SELECT f.Inicial FROM tabAnexo12Movimento f "
-                          "WHERE f.BimReferencia = ? AND f.Campo = tabAnexo12Movimento.Campo) "
-                          "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
-                          "tabAnexo12Movimento f WHERE f.BimReferencia = ? AND f.Campo = tabAnexo12Movimento.Campo "
-                          "AND f.Inicial IS NOT NULL)"),
-                      {primeiro, bimReferencia, LinhaComputada, primeiro});
+        banco.executa(
+            QStringLiteral(
+                "UPDATE tabAnexo12Movimento SET Inicial = (SELECT f.Inicial FROM "
+                "tabAnexo12Movimento f "
+                "WHERE f.BimReferencia = ? AND f.Campo = tabAnexo12Movimento.Campo) "
+                "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
+                "tabAnexo12Movimento f WHERE f.BimReferencia = ? AND f.Campo = "
+                "tabAnexo12Movimento.Campo "
+                "AND f.Inicial IS NOT NULL)"),
+            {primeiro, bimReferencia, LinhaComputada, primeiro});
         const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), primeiro);
         for (auto it = anterior.constBegin(); it != anterior.constEnd(); ++it)
             if (it.key() >= 1 && it.key() <= LinhaComputada)
@@ -263,11 +272,13 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
         CompletaMovimento(banco, Controle(secao), bimReferencia);
     // The registered-commitments labels follow the exercise year in every period.
     for (int campo = 1; campo <= LinhasControle; ++campo)
-        banco.executa(QStringLiteral("UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Descricao = ? "
-                                     "WHERE Campo = ?"),
-                      {rotulo(6, campo), campo});
+        banco.executa(
+            QStringLiteral("UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Descricao = ? "
+                           "WHERE Campo = ?"),
+            {rotulo(6, campo), campo});
     // Lines beyond the seventh belong to no control table.
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
+    banco.executa(
+        QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
     banco.executa(QStringLiteral("DELETE FROM tabAnexo12ControlePercentualMinimo WHERE Campo > 7"));
     tr.confirma();
 }
@@ -290,7 +301,8 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
     GravaMovimento(banco, Movimento(), bimReferencia, d.movimento);
     for (int secao : SecoesControle)
         GravaMovimento(banco, Controle(secao), bimReferencia, ControleDe(d, secao));
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
+    banco.executa(
+        QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
     tr.confirma();
 }
 
@@ -298,9 +310,10 @@ QString Assinatura(const Banco& banco, const QString& bimReferencia)
 {
     QStringList r;
     for (const TabelaMovimento* t : {&Movimento(), &Controle(6), &Controle(7), &Controle(8)}) {
-        for (Consulta c = banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ? ORDER BY Campo")
-                                             .arg(Identificador(t->tabela)),
-                                         {bimReferencia});
+        for (Consulta c = banco.consulta(
+                 QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ? ORDER BY Campo")
+                     .arg(Identificador(t->tabela)),
+                 {bimReferencia});
              !c.eof(); c.proximo()) {
             QStringList campos;
             for (int i = 0; i < c.colunas(); ++i)

@@ -13,7 +13,16 @@
 namespace Anexo12 {
 
 // Columns of the movement lines, in the table's order.
-enum Coluna { Inicial, Previsao, AteBimestre, Porcentagem, Liquidadas, PercentualLiquidado, Rpnp, Colunas };
+enum Coluna {
+    Inicial,
+    Previsao,
+    AteBimestre,
+    Porcentagem,
+    Liquidadas,
+    PercentualLiquidado,
+    Rpnp,
+    Colunas
+};
 
 // A statement section: its grid's section number, the catalogue's tipocampo and its lines.
 struct Secao
@@ -29,11 +38,11 @@ const Secao& SecaoDoTipo(int tipo);
 // The value columns a section shows and stores.
 QList<int> ColunasDaSecao(int numero);
 
-inline constexpr int LinhaBase = 19;        // revenue base of the minimum (realised)
+inline constexpr int LinhaBase = 19; // revenue base of the minimum (realised)
 inline constexpr int LinhaDespesaSaude = 37;
-inline constexpr int LinhaComputada = 49;   // spending counted for the minimum
-inline constexpr int LinhaPercentual = 50;  // applied percentage
-inline constexpr int LinhaDiferenca = 51;   // difference to the minimum
+inline constexpr int LinhaComputada = 49;  // spending counted for the minimum
+inline constexpr int LinhaPercentual = 50; // applied percentage
+inline constexpr int LinhaDiferenca = 51;  // difference to the minimum
 inline constexpr int LinhasControle = 7;
 
 // The three control sections: 6 registered commitments, 7 cancelled or
@@ -58,7 +67,7 @@ Moeda Percentual(Moeda dividendo, Moeda divisor);
 
 struct Dados
 {
-    ValoresLinhas movimento; // lines 1 to 59, Colunas columns each
+    ValoresLinhas movimento;   // lines 1 to 59, Colunas columns each
     ValoresLinhas controle[3]; // sections 6, 7 and 8, lines 1 to 7
 };
 ValoresLinhas& ControleDe(Dados& d, int secao);

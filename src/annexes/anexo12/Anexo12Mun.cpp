@@ -37,8 +37,7 @@ const QList<Formula>& formulas()
 // dividendo / base x 100 into the target; a zero base leaves it as it was.
 void percentual(ValoresLinhas& v, int alvo, int coluna, Moeda dividendo, Moeda base)
 {
-    if (!base.zero())
-        v[alvo][coluna] = Anexo12::Percentual(dividendo, base);
+    if (!base.zero()) v[alvo][coluna] = Anexo12::Percentual(dividendo, base);
 }
 
 } // namespace
@@ -47,17 +46,15 @@ const TabelaMovimento& Tabela()
 {
     static const TabelaMovimento t = [] {
         TabelaMovimento m{QStringLiteral("tabAnexo12Movimento"),
-                          {QStringLiteral("Inicial"), QStringLiteral("previsao"), QStringLiteral("ateoBimestre"),
-                           QStringLiteral("porcentagem")},
+                          {QStringLiteral("Inicial"), QStringLiteral("previsao"),
+                           QStringLiteral("ateoBimestre"), QStringLiteral("porcentagem")},
                           1,
                           Compensacao};
         m.percentuais = {QStringLiteral("porcentagem")};
         m.gravaLinha = [](int campo) { return campo != 45; };
         m.gravaColuna = [](int campo, int coluna) {
-            if (campo == TotalEvolucao)
-                return coluna != Inicial;
-            if (campo == Compensacao)
-                return coluna == B;
+            if (campo == TotalEvolucao) return coluna != Inicial;
+            if (campo == Compensacao) return coluna == B;
             return true;
         };
         return m;
@@ -68,15 +65,21 @@ const TabelaMovimento& Tabela()
 bool Digitada(int campo, int coluna)
 {
     switch (campo) {
-    case 1: case 4: case 7: case 15: case 19: case 23: case 25: case 40:
+    case 1:
+    case 4:
+    case 7:
+    case 15:
+    case 19:
+    case 23:
+    case 25:
+    case 40:
         return false;
     case 30:
         return true;
     case 38:
         return coluna == Inicial || coluna == A;
     default:
-        if (campo >= 39 && campo <= 44 && coluna == B)
-            return false;
+        if (campo >= 39 && campo <= 44 && coluna == B) return false;
         return campo >= 1 && campo <= 44 && coluna != C;
     }
 }
@@ -131,14 +134,16 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v)
 {
     Totaliza(v);
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo12EvolucaoMovimento WHERE BimReferencia = ?"), {bimReferencia});
+    banco.executa(QStringLiteral("DELETE FROM tabAnexo12EvolucaoMovimento WHERE BimReferencia = ?"),
+                  {bimReferencia});
     GravaMovimento(banco, Tabela(), bimReferencia, v);
     tr.confirma();
 }
 
 QString TituloPeriodo(const QString& bimReferencia)
 {
-    return (bimReferencia.mid(5, 1) == QLatin1String("3") ? QStringLiteral("Jan a Jun/") : QStringLiteral("Jan a Dez/")) +
+    return (bimReferencia.mid(5, 1) == QLatin1String("3") ? QStringLiteral("Jan a Jun/")
+                                                          : QStringLiteral("Jan a Dez/")) +
            QStringLiteral("2016");
 }
 

@@ -15,12 +15,12 @@ enum Coluna { Inicial, A, B, C, Colunas };
 
 // Total rows of the pages, kept beside the lines but never stored.
 inline constexpr int TotalReceitas = 101;
-inline constexpr int TotalDespesas = 102;      // IV
-inline constexpr int TotalProprias = 103;      // V
+inline constexpr int TotalDespesas = 102; // IV
+inline constexpr int TotalProprias = 103; // V
 inline constexpr int TotalSubfuncoes = 104;
-inline constexpr int Limite = 106;             // V over the revenue of line 1, in column Inicial
+inline constexpr int Limite = 106; // V over the revenue of line 1, in column Inicial
 inline constexpr int TotalEvolucao = 46;
-inline constexpr int Compensacao = 47;         // in column B
+inline constexpr int Compensacao = 47; // in column B
 
 const TabelaMovimento& Tabela();
 // Lines typed by the user, by column.

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QPointer>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -26,7 +26,8 @@ class TesteJanelaAnexo12 : public QObject, CorpoTeste
     {
         prepara(orgao, bim,
                 {"tabAnexo12Movimento", "tabAnexo12RNPInscritosDisponibilidadeCaixa",
-                 "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo"});
+                 "tabAnexo12ControleRPNIDisponibilidadeCaixa",
+                 "tabAnexo12ControlePercentualMinimo"});
     }
     static std::unique_ptr<frmAnexo12> abre()
     {
@@ -49,7 +50,8 @@ private Q_SLOTS:
     {
         limpa(QStringLiteral("P001"), QStringLiteral("201605"));
         RegistraJanelasAnexo12();
-        auto* j = qobject_cast<frmAnexo12*>(AbreJanela(QStringLiteral("frmAnexo12"), ModoJanela::Filha));
+        auto* j =
+            qobject_cast<frmAnexo12*>(AbreJanela(QStringLiteral("frmAnexo12"), ModoJanela::Filha));
         QVERIFY(j);
         escreve(*j->grade(9), 1, int(Col::Previsao), "44");
         QCOMPARE(AbreJanela(QStringLiteral("frmAnexo12"), ModoJanela::Filha), j);
@@ -67,8 +69,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("linhaFpm"); // a transfer line of the revenue base
         QTest::addColumn<QString>("percentual");
         QTest::addColumn<QString>("diferenca");
-        QTest::newRow("municipio") << "P001" << 11 << "16,00" << "10.000,00";
-        QTest::newRow("estado") << "G001" << 10 << "16,00" << "40.000,00";
+        QTest::newRow("municipio") << "P001" << 11 << "16,00"
+                                   << "10.000,00";
+        QTest::newRow("estado") << "G001" << 10 << "16,00"
+                                << "40.000,00";
     }
     void digitaFechaEReabre()
     {
@@ -79,8 +83,10 @@ private Q_SLOTS:
         limpa(orgao, QStringLiteral("201601"));
         {
             auto j = abre();
-            QCOMPARE(j->windowTitle(),
-                     QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
+            QCOMPARE(
+                j->windowTitle(),
+                QStringLiteral(
+                    "Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
             QCOMPARE(j->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->currentIndex(), 0);
             const int linhas[] = {19, 9, 9, 12, 2, 7, 7, 7, 8};
             for (int s = 1; s <= 9; ++s)
@@ -116,9 +122,12 @@ private Q_SLOTS:
             QVERIFY(j->close());
             QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
         }
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12Movimento WHERE BimReferencia = '201601'")), 59);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo12Movimento WHERE BimReferencia = '201601'")),
+                 59);
         auto k = abre();
-        QCOMPARE(k->grade(1)->texto(linhaFpm, int(ColR::AteBimestre)), QStringLiteral("1.000.000,00"));
+        QCOMPARE(k->grade(1)->texto(linhaFpm, int(ColR::AteBimestre)),
+                 QStringLiteral("1.000.000,00"));
         QCOMPARE(k->grade(3)->texto(2, int(Col::Liquidadas)), QStringLiteral("160.000,00"));
         QCOMPARE(k->grade(5)->texto(1, 3), percentual);
         QCOMPARE(k->grade(6)->texto(7, 3), QStringLiteral("20,00"));
@@ -179,16 +188,19 @@ private Q_SLOTS:
         limpa(QStringLiteral("P001"), QStringLiteral("201602"));
         auto j = abre();
         escreve(*j->grade(2), 2, int(ColR::Previsao), "10");
-        banco().executa(QStringLiteral("CREATE TEMP TRIGGER falha BEFORE INSERT ON tabAnexo12Movimento "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+        banco().executa(
+            QStringLiteral("CREATE TEMP TRIGGER falha BEFORE INSERT ON tabAnexo12Movimento "
+                           "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
         QVERIFY(!j->close());
         QVERIFY(j->isVisible());
-        QVERIFY(textos().value(0).startsWith(QStringLiteral("Erro ao tentar gravar os valores do Anexo 12.")));
+        QVERIFY(textos().value(0).startsWith(
+            QStringLiteral("Erro ao tentar gravar os valores do Anexo 12.")));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QVERIFY(j->close());
         QCOMPARE(j->grade(2)->texto(1, int(ColR::Previsao)), QStringLiteral("10,00"));
-        QCOMPARE(conta(QStringLiteral("SELECT previsao FROM tabAnexo12Movimento WHERE BimReferencia = '201602' "
-                                      "AND Campo = 21")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT previsao FROM tabAnexo12Movimento WHERE BimReferencia = '201602' "
+                     "AND Campo = 21")),
                  100000);
     }
 
@@ -205,14 +217,17 @@ private Q_SLOTS:
         sj->show();
         outra->show();
         area.setActiveSubWindow(outra);
-        banco().executa(QStringLiteral("UPDATE tabAnexo12Movimento SET previsao = ? WHERE BimReferencia = '201604' "
-                                       "AND Campo = 2"),
-                        {m(321)});
+        banco().executa(
+            QStringLiteral(
+                "UPDATE tabAnexo12Movimento SET previsao = ? WHERE BimReferencia = '201604' "
+                "AND Campo = 2"),
+            {m(321)});
         area.setActiveSubWindow(sj);
         QTRY_COMPARE(j->grade(1)->texto(2, int(ColR::Previsao)), QStringLiteral("321,00"));
         QVERIFY(j->close());
-        QCOMPARE(conta(QStringLiteral("SELECT previsao FROM tabAnexo12Movimento WHERE BimReferencia = '201604' "
-                                      "AND Campo = 2")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT previsao FROM tabAnexo12Movimento WHERE BimReferencia = '201604' "
+                     "AND Campo = 2")),
                  3210000);
     }
 };

@@ -10,8 +10,8 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,22 +24,33 @@ using ColR = frmAnexo12::ColReceita;
 
 ColunaGrade texto(const QString& titulo, int largura, int tamanho, bool cinza)
 {
-    return {.titulo = titulo, .largura = largura, .tamanhoMaximo = tamanho, .editavel = false,
+    return {.titulo = titulo,
+            .largura = largura,
+            .tamanhoMaximo = tamanho,
+            .editavel = false,
             .estilo = cinza ? EstiloCinza : QString()};
 }
 
 ColunaGrade oculta(const QString& titulo, int largura, int tamanho)
 {
-    return {.titulo = titulo, .largura = largura, .tamanhoMaximo = tamanho, .tipo = TipoValor::Inteiro,
-            .visivel = false, .editavel = false};
+    return {.titulo = titulo,
+            .largura = largura,
+            .tamanhoMaximo = tamanho,
+            .tipo = TipoValor::Inteiro,
+            .visivel = false,
+            .editavel = false};
 }
 
 ColunaGrade valor(const QString& titulo, int largura, bool editavel = true, bool percentual = false,
                   bool agrupa = true)
 {
-    return {.titulo = titulo, .largura = largura, .tamanhoMaximo = 15,
-            .tipo = percentual ? TipoValor::Percentual : TipoValor::Valor, .agrupa = agrupa,
-            .editavel = editavel, .estilo = editavel ? QString() : EstiloCinza};
+    return {.titulo = titulo,
+            .largura = largura,
+            .tamanhoMaximo = 15,
+            .tipo = percentual ? TipoValor::Percentual : TipoValor::Valor,
+            .agrupa = agrupa,
+            .editavel = editavel,
+            .estilo = editavel ? QString() : EstiloCinza};
 }
 
 // The initial value is typed in the first bimester and carried afterwards.
@@ -60,13 +71,20 @@ QLabel* rotulo(QWidget* pai, const QString& texto)
 frmAnexo12::frmAnexo12(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmAnexo12"));
-    setWindowTitle(QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
+    setWindowTitle(QStringLiteral(
+        "Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab2"));
 
-    const char* nomes[] = {"GridRecSaude", "GridReceitasAdicionaisdaSaude", "Griddesp", "GriddespPropia",
-                           "GridCalculo", "GridRPNIDispCaixa", "GridRPCPApliDispCaixa",
-                           "GridControleValorRPercMinimoNaoCumprido", "GridDespFuncao"};
+    const char* nomes[] = {"GridRecSaude",
+                           "GridReceitasAdicionaisdaSaude",
+                           "Griddesp",
+                           "GriddespPropia",
+                           "GridCalculo",
+                           "GridRPNIDispCaixa",
+                           "GridRPCPApliDispCaixa",
+                           "GridControleValorRPercMinimoNaoCumprido",
+                           "GridDespFuncao"};
     for (int n = 1; n <= 9; ++n) {
         SecaoJanela s;
         s.numero = n;
@@ -78,34 +96,43 @@ frmAnexo12::frmAnexo12(QWidget* pai) : QWidget(pai)
         m_secoes.append(s);
     }
 
-    const auto aba = [this](const QString& titulo, std::initializer_list<std::pair<QString, int>> grades) {
+    const auto aba = [this](const QString& titulo,
+                            std::initializer_list<std::pair<QString, int>> grades) {
         auto* w = new QWidget(m_abas);
         auto* l = new QVBoxLayout(w);
         for (const auto& [legenda, numero] : grades) {
-            if (!legenda.isEmpty())
-                l->addWidget(rotulo(w, legenda));
+            if (!legenda.isEmpty()) l->addWidget(rotulo(w, legenda));
             l->addWidget(grade(numero), 1);
         }
         m_abas->addTab(w, titulo);
     };
     aba(QStringLiteral("Receitas"),
-        {{QStringLiteral("RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"), 1}});
+        {{QStringLiteral(
+              "RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
+          1}});
     aba(QStringLiteral("Receitas Adicionais"),
         {{QStringLiteral("RECEITAS ADICIONAIS PARA FINANCIAMENTO DA SAÚDE"), 2}});
     aba(QStringLiteral("Despesas"),
         {{QStringLiteral("DESPESAS COM SAÚDE (Por Grupo de Natureza da Despesa)"), 3},
-         {QStringLiteral("DESPESAS COM SAÚDE NÃO COMPUTADAS PARA FINS DE APURAÇÃO DO PERCENTUAL MÍNIMO"), 4}});
+         {QStringLiteral(
+              "DESPESAS COM SAÚDE NÃO COMPUTADAS PARA FINS DE APURAÇÃO DO PERCENTUAL MÍNIMO"),
+          4}});
     aba(QStringLiteral("Cálculo da Participação "),
         {{QString(), 5},
-         {QStringLiteral("EXECUÇÃO DE RESTOS A PAGAR NÃO PROCESSADOS INSCRITOS COM DISPONIBILIDADE DE CAIXA"), 6}});
+         {QStringLiteral(
+              "EXECUÇÃO DE RESTOS A PAGAR NÃO PROCESSADOS INSCRITOS COM DISPONIBILIDADE DE CAIXA"),
+          6}});
     aba(QStringLiteral("Controle de Restos a Pagar"),
-        {{QStringLiteral("CONTROLE DOS  RESTOS A PAGAR CANCELADOS OU PRESCRITOS PARA FINS DE APLICAÇÃO DE "
-                         "DISPONIBILIDADE DE CAIXA "),
+        {{QStringLiteral(
+              "CONTROLE DOS  RESTOS A PAGAR CANCELADOS OU PRESCRITOS PARA FINS DE APLICAÇÃO DE "
+              "DISPONIBILIDADE DE CAIXA "),
           7},
-         {QStringLiteral("CONTROLE VALOR REFERENTE AO PERCENTUAL MÍNIMO NÃO CUMPRIDO EM EXERCÍCIOS ANTERIORES "
-                         "PARA FINS DE APLICAÇÃO DOS RECURSOS VINCULADOS "),
+         {QStringLiteral(
+              "CONTROLE VALOR REFERENTE AO PERCENTUAL MÍNIMO NÃO CUMPRIDO EM EXERCÍCIOS ANTERIORES "
+              "PARA FINS DE APLICAÇÃO DOS RECURSOS VINCULADOS "),
           8}});
-    aba(QStringLiteral(" Despesa por Função"), {{QStringLiteral("DEPESAS COM SAÚDE(Por Subfunção)"), 9}});
+    aba(QStringLiteral(" Despesa por Função"),
+        {{QStringLiteral("DEPESAS COM SAÚDE(Por Subfunção)"), 9}});
 
     QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
@@ -196,19 +223,24 @@ void frmAnexo12::FormataGrid()
         case 3:
             despesa(g,
                     {QStringLiteral("Despesas com Saúde (Por Grupo de Natureza da Despesa)"),
-                     QStringLiteral("Dotação Atualizada(e)"), QStringLiteral("Despesa Emp. Até o Bimestre(f)"),
-                     QStringLiteral("Percentual Emp. Até o Bimestre(e)"), QStringLiteral("Despesa Liq. Até o Bimestre(g)"),
+                     QStringLiteral("Dotação Atualizada(e)"),
+                     QStringLiteral("Despesa Emp. Até o Bimestre(f)"),
+                     QStringLiteral("Percentual Emp. Até o Bimestre(e)"),
+                     QStringLiteral("Despesa Liq. Até o Bimestre(g)"),
                      QStringLiteral("Percentual Liq. Até o Bimestre (g/e)x100"),
                      QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS(e)")},
                     false);
             break;
         case 4:
-            despesa(g,
-                    {QStringLiteral("Despesas com Sáude Computadas para Fins de Apuração do Percentual Mínimo"),
-                     QStringLiteral("Dotação Atualizada"), QStringLiteral("Despesa Emp. Até o Bimestre(b)"),
-                     QStringLiteral("% (h/Vf)x100"), QStringLiteral("Despesa Liq. Até o Bimestre(i)"),
-                     QStringLiteral("% (i/Vg)x100"), QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(e)")},
-                    false);
+            despesa(
+                g,
+                {QStringLiteral(
+                     "Despesas com Sáude Computadas para Fins de Apuração do Percentual Mínimo"),
+                 QStringLiteral("Dotação Atualizada"),
+                 QStringLiteral("Despesa Emp. Até o Bimestre(b)"), QStringLiteral("% (h/Vf)x100"),
+                 QStringLiteral("Despesa Liq. Até o Bimestre(i)"), QStringLiteral("% (i/Vg)x100"),
+                 QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(e)")},
+                false);
             break;
         case 5:
             g.adicionaColuna(oculta(QStringLiteral("grupo"), 500, 6));
@@ -218,24 +250,30 @@ void frmAnexo12::FormataGrid()
             break;
         case 6:
             controle(g, 3600,
-                     {QStringLiteral("Inscritos"), QStringLiteral("1800"), QStringLiteral("Cancelados / Prescritos"),
-                      QStringLiteral("1800"), QStringLiteral("Pagos"), QStringLiteral("1800"),
-                      QStringLiteral("A Pagar"), QStringLiteral("1800"), QStringLiteral("Parcela Considerada no Limite"),
+                     {QStringLiteral("Inscritos"), QStringLiteral("1800"),
+                      QStringLiteral("Cancelados / Prescritos"), QStringLiteral("1800"),
+                      QStringLiteral("Pagos"), QStringLiteral("1800"), QStringLiteral("A Pagar"),
+                      QStringLiteral("1800"), QStringLiteral("Parcela Considerada no Limite"),
                       QStringLiteral("2500")});
             break;
         case 7:
         case 8:
             controle(g, 5600,
                      {QStringLiteral("Saldo Inicial"), QStringLiteral("1500"),
-                      s.numero == 7 ? QStringLiteral("Despesas custeadas no exercício de referência(j)")
-                                    : QStringLiteral("Despesas custeadas no exercício de referência(k)"),
-                      QStringLiteral("2800"), QStringLiteral("Saldo Final(Não Aplicado)"), QStringLiteral("2200")});
+                      s.numero == 7
+                          ? QStringLiteral("Despesas custeadas no exercício de referência(j)")
+                          : QStringLiteral("Despesas custeadas no exercício de referência(k)"),
+                      QStringLiteral("2800"), QStringLiteral("Saldo Final(Não Aplicado)"),
+                      QStringLiteral("2200")});
             break;
         case 9:
             despesa(g,
-                    {QStringLiteral("Despesas com Saúde (Por subfunção)"), QStringLiteral("Dotação Atualizada"),
-                     QStringLiteral("Despesa Emp. Até o Bimestre(l)"), QStringLiteral("Percentual Emp. % (l/total l)x 100"),
-                     QStringLiteral("Despesa Liq. Até o Bimestre(g)"), QStringLiteral("Percentual Liq. % (m/total m)x 100"),
+                    {QStringLiteral("Despesas com Saúde (Por subfunção)"),
+                     QStringLiteral("Dotação Atualizada"),
+                     QStringLiteral("Despesa Emp. Até o Bimestre(l)"),
+                     QStringLiteral("Percentual Emp. % (l/total l)x 100"),
+                     QStringLiteral("Despesa Liq. Até o Bimestre(g)"),
+                     QStringLiteral("Percentual Liq. % (m/total m)x 100"),
                      QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(i)")},
                     true);
             break;
@@ -258,8 +296,8 @@ void frmAnexo12::PreencheGrid()
     const EstadoExecucao& e = Estado();
     Ampulheta espera;
     try {
-        m_catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao), QStringLiteral("grupo"),
-                                     QStringLiteral("tipocampo"));
+        m_catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao),
+                                     QStringLiteral("grupo"), QStringLiteral("tipocampo"));
         m_dados = Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual);
         m_assinatura = Anexo12::Assinatura(e.BancoOrgao, e.BimReferenciaAtual);
     } catch (...) {
@@ -284,8 +322,7 @@ void frmAnexo12::montaMatrizes()
             const int tipo = s.numero == 9 ? 6 : s.numero;
             s.matriz = MatrizGrid(colunas, 0);
             for (const LinhaCatalogo& c : m_catalogo) {
-                if (c.tipo != tipo)
-                    continue;
+                if (c.tipo != tipo) continue;
                 const int l = s.matriz.adicionaLinha();
                 s.matriz.define(0, l, qint64(c.grupo ? 1 : 0));
                 s.matriz.define(1, l, c.descricao);
@@ -347,15 +384,17 @@ void frmAnexo12::ligaGrade(SecaoJanela& s)
     });
     connect(g, &Grade::formatoLinha, this,
             [this, numero](int linha, FormatoLinha& f) { formataLinha(secao(numero), linha, f); });
-    connect(g, &Grade::atualizacao, this, [this, numero](int linha, const BufferLinha& v, bool& falhou) {
-        try {
-            linhaDevolvida(secao(numero), linha, v);
-        } catch (...) {
-            falhou = true;
-            MostraErro(QStringLiteral("Erro na Atualização"));
-        }
-    });
-    connect(g, &Grade::aposEdicao, this, [this, numero](int coluna) { aposEdicao(secao(numero), coluna); });
+    connect(g, &Grade::atualizacao, this,
+            [this, numero](int linha, const BufferLinha& v, bool& falhou) {
+                try {
+                    linhaDevolvida(secao(numero), linha, v);
+                } catch (...) {
+                    falhou = true;
+                    MostraErro(QStringLiteral("Erro na Atualização"));
+                }
+            });
+    connect(g, &Grade::aposEdicao, this,
+            [this, numero](int coluna) { aposEdicao(secao(numero), coluna); });
 }
 
 void frmAnexo12::formataLinha(const SecaoJanela& s, int linha, FormatoLinha& f) const
@@ -367,15 +406,13 @@ void frmAnexo12::formataLinha(const SecaoJanela& s, int linha, FormatoLinha& f) 
     // The total line of a control table and the group lines of the statement are
     // computed; the registered commitments of a group line are typed in the last bimester.
     const bool total = s.controle ? campo(s, linha) == Anexo12::LinhasControle : grupo(s, linha);
-    if (!total)
-        return;
+    if (!total) return;
     if (s.controle) {
         f.estilo = EstiloCinza;
         return;
     }
     for (int c = 2; c < s.grade->quantidadeColunas(); ++c) {
-        if (c == int(Col::Rpnp) && s.colunas.size() > 4 && s.numero != 9)
-            continue;
+        if (c == int(Col::Rpnp) && s.colunas.size() > 4 && s.numero != 9) continue;
         f.celulas.insert(c, EstiloCinza);
         f.celulasBloqueadas.insert(c);
     }
@@ -405,9 +442,9 @@ void frmAnexo12::aposEdicao(SecaoJanela& s, int coluna)
     else if (s.colunas.size() == 4)
         fim = int(ColR::AteBimestre);
     else
-        fim = Anexo12::RpnpVisivel(Estado().BimReferenciaAtual) ? int(Col::Rpnp) : int(Col::Liquidadas);
-    if (coluna != fim)
-        return;
+        fim = Anexo12::RpnpVisivel(Estado().BimReferenciaAtual) ? int(Col::Rpnp)
+                                                                : int(Col::Liquidadas);
+    if (coluna != fim) return;
     // On to the first amount of the next typed line.
     for (int l = atual + 1; l <= s.matriz.ultimaLinha(); ++l) {
         const bool total = s.controle ? campo(s, l) == Anexo12::LinhasControle : grupo(s, l);
@@ -426,8 +463,7 @@ void frmAnexo12::linhaDevolvida(SecaoJanela& s, int linha, const BufferLinha& va
     QVector<Moeda>& l = v[c];
     for (int p = 0; p < s.colunas.size(); ++p) {
         const int coluna = s.colunas[p];
-        if (l.size() <= coluna)
-            l.resize(coluna + 1);
+        if (l.size() <= coluna) l.resize(coluna + 1);
         l[coluna] = valores.valor(s.primeiraValor + p).value<Moeda>();
     }
     somavalor();
@@ -436,8 +472,7 @@ void frmAnexo12::linhaDevolvida(SecaoJanela& s, int linha, const BufferLinha& va
 bool frmAnexo12::Gravar()
 {
     for (SecaoJanela& s : m_secoes)
-        if (!s.grade->atualiza())
-            return false;
+        if (!s.grade->atualiza()) return false;
     const EstadoExecucao& e = Estado();
     try {
         Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, m_dados);

@@ -19,10 +19,26 @@ class frmAnexo12 : public QWidget
     Q_OBJECT
 public:
     // Grid columns, by grid family.
-    enum class ColReceita { Grupo = 1, Descricao, Inicial, Previsao, AteBimestre, Porcentagem, Campo };
+    enum class ColReceita {
+        Grupo = 1,
+        Descricao,
+        Inicial,
+        Previsao,
+        AteBimestre,
+        Porcentagem,
+        Campo
+    };
     enum class ColDespesa {
-        Grupo = 1, Descricao, Inicial, Previsao, AteBimestre, Porcentagem, Liquidadas, PercentualLiquidado,
-        Rpnp, Campo
+        Grupo = 1,
+        Descricao,
+        Inicial,
+        Previsao,
+        AteBimestre,
+        Porcentagem,
+        Liquidadas,
+        PercentualLiquidado,
+        Rpnp,
+        Campo
     };
     enum class ColCalculo { Grupo = 1, Descricao, Valor, Campo };
     enum class ColInscritos { Descricao = 1, Inscritos, Cancelados, Pagos, APagar, Parcela, Campo };

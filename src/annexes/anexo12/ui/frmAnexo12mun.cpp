@@ -23,13 +23,15 @@ using namespace Anexo12Mun;
 // lines 23 to 30 are control arrays; lines 8 to 12 are spelt with a capital T.
 QString nome(int campo, int coluna)
 {
-    if (coluna == Inicial)
-        return QStringLiteral("txti(%1)").arg(campo);
-    if (coluna == A && campo >= 23 && campo <= 30)
-        return QStringLiteral("txta(%1)").arg(campo);
+    if (coluna == Inicial) return QStringLiteral("txti(%1)").arg(campo);
+    if (coluna == A && campo >= 23 && campo <= 30) return QStringLiteral("txta(%1)").arg(campo);
     const QChar letra = QChar(u'a' + coluna - 1);
-    const bool maiuscula = (campo >= 8 && campo <= 12 && !(campo == 11 && coluna == A)) || (campo == 33 && coluna == A);
-    return QStringLiteral("%1%2%3").arg(maiuscula ? QStringLiteral("Txt") : QStringLiteral("txt")).arg(campo).arg(letra);
+    const bool maiuscula = (campo >= 8 && campo <= 12 && !(campo == 11 && coluna == A)) ||
+                           (campo == 33 && coluna == A);
+    return QStringLiteral("%1%2%3")
+        .arg(maiuscula ? QStringLiteral("Txt") : QStringLiteral("txt"))
+        .arg(campo)
+        .arg(letra);
 }
 
 void linha(MatrizValores& m, int campo, const char* legenda, bool recuada = true)
@@ -79,7 +81,9 @@ const Linha Linhas[] = {
     {26, "Recursos de Transferência do Sistema Único da Saúde - SUS", true},
     {27, "Recursos de Operações de Crédito", true},
     {28, "Outros Recursos", true},
-    {29, "(-)RP INSCRITOS NO EXERCICIO SEM DISPONIBILIDADE FINANCEIRA VINCULADA  DE RECURSOS PRÓPRIOS", true},
+    {29,
+     "(-)RP INSCRITOS NO EXERCICIO SEM DISPONIBILIDADE FINANCEIRA VINCULADA  DE RECURSOS PRÓPRIOS",
+     true},
     {30, "RP DE DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE", true},
     {31, "Atenção Básica", true},
     {32, "Assistência Hospitalar e Ambulatorial", true},
@@ -94,15 +98,16 @@ const Linha Linhas[] = {
     {41, "Recursos de trnsferência do Sistema Único da Saúde - SUS", true},
     {42, "Recursos de Operações de Crédito", true},
     {43, "Outros Recursos", true},
-    {44, "(-)RP INSCRITOS NO EXERCÍCO  SEM DISPONIBILIDADE FINANCEIRA VINCULADA  DE RECURSOS PRÓPIOS", true},
+    {44,
+     "(-)RP INSCRITOS NO EXERCÍCO  SEM DISPONIBILIDADE FINANCEIRA VINCULADA  DE RECURSOS PRÓPIOS",
+     true},
 };
 
 // Lines primeiro..ultimo of the form on a page.
 void linhas(MatrizValores& m, int primeiro, int ultimo)
 {
     for (const Linha& l : Linhas)
-        if (l.campo >= primeiro && l.campo <= ultimo)
-            linha(m, l.campo, l.legenda, l.recuada);
+        if (l.campo >= primeiro && l.campo <= ultimo) linha(m, l.campo, l.legenda, l.recuada);
 }
 
 void total(MatrizValores& m, int campo, const char* legenda, const QStringList& nomes)
@@ -115,14 +120,16 @@ void total(MatrizValores& m, int campo, const char* legenda, const QStringList& 
 frmAnexo12mun::frmAnexo12mun(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmAnexo12mun"));
-    setWindowTitle(QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
+    setWindowTitle(QStringLiteral(
+        "Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
     auto* abas = new QTabWidget(this);
     abas->setObjectName(QStringLiteral("SSTab1"));
-    const auto pagina = [&](const QString& titulo, const QStringList& cabecalho, const QStringList& letras,
-                            int periodo) {
+    const auto pagina = [&](const QString& titulo, const QStringList& cabecalho,
+                            const QStringList& letras, int periodo) {
         auto* rolagem = new QScrollArea(abas);
         rolagem->setWidgetResizable(true);
-        auto* m = new MatrizValores(&ValorDigitado, rolagem, QStringLiteral("[0-9.]*(,[0-9]{0,2})?"));
+        auto* m =
+            new MatrizValores(&ValorDigitado, rolagem, QStringLiteral("[0-9.]*(,[0-9]{0,2})?"));
         m->adicionaTitulos(cabecalho);
         QStringList nomes(5);
         QStringList textos(5);
@@ -131,8 +138,7 @@ frmAnexo12mun::frmAnexo12mun(QWidget* pai) : QWidget(pai)
         }
         textos[3] = QStringLiteral("<ate o sem. atual>");
         const QList<QLabel*> t = m->adicionaTitulos(textos, nomes);
-        if (periodo > 0)
-            m_periodos << t[3];
+        if (periodo > 0) m_periodos << t[3];
         m->adicionaTitulos(letras);
         rolagem->setWidget(m);
         abas->addTab(rolagem, titulo);
@@ -143,80 +149,87 @@ frmAnexo12mun::frmAnexo12mun(QWidget* pai) : QWidget(pai)
 
     MatrizValores& p1 = *pagina(QStringLiteral("Receitas"),
                                 {QStringLiteral("RECEITA"), QStringLiteral("PREVISÃO  INICIAL"),
-                                 QStringLiteral("PREVISÃO ATUALIZADA"), QStringLiteral("RECEITAS REALIZADAS"),
-                                 QStringLiteral("%")},
+                                 QStringLiteral("PREVISÃO ATUALIZADA"),
+                                 QStringLiteral("RECEITAS REALIZADAS"), QStringLiteral("%")},
                                 {QString(), QString(), QStringLiteral("(a)"), QStringLiteral("(b)"),
                                  QStringLiteral("(b / a)")},
                                 1);
     linhas(p1, 1, 14);
     total(p1, TotalReceitas, "TOTAL",
-          {QStringLiteral("lblprevinicrec"), QStringLiteral("lbltotalrec_a"), QStringLiteral("lbltotalrec_b"),
-           QStringLiteral("lbltotalrec_c")});
+          {QStringLiteral("lblprevinicrec"), QStringLiteral("lbltotalrec_a"),
+           QStringLiteral("lbltotalrec_b"), QStringLiteral("lbltotalrec_c")});
 
     const QString dotacao = QStringLiteral("DOTAÇÃO INICIAL");
-    MatrizValores& p2 = *pagina(QStringLiteral("Despesas com Saúde (por Natureza)"),
-                                {QStringLiteral("DESPESAS COM SAÚDE\n(Por Grupo de Natureza de Despesa)"), dotacao,
-                                 QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DESPESAS LIQUIDADAS"),
-                                 QStringLiteral("%")},
-                                {QString(), QString(), QStringLiteral("(c)"), QStringLiteral("(d)"),
-                                 QStringLiteral("(d / c)")},
-                                2);
+    MatrizValores& p2 =
+        *pagina(QStringLiteral("Despesas com Saúde (por Natureza)"),
+                {QStringLiteral("DESPESAS COM SAÚDE\n(Por Grupo de Natureza de Despesa)"), dotacao,
+                 QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DESPESAS LIQUIDADAS"),
+                 QStringLiteral("%")},
+                {QString(), QString(), QStringLiteral("(c)"), QStringLiteral("(d)"),
+                 QStringLiteral("(d / c)")},
+                2);
     linhas(p2, 15, 22);
     total(p2, TotalDespesas, "TOTAL(IV)",
-          {QStringLiteral("lblprevinicdesp"), QStringLiteral("lbldescomSaude_a(0)"), QStringLiteral("lbldescomSaude_b"),
-           QStringLiteral("lbldescomSaude_c")});
+          {QStringLiteral("lblprevinicdesp"), QStringLiteral("lbldescomSaude_a(0)"),
+           QStringLiteral("lbldescomSaude_b"), QStringLiteral("lbldescomSaude_c")});
 
-    MatrizValores& p3 = *pagina(QStringLiteral("Despesas Próprias com  Ações e Serviços Públicos de  Saúde"),
-                                {QStringLiteral("DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"), dotacao,
-                                 QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
-                                 QStringLiteral("%")},
-                                {QString(), QString(), QString(), QStringLiteral("(e)"),
-                                 QStringLiteral("(e/desp. saúde)")},
-                                3);
+    MatrizValores& p3 = *pagina(
+        QStringLiteral("Despesas Próprias com  Ações e Serviços Públicos de  Saúde"),
+        {QStringLiteral("DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"), dotacao,
+         QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
+         QStringLiteral("%")},
+        {QString(), QString(), QString(), QStringLiteral("(e)"), QStringLiteral("(e/desp. saúde)")},
+        3);
     linhas(p3, 23, 29);
-    total(p3, TotalProprias, "TOTAL DAS DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE (V)",
+    total(p3, TotalProprias,
+          "TOTAL DAS DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE (V)",
           {QStringLiteral("lbldescomSaude_i"), QStringLiteral("lbldescomSaude_a(1)"),
            QStringLiteral("lbltotaldespropia"), QStringLiteral("lblporcentpropia")});
     p3.adicionaTitulos({QStringLiteral("CONTROLE DE RESTOS A PAGAR VINC. A SAUDE"),
                         QStringLiteral("INSCRITOS EM EXERCÍCIOS ANTERIORES"), QString(),
                         QStringLiteral("RESTOS A PAGAR"), QString()});
     p3.adicionaTitulos({QString(), QStringLiteral("Aplicação minima em 2005(f)"),
-                        QStringLiteral("Aplçicação apurada em 2005(g)"), QStringLiteral("Inscritos em 31 de dezembro de 2005"),
+                        QStringLiteral("Aplçicação apurada em 2005(g)"),
+                        QStringLiteral("Inscritos em 31 de dezembro de 2005"),
                         QStringLiteral("Cancelados em 2006(h)")});
     linhas(p3, 30, 30);
-    p3.adicionaLinha(Compensacao, QStringLiteral("COMPENSAÇÃO DE RESTOS A PAGAR CANCELADOS EM 2006 (VI)"),
+    p3.adicionaLinha(Compensacao,
+                     QStringLiteral("COMPENSAÇÃO DE RESTOS A PAGAR CANCELADOS EM 2006 (VI)"),
                      {QString(), QString(), QStringLiteral("txtCompensacao")}, Tipo::Calculada);
 
-    MatrizValores& p4 = *pagina(QStringLiteral("Despesas com Saúde (por Subfunção)"),
-                                {QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)"), dotacao,
-                                 QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
-                                 QStringLiteral("%")},
-                                {QString(), QString(), QString(), QStringLiteral("(i)"),
-                                 QStringLiteral("(i / total i)")},
-                                4);
-    p4.adicionaLinha(Limite,
-                     QStringLiteral("PARTICIPAÇÃO DAS DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE NA RECEITA DE "
-                                    "IMPOSTOS E TRANSFERÊNCIAS CONSTITUCIONAIS LEGAIS - LIMITE CONSTITUCIONAL <%> "
-                                    "(V - VI/I)"),
-                     {QStringLiteral("lbllimite")}, Tipo::Rotulo);
+    MatrizValores& p4 = *pagina(
+        QStringLiteral("Despesas com Saúde (por Subfunção)"),
+        {QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)"), dotacao,
+         QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
+         QStringLiteral("%")},
+        {QString(), QString(), QString(), QStringLiteral("(i)"), QStringLiteral("(i / total i)")},
+        4);
+    p4.adicionaLinha(
+        Limite,
+        QStringLiteral(
+            "PARTICIPAÇÃO DAS DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE NA RECEITA DE "
+            "IMPOSTOS E TRANSFERÊNCIAS CONSTITUCIONAIS LEGAIS - LIMITE CONSTITUCIONAL <%> "
+            "(V - VI/I)"),
+        {QStringLiteral("lbllimite")}, Tipo::Rotulo);
     linhas(p4, 31, 37);
     total(p4, TotalSubfuncoes, "TOTAL",
           {QStringLiteral("lbltotali"), QStringLiteral("lbltotal_c"), QStringLiteral("lbltotal_e"),
            QStringLiteral("lblpercent_e")});
 
-    MatrizValores& p5 = *pagina(QStringLiteral("Evolução do Percentual da Despesa com Saúde"),
-                                {QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)"), dotacao,
-                                 QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
-                                 QStringLiteral("%")},
-                                {QString(), QString(), QString(), QStringLiteral("(e)"),
-                                 QStringLiteral("(e/desp. saúde)")},
-                                0);
+    MatrizValores& p5 = *pagina(
+        QStringLiteral("Evolução do Percentual da Despesa com Saúde"),
+        {QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)"), dotacao,
+         QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
+         QStringLiteral("%")},
+        {QString(), QString(), QString(), QStringLiteral("(e)"), QStringLiteral("(e/desp. saúde)")},
+        0);
     linhas(p5, 38, 44);
     total(p5, TotalEvolucao, "DESPESAS COM  AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
           {QStringLiteral("lbltotalDespPropia_i"), QStringLiteral("lbltotalDespPropia_a"),
            QStringLiteral("lbltotalDespPropia_b"), QStringLiteral("lbltotalDespPropia_c")});
 
-    auto* aviso = new QLabel(QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);
+    auto* aviso = new QLabel(
+        QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);
     aviso->setObjectName(QStringLiteral("Label34"));
     QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
@@ -261,8 +274,7 @@ void frmAnexo12mun::TotalizaValores()
 void frmAnexo12mun::Gravar()
 {
     // The box being left is normalised before the values are read.
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
+    if (QWidget* f = focusWidget()) f->clearFocus();
     ValoresLinhas v;
     for (MatrizValores* m : m_paginas)
         m->leValores(v);
