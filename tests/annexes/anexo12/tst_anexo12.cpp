@@ -219,6 +219,42 @@ private Q_SLOTS:
         QCOMPARE(d.movimento.size(), 59);
     }
 
+    // Missing control lines are added at zero, the stored ones kept; lines past
+    // the seventh go from every period.
+    void completaTabelasDeControle()
+    {
+        limpa(QStringLiteral("P001"), QStringLiteral("201602"));
+        for (int campo = 1; campo <= 3; ++campo)
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo12ControleRPNIDisponibilidadeCaixa (BimReferencia, "
+                    "Campo, Descricao, SaldoInicial) VALUES ('201602', ?, 'x', ?)"),
+                {campo, m(campo)});
+        for (int campo = 1; campo <= 9; ++campo)
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo12ControlePercentualMinimo (BimReferencia, Campo, "
+                    "SaldoFinal) VALUES ('201602', ?, ?), ('201506', ?, 0)"),
+                {campo, m(1), campo});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo12RNPInscritosDisponibilidadeCaixa (BimReferencia, "
+                           "Campo, Descricao) VALUES ('201506', 2, 'antiga')"));
+        const Dados d = Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201602"));
+        QCOMPARE(linhas("tabAnexo12ControleRPNIDisponibilidadeCaixa", QStringLiteral("201602")), 7);
+        QCOMPARE(ValorLinha(ControleDe(d, 7), 3, 0), Moeda::deInteiro(3));
+        QCOMPARE(ValorLinha(ControleDe(d, 7), 7, 0), Moeda::deInteiro(6));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo12ControlePercentualMinimo WHERE Campo > 7")),
+                 0);
+        QCOMPARE(ValorLinha(ControleDe(d, 8), 7, 2), Moeda::deInteiro(6));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT Descricao FROM tabAnexo12RNPInscritosDisponibilidadeCaixa "
+                         "WHERE BimReferencia = '201506'"))
+                     .toString(),
+                 QStringLiteral("Inscritos em 2015"));
+    }
+
     // A later bimester carries the initial values typed in the first, by line;
     // the subfunction lines keep their own, and nothing fails without a first bimester.
     void carregaIniciaisDoPrimeiroBimestre()
