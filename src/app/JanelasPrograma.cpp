@@ -2,6 +2,7 @@
 
 #include "frmMenu.h"
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
+#include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
@@ -52,6 +53,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
     RegistraJanelasDemonstrativos();
+    RegistraJanelasAnexo12();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

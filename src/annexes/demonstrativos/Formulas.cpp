@@ -46,3 +46,17 @@ ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas)
         v[campo].resize(colunas);
     return v;
 }
+
+QList<Termo> Linhas(int primeiro, int ultimo)
+{
+    QList<Termo> t;
+    for (int c = primeiro; c <= ultimo; ++c)
+        t.append(Termo{c});
+    return t;
+}
+
+void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos, const QList<int>& colunas)
+{
+    for (int c : colunas)
+        formulas.append(Formula{alvo, termos, c});
+}

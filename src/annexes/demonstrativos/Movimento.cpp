@@ -4,37 +4,102 @@
 #include "platform/Valores.h"
 
 #include <QSet>
+#include <cmath>
 
 namespace {
 
-QVariant Armazenado(const TabelaMovimento& t, Moeda v)
+bool percentual(const TabelaMovimento& t, int i)
 {
-    return t.texto ? QVariant(FormataValor(v, false)) : QVariant::fromValue(v);
+    return t.percentuais.contains(t.colunas.at(i), Qt::CaseInsensitive);
 }
 
-// INSERT of one row: period, line, then the amount columns.
-QString Insercao(const TabelaMovimento& t)
+bool grava(const TabelaMovimento& t, int campo, int i)
 {
-    QStringList cols;
-    QStringList marcas;
-    for (const QString& c : t.colunas) {
-        cols << Identificador(c);
-        marcas << QStringLiteral("?");
+    return !t.gravaColuna || t.gravaColuna(campo, i);
+}
+
+QVariant armazenado(const TabelaMovimento& t, int i, Moeda v)
+{
+    if (t.texto)
+        return FormataValor(v, false);
+    if (percentual(t, i))
+        return double(v.bruto()) / double(Moeda::Escala);
+    return QVariant::fromValue(v);
+}
+
+Moeda lido(const TabelaMovimento& t, int i, const QVariant& campo)
+{
+    if (campo.isNull())
+        return Moeda();
+    if (t.texto)
+        return LeValor(campo.toString()).value_or(Moeda());
+    if (percentual(t, i))
+        return Moeda::deBruto(std::llround(campo.toDouble() * double(Moeda::Escala)));
+    return Moeda::deBruto(campo.toLongLong());
+}
+
+// One insert of line campo: the columns the line stores, its caption, then the
+// values (a fixed cell in place of its amount).
+void insereLinha(const Banco& banco, const TabelaMovimento& t, const QString& bim, int campo,
+                 const ValoresLinhas& valores, const CelulasFixas& fixas = {})
+{
+    QStringList cols{QStringLiteral("BimReferencia"), Identificador(t.colunaCampo)};
+    QVariantList p{bim, campo};
+    if (!t.colunaDescricao.isEmpty()) {
+        cols << Identificador(t.colunaDescricao);
+        p << (t.descricao ? t.descricao(campo) : QString());
     }
-    return QStringLiteral("INSERT INTO %1 (BimReferencia, %2, %3) VALUES (?, ?, %4)")
-        .arg(Identificador(t.tabela), Identificador(t.colunaCampo), cols.join(QStringLiteral(", ")),
-             marcas.join(QStringLiteral(", ")));
+    for (int i = 0; i < t.colunas.size(); ++i) {
+        if (!grava(t, campo, i))
+            continue;
+        cols << Identificador(t.colunas[i]);
+        const auto fixa = fixas.constFind({campo, i});
+        p << (fixa != fixas.constEnd() ? *fixa : armazenado(t, i, ValorLinha(valores, campo, i)));
+    }
+    QStringList marcas;
+    for (int i = 0; i < cols.size(); ++i)
+        marcas << QStringLiteral("?");
+    banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Identificador(t.tabela), cols.join(QStringLiteral(", ")),
+                           marcas.join(QStringLiteral(", "))),
+                  p);
+}
+
+int completa(const Banco& banco, const TabelaMovimento& t, const QString& bim, const QList<int>& campos,
+             const ValoresLinhas& iniciais)
+{
+    QSet<int> existentes;
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?")
+                                         .arg(Identificador(t.colunaCampo), Identificador(t.tabela)),
+                                     {bim});
+         !c.eof(); c.proximo())
+        existentes.insert(int(c.inteiro(0)));
+    int feitas = 0;
+    Transacao tr(banco);
+    for (int campo : campos) {
+        if (existentes.contains(campo))
+            continue;
+        insereLinha(banco, t, bim, campo, iniciais);
+        existentes.insert(campo);
+        ++feitas;
+    }
+    tr.confirma();
+    return feitas;
 }
 
 } // namespace
 
 QList<int> TabelaMovimento::linhas() const
 {
-    if (!campos.isEmpty())
-        return campos;
     QList<int> r;
+    const auto quer = [this](int campo) { return !gravaLinha || gravaLinha(campo); };
+    if (!campos.isEmpty()) {
+        for (int campo : campos)
+            if (quer(campo)) r << campo;
+        return r;
+    }
     for (int campo = primeiro; campo <= ultimo; ++campo)
-        r << campo;
+        if (quer(campo)) r << campo;
     return r;
 }
 
@@ -50,8 +115,8 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
                                      {bim});
          !c.eof(); c.proximo()) {
         QVector<Moeda> v;
-        for (const QString& col : cols)
-            v << (t.texto ? LeValor(c.texto(col)).value_or(Moeda()) : c.moeda(col));
+        for (int i = 0; i < cols.size(); ++i)
+            v << lido(t, i, c.valor(i + 1));
         r.insert(int(c.inteiro(0)), v);
     }
     return r;
@@ -60,54 +125,33 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
 void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim, const ValoresLinhas& valores,
                     const CelulasFixas& fixas)
 {
-    const QString tabela = Identificador(t.tabela);
-    const QString insere = Insercao(t);
-    const int colunas = int(t.colunas.size());
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(tabela), {bim});
-    for (int campo : t.linhas()) {
-        QVariantList p{bim, campo};
-        for (int i = 0; i < colunas; ++i) {
-            const auto fixa = fixas.constFind({campo, i});
-            p << (fixa != fixas.constEnd() ? *fixa : Armazenado(t, ValorLinha(valores, campo, i)));
-        }
-        banco.executa(insere, p);
-    }
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(t.tabela)), {bim});
+    for (int campo : t.linhas())
+        insereLinha(banco, t, bim, campo, valores, fixas);
     tr.confirma();
+}
+
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+                      const ValoresLinhas& iniciais)
+{
+    return completa(banco, t, bim, t.linhas(), iniciais);
 }
 
 int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim, const QList<int>& campos)
 {
-    const QString tabela = Identificador(t.tabela);
-    const QString campo = Identificador(t.colunaCampo);
-    QSet<int> existentes;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(campo, tabela),
-                                     {bim});
-         !c.eof(); c.proximo())
-        existentes.insert(int(c.inteiro(0)));
-    const QString insere = Insercao(t);
-    int feitas = 0;
-    Transacao tr(banco);
-    for (int c : campos) {
-        if (existentes.contains(c))
-            continue;
-        QVariantList p{bim, c};
-        for (int i = 0; i < t.colunas.size(); ++i)
-            p << Armazenado(t, Moeda());
-        banco.executa(insere, p);
-        existentes.insert(c);
-        ++feitas;
-    }
-    tr.confirma();
-    return feitas;
+    return completa(banco, t, bim, campos, {});
 }
 
-QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela)
+QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela, const QString& grupo,
+                                     const QString& tipo)
 {
+    const QString g = grupo.isEmpty() ? QStringLiteral("0") : Identificador(grupo);
+    const QString s = tipo.isEmpty() ? QStringLiteral("0") : Identificador(tipo);
     QList<LinhaCatalogo> r;
-    for (Consulta c = banco.consulta(
-             QStringLiteral("SELECT campo, Descricao FROM %1 ORDER BY campo").arg(Identificador(tabela)));
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT campo, Descricao, %1, %2 FROM %3 ORDER BY campo")
+                                         .arg(g, s, Identificador(tabela)));
          !c.eof(); c.proximo())
-        r.append({int(c.inteiro(0)), c.texto(1)});
+        r.append({int(c.inteiro(0)), c.texto(1), c.valor(2).toLongLong() != 0, int(c.inteiro(3))});
     return r;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class Banco;
 
@@ -23,15 +24,29 @@ struct TabelaMovimento
     QString colunaCampo = QStringLiteral("Campo");
     // Amounts kept as text in the decimal-comma form ("1500,50").
     bool texto = false;
+    // Columns kept as REAL percentages (12,5 for 12,5 %); the values stay Moeda.
+    QStringList percentuais{};
+    // Whether line campo stores column i; a column a line does not store keeps
+    // the table's default. Unset: every line stores every column.
+    std::function<bool(int campo, int coluna)> gravaColuna{};
+    // Whether a save writes line campo at all. Unset: every line of the table.
+    std::function<bool(int campo)> gravaLinha{};
+    // A text column written with the line's caption (tables that keep it per period).
+    QString colunaDescricao{};
+    std::function<QString(int campo)> descricao{};
 
+    // The lines a save writes: campos, or primeiro..ultimo, less those gravaLinha refuses.
     QList<int> linhas() const;
 };
 
-// A catalogue line: its number and caption.
+// A catalogue line: its number and caption, and where the catalogue has them,
+// its group flag (a heading or total line) and its section.
 struct LinhaCatalogo
 {
     int campo = 0;
     QString descricao;
+    bool grupo = false;
+    int tipo = 0;
 };
 
 // Stored values that are not amounts (a "-", a sign), by line and column:
@@ -41,13 +56,20 @@ using CelulasFixas = QHash<QPair<int, int>, QVariant>;
 // The period's stored lines by number; lines without a row are absent. An
 // amount kept as text that is no amount reads as zero.
 ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim);
-// Replaces the period's rows by the table's lines (a missing line as zero),
-// in one transaction: on any error nothing changes and ErroBanco is thrown.
+// Replaces the period's rows by the table's lines (a missing line as zero), in
+// one transaction (a savepoint inside the caller's): on any error nothing
+// changes and ErroBanco is thrown.
 void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
                     const ValoresLinhas& valores, const CelulasFixas& fixas = {});
-// Gives each of the lines that has no row of the period a zero row, all in one
-// transaction; answers how many rows were made.
+// Inserts the table's lines the period lacks, with the values of `iniciais`
+// (zero where it has none; the caption too where the table keeps one), in one
+// transaction; answers how many were inserted.
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+                      const ValoresLinhas& iniciais = {});
+// The same for the given lines only, at zero.
 int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
                       const QList<int>& campos);
-// The catalogue lines of a statement, in line order.
-QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela);
+// The catalogue lines of a statement, in line order; grupo and tipo name the
+// catalogue's group-flag and section columns where it has them.
+QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
+                                     const QString& grupo = {}, const QString& tipo = {});

@@ -1,0 +1,9 @@
+#include "RegistraJanelasAnexo12.h"
+
+#include "frmAnexo12.h"
+#include "shell/ui/RegistroJanelas.h"
+
+void RegistraJanelasAnexo12()
+{
+    RegistraJanela(QStringLiteral("frmAnexo12"), [](QWidget* p) { return new frmAnexo12(p); });
+}
