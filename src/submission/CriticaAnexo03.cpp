@@ -63,10 +63,8 @@ void Critica03(ContextoCritica& c)
     repara(c, esfera.isEmpty() ? QStringLiteral(" ") : esfera.left(1));
     ListaProblemas& p = c.problemas;
 
-    CamposInvalidos(c, Titulo,
-                    QStringLiteral("SELECT Campo FROM tabAnexo03Movimento WHERE Campo NOT IN "
-                                   "(SELECT Campo FROM tabAnexo03Campos WHERE Campo IS NOT NULL)"),
-                    {});
+    CamposInvalidos(c, Titulo, QStringLiteral("tabAnexo03Movimento"),
+                    QStringLiteral("tabAnexo03Campos"), Periodos::Todos);
     for (Consulta r = c.banco.consulta(QStringLiteral(
              "SELECT Campo, AnoMes FROM tabAnexo03Movimento WHERE BimReferencia IS NULL"));
          !r.eof(); r.proximo())

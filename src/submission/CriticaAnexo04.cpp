@@ -96,10 +96,7 @@ void Critica04(ContextoCritica& c)
 {
     receitas(c);
     // Lines 25 and 80 stand in the movement whether the catalogue lists them or not.
-    CamposInvalidos(c, Titulo,
-                    QStringLiteral("SELECT campo FROM tabAnexo04Movimento WHERE BimReferencia = ? "
-                                   "AND campo NOT IN (SELECT campo FROM tabAnexo04Campos "
-                                   "WHERE campo IS NOT NULL) AND campo NOT IN (25, 80)"),
-                    {c.estado.BimReferenciaAtual});
+    CamposInvalidos(c, Titulo, QStringLiteral("tabAnexo04Movimento"),
+                    QStringLiteral("tabAnexo04Campos"), Periodos::Aberto, {25, 80});
     despesas(c);
 }

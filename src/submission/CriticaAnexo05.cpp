@@ -9,11 +9,8 @@ void Critica05(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     const QString titulo = QStringLiteral("05 - Resultado Nominal");
-    if (CamposInvalidos(c, titulo,
-                        QStringLiteral("SELECT Campo FROM tabAnexo05Movimento WHERE "
-                                       "BimReferencia = ? AND Campo NOT IN (SELECT campo FROM "
-                                       "tabAnexo05Campos WHERE campo IS NOT NULL)"),
-                        {bim}) > 0)
+    if (CamposInvalidos(c, titulo, QStringLiteral("tabAnexo05Movimento"),
+                        QStringLiteral("tabAnexo05Campos")) > 0)
         return;
     if (c.banco
             .escalar(QStringLiteral(

@@ -50,9 +50,6 @@ void Critica06(ContextoCritica& c)
             }
         }
     }
-    CamposInvalidos(c, titulo,
-                    QStringLiteral("SELECT Campo FROM tabAnexo06Movimento WHERE BimReferencia = ? "
-                                   "AND Campo NOT IN (SELECT Campo FROM tabAnexo06Campos "
-                                   "WHERE Campo IS NOT NULL)"),
-                    {bim});
+    CamposInvalidos(c, titulo, QStringLiteral("tabAnexo06Movimento"),
+                    QStringLiteral("tabAnexo06Campos"));
 }

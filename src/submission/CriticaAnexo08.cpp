@@ -9,11 +9,8 @@ void Critica08(ContextoCritica& c)
     const QString titulo = QStringLiteral("08 - Despesa de Capital");
     const QString& bim = c.estado.BimReferenciaAtual;
     // No value rule runs while a row stands for no line of the statement.
-    if (CamposInvalidos(c, titulo,
-                        QStringLiteral("SELECT Campo FROM tabAnexo08Movimento WHERE "
-                                       "BimReferencia = ? AND Campo NOT IN (SELECT campo FROM "
-                                       "tabAnexo08Campos WHERE campo IS NOT NULL)"),
-                        {bim}) > 0)
+    if (CamposInvalidos(c, titulo, QStringLiteral("tabAnexo08Movimento"),
+                        QStringLiteral("tabAnexo08Campos")) > 0)
         return;
     Consulta r = c.banco.consulta(
         QStringLiteral("SELECT m.Campo, m.Dotacao, m.Saldo, m.DespesasEmpenhadas, "

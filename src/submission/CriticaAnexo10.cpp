@@ -38,11 +38,8 @@ void Critica10(ContextoCritica& c)
     const QString titulo = QStringLiteral("10 - Alienação de Ativos");
     const QString& bim = c.estado.BimReferenciaAtual;
     // Movement and catalogue must match one to one before any value is tested.
-    int estrutura = CamposInvalidos(
-        c, titulo,
-        QStringLiteral("SELECT Campo FROM tabAnexo10Movimento WHERE BimReferencia = ? AND "
-                       "Campo NOT IN (SELECT Campo FROM tabAnexo10Campos WHERE Campo IS NOT NULL)"),
-        {bim});
+    int estrutura = CamposInvalidos(c, titulo, QStringLiteral("tabAnexo10Movimento"),
+                                    QStringLiteral("tabAnexo10Campos"));
     for (Consulta k = c.banco.consulta(
              QStringLiteral("SELECT k.Campo, k.descricao FROM tabAnexo10Campos k WHERE NOT EXISTS "
                             "(SELECT 1 FROM tabAnexo10Movimento m WHERE m.Campo = k.Campo AND "

@@ -3,9 +3,6 @@
 #include "Criticas.h"
 
 #include <QVariant>
-#include <QVariantList>
-
-class Consulta;
 
 // Shared steps of the checks that hold an annex's movement table against its
 // line catalogue and test the values of its rows.
@@ -18,11 +15,14 @@ inline const QString SolucaoVerificarAnexo = QStringLiteral("Verificar informaç
 // Adds the missing-movement row under the title.
 void MovimentoAusente(ContextoCritica& c, const QString& titulo);
 
-// Rows of a movement table whose line is not in its catalogue: `sql` selects
-// the line number of each such row first. One row "Campo: N - Foi digitado um
-// movimento para um campo inválido." each; answers how many.
-int CamposInvalidos(ContextoCritica& c, const QString& titulo, const QString& sql,
-                    const QVariantList& parametros);
+// Rows of a movement table whose line (`Campo`) is not in its catalogue, of
+// the open period or of every period; `excecoes` are lines never reported. One
+// row "Campo: N - Foi digitado um movimento para um campo inválido." each;
+// answers how many.
+enum class Periodos { Aberto, Todos };
+int CamposInvalidos(ContextoCritica& c, const QString& titulo, const QString& movimento,
+                    const QString& catalogo, Periodos periodos = Periodos::Aberto,
+                    const QList<int>& excecoes = {});
 
 // A value is missing when null or an empty text (a zero is a value).
 bool ValorAusente(const QVariant& v);
