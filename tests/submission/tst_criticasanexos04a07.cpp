@@ -7,18 +7,11 @@
 using namespace BancoTeste;
 
 namespace {
-const QString Digitar = QStringLiteral("Digitar informações do Anexo.");
-const QString Verificar = QStringLiteral("Verificar informações do Anexo.");
-const QString Excluir = QStringLiteral("Excluir o(s) registro(s) com este campo.");
 const QString A4 = QStringLiteral("04 - Rec. e Desp. Previdenciárias");
 const QString A5 = QStringLiteral("05 - Resultado Nominal");
 const QString A6 = QStringLiteral("06 - Resultado Primário");
 const QString A7 = QStringLiteral("07 - Restos a pagar por Poder e Órgão");
 
-QString invalido(int campo)
-{
-    return QStringLiteral("Campo: %1 - Foi digitado um movimento para um campo inválido.").arg(campo);
-}
 } // namespace
 
 // The checks of Annexes 04 to 07: each case a few faulty rows of the open
@@ -26,13 +19,6 @@ QString invalido(int campo)
 class tst_CriticasAnexos04a07 : public QObject, public FixtureEnvio
 {
     Q_OBJECT
-
-    static void executa(const QStringList& sql)
-    {
-        for (const QString& s : sql)
-            banco().executa(s);
-    }
-    static QVariant z() { return valor(0); }
 
 private Q_SLOTS:
     void initTestCase() { abreOrgaoMunicipal(); }
@@ -46,21 +32,21 @@ private Q_SLOTS:
             insere("tabAnexo04Campos", {{"campo", campo}});
         for (int campo : {1, 2, 55, 57, 86})
             insere("tabAnexo04Movimento",
-                   {{"BimReferencia", "201603"}, {"campo", campo}, {"inicial", z()},
-                    {"Atualizada", z()}, {"NoBimestre", z()}, {"ateoBimestre", z()},
-                    {"ateoBimestreAnterior", z()}});
+                   {{"BimReferencia", "201603"}, {"campo", campo}, {"inicial", zero()},
+                    {"Atualizada", zero()}, {"NoBimestre", zero()}, {"ateoBimestre", zero()},
+                    {"ateoBimestreAnterior", zero()}});
         insere("tabAnexo04DespesaMovimento",
-               {{"BimReferencia", "201603"}, {"idCampo", 7}, {"DotacaoInicial", z()},
-                {"DotacaoAtualizada", z()}, {"DespesasEmpenhadasAteoBimestreDoExercicio", z()},
-                {"DespesasEmpenhadasAteoBimestreDoExercicioAnteior", z()},
-                {"DespesasLiquidadasAteoBimestreDoExercicio", z()},
-                {"DespesasLiquidadasAteoBimestreDoExercicioAnterior", z()}});
+               {{"BimReferencia", "201603"}, {"idCampo", 7}, {"DotacaoInicial", zero()},
+                {"DotacaoAtualizada", zero()}, {"DespesasEmpenhadasAteoBimestreDoExercicio", zero()},
+                {"DespesasEmpenhadasAteoBimestreDoExercicioAnteior", zero()},
+                {"DespesasLiquidadasAteoBimestreDoExercicio", zero()},
+                {"DespesasLiquidadasAteoBimestreDoExercicioAnterior", zero()}});
         for (int campo : {1, 2, 3})
             insere("tabAnexo05Campos", {{"campo", campo}});
         for (int campo : {1, 2, 3})
             insere("tabAnexo05Movimento", {{"BimReferencia", "201603"}, {"Campo", campo},
-                                           {"Em31DezAnoAnterior", z()}, {"BimAnterior", z()},
-                                           {"BimAtual", z()}});
+                                           {"Em31DezAnoAnterior", zero()}, {"BimAnterior", zero()},
+                                           {"BimAtual", zero()}});
         for (int campo : {1, 42})
             insere("tabAnexo06Campos", {{"Campo", campo}});
         for (int campo : {1, 42})
@@ -71,18 +57,16 @@ private Q_SLOTS:
                         "WHERE Campo = 42");
         insere("tabAnexo07Movimento",
                {{"BimReferencia", "201603"}, {"Codigo_Poder", 1}, {"Seq", 1}, {"Orgao", "PREFEITURA"},
-                {"RPPInscritosExercAnt", z()}, {"RPPInscritosExercRef", z()}, {"RPPCancelados", z()},
-                {"RPPPagos", z()}, {"RPPAPagar", z()}, {"RPNPInscritosExercAnt", z()},
-                {"RPNPInscritos", z()}, {"RPNPCancelados", z()}, {"RPNPPagos", z()},
-                {"RPNPAPagar", z()}, {"SaldoTotalRestosPagar", z()}});
+                {"RPPInscritosExercAnt", zero()}, {"RPPInscritosExercRef", zero()}, {"RPPCancelados", zero()},
+                {"RPPPagos", zero()}, {"RPPAPagar", zero()}, {"RPNPInscritosExercAnt", zero()},
+                {"RPNPInscritos", zero()}, {"RPNPCancelados", zero()}, {"RPNPPagos", zero()},
+                {"RPNPAPagar", zero()}, {"SaldoTotalRestosPagar", zero()}});
     }
 
     void anexo04_data()
     {
-        QTest::addColumn<QStringList>("sql");
-        QTest::addColumn<QStringList>("linhas");
+        colunasDosCasos();
         const QString V = QStringLiteral("Verificar informações do Anexo");
-        QTest::newRow("limpa") << QStringList() << QStringList();
         QTest::newRow("sem movimento")
             << QStringList({"DELETE FROM tabAnexo04Movimento", "DELETE FROM tabAnexo04DespesaMovimento",
                             "INSERT INTO tabAnexo04Movimento (BimReferencia, campo) VALUES ('201602', 1)"})
@@ -120,7 +104,7 @@ private Q_SLOTS:
                             "DespesasLiquidadasAteoBimestreDoExercicio, "
                             "DespesasLiquidadasAteoBimestreDoExercicioAnterior) "
                             "VALUES ('201603', 99, 0, 0, 0, 0, 0, 0)"})
-            << QStringList({linha(A4, invalido(90), Excluir), linha(A4, invalido(90), Excluir)});
+            << QStringList({campoInvalido(A4, 90), campoInvalido(A4, 90)});
         QTest::newRow("despesa")
             << QStringList({"UPDATE tabAnexo04DespesaMovimento SET DotacaoAtualizada = NULL, "
                             "DespesasEmpenhadasAteoBimestreDoExercicioAnteior = 'x', "
@@ -132,22 +116,14 @@ private Q_SLOTS:
                             linha(A4, "Despesas Liquidadas Ate o Bimestre Do Exercicio Anterior para o "
                                       "campo 7 de despesa não informada.", Verificar)});
     }
-    void anexo04()
-    {
-        QFETCH(QStringList, sql);
-        QFETCH(QStringList, linhas);
-        executa(sql);
-        QCOMPARE(roda(Critica04), linhas);
-    }
+    void anexo04() { confere(Critica04); }
 
     void anexo05_data()
     {
-        QTest::addColumn<QStringList>("sql");
-        QTest::addColumn<QStringList>("linhas");
+        colunasDosCasos();
         const QString negativos = linha("05 - Demonstrativo do resultado Nominal",
                                         "Números negativos nas informações.",
                                         "Revisar os números informados ou dados da importação.");
-        QTest::newRow("limpa") << QStringList() << QStringList();
         QTest::newRow("sem movimento")
             << QStringList({"UPDATE tabAnexo05Movimento SET BimReferencia = '201602'"})
             << QStringList({linha(A5, "Movimento do Anexo não informado.", Digitar)});
@@ -155,7 +131,7 @@ private Q_SLOTS:
             << QStringList({"INSERT INTO tabAnexo05Movimento VALUES ('201603', 9, 0, 0, 0), "
                             "('201603', 9, 0, 0, 0)",
                             "UPDATE tabAnexo05Movimento SET BimAtual = -100 WHERE Campo = 1"})
-            << QStringList({linha(A5, invalido(9), Excluir), linha(A5, invalido(9), Excluir)});
+            << QStringList({campoInvalido(A5, 9), campoInvalido(A5, 9)});
         QTest::newRow("um centavo negativo")
             << QStringList({"UPDATE tabAnexo05Movimento SET BimAnterior = -100 WHERE Campo = 1"})
             << QStringList({negativos});
@@ -172,19 +148,11 @@ private Q_SLOTS:
             << QStringList({"UPDATE tabAnexo05Movimento SET BimAtual = '-0,01' WHERE Campo = 3"})
             << QStringList({negativos});
     }
-    void anexo05()
-    {
-        QFETCH(QStringList, sql);
-        QFETCH(QStringList, linhas);
-        executa(sql);
-        QCOMPARE(roda(Critica05), linhas);
-    }
+    void anexo05() { confere(Critica05); }
 
     void anexo06_data()
     {
-        QTest::addColumn<QStringList>("sql");
-        QTest::addColumn<QStringList>("linhas");
-        QTest::newRow("limpa") << QStringList() << QStringList();
+        colunasDosCasos();
         QTest::newRow("sem movimento")
             << QStringList({"UPDATE tabAnexo06Movimento SET BimReferencia = '201602'",
                             "INSERT INTO tabAnexo06Campos (Campo) VALUES (7)"})
@@ -219,21 +187,13 @@ private Q_SLOTS:
                             linha(A6, "Despesa Liq. Até Bimestre em Exercicio Anterior do Anexo não informado.", Digitar),
                             linha(A6, "Inscritas em Restos a Pagar do Anexo não informado.", Digitar),
                             linha(A6, "Inscritas em Restos a Pagar Anterior do Anexo não informado.", Digitar),
-                            linha(A6, invalido(99), Excluir)});
+                            campoInvalido(A6, 99)});
     }
-    void anexo06()
-    {
-        QFETCH(QStringList, sql);
-        QFETCH(QStringList, linhas);
-        executa(sql);
-        QCOMPARE(roda(Critica06), linhas);
-    }
+    void anexo06() { confere(Critica06); }
 
     void anexo07_data()
     {
-        QTest::addColumn<QStringList>("sql");
-        QTest::addColumn<QStringList>("linhas");
-        QTest::newRow("limpa") << QStringList() << QStringList();
+        colunasDosCasos();
         QTest::newRow("sem movimento")
             << QStringList({"UPDATE tabAnexo07Movimento SET BimReferencia = '201602'"})
             << QStringList({linha(A7, "Movimento do Anexo não informado.", Digitar)});
@@ -257,13 +217,7 @@ private Q_SLOTS:
             << QStringList({linha(A7, "R.P.Proces. Pagos não numérico.", Verificar),
                             linha(A7, "Saldo(b) não numérico.", Verificar)});
     }
-    void anexo07()
-    {
-        QFETCH(QStringList, sql);
-        QFETCH(QStringList, linhas);
-        executa(sql);
-        QCOMPARE(roda(Critica07), linhas);
-    }
+    void anexo07() { confere(Critica07); }
 
     // A damaged table fails the check: the run reports it (no file is written).
     void tabelaDanificada_data()
