@@ -2,6 +2,7 @@
 
 #include "shell/Conversoes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -51,6 +52,11 @@ std::optional<double> LeNumero(const QString& texto)
 
 std::optional<QVariant> IdParaConsulta(const QString& texto)
 {
+    // Ids are plain digits nearly always; fourteen of them fit an amount whole.
+    const QStringView v = QStringView(texto).trimmed();
+    if (!v.isEmpty() && v.size() <= 14 &&
+        std::all_of(v.begin(), v.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        return QVariant(qlonglong(v.toLongLong()));
     if (!EhNumerico(texto)) return std::nullopt;
     const auto valor = LeValor(texto);
     // Too large for an amount, or with decimals: no id can equal it.
