@@ -51,11 +51,12 @@ LeituraAnexo14* LeituraAnexo14::atual()
 
 const QSet<qint64>& LeituraAnexo14::ids(const char* tabela, const char* coluna)
 {
-    const QString t = Identificador(QString::fromLatin1(tabela));
-    const QString c = Identificador(QString::fromLatin1(coluna));
-    const QString chave = t + QLatin1Char('.') + c;
+    // Asked for every id of a year's rows: the names are checked on a miss only.
+    const QString chave = QLatin1String(tabela) + QLatin1Char('.') + QLatin1String(coluna);
     auto it = m_ids.constFind(chave);
     if (it == m_ids.constEnd()) {
+        const QString t = Identificador(QString::fromLatin1(tabela));
+        const QString c = Identificador(QString::fromLatin1(coluna));
         // An integer primary key holds whole numbers only, never null.
         QSet<qint64> lidos;
         for (Consulta r = banco().consulta(QStringLiteral("SELECT %1 FROM %2").arg(c, t)); !r.eof();

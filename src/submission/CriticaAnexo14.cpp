@@ -13,6 +13,7 @@
 #include "store/SaldosAnexo14.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -68,8 +69,11 @@ QString t(Campos& r, const char* coluna)
 
 bool vazioOuZero(const QString& s)
 {
-    const QString v = s.trimmed();
+    const QStringView v = QStringView(s).trimmed();
     if (v.isEmpty()) return true;
+    // Documents and codes are plain digits nearly always: zero when every digit is.
+    if (std::all_of(v.begin(), v.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        return std::all_of(v.begin(), v.end(), [](QChar ch) { return ch == u'0'; });
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok && d == 0;

@@ -64,17 +64,17 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("02 - Despesa por Função"), s("02 - Despesas por Função/Subfunção"),
                 s("01 - Despesa / 02 - Desp. por Função")},
                F::Nenhuma, Critica02);
-    r << anexo(3, {s("03 - Receita Corrente Líquida")}, F::Linha);
-    r << anexo(4, {s("04 - Rec. e Desp. Previdenciárias")}, F::Linha);
+    r << anexo(3, {s("03 - Receita Corrente Líquida")}, F::Linha, Critica03);
+    r << anexo(4, {s("04 - Rec. e Desp. Previdenciárias")}, F::Linha, Critica04);
     r << anexo(5, {s("05 - Resultado Nominal"), s("05 - Demonstrativo do resultado Nominal")},
-               F::Linha);
-    r << anexo(6, {s("06 - Resultado Primário")}, F::Linha);
-    r << anexo(7, {s("07 - Restos a pagar por Poder e Órgão")}, F::Linha);
-    r << anexo(8, {s("08 - Despesa de Capital")}, F::Linha);
-    r << comPergunta(anexo(9, {s("09 - Regime de Previdência")}, F::Pergunta),
+               F::Linha, Critica05);
+    r << anexo(6, {s("06 - Resultado Primário")}, F::Linha, Critica06);
+    r << anexo(7, {s("07 - Restos a pagar por Poder e Órgão")}, F::Linha, Critica07);
+    r << anexo(8, {s("08 - Despesa de Capital")}, F::Linha, Critica08);
+    r << comPergunta(anexo(9, {s("09 - Regime de Previdência")}, F::Pergunta, Critica09),
                      s("Movimento não encontrado para o Anexo 09."));
-    r << anexo(10, {s("10 - Alienação de Ativos")}, F::Linha);
-    r << anexo(11, {s("11 - Demonstrativo das Despesas com MDE")}, F::Nenhuma);
+    r << anexo(10, {s("10 - Alienação de Ativos")}, F::Linha, Critica10);
+    r << anexo(11, {s("11 - Demonstrativo das Despesas com MDE")}, F::Nenhuma, Critica11);
     // Its failures end the run: it has no error handling of its own.
     r.last().textoErro.clear();
     r.last().erroEncerra = true;
@@ -84,7 +84,7 @@ QVector<DefinicaoCritica> montaRegistro()
                 s("12 - R. P. Não Proces. Inscritos com Disponibilidade de Caixa"),
                 s("12 -  R. P. Não Proces. Inscritos com Disponibilidade de Caixa"),
                 s("XII - Despesa com Saúde")},
-               F::Linha);
+               F::Linha, Critica12);
     r << anexo(13, {s("13 - Contratos"), s("13 - Aditivos")}, F::Nenhuma, {},
                s("Erro Criticando Anexo 13"));
     r << comPergunta(

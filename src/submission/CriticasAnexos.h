@@ -2,7 +2,7 @@
 
 #include "Criticas.h"
 
-// The checks of the annexes built in this version, and of the responsible
+// The checks of the annexes of this version, and of the responsible
 // persons. Each reads the open period's rows (Annex 14: every period up to the
 // open one) and appends one row per fault.
 
@@ -11,6 +11,29 @@
 void Critica01(ContextoCritica& c);
 // Annex 02 rows and their settled total against the Annex 01 expenditure.
 void Critica02(ContextoCritica& c);
+// Annex 03: repairs month keys and zero rows of the open period, then the lines
+// against the catalogue and the body's sphere.
+void Critica03(ContextoCritica& c);
+// Annex 04: revenue and expense values, and lines outside the catalogue.
+void Critica04(ContextoCritica& c);
+// Annex 05: lines outside the catalogue, missing movement, negative values.
+void Critica05(ContextoCritica& c);
+// Annex 06: catalogue lines without movement, the nine values of each line,
+// lines outside the catalogue.
+void Critica06(ContextoCritica& c);
+// Annex 07: the eleven values of every row of the open period.
+void Critica07(ContextoCritica& c);
+// Annex 08: lines outside the catalogue, then the values each line uses.
+void Critica08(ContextoCritica& c);
+// Annex 09: only whether the open period has rows (the question form).
+void Critica09(ContextoCritica& c);
+// Annex 10: movement and catalogue one to one, then the values each line uses.
+void Critica10(ContextoCritica& c);
+// Annex 11: foreign lines of any period, catalogue lines without movement.
+void Critica11(ContextoCritica& c);
+// Annex 12: the three control tables (line-8 rows removed), the movement and
+// the catalogue lines without movement.
+void Critica12(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);

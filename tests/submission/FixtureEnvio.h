@@ -4,6 +4,7 @@
 #include "submission/Criticas.h"
 
 #include <QStringList>
+#include <QTest>
 
 // The body "P001" (municipal, folder "PMTESTE") built once per test program from
 // the real scripts, open on bimester 201603 with no annex due; each test empties
@@ -29,6 +30,28 @@ protected:
         rotina(c);
         return lista.textos();
     }
+
+    // For the tables of faulty rows: runs the statements of the current case
+    // (column "sql") and compares the rows of the check with its column "linhas".
+    static void confere(const RotinaCritica& rotina)
+    {
+        QFETCH(QStringList, sql);
+        QFETCH(QStringList, linhas);
+        for (const QString& s : sql)
+            BancoTeste::banco().executa(s);
+        QCOMPARE(roda(rotina), linhas);
+    }
+
+    // The columns that confere reads, and the first case: the clean rows of
+    // init() give no problem row.
+    static void colunasDosCasos()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("limpa") << QStringList() << QStringList();
+    }
+    // A zero amount, as the windows store it.
+    static QVariant zero() { return BancoTeste::valor(0); }
 
     // The rows of a table of the body database that meet the condition.
     static qint64 conta(const QString& tabela, const QString& condicao = QStringLiteral("1"))
@@ -57,4 +80,20 @@ protected:
     {
         return anexo + QLatin1Char('\t') + problema + QLatin1Char('\t') + solucao;
     }
+
+    // Rows that many annex checks share.
+    static QString semMovimento(const QString& anexo)
+    {
+        return linha(anexo, QStringLiteral("Movimento do Anexo não informado."),
+                     QStringLiteral("Digitar informações do Anexo."));
+    }
+    static QString campoInvalido(const QString& anexo, int campo)
+    {
+        return linha(anexo,
+                     QStringLiteral("Campo: %1 - Foi digitado um movimento para um campo inválido.")
+                         .arg(campo),
+                     QStringLiteral("Excluir o(s) registro(s) com este campo."));
+    }
+    static inline const QString Digitar = QStringLiteral("Digitar informações do Anexo.");
+    static inline const QString Verificar = QStringLiteral("Verificar informações do Anexo.");
 };

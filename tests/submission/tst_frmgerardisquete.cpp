@@ -253,7 +253,7 @@ private Q_SLOTS:
 
     void faltasMostramOsProblemasEmOrdem()
     {
-        menu({"02", "03", "23"});
+        menu({"02", "15", "23"});
         banco().executa("DELETE FROM tabResponsavelPreenchimento");
         insere("Pessoa", {{"numeroDocumentoIdentificador", "1"}});
         frmGerarDisquete w;
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(m_problemas,
                  QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
                                     "Digitar informações do Anexo."),
-                              linha("03 - Receita Corrente Líquida", ProblemaCriticaAusente,
+                              linha("15 - Despesa com Pessoal", ProblemaCriticaAusente,
                                     SolucaoCriticaAusente),
                               linha("Resp. pelo Preenchimento",
                                     "Registro não encontrado para o cadastro de responsável.", "")}));

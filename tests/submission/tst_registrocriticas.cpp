@@ -86,7 +86,9 @@ private Q_SLOTS:
         QCOMPARE(disponiveis,
                  QStringList({"VerificaPessoasMovimentos", "limpaPessoas", "CriticaFontes",
                               "CriticaInstitucional", "CriticaProgramatica", "Critica01",
-                              "Critica02", "Critica14", "verificaPessoas42",
+                              "Critica02", "Critica03", "Critica04", "Critica05",
+                              "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
+                              "Critica11", "Critica12", "Critica14", "verificaPessoas42",
                               "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 

@@ -1,0 +1,122 @@
+#include "CriticasAnexos.h"
+#include "CriticasMovimento.h"
+
+#include "platform/Banco.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+namespace {
+
+const QString Titulo = QStringLiteral("03 - Receita Corrente Líquida");
+const QString Excluir = QStringLiteral("Excluir o(s) registro(s) com este campo.");
+
+// The twelve month keys (MMYYYY) that end with the open bimester's last month,
+// from the last back to the first.
+QStringList mesesDoPeriodo(const QString& bimReferencia)
+{
+    int ano = bimReferencia.left(4).toInt();
+    int mes = 2 * bimReferencia.mid(4, 2).toInt();
+    QStringList meses;
+    for (int i = 0; i < 12; ++i) {
+        meses << QStringLiteral("%1%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano, 4, 10, QLatin1Char('0'));
+        if (--mes < 1) {
+            mes = 12;
+            --ano;
+        }
+    }
+    return meses;
+}
+
+// Deletes impossible month keys and gives every line of the body's sphere its
+// zero rows of the open period.
+void repara(const ContextoCritica& c, const QString& letraEsfera)
+{
+    const QString& bim = c.estado.BimReferenciaAtual;
+    Transacao t(c.banco);
+    const QString naoTotal =
+        QStringLiteral(" AND AnoMes NOT LIKE 'TOT%' AND AnoMes NOT LIKE 'PA%'");
+    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE AnoMes > '129999'") +
+                    naoTotal);
+    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE AnoMes < '010000'") +
+                    naoTotal);
+    // Line 222 leaves the catalogue before the fill: zero rows made for it would
+    // stand for no line and keep every later run from passing.
+    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo03Campos WHERE Campo = '222'"));
+    QStringList chaves = mesesDoPeriodo(bim);
+    chaves << QStringLiteral("TOT") + bim.mid(4, 2) << QStringLiteral("PA") + bim.mid(4, 2);
+    for (const QString& chave : chaves)
+        c.banco.executa(
+            QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
+                           "SELECT k.Campo, ?, 0, ? FROM tabAnexo03Campos k "
+                           "WHERE instr(k.esfera, ?) > 0 AND NOT EXISTS (SELECT 1 FROM "
+                           "tabAnexo03Movimento m WHERE m.Campo = k.Campo AND m.AnoMes = ? "
+                           "AND m.BimReferencia = ?)"),
+            {chave, bim, letraEsfera, chave, bim});
+    t.confirma();
+}
+
+} // namespace
+
+void Critica03(ContextoCritica& c)
+{
+    const QString esfera = RetornaEsfera();
+    repara(c, esfera.isEmpty() ? QStringLiteral(" ") : esfera.left(1));
+    ListaProblemas& p = c.problemas;
+
+    CamposInvalidos(c, Titulo, QStringLiteral("tabAnexo03Movimento"),
+                    QStringLiteral("tabAnexo03Campos"), Periodos::Todos);
+    for (Consulta r = c.banco.consulta(QStringLiteral(
+             "SELECT Campo, AnoMes FROM tabAnexo03Movimento WHERE BimReferencia IS NULL"));
+         !r.eof(); r.proximo())
+        p.InsereProblema(Titulo,
+                         QStringLiteral("Bimestre de referencia do campo: ") + r.texto(0) +
+                             QStringLiteral(" do Mes/Ano: ") + r.texto(1) +
+                             QStringLiteral(" - Foi digitado um bimestre de referencia inválido."),
+                         Excluir);
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT Campo FROM tabAnexo03Movimento WHERE AnoMes IS NULL"));
+         !r.eof(); r.proximo())
+        p.InsereProblema(Titulo,
+                         QStringLiteral("Mês/Ano do campo: ") + r.texto(0) +
+                             QStringLiteral(" - Foi digitado um ano/mês inválido."),
+                         Excluir);
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT Campo, AnoMes FROM tabAnexo03Movimento WHERE Valor IS NULL"));
+         !r.eof(); r.proximo())
+        p.InsereProblema(Titulo,
+                         QStringLiteral("Valor do campo: ") + r.texto(0) +
+                             QStringLiteral(" do Mes/Ano: ") + r.texto(1) +
+                             QStringLiteral(" - Foi digitado um valor inválido."),
+                         Excluir);
+
+    if (c.banco
+            .escalar(QStringLiteral(
+                         "SELECT 1 FROM tabAnexo03Movimento WHERE BimReferencia = ? LIMIT 1"),
+                     {c.estado.BimReferenciaAtual})
+            .isNull())
+        MovimentoAusente(c, Titulo);
+
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT k.Campo FROM tabAnexo03Campos k WHERE instr(k.esfera, ?) > 0 "
+                            "AND NOT EXISTS (SELECT 1 FROM tabAnexo03Movimento m "
+                            "WHERE m.Campo = k.Campo)"),
+             // An empty sphere is an empty text, not a null: it is in every sphere.
+             {esfera.isNull() ? QStringLiteral("") : esfera});
+         !r.eof(); r.proximo())
+        p.InsereProblema(Titulo,
+                         QStringLiteral("Movimento para o campo '") + r.texto(0) +
+                             QStringLiteral("' não informado."),
+                         SolucaoDigitarAnexo);
+
+    const QString outra = esfera == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
+    for (Consulta r = c.banco.consulta(
+             QStringLiteral("SELECT k.Campo FROM tabAnexo03Campos k WHERE k.esfera = ? "
+                            "AND EXISTS (SELECT 1 FROM tabAnexo03Movimento m "
+                            "WHERE m.Campo = k.Campo)"),
+             {outra});
+         !r.eof(); r.proximo())
+        p.InsereProblema(Titulo,
+                         QStringLiteral("Movimento para o campo '") + r.texto(0) +
+                             QStringLiteral("' fora de esfera do órgão informado."),
+                         QStringLiteral("Excluir as informações para o campo do Anexo."));
+}

@@ -1,0 +1,80 @@
+#include "CriticasAnexos.h"
+#include "CriticasMovimento.h"
+
+#include "platform/Banco.h"
+#include "shell/Estado.h"
+
+namespace {
+
+// The texts of the columns A to G: revenue lines 1 to 3, the lines of the
+// application of the proceeds 4 to 11, the balance line 12. A line the
+// statement does not have is named by its column.
+QString textoColuna(qint64 linha, int coluna)
+{
+    static const char* const receita[] = {"Previsão Atualizada não informado - Campo: ",
+                                          "Receitas Realizadas não informado - Campo: ",
+                                          "Saldo A Realizar não informado - Campo: "};
+    static const char* const aplicacao[] = {
+        "Dotação Atualizada não informado - Campo: ",
+        "Despesas Empenhadas não informado - Campo: ",
+        "Despesas Liquidadas não informado - Campo: ",
+        "Despesas Pagas não informadas - Campo: ",
+        "Despesas Inscritas em RPNP não informadas - Campo: ",
+        "Pagamentos de Restos a Pagas não informado - Campo: ",
+        "Saldo a Pagar não informado - Campo: "};
+    static const char* const saldo[] = {"Saldo para penúltimo ano não informado - Campo: ",
+                                        "Saldo para ano anterior não informado - Campo: ",
+                                        "Saldo atual não informado - Campo: "};
+    if (linha >= 1 && linha <= 3) return QString::fromUtf8(receita[coluna]);
+    if (linha >= 4 && linha <= 11) return QString::fromUtf8(aplicacao[coluna]);
+    if (linha == 12) return QString::fromUtf8(saldo[coluna]);
+    return QStringLiteral("Coluna %1 não informada - Campo: ").arg(QChar(u'A' + coluna));
+}
+
+} // namespace
+
+void Critica10(ContextoCritica& c)
+{
+    const QString titulo = QStringLiteral("10 - Alienação de Ativos");
+    const QString& bim = c.estado.BimReferenciaAtual;
+    // Movement and catalogue must match one to one before any value is tested.
+    int estrutura = CamposInvalidos(c, titulo, QStringLiteral("tabAnexo10Movimento"),
+                                    QStringLiteral("tabAnexo10Campos"));
+    for (Consulta k = c.banco.consulta(
+             QStringLiteral("SELECT k.Campo, k.descricao FROM tabAnexo10Campos k WHERE NOT EXISTS "
+                            "(SELECT 1 FROM tabAnexo10Movimento m WHERE m.Campo = k.Campo AND "
+                            "m.BimReferencia = ?)"),
+             {bim});
+         !k.eof(); k.proximo(), ++estrutura)
+        c.problemas.InsereProblema(titulo, QStringLiteral("Campo: ") + k.texto(0),
+                                   QStringLiteral(" - Campo não informado (") + k.texto(0) +
+                                       QStringLiteral(" - ") + k.texto(1).trimmed() +
+                                       QStringLiteral(" ) ."),
+                                   QStringLiteral("Verificar dados em registros de informações."));
+    if (estrutura > 0) return;
+
+    Consulta r = c.banco.consulta(
+        QStringLiteral("SELECT m.Campo, m.A, m.B, m.C, m.D, m.E, m.F, m.G, k.descricao FROM "
+                       "tabAnexo10Movimento m LEFT JOIN tabAnexo10Campos k ON m.Campo = k.Campo "
+                       "WHERE m.BimReferencia = ?"),
+        {bim});
+    if (r.eof()) {
+        MovimentoAusente(c, titulo);
+        return;
+    }
+    for (; !r.eof(); r.proximo()) {
+        const QVariant campo = r.valor(0);
+        if (ValorAusente(campo))
+            c.problemas.InsereProblema(titulo,
+                                       QStringLiteral("Movimento sem campo relacionado informado."),
+                                       SolucaoVerificarAnexo);
+        const qint64 linha = ValorAusente(campo) ? 0 : campo.toLongLong();
+        const QString descricao = r.texto(8).trimmed();
+        // Columns D to G belong to the application of the proceeds only.
+        const int colunas = linha > 3 && linha < 12 ? 7 : 3;
+        for (int i = 0; i < colunas; ++i)
+            if (ValorAusente(r.valor(1 + i)))
+                c.problemas.InsereProblema(titulo, textoColuna(linha, i) + descricao,
+                                           SolucaoVerificarAnexo);
+    }
+}
