@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -123,7 +124,9 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
     grade->adicionaEstilo(EstiloLinhaCinza, EstiloGrade{.fundo = CorCinza});
     grade->adicionaColuna({.titulo = QStringLiteral("grupo"), .largura = 0, .tamanhoMaximo = 6,
                            .tipo = TipoValor::Inteiro, .visivel = false, .editavel = false});
-    grade->adicionaColuna({.titulo = g.descricao, .largura = g.largura, .tamanhoMaximo = 100, .editavel = false,
+    // The line texts are long: wider than the design's 4000 twips so that they read.
+    grade->adicionaColuna({.titulo = g.descricao, .largura = std::max(g.largura, 5500), .tamanhoMaximo = 100,
+                           .editavel = false,
                            .estilo = EstiloCinza});
     const QList<int> valores = ValoresDoLeiaute(s.leiaute);
     for (int k = 0; k < valores.size(); ++k) {
@@ -140,6 +143,14 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
     grade->adicionaColuna({.titulo = QStringLiteral("campo"), .largura = 0, .tamanhoMaximo = 2,
                            .tipo = TipoValor::Inteiro, .editavel = false});
     grade->permiteExclusao(false); // every section keeps its fixed lines
+    // The long captions of the value columns take up to three lines.
+    const int linha = grade->fontMetrics().height();
+    grade->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grade->horizontalHeader()->setMinimumHeight(valores.size() > 2 ? linha * 3 + 6 : linha + 10);
+    grade->verticalHeader()->setDefaultSectionSize(linha + 8);
+    // A small section still shows its lines beside a long one on the same tab.
+    const int linhas = std::min(5, s.ultimo - s.primeiro + 1);
+    grade->setMinimumHeight(grade->horizontalHeader()->minimumHeight() + linhas * (linha + 8) + linha + 12);
     grade->defineColunasCongeladas(2);
     grade->defineQuantidadeLinhas(0);
 }
