@@ -1,5 +1,6 @@
 #include "Anexo11Estadual.h"
 
+#include "DerivacaoAnexo01.h"
 #include "platform/Banco.h"
 
 using namespace Anexo11;
@@ -211,6 +212,11 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
                           {ctx.bim, campo, ctx.periodoAnterior(), campo, ctx.bim, campo});
     }
     SemeiaSecoes(banco, forma, ctx);
+}
+
+void importaanexo1(const Banco& banco, const QString& bim)
+{
+    Anexo11::importaanexo1(banco, Forma(), bim, true);
 }
 
 } // namespace Anexo11Estadual

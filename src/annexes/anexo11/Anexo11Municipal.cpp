@@ -1,5 +1,6 @@
 #include "Anexo11Municipal.h"
 
+#include "DerivacaoAnexo01.h"
 #include "platform/Banco.h"
 
 using namespace Anexo11;
@@ -227,6 +228,11 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
     if (!ctx.primeiroPeriodo())
         TransportaInicial(banco, ctx, 130);
     SemeiaSecoes(banco, forma, ctx);
+}
+
+void importaanexo1(const Banco& banco, const QString& bim)
+{
+    Anexo11::importaanexo1(banco, Forma(), bim, false);
 }
 
 } // namespace Anexo11Municipal
