@@ -195,6 +195,24 @@ Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, in
     return {seguinte, f.colunaSeguinte ? f.colunaSeguinte : (ctx.primeiroPeriodo() ? 3 : 4)};
 }
 
+QString Assinatura(const Banco& banco, const QString& bim)
+{
+    QStringList somas{QStringLiteral("COUNT(*)"), QStringLiteral("TOTAL(Campo)")};
+    QStringList cols;
+    for (int v = 0; v < QuantidadeValores; ++v)
+        cols << ColunaMovimento(v);
+    cols << QStringLiteral("NoBimestre");
+    for (const QString& c : cols)
+        somas << QStringLiteral("TOTAL(%1)").arg(c) << QStringLiteral("TOTAL(Campo * %1)").arg(c);
+    const Consulta c = banco.consulta(
+        QStringLiteral("SELECT %1 FROM tabAnexo11Movimento WHERE BimReferencia = ?").arg(somas.join(QStringLiteral(", "))),
+        {bim});
+    QStringList r;
+    for (int i = 0; i < c.colunas(); ++i)
+        r << c.valor(i).toString();
+    return r.join(QLatin1Char('|'));
+}
+
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
 {
     const QVariant s = banco.escalar(

@@ -129,6 +129,10 @@ Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, in
 // The section of a line number (-1 when none holds it).
 int SecaoDaLinha(const Forma& forma, int campo);
 
+// A summary of the period's stored rows that changes whenever any of them does
+// (an import, say), taken at the load and after a save.
+QString Assinatura(const Banco& banco, const QString& bim);
+
 // Sum of the line's ateoBimestre over the periods before the open one.
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo);
 

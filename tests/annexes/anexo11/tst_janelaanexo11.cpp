@@ -121,6 +121,22 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201602'")), 123);
     }
 
+    // Rows stored by an import while the window is open are read, not overwritten.
+    void importacaoComJanelaAberta()
+    {
+        limpa("P001", "201601");
+        frmAnexo11_mun w;
+        w.show();
+        QVERIFY(w.Gravar());
+        banco().executa(QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"), {m(40)});
+        QVERIFY(!w.close());
+        QVERIFY(textos().last().contains(QStringLiteral("alterados fora desta janela")));
+        QCOMPARE(grade(w, "GridRecEduca")->texto(2, 5), QStringLiteral("40,00"));
+        QVERIFY(w.close());
+        QCOMPARE(conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 3")),
+                 m(40).value<Moeda>().bruto());
+    }
+
     // A failed save shows the error and keeps the window, and what was typed, open.
     void falhaMantemJanela()
     {

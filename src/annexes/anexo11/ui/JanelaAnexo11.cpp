@@ -221,6 +221,7 @@ void JanelaAnexo11::PreencheGrid()
     try {
         m_dados = Carrega(Estado().BancoOrgao, m_forma, m_ctx);
         m_forma.somaValores(m_dados.valores);
+        m_assinatura = Assinatura(Estado().BancoOrgao, m_ctx.bim);
         m_carregado = true;
     } catch (const std::exception& e) {
         m_carregado = false;
@@ -239,7 +240,16 @@ bool JanelaAnexo11::Gravar()
         if (!g->atualiza())
             return false;
     try {
+        // Rows written meanwhile by another routine (an import) are not
+        // overwritten: the window reads them and the user saves again.
+        if (Assinatura(Estado().BancoOrgao, m_ctx.bim) != m_assinatura) {
+            PreencheGrid();
+            MostraMensagem(QStringLiteral("Os valores do Anexo 11 deste bimestre foram alterados fora desta janela "
+                                          "(por uma importação) e foram lidos novamente. Confira-os e grave outra vez."));
+            return false;
+        }
         Grava(Estado().BancoOrgao, m_forma, m_ctx, m_dados);
+        m_assinatura = Assinatura(Estado().BancoOrgao, m_ctx.bim);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao tentar gravar dados."), e);
         return false;

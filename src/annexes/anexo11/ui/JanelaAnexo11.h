@@ -73,6 +73,7 @@ private:
     Anexo11::Contexto m_ctx;
     Anexo11::Dados m_dados;
     bool m_carregado = false;
+    QString m_assinatura; // the stored rows as last read or written
     QTabWidget* m_abas = nullptr;
     QList<Grade*> m_grades;
 };
