@@ -230,6 +230,16 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
     SemeiaSecoes(banco, forma, ctx);
 }
 
+int ExcluiCamposDuplicados(const Banco& banco)
+{
+    Transacao tr(banco);
+    const int n = int(banco.executa(QStringLiteral(
+        "DELETE FROM tabAnexo11MunCampos WHERE rowid NOT IN (SELECT MIN(rowid) FROM tabAnexo11MunCampos "
+        "GROUP BY campo, Descricao)")));
+    tr.confirma();
+    return n;
+}
+
 void importaanexo1(const Banco& banco, const QString& bim)
 {
     Anexo11::importaanexo1(banco, Forma(), bim, false);

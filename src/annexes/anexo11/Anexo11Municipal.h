@@ -27,6 +27,10 @@ void SomaValores(ValoresLinhas& v);
 // previous period's values, Inicial carried, sections' own rows).
 void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Anexo11::Contexto& ctx);
 
+// Removes repeated catalogue lines (the same campo and text), keeping one of
+// each, in one transaction; answers how many were removed.
+int ExcluiCamposDuplicados(const Banco& banco);
+
 // Lines 1 to 26 and 52 to 59 of the period rebuilt from Annex 01 (DerivacaoAnexo01.h).
 void importaanexo1(const Banco& banco, const QString& bim);
 

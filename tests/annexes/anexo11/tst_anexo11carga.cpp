@@ -265,6 +265,16 @@ private Q_SLOTS:
         QCOMPARE(linhasDe("201603"), 0);
     }
 
+    void camposDuplicados()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo11MunCampos (campo, grupo, Descricao, TIPOMOVIMENTO) "
+                                       "SELECT campo, grupo, Descricao, TIPOMOVIMENTO FROM tabAnexo11MunCampos WHERE campo IN (3, 4)"));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo11MunCampos (campo, grupo, Descricao, TIPOMOVIMENTO) "
+                                       "SELECT campo, grupo, Descricao, TIPOMOVIMENTO FROM tabAnexo11MunCampos WHERE campo = 3"));
+        QCOMPARE(Anexo11Municipal::ExcluiCamposDuplicados(banco()), 4);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11MunCampos")), 130);
+    }
+
     void acumuladoAnterior()
     {
         limpa();

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -265,6 +267,16 @@ Grade* JanelaAnexo11::grade(const QString& nome) const
         if (g->objectName() == nome)
             return g;
     return nullptr;
+}
+
+void JanelaAnexo11::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // The statement is wide: inside the main window it opens maximized.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()); moldura && !m_maximizada) {
+        m_maximizada = true;
+        QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
+    }
 }
 
 void JanelaAnexo11::closeEvent(QCloseEvent* evento)

@@ -62,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void FormataGrid(int secao, const GradeTela& g);
@@ -73,6 +74,7 @@ private:
     Anexo11::Contexto m_ctx;
     Anexo11::Dados m_dados;
     bool m_carregado = false;
+    bool m_maximizada = false;
     QString m_assinatura; // the stored rows as last read or written
     QTabWidget* m_abas = nullptr;
     QList<Grade*> m_grades;

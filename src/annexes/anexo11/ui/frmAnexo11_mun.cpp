@@ -2,7 +2,12 @@
 
 #include "annexes/anexo11/Anexo11Estadual.h"
 #include "annexes/anexo11/Anexo11Municipal.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
+#include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -136,7 +141,19 @@ JanelaAnexo11::Tela TelaEstadual()
 
 } // namespace
 
-frmAnexo11_mun::frmAnexo11_mun(QWidget* pai) : JanelaAnexo11(Anexo11Municipal::Forma(), TelaMunicipal(), pai) {}
+frmAnexo11_mun::frmAnexo11_mun(QWidget* pai) : JanelaAnexo11(Anexo11Municipal::Forma(), TelaMunicipal(), pai)
+{
+    // A maintenance command of the catalogue, kept on the window but never shown.
+    QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
+    duplicados->hide();
+    connect(duplicados, &QPushButton::clicked, this, [] {
+        try {
+            Anexo11Municipal::ExcluiCamposDuplicados(Estado().BancoOrgao);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao tentar excluir campos duplicados."), e);
+        }
+    });
+}
 
 frmAnexo11_Gov::frmAnexo11_Gov(QWidget* pai) : JanelaAnexo11(Anexo11Estadual::Forma(), TelaEstadual(), pai) {}
 
