@@ -7,6 +7,8 @@
 #include "platform/ui/Grade.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
 
@@ -135,6 +137,31 @@ private Q_SLOTS:
         QVERIFY(w.close());
         QCOMPARE(conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 3")),
                  m(40).value<Moeda>().bruto());
+    }
+
+    // In the main window, coming back to the window shows what an import stored.
+    void importacaoNaJanelaPrincipal()
+    {
+        limpa("P001", "201601");
+        QMdiArea area;
+        auto* w = new frmAnexo11_mun;
+        QMdiSubWindow* s = area.addSubWindow(w);
+        auto* outra = area.addSubWindow(new QWidget);
+        area.show();
+        s->show();
+        outra->show();
+        area.setActiveSubWindow(s);
+        QTRY_VERIFY(s->isMaximized());
+        QVERIFY(w->Gravar());
+        area.setActiveSubWindow(outra);
+        banco().executa(QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"), {m(30)});
+        area.setActiveSubWindow(s);
+        QTRY_COMPARE(grade(*w, "GridRecEduca")->texto(2, 5), QStringLiteral("30,00"));
+        QVERIFY(w->Gravar());
+        QCOMPARE(textos().last(), QStringLiteral("Valores gravados com sucesso!"));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->close());
+        delete s;
     }
 
     // A failed save shows the error and keeps the window, and what was typed, open.

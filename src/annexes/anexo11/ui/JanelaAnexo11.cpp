@@ -244,8 +244,7 @@ bool JanelaAnexo11::Gravar()
     try {
         // Rows written meanwhile by another routine (an import) are not
         // overwritten: the window reads them and the user saves again.
-        if (Assinatura(Estado().BancoOrgao, m_ctx.bim) != m_assinatura) {
-            PreencheGrid();
+        if (ReleSeAlterado()) {
             MostraMensagem(QStringLiteral("Os valores do Anexo 11 deste bimestre foram alterados fora desta janela "
                                           "(por uma importação) e foram lidos novamente. Confira-os e grave outra vez."));
             return false;
@@ -276,7 +275,34 @@ void JanelaAnexo11::showEvent(QShowEvent* evento)
     if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()); moldura && !m_maximizada) {
         m_maximizada = true;
         QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
+        // Brought forward again (after an import, say): what was stored meanwhile shows.
+        connect(moldura, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates antes, Qt::WindowStates agora) {
+                    if (agora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive))
+                        ReleSeAlterado();
+                });
     }
+}
+
+void JanelaAnexo11::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        ReleSeAlterado();
+}
+
+bool JanelaAnexo11::ReleSeAlterado()
+{
+    if (!m_carregado)
+        return false;
+    try {
+        if (Assinatura(Estado().BancoOrgao, m_ctx.bim) == m_assinatura)
+            return false;
+    } catch (const std::exception&) {
+        return false; // the save reports a database that cannot be read
+    }
+    PreencheGrid();
+    return true;
 }
 
 void JanelaAnexo11::closeEvent(QCloseEvent* evento)

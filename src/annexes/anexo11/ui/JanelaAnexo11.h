@@ -55,6 +55,9 @@ public:
 
     // Reads the period again (the load's seeding included), dropping what was typed.
     void PreencheGrid();
+    // Reads the period again when its stored rows changed since they were read
+    // or written here (an import while the window is open); true when it did.
+    bool ReleSeAlterado();
     // Commits every grid's row in edit and saves; false when nothing was saved.
     bool Gravar();
     Grade* grade(const QString& nome) const;
@@ -63,6 +66,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void FormataGrid(int secao, const GradeTela& g);
