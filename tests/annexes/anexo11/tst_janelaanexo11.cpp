@@ -108,6 +108,27 @@ private Q_SLOTS:
         QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3), QStringLiteral("7,00"));
     }
 
+    // A line still in edit in one grid keeps its typing while another grid commits.
+    void edicaoEmDuasGrades()
+    {
+        limpa("P001", "201601");
+        frmAnexo11_mun w;
+        w.show();
+        Grade* principal = grade(w, "GridRecEduca");
+        QVERIFY(digita(*principal, 3, 4, QStringLiteral("200")));
+        QVERIFY(principal->emEdicao());
+        Grade* outras = grade(w, "GridOutraReceitas");
+        QVERIFY(digita(*outras, 3, 5, QStringLiteral("9")));
+        QTRY_COMPARE(outras->linhaAtual(), 4);
+        QCOMPARE(outras->texto(2, 5), QStringLiteral("9,00"));
+        QCOMPARE(principal->texto(3, 4), QStringLiteral("200,00"));
+        QVERIFY(w.Gravar());
+        QCOMPARE(conta(QStringLiteral("SELECT Atualizada FROM tabAnexo11Movimento WHERE Campo = 3")),
+                 m(200).value<Moeda>().bruto());
+        QCOMPARE(conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 56")),
+                 m(9).value<Moeda>().bruto());
+    }
+
     void estadualCalculaDeducoes()
     {
         limpa("G001", "201602");

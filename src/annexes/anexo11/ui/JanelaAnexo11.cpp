@@ -190,7 +190,7 @@ void JanelaAnexo11::ligaGrade(int secao)
         if (p.linha > 0)
             g->defineCelulaAtual(p.linha, p.coluna);
     });
-    connect(g, &Grade::atualizacao, this, [this, secao](int linha, const BufferLinha& b, bool& falhou) {
+    connect(g, &Grade::atualizacao, this, [this, g, secao](int linha, const BufferLinha& b, bool& falhou) {
         const QList<LinhaAnexo11>& linhas = m_dados.linhas.value(secao);
         if (linha < 1 || linha > linhas.size())
             return;
@@ -207,14 +207,15 @@ void JanelaAnexo11::ligaGrade(int secao)
             falhou = true;
             return;
         }
-        releiaTudo();
+        releiaTudo(g);
     });
 }
 
-void JanelaAnexo11::releiaTudo()
+void JanelaAnexo11::releiaTudo(const Grade* escrevendo)
 {
     for (int i = 0; i < m_grades.size(); ++i)
-        m_grades[i]->defineQuantidadeLinhas(int(m_dados.linhas.value(i).size()));
+        if (m_grades[i] == escrevendo || !m_grades[i]->emEdicao())
+            m_grades[i]->defineQuantidadeLinhas(int(m_dados.linhas.value(i).size()));
 }
 
 void JanelaAnexo11::PreencheGrid()
@@ -229,6 +230,9 @@ void JanelaAnexo11::PreencheGrid()
         m_carregado = false;
         MostraErro(QStringLiteral("Erro na exibição dos Dados."), e);
     }
+    // What was typed and not committed belongs to the values just replaced.
+    for (Grade* g : m_grades)
+        g->cancelaEdicao();
     releiaTudo();
 }
 

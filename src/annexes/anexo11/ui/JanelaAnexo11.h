@@ -71,7 +71,9 @@ protected:
 private:
     void FormataGrid(int secao, const GradeTela& g);
     void ligaGrade(int secao);
-    void releiaTudo();
+    // Every grid reads its rows again, but for a grid whose row is still in edit
+    // (other than the one writing): its typing is kept until it commits.
+    void releiaTudo(const Grade* escrevendo = nullptr);
     Anexo11::Contexto contexto() const;
 
     const Anexo11::Forma& m_forma;
