@@ -5,6 +5,7 @@
 #include "annexes/anexo11/Anexo11Estadual.h"
 #include "annexes/anexo11/Anexo11Municipal.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Anexo11;
@@ -114,6 +115,73 @@ private Q_SLOTS:
         QCOMPARE(d.linhas[12].size(), 7);
         Carrega(banco(), Anexo11Municipal::Forma(), c);
         QCOMPARE(linhasDe(bim.toLatin1().constData()), qint64(depois));
+    }
+
+    // The sections' own seeding, run alone on prepared rows.
+    void semeaduraDasSecoes_data()
+    {
+        QTest::addColumn<bool>("estadual");
+        QTest::addColumn<QString>("preparo"); // "linhas:periodo"; an empty period is a row without one
+        QTest::addColumn<QString>("inseridas");
+        const QString blocosInternos = QStringLiteral("43-56,57-68,69-75,76-82,83-86,89,90-104");
+        // No row of the period: every block with the inner and the period check; the
+        // outer checks see lines without any row and insert nothing.
+        QTest::newRow("inner check") << false << "43-44:201602" << blocosInternos + QStringLiteral(",115-120");
+        // A row without a period counts for the inner check but not for the period check.
+        QTest::newRow("row without a period") << false << "43:;57:;69:;76:;83:;89:;90:;115:" << "115-120";
+        // The payables: each line whose rows all belong to other periods.
+        QTest::newRow("missing payables line") << false << "121:201603;122:201602;123:201603"
+                                               << blocosInternos + QStringLiteral(",115-120,122");
+        // Outer check: every line with rows, none of the period.
+        QTest::newRow("outer check") << false << "105-114:201602;124-130:201602"
+                                     << blocosInternos + QStringLiteral(",105-114,115-120,124-130");
+        // State: the other spending gets only the lines the period lacks.
+        QTest::newRow("state other spending") << true << "108:201603;110:201603" << "109,111-113";
+        QTest::newRow("state outer check") << true << "98-107:201602;114-116:201602;117:201602"
+                                           << "98-107,108-113,114-116";
+    }
+    void semeaduraDasSecoes()
+    {
+        QFETCH(bool, estadual);
+        QFETCH(QString, preparo);
+        QFETCH(QString, inseridas);
+        limpa();
+        const auto faixa = [](const QString& f) {
+            const int de = f.section(QLatin1Char('-'), 0, 0).toInt();
+            return std::pair{de, f.contains(QLatin1Char('-')) ? f.section(QLatin1Char('-'), 1, 1).toInt() : de};
+        };
+        QSet<int> doPeriodo;
+        for (const QString& p : preparo.split(QLatin1Char(';'))) {
+            const auto [de, ate] = faixa(p.section(QLatin1Char(':'), 0, 0));
+            const QString per = p.section(QLatin1Char(':'), 1, 1);
+            for (int campo = de; campo <= ate; ++campo) {
+                banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo) VALUES (?, ?)"),
+                                {per.isEmpty() ? QVariant() : QVariant(per), campo});
+                if (per == QLatin1String("201603"))
+                    doPeriodo.insert(campo);
+            }
+        }
+        const Forma& f = estadual ? Anexo11Estadual::Forma() : Anexo11Municipal::Forma();
+        Anexo11::SemeiaSecoes(banco(), f, ctx("201603", estadual ? "G001" : "P001", estadual ? "E" : "M"));
+        QList<int> esperadas;
+        for (const QString& parte : inseridas.split(QLatin1Char(','))) {
+            const auto [de, ate] = faixa(parte);
+            for (int c = de; c <= ate; ++c)
+                esperadas << c;
+        }
+        std::sort(esperadas.begin(), esperadas.end());
+        QList<int> obtidas;
+        for (Consulta c = banco().consulta(QStringLiteral(
+                 "SELECT Campo FROM tabAnexo11Movimento WHERE BimReferencia = '201603' ORDER BY Campo"));
+             !c.eof(); c.proximo())
+            if (!doPeriodo.contains(int(c.inteiro(0))))
+                obtidas << int(c.inteiro(0));
+        QCOMPARE(obtidas, esperadas);
+        // Payables seeded as missing lines carry zeros, Cancelado included.
+        if (inseridas.endsWith(QLatin1String(",122")))
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE Campo = 122 AND "
+                                          "BimReferencia = '201603' AND Cancelado = 0 AND RPNP = 0")),
+                     1);
     }
 
     // A new period of a "P" body starts from the previous period's three values.
