@@ -136,7 +136,7 @@ QString Assinatura(const Banco& banco, const QString& bim);
 // Sum of the line's ateoBimestre over the periods before the open one.
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo);
 
-// --- Pieces of the sums, shared by both forms ---
+// --- Building blocks of the sums, shared by both forms ---
 // Each formula over the given values of its lines, in order.
 void Soma(ValoresLinhas& v, const QList<Formula>& formulas, const QList<int>& valores);
 // A line: the sum of the listed lines (a negative number subtracts).
@@ -177,7 +177,7 @@ struct LinhasLimite
 };
 void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l);
 
-// --- Seeding pieces ---
+// --- Building blocks of the seeding ---
 // Period rows of lines primeiro..ultimo with zero in the given values; a line
 // that already has a row of the period keeps it.
 void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo, const QList<int>& valores);
