@@ -2,6 +2,7 @@
 
 #include "frmMenu.h"
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
+#include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "import/ui/RegistraJanelasImportacao.h"
@@ -52,6 +53,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasEnvio();
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
+    RegistraJanelasAnexo11();
     RegistraJanelasDemonstrativos();
     RegistraJanelasAnexo12();
     RegistraJanelasImportacao();

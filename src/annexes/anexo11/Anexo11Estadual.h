@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Anexo11.h"
+
+// The state form of the education statement (bodies whose sphere is the
+// state): 123 lines in fourteen sections, with the deductions of the
+// constitutional transfers that only this form has. The sums are named as the
+// window's computations and run by SomaValores in this order.
+namespace Anexo11Estadual {
+
+const Anexo11::Forma& Forma();
+
+void SomaValorReceitasResultantedeImpostos(ValoresLinhas& v);
+void SomaValorDeducoesdeTransfConstitucionais(ValoresLinhas& v);
+void SomaValorReceitasAdicionaisFinanciamentoEnsino(ValoresLinhas& v);
+void SomaValorReceitasdoFUNDEB(ValoresLinhas& v);
+void SomaDespesasFUNDEB(ValoresLinhas& v);
+void CalculaReceitaAcoesTipoMDE(ValoresLinhas& v);
+void SomaValorDeducoesFinsdLimitedoFUNDEB(ValoresLinhas& v);
+void SomaValorIndicadoresdoFUNDEB(ValoresLinhas& v);
+void SomaValorDespesasAcoesTipicasdeMDE(ValoresLinhas& v);
+void CalculaDeducoesConsFinsLimiteConst(ValoresLinhas& v);
+void SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(ValoresLinhas& v);
+void SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(ValoresLinhas& v);
+void SomaValorFluxoFinaceirodosRecursosdoFUNDEB(ValoresLinhas& v);
+void SomaValores(ValoresLinhas& v);
+
+// The period's rows the window's load creates: a new period's lines with the
+// previous period's Inicial, then the sections' own rows.
+void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Anexo11::Contexto& ctx);
+
+// Lines 1 to 26 and 52 to 59 of the period rebuilt from Annex 01 (DerivacaoAnexo01.h).
+void importaanexo1(const Banco& banco, const QString& bim);
+
+} // namespace Anexo11Estadual

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Anexo11.h"
+
+// The municipal form of the education statement (every body whose sphere is
+// not the state): 130 lines in thirteen sections. The sums are named as the
+// window's computations and run by SomaValores in this order.
+namespace Anexo11Municipal {
+
+const Anexo11::Forma& Forma();
+
+void SomaValorReceitasResultantedeImpostos(ValoresLinhas& v);
+void SomaValorReceitasAdicionaisFinanciamentoEnsino(ValoresLinhas& v);
+void SomaValorReceitasdoFUNDEB(ValoresLinhas& v);
+void SomaDespesasFUNDEB(ValoresLinhas& v);
+void CalculaReceitaAcoesTipoMDE(ValoresLinhas& v);
+void SomaValorDeducoesFinsdLimitedoFUNDEB(ValoresLinhas& v);
+void SomaValorIndicadoresdoFUNDEB(ValoresLinhas& v);
+void SomaValorDespesasAcoesTipicasdeMDE(ValoresLinhas& v);
+void CalculaDeducoesConsFinsLimiteConst(ValoresLinhas& v);
+void SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(ValoresLinhas& v);
+void SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(ValoresLinhas& v);
+void SomaValorFluxoFinaceirodosRecursosdoFUNDEB(ValoresLinhas& v);
+void SomaValores(ValoresLinhas& v);
+
+// The period's rows the window's load creates (top-up, new period with the
+// previous period's values, Inicial carried, sections' own rows).
+void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Anexo11::Contexto& ctx);
+
+// Removes repeated catalogue lines (the same campo and text), keeping one of
+// each, in one transaction; answers how many were removed.
+int ExcluiCamposDuplicados(const Banco& banco);
+
+// Lines 1 to 26 and 52 to 59 of the period rebuilt from Annex 01 (DerivacaoAnexo01.h).
+void importaanexo1(const Banco& banco, const QString& bim);
+
+} // namespace Anexo11Municipal

@@ -1,0 +1,320 @@
+#include "JanelaAnexo11.h"
+
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
+#include "shell/Ajuda.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/ui/AuxiliaresForm.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Anexo11;
+
+namespace {
+
+// Title and total lines are grey; which cells of a line take typing is decided
+// per cell, so the row style itself does not lock.
+const QString EstiloLinhaCinza = QStringLiteral("CinzaLinha");
+
+QLabel* Titulo(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai) : QWidget(pai), m_forma(forma)
+{
+    setObjectName(tela.nome);
+    setWindowTitle(QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"));
+    m_ctx = contexto();
+
+    auto* lei = new QLabel(QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"), this);
+    lei->setObjectName(QStringLiteral("lblAllAnexo11"));
+    auto* rs = new QLabel(QStringLiteral("em R$"), this);
+    rs->setObjectName(QStringLiteral("lblAllRS"));
+    rs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(lei);
+    topo->addStretch(1);
+    topo->addWidget(rs);
+
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("SSTab1"));
+    for (int i = 0; i < forma.secoes.size(); ++i) {
+        auto* g = new Grade(this);
+        g->setObjectName(forma.secoes[i].grade);
+        m_grades.append(g);
+    }
+    for (const Aba& aba : tela.abas) {
+        auto* pagina = new QWidget(m_abas);
+        auto* l = new QVBoxLayout(pagina);
+        for (const Item& item : aba.itens) {
+            if (item.secao < 0) {
+                l->addWidget(Titulo(pagina, item.rotulo, item.texto));
+                continue;
+            }
+            Grade* g = m_grades[item.secao];
+            g->setParent(pagina);
+            const Secao& s = forma.secoes[item.secao];
+            l->addWidget(g, std::max(2, s.ultimo - s.primeiro + 2));
+        }
+        m_abas->addTab(pagina, aba.legenda);
+    }
+
+    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    rodape->addWidget(CaixaBotoes(this, {gravar, ajuda, fechar}));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(topo);
+    raiz->addWidget(m_abas, 1);
+    raiz->addLayout(rodape);
+
+    connect(gravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10011); });
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+
+    FormataGridsForm(*this);
+    for (int i = 0; i < m_grades.size(); ++i) {
+        FormataGrid(i, tela.grades.value(i));
+        ligaGrade(i);
+    }
+    resize(Pixels(12375, this), Pixels(8325, this));
+    PreencheGrid();
+}
+
+Contexto JanelaAnexo11::contexto() const
+{
+    Contexto c;
+    c.bim = Estado().BimReferenciaAtual;
+    c.codigo = Estado().CodigoOrgao.trimmed();
+    try {
+        c.esfera = RetornaEsfera();
+    } catch (...) {
+        c.esfera.clear(); // read as "not the state", as an empty answer is
+    }
+    return c;
+}
+
+void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
+{
+    Grade* grade = m_grades[secao];
+    const Secao& s = m_forma.secoes[secao];
+    grade->removeColunas();
+    grade->adicionaEstilo(EstiloLinhaCinza, EstiloGrade{.fundo = CorCinza});
+    grade->adicionaColuna({.titulo = QStringLiteral("grupo"), .largura = 0, .tamanhoMaximo = 6,
+                           .tipo = TipoValor::Inteiro, .visivel = false, .editavel = false});
+    // The line texts are long: wider than the design's 4000 twips so that they read.
+    grade->adicionaColuna({.titulo = g.descricao, .largura = std::max(g.largura, 5500), .tamanhoMaximo = 100,
+                           .editavel = false,
+                           .estilo = EstiloCinza});
+    const QList<int> valores = ValoresDoLeiaute(s.leiaute);
+    for (int k = 0; k < valores.size(); ++k) {
+        const Coluna c = g.colunas.value(k);
+        const bool percentual = EPercentual(valores[k]);
+        const bool calculada = percentual || s.calculada;
+        grade->adicionaColuna({.titulo = c.titulo, .largura = c.largura, .tamanhoMaximo = c.maximo,
+                               .tipo = percentual ? TipoValor::Percentual : TipoValor::Valor, .agrupa = c.agrupa,
+                               .alinhamento = Alinhamento::Direita,
+                               // The unprocessed commitments are reported in the last bimester only.
+                               .visivel = valores[k] != Rpnp || m_ctx.sextoPeriodo(), .editavel = !calculada,
+                               .estilo = calculada ? EstiloCinza : QString()});
+    }
+    grade->adicionaColuna({.titulo = QStringLiteral("campo"), .largura = 0, .tamanhoMaximo = 2,
+                           .tipo = TipoValor::Inteiro, .editavel = false});
+    grade->permiteExclusao(false); // every section keeps its fixed lines
+    // The long captions of the value columns take up to three lines.
+    const int linha = grade->fontMetrics().height();
+    grade->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grade->horizontalHeader()->setMinimumHeight(valores.size() > 2 ? linha * 3 + 6 : linha + 10);
+    grade->verticalHeader()->setDefaultSectionSize(linha + 8);
+    // A small section still shows its lines beside a long one on the same tab.
+    const int linhas = std::min(5, s.ultimo - s.primeiro + 1);
+    grade->setMinimumHeight(grade->horizontalHeader()->minimumHeight() + linhas * (linha + 8) + linha + 12);
+    grade->defineColunasCongeladas(2);
+    grade->defineQuantidadeLinhas(0);
+}
+
+void JanelaAnexo11::ligaGrade(int secao)
+{
+    Grade* g = m_grades[secao];
+    connect(g, &Grade::leituraLinha, this, [this, secao](int linha, BufferLinha& b) {
+        const QList<LinhaAnexo11>& linhas = m_dados.linhas.value(secao);
+        if (linha < 1 || linha > linhas.size())
+            return;
+        const LinhaAnexo11& l = linhas[linha - 1];
+        const QList<int> valores = ValoresDoLeiaute(m_forma.secoes[secao].leiaute);
+        b.define(1, qint64(l.grupo ? 1 : 0));
+        b.define(2, l.descricao);
+        for (int k = 0; k < valores.size(); ++k)
+            b.define(3 + k, QVariant::fromValue(m_dados.valor(l.campo, valores[k])));
+        b.define(3 + int(valores.size()), qint64(l.campo));
+    });
+    connect(g, &Grade::formatoLinha, this, [this, secao](int linha, FormatoLinha& f) {
+        const QList<LinhaAnexo11>& linhas = m_dados.linhas.value(secao);
+        if (linha < 1 || linha > linhas.size())
+            return;
+        if (!linhas[linha - 1].grupo)
+            f.estilo = EstiloLinhaCinza;
+        const int n = int(ValoresDoLeiaute(m_forma.secoes[secao].leiaute).size());
+        for (int c = 3; c < 3 + n; ++c)
+            if (!Editavel(m_forma, m_ctx, secao, linha, c, m_dados))
+                f.celulasBloqueadas.insert(c);
+    });
+    connect(g, &Grade::aposEdicao, this, [this, g, secao](int coluna) {
+        if (coluna > 2 && g->valor(coluna).isNull())
+            g->defineValor(coluna, QVariant::fromValue(Moeda()));
+        const Celula p = Proxima(m_forma, m_ctx, secao, g->linhaAtual(), coluna, g->quantidadeLinhas());
+        if (p.linha > 0)
+            g->defineCelulaAtual(p.linha, p.coluna);
+    });
+    connect(g, &Grade::atualizacao, this, [this, g, secao](int linha, const BufferLinha& b, bool& falhou) {
+        const QList<LinhaAnexo11>& linhas = m_dados.linhas.value(secao);
+        if (linha < 1 || linha > linhas.size())
+            return;
+        const int campo = linhas[linha - 1].campo;
+        const QList<int> valores = ValoresDoLeiaute(m_forma.secoes[secao].leiaute);
+        try {
+            for (int k = 0; k < valores.size(); ++k)
+                if (!EPercentual(valores[k]))
+                    m_dados.define(campo, valores[k], b.valor(3 + k).value<Moeda>());
+            // Every section, so that no line computed from another one is left stale.
+            m_forma.somaValores(m_dados.valores);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro na Atualização"), e);
+            falhou = true;
+            return;
+        }
+        releiaTudo(g);
+    });
+}
+
+void JanelaAnexo11::releiaTudo(const Grade* escrevendo)
+{
+    for (int i = 0; i < m_grades.size(); ++i)
+        if (m_grades[i] == escrevendo || !m_grades[i]->emEdicao())
+            m_grades[i]->defineQuantidadeLinhas(int(m_dados.linhas.value(i).size()));
+}
+
+void JanelaAnexo11::PreencheGrid()
+{
+    m_ctx = contexto();
+    try {
+        m_dados = Carrega(Estado().BancoOrgao, m_forma, m_ctx);
+        m_forma.somaValores(m_dados.valores);
+        m_assinatura = Assinatura(Estado().BancoOrgao, m_ctx.bim);
+        m_carregado = true;
+    } catch (const std::exception& e) {
+        m_carregado = false;
+        MostraErro(QStringLiteral("Erro na exibição dos Dados."), e);
+    }
+    // What was typed and not committed belongs to the values just replaced.
+    for (Grade* g : m_grades)
+        g->cancelaEdicao();
+    releiaTudo();
+}
+
+bool JanelaAnexo11::Gravar()
+{
+    if (!m_carregado) {
+        MostraMensagem(QStringLiteral("Os valores do Anexo 11 não foram carregados; nada foi gravado."));
+        return false;
+    }
+    for (Grade* g : m_grades)
+        if (!g->atualiza())
+            return false;
+    try {
+        // Rows written meanwhile by another routine (an import) are not
+        // overwritten: the window reads them and the user saves again.
+        if (ReleSeAlterado()) {
+            MostraMensagem(QStringLiteral("Os valores do Anexo 11 deste bimestre foram alterados fora desta janela "
+                                          "(por uma importação) e foram lidos novamente. Confira-os e grave outra vez."));
+            return false;
+        }
+        Grava(Estado().BancoOrgao, m_forma, m_ctx, m_dados);
+        m_assinatura = Assinatura(Estado().BancoOrgao, m_ctx.bim);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao tentar gravar dados."), e);
+        return false;
+    }
+    releiaTudo();
+    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    return true;
+}
+
+Grade* JanelaAnexo11::grade(const QString& nome) const
+{
+    for (Grade* g : m_grades)
+        if (g->objectName() == nome)
+            return g;
+    return nullptr;
+}
+
+void JanelaAnexo11::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // The statement is wide: inside the main window it opens maximized.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()); moldura && !m_maximizada) {
+        m_maximizada = true;
+        QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
+        // Brought forward again (after an import, say): what was stored meanwhile shows.
+        connect(moldura, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates antes, Qt::WindowStates agora) {
+                    if (agora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive))
+                        ReleSeAlterado();
+                });
+    }
+}
+
+void JanelaAnexo11::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        ReleSeAlterado();
+}
+
+bool JanelaAnexo11::ReleSeAlterado()
+{
+    if (!m_carregado)
+        return false;
+    try {
+        if (Assinatura(Estado().BancoOrgao, m_ctx.bim) == m_assinatura)
+            return false;
+    } catch (const std::exception&) {
+        return false; // the save reports a database that cannot be read
+    }
+    PreencheGrid();
+    return true;
+}
+
+void JanelaAnexo11::closeEvent(QCloseEvent* evento)
+{
+    // A window whose values never loaded has nothing of its own to write.
+    if (m_carregado && !Gravar()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "annexes/anexo11/Anexo11.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class Grade;
+class QTabWidget;
+
+// The Annex 11 window of either form: the tabs with their headings and grids,
+// one grid per section of the form. Typed rows go into the statement's values
+// by line number, every section is recomputed and the grids read again; the
+// save and every closing write the period (a failed save keeps the window
+// open). frmAnexo11_mun and frmAnexo11_Gov give the forms and their screens.
+class JanelaAnexo11 : public QWidget
+{
+    Q_OBJECT
+public:
+    // A value column of a grid, in the layout's order.
+    struct Coluna
+    {
+        QString titulo{};
+        int largura = 1500;
+        int maximo = 15;
+        bool agrupa = true; // "#,##0.00"; false: "0.00"
+    };
+    struct GradeTela
+    {
+        QString descricao{};
+        int largura = 4000;
+        QList<Coluna> colunas{};
+    };
+    // A tab: its headings (label name and text) and grids (section index), top to bottom.
+    struct Item
+    {
+        QString rotulo{};
+        QString texto{};
+        int secao = -1;
+    };
+    struct Aba
+    {
+        QString legenda{};
+        QList<Item> itens{};
+    };
+    struct Tela
+    {
+        QString nome;
+        QList<Aba> abas;
+        QList<GradeTela> grades; // one per section, in the form's order
+    };
+
+    JanelaAnexo11(const Anexo11::Forma& forma, const Tela& tela, QWidget* pai = nullptr);
+
+    // Reads the period again (the load's seeding included), dropping what was typed.
+    void PreencheGrid();
+    // Reads the period again when its stored rows changed since they were read
+    // or written here (an import while the window is open); true when it did.
+    bool ReleSeAlterado();
+    // Commits every grid's row in edit and saves; false when nothing was saved.
+    bool Gravar();
+    Grade* grade(const QString& nome) const;
+    const Anexo11::Dados& dados() const { return m_dados; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void FormataGrid(int secao, const GradeTela& g);
+    void ligaGrade(int secao);
+    // Every grid reads its rows again, but for a grid whose row is still in edit
+    // (other than the one writing): its typing is kept until it commits.
+    void releiaTudo(const Grade* escrevendo = nullptr);
+    Anexo11::Contexto contexto() const;
+
+    const Anexo11::Forma& m_forma;
+    Anexo11::Contexto m_ctx;
+    Anexo11::Dados m_dados;
+    bool m_carregado = false;
+    bool m_maximizada = false;
+    QString m_assinatura; // the stored rows as last read or written
+    QTabWidget* m_abas = nullptr;
+    QList<Grade*> m_grades;
+};
