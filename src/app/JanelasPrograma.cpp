@@ -2,6 +2,7 @@
 
 #include "frmMenu.h"
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
+#include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
@@ -51,6 +52,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasEnvio();
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
+    RegistraJanelasAnexo14();
     RegistraJanelasDemonstrativos();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
