@@ -91,6 +91,12 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
     return l;
 }
 
+// The id's column: first on the liquidations and payments, second on the annulments.
+int colunaId(int aba)
+{
+    return aba >= frmAnexo14::AbaAnulacoesEmpenho ? int(ColA::Id) : 1;
+}
+
 QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
 {
     return p.nome + QStringLiteral(" (") + p.documento + QStringLiteral(")");
@@ -594,6 +600,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
     connect(g, &Grade::leituraLinha, this,
             [this](int linha, BufferLinha& v) { v.copiaDaMatriz(m_matrizEdicao, linha); });
     connect(g, &Grade::formatoLinha, this, [this](int linha, FormatoLinha& f) {
+        if (linha < 1 || linha > m_matrizEdicao.ultimaLinha()) return;
         if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual) f.estilo = EstiloCinza;
     });
     connect(g, &Grade::antesEdicao, this, [g](int, bool& cancelar) {
@@ -887,6 +894,7 @@ void frmAnexo14::ligaNivel(int aba)
             [this, aba](int linha, BufferLinha& v) { v.copiaDaMatriz(m_niveis[aba].matriz, linha); });
     connect(g, &Grade::formatoLinha, this, [this, aba](int linha, FormatoLinha& f) {
         const Nivel& x = m_niveis[aba];
+        if (linha < 1 || linha > x.matriz.ultimaLinha()) return;
         if (x.matriz.texto(x.colunaPeriodo - 1, linha) != Estado().BimReferenciaAtual) f.estilo = EstiloCinza;
     });
     connect(g, &Grade::botaoCelula, this, [this, aba](int coluna) { botaoNivel(aba, coluna); });
@@ -903,22 +911,28 @@ void frmAnexo14::ligaNivel(int aba)
         qint64 id = 0;
         falhou = !gravaNivel(aba, v, true, id);
         if (falhou) return;
+        // The grid reads the new row back as row n + 1: it carries the database's id.
+        Nivel& x = m_niveis[aba];
+        BufferLinha nova = v;
+        nova.define(colunaId(aba), id);
+        nova.define(x.colunaPeriodo, Estado().BimReferenciaAtual);
+        nova.copiaParaMatriz(x.matriz, x.matriz.adicionaLinha());
         depois();
     });
-    connect(g, &Grade::atualizacao, this, [this, aba, depois](int, const BufferLinha& v, bool& falhou) {
+    connect(g, &Grade::atualizacao, this, [this, aba, depois](int linha, const BufferLinha& v, bool& falhou) {
         qint64 id = 0;
         falhou = !gravaNivel(aba, v, false, id);
-        if (!falhou) depois();
+        if (falhou) return;
+        v.copiaParaMatriz(m_niveis[aba].matriz, linha);
+        depois();
     });
     connect(g, &Grade::exclusao, this, [this, aba, g, depois](int linha, bool& falhou) {
-        const Nivel& x = m_niveis[aba];
-        const int colId = aba >= AbaAnulacoesEmpenho ? int(ColA::Id) : 1;
+        const int colId = colunaId(aba);
         const Anexo14::Nivel nivel = aba == AbaLiquidacoes          ? Anexo14::Nivel::Liquidacao
                                      : aba == AbaPagamentos          ? Anexo14::Nivel::Pagamento
                                      : aba == AbaAnulacoesEmpenho    ? Anexo14::Nivel::AnulacaoEmpenho
                                      : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
                                                                      : Anexo14::Nivel::AnulacaoPagamento;
-        Q_UNUSED(x);
         falhou = true;
         try {
             const Resultado r = Cadeia().exclui(nivel, g->valor(linha, colId).toLongLong());
@@ -927,6 +941,7 @@ void frmAnexo14::ligaNivel(int aba)
                 return;
             }
             falhou = false;
+            m_niveis[aba].matriz.removeLinha(linha);
             depois();
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro na Exclusão."), e);

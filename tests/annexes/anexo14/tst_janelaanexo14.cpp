@@ -1,0 +1,473 @@
+// The Annex 14 window driven through its named controls: the walk down the
+// chain and back, reopening, entries held by the writer's limits, company mode
+// from the check box, the HTML list and the commitment lookup.
+#include "annexes/anexo14/CadeiaAnexo14.h"
+#include "annexes/anexo14/RelatorioHtmlAnexo14.h"
+#include "annexes/anexo14/ui/ModeloEmpenhos.h"
+#include "annexes/anexo14/ui/frmAnexo14.h"
+#include "annexes/anexo14/ui/frmLocalizaEmpenho.h"
+#include "platform/Banco.h"
+#include "platform/Desktop.h"
+#include "platform/ui/Grade.h"
+#include "shell/Estado.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+using namespace Anexo14;
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+qint64 aceito(const Resultado& r)
+{
+    if (!r.aceito) qWarning("refused: %s", qPrintable(r.mensagem));
+    return r.aceito ? r.id : -1;
+}
+
+struct Cadeia1
+{
+    qint64 e1 = 0, e2 = 0, l1 = 0, p1 = 0, ap1 = 0;
+};
+
+// Two commitments; the first liquidated (600 of 1000), paid (300) and the payment
+// annulled in part (50).
+Cadeia1 montaCadeia()
+{
+    Cadeia1 c;
+    Cadeia w;
+    banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                                   "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, "
+                                   "'MARIA CREDORA')"));
+    Empenho e;
+    e.processoDespesa = QStringLiteral("P-1");
+    e.nota = QStringLiteral("NE-1");
+    e.valor = Moeda::deInteiro(1000);
+    e.credor = 900;
+    e.tipoEmpenho = 1;
+    c.e1 = aceito(w.insere(e));
+    e.processoDespesa = QStringLiteral("P-2");
+    e.nota = QStringLiteral("NE-2");
+    e.valor = Moeda::deInteiro(500);
+    c.e2 = aceito(w.insere(e));
+    Liquidacao l;
+    l.idEmpenho = c.e1;
+    l.processoPagamento = QStringLiteral("PP-1");
+    l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
+    l.valor = Moeda::deInteiro(600);
+    c.l1 = aceito(w.insere(l));
+    Pagamento p;
+    p.idLiquidacao = c.l1;
+    p.valor = Moeda::deInteiro(300);
+    p.retencao = 37; // principal
+    p.numeroDocumento = QStringLiteral("OB-1");
+    c.p1 = aceito(w.insere(p));
+    Anulacao a;
+    a.idPai = c.p1;
+    a.nota = QStringLiteral("AN-1");
+    a.valor = Moeda::deInteiro(50);
+    a.motivo = QStringLiteral("Erro");
+    a.data = QDate(2016, 5, 10);
+    c.ap1 = aceito(w.insere(Nivel::AnulacaoPagamento, a));
+    return c;
+}
+
+int linhaDoEmpenho(frmAnexo14& w, qint64 id)
+{
+    for (int r = 0; r < w.modeloEmpenhos()->rowCount(); ++r)
+        if (w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Id).toLongLong() == id) return r;
+    return -1;
+}
+
+void escolheEmpenho(frmAnexo14& w, qint64 id)
+{
+    const int r = linhaDoEmpenho(w, id);
+    QVERIFY(r >= 0);
+    w.listaEmpenhos()->setCurrentIndex(w.modeloEmpenhos()->index(r, 2));
+}
+
+QString rotulo(QWidget& w, const char* nome)
+{
+    auto* l = w.findChild<QLabel*>(QString::fromLatin1(nome));
+    return l ? l->text() : QStringLiteral("<sem rótulo>");
+}
+
+} // namespace
+
+class TesteJanelaAnexo14 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+    Cadeia1 m_cadeia;
+
+    void abreOrgao(const QString& codigo)
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(codigo, QStringLiteral("ORGAO"));
+        m_programa->copiaScripts();
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
+                                       "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        abreOrgao(QStringLiteral("P001"));
+        m_cadeia = montaCadeia();
+        Desktop::InstalaAbridor([](const QUrl&) { return true; });
+    }
+
+    void cleanup()
+    {
+        m_mensagens.reset();
+        m_programa.reset();
+    }
+
+    void descerEVoltarMantemOPai()
+    {
+        frmAnexo14 w;
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
+        QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("2"));
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.500,00"));
+
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaLiquidacoes));
+        QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e1);
+        Grade* liq = w.grade(frmAnexo14::AbaLiquidacoes);
+        QCOMPARE(liq->quantidadeLinhas(), 1);
+        QCOMPARE(rotulo(w, "Label18_1"), QStringLiteral("NE-1"));
+        QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("600,00"));
+
+        liq->defineLinhaAtual(1);
+        w.btnPagamento_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaPagamentos));
+        QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
+        Grade* pag = w.grade(frmAnexo14::AbaPagamentos);
+        QCOMPARE(pag->quantidadeLinhas(), 1);
+
+        pag->defineLinhaAtual(1);
+        w.btnAnulacaoPagamento_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesPagamento));
+        QCOMPARE(w.IdPagamentoSelecionado(), m_cadeia.p1);
+        QCOMPARE(w.grade(frmAnexo14::AbaAnulacoesPagamento)->quantidadeLinhas(), 1);
+
+        // Back by the tab headers: the payments of the same liquidation stay, what
+        // is below them is emptied.
+        w.abas()->setCurrentIndex(frmAnexo14::AbaPagamentos);
+        QCOMPARE(pag->quantidadeLinhas(), 1);
+        QCOMPARE(w.grade(frmAnexo14::AbaAnulacoesPagamento)->quantidadeLinhas(), 0);
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        QCOMPARE(liq->quantidadeLinhas(), 0);
+        QCOMPARE(pag->quantidadeLinhas(), 0);
+
+        // Another commitment without liquidations: its own strip, never the previous one's.
+        escolheEmpenho(w, m_cadeia.e2);
+        w.btnLiquidacao_Click();
+        QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e2);
+        QCOMPARE(liq->quantidadeLinhas(), 0);
+        QCOMPARE(rotulo(w, "Label18_1"), QStringLiteral("NE-2"));
+        QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("0,00"));
+
+        // Commitment annulments of the commitment chosen.
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnAnulacaoEmpenho_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesEmpenho));
+        QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e1);
+    }
+
+    void reabrirMostraAMesmaCadeia()
+    {
+        int liquidacoes = 0, pagamentos = 0;
+        for (int vez = 0; vez < 2; ++vez) {
+            frmAnexo14 w;
+            escolheEmpenho(w, m_cadeia.e1);
+            w.btnLiquidacao_Click();
+            liquidacoes += w.grade(frmAnexo14::AbaLiquidacoes)->quantidadeLinhas();
+            w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+            w.btnPagamento_Click();
+            pagamentos += w.grade(frmAnexo14::AbaPagamentos)->quantidadeLinhas();
+            QCOMPARE(w.grade(frmAnexo14::AbaPagamentos)->valor(1, 1).toLongLong(), m_cadeia.p1);
+            w.close();
+        }
+        QCOMPARE(liquidacoes, 2);
+        QCOMPARE(pagamentos, 2);
+    }
+
+    // What is left to liquidate of the first commitment is 400,00: one cent more is
+    // refused with the writer's text and nothing is written; the limit itself passes.
+    void liquidacaoDigitadaPresaAoValorAtual_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("no limite") << QStringLiteral("400,00") << true;
+        QTest::newRow("um centavo acima") << QStringLiteral("400,01") << false;
+    }
+
+    void liquidacaoDigitadaPresaAoValorAtual()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, aceita);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(g->defineValor(6, QStringLiteral("PP-2")));
+        QVERIFY(g->defineValor(13, QStringLiteral("DL-2")));
+        // The amount as typed, with its decimal comma.
+        QVERIFY(g->defineValor(15, valor));
+        m_mensagens->limpa();
+        w.findChild<QPushButton*>(QStringLiteral("cmdGravar"))->click();
+        const qint64 guardadas = banco()
+                                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao "
+                                                             "WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
+                                              {m_cadeia.e1})
+                                     .toLongLong();
+        if (aceita) {
+            QCOMPARE(guardadas, 2);
+            QCOMPARE(banco()
+                         .escalar(QStringLiteral("SELECT valor_liquidacao FROM tabAnexo14_Liquidacao WHERE "
+                                                 "numero_documento_liquidacao = 'DL-2'"))
+                         .toLongLong(),
+                     Moeda::deInteiro(400).bruto());
+            QTRY_COMPARE(rotulo(w, "Total_1"), QStringLiteral("1.000,00"));
+        } else {
+            QCOMPARE(guardadas, 1);
+            QVERIFY(m_mensagens->textos().contains(QStringLiteral("Somatório excedente ao valor empenhado.")));
+        }
+    }
+
+    void excluirEmpenhoComFilhosEhRecusado()
+    {
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        m_mensagens->responde(Resposta::Sim);
+        w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
+        QVERIFY(m_mensagens->textos().last().startsWith(QStringLiteral("Existem Pagamentos referentes ao Empenho")));
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
+        escolheEmpenho(w, m_cadeia.e2);
+        m_mensagens->responde(Resposta::Sim);
+        w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
+    }
+
+    void listaLeSoOsBlocosMostrados()
+    {
+        // A year of commitments: the list keeps only a few blocks of rows.
+        banco().executa(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, valor_empenho, "
+            "TipoEmpenho_idTipoEmpenho) SELECT '201603', printf('X%05d', i), 10000, 1 FROM n"));
+        frmAnexo14 w;
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 5002);
+        for (int r = 0; r < 5002; r += 97)
+            QVERIFY(!w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Nota).toString().isEmpty());
+        QVERIFY(w.modeloEmpenhos()->blocosEmMemoria() <= ModeloEmpenhos::MaximoBlocos);
+        // Period descending, then note descending as text.
+        QCOMPARE(w.modeloEmpenhos()->valor(0, ModeloEmpenhos::Col::Nota).toString(), QStringLiteral("X05000"));
+    }
+
+    void lookupFiltraPorNotaECredor()
+    {
+        frmLocalizaEmpenho d;
+        d.anexo = 25;
+        Grade* g = d.findChild<Grade*>(QStringLiteral("Grid"));
+        QVERIFY(g);
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        d.findChild<QLineEdit*>(QStringLiteral("txtEmpenho"))->setText(QStringLiteral(" NE-1 "));
+        d.Consultar();
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QCOMPARE(g->texto(1, 2), QStringLiteral("MARIA CREDORA (52998224725)"));
+        d.findChild<QLineEdit*>(QStringLiteral("txtEmpenho"))->setText(QStringLiteral("NE"));
+        d.Consultar();
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        d.NovaConsulta();
+        d.findChild<QLineEdit*>(QStringLiteral("txtCredor"))->setText(QStringLiteral("NINGUEM"));
+        d.Consultar();
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        d.NovaConsulta();
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        QString escolhida;
+        connect(&d, &JanelaConsulta::escolha, this, [&](const QString& nota, const QString&) { escolhida = nota; });
+        g->defineLinhaAtual(1);
+        d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        QVERIFY(!escolhida.isEmpty());
+    }
+
+    void relatorioHtmlEscapaEListaVazias()
+    {
+        // The commitments have no classification and the payment no account: both
+        // lists come with their empty row.
+        const QStringList l = LinhasRelatorioHtml();
+        QCOMPARE(l.last(), QStringLiteral("</body></html>"));
+        const int i = int(l.indexOf(QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
+                                                   "Empenho dispon&iacute;veis</td>")));
+        QVERIFY(i > 0);
+        QCOMPARE(l.at(i - 1), QStringLiteral("<tr>"));
+        QCOMPARE(l.at(i + 1), QStringLiteral("</tr>"));
+        QCOMPARE(l.at(i + 2), QStringLiteral("</table>"));
+        // The liquidations are listed with their count and total.
+        const int t = int(l.indexOf(QStringLiteral("<strong>Quantidade de Liquida&ccedil;&otilde;es: 1")));
+        QVERIFY(t > 0);
+        QCOMPARE(l.at(t - 2), QStringLiteral("<tfoot><tr>"));
+        QCOMPARE(l.at(t - 1), QStringLiteral("<td colspan=\"18\" style=\"text-align: end; font-size: medium;\">"));
+        QCOMPARE(l.at(t + 1), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
+        QCOMPARE(l.at(t + 2), QStringLiteral("Valor Total de Liquida&ccedil;&otilde;es: R$ 600,00"));
+        QCOMPARE(l.at(t + 3), QStringLiteral("         </strong></td>"));
+
+        // A stored text cannot add markup to the page.
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
+                                       "'<script>x</script> & ção'"));
+        const QStringList e = LinhasRelatorioHtml();
+        QVERIFY(e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
+        QVERIFY(!e.join(QString()).contains(QStringLiteral("<script>")));
+
+        // The button writes the page and hands it to the desktop.
+        QString aberto;
+        Desktop::InstalaAbridor([&](const QUrl& u) {
+            aberto = u.toLocalFile();
+            return true;
+        });
+        frmAnexo14 w;
+        w.findChild<QPushButton*>(QStringLiteral("cmdRelatorioHTML"))->click();
+        QVERIFY(aberto.endsWith(QStringLiteral("RelatoriosGerados/") + NomeRelatorioHtml));
+        QFile f(aberto);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("</table>\r\n</body></html>\r\n"));
+    }
+};
+
+// Company mode, on a body of the companies' list.
+class TesteModoEmpresaJanela : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+
+    qint64 empenhos() { return banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("I002"), QStringLiteral("EMPRESA"));
+        m_programa->copiaScripts();
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabChave (Codigo_tabOrgaos) VALUES ('I002')"));
+        banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0 WHERE Codigo_tabOrgaos = 'I002'"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+        montaCadeia();
+    }
+
+    void cleanup()
+    {
+        m_mensagens.reset();
+        m_programa.reset();
+    }
+
+    void naoEmQualquerPerguntaDeixaTudoComoEstava_data()
+    {
+        QTest::addColumn<int>("simAntes");
+        QTest::newRow("primeira pergunta") << 0;
+        QTest::newRow("segunda pergunta") << 1;
+    }
+
+    void naoEmQualquerPerguntaDeixaTudoComoEstava()
+    {
+        QFETCH(int, simAntes);
+        frmAnexo14 w;
+        auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
+        QVERIFY(!chk->isHidden());
+        QVERIFY(!chk->isChecked());
+        for (int i = 0; i < simAntes; ++i)
+            m_mensagens->responde(Resposta::Sim);
+        m_mensagens->responde(Resposta::Nao);
+        chk->click();
+        QCOMPARE(m_mensagens->caixas.size(), simAntes + 1);
+        QVERIFY(m_mensagens->textos().first().startsWith(QStringLiteral(" Esta operação só é possível")));
+        if (simAntes) QVERIFY(m_mensagens->textos().at(1).startsWith(QStringLiteral(" Existem informações já cadastradas.")));
+        QVERIFY(!chk->isChecked());
+        QCOMPARE(empenhos(), 2);
+        QVERIFY(banco().existeTabela(QStringLiteral("tabAnexo14Movimento")));
+        QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
+    }
+
+    void simEmAmbasTrocaEReabreMarcado()
+    {
+        {
+            frmAnexo14 w;
+            m_mensagens->responde(Resposta::Sim);
+            m_mensagens->responde(Resposta::Sim);
+            m_mensagens->responde(Resposta::Nao); // no backup now
+            w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"))->click();
+            QVERIFY(m_mensagens->textos().at(2).contains(QStringLiteral("cópia de segurança")));
+            QCOMPARE(empenhos(), 1);
+            QVERIFY(!w.abas()->isTabVisible(frmAnexo14::AbaEmpenhos));
+            QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaPagamentos));
+        }
+        m_mensagens->limpa();
+        frmAnexo14 w;
+        auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
+        QVERIFY(chk->isChecked());
+        QVERIFY(m_mensagens->caixas.isEmpty());
+        chk->click(); // cannot be unticked
+        QVERIFY(chk->isChecked());
+        QVERIFY(!w.abas()->isTabVisible(frmAnexo14::AbaLiquidacoes));
+        QVERIFY(w.abas()->isTabVisible(frmAnexo14::AbaAnulacoesPagamento));
+
+        // A payment typed in company mode hangs on a placeholder liquidation of its own.
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(g->defineValor(4, QStringLiteral("PROC-9")));
+        QVERIFY(g->defineValor(9, QStringLiteral("OB-9")));
+        QVERIFY(g->defineValor(13, QStringLiteral("250,50")));
+        QVERIFY(g->defineValor(14, qint64(37)));
+        QVERIFY(g->atualiza());
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT l.numero_processo_pagamento FROM tabAnexo14_Pagamento p "
+                                             "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                                             "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                                             "l.Anexo14Empenho_idAnexo14Empenho = 1"))
+                     .toString(),
+                 QStringLiteral("PROC-9"));
+        QTRY_COMPARE(g->quantidadeLinhas(), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int falhas = 0;
+    {
+        TesteJanelaAnexo14 t;
+        falhas += QTest::qExec(&t, argc, argv);
+    }
+    {
+        TesteModoEmpresaJanela t;
+        falhas += QTest::qExec(&t, argc, argv);
+    }
+    return falhas;
+}
+
+#include "tst_janelaanexo14.moc"
