@@ -1,6 +1,7 @@
 // The Annex 14 window driven through its named controls: the walk down the
 // chain and back, reopening, entries held by the writer's limits, company mode
 // from the check box, the HTML list and the commitment lookup.
+#include "../../classification/JanelaTeste.h"
 #include "annexes/anexo14/CadeiaAnexo14.h"
 #include "annexes/anexo14/RelatorioHtmlAnexo14.h"
 #include "annexes/anexo14/ui/ModeloEmpenhos.h"
@@ -143,7 +144,10 @@ private Q_SLOTS:
     void descerEVoltarMantemOPai()
     {
         frmAnexo14 w;
+        w.resize(1300, 700);
+        w.show();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
+        JanelaTeste::captura(w, QStringLiteral("anexo14-empenhos"));
         QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("2"));
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.500,00"));
 
@@ -155,6 +159,7 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QCOMPARE(rotulo(w, "Label18_1"), QStringLiteral("NE-1"));
         QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("600,00"));
+        JanelaTeste::captura(w, QStringLiteral("anexo14-liquidacoes"));
 
         liq->defineLinhaAtual(1);
         w.btnPagamento_Click();
@@ -162,12 +167,14 @@ private Q_SLOTS:
         QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
         Grade* pag = w.grade(frmAnexo14::AbaPagamentos);
         QCOMPARE(pag->quantidadeLinhas(), 1);
+        JanelaTeste::captura(w, QStringLiteral("anexo14-pagamentos"));
 
         pag->defineLinhaAtual(1);
         w.btnAnulacaoPagamento_Click();
         QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesPagamento));
         QCOMPARE(w.IdPagamentoSelecionado(), m_cadeia.p1);
         QCOMPARE(w.grade(frmAnexo14::AbaAnulacoesPagamento)->quantidadeLinhas(), 1);
+        JanelaTeste::captura(w, QStringLiteral("anexo14-anulacoes-pagamento"));
 
         // Back by the tab headers: the payments of the same liquidation stay, what
         // is below them is emptied.
@@ -192,6 +199,16 @@ private Q_SLOTS:
         w.btnAnulacaoEmpenho_Click();
         QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesEmpenho));
         QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e1);
+        JanelaTeste::captura(w, QStringLiteral("anexo14-anulacoes-empenho"));
+        liq->defineLinhaAtual(1);
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        liq->defineLinhaAtual(1);
+        w.btnAnulacaoLiquidacao_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesLiquidacao));
+        QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
+        JanelaTeste::captura(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
     }
 
     void reabrirMostraAMesmaCadeia()
@@ -290,6 +307,8 @@ private Q_SLOTS:
     {
         frmLocalizaEmpenho d;
         d.anexo = 25;
+        d.show();
+        JanelaTeste::captura(d, QStringLiteral("anexo14-localiza-empenho"));
         Grade* g = d.findChild<Grade*>(QStringLiteral("Grid"));
         QVERIFY(g);
         QCOMPARE(g->quantidadeLinhas(), 2);
@@ -297,6 +316,7 @@ private Q_SLOTS:
         d.Consultar();
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->texto(1, 2), QStringLiteral("MARIA CREDORA (52998224725)"));
+        QCOMPARE(g->texto(1, 3), QStringLiteral("1.000,00"));
         d.findChild<QLineEdit*>(QStringLiteral("txtEmpenho"))->setText(QStringLiteral("NE"));
         d.Consultar();
         QCOMPARE(g->quantidadeLinhas(), 0);
@@ -451,6 +471,9 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("PROC-9"));
         QTRY_COMPARE(g->quantidadeLinhas(), 1);
+        w.resize(1300, 700);
+        w.show();
+        JanelaTeste::captura(w, QStringLiteral("anexo14-empresa"));
     }
 };
 

@@ -66,6 +66,17 @@ QList<ItemLista> itens(const QList<Opcao>& opcoes, const QString& vazio)
     return l;
 }
 
+// A value-list column shows texts, so it stands to the left as texts do.
+void alinhaListas(Grade& g)
+{
+    for (int c = 1; c <= g.quantidadeColunas(); ++c) {
+        ColunaGrade d = g.coluna(c);
+        if (d.lista.isEmpty()) continue;
+        d.alinhamento = Alinhamento::Esquerda;
+        g.defineColuna(c, d);
+    }
+}
+
 ColunaGrade coluna(const char* titulo, int largura, int tamanho = 0, TipoValor tipo = TipoValor::Texto)
 {
     ColunaGrade c;
@@ -115,6 +126,11 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         FormataGridsForm(*this);
         formataGradeEmpenho();
         formataGrades();
+        for (const Nivel& n : m_niveis)
+            alinhaListas(*n.grade);
+        // The list shows what the entry grid does, in the same letters.
+        m_lista->setFont(m_edicao->font());
+        m_lista->horizontalHeader()->setFont(m_edicao->horizontalHeader()->font());
         ligaEdicaoEmpenho();
         for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
             if (a != AbaRetencoes) ligaNivel(a);
@@ -203,7 +219,7 @@ void frmAnexo14::montaTela()
     auto* cores = new QHBoxLayout;
     auto amostra = [legenda](const QString& cor) {
         auto* q = new QLabel(legenda);
-        q->setFixedSize(14, 14);
+        q->setFixedSize(28, 12);
         q->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
         return q;
     };

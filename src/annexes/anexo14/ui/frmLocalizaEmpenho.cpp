@@ -1,6 +1,7 @@
 #include "frmLocalizaEmpenho.h"
 
 #include "annexes/anexo14/ListaAnexo14.h"
+#include "platform/Moeda.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
@@ -52,6 +53,11 @@ void frmLocalizaEmpenho::Consultar()
         return Anexo14::ConsultaLocalizaEmpenho(Estado().BimReferenciaAtual, m_txtCredor->text(),
                                                 m_txtEmpenho->text());
     });
+    // Amounts are kept in ten-thousandths: the value column shows them as amounts.
+    MatrizGrid& m = matriz();
+    for (int r = 1; r <= m.ultimaLinha(); ++r)
+        if (!m.nulo(2, r)) m.define(2, r, QVariant::fromValue(Moeda::deBruto(m.valor(2, r).toLongLong())));
+    grade()->releia();
 }
 
 void frmLocalizaEmpenho::NovaConsulta()
