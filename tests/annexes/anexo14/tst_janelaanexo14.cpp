@@ -3,6 +3,7 @@
 // from the check box, the HTML list and the commitment lookup.
 #include "../../classification/JanelaTeste.h"
 #include "annexes/anexo14/CadeiaAnexo14.h"
+#include "annexes/anexo14/EntradaAnexo14.h"
 #include "annexes/anexo14/RelatorioHtmlAnexo14.h"
 #include "annexes/anexo14/ui/ModeloEmpenhos.h"
 #include "annexes/anexo14/ui/frmAnexo14.h"
@@ -271,6 +272,82 @@ private Q_SLOTS:
             QCOMPARE(guardadas, 1);
             QVERIFY(m_mensagens->textos().contains(QStringLiteral("Somatório excedente ao valor empenhado.")));
         }
+    }
+
+    // A commitment typed in the entry grid with its creditor, codes and source: the
+    // receipt rule of the cut-over date, then the row written with the ids of its codes.
+    void empenhoDigitadoComCredorCodigosEFonte_data()
+    {
+        QTest::addColumn<QDate>("dataProcedimento");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("antes do corte") << QDate(2016, 8, 8) << QString();
+        QTest::newRow("depois do corte sem recibo") << QDate(2016, 8, 9) << MsgReciboAnexo38;
+    }
+
+    void empenhoDigitadoComCredorCodigosEFonte()
+    {
+        QFETCH(QDate, dataProcedimento);
+        QFETCH(QString, recusa);
+        const Banco& b = banco();
+        b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                                 "idTipoDocumentoIdentificador, Nome) VALUES (901, '11144477735', 0, 'JOAO ORDENADOR')"));
+        b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (901)"));
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
+                                 "codigo) VALUES (1, '02')"));
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                                 "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+                                 "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) VALUES (10, 1, '001', 'U')"));
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+                                 "bimestre_referencia, codigo, descricao) VALUES (1, '201603', '0001', 'P')"));
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
+                                 "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+                                 "codigo, descricao) VALUES (6, 1, '201603', '0001', 'J')"));
+        b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
+                                 "VALUES (1, '1001000000', 'F')"));
+        b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                                 "VALUES (3, '201603', 1)"));
+        frmAnexo14 w;
+        Grade* g = w.gradeEmpenho();
+        using C = ModeloEmpenhos::Col;
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const QList<QPair<C, QVariant>> valores = {
+            {C::Processo, QStringLiteral("P-10")}, {C::TipoProcedimento, qint64(1)},
+            {C::DataProcedimento, dataProcedimento}, {C::Nota, QStringLiteral("NE-10")},
+            {C::TipoEmpenho, qint64(1)}, {C::DataEmpenho, QDate(2016, 5, 2)},
+            {C::Valor, QStringLiteral("1.234,56")}, {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
+            {C::IdCredor, qint64(900)}, {C::Institucional, QStringLiteral("02001")},
+            {C::Funcional, QStringLiteral("04122")}, {C::Programatica, QStringLiteral("00010001")},
+            {C::Natureza, QStringLiteral("33901301")}, {C::Fonte, QStringLiteral("1001000000")},
+            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")}, {C::IdOrdenador, qint64(901)},
+            {C::RecursoVinculado, qint64(1)}, {C::Justificativa, QStringLiteral("Compra")}};
+        for (const auto& [c, v] : valores)
+            QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
+        m_mensagens->limpa();
+        const bool gravou = g->atualiza();
+        const qint64 n = b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                             .toLongLong();
+        if (!recusa.isEmpty()) {
+            QVERIFY(!gravou);
+            QCOMPARE(n, 0);
+            QCOMPARE(m_mensagens->textos(), QStringList{recusa});
+            return;
+        }
+        QVERIFY2(gravou, qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(n, 1);
+        Consulta c = b.consulta(QStringLiteral(
+            "SELECT valor_empenho, ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+            "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, Fonte_idFonte, "
+            "Pessoa_idPessoa_Credor, Pessoa_idPessoa_Ordenador, bimestre_referencia "
+            "FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"));
+        QCOMPARE(c.inteiro(0), Moeda::deCentavos(123456).bruto());
+        QCOMPARE(c.inteiro(1), 10);
+        QCOMPARE(c.inteiro(2), 6);
+        QCOMPARE(c.inteiro(3), 3);
+        QCOMPARE(c.inteiro(4), 900);
+        QCOMPARE(c.inteiro(5), 901);
+        QCOMPARE(c.texto(6), QStringLiteral("201603"));
+        QTRY_COMPARE(w.modeloEmpenhos()->rowCount(), 3);
+        QTRY_COMPARE(rotulo(w, "Label17_3"), QStringLiteral("2.734,56"));
     }
 
     void excluirEmpenhoComFilhosEhRecusado()

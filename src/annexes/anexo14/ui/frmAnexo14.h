@@ -40,13 +40,16 @@ public:
     explicit frmAnexo14(QWidget* pai = nullptr);
     ~frmAnexo14() override;
 
-    // The walk down the chain, from the current row of the grid above.
+public Q_SLOTS:
+    // The walk down the chain, from the current row of the grid above (also the
+    // items of the main window's popup, which call them by name).
     void btnLiquidacao_Click();
     void btnPagamento_Click();
     void btnAnulacaoEmpenho_Click();
     void btnAnulacaoLiquidacao_Click();
     void btnAnulacaoPagamento_Click();
 
+public:
     void PreencheGrid();
     qint64 IdEmpenhoSelecionado() const { return m_idEmpenho; }
     qint64 IdLiquidacaoSelecionada() const { return m_idLiquidacao; }
