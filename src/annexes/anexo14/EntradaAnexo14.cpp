@@ -53,6 +53,66 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     return r;
 }
 
+namespace {
+
+// The placeholder liquidation of a company payment and the payment's stored value.
+struct PagamentoGuardado
+{
+    qint64 liquidacao = 0;
+    Moeda valor;
+    bool existe = false;
+};
+
+PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
+{
+    Consulta c = b.consulta(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
+                                           "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+                            {idPagamento});
+    if (c.eof()) return {};
+    return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
+}
+
+// Moves the placeholders' values by the change of the payment.
+void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
+{
+    b.executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
+                             "AND Anexo14Empenho_idAnexo14Empenho = ?"),
+              {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
+    b.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
+                             "WHERE idAnexo14Empenho = ?"),
+              {QVariant::fromValue(diferenca), IdEmpenhoEmpresa});
+}
+
+} // namespace
+
+Resultado AtualizaPagamentoEmpresa(const Pagamento& p)
+{
+    const Banco& b = Estado().BancoOrgao;
+    Transacao t(b);
+    const PagamentoGuardado g = guardado(b, p.id);
+    if (!g.existe) return Resultado{false, MsgRegistroInexistente, 0};
+    Pagamento novo = p;
+    novo.idLiquidacao = g.liquidacao;
+    moveReserva(b, g.liquidacao, p.valor, p.valor - g.valor);
+    Resultado r = Cadeia().atualiza(novo);
+    if (r.aceito) t.confirma();
+    return r;
+}
+
+Resultado ExcluiPagamentoEmpresa(qint64 idPagamento)
+{
+    const Banco& b = Estado().BancoOrgao;
+    Transacao t(b);
+    const PagamentoGuardado g = guardado(b, idPagamento);
+    if (!g.existe) return Resultado{false, MsgRegistroInexistente, 0};
+    Resultado r = Cadeia().exclui(Nivel::Pagamento, idPagamento);
+    if (!r.aceito) return r;
+    moveReserva(b, g.liquidacao, Moeda(), Moeda() - g.valor);
+    r = Cadeia().exclui(Nivel::Liquidacao, g.liquidacao);
+    if (r.aceito) t.confirma();
+    return r;
+}
+
 bool NotaExistente(const QString& nota)
 {
     return Estado()

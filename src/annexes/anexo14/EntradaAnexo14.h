@@ -61,6 +61,10 @@ Recusa CriticaEmpenho(const LinhaEmpenho& linha, Empenho& saida);
 // `processo`), in one transaction. The placeholders carry the payment's value so
 // that the chain's limits hold; a refusal of the writer leaves nothing behind.
 Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo);
+// The same for a change of the payment and for its delete (which takes its
+// placeholder liquidation with it).
+Resultado AtualizaPagamentoEmpresa(const Pagamento& p);
+Resultado ExcluiPagamentoEmpresa(qint64 idPagamento);
 
 // Whether any commitment of the year bears the note.
 bool NotaExistente(const QString& nota);

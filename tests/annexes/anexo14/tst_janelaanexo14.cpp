@@ -16,6 +16,7 @@
 #include "support/ProgramaTeste.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +347,17 @@ private Q_SLOTS:
         QCOMPARE(c.inteiro(4), 900);
         QCOMPARE(c.inteiro(5), 901);
         QCOMPARE(c.texto(6), QStringLiteral("201603"));
+        // The row typed carries the database's id: a change of it goes to that row.
+        const int linha = g->quantidadeLinhas();
+        QCOMPARE(g->valor(linha, C::Id).toLongLong(),
+                 b.escalar(QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
+                                          "nota_empenho = 'NE-10'")).toLongLong());
+        QVERIFY(g->defineLinhaAtual(linha));
+        QVERIFY(g->defineValor(C::Justificativa, QStringLiteral("Compra de material")));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(b.escalar(QStringLiteral("SELECT justificativa FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                     .toString(),
+                 QStringLiteral("Compra de material"));
         QTRY_COMPARE(w.modeloEmpenhos()->rowCount(), 3);
         QTRY_COMPARE(rotulo(w, "Label17_3"), QStringLiteral("2.734,56"));
     }
@@ -551,6 +563,41 @@ private Q_SLOTS:
         w.resize(1300, 700);
         w.show();
         JanelaTeste::captura(w, QStringLiteral("anexo14-empresa"));
+        const auto reserva = [] {
+            return banco()
+                       .escalar(QStringLiteral("SELECT valor_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = 1"))
+                       .toLongLong();
+        };
+        QCOMPARE(reserva(), Moeda::deCentavos(25050).bruto());
+
+        // A change moves the placeholders with it; the delete takes them back.
+        QVERIFY(g->defineLinhaAtual(1));
+        QVERIFY(g->defineValor(13, QStringLiteral("300,00")));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(reserva(), Moeda::deInteiro(300).bruto());
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(g->excluiLinha());
+        QCOMPARE(reserva(), 0);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao")).toLongLong(), 0);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento")).toLongLong(), 0);
+    }
+
+    void falhaNaTrocaDeixaAsTabelasComoEstavam()
+    {
+        // Without the table scripts the rebuild cannot run: the error is shown and
+        // nothing changed.
+        QDir(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable"))).removeRecursively();
+        frmAnexo14 w;
+        m_mensagens->responde(Resposta::Sim);
+        m_mensagens->responde(Resposta::Sim);
+        m_mensagens->responde(Resposta::Nao);
+        auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
+        chk->click();
+        QVERIFY(!chk->isChecked());
+        QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao gravar o modo de empresa.")));
+        QCOMPARE(empenhos(), 2);
+        QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
+        QVERIFY(w.abas()->isTabVisible(frmAnexo14::AbaEmpenhos));
     }
 };
 

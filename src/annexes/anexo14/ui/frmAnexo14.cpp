@@ -685,6 +685,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
         nova.define(ColE::Bim, Estado().BimReferenciaAtual);
         const int linha = m_matrizEdicao.adicionaLinha();
         nova.copiaParaMatriz(m_matrizEdicao, linha);
+        m_edicao->defineQuantidadeLinhas(m_matrizEdicao.ultimaLinha());
         // The list and its totals follow once the grid has finished its own step.
         QTimer::singleShot(0, this, [this] {
             const FiltroEmpenhos f = m_modelo->filtro();
@@ -864,8 +865,8 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
             p.credor = v.inteiro(ColP::IdCredor);
             p.valor = v.moeda(ColP::Valor);
             p.retencao = v.inteiro(ColP::Retencao);
-            if (nova && empresa())
-                r = InserePagamentoEmpresa(p, v.texto(ColP::Processo));
+            if (empresa())
+                r = nova ? InserePagamentoEmpresa(p, v.texto(ColP::Processo)) : AtualizaPagamentoEmpresa(p);
             else
                 r = nova ? cadeia.insere(p) : cadeia.atualiza(p);
             break;
@@ -933,6 +934,7 @@ void frmAnexo14::ligaNivel(int aba)
         nova.define(colunaId(aba), id);
         nova.define(x.colunaPeriodo, Estado().BimReferenciaAtual);
         nova.copiaParaMatriz(x.matriz, x.matriz.adicionaLinha());
+        x.grade->defineQuantidadeLinhas(x.matriz.ultimaLinha());
         depois();
     });
     connect(g, &Grade::atualizacao, this, [this, aba, depois](int linha, const BufferLinha& v, bool& falhou) {
@@ -951,7 +953,9 @@ void frmAnexo14::ligaNivel(int aba)
                                                                      : Anexo14::Nivel::AnulacaoPagamento;
         falhou = true;
         try {
-            const Resultado r = Cadeia().exclui(nivel, g->valor(linha, colId).toLongLong());
+            const qint64 id = g->valor(linha, colId).toLongLong();
+            const Resultado r = aba == AbaPagamentos && empresa() ? ExcluiPagamentoEmpresa(id)
+                                                                  : Cadeia().exclui(nivel, id);
             if (!r.aceito) {
                 MostraMensagem(r.mensagem);
                 return;
