@@ -53,6 +53,52 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     return r;
 }
 
+Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados)
+{
+    Consulta e = Estado().BancoOrgao.consulta(
+        QStringLiteral("SELECT data_procedimento_licitatorio, "
+                       "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
+                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+        {l.idEmpenho});
+    const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
+    const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
+    if (l.tipoDocumentoFiscal == 0 && procedimento.isValid() && procedimento > DataCorteRecibo)
+        return {MsgTipoDocumentoFiscal, false};
+    // Invoice number, series and key only up to the procedure types that issue them.
+    const bool exigeNota = tipo == 0 || tipo <= 38;
+    const bool vazio[] = {
+        exigeNota && l.numeroDocumentoFiscal.trimmed().isEmpty(),
+        exigeNota && l.serieDocumentoFiscal.trimmed().isEmpty(),
+        exigeNota && l.chave.trimmed().isEmpty(),
+        l.processoPagamento.trimmed().isEmpty(),
+        !l.dataEmissaoDocumentoFiscal.isValid(),
+        !dados.temValorFaturado,
+        l.numeroDocumentoLiquidacao.trimmed().isEmpty(),
+        !l.dataLiquidacao.isValid(),
+        !dados.temValor,
+        l.credor == 0,
+        l.responsavel == 0,
+    };
+    for (bool v : vazio)
+        if (v) return {MsgCamposLiquidacao, false};
+    if (nova && ExisteLiquidacao(QString::number(l.idEmpenho), l.numeroDocumentoLiquidacao))
+        return {MsgLiquidacaoRepetida, false};
+    return {};
+}
+
+Recusa CriticaPagamento(const Pagamento& p, const DadosPagamento& dados)
+{
+    constexpr qint64 Principal = 37;
+    const bool vazio[] = {dados.exigeConta && p.retencao == Principal && p.contaBancaria == 0, p.numeroDocumento.trimmed().isEmpty(),
+                          !dados.temTipoDocumento, !p.data.isValid(), p.credor == 0, !dados.temValor,
+                          p.retencao == 0};
+    for (bool v : vazio)
+        if (v) return {MsgValoresEmBranco, true};
+    if (p.data.year() < 1900) return {QStringLiteral("Informe uma Data Válida de Pagamento "), false};
+    if (p.valor <= Moeda()) return {QStringLiteral("Informe o Valor do Pagamento. "), false};
+    return {};
+}
+
 namespace {
 
 // The placeholder liquidation of a company payment and the payment's stored value.

@@ -57,6 +57,32 @@ inline const QDate DataCorteRecibo = QDate(2016, 8, 8);
 // new row also the record check and the repeat of another commitment.
 Recusa CriticaEmpenho(const LinhaEmpenho& linha, Empenho& saida);
 
+// The row checks of the liquidations and payments tabs, before the writer (which
+// holds the limits). `dados` tells the person cells and amounts that were given.
+struct DadosLiquidacao
+{
+    bool temValorFaturado = false;
+    bool temValor = false;
+};
+Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados);
+
+struct DadosPagamento
+{
+    bool temTipoDocumento = false;
+    bool temValor = false;
+    // The principal payment names its Annex 26 account when the account lookup
+    // can give one.
+    bool exigeConta = true;
+};
+Recusa CriticaPagamento(const Pagamento& p, const DadosPagamento& dados);
+
+inline const QString MsgCamposLiquidacao = QStringLiteral("Existem campos em branco na aba de Liquidações");
+inline const QString MsgTipoDocumentoFiscal =
+    QStringLiteral("Tipo do Documento Fiscal deve ser informado para datas de empenho a partir do dia "
+                   "08/08/2016.");
+inline const QString MsgLiquidacaoRepetida =
+    QStringLiteral(" Liquidacao única já cadastrada com esse numero de documento.");
+
 // Company mode: a payment on a placeholder liquidation of its own (process number
 // `processo`), in one transaction. The placeholders carry the payment's value so
 // that the chain's limits hold; a refusal of the writer leaves nothing behind.

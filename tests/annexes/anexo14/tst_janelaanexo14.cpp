@@ -250,8 +250,16 @@ private Q_SLOTS:
         w.btnLiquidacao_Click();
         Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
         QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
-        QVERIFY(g->defineValor(6, QStringLiteral("PP-2")));
-        QVERIFY(g->defineValor(13, QStringLiteral("DL-2")));
+        const QList<QPair<int, QVariant>> valores = {
+            {6, QStringLiteral("PP-2")}, {8, QStringLiteral("123")}, {9, QStringLiteral("A")},
+            {10, QDate(2016, 5, 3)}, {11, QStringLiteral("0").repeated(44)}, {12, QStringLiteral("400,00")},
+            {13, QStringLiteral("DL-2")}, {14, QDate(2016, 5, 4)}, {16, QStringLiteral("MARIA CREDORA")},
+            {17, QStringLiteral("MARIA CREDORA")}, {18, qint64(900)}, {19, qint64(900)}};
+        for (const auto& [c, v] : valores)
+            QVERIFY2(g->defineValor(c, v), qPrintable(QString::number(c)));
+        // A new liquidation repeats the commitment's numbers.
+        QCOMPARE(g->valor(4).toString(), QStringLiteral("P-1"));
+        QCOMPARE(g->valor(5).toString(), QStringLiteral("NE-1"));
         // The amount as typed, with its decimal comma.
         QVERIFY(g->defineValor(15, valor));
         m_mensagens->limpa();
@@ -360,6 +368,51 @@ private Q_SLOTS:
                  QStringLiteral("Compra de material"));
         QTRY_COMPARE(w.modeloEmpenhos()->rowCount(), 3);
         QTRY_COMPARE(rotulo(w, "Label17_3"), QStringLiteral("2.734,56"));
+    }
+
+    void criticaDaLiquidacao_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("completa") << "completa" << QString();
+        QTest::newRow("sem responsável") << "semResponsavel" << MsgCamposLiquidacao;
+        QTest::newRow("documento repetido") << "repetido" << MsgLiquidacaoRepetida;
+        QTest::newRow("tipo fiscal após o corte") << "corte" << MsgTipoDocumentoFiscal;
+        QTest::newRow("procedimento acima de 38 sem nota") << "semNota39" << QString();
+        QTest::newRow("procedimento 38 sem nota") << "semNota38" << MsgCamposLiquidacao;
+    }
+
+    void criticaDaLiquidacao()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, recusa);
+        Liquidacao l;
+        l.idEmpenho = m_cadeia.e1;
+        l.processoPagamento = QStringLiteral("PP-3");
+        l.numeroDocumentoFiscal = QStringLiteral("1");
+        l.serieDocumentoFiscal = QStringLiteral("A");
+        l.chave = QStringLiteral("K");
+        l.dataEmissaoDocumentoFiscal = QDate(2016, 5, 1);
+        l.numeroDocumentoLiquidacao = QStringLiteral("DL-3");
+        l.dataLiquidacao = QDate(2016, 5, 2);
+        l.valor = Moeda::deInteiro(1);
+        l.credor = l.responsavel = 900;
+        if (caso == QLatin1String("semResponsavel")) l.responsavel = 0;
+        if (caso == QLatin1String("repetido")) l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
+        if (caso == QLatin1String("corte"))
+            banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET data_procedimento_licitatorio = "
+                                           "'2016-08-09' WHERE idAnexo14Empenho = ?"),
+                            {m_cadeia.e1});
+        if (caso.startsWith(QLatin1String("semNota"))) {
+            banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET "
+                                           "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
+                                           "WHERE idAnexo14Empenho = ?"),
+                            {caso.endsWith(QLatin1String("39")) ? 39 : 38, m_cadeia.e1});
+            l.numeroDocumentoFiscal.clear();
+            l.serieDocumentoFiscal.clear();
+            l.chave.clear();
+        }
+        QCOMPARE(CriticaLiquidacao(l, true, {true, true}).texto, recusa);
     }
 
     void excluirEmpenhoComFilhosEhRecusado()
@@ -549,9 +602,13 @@ private Q_SLOTS:
         QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
         QVERIFY(g->defineValor(4, QStringLiteral("PROC-9")));
         QVERIFY(g->defineValor(9, QStringLiteral("OB-9")));
+        QVERIFY(g->defineValor(10, QStringLiteral("001")));
+        QVERIFY(g->defineValor(11, QDate(2016, 5, 20)));
+        QVERIFY(g->defineValor(12, QStringLiteral("MARIA CREDORA")));
+        QVERIFY(g->defineValor(15, qint64(900)));
         QVERIFY(g->defineValor(13, QStringLiteral("250,50")));
         QVERIFY(g->defineValor(14, qint64(37)));
-        QVERIFY(g->atualiza());
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT l.numero_processo_pagamento FROM tabAnexo14_Pagamento p "
                                              "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "

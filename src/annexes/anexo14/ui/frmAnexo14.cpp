@@ -827,6 +827,55 @@ void frmAnexo14::preencheNivel(int aba)
     }
 }
 
+Liquidacao frmAnexo14::liquidacaoDe(const BufferLinha& v, bool nova) const
+{
+    Liquidacao l;
+    l.id = nova ? 0 : v.inteiro(ColL::Id);
+    l.bimestre = v.texto(ColL::Bim);
+    l.idEmpenho = m_idEmpenho;
+    l.tipoDocumentoFiscal = v.inteiro(ColL::TipoDocFiscal);
+    l.processoPagamento = v.texto(ColL::ProcessoPagamento);
+    l.numeroDocumentoFiscal = v.texto(ColL::DocFiscal);
+    l.serieDocumentoFiscal = v.texto(ColL::Serie);
+    l.dataEmissaoDocumentoFiscal = v.data(ColL::DataEmissao);
+    l.chave = v.texto(ColL::Chave);
+    l.valorFaturado = v.moeda(ColL::ValorFaturado);
+    l.numeroDocumentoLiquidacao = v.texto(ColL::DocLiquidacao);
+    l.dataLiquidacao = v.data(ColL::DataLiquidacao);
+    l.valor = v.moeda(ColL::Valor);
+    l.credor = v.inteiro(ColL::IdCredor);
+    l.responsavel = v.inteiro(ColL::IdResponsavel);
+    return l;
+}
+
+Pagamento frmAnexo14::pagamentoDe(const BufferLinha& v, bool nova) const
+{
+    Pagamento p;
+    p.id = nova ? 0 : v.inteiro(ColP::Id);
+    p.bimestre = v.texto(ColP::Bim);
+    p.idLiquidacao = nova ? m_idLiquidacao : v.inteiro(ColP::IdLiquidacao);
+    p.contaBancaria = v.inteiro(ColP::IdConta);
+    p.numeroDocumento = v.texto(ColP::Documento);
+    p.tipoDocumento = v.texto(ColP::TipoDocumento);
+    p.data = v.data(ColP::Data);
+    p.credor = v.inteiro(ColP::IdCredor);
+    p.valor = v.moeda(ColP::Valor);
+    p.retencao = v.inteiro(ColP::Retencao);
+    return p;
+}
+
+Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
+{
+    if (aba == AbaLiquidacoes)
+        return CriticaLiquidacao(liquidacaoDe(v, nova), nova,
+                                 {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
+    if (aba == AbaPagamentos)
+        return CriticaPagamento(pagamentoDe(v, nova),
+                                {!v.valor(ColP::TipoDocumento).isNull(), !v.valor(ColP::Valor).isNull(),
+                                 JanelaRegistrada(QStringLiteral("frmLocalizaContaCorrente"))});
+    return {};
+}
+
 bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id)
 {
     try {
@@ -834,37 +883,12 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
         Cadeia cadeia;
         switch (aba) {
         case AbaLiquidacoes: {
-            Liquidacao l;
-            l.id = nova ? 0 : v.inteiro(ColL::Id);
-            l.bimestre = v.texto(ColL::Bim);
-            l.idEmpenho = m_idEmpenho;
-            l.tipoDocumentoFiscal = v.inteiro(ColL::TipoDocFiscal);
-            l.processoPagamento = v.texto(ColL::ProcessoPagamento);
-            l.numeroDocumentoFiscal = v.texto(ColL::DocFiscal);
-            l.serieDocumentoFiscal = v.texto(ColL::Serie);
-            l.dataEmissaoDocumentoFiscal = v.data(ColL::DataEmissao);
-            l.chave = v.texto(ColL::Chave);
-            l.valorFaturado = v.moeda(ColL::ValorFaturado);
-            l.numeroDocumentoLiquidacao = v.texto(ColL::DocLiquidacao);
-            l.dataLiquidacao = v.data(ColL::DataLiquidacao);
-            l.valor = v.moeda(ColL::Valor);
-            l.credor = v.inteiro(ColL::IdCredor);
-            l.responsavel = v.inteiro(ColL::IdResponsavel);
+            const Liquidacao l = liquidacaoDe(v, nova);
             r = nova ? cadeia.insere(l) : cadeia.atualiza(l);
             break;
         }
         case AbaPagamentos: {
-            Pagamento p;
-            p.id = nova ? 0 : v.inteiro(ColP::Id);
-            p.bimestre = v.texto(ColP::Bim);
-            p.idLiquidacao = nova ? m_idLiquidacao : v.inteiro(ColP::IdLiquidacao);
-            p.contaBancaria = v.inteiro(ColP::IdConta);
-            p.numeroDocumento = v.texto(ColP::Documento);
-            p.tipoDocumento = v.texto(ColP::TipoDocumento);
-            p.data = v.data(ColP::Data);
-            p.credor = v.inteiro(ColP::IdCredor);
-            p.valor = v.moeda(ColP::Valor);
-            p.retencao = v.inteiro(ColP::Retencao);
+            const Pagamento p = pagamentoDe(v, nova);
             if (empresa())
                 r = nova ? InserePagamentoEmpresa(p, v.texto(ColP::Processo)) : AtualizaPagamentoEmpresa(p);
             else
@@ -915,6 +939,20 @@ void frmAnexo14::ligaNivel(int aba)
         if (x.matriz.texto(x.colunaPeriodo - 1, linha) != Estado().BimReferenciaAtual) f.estilo = EstiloCinza;
     });
     connect(g, &Grade::botaoCelula, this, [this, aba](int coluna) { botaoNivel(aba, coluna); });
+    connect(g, &Grade::antesAtualizar, this, [this, aba, g](bool& cancelar) {
+        BufferLinha v(g->quantidadeColunas());
+        for (int c = 1; c <= g->quantidadeColunas(); ++c)
+            v.define(c, g->valor(c));
+        try {
+            const Recusa r = criticaNivel(aba, v, g->naLinhaNova());
+            if (!r.recusada()) return;
+            r.aviso ? void(MsgBox(r.texto, Botoes::Ok, Icone::Exclamacao)) : MostraMensagem(r.texto);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao validar a linha."), e);
+        }
+        g->setFocus();
+        cancelar = true;
+    });
     connect(g, &Grade::cliqueDuplo, this, [this, aba] {
         if (aba == AbaLiquidacoes) btnPagamento_Click();
         if (aba == AbaPagamentos) btnAnulacaoPagamento_Click();
@@ -1005,6 +1043,13 @@ void frmAnexo14::btnLiquidacao_Click()
     findChild<QLabel*>(QStringLiteral("Label19_1"))->setText(c.processo);
     findChild<QLabel*>(QStringLiteral("Label18_1"))->setText(c.nota);
     findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);
+    // A new liquidation repeats the commitment's numbers.
+    Grade* liq = m_niveis[AbaLiquidacoes].grade;
+    for (auto [coluna, valor] : {std::pair{ColL::Processo, c.processo}, std::pair{ColL::Nota, c.nota}}) {
+        ColunaGrade d = liq->coluna(coluna);
+        d.valorPadrao = valor;
+        liq->defineColuna(coluna, d);
+    }
     if (m_abas->currentIndex() == AbaLiquidacoes)
         mudaAba(AbaLiquidacoes);
     else
@@ -1028,6 +1073,13 @@ void frmAnexo14::btnPagamento_Click()
     findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
     findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
     findChild<QLabel*>(QStringLiteral("Label18_3"))->setText(c.processoPagamento);
+    Grade* pag = m_niveis[AbaPagamentos].grade;
+    for (auto [coluna, valor] : {std::pair{ColP::Processo, c.empenho.processo}, std::pair{ColP::Nota, c.empenho.nota},
+                                 std::pair{ColP::ProcessoPagamento, c.processoPagamento}}) {
+        ColunaGrade d = pag->coluna(coluna);
+        d.valorPadrao = valor;
+        pag->defineColuna(coluna, d);
+    }
     preencheNivel(AbaPagamentos);
     m_abas->setCurrentIndex(AbaPagamentos);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/anexo14/EntradaAnexo14.h"
 #include "platform/MatrizGrid.h"
 
 #include <QWidget>
@@ -99,6 +100,9 @@ private:
     void botaoNivel(int aba, int coluna);
     void menuContexto(int aba, const QPoint& ponto);
     bool gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id);
+    Anexo14::Liquidacao liquidacaoDe(const BufferLinha& v, bool nova) const;
+    Anexo14::Pagamento pagamentoDe(const BufferLinha& v, bool nova) const;
+    Anexo14::Recusa criticaNivel(int aba, const BufferLinha& v, bool nova) const;
     int linhaLista() const;
     bool empresa() const;
 
