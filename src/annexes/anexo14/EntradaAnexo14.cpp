@@ -26,6 +26,23 @@ QString chaveProjeto(const QString& codigo)
            codigo.mid(metade).rightJustified(5, QLatin1Char('0'));
 }
 
+// Whether an unfolding of that code belongs to the element; "00" stands for none.
+// Under element 13 only the unfoldings tied to an application modality count.
+bool elementoTemDesdobramento(const QString& elemento, const QString& desdobramento)
+{
+    if (desdobramento == QLatin1String("00")) return true;
+    QString sql = QStringLiteral(
+        "SELECT count(*) FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
+        "ClassificacaoNaturezaElementoDespesa e ON e.idClassificacaoNaturezaElementoDespesa = "
+        "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa ");
+    if (elemento == QLatin1String("13"))
+        sql += QStringLiteral("JOIN ClassificacaoNaturezaModalidadeAplicacao m ON "
+                              "m.idClassificacaoNaturezaModalidadeAplicacao = "
+                              "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao ");
+    sql += QStringLiteral("WHERE d.Codigo = ? AND e.Codigo = ?");
+    return Estado().BancoOrgao.escalar(sql, {desdobramento, elemento}).toLongLong() > 0;
+}
+
 struct Codigo
 {
     QString valor;
@@ -232,6 +249,8 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     }
 
     if (l.id != 0) return {};
+    if (!reforco && !elementoTemDesdobramento(nat.mid(4, 2), nat.mid(6, 2)))
+        return {QStringLiteral("Elemento da Despesa não possui este desdobramento."), false};
     const QString texto = ValidaEmpenhoAnexo14(
         l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
         FormataDataTela(l.dataProcedimento), l.nota, n(l.tipoEmpenho), FormataDataTela(l.dataEmpenho),

@@ -291,6 +291,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("recusa");
         QTest::newRow("antes do corte") << QDate(2016, 8, 8) << QString();
         QTest::newRow("depois do corte sem recibo") << QDate(2016, 8, 9) << MsgReciboAnexo38;
+        QTest::newRow("elemento sem o desdobramento")
+            << QDate(2016, 8, 8) << QStringLiteral("Elemento da Despesa não possui este desdobramento.");
     }
 
     void empenhoDigitadoComCredorCodigosEFonte()
@@ -326,7 +328,9 @@ private Q_SLOTS:
             {C::Valor, QStringLiteral("1.234,56")}, {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
             {C::IdCredor, qint64(900)}, {C::Institucional, QStringLiteral("02001")},
             {C::Funcional, QStringLiteral("04122")}, {C::Programatica, QStringLiteral("00010001")},
-            {C::Natureza, QStringLiteral("33901301")}, {C::Fonte, QStringLiteral("1001000000")},
+            {C::Natureza, QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("elemento"))
+                              ? QStringLiteral("33903001")
+                              : QStringLiteral("33901301")}, {C::Fonte, QStringLiteral("1001000000")},
             {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")}, {C::IdOrdenador, qint64(901)},
             {C::RecursoVinculado, qint64(1)}, {C::Justificativa, QStringLiteral("Compra")}};
         for (const auto& [c, v] : valores)
