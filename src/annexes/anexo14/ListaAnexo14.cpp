@@ -314,6 +314,15 @@ CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
     return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
 }
 
+qint64 LiquidacaoDoPagamento(qint64 idPagamento)
+{
+    return banco()
+        .escalar(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM tabAnexo14_Pagamento WHERE "
+                                "idAnexo14Pagamento = ?"),
+                 {idPagamento})
+        .toLongLong();
+}
+
 Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor, const QString& nota)
 {
     QString sql = QStringLiteral("SELECT m.nota_empenho, ") + pessoa(QStringLiteral("p")) +

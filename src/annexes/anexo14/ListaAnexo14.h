@@ -87,6 +87,8 @@ struct CabecalhoLiquidacao
     QString documentoLiquidacao;
 };
 CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao);
+// The liquidation a payment belongs to (0 when there is no such payment).
+qint64 LiquidacaoDoPagamento(qint64 idPagamento);
 
 // The commitment lookup: commitments up to the period, by note, creditor text and
 // value. A creditor text keeps those of the first person whose name holds it (none

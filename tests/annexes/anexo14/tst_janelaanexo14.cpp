@@ -102,6 +102,13 @@ void escolheEmpenho(frmAnexo14& w, qint64 id)
     w.listaEmpenhos()->setCurrentIndex(w.modeloEmpenhos()->index(r, 2));
 }
 
+// A picture of the window as it stands once its layouts have run.
+void foto(QWidget& w, const QString& nome)
+{
+    QApplication::processEvents();
+    JanelaTeste::captura(w, nome);
+}
+
 QString rotulo(QWidget& w, const char* nome)
 {
     auto* l = w.findChild<QLabel*>(QString::fromLatin1(nome));
@@ -149,7 +156,7 @@ private Q_SLOTS:
         w.resize(1300, 700);
         w.show();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
-        JanelaTeste::captura(w, QStringLiteral("anexo14-empenhos"));
+        foto(w, QStringLiteral("anexo14-empenhos"));
         QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("2"));
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.500,00"));
 
@@ -161,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QCOMPARE(rotulo(w, "Label18_1"), QStringLiteral("NE-1"));
         QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("600,00"));
-        JanelaTeste::captura(w, QStringLiteral("anexo14-liquidacoes"));
+        foto(w, QStringLiteral("anexo14-liquidacoes"));
 
         liq->defineLinhaAtual(1);
         w.btnPagamento_Click();
@@ -169,14 +176,14 @@ private Q_SLOTS:
         QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
         Grade* pag = w.grade(frmAnexo14::AbaPagamentos);
         QCOMPARE(pag->quantidadeLinhas(), 1);
-        JanelaTeste::captura(w, QStringLiteral("anexo14-pagamentos"));
+        foto(w, QStringLiteral("anexo14-pagamentos"));
 
         pag->defineLinhaAtual(1);
         w.btnAnulacaoPagamento_Click();
         QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesPagamento));
         QCOMPARE(w.IdPagamentoSelecionado(), m_cadeia.p1);
         QCOMPARE(w.grade(frmAnexo14::AbaAnulacoesPagamento)->quantidadeLinhas(), 1);
-        JanelaTeste::captura(w, QStringLiteral("anexo14-anulacoes-pagamento"));
+        foto(w, QStringLiteral("anexo14-anulacoes-pagamento"));
 
         // Back by the tab headers: the payments of the same liquidation stay, what
         // is below them is emptied.
@@ -201,7 +208,7 @@ private Q_SLOTS:
         w.btnAnulacaoEmpenho_Click();
         QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesEmpenho));
         QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e1);
-        JanelaTeste::captura(w, QStringLiteral("anexo14-anulacoes-empenho"));
+        foto(w, QStringLiteral("anexo14-anulacoes-empenho"));
         liq->defineLinhaAtual(1);
         w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
         escolheEmpenho(w, m_cadeia.e1);
@@ -210,7 +217,7 @@ private Q_SLOTS:
         w.btnAnulacaoLiquidacao_Click();
         QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesLiquidacao));
         QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
-        JanelaTeste::captura(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
+        foto(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
     }
 
     void reabrirMostraAMesmaCadeia()
@@ -454,7 +461,7 @@ private Q_SLOTS:
         frmLocalizaEmpenho d;
         d.anexo = 25;
         d.show();
-        JanelaTeste::captura(d, QStringLiteral("anexo14-localiza-empenho"));
+        foto(d, QStringLiteral("anexo14-localiza-empenho"));
         Grade* g = d.findChild<Grade*>(QStringLiteral("Grid"));
         QVERIFY(g);
         QCOMPARE(g->quantidadeLinhas(), 2);
@@ -623,7 +630,7 @@ private Q_SLOTS:
         QTRY_COMPARE(g->quantidadeLinhas(), 1);
         w.resize(1300, 700);
         w.show();
-        JanelaTeste::captura(w, QStringLiteral("anexo14-empresa"));
+        foto(w, QStringLiteral("anexo14-empresa"));
         const auto reserva = [] {
             return banco()
                        .escalar(QStringLiteral("SELECT valor_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = 1"))

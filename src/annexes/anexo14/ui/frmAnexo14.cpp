@@ -191,7 +191,8 @@ void frmAnexo14::montaTela()
                    QStringLiteral("Pagamentos"));
     m_abas->addTab(montaAba(AbaRetencoes, QStringLiteral("GridRetencoes"), {}), QStringLiteral("Retenções"));
     auto faixaAnulacao = [this](int aba) -> QList<QWidget*> {
-        return {rotulo(this, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
+        return {rotulo(this, QStringLiteral("Pai_%1").arg(aba), QStringLiteral("-")),
+                rotulo(this, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
                 rotulo(this, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"))};
     };
     m_abas->addTab(montaAba(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
@@ -1137,8 +1138,34 @@ void frmAnexo14::mudaAba(int aba)
     }
     // Going back up: what hung on the lower parents goes out of sight.
     if (!(empresa() && aba == AbaPagamentos)) limparGrids(aba);
+    if (aba >= AbaAnulacoesEmpenho) mostraPai(aba);
     if (aba == AbaLiquidacoes || aba >= AbaAnulacoesEmpenho) preencheNivel(aba);
     m_abaAnterior = aba;
+}
+
+void frmAnexo14::mostraPai(int aba)
+{
+    // The strip names what the annulments annul.
+    auto* l = findChild<QLabel*>(QStringLiteral("Pai_%1").arg(aba));
+    if (!l) return;
+    try {
+        if (aba == AbaAnulacoesEmpenho) {
+            const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
+            l->setText(QStringLiteral("Número do Empenho: %1    Número do Processo: %2    "
+                                      "Classificação Institucional: %3")
+                           .arg(c.nota, c.processo, c.institucional));
+            return;
+        }
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(
+            aba == AbaAnulacoesLiquidacao ? m_idLiquidacao : LiquidacaoDoPagamento(m_idPagamento));
+        QString texto = QStringLiteral("Número do Proc. de Despesa: %1    Número do Proc. de Pagamento: %2    "
+                                       "Núm. da Nota de Empenho: %3")
+                            .arg(c.empenho.processo, c.processoPagamento, c.empenho.nota);
+        if (empresa()) texto.clear();
+        l->setText(texto);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
+    }
 }
 
 void frmAnexo14::menuContexto(int aba, const QPoint& ponto)

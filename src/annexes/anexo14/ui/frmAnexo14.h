@@ -89,6 +89,7 @@ private:
     void cliqueChkPortaria(bool marcado);
     void mudaAba(int aba);
     void limparGrids(int aba);
+    void mostraPai(int aba);
     void preencheNivel(int aba);
     void mostraEmpenhoNaEdicao(int linhaModelo);
     void gravar();
