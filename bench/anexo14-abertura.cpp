@@ -23,8 +23,9 @@ namespace {
 void preenche(const Banco& b)
 {
     Transacao t(b);
-    b.executa(QStringLiteral("INSERT OR IGNORE INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) "
-                             "VALUES (1, '52998224725', 'CREDOR'), (2, '11144477735', 'ORDENADOR')"));
+    b.executa(QStringLiteral(
+        "INSERT OR IGNORE INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) "
+        "VALUES (1, '52998224725', 'CREDOR'), (2, '11144477735', 'ORDENADOR')"));
     b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao "
                              "(idClassificacaoInstitucionalOrgao, codigo) VALUES (1, '02')"));
     b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "

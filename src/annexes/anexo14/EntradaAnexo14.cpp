@@ -62,9 +62,10 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     b.executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE "
                              "idAnexo14Liquidacao = ?"),
               {valor, p.idLiquidacao});
-    b.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) "
-                             "+ ? WHERE idAnexo14Empenho = ?"),
-              {valor, IdEmpenhoEmpresa});
+    b.executa(
+        QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) "
+                       "+ ? WHERE idAnexo14Empenho = ?"),
+        {valor, IdEmpenhoEmpresa});
     Resultado r = Cadeia().insere(p);
     if (r.aceito) t.confirma();
     return r;
@@ -106,12 +107,17 @@ Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& 
 Recusa CriticaPagamento(const Pagamento& p, const DadosPagamento& dados)
 {
     constexpr qint64 Principal = 37;
-    const bool vazio[] = {dados.exigeConta && p.retencao == Principal && p.contaBancaria == 0, p.numeroDocumento.trimmed().isEmpty(),
-                          !dados.temTipoDocumento, !p.data.isValid(), p.credor == 0, !dados.temValor,
+    const bool vazio[] = {dados.exigeConta && p.retencao == Principal && p.contaBancaria == 0,
+                          p.numeroDocumento.trimmed().isEmpty(),
+                          !dados.temTipoDocumento,
+                          !p.data.isValid(),
+                          p.credor == 0,
+                          !dados.temValor,
                           p.retencao == 0};
     for (bool v : vazio)
         if (v) return {MsgValoresEmBranco, true};
-    if (p.data.year() < 1900) return {QStringLiteral("Informe uma Data Válida de Pagamento "), false};
+    if (p.data.year() < 1900)
+        return {QStringLiteral("Informe uma Data Válida de Pagamento "), false};
     if (p.valor <= Moeda()) return {QStringLiteral("Informe o Valor do Pagamento. "), false};
     return {};
 }
@@ -128,9 +134,10 @@ struct PagamentoGuardado
 
 PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 {
-    Consulta c = b.consulta(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
-                                           "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
-                            {idPagamento});
+    Consulta c = b.consulta(
+        QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
+                       "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+        {idPagamento});
     if (c.eof()) return {};
     return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
 }
@@ -138,11 +145,14 @@ PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 // Moves the placeholders' values by the change of the payment.
 void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 {
-    b.executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
-                             "AND Anexo14Empenho_idAnexo14Empenho = ?"),
-              {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
-    b.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
-                             "WHERE idAnexo14Empenho = ?"),
+    b.executa(
+        QStringLiteral(
+            "UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
+            "AND Anexo14Empenho_idAnexo14Empenho = ?"),
+        {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
+    b.executa(QStringLiteral(
+                  "UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
+                  "WHERE idAnexo14Empenho = ?"),
               {QVariant::fromValue(diferenca), IdEmpenhoEmpresa});
 }
 
@@ -180,7 +190,8 @@ bool NotaExistente(const QString& nota)
 {
     return Estado()
                .BancoOrgao
-               .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = ?"),
+               .escalar(QStringLiteral(
+                            "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = ?"),
                         {nota})
                .toLongLong() > 0;
 }
@@ -189,13 +200,23 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
 {
     const bool reforco = l.tipoEmpenho == TipoReforco;
     // Columns 3 to 20 in their order; the receipt stands where column 5 does.
-    const bool vazias[] = {l.processo.trimmed().isEmpty(), l.tipoProcedimento == 0, false,
-                           l.nota.trimmed().isEmpty(), l.tipoEmpenho == 0, !l.dataEmpenho.isValid(),
-                           !l.temValor, l.credor.trimmed().isEmpty(),
-                           l.institucional.trimmed().isEmpty(), l.funcional.trimmed().isEmpty(),
-                           l.programatica.trimmed().isEmpty(), l.natureza.trimmed().isEmpty(),
-                           l.fonte.trimmed().isEmpty(), l.ordenador.trimmed().isEmpty(),
-                           l.recursoVinculado == 0, l.justificativa.trimmed().isEmpty(), l.idCredor == 0};
+    const bool vazias[] = {l.processo.trimmed().isEmpty(),
+                           l.tipoProcedimento == 0,
+                           false,
+                           l.nota.trimmed().isEmpty(),
+                           l.tipoEmpenho == 0,
+                           !l.dataEmpenho.isValid(),
+                           !l.temValor,
+                           l.credor.trimmed().isEmpty(),
+                           l.institucional.trimmed().isEmpty(),
+                           l.funcional.trimmed().isEmpty(),
+                           l.programatica.trimmed().isEmpty(),
+                           l.natureza.trimmed().isEmpty(),
+                           l.fonte.trimmed().isEmpty(),
+                           l.ordenador.trimmed().isEmpty(),
+                           l.recursoVinculado == 0,
+                           l.justificativa.trimmed().isEmpty(),
+                           l.idCredor == 0};
     for (int i = 0; i < int(std::size(vazias)); ++i) {
         if (i == 2) {
             if (l.recibo.trimmed().isEmpty() && l.dataProcedimento.isValid() &&
@@ -228,14 +249,17 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
         {l.institucional.trimmed(), &e.unidade, &RetornaIdUnidadeOrcamentaria,
          "Classificação Institucional não encontrada."},
         {fun.left(2), &e.funcao, &RetornaIdFuncao, "Função - Classificação não encontrada."},
-        {fun.mid(2, 3), &e.subfuncao, &RetornaIdSubfuncao, "SubFunção - Classificação não encontrada."},
+        {fun.mid(2, 3), &e.subfuncao, &RetornaIdSubfuncao,
+         "SubFunção - Classificação não encontrada."},
         {chaveProjeto(l.programatica.trimmed()), &e.projeto, &RetornaIdProjeto,
          "Classificação Programática não encontrada."},
-        {nat.left(1), &e.categoria, &RetornaIdCategoriaEconomica, "Categoria Economica não encontrada."},
+        {nat.left(1), &e.categoria, &RetornaIdCategoriaEconomica,
+         "Categoria Economica não encontrada."},
         {nat.mid(1, 1), &e.grupo, &RetornaIdGrupoDespesa, "Grupo de Despesa não encontrado."},
         {nat.mid(2, 2), &e.modalidade, &RetornaIdModalidadeAplicacao,
          "Modalidade da Aplicação não encontrada."},
-        {nat.mid(4, 2), &e.elemento, &RetornaIdElementoDespesa, "Elemento de Despesa não encontrado."},
+        {nat.mid(4, 2), &e.elemento, &RetornaIdElementoDespesa,
+         "Elemento de Despesa não encontrado."},
         {nat.mid(6, 2), &e.desdobramento, &RetornaIdDesdobramentoDespesa,
          "Desdobramento da Despesa não encontrada."},
         {l.fonte.trimmed(), &e.fonte, &RetornaIdFonte, "Fonte de Recurso não encontrada."},
@@ -253,9 +277,10 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
         return {QStringLiteral("Elemento da Despesa não possui este desdobramento."), false};
     const QString texto = ValidaEmpenhoAnexo14(
         l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
-        FormataDataTela(l.dataProcedimento), l.nota, n(l.tipoEmpenho), FormataDataTela(l.dataEmpenho),
-        FormataValor(l.valor), n(l.idCredor), l.institucional, l.funcional, l.programatica, l.natureza,
-        l.fonte, n(l.idOrdenador), n(l.recursoVinculado), l.justificativa);
+        FormataDataTela(l.dataProcedimento), l.nota, n(l.tipoEmpenho),
+        FormataDataTela(l.dataEmpenho), FormataValor(l.valor), n(l.idCredor), l.institucional,
+        l.funcional, l.programatica, l.natureza, l.fonte, n(l.idOrdenador), n(l.recursoVinculado),
+        l.justificativa);
     if (!texto.trimmed().isEmpty()) return {texto, false};
     if (ExisteEmpenho(l.processo, n(l.tipoProcedimento), l.nota, l.institucional, n(l.tipoEmpenho)))
         return {MsgEmpenhoRepetido, false};

@@ -76,10 +76,11 @@ struct DadosPagamento
 };
 Recusa CriticaPagamento(const Pagamento& p, const DadosPagamento& dados);
 
-inline const QString MsgCamposLiquidacao = QStringLiteral("Existem campos em branco na aba de Liquidações");
-inline const QString MsgTipoDocumentoFiscal =
-    QStringLiteral("Tipo do Documento Fiscal deve ser informado para datas de empenho a partir do dia "
-                   "08/08/2016.");
+inline const QString MsgCamposLiquidacao =
+    QStringLiteral("Existem campos em branco na aba de Liquidações");
+inline const QString MsgTipoDocumentoFiscal = QStringLiteral(
+    "Tipo do Documento Fiscal deve ser informado para datas de empenho a partir do dia "
+    "08/08/2016.");
 inline const QString MsgLiquidacaoRepetida =
     QStringLiteral(" Liquidacao única já cadastrada com esse numero de documento.");
 

@@ -52,13 +52,15 @@ const QString JuncoesClassificacao = QStringLiteral(
     " LEFT JOIN ClassificacaoNaturezaCategoriaEconomica ca ON "
     "ca.idClassificacaoNaturezaCategoriaEconomica = m.ClassificacaoNaturezaCategoriaEconomica_id"
     " LEFT JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON "
-    "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = m.ClassificacaoNaturezaGrupoNaturezaDespesa_id"
+    "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
+    "m.ClassificacaoNaturezaGrupoNaturezaDespesa_id"
     " LEFT JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON "
     "mo.idClassificacaoNaturezaModalidadeAplicacao = m.ClassificacaoNaturezaModalidadeAplicacao_id"
     " LEFT JOIN ClassificacaoNaturezaElementoDespesa el ON "
     "el.idClassificacaoNaturezaElementoDespesa = m.ClassificacaoNaturezaElementoDespesa_id"
     " LEFT JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
-    "de.idClassificacaoNaturezaDesdobramentoDespesa = m.ClassificacaoNaturezaDesdobramentoDespesa_id");
+    "de.idClassificacaoNaturezaDesdobramentoDespesa = "
+    "m.ClassificacaoNaturezaDesdobramentoDespesa_id");
 
 const QString CamposEmpenho = QStringLiteral(
     "m.idAnexo14Empenho, m.bimestre_referencia, m.numero_processo_despesa, "
@@ -94,7 +96,8 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
     ComandoLista c;
     c.sql = QStringLiteral("SELECT ") + camposEmpenho() +
             QStringLiteral(" FROM (SELECT * FROM tabAnexo14Movimento WHERE ") + condicao(filtro) +
-            QStringLiteral(" ORDER BY bimestre_referencia DESC, nota_empenho DESC LIMIT ? OFFSET ?) m") +
+            QStringLiteral(
+                " ORDER BY bimestre_referencia DESC, nota_empenho DESC LIMIT ? OFFSET ?) m") +
             JuncoesEmpenho +
             QStringLiteral(" ORDER BY m.bimestre_referencia DESC, m.nota_empenho DESC");
     c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
@@ -110,7 +113,8 @@ Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limi
 qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
 {
     return banco()
-        .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE ") + condicao(filtro),
+        .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE ") +
+                     condicao(filtro),
                  {filtro.bimestre})
         .toLongLong();
 }
@@ -123,13 +127,15 @@ qint64 QuantidadeEmpenhos()
 Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
 {
     const QString c = condicao(filtro);
-    const QString anulado = QStringLiteral(
-        "COALESCE((SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a WHERE "
-        "a.Anexo14Movimento_idAnexo14Empenho = %1.idAnexo14Empenho), 0)");
+    const QString anulado =
+        QStringLiteral("COALESCE((SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a WHERE "
+                       "a.Anexo14Movimento_idAnexo14Empenho = %1.idAnexo14Empenho), 0)");
     // A reinforcement counts once, on the listed commitment it shares its keys with.
     const QString sql =
-        QStringLiteral("SELECT COALESCE(SUM(m.valor_empenho - ") + anulado.arg(QStringLiteral("m")) +
-        QStringLiteral(" + COALESCE((SELECT SUM(r.valor_empenho - ") + anulado.arg(QStringLiteral("r")) +
+        QStringLiteral("SELECT COALESCE(SUM(m.valor_empenho - ") +
+        anulado.arg(QStringLiteral("m")) +
+        QStringLiteral(" + COALESCE((SELECT SUM(r.valor_empenho - ") +
+        anulado.arg(QStringLiteral("r")) +
         QStringLiteral(") FROM tabAnexo14Movimento r WHERE r.TipoEmpenho_idTipoEmpenho = 4 AND "
                        "r.idAnexo14Empenho <> m.idAnexo14Empenho AND "
                        "r.numero_processo_despesa IS m.numero_processo_despesa AND "
@@ -138,7 +144,9 @@ Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
                        "r.numero_recibo_licitacao IS m.numero_recibo_licitacao AND "
                        "r.nota_empenho = m.nota_empenho), 0)), 0) "
                        "FROM tabAnexo14Movimento m WHERE m.") +
-        c + QStringLiteral(" AND m.TipoEmpenho_idTipoEmpenho IS NOT NULL AND m.TipoEmpenho_idTipoEmpenho <> 4");
+        c +
+        QStringLiteral(
+            " AND m.TipoEmpenho_idTipoEmpenho IS NOT NULL AND m.TipoEmpenho_idTipoEmpenho <> 4");
     return Moeda::deBruto(banco().escalar(sql, {filtro.bimestre}).toLongLong());
 }
 
@@ -153,12 +161,13 @@ Consulta EmpenhoPorId(qint64 id)
 Consulta Liquidacoes(qint64 idEmpenho)
 {
     return banco().consulta(
-        QStringLiteral("SELECT l.idAnexo14Liquidacao, l.bimestre_referencia, "
-                       "l.Anexo14Empenho_idAnexo14Empenho, m.numero_processo_despesa, m.nota_empenho, "
-                       "l.numero_processo_pagamento, l.TipoDocumentoFiscal_idTipoDocumentoFiscal, "
-                       "l.numero_documento_fiscal, l.numero_serie_documento_fiscal, "
-                       "l.data_emissao_documento_fiscal, l.numero_chave, l.valor_faturado, "
-                       "l.numero_documento_liquidacao, l.data_liquidacao, l.valor_liquidacao, ") +
+        QStringLiteral(
+            "SELECT l.idAnexo14Liquidacao, l.bimestre_referencia, "
+            "l.Anexo14Empenho_idAnexo14Empenho, m.numero_processo_despesa, m.nota_empenho, "
+            "l.numero_processo_pagamento, l.TipoDocumentoFiscal_idTipoDocumentoFiscal, "
+            "l.numero_documento_fiscal, l.numero_serie_documento_fiscal, "
+            "l.data_emissao_documento_fiscal, l.numero_chave, l.valor_faturado, "
+            "l.numero_documento_liquidacao, l.data_liquidacao, l.valor_liquidacao, ") +
             pessoa(QStringLiteral("pc")) + QStringLiteral(", ") + pessoa(QStringLiteral("pr")) +
             QStringLiteral(", l.Pessoa_idPessoa_credor, l.Pessoa_idPessoa_responsavel "
                            "FROM tabAnexo14_Liquidacao l "
@@ -175,8 +184,8 @@ namespace {
 
 Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa)
 {
-    const QString processo =
-        empresa ? QStringLiteral("l.numero_processo_pagamento") : QStringLiteral("m.numero_processo_despesa");
+    const QString processo = empresa ? QStringLiteral("l.numero_processo_pagamento")
+                                     : QStringLiteral("m.numero_processo_despesa");
     return banco().consulta(
         QStringLiteral("SELECT p.idAnexo14Pagamento, p.bimestre_referencia, "
                        "p.Anexo14Liquidacao_idAnexo14Liquidacao, ") +
@@ -202,18 +211,20 @@ Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa
 
 Consulta anulacoes(const char* tabela, const char* chave, const char* pai, qint64 id)
 {
-    return banco().consulta(QStringLiteral("SELECT bimestre_referencia, %1, nota_anulacao, valor_anulado, "
-                                           "motivo_anulacao, data_anulacao FROM %2 WHERE %3 = ? "
-                                           "ORDER BY %1")
-                                .arg(QLatin1String(chave), QLatin1String(tabela), QLatin1String(pai)),
-                            {id});
+    return banco().consulta(
+        QStringLiteral("SELECT bimestre_referencia, %1, nota_anulacao, valor_anulado, "
+                       "motivo_anulacao, data_anulacao FROM %2 WHERE %3 = ? "
+                       "ORDER BY %1")
+            .arg(QLatin1String(chave), QLatin1String(tabela), QLatin1String(pai)),
+        {id});
 }
 
 } // namespace
 
 Consulta Pagamentos(qint64 idLiquidacao)
 {
-    return pagamentos(QStringLiteral("p.Anexo14Liquidacao_idAnexo14Liquidacao = ?"), idLiquidacao, false);
+    return pagamentos(QStringLiteral("p.Anexo14Liquidacao_idAnexo14Liquidacao = ?"), idLiquidacao,
+                      false);
 }
 
 Consulta PagamentosEmpresa(const QString& bimestre)
@@ -223,8 +234,8 @@ Consulta PagamentosEmpresa(const QString& bimestre)
 
 Consulta AnulacoesEmpenho(qint64 idEmpenho)
 {
-    return anulacoes("tabAnexo14Anulacoes", "idAnexo14Anulacao", "Anexo14Movimento_idAnexo14Empenho",
-                     idEmpenho);
+    return anulacoes("tabAnexo14Anulacoes", "idAnexo14Anulacao",
+                     "Anexo14Movimento_idAnexo14Empenho", idEmpenho);
 }
 
 Consulta AnulacoesLiquidacao(qint64 idLiquidacao)
@@ -258,18 +269,21 @@ QList<Opcao> TiposProcedimento()
 
 QList<Opcao> TiposEmpenho()
 {
-    return opcoes(QStringLiteral("SELECT DISTINCT idTipoEmpenho, descricao FROM tabAnexo14_TipoEmpenho"));
+    return opcoes(
+        QStringLiteral("SELECT DISTINCT idTipoEmpenho, descricao FROM tabAnexo14_TipoEmpenho"));
 }
 
 QList<Opcao> RecursosVinculados()
 {
-    return opcoes(QStringLiteral("SELECT DISTINCT idRecursoVinculado, idRecursoVinculado || ' - ' || "
-                                 "descricao FROM tabAnexo14_RecursoVinculado"));
+    return opcoes(
+        QStringLiteral("SELECT DISTINCT idRecursoVinculado, idRecursoVinculado || ' - ' || "
+                       "descricao FROM tabAnexo14_RecursoVinculado"));
 }
 
 QList<Opcao> TiposDocumentoFiscal()
 {
-    return opcoes(QStringLiteral("SELECT idTipoDocumentoFiscal, descricao FROM tabAnexo14_TipoDocumentoFiscal"));
+    return opcoes(QStringLiteral(
+        "SELECT idTipoDocumentoFiscal, descricao FROM tabAnexo14_TipoDocumentoFiscal"));
 }
 
 QList<Opcao> Retencoes()
@@ -317,13 +331,15 @@ CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 qint64 LiquidacaoDoPagamento(qint64 idPagamento)
 {
     return banco()
-        .escalar(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM tabAnexo14_Pagamento WHERE "
-                                "idAnexo14Pagamento = ?"),
+        .escalar(QStringLiteral(
+                     "SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM tabAnexo14_Pagamento WHERE "
+                     "idAnexo14Pagamento = ?"),
                  {idPagamento})
         .toLongLong();
 }
 
-Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor, const QString& nota)
+Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
+                                 const QString& nota)
 {
     QString sql = QStringLiteral("SELECT m.nota_empenho, ") + pessoa(QStringLiteral("p")) +
                   QStringLiteral(", m.valor_empenho FROM tabAnexo14Movimento m LEFT JOIN Pessoa p "

@@ -69,7 +69,7 @@ QList<Opcao> TiposProcedimento();
 QList<Opcao> TiposEmpenho();
 QList<Opcao> RecursosVinculados(); // "id - descricao"
 QList<Opcao> TiposDocumentoFiscal();
-QList<Opcao> Retencoes();           // "descricao (codigo)", by code
+QList<Opcao> Retencoes(); // "descricao (codigo)", by code
 QList<Opcao> TiposDocumentoPagamento();
 
 // The strip of the commitment whose children are shown.

@@ -54,7 +54,8 @@ QString textoCampo(const QVariant& v)
     const QString t = v.toString();
     // Dates are kept as yyyy-mm-dd: shown as dd/mm/yyyy.
     const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (d.isValid() && (t.size() == 10 || t.size() == 19)) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid() && (t.size() == 10 || t.size() == 19))
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
     return t;
 }
 
@@ -73,32 +74,37 @@ const QString Classificacao = QStringLiteral(
     "m.ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj "
     "JOIN ClassificacaoProgramaticaPrograma pg ON pg.idClassificacaoProgramaticaPrograma = "
     "pj.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
-    "JOIN ClassificacaoNaturezaCategoriaEconomica ca ON ca.idClassificacaoNaturezaCategoriaEconomica = "
+    "JOIN ClassificacaoNaturezaCategoriaEconomica ca ON "
+    "ca.idClassificacaoNaturezaCategoriaEconomica = "
     "m.ClassificacaoNaturezaCategoriaEconomica_id "
-    "JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
+    "JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON "
+    "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
     "m.ClassificacaoNaturezaGrupoNaturezaDespesa_id "
-    "JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON mo.idClassificacaoNaturezaModalidadeAplicacao = "
+    "JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON "
+    "mo.idClassificacaoNaturezaModalidadeAplicacao = "
     "m.ClassificacaoNaturezaModalidadeAplicacao_id "
     "JOIN ClassificacaoNaturezaElementoDespesa el ON el.idClassificacaoNaturezaElementoDespesa = "
     "m.ClassificacaoNaturezaElementoDespesa_id ");
 
-const QString CamposClassificacao = QStringLiteral(
-    "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
-    "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo");
+const QString CamposClassificacao =
+    QStringLiteral("o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
+                   "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo");
 
 QList<Lista> listas()
 {
     const QString bim = Estado().BimReferenciaAtual;
     const bool municipal = RetornaEsfera() == QLatin1String("M");
-    const QString fonte = municipal
-                              ? QStringLiteral("JOIN FontesGovernoMunicipal fx ON fx.idFontesGovernoMunicipal = "
-                                               "fo.FontesGovernoMunicipal_idFontesGovernoMunicipal ")
-                              : QStringLiteral("JOIN FontesGovernoEstadual fx ON fx.idFontesGovernoEstadual = "
-                                               "fo.FontesGovernoEstadual_idFontesGovernoEstadual ");
-    const QList<Coluna> anulacaoFim = {{"N&uacute;mero Nota de Anula&ccedil;&atilde;o", Tipo::Texto},
-                                       {"Valor Anulado", Tipo::Dinheiro},
-                                       {"Motivo da Anula&ccedil;&atilde;o", Tipo::Texto},
-                                       {"Data da Anula&ccedil;&atilde;o", Tipo::Texto}};
+    const QString fonte =
+        municipal
+            ? QStringLiteral("JOIN FontesGovernoMunicipal fx ON fx.idFontesGovernoMunicipal = "
+                             "fo.FontesGovernoMunicipal_idFontesGovernoMunicipal ")
+            : QStringLiteral("JOIN FontesGovernoEstadual fx ON fx.idFontesGovernoEstadual = "
+                             "fo.FontesGovernoEstadual_idFontesGovernoEstadual ");
+    const QList<Coluna> anulacaoFim = {
+        {"N&uacute;mero Nota de Anula&ccedil;&atilde;o", Tipo::Texto},
+        {"Valor Anulado", Tipo::Dinheiro},
+        {"Motivo da Anula&ccedil;&atilde;o", Tipo::Texto},
+        {"Data da Anula&ccedil;&atilde;o", Tipo::Texto}};
     const QList<Coluna> classes = {{"Classifica&ccedil;&atilde;o Institucional", Tipo::Texto},
                                    {"Classifica&ccedil;&atilde;o Funcional", Tipo::Texto},
                                    {"Classifica&ccedil;&atilde;o Program&aacute;tica", Tipo::Texto},
@@ -106,8 +112,10 @@ QList<Lista> listas()
     const QString fimAnulacao =
         QStringLiteral(", a.nota_anulacao, a.valor_anulado, a.motivo_anulacao, a.data_anulacao ");
     return {
-        {"Lista de empenhos", "N&atilde;o h&aacute; valores de Empenho dispon&iacute;veis",
-         "<strong>Quantidade de empenhos: ", "Valor total de empenhos: ",
+        {"Lista de empenhos",
+         "N&atilde;o h&aacute; valores de Empenho dispon&iacute;veis",
+         "<strong>Quantidade de empenhos: ",
+         "Valor total de empenhos: ",
          {{"#", Tipo::Numero},
           {"Bimestre", Tipo::Texto},
           {"N&uacute;mero Processo de Despesa", Tipo::Texto},
@@ -128,28 +136,30 @@ QList<Lista> listas()
           {"C&oacute;digo de recursos vinculados", Tipo::Texto},
           {"Justificativa", Tipo::Texto}},
          8,
-         QStringLiteral("SELECT NULL, m.bimestre_referencia, substr(m.numero_processo_despesa, -15), "
-                        "(SELECT descricao FROM tabAnexo14_TipoProcedimentoLicitatorio t WHERE "
-                        "t.idTipoProcedimentoLicitatorio = "
-                        "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio), "
-                        "m.numero_recibo_licitacao, m.nota_empenho, (SELECT descricao FROM "
-                        "tabAnexo14_TipoEmpenho t WHERE t.idTipoEmpenho = m.TipoEmpenho_idTipoEmpenho), "
-                        "m.data_empenho, m.valor_empenho, pc.numeroDocumentoIdentificador, pc.Nome, "
-                        "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
-                        "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, fx.codigo, "
-                        "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.Pessoa_idPessoa_Ordenador), "
-                        "rv.descricao, m.justificativa, pc.idTipoDocumentoIdentificador "
-                        "FROM tabAnexo14Movimento m JOIN Pessoa pc ON pc.idPessoa = "
-                        "m.Pessoa_idPessoa_Credor ") +
+         QStringLiteral(
+             "SELECT NULL, m.bimestre_referencia, substr(m.numero_processo_despesa, -15), "
+             "(SELECT descricao FROM tabAnexo14_TipoProcedimentoLicitatorio t WHERE "
+             "t.idTipoProcedimentoLicitatorio = "
+             "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio), "
+             "m.numero_recibo_licitacao, m.nota_empenho, (SELECT descricao FROM "
+             "tabAnexo14_TipoEmpenho t WHERE t.idTipoEmpenho = m.TipoEmpenho_idTipoEmpenho), "
+             "m.data_empenho, m.valor_empenho, pc.numeroDocumentoIdentificador, pc.Nome, "
+             "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
+             "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, fx.codigo, "
+             "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.Pessoa_idPessoa_Ordenador), "
+             "rv.descricao, m.justificativa, pc.idTipoDocumentoIdentificador "
+             "FROM tabAnexo14Movimento m JOIN Pessoa pc ON pc.idPessoa = "
+             "m.Pessoa_idPessoa_Credor ") +
              Classificacao +
              QStringLiteral("JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
                             "de.idClassificacaoNaturezaDesdobramentoDespesa = "
                             "m.ClassificacaoNaturezaDesdobramentoDespesa_id "
                             "JOIN Fontes fo ON fo.idFontes = m.Fonte_idFonte ") +
              fonte +
-             QStringLiteral("JOIN tabAnexo14_RecursoVinculado rv ON rv.idRecursoVinculado = "
-                            "m.RecursoVinculado_idRecursoVinculado "
-                            "ORDER BY m.bimestre_referencia DESC, CAST(m.nota_empenho AS TEXT) ASC"),
+             QStringLiteral(
+                 "JOIN tabAnexo14_RecursoVinculado rv ON rv.idRecursoVinculado = "
+                 "m.RecursoVinculado_idRecursoVinculado "
+                 "ORDER BY m.bimestre_referencia DESC, CAST(m.nota_empenho AS TEXT) ASC"),
          {}},
         {"Lista de liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Liquida&ccedil;&otilde;es dispon&iacute;veis",
@@ -174,22 +184,25 @@ QList<Lista> listas()
           {"Respons&aacute;vel p/ Liquida&ccedil;&atilde;o", Tipo::DocumentoPorTamanho},
           {"Nome do Respons&aacute;vel", Tipo::Texto}},
          13,
-         QStringLiteral("SELECT NULL, l.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
-                        "l.numero_processo_pagamento, (SELECT descricao FROM "
-                        "tabAnexo14_TipoDocumentoFiscal t WHERE t.idTipoDocumentoFiscal = "
-                        "l.TipoDocumentoFiscal_idTipoDocumentoFiscal), l.numero_documento_fiscal, "
-                        "l.numero_serie_documento_fiscal, l.data_emissao_documento_fiscal, "
-                        "l.numero_chave, l.valor_faturado, l.numero_documento_liquidacao, "
-                        "l.data_liquidacao, l.valor_liquidacao, pc.numeroDocumentoIdentificador, "
-                        "pc.Nome, pr.numeroDocumentoIdentificador, pr.Nome "
-                        "FROM tabAnexo14_Liquidacao l JOIN tabAnexo14Movimento m ON "
-                        "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho "
-                        "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
-                        "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
-                        "ORDER BY l.idAnexo14Liquidacao"),
+         QStringLiteral(
+             "SELECT NULL, l.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
+             "l.numero_processo_pagamento, (SELECT descricao FROM "
+             "tabAnexo14_TipoDocumentoFiscal t WHERE t.idTipoDocumentoFiscal = "
+             "l.TipoDocumentoFiscal_idTipoDocumentoFiscal), l.numero_documento_fiscal, "
+             "l.numero_serie_documento_fiscal, l.data_emissao_documento_fiscal, "
+             "l.numero_chave, l.valor_faturado, l.numero_documento_liquidacao, "
+             "l.data_liquidacao, l.valor_liquidacao, pc.numeroDocumentoIdentificador, "
+             "pc.Nome, pr.numeroDocumentoIdentificador, pr.Nome "
+             "FROM tabAnexo14_Liquidacao l JOIN tabAnexo14Movimento m ON "
+             "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho "
+             "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
+             "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
+             "ORDER BY l.idAnexo14Liquidacao"),
          {}},
-        {"Lista de Pagamentos", "N&atilde;o h&aacute; valores de Pagamentos dispon&iacute;veis",
-         "<strong>Quantidade de Pagamentos: ", "Valor Total de Pagamentos: ",
+        {"Lista de Pagamentos",
+         "N&atilde;o h&aacute; valores de Pagamentos dispon&iacute;veis",
+         "<strong>Quantidade de Pagamentos: ",
+         "Valor Total de Pagamentos: ",
          {{"#", Tipo::Numero},
           {"Bimestre", Tipo::Texto},
           {"N&uacute;mero Processo de Despesa", Tipo::Texto},
@@ -203,18 +216,19 @@ QList<Lista> listas()
           {"Nome do Credor", Tipo::Texto},
           {"Valor Pago", Tipo::Dinheiro}},
          11,
-         QStringLiteral("SELECT NULL, p.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
-                        "l.numero_processo_pagamento, c.numero_agencia || '/' || c.conta_corrente || "
-                        "' - ' || b.nome, p.documento_pagamento_numero, p.documento_pagamento_tipo, "
-                        "p.documento_pagamento_data, pc.numeroDocumentoIdentificador, pc.Nome, "
-                        "p.valor_pagamento FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l "
-                        "ON l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao "
-                        "JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
-                        "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo26ContaBancaria c ON "
-                        "c.idAnexo26ContaBancaria = p.Anexo26ContaBancaria_idContaBancaria "
-                        "JOIN Banco b ON b.idBanco = c.Banco_idBanco "
-                        "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor "
-                        "ORDER BY p.idAnexo14Pagamento"),
+         QStringLiteral(
+             "SELECT NULL, p.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
+             "l.numero_processo_pagamento, c.numero_agencia || '/' || c.conta_corrente || "
+             "' - ' || b.nome, p.documento_pagamento_numero, p.documento_pagamento_tipo, "
+             "p.documento_pagamento_data, pc.numeroDocumentoIdentificador, pc.Nome, "
+             "p.valor_pagamento FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l "
+             "ON l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao "
+             "JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
+             "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo26ContaBancaria c ON "
+             "c.idAnexo26ContaBancaria = p.Anexo26ContaBancaria_idContaBancaria "
+             "JOIN Banco b ON b.idBanco = c.Banco_idBanco "
+             "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor "
+             "ORDER BY p.idAnexo14Pagamento"),
          {}},
         {"Lista de Anula&ccedil;&otilde;es de Empenhos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Empenhos dispon&iacute;veis",
@@ -226,11 +240,13 @@ QList<Lista> listas()
                        {"Nota de empenho", Tipo::Texto}} +
              classes + anulacaoFim,
          9,
-         QStringLiteral("SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, ") +
+         QStringLiteral(
+             "SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, ") +
              CamposClassificacao + fimAnulacao +
              QStringLiteral("FROM tabAnexo14Anulacoes a JOIN tabAnexo14Movimento m ON "
                             "m.idAnexo14Empenho = a.Anexo14Movimento_idAnexo14Empenho ") +
-             Classificacao + QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14Anulacao"),
+             Classificacao +
+             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14Anulacao"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es "
@@ -252,7 +268,8 @@ QList<Lista> listas()
                             "JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
                             "l.Anexo14Empenho_idAnexo14Empenho ") +
              Classificacao +
-             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14AnulacaoLiquidacao"),
+             QStringLiteral(
+                 "WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14AnulacaoLiquidacao"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Pagamentos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Pagamentos dispon&iacute;veis",
@@ -268,16 +285,18 @@ QList<Lista> listas()
                        {"Data do Documento de Pagamento", Tipo::Texto}} +
              classes + anulacaoFim,
          13,
-         QStringLiteral("SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
-                        "l.numero_processo_pagamento, p.documento_pagamento_tipo, "
-                        "p.documento_pagamento_numero, p.documento_pagamento_data, ") +
+         QStringLiteral(
+             "SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
+             "l.numero_processo_pagamento, p.documento_pagamento_tipo, "
+             "p.documento_pagamento_numero, p.documento_pagamento_data, ") +
              CamposClassificacao + fimAnulacao +
              QStringLiteral("FROM tabAnexo14AnulacaoPagamento a JOIN tabAnexo14_Pagamento p ON "
                             "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento "
                             "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
                             "p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN tabAnexo14Movimento m ON "
                             "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho ") +
-             Classificacao + QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnulacaoPagamento"),
+             Classificacao +
+             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnulacaoPagamento"),
          {bim}},
     };
 }
@@ -295,8 +314,8 @@ void escreveLista(QStringList& saida, const Lista& l)
                  QString::fromUtf8(l.titulo) + QStringLiteral("</h3></caption>");
     saida << QStringLiteral("<thead>") << QStringLiteral("<tr>");
     for (const Coluna& c : l.colunas)
-        saida << QStringLiteral("<th style=\"text-align: center;\">") + QString::fromUtf8(c.titulo) +
-                     QStringLiteral("</th>");
+        saida << QStringLiteral("<th style=\"text-align: center;\">") +
+                     QString::fromUtf8(c.titulo) + QStringLiteral("</th>");
     saida << QStringLiteral("</tr>") << QStringLiteral("</thead>");
 
     Consulta q = Estado().BancoOrgao.consulta(l.sql, l.parametros);
@@ -304,7 +323,8 @@ void escreveLista(QStringList& saida, const Lista& l)
     Moeda total;
     for (; !q.eof(); q.proximo()) {
         ++linhas;
-        saida << QStringLiteral("<tr>") << QStringLiteral("<td>") + QString::number(linhas) + QStringLiteral("</td>");
+        saida << QStringLiteral("<tr>")
+              << QStringLiteral("<td>") + QString::number(linhas) + QStringLiteral("</td>");
         for (int i = 1; i < n; ++i) {
             const QVariant v = q.valor(i);
             switch (l.colunas.at(i).tipo) {
@@ -314,7 +334,7 @@ void escreveLista(QStringList& saida, const Lista& l)
             case Tipo::Documento: {
                 // The kind comes from the person's document type code.
                 const QVariant t = q.valor(n);
-                const QString tipo = t.isNull() ? QString()
+                const QString tipo = t.isNull()            ? QString()
                                      : t.toLongLong() == 0 ? QStringLiteral("CPF")
                                      : t.toLongLong() == 1 ? QStringLiteral("CNPJ")
                                                            : QString();
@@ -323,8 +343,9 @@ void escreveLista(QStringList& saida, const Lista& l)
             }
             case Tipo::DocumentoPorTamanho:
                 saida << QStringLiteral("<td>")
-                      << documento(v.toString(), v.toString().size() == 11 ? QStringLiteral("CPF")
-                                                                          : QStringLiteral("CNPJ"));
+                      << documento(v.toString(), v.toString().size() == 11
+                                                     ? QStringLiteral("CPF")
+                                                     : QStringLiteral("CNPJ"));
                 break;
             default:
                 saida << QStringLiteral("<td>") << escapa(textoCampo(v));
@@ -337,12 +358,13 @@ void escreveLista(QStringList& saida, const Lista& l)
     }
     if (linhas == 0) {
         saida << QStringLiteral("<tr>")
-              << QStringLiteral("<td class=\"vazio\" colspan=\"%1\">").arg(n) + QString::fromUtf8(l.vazio) +
-                     QStringLiteral("</td>")
+              << QStringLiteral("<td class=\"vazio\" colspan=\"%1\">").arg(n) +
+                     QString::fromUtf8(l.vazio) + QStringLiteral("</td>")
               << QStringLiteral("</tr>");
     } else {
         saida << QStringLiteral("<tfoot><tr>")
-              << QStringLiteral("<td colspan=\"%1\" style=\"text-align: end; font-size: medium;\">").arg(n)
+              << QStringLiteral("<td colspan=\"%1\" style=\"text-align: end; font-size: medium;\">")
+                     .arg(n)
               << QString::fromUtf8(l.quantidade) + QString::number(linhas)
               << QStringLiteral("&nbsp;").repeated(8)
               << QString::fromUtf8(l.total) + dinheiro(total.bruto())
@@ -365,7 +387,8 @@ QStringList LinhasRelatorioHtml()
 QString GravaRelatorioHtml(const QString& pasta)
 {
     const QStringList linhas = LinhasRelatorioHtml();
-    if (!QDir().mkpath(pasta)) throw Erro(QStringLiteral("Não foi possível criar a pasta ") + pasta);
+    if (!QDir().mkpath(pasta))
+        throw Erro(QStringLiteral("Não foi possível criar a pasta ") + pasta);
     const QString caminho = QDir(pasta).filePath(NomeRelatorioHtml);
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly)) throw Erro(f.errorString());

@@ -16,8 +16,8 @@
 #include "support/ProgramaTeste.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,9 +52,10 @@ Cadeia1 montaCadeia()
 {
     Cadeia1 c;
     Cadeia w;
-    banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
-                                   "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, "
-                                   "'MARIA CREDORA')"));
+    banco().executa(
+        QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                       "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, "
+                       "'MARIA CREDORA')"));
     Empenho e;
     e.processoDespesa = QStringLiteral("P-1");
     e.nota = QStringLiteral("NE-1");
@@ -131,8 +132,9 @@ class TesteJanelaAnexo14 : public QObject
         m_programa->criaOrgao(codigo, QStringLiteral("ORGAO"));
         m_programa->copiaScripts();
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
-                                       "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
+        banco().executa(QStringLiteral(
+            "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
+            "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
     }
 
@@ -257,11 +259,18 @@ private Q_SLOTS:
         w.btnLiquidacao_Click();
         Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
         QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
-        const QList<QPair<int, QVariant>> valores = {
-            {6, QStringLiteral("PP-2")}, {8, QStringLiteral("123")}, {9, QStringLiteral("A")},
-            {10, QDate(2016, 5, 3)}, {11, QStringLiteral("0").repeated(44)}, {12, QStringLiteral("400,00")},
-            {13, QStringLiteral("DL-2")}, {14, QDate(2016, 5, 4)}, {16, QStringLiteral("MARIA CREDORA")},
-            {17, QStringLiteral("MARIA CREDORA")}, {18, qint64(900)}, {19, qint64(900)}};
+        const QList<QPair<int, QVariant>> valores = {{6, QStringLiteral("PP-2")},
+                                                     {8, QStringLiteral("123")},
+                                                     {9, QStringLiteral("A")},
+                                                     {10, QDate(2016, 5, 3)},
+                                                     {11, QStringLiteral("0").repeated(44)},
+                                                     {12, QStringLiteral("400,00")},
+                                                     {13, QStringLiteral("DL-2")},
+                                                     {14, QDate(2016, 5, 4)},
+                                                     {16, QStringLiteral("MARIA CREDORA")},
+                                                     {17, QStringLiteral("MARIA CREDORA")},
+                                                     {18, qint64(900)},
+                                                     {19, qint64(900)}};
         for (const auto& [c, v] : valores)
             QVERIFY2(g->defineValor(c, v), qPrintable(QString::number(c)));
         // A new liquidation repeats the commitment's numbers.
@@ -271,22 +280,25 @@ private Q_SLOTS:
         QVERIFY(g->defineValor(15, valor));
         m_mensagens->limpa();
         w.findChild<QPushButton*>(QStringLiteral("cmdGravar"))->click();
-        const qint64 guardadas = banco()
-                                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao "
-                                                             "WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
-                                              {m_cadeia.e1})
-                                     .toLongLong();
+        const qint64 guardadas =
+            banco()
+                .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao "
+                                        "WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
+                         {m_cadeia.e1})
+                .toLongLong();
         if (aceita) {
             QCOMPARE(guardadas, 2);
             QCOMPARE(banco()
-                         .escalar(QStringLiteral("SELECT valor_liquidacao FROM tabAnexo14_Liquidacao WHERE "
-                                                 "numero_documento_liquidacao = 'DL-2'"))
+                         .escalar(QStringLiteral(
+                             "SELECT valor_liquidacao FROM tabAnexo14_Liquidacao WHERE "
+                             "numero_documento_liquidacao = 'DL-2'"))
                          .toLongLong(),
                      Moeda::deInteiro(400).bruto());
             QTRY_COMPARE(rotulo(w, "Total_1"), QStringLiteral("1.000,00"));
         } else {
             QCOMPARE(guardadas, 1);
-            QVERIFY(m_mensagens->textos().contains(QStringLiteral("Somatório excedente ao valor empenhado.")));
+            QVERIFY(m_mensagens->textos().contains(
+                QStringLiteral("Somatório excedente ao valor empenhado.")));
         }
     }
 
@@ -299,7 +311,8 @@ private Q_SLOTS:
         QTest::newRow("antes do corte") << QDate(2016, 8, 8) << QString();
         QTest::newRow("depois do corte sem recibo") << QDate(2016, 8, 9) << MsgReciboAnexo38;
         QTest::newRow("elemento sem o desdobramento")
-            << QDate(2016, 8, 8) << QStringLiteral("Elemento da Despesa não possui este desdobramento.");
+            << QDate(2016, 8, 8)
+            << QStringLiteral("Elemento da Despesa não possui este desdobramento.");
     }
 
     void empenhoDigitadoComCredorCodigosEFonte()
@@ -308,44 +321,63 @@ private Q_SLOTS:
         QFETCH(QString, recusa);
         const Banco& b = banco();
         b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
-                                 "idTipoDocumentoIdentificador, Nome) VALUES (901, '11144477735', 0, 'JOAO ORDENADOR')"));
+                                 "idTipoDocumentoIdentificador, Nome) VALUES (901, '11144477735', "
+                                 "0, 'JOAO ORDENADOR')"));
         b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (901)"));
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
-                                 "codigo) VALUES (1, '02')"));
+        b.executa(QStringLiteral(
+            "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
+            "codigo) VALUES (1, '02')"));
         b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
                                  "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
-                                 "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) VALUES (10, 1, '001', 'U')"));
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-                                 "bimestre_referencia, codigo, descricao) VALUES (1, '201603', '0001', 'P')"));
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
-                                 "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
-                                 "codigo, descricao) VALUES (6, 1, '201603', '0001', 'J')"));
-        b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
-                                 "VALUES (1, '1001000000', 'F')"));
-        b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                                 "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) "
+                                 "VALUES (10, 1, '001', 'U')"));
+        b.executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+            "bimestre_referencia, codigo, descricao) VALUES (1, '201603', '0001', 'P')"));
+        b.executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
+            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+            "codigo, descricao) VALUES (6, 1, '201603', '0001', 'J')"));
+        b.executa(QStringLiteral(
+            "INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
+            "VALUES (1, '1001000000', 'F')"));
+        b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, "
+                                 "FontesGovernoMunicipal_idFontesGovernoMunicipal) "
                                  "VALUES (3, '201603', 1)"));
         frmAnexo14 w;
         Grade* g = w.gradeEmpenho();
         using C = ModeloEmpenhos::Col;
         QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
         const QList<QPair<C, QVariant>> valores = {
-            {C::Processo, QStringLiteral("P-10")}, {C::TipoProcedimento, qint64(1)},
-            {C::DataProcedimento, dataProcedimento}, {C::Nota, QStringLiteral("NE-10")},
-            {C::TipoEmpenho, qint64(1)}, {C::DataEmpenho, QDate(2016, 5, 2)},
-            {C::Valor, QStringLiteral("1.234,56")}, {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
-            {C::IdCredor, qint64(900)}, {C::Institucional, QStringLiteral("02001")},
-            {C::Funcional, QStringLiteral("04122")}, {C::Programatica, QStringLiteral("00010001")},
-            {C::Natureza, QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("elemento"))
-                              ? QStringLiteral("33903001")
-                              : QStringLiteral("33901301")}, {C::Fonte, QStringLiteral("1001000000")},
-            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")}, {C::IdOrdenador, qint64(901)},
-            {C::RecursoVinculado, qint64(1)}, {C::Justificativa, QStringLiteral("Compra")}};
+            {C::Processo, QStringLiteral("P-10")},
+            {C::TipoProcedimento, qint64(1)},
+            {C::DataProcedimento, dataProcedimento},
+            {C::Nota, QStringLiteral("NE-10")},
+            {C::TipoEmpenho, qint64(1)},
+            {C::DataEmpenho, QDate(2016, 5, 2)},
+            {C::Valor, QStringLiteral("1.234,56")},
+            {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
+            {C::IdCredor, qint64(900)},
+            {C::Institucional, QStringLiteral("02001")},
+            {C::Funcional, QStringLiteral("04122")},
+            {C::Programatica, QStringLiteral("00010001")},
+            {C::Natureza,
+             QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("elemento"))
+                 ? QStringLiteral("33903001")
+                 : QStringLiteral("33901301")},
+            {C::Fonte, QStringLiteral("1001000000")},
+            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
+            {C::IdOrdenador, qint64(901)},
+            {C::RecursoVinculado, qint64(1)},
+            {C::Justificativa, QStringLiteral("Compra")}};
         for (const auto& [c, v] : valores)
             QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
         m_mensagens->limpa();
         const bool gravou = g->atualiza();
-        const qint64 n = b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
-                             .toLongLong();
+        const qint64 n =
+            b.escalar(QStringLiteral(
+                          "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                .toLongLong();
         if (!recusa.isEmpty()) {
             QVERIFY(!gravou);
             QCOMPARE(n, 0);
@@ -370,13 +402,17 @@ private Q_SLOTS:
         const int linha = g->quantidadeLinhas();
         QCOMPARE(g->valor(linha, C::Id).toLongLong(),
                  b.escalar(QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
-                                          "nota_empenho = 'NE-10'")).toLongLong());
+                                          "nota_empenho = 'NE-10'"))
+                     .toLongLong());
         QVERIFY(g->defineLinhaAtual(linha));
         QVERIFY(g->defineValor(C::Justificativa, QStringLiteral("Compra de material")));
         QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT justificativa FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
-                     .toString(),
-                 QStringLiteral("Compra de material"));
+        QCOMPARE(
+            b
+                .escalar(QStringLiteral(
+                    "SELECT justificativa FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                .toString(),
+            QStringLiteral("Compra de material"));
         QTRY_COMPARE(w.modeloEmpenhos()->rowCount(), 3);
         QTRY_COMPARE(rotulo(w, "Label17_3"), QStringLiteral("2.734,56"));
     }
@@ -411,14 +447,16 @@ private Q_SLOTS:
         if (caso == QLatin1String("semResponsavel")) l.responsavel = 0;
         if (caso == QLatin1String("repetido")) l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
         if (caso == QLatin1String("corte"))
-            banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET data_procedimento_licitatorio = "
-                                           "'2016-08-09' WHERE idAnexo14Empenho = ?"),
-                            {m_cadeia.e1});
+            banco().executa(
+                QStringLiteral("UPDATE tabAnexo14Movimento SET data_procedimento_licitatorio = "
+                               "'2016-08-09' WHERE idAnexo14Empenho = ?"),
+                {m_cadeia.e1});
         if (caso.startsWith(QLatin1String("semNota"))) {
-            banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET "
-                                           "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
-                                           "WHERE idAnexo14Empenho = ?"),
-                            {caso.endsWith(QLatin1String("39")) ? 39 : 38, m_cadeia.e1});
+            banco().executa(
+                QStringLiteral("UPDATE tabAnexo14Movimento SET "
+                               "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
+                               "WHERE idAnexo14Empenho = ?"),
+                {caso.endsWith(QLatin1String("39")) ? 39 : 38, m_cadeia.e1});
             l.numeroDocumentoFiscal.clear();
             l.serieDocumentoFiscal.clear();
             l.chave.clear();
@@ -432,7 +470,8 @@ private Q_SLOTS:
         escolheEmpenho(w, m_cadeia.e1);
         m_mensagens->responde(Resposta::Sim);
         w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
-        QVERIFY(m_mensagens->textos().last().startsWith(QStringLiteral("Existem Pagamentos referentes ao Empenho")));
+        QVERIFY(m_mensagens->textos().last().startsWith(
+            QStringLiteral("Existem Pagamentos referentes ao Empenho")));
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
         escolheEmpenho(w, m_cadeia.e2);
         m_mensagens->responde(Resposta::Sim);
@@ -453,7 +492,8 @@ private Q_SLOTS:
             QVERIFY(!w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Nota).toString().isEmpty());
         QVERIFY(w.modeloEmpenhos()->blocosEmMemoria() <= ModeloEmpenhos::MaximoBlocos);
         // Period descending, then note descending as text.
-        QCOMPARE(w.modeloEmpenhos()->valor(0, ModeloEmpenhos::Col::Nota).toString(), QStringLiteral("X05000"));
+        QCOMPARE(w.modeloEmpenhos()->valor(0, ModeloEmpenhos::Col::Nota).toString(),
+                 QStringLiteral("X05000"));
     }
 
     void lookupFiltraPorNotaECredor()
@@ -480,7 +520,8 @@ private Q_SLOTS:
         d.NovaConsulta();
         QCOMPARE(g->quantidadeLinhas(), 2);
         QString escolhida;
-        connect(&d, &JanelaConsulta::escolha, this, [&](const QString& nota, const QString&) { escolhida = nota; });
+        connect(&d, &JanelaConsulta::escolha, this,
+                [&](const QString& nota, const QString&) { escolhida = nota; });
         g->defineLinhaAtual(1);
         d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         QVERIFY(!escolhida.isEmpty());
@@ -492,26 +533,33 @@ private Q_SLOTS:
         // lists come with their empty row.
         const QStringList l = LinhasRelatorioHtml();
         QCOMPARE(l.last(), QStringLiteral("</body></html>"));
-        const int i = int(l.indexOf(QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
-                                                   "Empenho dispon&iacute;veis</td>")));
+        const int i = int(l.indexOf(
+            QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
+                           "Empenho dispon&iacute;veis</td>")));
         QVERIFY(i > 0);
         QCOMPARE(l.at(i - 1), QStringLiteral("<tr>"));
         QCOMPARE(l.at(i + 1), QStringLiteral("</tr>"));
         QCOMPARE(l.at(i + 2), QStringLiteral("</table>"));
         // The liquidations are listed with their count and total.
-        const int t = int(l.indexOf(QStringLiteral("<strong>Quantidade de Liquida&ccedil;&otilde;es: 1")));
+        const int t =
+            int(l.indexOf(QStringLiteral("<strong>Quantidade de Liquida&ccedil;&otilde;es: 1")));
         QVERIFY(t > 0);
         QCOMPARE(l.at(t - 2), QStringLiteral("<tfoot><tr>"));
-        QCOMPARE(l.at(t - 1), QStringLiteral("<td colspan=\"18\" style=\"text-align: end; font-size: medium;\">"));
+        QCOMPARE(
+            l.at(t - 1),
+            QStringLiteral("<td colspan=\"18\" style=\"text-align: end; font-size: medium;\">"));
         QCOMPARE(l.at(t + 1), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
-        QCOMPARE(l.at(t + 2), QStringLiteral("Valor Total de Liquida&ccedil;&otilde;es: R$ 600,00"));
+        QCOMPARE(l.at(t + 2),
+                 QStringLiteral("Valor Total de Liquida&ccedil;&otilde;es: R$ 600,00"));
         QCOMPARE(l.at(t + 3), QStringLiteral("         </strong></td>"));
 
         // A stored text cannot add markup to the page.
-        banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
-                                       "'<script>x</script> & ção'"));
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
+                           "'<script>x</script> & ção'"));
         const QStringList e = LinhasRelatorioHtml();
-        QVERIFY(e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
+        QVERIFY(
+            e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
         QVERIFY(!e.join(QString()).contains(QStringLiteral("<script>")));
 
         // The button writes the page and hands it to the desktop.
@@ -537,7 +585,12 @@ class TesteModoEmpresaJanela : public QObject
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
 
-    qint64 empenhos() { return banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong(); }
+    qint64 empenhos()
+    {
+        return banco()
+            .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento"))
+            .toLongLong();
+    }
 
 private Q_SLOTS:
     void init()
@@ -546,8 +599,10 @@ private Q_SLOTS:
         m_programa->criaOrgao(QStringLiteral("I002"), QStringLiteral("EMPRESA"));
         m_programa->copiaScripts();
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabChave (Codigo_tabOrgaos) VALUES ('I002')"));
-        banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0 WHERE Codigo_tabOrgaos = 'I002'"));
+        banco().executa(
+            QStringLiteral("INSERT OR IGNORE INTO tabChave (Codigo_tabOrgaos) VALUES ('I002')"));
+        banco().executa(
+            QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0 WHERE Codigo_tabOrgaos = 'I002'"));
         m_mensagens = std::make_unique<MensagensGravadas>();
         montaCadeia();
     }
@@ -577,8 +632,11 @@ private Q_SLOTS:
         m_mensagens->responde(Resposta::Nao);
         chk->click();
         QCOMPARE(m_mensagens->caixas.size(), simAntes + 1);
-        QVERIFY(m_mensagens->textos().first().startsWith(QStringLiteral(" Esta operação só é possível")));
-        if (simAntes) QVERIFY(m_mensagens->textos().at(1).startsWith(QStringLiteral(" Existem informações já cadastradas.")));
+        QVERIFY(m_mensagens->textos().first().startsWith(
+            QStringLiteral(" Esta operação só é possível")));
+        if (simAntes)
+            QVERIFY(m_mensagens->textos().at(1).startsWith(
+                QStringLiteral(" Existem informações já cadastradas.")));
         QVERIFY(!chk->isChecked());
         QCOMPARE(empenhos(), 2);
         QVERIFY(banco().existeTabela(QStringLiteral("tabAnexo14Movimento")));
@@ -621,10 +679,11 @@ private Q_SLOTS:
         QVERIFY(g->defineValor(14, qint64(37)));
         QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT l.numero_processo_pagamento FROM tabAnexo14_Pagamento p "
-                                             "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
-                                             "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
-                                             "l.Anexo14Empenho_idAnexo14Empenho = 1"))
+                     .escalar(QStringLiteral(
+                         "SELECT l.numero_processo_pagamento FROM tabAnexo14_Pagamento p "
+                         "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                         "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                         "l.Anexo14Empenho_idAnexo14Empenho = 1"))
                      .toString(),
                  QStringLiteral("PROC-9"));
         QTRY_COMPARE(g->quantidadeLinhas(), 1);
@@ -633,8 +692,9 @@ private Q_SLOTS:
         foto(w, QStringLiteral("anexo14-empresa"));
         const auto reserva = [] {
             return banco()
-                       .escalar(QStringLiteral("SELECT valor_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = 1"))
-                       .toLongLong();
+                .escalar(QStringLiteral(
+                    "SELECT valor_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = 1"))
+                .toLongLong();
         };
         QCOMPARE(reserva(), Moeda::deCentavos(25050).bruto());
 
@@ -646,8 +706,14 @@ private Q_SLOTS:
         m_mensagens->responde(Resposta::Sim);
         QVERIFY(g->excluiLinha());
         QCOMPARE(reserva(), 0);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao")).toLongLong(), 0);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento")).toLongLong(), 0);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao"))
+                     .toLongLong(),
+                 0);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento"))
+                     .toLongLong(),
+                 0);
     }
 
     void falhaNaTrocaDeixaAsTabelasComoEstavam()
@@ -662,7 +728,8 @@ private Q_SLOTS:
         auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
         chk->click();
         QVERIFY(!chk->isChecked());
-        QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao gravar o modo de empresa.")));
+        QVERIFY(m_mensagens->ultima().texto.startsWith(
+            QStringLiteral("Erro ao gravar o modo de empresa.")));
         QCOMPARE(empenhos(), 2);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
         QVERIFY(w.abas()->isTabVisible(frmAnexo14::AbaEmpenhos));

@@ -17,9 +17,27 @@ class ModeloEmpenhos : public QAbstractTableModel
 public:
     // Grid columns, from 1, as the commitment's fields come (ListaAnexo14).
     enum class Col {
-        Id = 1, Bim, Processo, TipoProcedimento, Recibo, DataProcedimento, Nota, TipoEmpenho,
-        DataEmpenho, Valor, Credor, Institucional, Funcional, Programatica, Natureza, Fonte,
-        Ordenador, RecursoVinculado, Justificativa, IdCredor, IdOrdenador
+        Id = 1,
+        Bim,
+        Processo,
+        TipoProcedimento,
+        Recibo,
+        DataProcedimento,
+        Nota,
+        TipoEmpenho,
+        DataEmpenho,
+        Valor,
+        Credor,
+        Institucional,
+        Funcional,
+        Programatica,
+        Natureza,
+        Fonte,
+        Ordenador,
+        RecursoVinculado,
+        Justificativa,
+        IdCredor,
+        IdOrdenador
     };
     static constexpr int Colunas = 21;
     static constexpr int TamanhoBloco = 128;
@@ -31,8 +49,8 @@ public:
     void carrega(const Anexo14::FiltroEmpenhos& filtro);
     const Anexo14::FiltroEmpenhos& filtro() const { return m_filtro; }
     // Texts of the value lists of columns 4, 8 and 18.
-    void defineListas(const QList<Anexo14::Opcao>& procedimentos, const QList<Anexo14::Opcao>& tipos,
-                      const QList<Anexo14::Opcao>& recursos);
+    void defineListas(const QList<Anexo14::Opcao>& procedimentos,
+                      const QList<Anexo14::Opcao>& tipos, const QList<Anexo14::Opcao>& recursos);
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;

@@ -7,5 +7,6 @@
 void RegistraJanelasAnexo14()
 {
     RegistraJanela(QStringLiteral("frmAnexo14"), [](QWidget* p) { return new frmAnexo14(p); });
-    RegistraJanela(QStringLiteral("frmLocalizaEmpenho"), [](QWidget* p) { return new frmLocalizaEmpenho(p); });
+    RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
+                   [](QWidget* p) { return new frmLocalizaEmpenho(p); });
 }

@@ -47,13 +47,42 @@ namespace {
 using ColE = ModeloEmpenhos::Col;
 
 enum class ColL {
-    Id = 1, Bim, IdEmpenho, Processo, Nota, ProcessoPagamento, TipoDocFiscal, DocFiscal, Serie,
-    DataEmissao, Chave, ValorFaturado, DocLiquidacao, DataLiquidacao, Valor, Credor, Responsavel,
-    IdCredor, IdResponsavel
+    Id = 1,
+    Bim,
+    IdEmpenho,
+    Processo,
+    Nota,
+    ProcessoPagamento,
+    TipoDocFiscal,
+    DocFiscal,
+    Serie,
+    DataEmissao,
+    Chave,
+    ValorFaturado,
+    DocLiquidacao,
+    DataLiquidacao,
+    Valor,
+    Credor,
+    Responsavel,
+    IdCredor,
+    IdResponsavel
 };
 enum class ColP {
-    Id = 1, Bim, IdLiquidacao, Processo, Nota, ProcessoPagamento, IdConta, Conta, Documento,
-    TipoDocumento, Data, Credor, Valor, Retencao, IdCredor
+    Id = 1,
+    Bim,
+    IdLiquidacao,
+    Processo,
+    Nota,
+    ProcessoPagamento,
+    IdConta,
+    Conta,
+    Documento,
+    TipoDocumento,
+    Data,
+    Credor,
+    Valor,
+    Retencao,
+    IdCredor
 };
 enum class ColA { Bim = 1, Id, Nota, Valor, Motivo, Data };
 
@@ -77,7 +106,8 @@ void alinhaListas(Grade& g)
     }
 }
 
-ColunaGrade coluna(const char* titulo, int largura, int tamanho = 0, TipoValor tipo = TipoValor::Texto)
+ColunaGrade coluna(const char* titulo, int largura, int tamanho = 0,
+                   TipoValor tipo = TipoValor::Texto)
 {
     ColunaGrade c;
     c.titulo = QString::fromUtf8(titulo);
@@ -175,21 +205,25 @@ void frmAnexo14::montaTela()
                 rotulo(p, QStringLiteral("Label19_%1").arg(base + 1), QStringLiteral("-")),
                 rotulo(p, QStringLiteral("Label18_%1").arg(base), QStringLiteral("Empenho:")),
                 rotulo(p, QStringLiteral("Label18_%1").arg(base + 1), QStringLiteral("-")),
-                rotulo(p, QStringLiteral("Label19_%1").arg(base + 3), QStringLiteral("Class. Institucional:")),
+                rotulo(p, QStringLiteral("Label19_%1").arg(base + 3),
+                       QStringLiteral("Class. Institucional:")),
                 rotulo(p, QStringLiteral("Label19_%1").arg(base + 2), QStringLiteral("-")),
                 rotulo(p, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
                 rotulo(p, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"))};
     };
-    m_abas->addTab(montaAba(AbaLiquidacoes, QStringLiteral("GridLiquidacoes"), faixaEmpenho(AbaLiquidacoes, 0)),
+    m_abas->addTab(montaAba(AbaLiquidacoes, QStringLiteral("GridLiquidacoes"),
+                            faixaEmpenho(AbaLiquidacoes, 0)),
                    QStringLiteral("Liquidações"));
     QList<QWidget*> faixaPag = faixaEmpenho(AbaPagamentos, 4);
-    faixaPag.insert(6, rotulo(this, QStringLiteral("Label18_2"), QStringLiteral("Num. Processo de Pagamento:")));
+    faixaPag.insert(6, rotulo(this, QStringLiteral("Label18_2"),
+                              QStringLiteral("Num. Processo de Pagamento:")));
     faixaPag.insert(7, rotulo(this, QStringLiteral("Label18_3"), QStringLiteral("-")));
     m_saldo = rotulo(this, QStringLiteral("lbSaldoP"), QStringLiteral("0,00"));
     faixaPag << rotulo(this, QStringLiteral("LabelSaldo"), QStringLiteral("Saldo:")) << m_saldo;
     m_abas->addTab(montaAba(AbaPagamentos, QStringLiteral("GridPagamentos"), faixaPag),
                    QStringLiteral("Pagamentos"));
-    m_abas->addTab(montaAba(AbaRetencoes, QStringLiteral("GridRetencoes"), {}), QStringLiteral("Retenções"));
+    m_abas->addTab(montaAba(AbaRetencoes, QStringLiteral("GridRetencoes"), {}),
+                   QStringLiteral("Retenções"));
     auto faixaAnulacao = [this](int aba) -> QList<QWidget*> {
         return {rotulo(this, QStringLiteral("Pai_%1").arg(aba), QStringLiteral("-")),
                 rotulo(this, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
@@ -214,7 +248,8 @@ void frmAnexo14::montaTela()
     auto* legenda = new QGroupBox(rodape);
     legenda->setObjectName(QStringLiteral("Frame3"));
     auto* legendaLayout = new QVBoxLayout(legenda);
-    m_chkBimAnteriores = new QCheckBox(QStringLiteral("Exibir empenhos de bimestres anteriores"), legenda);
+    m_chkBimAnteriores =
+        new QCheckBox(QStringLiteral("Exibir empenhos de bimestres anteriores"), legenda);
     m_chkBimAnteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
     legendaLayout->addWidget(m_chkBimAnteriores);
     auto* cores = new QHBoxLayout;
@@ -230,18 +265,21 @@ void frmAnexo14::montaTela()
     cores->addWidget(new QLabel(QStringLiteral("Empenhos de bimestres anteriores"), legenda));
     legendaLayout->addLayout(cores);
     linha->addWidget(legenda);
-    m_chkPortaria = new QCheckBox(QStringLiteral("Órgão regido pela Lei 6.404 de 1976 (Lei das SA's)"), rodape);
+    m_chkPortaria =
+        new QCheckBox(QStringLiteral("Órgão regido pela Lei 6.404 de 1976 (Lei das SA's)"), rodape);
     m_chkPortaria->setObjectName(QStringLiteral("ChkPortaria"));
     linha->addWidget(m_chkPortaria);
     linha->addStretch();
     auto* ajuda = Botao(rodape, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* html = Botao(rodape, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
     auto* pdf = Botao(rodape, QStringLiteral("cmdRelatorioPDF"), QStringLiteral("&PDF"));
-    auto* a38 = Botao(rodape, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"),
-                      QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
-                                     "Inexigibilidades"));
-    auto* a42 = Botao(rodape, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"),
-                      QStringLiteral("Realizar a atualização do Anexo 42 - Ordenadores de despesa"));
+    auto* a38 =
+        Botao(rodape, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"),
+              QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
+                             "Inexigibilidades"));
+    auto* a42 =
+        Botao(rodape, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"),
+              QStringLiteral("Realizar a atualização do Anexo 42 - Ordenadores de despesa"));
     auto* excluir = Botao(rodape, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                           QStringLiteral("Excluir linha selecionada"));
     auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
@@ -256,12 +294,14 @@ void frmAnexo14::montaTela()
     connect(html, &QPushButton::clicked, this, &frmAnexo14::relatorioHtml);
     connect(pdf, &QPushButton::clicked, this, &frmAnexo14::relatorioPdf);
     connect(a38, &QPushButton::clicked, this, [] {
-        if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38"))) return;
+        if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
+            return;
         Ampulheta a;
         Rotinas().SincronizaAnexo38(Estado().PastaDados);
     });
     connect(a42, &QPushButton::clicked, this, [] {
-        if (!Disponivel(Rotinas().SincronizaAnexo42, QStringLiteral("A atualização do Anexo 42"))) return;
+        if (!Disponivel(Rotinas().SincronizaAnexo42, QStringLiteral("A atualização do Anexo 42")))
+            return;
         Ampulheta a;
         Rotinas().SincronizaAnexo42(Estado().PastaDados);
     });
@@ -282,8 +322,10 @@ void frmAnexo14::montaTela()
         {"btnLiquidacao", "Lançar Liquidação", &frmAnexo14::btnLiquidacao_Click},
         {"btnAnulacaoEmpenho", "Lançar Anulação de Empenho", &frmAnexo14::btnAnulacaoEmpenho_Click},
         {"btnPagamento", "Lançar Pagamento", &frmAnexo14::btnPagamento_Click},
-        {"btnAnulacaoLiquidacao", "Lançar Anulação de Liquidação", &frmAnexo14::btnAnulacaoLiquidacao_Click},
-        {"btnAnulacaoPagamento", "Lançar Anulação Pagamento", &frmAnexo14::btnAnulacaoPagamento_Click},
+        {"btnAnulacaoLiquidacao", "Lançar Anulação de Liquidação",
+         &frmAnexo14::btnAnulacaoLiquidacao_Click},
+        {"btnAnulacaoPagamento", "Lançar Anulação Pagamento",
+         &frmAnexo14::btnAnulacaoPagamento_Click},
     };
     for (const Item& i : itensMenu) {
         QAction* a = m_popup->addAction(QString::fromUtf8(i.texto));
@@ -360,14 +402,14 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
         const bool ehTotal = w->objectName().startsWith(QLatin1String("Total_"));
         if (ehQuantidade) {
             h->addStretch();
-            h->addWidget(new QLabel(aba == AbaLiquidacoes   ? QStringLiteral("Qnt de liquidações:")
+            h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Qnt de liquidações:")
                                     : aba == AbaPagamentos ? QStringLiteral("Qnt de pagamentos:")
                                                            : QStringLiteral("Numero de Anulações:"),
                                     tira));
             n.quantidade = static_cast<QLabel*>(w);
         }
         if (ehTotal) {
-            h->addWidget(new QLabel(aba == AbaLiquidacoes   ? QStringLiteral("Total liquidado:")
+            h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Total liquidado:")
                                     : aba == AbaPagamentos ? QStringLiteral("Valor pago:")
                                                            : QStringLiteral("Valor Anulado:"),
                                     tira));
@@ -420,8 +462,10 @@ void frmAnexo14::formataGradeEmpenho()
             break;
         case ColE::TipoProcedimento:
             d.tipo = TipoValor::Inteiro;
-            d.lista = itens(TiposProcedimento(),
-                            QStringLiteral("NÃO HÁ TIPO DE PROCEDIMENTO LICITATÓRIO DISPONÍVEL, PROCEDER COM CORREÇÃO"));
+            d.lista = itens(
+                TiposProcedimento(),
+                QStringLiteral(
+                    "NÃO HÁ TIPO DE PROCEDIMENTO LICITATÓRIO DISPONÍVEL, PROCEDER COM CORREÇÃO"));
             break;
         case ColE::TipoEmpenho:
             d.tipo = TipoValor::Inteiro;
@@ -460,10 +504,12 @@ void frmAnexo14::formataGrades()
     for (const ColunaGrade& c :
          {oculta("ID"), oculta("Bim.", TipoValor::Texto), oculta("ID Empenho"),
           coluna("Processo de despesa", 2000, 20), coluna("Nota de empenho", 2000, 15),
-          coluna("Processo de pagamento", 2000, 20), coluna("Tipo do doc. fiscal", 2000, 0, TipoValor::Inteiro),
+          coluna("Processo de pagamento", 2000, 20),
+          coluna("Tipo do doc. fiscal", 2000, 0, TipoValor::Inteiro),
           coluna("Doc. fiscal", 2000, 9), coluna("Série doc. fiscal", 2000, 3),
-          coluna("Data de emissão Doc. Fiscal", 1000, 10, TipoValor::Data), coluna("DENFOP", 2000, 44),
-          coluna("Valor faturado", 2000, 14, TipoValor::Valor), coluna("Doc. Liquidação", 2000, 15),
+          coluna("Data de emissão Doc. Fiscal", 1000, 10, TipoValor::Data),
+          coluna("DENFOP", 2000, 44), coluna("Valor faturado", 2000, 14, TipoValor::Valor),
+          coluna("Doc. Liquidação", 2000, 15),
           coluna("Data da liquidação", 1000, 10, TipoValor::Data),
           coluna("Valor liquidado", 2000, 14, TipoValor::Valor), coluna("Credor", 5000),
           coluna("Responsável p/ liquidação", 5000), oculta("idCredor"), oculta("idPessoa")})
@@ -488,9 +534,11 @@ void frmAnexo14::formataGrades()
          {oculta("ID"), oculta("Bim.", TipoValor::Texto), oculta("IDLiquidacao"),
           coluna("Processo de despesa", 2000, 20), coluna("Nota de empenho", 2000, 15),
           coluna("Processo de pagamento", 2000, 20), oculta("Domicílo Bancário Contratante (id)"),
-          coluna("Domicílo Bancário Contratante ", 2700, 50), coluna("Documento Pagamento Número", 2000, 10),
-          coluna("Documento Pagamento (Tipo)", 1900), coluna("Data Pagamento/Retenção", 1500, 10, TipoValor::Data),
-          coluna("Credor", 5000), coluna("Valor Pago/Retido", 1500, 14, TipoValor::Valor),
+          coluna("Domicílo Bancário Contratante ", 2700, 50),
+          coluna("Documento Pagamento Número", 2000, 10),
+          coluna("Documento Pagamento (Tipo)", 1900),
+          coluna("Data Pagamento/Retenção", 1500, 10, TipoValor::Data), coluna("Credor", 5000),
+          coluna("Valor Pago/Retido", 1500, 14, TipoValor::Valor),
           coluna("Retenções", 4000, 0, TipoValor::Inteiro), oculta("idCredor")})
         g->adicionaColuna(c);
     for (ColP c : {ColP::Processo, ColP::Nota, ColP::ProcessoPagamento}) {
@@ -509,22 +557,27 @@ void frmAnexo14::formataGrades()
     g->defineColuna(ColP::Retencao, ret);
     m_niveis[AbaPagamentos].colunaValor = int(ColP::Valor);
     m_niveis[AbaPagamentos].consulta = [this] {
-        return empresa() ? PagamentosEmpresa(Estado().BimReferenciaAtual) : Pagamentos(m_idLiquidacao);
+        return empresa() ? PagamentosEmpresa(Estado().BimReferenciaAtual)
+                         : Pagamentos(m_idLiquidacao);
     };
 
-    for (int a : {int(AbaAnulacoesEmpenho), int(AbaAnulacoesLiquidacao), int(AbaAnulacoesPagamento)}) {
+    for (int a :
+         {int(AbaAnulacoesEmpenho), int(AbaAnulacoesLiquidacao), int(AbaAnulacoesPagamento)}) {
         g = m_niveis[a].grade;
         g->removeColunas();
-        for (const ColunaGrade& c :
-             {oculta("Bim.", TipoValor::Texto), oculta("idAnulacao"), coluna("Número Nota Anulação", 2000, 12),
-              coluna("Valor Anulado", 2000, 14, TipoValor::Valor), coluna("Motivo da Anulação", 3000, 50),
-              coluna("Data Anulação", 2000, 10, TipoValor::Data)})
+        for (const ColunaGrade& c : {oculta("Bim.", TipoValor::Texto), oculta("idAnulacao"),
+                                     coluna("Número Nota Anulação", 2000, 12),
+                                     coluna("Valor Anulado", 2000, 14, TipoValor::Valor),
+                                     coluna("Motivo da Anulação", 3000, 50),
+                                     coluna("Data Anulação", 2000, 10, TipoValor::Data)})
             g->adicionaColuna(c);
         m_niveis[a].colunaPeriodo = int(ColA::Bim);
         m_niveis[a].colunaValor = int(ColA::Valor);
     }
     m_niveis[AbaAnulacoesEmpenho].consulta = [this] { return AnulacoesEmpenho(m_idEmpenho); };
-    m_niveis[AbaAnulacoesLiquidacao].consulta = [this] { return AnulacoesLiquidacao(m_idLiquidacao); };
+    m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
+        return AnulacoesLiquidacao(m_idLiquidacao);
+    };
     m_niveis[AbaAnulacoesPagamento].consulta = [this] { return AnulacoesPagamento(m_idPagamento); };
     m_niveis[AbaRetencoes].grade->defineQuantidadeLinhas(0);
     for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a) {
@@ -618,7 +671,8 @@ void frmAnexo14::ligaEdicaoEmpenho()
             [this](int linha, BufferLinha& v) { v.copiaDaMatriz(m_matrizEdicao, linha); });
     connect(g, &Grade::formatoLinha, this, [this](int linha, FormatoLinha& f) {
         if (linha < 1 || linha > m_matrizEdicao.ultimaLinha()) return;
-        if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual) f.estilo = EstiloCinza;
+        if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
+            f.estilo = EstiloCinza;
     });
     connect(g, &Grade::antesEdicao, this, [g](int, bool& cancelar) {
         if (!g->naLinhaNova() && g->valor(ColE::Bim).toString() != Estado().BimReferenciaAtual) {
@@ -695,20 +749,22 @@ void frmAnexo14::ligaEdicaoEmpenho()
             m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
         });
     });
-    connect(g, &Grade::atualizacao, this, [this, grava](int linha, const BufferLinha& v, bool& falhou) {
-        grava(v, false, falhou);
-        if (falhou) return;
-        v.copiaParaMatriz(m_matrizEdicao, linha);
-        QTimer::singleShot(0, this, [this] {
-            m_modelo->carrega(m_modelo->filtro());
-            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(m_modelo->filtro())));
-        });
-    });
+    connect(g, &Grade::atualizacao, this,
+            [this, grava](int linha, const BufferLinha& v, bool& falhou) {
+                grava(v, false, falhou);
+                if (falhou) return;
+                v.copiaParaMatriz(m_matrizEdicao, linha);
+                QTimer::singleShot(0, this, [this] {
+                    m_modelo->carrega(m_modelo->filtro());
+                    m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(m_modelo->filtro())));
+                });
+            });
     connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = false; });
     connect(g, &Grade::exclusao, this, [this, g](int linha, bool& falhou) {
         falhou = true;
         try {
-            const Resultado r = Cadeia().exclui(Anexo14::Nivel::Empenho, g->valor(linha, ColE::Id).toLongLong());
+            const Resultado r =
+                Cadeia().exclui(Anexo14::Nivel::Empenho, g->valor(linha, ColE::Id).toLongLong());
             if (!r.aceito) {
                 MostraMensagem(r.mensagem);
                 return;
@@ -732,8 +788,8 @@ void frmAnexo14::botaoEmpenho(int coluna)
             const auto p = LocalizaPessoa(this);
             if (!p) return;
             if (ColE(coluna) == ColE::Ordenador && p->tipo != QLatin1String("0")) {
-                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"), Botoes::Ok,
-                       Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"),
+                       Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
                 return;
             }
             const bool credor = ColE(coluna) == ColE::Credor;
@@ -744,7 +800,8 @@ void frmAnexo14::botaoEmpenho(int coluna)
         case ColE::Institucional:
         case ColE::Fonte:
             if (ColE(coluna) == ColE::Fonte && !Seletores::HaFontesParaEscolha()) {
-                MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok, Icone::Exclamacao);
+                MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
+                       Icone::Exclamacao);
                 return;
             }
             AbreJanela(ColE(coluna) == ColE::Fonte ? QStringLiteral("frmAnexo01_Fonte")
@@ -757,20 +814,24 @@ void frmAnexo14::botaoEmpenho(int coluna)
                        });
             break;
         case ColE::Programatica:
-            AbreJanela(QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<frmAnexo01_Programatica*>(&w), &frmAnexo01_Programatica::escolhaProjeto,
-                        this, [g](const QString& programa, const QString& projeto, const QString&) {
-                            g->defineValor(ColE::Programatica, programa + projeto);
-                        });
-            });
+            AbreJanela(
+                QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal,
+                [this, g](QWidget& w) {
+                    connect(static_cast<frmAnexo01_Programatica*>(&w),
+                            &frmAnexo01_Programatica::escolhaProjeto, this,
+                            [g](const QString& programa, const QString& projeto, const QString&) {
+                                g->defineValor(ColE::Programatica, programa + projeto);
+                            });
+                });
             break;
         case ColE::Funcional:
         case ColE::Natureza:
             AbreJanela(ColE(coluna) == ColE::Funcional ? QStringLiteral("frmAnexo02_Codigo")
                                                        : QStringLiteral("frmAnexo1D_Codigo"),
                        ModoJanela::Modal, [this, g, coluna](QWidget& w) {
-                           connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
-                                   [g, coluna](const QString& cod) { g->defineValor(coluna, cod); });
+                           connect(
+                               static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
+                               [g, coluna](const QString& cod) { g->defineValor(coluna, cod); });
                        });
             break;
         default:
@@ -868,11 +929,13 @@ Pagamento frmAnexo14::pagamentoDe(const BufferLinha& v, bool nova) const
 Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
 {
     if (aba == AbaLiquidacoes)
-        return CriticaLiquidacao(liquidacaoDe(v, nova), nova,
-                                 {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
+        return CriticaLiquidacao(
+            liquidacaoDe(v, nova), nova,
+            {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
     if (aba == AbaPagamentos)
         return CriticaPagamento(pagamentoDe(v, nova),
-                                {!v.valor(ColP::TipoDocumento).isNull(), !v.valor(ColP::Valor).isNull(),
+                                {!v.valor(ColP::TipoDocumento).isNull(),
+                                 !v.valor(ColP::Valor).isNull(),
                                  JanelaRegistrada(QStringLiteral("frmLocalizaContaCorrente"))});
     return {};
 }
@@ -891,7 +954,8 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
         case AbaPagamentos: {
             const Pagamento p = pagamentoDe(v, nova);
             if (empresa())
-                r = nova ? InserePagamentoEmpresa(p, v.texto(ColP::Processo)) : AtualizaPagamentoEmpresa(p);
+                r = nova ? InserePagamentoEmpresa(p, v.texto(ColP::Processo))
+                         : AtualizaPagamentoEmpresa(p);
             else
                 r = nova ? cadeia.insere(p) : cadeia.atualiza(p);
             break;
@@ -900,16 +964,17 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
             Anulacao a;
             a.id = nova ? 0 : v.inteiro(ColA::Id);
             a.bimestre = v.texto(ColA::Bim);
-            a.idPai = aba == AbaAnulacoesEmpenho     ? m_idEmpenho
+            a.idPai = aba == AbaAnulacoesEmpenho      ? m_idEmpenho
                       : aba == AbaAnulacoesLiquidacao ? m_idLiquidacao
                                                       : m_idPagamento;
             a.nota = v.texto(ColA::Nota);
             a.valor = v.moeda(ColA::Valor);
             a.motivo = v.texto(ColA::Motivo);
             a.data = v.data(ColA::Data);
-            const Anexo14::Nivel nivel = aba == AbaAnulacoesEmpenho     ? Anexo14::Nivel::AnulacaoEmpenho
-                                         : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
-                                                                         : Anexo14::Nivel::AnulacaoPagamento;
+            const Anexo14::Nivel nivel =
+                aba == AbaAnulacoesEmpenho      ? Anexo14::Nivel::AnulacaoEmpenho
+                : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
+                                                : Anexo14::Nivel::AnulacaoPagamento;
             r = nova ? cadeia.insere(nivel, a) : cadeia.atualiza(nivel, a);
             break;
         }
@@ -932,12 +997,14 @@ void frmAnexo14::ligaNivel(int aba)
 {
     Nivel& n = m_niveis[aba];
     Grade* g = n.grade;
-    connect(g, &Grade::leituraLinha, this,
-            [this, aba](int linha, BufferLinha& v) { v.copiaDaMatriz(m_niveis[aba].matriz, linha); });
+    connect(g, &Grade::leituraLinha, this, [this, aba](int linha, BufferLinha& v) {
+        v.copiaDaMatriz(m_niveis[aba].matriz, linha);
+    });
     connect(g, &Grade::formatoLinha, this, [this, aba](int linha, FormatoLinha& f) {
         const Nivel& x = m_niveis[aba];
         if (linha < 1 || linha > x.matriz.ultimaLinha()) return;
-        if (x.matriz.texto(x.colunaPeriodo - 1, linha) != Estado().BimReferenciaAtual) f.estilo = EstiloCinza;
+        if (x.matriz.texto(x.colunaPeriodo - 1, linha) != Estado().BimReferenciaAtual)
+            f.estilo = EstiloCinza;
     });
     connect(g, &Grade::botaoCelula, this, [this, aba](int coluna) { botaoNivel(aba, coluna); });
     connect(g, &Grade::antesAtualizar, this, [this, aba, g](bool& cancelar) {
@@ -947,7 +1014,8 @@ void frmAnexo14::ligaNivel(int aba)
         try {
             const Recusa r = criticaNivel(aba, v, g->naLinhaNova());
             if (!r.recusada()) return;
-            r.aviso ? void(MsgBox(r.texto, Botoes::Ok, Icone::Exclamacao)) : MostraMensagem(r.texto);
+            r.aviso ? void(MsgBox(r.texto, Botoes::Ok, Icone::Exclamacao))
+                    : MostraMensagem(r.texto);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao validar a linha."), e);
         }
@@ -976,20 +1044,22 @@ void frmAnexo14::ligaNivel(int aba)
         x.grade->defineQuantidadeLinhas(x.matriz.ultimaLinha());
         depois();
     });
-    connect(g, &Grade::atualizacao, this, [this, aba, depois](int linha, const BufferLinha& v, bool& falhou) {
-        qint64 id = 0;
-        falhou = !gravaNivel(aba, v, false, id);
-        if (falhou) return;
-        v.copiaParaMatriz(m_niveis[aba].matriz, linha);
-        depois();
-    });
+    connect(g, &Grade::atualizacao, this,
+            [this, aba, depois](int linha, const BufferLinha& v, bool& falhou) {
+                qint64 id = 0;
+                falhou = !gravaNivel(aba, v, false, id);
+                if (falhou) return;
+                v.copiaParaMatriz(m_niveis[aba].matriz, linha);
+                depois();
+            });
     connect(g, &Grade::exclusao, this, [this, aba, g, depois](int linha, bool& falhou) {
         const int colId = colunaId(aba);
-        const Anexo14::Nivel nivel = aba == AbaLiquidacoes          ? Anexo14::Nivel::Liquidacao
-                                     : aba == AbaPagamentos          ? Anexo14::Nivel::Pagamento
-                                     : aba == AbaAnulacoesEmpenho    ? Anexo14::Nivel::AnulacaoEmpenho
-                                     : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
-                                                                     : Anexo14::Nivel::AnulacaoPagamento;
+        const Anexo14::Nivel nivel = aba == AbaLiquidacoes        ? Anexo14::Nivel::Liquidacao
+                                     : aba == AbaPagamentos       ? Anexo14::Nivel::Pagamento
+                                     : aba == AbaAnulacoesEmpenho ? Anexo14::Nivel::AnulacaoEmpenho
+                                     : aba == AbaAnulacoesLiquidacao
+                                         ? Anexo14::Nivel::AnulacaoLiquidacao
+                                         : Anexo14::Nivel::AnulacaoPagamento;
         falhou = true;
         try {
             const qint64 id = g->valor(linha, colId).toLongLong();
@@ -1046,7 +1116,8 @@ void frmAnexo14::btnLiquidacao_Click()
     findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);
     // A new liquidation repeats the commitment's numbers.
     Grade* liq = m_niveis[AbaLiquidacoes].grade;
-    for (auto [coluna, valor] : {std::pair{ColL::Processo, c.processo}, std::pair{ColL::Nota, c.nota}}) {
+    for (auto [coluna, valor] :
+         {std::pair{ColL::Processo, c.processo}, std::pair{ColL::Nota, c.nota}}) {
         ColunaGrade d = liq->coluna(coluna);
         d.valorPadrao = valor;
         liq->defineColuna(coluna, d);
@@ -1075,8 +1146,9 @@ void frmAnexo14::btnPagamento_Click()
     findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
     findChild<QLabel*>(QStringLiteral("Label18_3"))->setText(c.processoPagamento);
     Grade* pag = m_niveis[AbaPagamentos].grade;
-    for (auto [coluna, valor] : {std::pair{ColP::Processo, c.empenho.processo}, std::pair{ColP::Nota, c.empenho.nota},
-                                 std::pair{ColP::ProcessoPagamento, c.processoPagamento}}) {
+    for (auto [coluna, valor] :
+         {std::pair{ColP::Processo, c.empenho.processo}, std::pair{ColP::Nota, c.empenho.nota},
+          std::pair{ColP::ProcessoPagamento, c.processoPagamento}}) {
         ColunaGrade d = pag->coluna(coluna);
         d.valorPadrao = valor;
         pag->defineColuna(coluna, d);
@@ -1158,9 +1230,10 @@ void frmAnexo14::mostraPai(int aba)
         }
         const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(
             aba == AbaAnulacoesLiquidacao ? m_idLiquidacao : LiquidacaoDoPagamento(m_idPagamento));
-        QString texto = QStringLiteral("Número do Proc. de Despesa: %1    Número do Proc. de Pagamento: %2    "
-                                       "Núm. da Nota de Empenho: %3")
-                            .arg(c.empenho.processo, c.processoPagamento, c.empenho.nota);
+        QString texto =
+            QStringLiteral("Número do Proc. de Despesa: %1    Número do Proc. de Pagamento: %2    "
+                           "Núm. da Nota de Empenho: %3")
+                .arg(c.empenho.processo, c.processoPagamento, c.empenho.nota);
         if (empresa()) texto.clear();
         l->setText(texto);
     } catch (const std::exception& e) {
@@ -1171,7 +1244,9 @@ void frmAnexo14::mostraPai(int aba)
 void frmAnexo14::menuContexto(int aba, const QPoint& ponto)
 {
     if (aba > AbaPagamentos) return;
-    auto acao = [this](const char* nome) { return m_popup->findChild<QAction*>(QString::fromLatin1(nome)); };
+    auto acao = [this](const char* nome) {
+        return m_popup->findChild<QAction*>(QString::fromLatin1(nome));
+    };
     acao("btnLiquidacao")->setVisible(aba == AbaEmpenhos);
     acao("btnAnulacaoEmpenho")->setVisible(aba == AbaEmpenhos);
     acao("btnPagamento")->setEnabled(aba == AbaLiquidacoes);
@@ -1215,17 +1290,19 @@ void frmAnexo14::ConfiguraModoEmpresa()
 
 void frmAnexo14::ConfiguraAbasEmpresa()
 {
-    for (int a : {int(AbaEmpenhos), int(AbaLiquidacoes), int(AbaAnulacoesEmpenho), int(AbaAnulacoesLiquidacao)})
+    for (int a : {int(AbaEmpenhos), int(AbaLiquidacoes), int(AbaAnulacoesEmpenho),
+                  int(AbaAnulacoesLiquidacao)})
         m_abas->setTabVisible(a, false);
     m_abas->setCurrentIndex(AbaPagamentos);
     Grade* g = m_niveis[AbaPagamentos].grade;
     g->defineLargura(ColP::Nota, 0);
     g->defineLargura(ColP::ProcessoPagamento, 0);
     g->defineEditavel(ColP::Processo, true);
-    for (const QString& nome : {QStringLiteral("Label19_4"), QStringLiteral("Label19_5"), QStringLiteral("Label18_4"),
-                                QStringLiteral("Label18_5"), QStringLiteral("Label19_6"), QStringLiteral("Label19_7"),
-                                QStringLiteral("Label18_2"), QStringLiteral("Label18_3"),
-                                QStringLiteral("LabelSaldo"), QStringLiteral("lbSaldoP")})
+    for (const QString& nome :
+         {QStringLiteral("Label19_4"), QStringLiteral("Label19_5"), QStringLiteral("Label18_4"),
+          QStringLiteral("Label18_5"), QStringLiteral("Label19_6"), QStringLiteral("Label19_7"),
+          QStringLiteral("Label18_2"), QStringLiteral("Label18_3"), QStringLiteral("LabelSaldo"),
+          QStringLiteral("lbSaldoP")})
         if (auto* l = findChild<QLabel*>(nome)) l->setVisible(false);
 }
 
@@ -1238,29 +1315,36 @@ void frmAnexo14::cliqueChkPortaria(bool marcado)
         return;
     }
     if (!marcado) return;
-    const QString aviso = QStringList{
-        QStringLiteral(" Esta operação só é possível para Empresas Públicas que são regidas pela Lei "
-                       "6.404/76 (Ex. Merigás, Obrisa)."),
-        QStringLiteral(" Após a mudança não será possível retornar as informações de Empenho e Liquidação."),
-        QStringLiteral(" Quaisquer informações anteriormente gravadas serão excluídas."),
-        QStringLiteral(" Deseja continuar assim mesmo ?")}
-                              .join(QLatin1Char('\r'));
-    if (MsgBox(aviso, Botoes::SimNao, Icone::Exclamacao, QStringLiteral("Confirmação de Exclusão")) !=
-        Resposta::Sim) {
+    const QString aviso =
+        QStringList{
+            QStringLiteral(
+                " Esta operação só é possível para Empresas Públicas que são regidas pela Lei "
+                "6.404/76 (Ex. Merigás, Obrisa)."),
+            QStringLiteral(" Após a mudança não será possível retornar as informações de Empenho e "
+                           "Liquidação."),
+            QStringLiteral(" Quaisquer informações anteriormente gravadas serão excluídas."),
+            QStringLiteral(" Deseja continuar assim mesmo ?")}
+            .join(QLatin1Char('\r'));
+    if (MsgBox(aviso, Botoes::SimNao, Icone::Exclamacao,
+               QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim) {
         m_chkPortaria->setChecked(false);
         return;
     }
     try {
         if (QuantidadeEmpenhos() > 0 &&
-            MsgBox(QStringLiteral(" Existem informações já cadastradas. \r Deseja proceder com a exclusão dos "
-                                  "Registros?"),
-                   Botoes::SimNao, Icone::Critico, QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim) {
+            MsgBox(QStringLiteral(
+                       " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos "
+                       "Registros?"),
+                   Botoes::SimNao, Icone::Critico,
+                   QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim) {
             m_chkPortaria->setChecked(false);
             return;
         }
         // The former rows go with the backup tables: a copy of the database first.
-        if (MsgBox(QStringLiteral("Deseja fazer uma cópia de segurança do banco de dados antes da mudança?"),
-                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Cópia de Segurança")) == Resposta::Sim)
+        if (MsgBox(QStringLiteral(
+                       "Deseja fazer uma cópia de segurança do banco de dados antes da mudança?"),
+                   Botoes::SimNao, Icone::Pergunta,
+                   QStringLiteral("Cópia de Segurança")) == Resposta::Sim)
             AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal);
         Ampulheta a;
         GravaChkPortaria();

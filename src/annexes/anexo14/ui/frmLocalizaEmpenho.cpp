@@ -25,8 +25,10 @@ frmLocalizaEmpenho::frmLocalizaEmpenho(QWidget* pai)
     filtros->addWidget(new QLabel(QStringLiteral("Empenho:"), this), 1, 0);
     filtros->addWidget(m_txtEmpenho, 1, 1);
     filtros->addWidget(
-        new QLabel(QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this), 2,
-        0, 1, 2);
+        new QLabel(
+            QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"),
+            this),
+        2, 0, 1, 2);
     areaFiltros()->addLayout(filtros);
     auto* consultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     auto* novo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
@@ -56,7 +58,8 @@ void frmLocalizaEmpenho::Consultar()
     // Amounts are kept in ten-thousandths: the value column shows them as amounts.
     MatrizGrid& m = matriz();
     for (int r = 1; r <= m.ultimaLinha(); ++r)
-        if (!m.nulo(2, r)) m.define(2, r, QVariant::fromValue(Moeda::deBruto(m.valor(2, r).toLongLong())));
+        if (!m.nulo(2, r))
+            m.define(2, r, QVariant::fromValue(Moeda::deBruto(m.valor(2, r).toLongLong())));
     grade()->releia();
 }
 
