@@ -464,6 +464,32 @@ private Q_SLOTS:
         QCOMPARE(CriticaLiquidacao(l, true, {true, true}).texto, recusa);
     }
 
+    void fecharComLinhaPendentePergunta()
+    {
+        frmAnexo14 w;
+        w.show();
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnAnulacaoEmpenho_Click();
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(g->defineValor(3, QStringLiteral("AE-1")));
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Cancelar);
+        QVERIFY(!w.close());
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Deseja gravar as alterações antes de fechar?")});
+        // Sim writes it, here refused (no amount): the window stays open with the message.
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(!w.close());
+        QVERIFY(g->emEdicao());
+        m_mensagens->responde(Resposta::Nao);
+        QVERIFY(w.close());
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes"))
+                     .toLongLong(),
+                 0);
+    }
+
     void excluirEmpenhoComFilhosEhRecusado()
     {
         frmAnexo14 w;

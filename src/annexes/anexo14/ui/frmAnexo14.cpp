@@ -1382,6 +1382,17 @@ void frmAnexo14::relatorioPdf()
 
 void frmAnexo14::closeEvent(QCloseEvent* evento)
 {
+    // A row typed and not yet written is not lost without a question.
+    for (const Nivel& n : m_niveis) {
+        if (!n.grade || !n.grade->emEdicao()) continue;
+        const Resposta r = MsgBox(QStringLiteral("Deseja gravar as alterações antes de fechar?"),
+                                  Botoes::SimNaoCancelar, Icone::Pergunta);
+        if (r == Resposta::Cancelar || (r == Resposta::Sim && !n.grade->atualiza())) {
+            evento->ignore();
+            return;
+        }
+        if (r == Resposta::Nao) n.grade->cancelaEdicao();
+    }
     for (int a : {2, 1, 0})
         limparGrids(a);
     evento->accept();
