@@ -11,12 +11,15 @@
 #include "platform/Banco.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Grade.h"
+#include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,6 +465,40 @@ private Q_SLOTS:
             l.chave.clear();
         }
         QCOMPARE(CriticaLiquidacao(l, true, {true, true}).texto, recusa);
+    }
+
+    void pdfAbreORelatorioDaAba_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("empenhos") << int(frmAnexo14::AbaEmpenhos)
+                                  << QStringLiteral("Relatório - Anexo 14 (Empenhos)");
+        QTest::newRow("pagamentos") << int(frmAnexo14::AbaPagamentos)
+                                    << QStringLiteral("Relatório - Anexo 14 (Pagamentos)");
+        QTest::newRow("anulações de empenho")
+            << int(frmAnexo14::AbaAnulacoesEmpenho)
+            << QStringLiteral("Relatório - Anexo 14 (Anulações de Empenho)");
+        QTest::newRow("anulações de pagamento")
+            << int(frmAnexo14::AbaAnulacoesPagamento)
+            << QStringLiteral("Relatório - Anexo 14 (Anulações de Pagamentos)");
+    }
+
+    void pdfAbreORelatorioDaAba()
+    {
+        QFETCH(int, aba);
+        QFETCH(QString, titulo);
+        RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget* p) { return new QDialog(p); });
+        QString mostrado;
+        const auto anterior = Janelas::InstalaExibidorModal([&](QDialog& d) {
+            mostrado = d.windowTitle();
+            return 0;
+        });
+        frmAnexo14 w;
+        w.abas()->setCurrentIndex(aba);
+        w.findChild<QPushButton*>(QStringLiteral("cmdRelatorioPDF"))->click();
+        Janelas::InstalaExibidorModal(anterior);
+        RemoveRegistroJanela(QStringLiteral("frmRelatorios"));
+        QCOMPARE(mostrado, titulo);
     }
 
     void fecharComLinhaPendentePergunta()

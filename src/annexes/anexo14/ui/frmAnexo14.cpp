@@ -1376,7 +1376,10 @@ void frmAnexo14::relatorioHtml()
 
 void frmAnexo14::relatorioPdf()
 {
-    const QString chave = ChaveRelatorioAnexo14(m_abas->currentIndex());
+    // The reports follow the levels of the chain; the retentions tab has none.
+    const int aba = m_abas->currentIndex();
+    if (aba == AbaRetencoes) return;
+    const QString chave = ChaveRelatorioAnexo14(aba > AbaRetencoes ? aba - 1 : aba);
     if (!chave.isEmpty()) AbreJanelaRelatorio(chave);
 }
 
