@@ -92,6 +92,36 @@ Cadeia1 montaCadeia()
     return c;
 }
 
+// The person, unit, programme, project and source the typed commitments use.
+void cadastraClassificacao()
+{
+    const Banco& b = banco();
+    b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                             "idTipoDocumentoIdentificador, Nome) VALUES (901, '11144477735', "
+                             "0, 'JOAO ORDENADOR')"));
+    b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (901)"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
+        "codigo) VALUES (1, '02')"));
+    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) "
+                             "VALUES (10, 1, '001', 'U')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+        "bimestre_referencia, codigo, descricao) VALUES (1, '201603', '0001', 'P')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
+        "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+        "codigo, descricao) VALUES (6, 1, '201603', '0001', 'J')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
+        "VALUES (1, '1001000000', 'F')"));
+    b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, "
+                             "FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                             "VALUES (3, '201603', 1)"));
+}
+
 int linhaDoEmpenho(frmAnexo14& w, qint64 id)
 {
     for (int r = 0; r < w.modeloEmpenhos()->rowCount(); ++r)
@@ -323,30 +353,7 @@ private Q_SLOTS:
         QFETCH(QDate, dataProcedimento);
         QFETCH(QString, recusa);
         const Banco& b = banco();
-        b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
-                                 "idTipoDocumentoIdentificador, Nome) VALUES (901, '11144477735', "
-                                 "0, 'JOAO ORDENADOR')"));
-        b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (901)"));
-        b.executa(QStringLiteral(
-            "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
-            "codigo) VALUES (1, '02')"));
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
-                                 "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
-                                 "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) "
-                                 "VALUES (10, 1, '001', 'U')"));
-        b.executa(QStringLiteral(
-            "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-            "bimestre_referencia, codigo, descricao) VALUES (1, '201603', '0001', 'P')"));
-        b.executa(QStringLiteral(
-            "INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
-            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
-            "codigo, descricao) VALUES (6, 1, '201603', '0001', 'J')"));
-        b.executa(QStringLiteral(
-            "INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
-            "VALUES (1, '1001000000', 'F')"));
-        b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, "
-                                 "FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                                 "VALUES (3, '201603', 1)"));
+        cadastraClassificacao();
         frmAnexo14 w;
         Grade* g = w.gradeEmpenho();
         using C = ModeloEmpenhos::Col;
@@ -588,6 +595,112 @@ private Q_SLOTS:
         g->defineLinhaAtual(1);
         d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         QVERIFY(!escolhida.isEmpty());
+    }
+
+    void relatorioHtmlLinhasDoEmpenho()
+    {
+        cadastraClassificacao();
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo14Movimento (bimestre_referencia, numero_processo_despesa, "
+            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, numero_recibo_licitacao, "
+            "nota_empenho, "
+            "TipoEmpenho_idTipoEmpenho, data_empenho, valor_empenho, Pessoa_idPessoa_Credor, "
+            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+            "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao, "
+            "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca, "
+            "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, "
+            "ClassificacaoNaturezaCategoriaEconomica_id, "
+            "ClassificacaoNaturezaGrupoNaturezaDespesa_id, "
+            "ClassificacaoNaturezaModalidadeAplicacao_id, ClassificacaoNaturezaElementoDespesa_id, "
+            "ClassificacaoNaturezaDesdobramentoDespesa_id, Fonte_idFonte, "
+            "Pessoa_idPessoa_Ordenador, "
+            "RecursoVinculado_idRecursoVinculado, justificativa) SELECT '201603', "
+            "'PROCESSO-0000000012345', 1, '77', 'NE-30', 1, '2016-05-02', 12345600, 900, 10, "
+            "(SELECT idClassificacaoFuncionalFuncao FROM ClassificacaoFuncionalFuncao WHERE Codigo "
+            "= '04'), "
+            "(SELECT idClassificacaoFuncionalSubfuncao FROM ClassificacaoFuncionalSubfuncao WHERE "
+            "Codigo = '122'), "
+            "6, (SELECT idClassificacaoNaturezaCategoriaEconomica FROM "
+            "ClassificacaoNaturezaCategoriaEconomica "
+            "WHERE Codigo = '3'), (SELECT idClassificacaoNaturezaGrupoNaturezaDespesa FROM "
+            "ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '3'), (SELECT "
+            "idClassificacaoNaturezaModalidadeAplicacao FROM "
+            "ClassificacaoNaturezaModalidadeAplicacao WHERE "
+            "Codigo = '90'), (SELECT idClassificacaoNaturezaElementoDespesa FROM "
+            "ClassificacaoNaturezaElementoDespesa WHERE Codigo = '30'), (SELECT "
+            "idClassificacaoNaturezaDesdobramentoDespesa FROM "
+            "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
+            "Codigo = '00'), 3, 901, 1, 'Material & <serviço>'"));
+        const QStringList l = LinhasRelatorioHtml();
+        const int i = int(l.indexOf(QStringLiteral("<td>1</td>")));
+        QVERIFY(i > 0);
+        const QStringList esperadas = {
+            QStringLiteral("<tr>"),
+            QStringLiteral("<td>1</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("201603"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("O-0000000012345"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Convite"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("77"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("NE-30"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Ordin&aacute;rio"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("02/05/2016"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td style=\"text-align: end;\">"),
+            QStringLiteral("R$ 1.234,56"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("529.982.247-25 (CPF)"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("MARIA CREDORA"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("02001"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("04122"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("00010001"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("33903000"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("1001000000"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("JOAO ORDENADOR"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Recursos Ordin&aacute;rios (N&atilde;o Vinculados)"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Material &amp; &lt;servi&ccedil;o&gt;"),
+            QStringLiteral("</td>"),
+            QStringLiteral("</tr>"),
+            QStringLiteral("<tfoot><tr>"),
+            QStringLiteral("<td colspan=\"19\" style=\"text-align: end; font-size: medium;\">"),
+            QStringLiteral("<strong>Quantidade de empenhos: 1"),
+            QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"),
+            QStringLiteral("Valor total de empenhos: R$ 1.234,56"),
+            QStringLiteral("         </strong></td>"),
+            QStringLiteral("</tr></tfoot>"),
+            QStringLiteral("</table>")};
+        QCOMPARE(l.mid(i - 1, esperadas.size()), esperadas);
     }
 
     void relatorioHtmlEscapaEListaVazias()
