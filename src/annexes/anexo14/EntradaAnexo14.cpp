@@ -82,7 +82,7 @@ Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& 
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
     if (l.tipoDocumentoFiscal == 0 && procedimento.isValid() && procedimento > DataCorteRecibo)
         return {MsgTipoDocumentoFiscal, false};
-    // Invoice number, series and key only up to the procedure types that issue them.
+    // Invoice number, series and key only up to the procedure types that bring an invoice.
     const bool exigeNota = tipo == 0 || tipo <= 38;
     const bool vazio[] = {
         exigeNota && l.numeroDocumentoFiscal.trimmed().isEmpty(),
