@@ -1,0 +1,99 @@
+#pragma once
+
+#include "CadeiaAnexo14.h"
+
+#include <QDate>
+#include <QString>
+
+// The commitment typed into the first tab, as the grid hands it over (codes as
+// shown, amounts and dates already read), its row check and its translation into
+// the writer's row. Nothing here writes.
+namespace Anexo14 {
+
+struct LinhaEmpenho
+{
+    qint64 id = 0; // 0 for a new row
+    QString bimestre;
+    QString processo;
+    qint64 tipoProcedimento = 0;
+    QString recibo;
+    QDate dataProcedimento;
+    QString nota;
+    qint64 tipoEmpenho = 0;
+    QDate dataEmpenho;
+    bool temValor = false;
+    Moeda valor;
+    QString credor;
+    QString institucional, funcional, programatica, natureza, fonte;
+    QString ordenador;
+    qint64 recursoVinculado = 0;
+    QString justificativa;
+    qint64 idCredor = 0, idOrdenador = 0;
+};
+
+inline constexpr qint64 TipoReforco = 4;
+
+// Why a row is refused, and how it is told: a warning box (blank cells, the
+// Annex 38 receipt) or the notice of the checks.
+struct Recusa
+{
+    QString texto;
+    bool aviso = false;
+    bool recusada() const { return !texto.isEmpty(); }
+};
+
+inline const QString MsgValoresEmBranco =
+    QStringLiteral("Valores em branco não podem ser inseridos na tabela.");
+inline const QString MsgReciboAnexo38 =
+    QStringLiteral("Número do Recibo do Anexo 38 deve ser informado para datas de empenho a partir "
+                   "do dia 08/08/2016.");
+inline const QString MsgEmpenhoExistente = QStringLiteral("Número de Empenho Existente no Ano.");
+inline const QString MsgEmpenhoRepetido =
+    QStringLiteral("Já existe um empenho único com estes parâmetros");
+inline const QDate DataCorteRecibo = QDate(2016, 8, 8);
+
+// The row check: blank cells and the receipt rule; then the codes resolved into
+// `saida` (ids of the body's tables) with the message of the first not found; for a
+// new row also the record check and the repeat of another commitment.
+Recusa CriticaEmpenho(const LinhaEmpenho& linha, Empenho& saida);
+
+// The row checks of the liquidations and payments tabs, before the writer (which
+// holds the limits). `dados` tells the person cells and amounts that were given.
+struct DadosLiquidacao
+{
+    bool temValorFaturado = false;
+    bool temValor = false;
+};
+Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados);
+
+struct DadosPagamento
+{
+    bool temTipoDocumento = false;
+    bool temValor = false;
+    // The principal payment names its Annex 26 account when the account lookup
+    // can give one.
+    bool exigeConta = true;
+};
+Recusa CriticaPagamento(const Pagamento& p, const DadosPagamento& dados);
+
+inline const QString MsgCamposLiquidacao =
+    QStringLiteral("Existem campos em branco na aba de Liquidações");
+inline const QString MsgTipoDocumentoFiscal = QStringLiteral(
+    "Tipo do Documento Fiscal deve ser informado para datas de empenho a partir do dia "
+    "08/08/2016.");
+inline const QString MsgLiquidacaoRepetida =
+    QStringLiteral(" Liquidacao única já cadastrada com esse numero de documento.");
+
+// Company mode: a payment on a placeholder liquidation of its own (process number
+// `processo`), in one transaction. The placeholders carry the payment's value so
+// that the chain's limits hold; a refusal of the writer leaves nothing behind.
+Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo);
+// The same for a change of the payment and for its delete (which takes its
+// placeholder liquidation with it).
+Resultado AtualizaPagamentoEmpresa(const Pagamento& p);
+Resultado ExcluiPagamentoEmpresa(qint64 idPagamento);
+
+// Whether any commitment of the year bears the note.
+bool NotaExistente(const QString& nota);
+
+} // namespace Anexo14

@@ -1,0 +1,360 @@
+#include "ListaAnexo14.h"
+
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+namespace Anexo14 {
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+QString condicao(const FiltroEmpenhos& f)
+{
+    return f.anteriores ? QStringLiteral("bimestre_referencia <= ?")
+                        : QStringLiteral("bimestre_referencia = ?");
+}
+
+// A person as the grids show it: name and document in brackets.
+QString pessoa(const QString& apelido)
+{
+    return QStringLiteral("%1.Nome || ' (' || %1.numeroDocumentoIdentificador || ')'").arg(apelido);
+}
+
+QList<Opcao> opcoes(const QString& sql)
+{
+    QList<Opcao> lista;
+    Consulta c = banco().consulta(sql);
+    for (; !c.eof(); c.proximo())
+        lista.append({c.valor(0), c.texto(1)});
+    return lista;
+}
+
+// The classification of a commitment `m` as codes run together.
+const QString JuncoesClassificacao = QStringLiteral(
+    " LEFT JOIN ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
+    "u.idClassificacaoInstitucionalUnidadeOrcamentaria = "
+    "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"
+    " LEFT JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
+    "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"
+    " LEFT JOIN ClassificacaoFuncionalFuncao fu ON fu.idClassificacaoFuncionalFuncao = "
+    "m.ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"
+    " LEFT JOIN ClassificacaoFuncionalSubfuncao sf ON sf.idClassificacaoFuncionalSubfuncao = "
+    "m.ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"
+    " LEFT JOIN ClassificacaoProgramaticaProjeto pj ON pj.idClassificacaoProgramaticaProjeto = "
+    "m.ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"
+    " LEFT JOIN ClassificacaoProgramaticaPrograma pg ON pg.idClassificacaoProgramaticaPrograma = "
+    "pj.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma"
+    " LEFT JOIN ClassificacaoNaturezaCategoriaEconomica ca ON "
+    "ca.idClassificacaoNaturezaCategoriaEconomica = m.ClassificacaoNaturezaCategoriaEconomica_id"
+    " LEFT JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON "
+    "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
+    "m.ClassificacaoNaturezaGrupoNaturezaDespesa_id"
+    " LEFT JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON "
+    "mo.idClassificacaoNaturezaModalidadeAplicacao = m.ClassificacaoNaturezaModalidadeAplicacao_id"
+    " LEFT JOIN ClassificacaoNaturezaElementoDespesa el ON "
+    "el.idClassificacaoNaturezaElementoDespesa = m.ClassificacaoNaturezaElementoDespesa_id"
+    " LEFT JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
+    "de.idClassificacaoNaturezaDesdobramentoDespesa = "
+    "m.ClassificacaoNaturezaDesdobramentoDespesa_id");
+
+const QString CamposEmpenho = QStringLiteral(
+    "m.idAnexo14Empenho, m.bimestre_referencia, m.numero_processo_despesa, "
+    "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, m.numero_recibo_licitacao, "
+    "m.data_procedimento_licitatorio, m.nota_empenho, m.TipoEmpenho_idTipoEmpenho, "
+    "m.data_empenho, m.valor_empenho, %1, o.codigo || u.codigo, fu.Codigo || sf.Codigo, "
+    "pg.codigo || pj.codigo, ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, "
+    "CASE WHEN ? = 'M' THEN fm.codigo ELSE fe.codigo END, %2, "
+    "m.RecursoVinculado_idRecursoVinculado, m.justificativa, m.Pessoa_idPessoa_Credor, "
+    "m.Pessoa_idPessoa_Ordenador");
+
+const QString JuncoesEmpenho =
+    JuncoesClassificacao +
+    QStringLiteral(" LEFT JOIN Pessoa pc ON pc.idPessoa = m.Pessoa_idPessoa_Credor"
+                   " LEFT JOIN Pessoa po ON po.idPessoa = m.Pessoa_idPessoa_Ordenador"
+                   " LEFT JOIN Fontes fo ON fo.idFontes = m.Fonte_idFonte"
+                   " LEFT JOIN FontesGovernoMunicipal fm ON fm.idFontesGovernoMunicipal = "
+                   "fo.FontesGovernoMunicipal_idFontesGovernoMunicipal"
+                   " LEFT JOIN FontesGovernoEstadual fe ON fe.idFontesGovernoEstadual = "
+                   "fo.FontesGovernoEstadual_idFontesGovernoEstadual");
+
+QString camposEmpenho()
+{
+    return CamposEmpenho.arg(pessoa(QStringLiteral("pc")), pessoa(QStringLiteral("po")));
+}
+
+} // namespace
+
+ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
+{
+    // The page is cut from the table alone, then joined: the joins run for the
+    // rows shown, not for the whole year.
+    ComandoLista c;
+    c.sql = QStringLiteral("SELECT ") + camposEmpenho() +
+            QStringLiteral(" FROM (SELECT * FROM tabAnexo14Movimento WHERE ") + condicao(filtro) +
+            QStringLiteral(
+                " ORDER BY bimestre_referencia DESC, nota_empenho DESC LIMIT ? OFFSET ?) m") +
+            JuncoesEmpenho +
+            QStringLiteral(" ORDER BY m.bimestre_referencia DESC, m.nota_empenho DESC");
+    c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
+    return c;
+}
+
+Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
+{
+    const ComandoLista c = ComandoEmpenhos(filtro, deslocamento, limite);
+    return banco().consulta(c.sql, c.parametros);
+}
+
+qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
+{
+    return banco()
+        .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE ") +
+                     condicao(filtro),
+                 {filtro.bimestre})
+        .toLongLong();
+}
+
+qint64 QuantidadeEmpenhos()
+{
+    return banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong();
+}
+
+Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
+{
+    const QString c = condicao(filtro);
+    const QString anulado =
+        QStringLiteral("COALESCE((SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a WHERE "
+                       "a.Anexo14Movimento_idAnexo14Empenho = %1.idAnexo14Empenho), 0)");
+    // A reinforcement counts once, on the listed commitment it shares its keys with.
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(SUM(m.valor_empenho - ") +
+        anulado.arg(QStringLiteral("m")) +
+        QStringLiteral(" + COALESCE((SELECT SUM(r.valor_empenho - ") +
+        anulado.arg(QStringLiteral("r")) +
+        QStringLiteral(") FROM tabAnexo14Movimento r WHERE r.TipoEmpenho_idTipoEmpenho = 4 AND "
+                       "r.idAnexo14Empenho <> m.idAnexo14Empenho AND "
+                       "r.numero_processo_despesa IS m.numero_processo_despesa AND "
+                       "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS "
+                       "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio AND "
+                       "r.numero_recibo_licitacao IS m.numero_recibo_licitacao AND "
+                       "r.nota_empenho = m.nota_empenho), 0)), 0) "
+                       "FROM tabAnexo14Movimento m WHERE m.") +
+        c +
+        QStringLiteral(
+            " AND m.TipoEmpenho_idTipoEmpenho IS NOT NULL AND m.TipoEmpenho_idTipoEmpenho <> 4");
+    return Moeda::deBruto(banco().escalar(sql, {filtro.bimestre}).toLongLong());
+}
+
+Consulta EmpenhoPorId(qint64 id)
+{
+    return banco().consulta(QStringLiteral("SELECT ") + camposEmpenho() +
+                                QStringLiteral(" FROM tabAnexo14Movimento m") + JuncoesEmpenho +
+                                QStringLiteral(" WHERE m.idAnexo14Empenho = ?"),
+                            {RetornaEsfera(), id});
+}
+
+Consulta Liquidacoes(qint64 idEmpenho)
+{
+    return banco().consulta(
+        QStringLiteral(
+            "SELECT l.idAnexo14Liquidacao, l.bimestre_referencia, "
+            "l.Anexo14Empenho_idAnexo14Empenho, m.numero_processo_despesa, m.nota_empenho, "
+            "l.numero_processo_pagamento, l.TipoDocumentoFiscal_idTipoDocumentoFiscal, "
+            "l.numero_documento_fiscal, l.numero_serie_documento_fiscal, "
+            "l.data_emissao_documento_fiscal, l.numero_chave, l.valor_faturado, "
+            "l.numero_documento_liquidacao, l.data_liquidacao, l.valor_liquidacao, ") +
+            pessoa(QStringLiteral("pc")) + QStringLiteral(", ") + pessoa(QStringLiteral("pr")) +
+            QStringLiteral(", l.Pessoa_idPessoa_credor, l.Pessoa_idPessoa_responsavel "
+                           "FROM tabAnexo14_Liquidacao l "
+                           "LEFT JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
+                           "l.Anexo14Empenho_idAnexo14Empenho "
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
+                           "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
+                           "WHERE l.Anexo14Empenho_idAnexo14Empenho = ? "
+                           "ORDER BY l.idAnexo14Liquidacao"),
+        {idEmpenho});
+}
+
+namespace {
+
+Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa)
+{
+    const QString processo = empresa ? QStringLiteral("l.numero_processo_pagamento")
+                                     : QStringLiteral("m.numero_processo_despesa");
+    return banco().consulta(
+        QStringLiteral("SELECT p.idAnexo14Pagamento, p.bimestre_referencia, "
+                       "p.Anexo14Liquidacao_idAnexo14Liquidacao, ") +
+            processo +
+            QStringLiteral(", m.nota_empenho, l.numero_processo_pagamento, "
+                           "p.Anexo26ContaBancaria_idContaBancaria, c.conta_corrente || ' / ' || "
+                           "c.numero_agencia || ' - ' || b.nome, p.documento_pagamento_numero, "
+                           "p.documento_pagamento_tipo, p.documento_pagamento_data, ") +
+            pessoa(QStringLiteral("pc")) +
+            QStringLiteral(", p.valor_pagamento, p.retencao_idRetencao, p.Pessoa_idPessoa_credor "
+                           "FROM tabAnexo14_Pagamento p "
+                           "LEFT JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                           "p.Anexo14Liquidacao_idAnexo14Liquidacao "
+                           "LEFT JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
+                           "l.Anexo14Empenho_idAnexo14Empenho "
+                           "LEFT JOIN tabAnexo26ContaBancaria c ON c.idAnexo26ContaBancaria = "
+                           "p.Anexo26ContaBancaria_idContaBancaria "
+                           "LEFT JOIN Banco b ON b.idBanco = c.Banco_idBanco "
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor WHERE ") +
+            condicao + QStringLiteral(" ORDER BY p.idAnexo14Pagamento"),
+        {valor});
+}
+
+Consulta anulacoes(const char* tabela, const char* chave, const char* pai, qint64 id)
+{
+    return banco().consulta(
+        QStringLiteral("SELECT bimestre_referencia, %1, nota_anulacao, valor_anulado, "
+                       "motivo_anulacao, data_anulacao FROM %2 WHERE %3 = ? "
+                       "ORDER BY %1")
+            .arg(QLatin1String(chave), QLatin1String(tabela), QLatin1String(pai)),
+        {id});
+}
+
+} // namespace
+
+Consulta Pagamentos(qint64 idLiquidacao)
+{
+    return pagamentos(QStringLiteral("p.Anexo14Liquidacao_idAnexo14Liquidacao = ?"), idLiquidacao,
+                      false);
+}
+
+Consulta PagamentosEmpresa(const QString& bimestre)
+{
+    return pagamentos(QStringLiteral("p.bimestre_referencia = ?"), bimestre, true);
+}
+
+Consulta AnulacoesEmpenho(qint64 idEmpenho)
+{
+    return anulacoes("tabAnexo14Anulacoes", "idAnexo14Anulacao",
+                     "Anexo14Movimento_idAnexo14Empenho", idEmpenho);
+}
+
+Consulta AnulacoesLiquidacao(qint64 idLiquidacao)
+{
+    return anulacoes("tabAnexo14_AnulacaoLiquidacao", "idAnexo14AnulacaoLiquidacao",
+                     "Anexo14Liquidacao_idAnexo14Liquidacao", idLiquidacao);
+}
+
+Consulta AnulacoesPagamento(qint64 idPagamento)
+{
+    return anulacoes("tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento",
+                     "Anexo14Pagamento_idAnexo14Pagamento", idPagamento);
+}
+
+Resumo ResumoDe(const Consulta& c, int colunaValor)
+{
+    Resumo r;
+    Consulta copia = c;
+    for (copia.primeiro(); !copia.eof(); copia.proximo()) {
+        ++r.quantidade;
+        r.total += Moeda::deBruto(copia.inteiro(colunaValor));
+    }
+    return r;
+}
+
+QList<Opcao> TiposProcedimento()
+{
+    return opcoes(QStringLiteral("SELECT DISTINCT idTipoProcedimentoLicitatorio, descricao FROM "
+                                 "tabAnexo14_TipoProcedimentoLicitatorio"));
+}
+
+QList<Opcao> TiposEmpenho()
+{
+    return opcoes(
+        QStringLiteral("SELECT DISTINCT idTipoEmpenho, descricao FROM tabAnexo14_TipoEmpenho"));
+}
+
+QList<Opcao> RecursosVinculados()
+{
+    return opcoes(
+        QStringLiteral("SELECT DISTINCT idRecursoVinculado, idRecursoVinculado || ' - ' || "
+                       "descricao FROM tabAnexo14_RecursoVinculado"));
+}
+
+QList<Opcao> TiposDocumentoFiscal()
+{
+    return opcoes(QStringLiteral(
+        "SELECT idTipoDocumentoFiscal, descricao FROM tabAnexo14_TipoDocumentoFiscal"));
+}
+
+QList<Opcao> Retencoes()
+{
+    return opcoes(QStringLiteral("SELECT idRetencoes, descricao || ' (' || codigo || ')' FROM "
+                                 "tabAnexo14_Retencoes ORDER BY codigo"));
+}
+
+QList<Opcao> TiposDocumentoPagamento()
+{
+    return {{QStringLiteral("001"), QStringLiteral("Ordem Bancária")},
+            {QStringLiteral("002"), QStringLiteral("Cheque")},
+            {QStringLiteral("003"), QStringLiteral("Débito Bancário")},
+            {QStringLiteral("999"), QStringLiteral("Outros")}};
+}
+
+CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho)
+{
+    Consulta c = banco().consulta(
+        QStringLiteral("SELECT m.numero_processo_despesa, m.nota_empenho, o.codigo || u.codigo "
+                       "FROM tabAnexo14Movimento m "
+                       "LEFT JOIN ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
+                       "u.idClassificacaoInstitucionalUnidadeOrcamentaria = "
+                       "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO "
+                       "LEFT JOIN ClassificacaoInstitucionalOrgao o ON "
+                       "o.idClassificacaoInstitucionalOrgao = "
+                       "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao "
+                       "WHERE m.idAnexo14Empenho = ?"),
+        {idEmpenho});
+    if (c.eof()) return {};
+    return {c.texto(0), c.texto(1), c.texto(2)};
+}
+
+CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
+{
+    Consulta c = banco().consulta(
+        QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
+                       "numero_documento_liquidacao FROM tabAnexo14_Liquidacao WHERE "
+                       "idAnexo14Liquidacao = ?"),
+        {idLiquidacao});
+    if (c.eof()) return {};
+    return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
+}
+
+qint64 LiquidacaoDoPagamento(qint64 idPagamento)
+{
+    return banco()
+        .escalar(QStringLiteral(
+                     "SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM tabAnexo14_Pagamento WHERE "
+                     "idAnexo14Pagamento = ?"),
+                 {idPagamento})
+        .toLongLong();
+}
+
+Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
+                                 const QString& nota)
+{
+    QString sql = QStringLiteral("SELECT m.nota_empenho, ") + pessoa(QStringLiteral("p")) +
+                  QStringLiteral(", m.valor_empenho FROM tabAnexo14Movimento m LEFT JOIN Pessoa p "
+                                 "ON p.idPessoa = m.Pessoa_idPessoa_Credor WHERE "
+                                 "m.bimestre_referencia <= ?");
+    QVariantList parametros{bimestre};
+    if (!credor.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND m.Pessoa_idPessoa_Credor = ?");
+        parametros << BuscaPessoaPorNome(credor.trimmed()).toLongLong();
+    }
+    if (!nota.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND m.nota_empenho = ?");
+        parametros << nota.trimmed();
+    }
+    return banco().consulta(sql, parametros);
+}
+
+} // namespace Anexo14

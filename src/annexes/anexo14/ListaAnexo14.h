@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/Banco.h"
+#include "platform/Moeda.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// What the Annex 14 window lists: the commitments of a period (read a page at a
+// time, so that a year of them never sits in memory at once), the children of one
+// parent on each lower level, and the value lists of the grids. Each list's fields
+// come in the order of its grid's columns. Nothing here writes: the chain's one
+// writer is Anexo14::Cadeia.
+namespace Anexo14 {
+
+// Which commitments the first tab lists: those of the period, or with
+// `anteriores` every period up to it.
+struct FiltroEmpenhos
+{
+    QString bimestre;
+    bool anteriores = false;
+};
+
+// The commitments list: its statement with the bound values, in the list's
+// order (period descending, then note descending as text). `limite` < 0: every
+// row from `deslocamento` on.
+struct ComandoLista
+{
+    QString sql;
+    QVariantList parametros;
+};
+ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite);
+Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite);
+qint64 ContaEmpenhos(const FiltroEmpenhos& filtro);
+// Every commitment of the table, of any period.
+qint64 QuantidadeEmpenhos();
+// The committed total of the list: the current value (value less annulments plus
+// reinforcements) of every listed commitment that is not itself a reinforcement.
+Moeda TotalEmpenhado(const FiltroEmpenhos& filtro);
+// The commitment by id in the list's columns (no row when it does not exist).
+Consulta EmpenhoPorId(qint64 id);
+
+// The children of one parent, in their grids' column order.
+Consulta Liquidacoes(qint64 idEmpenho);
+Consulta Pagamentos(qint64 idLiquidacao);
+// Company mode: every payment of the period (each on its placeholder liquidation).
+Consulta PagamentosEmpresa(const QString& bimestre);
+Consulta AnulacoesEmpenho(qint64 idEmpenho);
+Consulta AnulacoesLiquidacao(qint64 idLiquidacao);
+Consulta AnulacoesPagamento(qint64 idPagamento);
+
+// Count and total of what a lower tab shows (the summed amount column is the
+// one given, from 0).
+struct Resumo
+{
+    int quantidade = 0;
+    Moeda total;
+};
+Resumo ResumoDe(const Consulta& c, int colunaValor);
+
+// Value-list entries: stored value and text shown.
+struct Opcao
+{
+    QVariant valor;
+    QString texto;
+};
+QList<Opcao> TiposProcedimento();
+QList<Opcao> TiposEmpenho();
+QList<Opcao> RecursosVinculados(); // "id - descricao"
+QList<Opcao> TiposDocumentoFiscal();
+QList<Opcao> Retencoes(); // "descricao (codigo)", by code
+QList<Opcao> TiposDocumentoPagamento();
+
+// The strip of the commitment whose children are shown.
+struct CabecalhoEmpenho
+{
+    QString processo;
+    QString nota;
+    QString institucional;
+};
+CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho);
+struct CabecalhoLiquidacao
+{
+    CabecalhoEmpenho empenho;
+    QString processoPagamento;
+    QString documentoLiquidacao;
+};
+CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao);
+// The liquidation a payment belongs to (0 when there is no such payment).
+qint64 LiquidacaoDoPagamento(qint64 idPagamento);
+
+// The commitment lookup: commitments up to the period, by note, creditor text and
+// value. A creditor text keeps those of the first person whose name holds it (none
+// when no name does); a note keeps that exact note.
+Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
+                                 const QString& nota);
+
+} // namespace Anexo14

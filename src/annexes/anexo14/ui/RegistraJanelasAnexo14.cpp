@@ -1,0 +1,12 @@
+#include "RegistraJanelasAnexo14.h"
+
+#include "frmAnexo14.h"
+#include "frmLocalizaEmpenho.h"
+#include "shell/ui/RegistroJanelas.h"
+
+void RegistraJanelasAnexo14()
+{
+    RegistraJanela(QStringLiteral("frmAnexo14"), [](QWidget* p) { return new frmAnexo14(p); });
+    RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
+                   [](QWidget* p) { return new frmLocalizaEmpenho(p); });
+}

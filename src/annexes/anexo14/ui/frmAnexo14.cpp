@@ -1,0 +1,1402 @@
+#include "frmAnexo14.h"
+
+#include "ModeloEmpenhos.h"
+#include "annexes/anexo14/CadeiaAnexo14.h"
+#include "annexes/anexo14/EntradaAnexo14.h"
+#include "annexes/anexo14/ListaAnexo14.h"
+#include "annexes/anexo14/ModoEmpresa.h"
+#include "annexes/anexo14/RelatorioHtmlAnexo14.h"
+#include "classification/Seletores.h"
+#include "classification/ui/ConsultasClassificacao.h"
+#include "classification/ui/SeletoresCodigo.h"
+#include "config/ui/frmLocalizaPessoas.h"
+#include "platform/Desktop.h"
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+#include "platform/Ponteiro.h"
+#include "platform/Valores.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Grade.h"
+#include "shell/Ajuda.h"
+#include "shell/Auxiliares.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/Rotinas.h"
+#include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "store/SaldosAnexo14.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Anexo14;
+
+namespace {
+
+using ColE = ModeloEmpenhos::Col;
+
+enum class ColL {
+    Id = 1,
+    Bim,
+    IdEmpenho,
+    Processo,
+    Nota,
+    ProcessoPagamento,
+    TipoDocFiscal,
+    DocFiscal,
+    Serie,
+    DataEmissao,
+    Chave,
+    ValorFaturado,
+    DocLiquidacao,
+    DataLiquidacao,
+    Valor,
+    Credor,
+    Responsavel,
+    IdCredor,
+    IdResponsavel
+};
+enum class ColP {
+    Id = 1,
+    Bim,
+    IdLiquidacao,
+    Processo,
+    Nota,
+    ProcessoPagamento,
+    IdConta,
+    Conta,
+    Documento,
+    TipoDocumento,
+    Data,
+    Credor,
+    Valor,
+    Retencao,
+    IdCredor
+};
+enum class ColA { Bim = 1, Id, Nota, Valor, Motivo, Data };
+
+QList<ItemLista> itens(const QList<Opcao>& opcoes, const QString& vazio)
+{
+    QList<ItemLista> l;
+    for (const Opcao& o : opcoes)
+        l.append({o.valor, o.texto});
+    if (l.isEmpty() && !vazio.isEmpty()) l.append({QVariant(qint64(0)), vazio});
+    return l;
+}
+
+// A value-list column shows texts, so it stands to the left as texts do.
+void alinhaListas(Grade& g)
+{
+    for (int c = 1; c <= g.quantidadeColunas(); ++c) {
+        ColunaGrade d = g.coluna(c);
+        if (d.lista.isEmpty()) continue;
+        d.alinhamento = Alinhamento::Esquerda;
+        g.defineColuna(c, d);
+    }
+}
+
+ColunaGrade coluna(const char* titulo, int largura, int tamanho = 0,
+                   TipoValor tipo = TipoValor::Texto)
+{
+    ColunaGrade c;
+    c.titulo = QString::fromUtf8(titulo);
+    c.largura = largura;
+    c.tamanhoMaximo = tamanho;
+    c.tipo = tipo;
+    return c;
+}
+
+ColunaGrade oculta(const char* titulo, TipoValor tipo = TipoValor::Inteiro)
+{
+    ColunaGrade c = coluna(titulo, 500, 0, tipo);
+    c.visivel = false;
+    c.editavel = false;
+    return c;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+// The id's column: first on the liquidations and payments, second on the annulments.
+int colunaId(int aba)
+{
+    return aba >= frmAnexo14::AbaAnulacoesEmpenho ? int(ColA::Id) : 1;
+}
+
+QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
+{
+    return p.nome + QStringLiteral(" (") + p.documento + QStringLiteral(")");
+}
+
+const QString ErroCarregar = QStringLiteral("Erro ao tentar carregar formulário.");
+
+} // namespace
+
+frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo14"));
+    setWindowTitle(QStringLiteral("Anexo 14 - Empenhos, Liquidações e Pagamentos"));
+    try {
+        montaTela();
+        FormataGridsForm(*this);
+        formataGradeEmpenho();
+        formataGrades();
+        for (const Nivel& n : m_niveis)
+            alinhaListas(*n.grade);
+        // The list shows what the entry grid does, in the same letters.
+        m_lista->setFont(m_edicao->font());
+        m_lista->horizontalHeader()->setFont(m_edicao->horizontalHeader()->font());
+        ligaEdicaoEmpenho();
+        for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
+            if (a != AbaRetencoes) ligaNivel(a);
+        ConfiguraModoEmpresa();
+        if (m_chkPortaria->isChecked())
+            btnPagamento_Click();
+        else
+            PreencheGrid();
+    } catch (const std::exception& e) {
+        MostraErro(ErroCarregar, e);
+    }
+    resize(1200, 720);
+}
+
+frmAnexo14::~frmAnexo14() = default;
+
+Grade* frmAnexo14::grade(int aba) const
+{
+    return aba >= 0 && aba < QuantidadeAbas ? m_niveis[aba].grade : nullptr;
+}
+
+bool frmAnexo14::empresa() const
+{
+    return m_chkPortaria->isChecked();
+}
+
+// --- Layout ------------------------------------------------------------------
+
+void frmAnexo14::montaTela()
+{
+    auto* dados = new QGroupBox(QStringLiteral("Dados"), this);
+    dados->setObjectName(QStringLiteral("Frame1"));
+    m_abas = new QTabWidget(dados);
+    m_abas->setObjectName(QStringLiteral("SSTab1"));
+    (new QVBoxLayout(dados))->addWidget(m_abas);
+
+    m_abas->addTab(montaAbaEmpenhos(), QStringLiteral("Empenhos"));
+
+    auto faixaEmpenho = [this](int aba, int base) -> QList<QWidget*> {
+        QWidget* p = this;
+        return {rotulo(p, QStringLiteral("Label19_%1").arg(base), QStringLiteral("Proc. Despesa:")),
+                rotulo(p, QStringLiteral("Label19_%1").arg(base + 1), QStringLiteral("-")),
+                rotulo(p, QStringLiteral("Label18_%1").arg(base), QStringLiteral("Empenho:")),
+                rotulo(p, QStringLiteral("Label18_%1").arg(base + 1), QStringLiteral("-")),
+                rotulo(p, QStringLiteral("Label19_%1").arg(base + 3),
+                       QStringLiteral("Class. Institucional:")),
+                rotulo(p, QStringLiteral("Label19_%1").arg(base + 2), QStringLiteral("-")),
+                rotulo(p, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
+                rotulo(p, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"))};
+    };
+    m_abas->addTab(montaAba(AbaLiquidacoes, QStringLiteral("GridLiquidacoes"),
+                            faixaEmpenho(AbaLiquidacoes, 0)),
+                   QStringLiteral("Liquidações"));
+    QList<QWidget*> faixaPag = faixaEmpenho(AbaPagamentos, 4);
+    faixaPag.insert(6, rotulo(this, QStringLiteral("Label18_2"),
+                              QStringLiteral("Num. Processo de Pagamento:")));
+    faixaPag.insert(7, rotulo(this, QStringLiteral("Label18_3"), QStringLiteral("-")));
+    m_saldo = rotulo(this, QStringLiteral("lbSaldoP"), QStringLiteral("0,00"));
+    faixaPag << rotulo(this, QStringLiteral("LabelSaldo"), QStringLiteral("Saldo:")) << m_saldo;
+    m_abas->addTab(montaAba(AbaPagamentos, QStringLiteral("GridPagamentos"), faixaPag),
+                   QStringLiteral("Pagamentos"));
+    m_abas->addTab(montaAba(AbaRetencoes, QStringLiteral("GridRetencoes"), {}),
+                   QStringLiteral("Retenções"));
+    auto faixaAnulacao = [this](int aba) -> QList<QWidget*> {
+        return {rotulo(this, QStringLiteral("Pai_%1").arg(aba), QStringLiteral("-")),
+                rotulo(this, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
+                rotulo(this, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"))};
+    };
+    m_abas->addTab(montaAba(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
+                            faixaAnulacao(AbaAnulacoesEmpenho)),
+                   QStringLiteral("Anulações do empenho"));
+    m_abas->addTab(montaAba(AbaAnulacoesLiquidacao, QStringLiteral("GridAnulacoesLiquidacao"),
+                            faixaAnulacao(AbaAnulacoesLiquidacao)),
+                   QStringLiteral("Anulação de liquidação"));
+    m_abas->addTab(montaAba(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
+                            faixaAnulacao(AbaAnulacoesPagamento)),
+                   QStringLiteral("Anulação de Pagamento"));
+    m_abas->setTabVisible(AbaRetencoes, false);
+    connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
+
+    // The bottom frame.
+    auto* rodape = new QGroupBox(this);
+    rodape->setObjectName(QStringLiteral("Frame2"));
+    auto* linha = new QHBoxLayout(rodape);
+    auto* legenda = new QGroupBox(rodape);
+    legenda->setObjectName(QStringLiteral("Frame3"));
+    auto* legendaLayout = new QVBoxLayout(legenda);
+    m_chkBimAnteriores =
+        new QCheckBox(QStringLiteral("Exibir empenhos de bimestres anteriores"), legenda);
+    m_chkBimAnteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
+    legendaLayout->addWidget(m_chkBimAnteriores);
+    auto* cores = new QHBoxLayout;
+    auto amostra = [legenda](const QString& cor) {
+        auto* q = new QLabel(legenda);
+        q->setFixedSize(28, 12);
+        q->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
+        return q;
+    };
+    cores->addWidget(amostra(QStringLiteral("white")));
+    cores->addWidget(new QLabel(QStringLiteral("Empenhos do bimestre corrente"), legenda));
+    cores->addWidget(amostra(CorCinza.name()));
+    cores->addWidget(new QLabel(QStringLiteral("Empenhos de bimestres anteriores"), legenda));
+    legendaLayout->addLayout(cores);
+    linha->addWidget(legenda);
+    m_chkPortaria =
+        new QCheckBox(QStringLiteral("Órgão regido pela Lei 6.404 de 1976 (Lei das SA's)"), rodape);
+    m_chkPortaria->setObjectName(QStringLiteral("ChkPortaria"));
+    linha->addWidget(m_chkPortaria);
+    linha->addStretch();
+    auto* ajuda = Botao(rodape, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* html = Botao(rodape, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
+    auto* pdf = Botao(rodape, QStringLiteral("cmdRelatorioPDF"), QStringLiteral("&PDF"));
+    auto* a38 =
+        Botao(rodape, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"),
+              QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
+                             "Inexigibilidades"));
+    auto* a42 =
+        Botao(rodape, QStringLiteral("cmdAnexo42"), QStringLiteral("Anexo &42"),
+              QStringLiteral("Realizar a atualização do Anexo 42 - Ordenadores de despesa"));
+    auto* excluir = Botao(rodape, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
+                          QStringLiteral("Excluir linha selecionada"));
+    auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    for (QPushButton* b : {ajuda, html, pdf, a38, a42, excluir, gravar})
+        linha->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dados, 1);
+    layout->addWidget(rodape);
+
+    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10014); });
+    connect(html, &QPushButton::clicked, this, &frmAnexo14::relatorioHtml);
+    connect(pdf, &QPushButton::clicked, this, &frmAnexo14::relatorioPdf);
+    connect(a38, &QPushButton::clicked, this, [] {
+        if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
+            return;
+        Ampulheta a;
+        Rotinas().SincronizaAnexo38(Estado().PastaDados);
+    });
+    connect(a42, &QPushButton::clicked, this, [] {
+        if (!Disponivel(Rotinas().SincronizaAnexo42, QStringLiteral("A atualização do Anexo 42")))
+            return;
+        Ampulheta a;
+        Rotinas().SincronizaAnexo42(Estado().PastaDados);
+    });
+    connect(excluir, &QPushButton::clicked, this, &frmAnexo14::excluir);
+    connect(gravar, &QPushButton::clicked, this, &frmAnexo14::gravar);
+    connect(m_chkBimAnteriores, &QCheckBox::clicked, this, [this] { PreencheGrid(); });
+    connect(m_chkPortaria, &QCheckBox::clicked, this, &frmAnexo14::cliqueChkPortaria);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("popupAnexo14"));
+    struct Item
+    {
+        const char* nome;
+        const char* texto;
+        void (frmAnexo14::*acao)();
+    };
+    const Item itensMenu[] = {
+        {"btnLiquidacao", "Lançar Liquidação", &frmAnexo14::btnLiquidacao_Click},
+        {"btnAnulacaoEmpenho", "Lançar Anulação de Empenho", &frmAnexo14::btnAnulacaoEmpenho_Click},
+        {"btnPagamento", "Lançar Pagamento", &frmAnexo14::btnPagamento_Click},
+        {"btnAnulacaoLiquidacao", "Lançar Anulação de Liquidação",
+         &frmAnexo14::btnAnulacaoLiquidacao_Click},
+        {"btnAnulacaoPagamento", "Lançar Anulação Pagamento",
+         &frmAnexo14::btnAnulacaoPagamento_Click},
+    };
+    for (const Item& i : itensMenu) {
+        QAction* a = m_popup->addAction(QString::fromUtf8(i.texto));
+        a->setObjectName(QString::fromLatin1(i.nome));
+        connect(a, &QAction::triggered, this, i.acao);
+    }
+}
+
+QWidget* frmAnexo14::montaAbaEmpenhos()
+{
+    auto* aba = new QWidget;
+    auto* v = new QVBoxLayout(aba);
+    m_modelo = new ModeloEmpenhos(this);
+    m_lista = new QTableView(aba);
+    m_lista->setObjectName(QStringLiteral("GridAnexo"));
+    m_lista->setModel(m_modelo);
+    m_lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Rows of one height: the view needs no row read to lay out the scroll bar.
+    m_lista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_lista->verticalHeader()->setDefaultSectionSize(m_lista->fontMetrics().height() + 6);
+    for (int c = 1; c <= ModeloEmpenhos::Colunas; ++c) {
+        m_lista->setColumnWidth(c - 1, Pixels(ModeloEmpenhos::largura(ColE(c)), this));
+        m_lista->setColumnHidden(c - 1, ModeloEmpenhos::oculta(ColE(c)));
+    }
+    v->addWidget(m_lista, 3);
+    auto* faixa = new QHBoxLayout;
+    faixa->addStretch();
+    faixa->addWidget(rotulo(aba, QStringLiteral("Label17_0"), QStringLiteral("Qnt de empenhos:")));
+    m_qtdEmpenhos = rotulo(aba, QStringLiteral("Label17_1"), QStringLiteral("-"));
+    faixa->addWidget(m_qtdEmpenhos);
+    faixa->addSpacing(20);
+    faixa->addWidget(rotulo(aba, QStringLiteral("Label17_2"), QStringLiteral("Valor empenhado:")));
+    m_valorEmpenhado = rotulo(aba, QStringLiteral("Label17_3"), QStringLiteral("-"));
+    faixa->addWidget(m_valorEmpenhado);
+    v->addLayout(faixa);
+    auto* titulo = new QLabel(QStringLiteral("Empenho selecionado e novo empenho:"), aba);
+    v->addWidget(titulo);
+    m_edicao = new Grade(aba);
+    m_edicao->setObjectName(QStringLiteral("GridAnexoEdicao"));
+    v->addWidget(m_edicao, 1);
+    m_niveis[AbaEmpenhos].grade = m_edicao;
+
+    connect(m_lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual, const QModelIndex&) {
+                if (atual.isValid()) mostraEmpenhoNaEdicao(atual.row());
+            });
+    connect(m_lista, &QTableView::doubleClicked, this, [this] { btnLiquidacao_Click(); });
+    connect(m_lista, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        menuContexto(AbaEmpenhos, m_lista->viewport()->mapToGlobal(p));
+    });
+    return aba;
+}
+
+QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWidget*>& faixa)
+{
+    auto* pagina = new QWidget;
+    auto* v = new QVBoxLayout(pagina);
+    Nivel& n = m_niveis[aba];
+    n.grade = new Grade(pagina);
+    n.grade->setObjectName(nomeGrade);
+    v->addWidget(n.grade, 1);
+    auto* tira = new QGroupBox(pagina);
+    tira->setObjectName(QStringLiteral("Frame5_%1").arg(aba));
+    auto* h = new QHBoxLayout(tira);
+    // The count and total close the strip: the caption labels stand before them.
+    const int fixos = faixa.size() >= 2 ? int(faixa.size()) - 2 : int(faixa.size());
+    for (int i = 0; i < int(faixa.size()); ++i) {
+        QWidget* w = faixa.at(i);
+        w->setParent(tira);
+        const bool ehQuantidade = w->objectName().startsWith(QLatin1String("Qtd_"));
+        const bool ehTotal = w->objectName().startsWith(QLatin1String("Total_"));
+        if (ehQuantidade) {
+            h->addStretch();
+            h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Qnt de liquidações:")
+                                    : aba == AbaPagamentos ? QStringLiteral("Qnt de pagamentos:")
+                                                           : QStringLiteral("Numero de Anulações:"),
+                                    tira));
+            n.quantidade = static_cast<QLabel*>(w);
+        }
+        if (ehTotal) {
+            h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Total liquidado:")
+                                    : aba == AbaPagamentos ? QStringLiteral("Valor pago:")
+                                                           : QStringLiteral("Valor Anulado:"),
+                                    tira));
+            n.total = static_cast<QLabel*>(w);
+        }
+        h->addWidget(w);
+        Q_UNUSED(fixos);
+    }
+    if (faixa.isEmpty()) h->addStretch();
+    v->addWidget(tira);
+    return pagina;
+}
+
+void frmAnexo14::formataGradeEmpenho()
+{
+    Grade* g = m_edicao;
+    g->removeColunas();
+    for (int c = 1; c <= ModeloEmpenhos::Colunas; ++c) {
+        const ColE col = ColE(c);
+        ColunaGrade d;
+        d.titulo = ModeloEmpenhos::titulo(col);
+        d.largura = ModeloEmpenhos::largura(col);
+        d.visivel = !ModeloEmpenhos::oculta(col);
+        switch (col) {
+        case ColE::Id:
+        case ColE::IdCredor:
+        case ColE::IdOrdenador:
+            d.tipo = TipoValor::Inteiro;
+            d.editavel = false;
+            break;
+        case ColE::Bim:
+            d.editavel = false;
+            break;
+        case ColE::Processo:
+            d.tamanhoMaximo = 20;
+            break;
+        case ColE::Recibo:
+            d.tamanhoMaximo = 11;
+            break;
+        case ColE::Nota:
+            d.tamanhoMaximo = 15;
+            break;
+        case ColE::DataProcedimento:
+        case ColE::DataEmpenho:
+            d.tipo = TipoValor::Data;
+            break;
+        case ColE::Valor:
+            d.tipo = TipoValor::Valor;
+            d.tamanhoMaximo = 14;
+            break;
+        case ColE::TipoProcedimento:
+            d.tipo = TipoValor::Inteiro;
+            d.lista = itens(
+                TiposProcedimento(),
+                QStringLiteral(
+                    "NÃO HÁ TIPO DE PROCEDIMENTO LICITATÓRIO DISPONÍVEL, PROCEDER COM CORREÇÃO"));
+            break;
+        case ColE::TipoEmpenho:
+            d.tipo = TipoValor::Inteiro;
+            d.lista = itens(TiposEmpenho(), QStringLiteral("SEM TIPO DISPONÍVEL"));
+            break;
+        case ColE::RecursoVinculado:
+            d.tipo = TipoValor::Inteiro;
+            d.lista = itens(RecursosVinculados(), QStringLiteral("NÃO HÁ RECURSO VINCULADO"));
+            break;
+        case ColE::Credor:
+        case ColE::Ordenador:
+        case ColE::Institucional:
+        case ColE::Funcional:
+        case ColE::Programatica:
+        case ColE::Natureza:
+        case ColE::Fonte:
+            // Filled by their lookups only.
+            d.editavel = false;
+            d.botao = true;
+            break;
+        default:
+            break;
+        }
+        g->adicionaColuna(d);
+    }
+    g->permiteInclusao(true);
+    m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
+    g->defineQuantidadeLinhas(0);
+    m_modelo->defineListas(TiposProcedimento(), TiposEmpenho(), RecursosVinculados());
+}
+
+void frmAnexo14::formataGrades()
+{
+    Grade* g = m_niveis[AbaLiquidacoes].grade;
+    g->removeColunas();
+    for (const ColunaGrade& c :
+         {oculta("ID"), oculta("Bim.", TipoValor::Texto), oculta("ID Empenho"),
+          coluna("Processo de despesa", 2000, 20), coluna("Nota de empenho", 2000, 15),
+          coluna("Processo de pagamento", 2000, 20),
+          coluna("Tipo do doc. fiscal", 2000, 0, TipoValor::Inteiro),
+          coluna("Doc. fiscal", 2000, 9), coluna("Série doc. fiscal", 2000, 3),
+          coluna("Data de emissão Doc. Fiscal", 1000, 10, TipoValor::Data),
+          coluna("DENFOP", 2000, 44), coluna("Valor faturado", 2000, 14, TipoValor::Valor),
+          coluna("Doc. Liquidação", 2000, 15),
+          coluna("Data da liquidação", 1000, 10, TipoValor::Data),
+          coluna("Valor liquidado", 2000, 14, TipoValor::Valor), coluna("Credor", 5000),
+          coluna("Responsável p/ liquidação", 5000), oculta("idCredor"), oculta("idPessoa")})
+        g->adicionaColuna(c);
+    for (ColL c : {ColL::Processo, ColL::Nota}) {
+        g->defineEditavel(c, false);
+        g->defineEstiloColuna(int(c), EstiloCinza);
+    }
+    for (ColL c : {ColL::Credor, ColL::Responsavel}) {
+        g->defineEditavel(c, false);
+        g->defineBotao(c, true);
+    }
+    ColunaGrade tipoDoc = g->coluna(ColL::TipoDocFiscal);
+    tipoDoc.lista = itens(TiposDocumentoFiscal(), {});
+    g->defineColuna(ColL::TipoDocFiscal, tipoDoc);
+    m_niveis[AbaLiquidacoes].colunaValor = int(ColL::Valor);
+    m_niveis[AbaLiquidacoes].consulta = [this] { return Liquidacoes(m_idEmpenho); };
+
+    g = m_niveis[AbaPagamentos].grade;
+    g->removeColunas();
+    for (const ColunaGrade& c :
+         {oculta("ID"), oculta("Bim.", TipoValor::Texto), oculta("IDLiquidacao"),
+          coluna("Processo de despesa", 2000, 20), coluna("Nota de empenho", 2000, 15),
+          coluna("Processo de pagamento", 2000, 20), oculta("Domicílo Bancário Contratante (id)"),
+          coluna("Domicílo Bancário Contratante ", 2700, 50),
+          coluna("Documento Pagamento Número", 2000, 10),
+          coluna("Documento Pagamento (Tipo)", 1900),
+          coluna("Data Pagamento/Retenção", 1500, 10, TipoValor::Data), coluna("Credor", 5000),
+          coluna("Valor Pago/Retido", 1500, 14, TipoValor::Valor),
+          coluna("Retenções", 4000, 0, TipoValor::Inteiro), oculta("idCredor")})
+        g->adicionaColuna(c);
+    for (ColP c : {ColP::Processo, ColP::Nota, ColP::ProcessoPagamento}) {
+        g->defineEditavel(c, false);
+        g->defineEstiloColuna(int(c), EstiloCinza);
+    }
+    for (ColP c : {ColP::Conta, ColP::Credor}) {
+        g->defineEditavel(c, false);
+        g->defineBotao(c, true);
+    }
+    ColunaGrade tipo = g->coluna(ColP::TipoDocumento);
+    tipo.lista = itens(TiposDocumentoPagamento(), {});
+    g->defineColuna(ColP::TipoDocumento, tipo);
+    ColunaGrade ret = g->coluna(ColP::Retencao);
+    ret.lista = itens(Retencoes(), {});
+    g->defineColuna(ColP::Retencao, ret);
+    m_niveis[AbaPagamentos].colunaValor = int(ColP::Valor);
+    m_niveis[AbaPagamentos].consulta = [this] {
+        return empresa() ? PagamentosEmpresa(Estado().BimReferenciaAtual)
+                         : Pagamentos(m_idLiquidacao);
+    };
+
+    for (int a :
+         {int(AbaAnulacoesEmpenho), int(AbaAnulacoesLiquidacao), int(AbaAnulacoesPagamento)}) {
+        g = m_niveis[a].grade;
+        g->removeColunas();
+        for (const ColunaGrade& c : {oculta("Bim.", TipoValor::Texto), oculta("idAnulacao"),
+                                     coluna("Número Nota Anulação", 2000, 12),
+                                     coluna("Valor Anulado", 2000, 14, TipoValor::Valor),
+                                     coluna("Motivo da Anulação", 3000, 50),
+                                     coluna("Data Anulação", 2000, 10, TipoValor::Data)})
+            g->adicionaColuna(c);
+        m_niveis[a].colunaPeriodo = int(ColA::Bim);
+        m_niveis[a].colunaValor = int(ColA::Valor);
+    }
+    m_niveis[AbaAnulacoesEmpenho].consulta = [this] { return AnulacoesEmpenho(m_idEmpenho); };
+    m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
+        return AnulacoesLiquidacao(m_idLiquidacao);
+    };
+    m_niveis[AbaAnulacoesPagamento].consulta = [this] { return AnulacoesPagamento(m_idPagamento); };
+    m_niveis[AbaRetencoes].grade->defineQuantidadeLinhas(0);
+    for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a) {
+        if (a == AbaRetencoes) continue;
+        m_niveis[a].grade->permiteInclusao(true);
+        m_niveis[a].matriz = MatrizGrid(m_niveis[a].grade->quantidadeColunas(), 0);
+        m_niveis[a].grade->defineQuantidadeLinhas(0);
+    }
+}
+
+// --- Commitments -------------------------------------------------------------
+
+void frmAnexo14::PreencheGrid()
+{
+    Ampulheta a;
+    try {
+        const FiltroEmpenhos f{Estado().BimReferenciaAtual, m_chkBimAnteriores->isChecked()};
+        m_modelo->carrega(f);
+        m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
+        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
+        m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
+        m_edicao->defineQuantidadeLinhas(0);
+        if (m_modelo->rowCount() > 0) m_lista->selectRow(0);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
+    }
+}
+
+int frmAnexo14::linhaLista() const
+{
+    const QModelIndex i = m_lista->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void frmAnexo14::mostraEmpenhoNaEdicao(int linhaModelo)
+{
+    if (!m_edicao->atualiza()) return;
+    const QVector<QVariant> l = m_modelo->linha(linhaModelo);
+    if (l.isEmpty()) return;
+    m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 1);
+    const QList<TipoValor> tipos = TiposDaGrade(*m_edicao);
+    for (int c = 0; c < ModeloEmpenhos::Colunas; ++c)
+        m_matrizEdicao.define(c, 1, ValorDoCampo(tipos.value(c), l.at(c)));
+    m_edicao->defineQuantidadeLinhas(1);
+}
+
+namespace {
+
+LinhaEmpenho linhaDe(const std::function<QVariant(ColE)>& v)
+{
+    LinhaEmpenho l;
+    l.id = v(ColE::Id).toLongLong();
+    l.bimestre = v(ColE::Bim).toString();
+    l.processo = v(ColE::Processo).toString();
+    l.tipoProcedimento = v(ColE::TipoProcedimento).toLongLong();
+    l.recibo = v(ColE::Recibo).toString();
+    l.dataProcedimento = v(ColE::DataProcedimento).toDate();
+    l.nota = v(ColE::Nota).toString();
+    l.tipoEmpenho = v(ColE::TipoEmpenho).toLongLong();
+    l.dataEmpenho = v(ColE::DataEmpenho).toDate();
+    l.temValor = !v(ColE::Valor).isNull();
+    l.valor = v(ColE::Valor).value<Moeda>();
+    l.credor = v(ColE::Credor).toString();
+    l.institucional = v(ColE::Institucional).toString();
+    l.funcional = v(ColE::Funcional).toString();
+    l.programatica = v(ColE::Programatica).toString();
+    l.natureza = v(ColE::Natureza).toString();
+    l.fonte = v(ColE::Fonte).toString();
+    l.ordenador = v(ColE::Ordenador).toString();
+    l.recursoVinculado = v(ColE::RecursoVinculado).toLongLong();
+    l.justificativa = v(ColE::Justificativa).toString();
+    l.idCredor = v(ColE::IdCredor).toLongLong();
+    l.idOrdenador = v(ColE::IdOrdenador).toLongLong();
+    return l;
+}
+
+void mostraRecusa(const Recusa& r)
+{
+    if (r.aviso)
+        MsgBox(r.texto, Botoes::Ok, Icone::Exclamacao);
+    else
+        MostraMensagem(r.texto);
+}
+
+} // namespace
+
+void frmAnexo14::ligaEdicaoEmpenho()
+{
+    Grade* g = m_edicao;
+    connect(g, &Grade::leituraLinha, this,
+            [this](int linha, BufferLinha& v) { v.copiaDaMatriz(m_matrizEdicao, linha); });
+    connect(g, &Grade::formatoLinha, this, [this](int linha, FormatoLinha& f) {
+        if (linha < 1 || linha > m_matrizEdicao.ultimaLinha()) return;
+        if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
+            f.estilo = EstiloCinza;
+    });
+    connect(g, &Grade::antesEdicao, this, [g](int, bool& cancelar) {
+        if (!g->naLinhaNova() && g->valor(ColE::Bim).toString() != Estado().BimReferenciaAtual) {
+            MostraMensagem(QStringLiteral("Não é possível alterar dados de bimestres anteriores"));
+            cancelar = true;
+        }
+    });
+    connect(g, &Grade::aposEdicao, this, [g](int coluna) {
+        if (!g->naLinhaNova() || ColE(coluna) != ColE::Nota) return;
+        const QString nota = g->texto(ColE::Nota).trimmed();
+        try {
+            if (!nota.isEmpty() && NotaExistente(nota)) {
+                MostraMensagem(MsgEmpenhoExistente);
+                g->defineValor(ColE::TipoProcedimento, QVariant());
+            }
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro Validando Empenho"), e);
+        }
+    });
+    connect(g, &Grade::botaoCelula, this, &frmAnexo14::botaoEmpenho);
+    connect(g, &Grade::antesAtualizar, this, [g](bool& cancelar) {
+        LinhaEmpenho l = linhaDe([g](ColE c) { return g->valor(c); });
+        if (g->naLinhaNova()) l.bimestre = Estado().BimReferenciaAtual;
+        Empenho e;
+        try {
+            const Recusa r = CriticaEmpenho(l, e);
+            if (!r.recusada()) return;
+            mostraRecusa(r);
+        } catch (const std::exception& ex) {
+            MostraErro(QStringLiteral("Erro Validando Empenho"), ex);
+        }
+        g->setFocus();
+        cancelar = true;
+    });
+    auto grava = [this](const BufferLinha& v, bool nova, bool& falhou) {
+        LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
+        if (nova) l.bimestre = Estado().BimReferenciaAtual;
+        Empenho e;
+        falhou = true;
+        try {
+            const Recusa r = CriticaEmpenho(l, e);
+            if (r.recusada()) {
+                mostraRecusa(r);
+                return qint64(0);
+            }
+            const Resultado res = nova ? Cadeia().insere(e) : Cadeia().atualiza(e);
+            if (!res.aceito) {
+                MostraMensagem(res.mensagem);
+                return qint64(0);
+            }
+            falhou = false;
+            return res.id;
+        } catch (const std::exception& ex) {
+            MostraErro(nova ? QStringLiteral("Erro na inclusão dos dados no Anexo 14")
+                            : QStringLiteral("Erro na Atualização."),
+                       ex);
+        }
+        return qint64(0);
+    };
+    connect(g, &Grade::inclusao, this, [this, grava](const BufferLinha& v, bool& falhou) {
+        const qint64 id = grava(v, true, falhou);
+        if (falhou) return;
+        BufferLinha nova = v;
+        nova.define(ColE::Id, id);
+        nova.define(ColE::Bim, Estado().BimReferenciaAtual);
+        const int linha = m_matrizEdicao.adicionaLinha();
+        nova.copiaParaMatriz(m_matrizEdicao, linha);
+        m_edicao->defineQuantidadeLinhas(m_matrizEdicao.ultimaLinha());
+        // The list and its totals follow once the grid has finished its own step.
+        QTimer::singleShot(0, this, [this] {
+            const FiltroEmpenhos f = m_modelo->filtro();
+            m_modelo->carrega(f);
+            m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
+            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
+        });
+    });
+    connect(g, &Grade::atualizacao, this,
+            [this, grava](int linha, const BufferLinha& v, bool& falhou) {
+                grava(v, false, falhou);
+                if (falhou) return;
+                v.copiaParaMatriz(m_matrizEdicao, linha);
+                QTimer::singleShot(0, this, [this] {
+                    m_modelo->carrega(m_modelo->filtro());
+                    m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(m_modelo->filtro())));
+                });
+            });
+    connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = false; });
+    connect(g, &Grade::exclusao, this, [this, g](int linha, bool& falhou) {
+        falhou = true;
+        try {
+            const Resultado r =
+                Cadeia().exclui(Anexo14::Nivel::Empenho, g->valor(linha, ColE::Id).toLongLong());
+            if (!r.aceito) {
+                MostraMensagem(r.mensagem);
+                return;
+            }
+            falhou = false;
+            m_matrizEdicao.removeLinha(linha);
+            QTimer::singleShot(0, this, [this] { PreencheGrid(); });
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro na Exclusão."), e);
+        }
+    });
+}
+
+void frmAnexo14::botaoEmpenho(int coluna)
+{
+    Grade* g = m_edicao;
+    try {
+        switch (ColE(coluna)) {
+        case ColE::Credor:
+        case ColE::Ordenador: {
+            const auto p = LocalizaPessoa(this);
+            if (!p) return;
+            if (ColE(coluna) == ColE::Ordenador && p->tipo != QLatin1String("0")) {
+                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"),
+                       Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+                return;
+            }
+            const bool credor = ColE(coluna) == ColE::Credor;
+            g->defineValor(credor ? ColE::Credor : ColE::Ordenador, pessoaTexto(*p));
+            g->defineValor(credor ? ColE::IdCredor : ColE::IdOrdenador, p->idPessoa.toLongLong());
+            break;
+        }
+        case ColE::Institucional:
+        case ColE::Fonte:
+            if (ColE(coluna) == ColE::Fonte && !Seletores::HaFontesParaEscolha()) {
+                MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
+                       Icone::Exclamacao);
+                return;
+            }
+            AbreJanela(ColE(coluna) == ColE::Fonte ? QStringLiteral("frmAnexo01_Fonte")
+                                                   : QStringLiteral("frmAnexo01_institucional"),
+                       ModoJanela::Modal, [this, g, coluna](QWidget& w) {
+                           connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
+                                   [g, coluna](const QString& codigo, const QString&) {
+                                       g->defineValor(coluna, codigo);
+                                   });
+                       });
+            break;
+        case ColE::Programatica:
+            AbreJanela(
+                QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal,
+                [this, g](QWidget& w) {
+                    connect(static_cast<frmAnexo01_Programatica*>(&w),
+                            &frmAnexo01_Programatica::escolhaProjeto, this,
+                            [g](const QString& programa, const QString& projeto, const QString&) {
+                                g->defineValor(ColE::Programatica, programa + projeto);
+                            });
+                });
+            break;
+        case ColE::Funcional:
+        case ColE::Natureza:
+            AbreJanela(ColE(coluna) == ColE::Funcional ? QStringLiteral("frmAnexo02_Codigo")
+                                                       : QStringLiteral("frmAnexo1D_Codigo"),
+                       ModoJanela::Modal, [this, g, coluna](QWidget& w) {
+                           connect(
+                               static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
+                               [g, coluna](const QString& cod) { g->defineValor(coluna, cod); });
+                       });
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao clicar no botão."), e);
+    }
+}
+
+void frmAnexo14::excluiEmpenho()
+{
+    // The commitment chosen in the list; the writer refuses while anything hangs on it.
+    const int r = linhaLista();
+    if (r < 0) return;
+    const qint64 id = m_modelo->valor(r, ColE::Id).toLongLong();
+    if (MsgBox(QStringLiteral("Confirma a Exclusão da Linha ?"), Botoes::SimNao, Icone::Pergunta,
+               QStringLiteral("Atenção")) != Resposta::Sim)
+        return;
+    try {
+        const Resultado res = Cadeia().exclui(Anexo14::Nivel::Empenho, id);
+        if (!res.aceito) {
+            MostraMensagem(res.mensagem);
+            return;
+        }
+        PreencheGrid();
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro na Exclusão."), e);
+    }
+}
+
+// --- Lower levels ------------------------------------------------------------
+
+void frmAnexo14::preencheNivel(int aba)
+{
+    Nivel& n = m_niveis[aba];
+    if (!n.consulta) return;
+    Ampulheta a;
+    try {
+        Consulta c = n.consulta();
+        const Resumo r = ResumoDe(c, n.colunaValor - 1);
+        c.primeiro();
+        CarregaGridMatriz(c, n.matriz, TiposDaGrade(*n.grade));
+        if (n.matriz.colunas() < n.grade->quantidadeColunas())
+            n.matriz.redimensiona(n.grade->quantidadeColunas(), n.matriz.ultimaLinha());
+        n.grade->defineQuantidadeLinhas(0);
+        n.grade->defineQuantidadeLinhas(n.matriz.ultimaLinha());
+        if (n.quantidade) n.quantidade->setText(QString::number(r.quantidade));
+        if (n.total) n.total->setText(FormataValor(r.total));
+        if (aba == AbaPagamentos && !empresa())
+            m_saldo->setText(QStringLiteral("R$ ") +
+                             FormataValor(RetornaSaldoAPagarEmpenho(QString::number(m_idEmpenho))));
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
+    }
+}
+
+Liquidacao frmAnexo14::liquidacaoDe(const BufferLinha& v, bool nova) const
+{
+    Liquidacao l;
+    l.id = nova ? 0 : v.inteiro(ColL::Id);
+    l.bimestre = v.texto(ColL::Bim);
+    l.idEmpenho = m_idEmpenho;
+    l.tipoDocumentoFiscal = v.inteiro(ColL::TipoDocFiscal);
+    l.processoPagamento = v.texto(ColL::ProcessoPagamento);
+    l.numeroDocumentoFiscal = v.texto(ColL::DocFiscal);
+    l.serieDocumentoFiscal = v.texto(ColL::Serie);
+    l.dataEmissaoDocumentoFiscal = v.data(ColL::DataEmissao);
+    l.chave = v.texto(ColL::Chave);
+    l.valorFaturado = v.moeda(ColL::ValorFaturado);
+    l.numeroDocumentoLiquidacao = v.texto(ColL::DocLiquidacao);
+    l.dataLiquidacao = v.data(ColL::DataLiquidacao);
+    l.valor = v.moeda(ColL::Valor);
+    l.credor = v.inteiro(ColL::IdCredor);
+    l.responsavel = v.inteiro(ColL::IdResponsavel);
+    return l;
+}
+
+Pagamento frmAnexo14::pagamentoDe(const BufferLinha& v, bool nova) const
+{
+    Pagamento p;
+    p.id = nova ? 0 : v.inteiro(ColP::Id);
+    p.bimestre = v.texto(ColP::Bim);
+    p.idLiquidacao = nova ? m_idLiquidacao : v.inteiro(ColP::IdLiquidacao);
+    p.contaBancaria = v.inteiro(ColP::IdConta);
+    p.numeroDocumento = v.texto(ColP::Documento);
+    p.tipoDocumento = v.texto(ColP::TipoDocumento);
+    p.data = v.data(ColP::Data);
+    p.credor = v.inteiro(ColP::IdCredor);
+    p.valor = v.moeda(ColP::Valor);
+    p.retencao = v.inteiro(ColP::Retencao);
+    return p;
+}
+
+Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
+{
+    if (aba == AbaLiquidacoes)
+        return CriticaLiquidacao(
+            liquidacaoDe(v, nova), nova,
+            {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
+    if (aba == AbaPagamentos)
+        return CriticaPagamento(pagamentoDe(v, nova),
+                                {!v.valor(ColP::TipoDocumento).isNull(),
+                                 !v.valor(ColP::Valor).isNull(),
+                                 JanelaRegistrada(QStringLiteral("frmLocalizaContaCorrente"))});
+    return {};
+}
+
+bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id)
+{
+    try {
+        Resultado r;
+        Cadeia cadeia;
+        switch (aba) {
+        case AbaLiquidacoes: {
+            const Liquidacao l = liquidacaoDe(v, nova);
+            r = nova ? cadeia.insere(l) : cadeia.atualiza(l);
+            break;
+        }
+        case AbaPagamentos: {
+            const Pagamento p = pagamentoDe(v, nova);
+            if (empresa())
+                r = nova ? InserePagamentoEmpresa(p, v.texto(ColP::Processo))
+                         : AtualizaPagamentoEmpresa(p);
+            else
+                r = nova ? cadeia.insere(p) : cadeia.atualiza(p);
+            break;
+        }
+        default: {
+            Anulacao a;
+            a.id = nova ? 0 : v.inteiro(ColA::Id);
+            a.bimestre = v.texto(ColA::Bim);
+            a.idPai = aba == AbaAnulacoesEmpenho      ? m_idEmpenho
+                      : aba == AbaAnulacoesLiquidacao ? m_idLiquidacao
+                                                      : m_idPagamento;
+            a.nota = v.texto(ColA::Nota);
+            a.valor = v.moeda(ColA::Valor);
+            a.motivo = v.texto(ColA::Motivo);
+            a.data = v.data(ColA::Data);
+            const Anexo14::Nivel nivel =
+                aba == AbaAnulacoesEmpenho      ? Anexo14::Nivel::AnulacaoEmpenho
+                : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
+                                                : Anexo14::Nivel::AnulacaoPagamento;
+            r = nova ? cadeia.insere(nivel, a) : cadeia.atualiza(nivel, a);
+            break;
+        }
+        }
+        if (!r.aceito) {
+            MostraMensagem(r.mensagem);
+            return false;
+        }
+        id = r.id;
+        return true;
+    } catch (const std::exception& e) {
+        MostraErro(nova ? QStringLiteral("Erro na inclusão dos dados no Anexo 14")
+                        : QStringLiteral("Erro na Atualização."),
+                   e);
+    }
+    return false;
+}
+
+void frmAnexo14::ligaNivel(int aba)
+{
+    Nivel& n = m_niveis[aba];
+    Grade* g = n.grade;
+    connect(g, &Grade::leituraLinha, this, [this, aba](int linha, BufferLinha& v) {
+        v.copiaDaMatriz(m_niveis[aba].matriz, linha);
+    });
+    connect(g, &Grade::formatoLinha, this, [this, aba](int linha, FormatoLinha& f) {
+        const Nivel& x = m_niveis[aba];
+        if (linha < 1 || linha > x.matriz.ultimaLinha()) return;
+        if (x.matriz.texto(x.colunaPeriodo - 1, linha) != Estado().BimReferenciaAtual)
+            f.estilo = EstiloCinza;
+    });
+    connect(g, &Grade::botaoCelula, this, [this, aba](int coluna) { botaoNivel(aba, coluna); });
+    connect(g, &Grade::antesAtualizar, this, [this, aba, g](bool& cancelar) {
+        BufferLinha v(g->quantidadeColunas());
+        for (int c = 1; c <= g->quantidadeColunas(); ++c)
+            v.define(c, g->valor(c));
+        try {
+            const Recusa r = criticaNivel(aba, v, g->naLinhaNova());
+            if (!r.recusada()) return;
+            r.aviso ? void(MsgBox(r.texto, Botoes::Ok, Icone::Exclamacao))
+                    : MostraMensagem(r.texto);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao validar a linha."), e);
+        }
+        g->setFocus();
+        cancelar = true;
+    });
+    connect(g, &Grade::cliqueDuplo, this, [this, aba] {
+        if (aba == AbaLiquidacoes) btnPagamento_Click();
+        if (aba == AbaPagamentos) btnAnulacaoPagamento_Click();
+    });
+    connect(g, &Grade::menuContexto, this, [this, aba](const QPoint& p) { menuContexto(aba, p); });
+    auto depois = [this, aba] {
+        // Count, total and balance follow once the grid has finished its own step.
+        QTimer::singleShot(0, this, [this, aba] { preencheNivel(aba); });
+    };
+    connect(g, &Grade::inclusao, this, [this, aba, depois](const BufferLinha& v, bool& falhou) {
+        qint64 id = 0;
+        falhou = !gravaNivel(aba, v, true, id);
+        if (falhou) return;
+        // The grid reads the new row back as row n + 1: it carries the database's id.
+        Nivel& x = m_niveis[aba];
+        BufferLinha nova = v;
+        nova.define(colunaId(aba), id);
+        nova.define(x.colunaPeriodo, Estado().BimReferenciaAtual);
+        nova.copiaParaMatriz(x.matriz, x.matriz.adicionaLinha());
+        x.grade->defineQuantidadeLinhas(x.matriz.ultimaLinha());
+        depois();
+    });
+    connect(g, &Grade::atualizacao, this,
+            [this, aba, depois](int linha, const BufferLinha& v, bool& falhou) {
+                qint64 id = 0;
+                falhou = !gravaNivel(aba, v, false, id);
+                if (falhou) return;
+                v.copiaParaMatriz(m_niveis[aba].matriz, linha);
+                depois();
+            });
+    connect(g, &Grade::exclusao, this, [this, aba, g, depois](int linha, bool& falhou) {
+        const int colId = colunaId(aba);
+        const Anexo14::Nivel nivel = aba == AbaLiquidacoes        ? Anexo14::Nivel::Liquidacao
+                                     : aba == AbaPagamentos       ? Anexo14::Nivel::Pagamento
+                                     : aba == AbaAnulacoesEmpenho ? Anexo14::Nivel::AnulacaoEmpenho
+                                     : aba == AbaAnulacoesLiquidacao
+                                         ? Anexo14::Nivel::AnulacaoLiquidacao
+                                         : Anexo14::Nivel::AnulacaoPagamento;
+        falhou = true;
+        try {
+            const qint64 id = g->valor(linha, colId).toLongLong();
+            const Resultado r = aba == AbaPagamentos && empresa() ? ExcluiPagamentoEmpresa(id)
+                                                                  : Cadeia().exclui(nivel, id);
+            if (!r.aceito) {
+                MostraMensagem(r.mensagem);
+                return;
+            }
+            falhou = false;
+            m_niveis[aba].matriz.removeLinha(linha);
+            depois();
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro na Exclusão."), e);
+        }
+    });
+}
+
+void frmAnexo14::botaoNivel(int aba, int coluna)
+{
+    Grade* g = m_niveis[aba].grade;
+    try {
+        if (aba == AbaPagamentos && ColP(coluna) == ColP::Conta) {
+            // The Annex 26 account lookup writes the account into this row.
+            AbreJanela(QStringLiteral("frmLocalizaContaCorrente"), ModoJanela::Modal);
+            return;
+        }
+        const auto p = LocalizaPessoa(this);
+        if (!p) return;
+        if (aba == AbaLiquidacoes) {
+            const bool credor = ColL(coluna) == ColL::Credor;
+            g->defineValor(credor ? ColL::Credor : ColL::Responsavel, pessoaTexto(*p));
+            g->defineValor(credor ? ColL::IdCredor : ColL::IdResponsavel, p->idPessoa.toLongLong());
+        } else if (aba == AbaPagamentos) {
+            g->defineValor(ColP::Credor, pessoaTexto(*p));
+            g->defineValor(ColP::IdCredor, p->idPessoa.toLongLong());
+        }
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao clicar no botão."), e);
+    }
+}
+
+// --- Navigation --------------------------------------------------------------
+
+void frmAnexo14::btnLiquidacao_Click()
+{
+    const int r = linhaLista();
+    if (r < 0) return;
+    m_idEmpenho = m_modelo->valor(r, ColE::Id).toLongLong();
+    if (m_idEmpenho <= 0) return;
+    const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
+    findChild<QLabel*>(QStringLiteral("Label19_1"))->setText(c.processo);
+    findChild<QLabel*>(QStringLiteral("Label18_1"))->setText(c.nota);
+    findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);
+    // A new liquidation repeats the commitment's numbers.
+    Grade* liq = m_niveis[AbaLiquidacoes].grade;
+    for (auto [coluna, valor] :
+         {std::pair{ColL::Processo, c.processo}, std::pair{ColL::Nota, c.nota}}) {
+        ColunaGrade d = liq->coluna(coluna);
+        d.valorPadrao = valor;
+        liq->defineColuna(coluna, d);
+    }
+    if (m_abas->currentIndex() == AbaLiquidacoes)
+        mudaAba(AbaLiquidacoes);
+    else
+        m_abas->setCurrentIndex(AbaLiquidacoes);
+}
+
+void frmAnexo14::btnPagamento_Click()
+{
+    if (empresa()) {
+        m_idEmpenho = IdEmpenhoEmpresa;
+        m_idLiquidacao = IdEmpenhoEmpresa;
+        preencheNivel(AbaPagamentos);
+        return;
+    }
+    Grade* liq = m_niveis[AbaLiquidacoes].grade;
+    const int r = liq->linhaAtual();
+    if (r <= 0 || r > m_niveis[AbaLiquidacoes].matriz.ultimaLinha()) return;
+    m_idLiquidacao = m_niveis[AbaLiquidacoes].matriz.inteiro(ColL::Id, r);
+    const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(m_idLiquidacao);
+    findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
+    findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
+    findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
+    findChild<QLabel*>(QStringLiteral("Label18_3"))->setText(c.processoPagamento);
+    Grade* pag = m_niveis[AbaPagamentos].grade;
+    for (auto [coluna, valor] :
+         {std::pair{ColP::Processo, c.empenho.processo}, std::pair{ColP::Nota, c.empenho.nota},
+          std::pair{ColP::ProcessoPagamento, c.processoPagamento}}) {
+        ColunaGrade d = pag->coluna(coluna);
+        d.valorPadrao = valor;
+        pag->defineColuna(coluna, d);
+    }
+    preencheNivel(AbaPagamentos);
+    m_abas->setCurrentIndex(AbaPagamentos);
+}
+
+void frmAnexo14::btnAnulacaoEmpenho_Click()
+{
+    const int r = linhaLista();
+    if (r < 0) return;
+    m_idEmpenho = m_modelo->valor(r, ColE::Id).toLongLong();
+    if (m_abas->currentIndex() == AbaAnulacoesEmpenho)
+        mudaAba(AbaAnulacoesEmpenho);
+    else
+        m_abas->setCurrentIndex(AbaAnulacoesEmpenho);
+}
+
+void frmAnexo14::btnAnulacaoLiquidacao_Click()
+{
+    const Nivel& n = m_niveis[AbaLiquidacoes];
+    const int r = n.grade->linhaAtual();
+    if (r <= 0 || r > n.matriz.ultimaLinha()) return;
+    m_idLiquidacao = n.matriz.inteiro(ColL::Id, r);
+    m_abas->setCurrentIndex(AbaAnulacoesLiquidacao);
+}
+
+void frmAnexo14::btnAnulacaoPagamento_Click()
+{
+    const Nivel& n = m_niveis[AbaPagamentos];
+    const int r = n.grade->linhaAtual();
+    if (r <= 0 || r > n.matriz.ultimaLinha()) return;
+    m_idPagamento = n.matriz.inteiro(ColP::Id, r);
+    m_abas->setCurrentIndex(AbaAnulacoesPagamento);
+}
+
+void frmAnexo14::limparGrids(int aba)
+{
+    static const QList<int> abaixo[] = {
+        {AbaLiquidacoes, AbaPagamentos, AbaRetencoes, AbaAnulacoesEmpenho, AbaAnulacoesLiquidacao,
+         AbaAnulacoesPagamento},
+        {AbaPagamentos, AbaRetencoes, AbaAnulacoesLiquidacao, AbaAnulacoesPagamento},
+        {AbaRetencoes, AbaAnulacoesPagamento},
+    };
+    if (aba < 0 || aba > 2) return;
+    for (int a : abaixo[aba]) {
+        m_niveis[a].matriz = MatrizGrid(m_niveis[a].grade->quantidadeColunas(), 0);
+        m_niveis[a].grade->defineQuantidadeLinhas(0);
+    }
+}
+
+void frmAnexo14::mudaAba(int aba)
+{
+    if (aba == AbaRetencoes) {
+        m_abas->setCurrentIndex(m_abaAnterior);
+        MsgBox(QStringLiteral("Esta aba está desabilitada."), Botoes::Ok, Icone::Informacao);
+        return;
+    }
+    // Going back up: what hung on the lower parents goes out of sight.
+    if (!(empresa() && aba == AbaPagamentos)) limparGrids(aba);
+    if (aba >= AbaAnulacoesEmpenho) mostraPai(aba);
+    if (aba == AbaLiquidacoes || aba >= AbaAnulacoesEmpenho) preencheNivel(aba);
+    m_abaAnterior = aba;
+}
+
+void frmAnexo14::mostraPai(int aba)
+{
+    // The strip names what the annulments annul.
+    auto* l = findChild<QLabel*>(QStringLiteral("Pai_%1").arg(aba));
+    if (!l) return;
+    try {
+        if (aba == AbaAnulacoesEmpenho) {
+            const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
+            l->setText(QStringLiteral("Número do Empenho: %1    Número do Processo: %2    "
+                                      "Classificação Institucional: %3")
+                           .arg(c.nota, c.processo, c.institucional));
+            return;
+        }
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(
+            aba == AbaAnulacoesLiquidacao ? m_idLiquidacao : LiquidacaoDoPagamento(m_idPagamento));
+        QString texto =
+            QStringLiteral("Número do Proc. de Despesa: %1    Número do Proc. de Pagamento: %2    "
+                           "Núm. da Nota de Empenho: %3")
+                .arg(c.empenho.processo, c.processoPagamento, c.empenho.nota);
+        if (empresa()) texto.clear();
+        l->setText(texto);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
+    }
+}
+
+void frmAnexo14::menuContexto(int aba, const QPoint& ponto)
+{
+    if (aba > AbaPagamentos) return;
+    auto acao = [this](const char* nome) {
+        return m_popup->findChild<QAction*>(QString::fromLatin1(nome));
+    };
+    acao("btnLiquidacao")->setVisible(aba == AbaEmpenhos);
+    acao("btnAnulacaoEmpenho")->setVisible(aba == AbaEmpenhos);
+    acao("btnPagamento")->setEnabled(aba == AbaLiquidacoes);
+    acao("btnAnulacaoLiquidacao")->setEnabled(aba == AbaLiquidacoes);
+    acao("btnAnulacaoPagamento")->setEnabled(aba == AbaPagamentos);
+    m_popup->popup(ponto);
+}
+
+void frmAnexo14::gravar()
+{
+    const int aba = m_abas->currentIndex();
+    if (aba == AbaRetencoes) return;
+    m_niveis[aba].grade->atualiza();
+}
+
+void frmAnexo14::excluir()
+{
+    const int aba = m_abas->currentIndex();
+    if (aba == AbaRetencoes) return;
+    if (aba == AbaEmpenhos && !m_edicao->hasFocus()) {
+        excluiEmpenho();
+        return;
+    }
+    m_niveis[aba].grade->excluiLinha();
+}
+
+// --- Company mode ------------------------------------------------------------
+
+void frmAnexo14::ConfiguraModoEmpresa()
+{
+    if (!OrgaoSociedadeAnonima()) {
+        m_chkPortaria->setVisible(false);
+        return;
+    }
+    m_chkPortaria->setVisible(true);
+    if (RetornaOrgaoSas() == QVariant(true) || RetornaOrgaoSas().toInt() == 1) {
+        m_chkPortaria->setChecked(true);
+        ConfiguraAbasEmpresa();
+    }
+}
+
+void frmAnexo14::ConfiguraAbasEmpresa()
+{
+    for (int a : {int(AbaEmpenhos), int(AbaLiquidacoes), int(AbaAnulacoesEmpenho),
+                  int(AbaAnulacoesLiquidacao)})
+        m_abas->setTabVisible(a, false);
+    m_abas->setCurrentIndex(AbaPagamentos);
+    Grade* g = m_niveis[AbaPagamentos].grade;
+    g->defineLargura(ColP::Nota, 0);
+    g->defineLargura(ColP::ProcessoPagamento, 0);
+    g->defineEditavel(ColP::Processo, true);
+    for (const QString& nome :
+         {QStringLiteral("Label19_4"), QStringLiteral("Label19_5"), QStringLiteral("Label18_4"),
+          QStringLiteral("Label18_5"), QStringLiteral("Label19_6"), QStringLiteral("Label19_7"),
+          QStringLiteral("Label18_2"), QStringLiteral("Label18_3"), QStringLiteral("LabelSaldo"),
+          QStringLiteral("lbSaldoP")})
+        if (auto* l = findChild<QLabel*>(nome)) l->setVisible(false);
+}
+
+void frmAnexo14::cliqueChkPortaria(bool marcado)
+{
+    const QVariant sas = RetornaOrgaoSas();
+    if (sas == QVariant(true) || sas.toInt() == 1) {
+        // Company mode is for good.
+        m_chkPortaria->setChecked(true);
+        return;
+    }
+    if (!marcado) return;
+    const QString aviso =
+        QStringList{
+            QStringLiteral(
+                " Esta operação só é possível para Empresas Públicas que são regidas pela Lei "
+                "6.404/76 (Ex. Merigás, Obrisa)."),
+            QStringLiteral(" Após a mudança não será possível retornar as informações de Empenho e "
+                           "Liquidação."),
+            QStringLiteral(" Quaisquer informações anteriormente gravadas serão excluídas."),
+            QStringLiteral(" Deseja continuar assim mesmo ?")}
+            .join(QLatin1Char('\r'));
+    if (MsgBox(aviso, Botoes::SimNao, Icone::Exclamacao,
+               QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim) {
+        m_chkPortaria->setChecked(false);
+        return;
+    }
+    try {
+        if (QuantidadeEmpenhos() > 0 &&
+            MsgBox(QStringLiteral(
+                       " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos "
+                       "Registros?"),
+                   Botoes::SimNao, Icone::Critico,
+                   QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim) {
+            m_chkPortaria->setChecked(false);
+            return;
+        }
+        // The former rows go with the backup tables: a copy of the database first.
+        if (MsgBox(QStringLiteral(
+                       "Deseja fazer uma cópia de segurança do banco de dados antes da mudança?"),
+                   Botoes::SimNao, Icone::Pergunta,
+                   QStringLiteral("Cópia de Segurança")) == Resposta::Sim)
+            AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal);
+        Ampulheta a;
+        GravaChkPortaria();
+    } catch (const std::exception& e) {
+        m_chkPortaria->setChecked(false);
+        MostraErro(QStringLiteral("Erro ao gravar o modo de empresa."), e);
+        return;
+    }
+    ConfiguraAbasEmpresa();
+    btnPagamento_Click();
+}
+
+// --- Reports -----------------------------------------------------------------
+
+void frmAnexo14::relatorioHtml()
+{
+    try {
+        QString caminho;
+        {
+            Ampulheta a;
+            caminho = GravaRelatorioHtml(CaminhoPrograma(QStringLiteral("RelatoriosGerados")));
+        }
+        if (!Desktop::AbreArquivo(caminho))
+            MostraMensagem(QStringLiteral("Não foi possível abrir o relatório: ") + caminho);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao gerar o relatório."), e);
+    }
+}
+
+void frmAnexo14::relatorioPdf()
+{
+    // The reports follow the levels of the chain; the retentions tab has none.
+    const int aba = m_abas->currentIndex();
+    if (aba == AbaRetencoes) return;
+    const QString chave = ChaveRelatorioAnexo14(aba > AbaRetencoes ? aba - 1 : aba);
+    if (!chave.isEmpty()) AbreJanelaRelatorio(chave);
+}
+
+void frmAnexo14::closeEvent(QCloseEvent* evento)
+{
+    // A row typed and not yet written is not lost without a question.
+    for (const Nivel& n : m_niveis) {
+        if (!n.grade || !n.grade->emEdicao()) continue;
+        const Resposta r = MsgBox(QStringLiteral("Deseja gravar as alterações antes de fechar?"),
+                                  Botoes::SimNaoCancelar, Icone::Pergunta);
+        if (r == Resposta::Cancelar || (r == Resposta::Sim && !n.grade->atualiza())) {
+            evento->ignore();
+            return;
+        }
+        if (r == Resposta::Nao) n.grade->cancelaEdicao();
+    }
+    for (int a : {2, 1, 0})
+        limparGrids(a);
+    evento->accept();
+}

@@ -1,0 +1,931 @@
+// The Annex 14 window driven through its named controls: the walk down the
+// chain and back, reopening, entries held by the writer's limits, company mode
+// from the check box, the HTML list and the commitment lookup.
+#include "../../classification/JanelaTeste.h"
+#include "annexes/anexo14/CadeiaAnexo14.h"
+#include "annexes/anexo14/EntradaAnexo14.h"
+#include "annexes/anexo14/RelatorioHtmlAnexo14.h"
+#include "annexes/anexo14/ui/ModeloEmpenhos.h"
+#include "annexes/anexo14/ui/frmAnexo14.h"
+#include "annexes/anexo14/ui/frmLocalizaEmpenho.h"
+#include "platform/Banco.h"
+#include "platform/Desktop.h"
+#include "platform/ui/Grade.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+using namespace Anexo14;
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+qint64 aceito(const Resultado& r)
+{
+    if (!r.aceito) qWarning("refused: %s", qPrintable(r.mensagem));
+    return r.aceito ? r.id : -1;
+}
+
+struct Cadeia1
+{
+    qint64 e1 = 0, e2 = 0, l1 = 0, p1 = 0, ap1 = 0;
+};
+
+// Two commitments; the first liquidated (600 of 1000), paid (300) and the payment
+// annulled in part (50).
+Cadeia1 montaCadeia()
+{
+    Cadeia1 c;
+    Cadeia w;
+    banco().executa(
+        QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                       "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, "
+                       "'MARIA CREDORA')"));
+    Empenho e;
+    e.processoDespesa = QStringLiteral("P-1");
+    e.nota = QStringLiteral("NE-1");
+    e.valor = Moeda::deInteiro(1000);
+    e.credor = 900;
+    e.tipoEmpenho = 1;
+    c.e1 = aceito(w.insere(e));
+    e.processoDespesa = QStringLiteral("P-2");
+    e.nota = QStringLiteral("NE-2");
+    e.valor = Moeda::deInteiro(500);
+    c.e2 = aceito(w.insere(e));
+    Liquidacao l;
+    l.idEmpenho = c.e1;
+    l.processoPagamento = QStringLiteral("PP-1");
+    l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
+    l.valor = Moeda::deInteiro(600);
+    c.l1 = aceito(w.insere(l));
+    Pagamento p;
+    p.idLiquidacao = c.l1;
+    p.valor = Moeda::deInteiro(300);
+    p.retencao = 37; // principal
+    p.numeroDocumento = QStringLiteral("OB-1");
+    c.p1 = aceito(w.insere(p));
+    Anulacao a;
+    a.idPai = c.p1;
+    a.nota = QStringLiteral("AN-1");
+    a.valor = Moeda::deInteiro(50);
+    a.motivo = QStringLiteral("Erro");
+    a.data = QDate(2016, 5, 10);
+    c.ap1 = aceito(w.insere(Nivel::AnulacaoPagamento, a));
+    return c;
+}
+
+// The person, unit, programme, project and source the typed commitments use.
+void cadastraClassificacao()
+{
+    const Banco& b = banco();
+    b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                             "idTipoDocumentoIdentificador, Nome) VALUES (901, '11144477735', "
+                             "0, 'JOAO ORDENADOR')"));
+    b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (901)"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
+        "codigo) VALUES (1, '02')"));
+    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) "
+                             "VALUES (10, 1, '001', 'U')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+        "bimestre_referencia, codigo, descricao) VALUES (1, '201603', '0001', 'P')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
+        "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+        "codigo, descricao) VALUES (6, 1, '201603', '0001', 'J')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
+        "VALUES (1, '1001000000', 'F')"));
+    b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, "
+                             "FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                             "VALUES (3, '201603', 1)"));
+}
+
+int linhaDoEmpenho(frmAnexo14& w, qint64 id)
+{
+    for (int r = 0; r < w.modeloEmpenhos()->rowCount(); ++r)
+        if (w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Id).toLongLong() == id) return r;
+    return -1;
+}
+
+void escolheEmpenho(frmAnexo14& w, qint64 id)
+{
+    const int r = linhaDoEmpenho(w, id);
+    QVERIFY(r >= 0);
+    w.listaEmpenhos()->setCurrentIndex(w.modeloEmpenhos()->index(r, 2));
+}
+
+// A picture of the window as it stands once its layouts have run.
+void foto(QWidget& w, const QString& nome)
+{
+    QApplication::processEvents();
+    JanelaTeste::captura(w, nome);
+}
+
+QString rotulo(QWidget& w, const char* nome)
+{
+    auto* l = w.findChild<QLabel*>(QString::fromLatin1(nome));
+    return l ? l->text() : QStringLiteral("<sem rótulo>");
+}
+
+} // namespace
+
+class TesteJanelaAnexo14 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+    Cadeia1 m_cadeia;
+
+    void abreOrgao(const QString& codigo)
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(codigo, QStringLiteral("ORGAO"));
+        m_programa->copiaScripts();
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        banco().executa(QStringLiteral(
+            "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
+            "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        abreOrgao(QStringLiteral("P001"));
+        m_cadeia = montaCadeia();
+        Desktop::InstalaAbridor([](const QUrl&) { return true; });
+    }
+
+    void cleanup()
+    {
+        m_mensagens.reset();
+        m_programa.reset();
+    }
+
+    void descerEVoltarMantemOPai()
+    {
+        frmAnexo14 w;
+        w.resize(1300, 700);
+        w.show();
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
+        foto(w, QStringLiteral("anexo14-empenhos"));
+        QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("2"));
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.500,00"));
+
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaLiquidacoes));
+        QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e1);
+        Grade* liq = w.grade(frmAnexo14::AbaLiquidacoes);
+        QCOMPARE(liq->quantidadeLinhas(), 1);
+        QCOMPARE(rotulo(w, "Label18_1"), QStringLiteral("NE-1"));
+        QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("600,00"));
+        foto(w, QStringLiteral("anexo14-liquidacoes"));
+
+        liq->defineLinhaAtual(1);
+        w.btnPagamento_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaPagamentos));
+        QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
+        Grade* pag = w.grade(frmAnexo14::AbaPagamentos);
+        QCOMPARE(pag->quantidadeLinhas(), 1);
+        foto(w, QStringLiteral("anexo14-pagamentos"));
+
+        pag->defineLinhaAtual(1);
+        w.btnAnulacaoPagamento_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesPagamento));
+        QCOMPARE(w.IdPagamentoSelecionado(), m_cadeia.p1);
+        QCOMPARE(w.grade(frmAnexo14::AbaAnulacoesPagamento)->quantidadeLinhas(), 1);
+        foto(w, QStringLiteral("anexo14-anulacoes-pagamento"));
+
+        // Back by the tab headers: the payments of the same liquidation stay, what
+        // is below them is emptied.
+        w.abas()->setCurrentIndex(frmAnexo14::AbaPagamentos);
+        QCOMPARE(pag->quantidadeLinhas(), 1);
+        QCOMPARE(w.grade(frmAnexo14::AbaAnulacoesPagamento)->quantidadeLinhas(), 0);
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        QCOMPARE(liq->quantidadeLinhas(), 0);
+        QCOMPARE(pag->quantidadeLinhas(), 0);
+
+        // Another commitment without liquidations: its own strip, never the previous one's.
+        escolheEmpenho(w, m_cadeia.e2);
+        w.btnLiquidacao_Click();
+        QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e2);
+        QCOMPARE(liq->quantidadeLinhas(), 0);
+        QCOMPARE(rotulo(w, "Label18_1"), QStringLiteral("NE-2"));
+        QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("0,00"));
+
+        // Commitment annulments of the commitment chosen.
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnAnulacaoEmpenho_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesEmpenho));
+        QCOMPARE(w.IdEmpenhoSelecionado(), m_cadeia.e1);
+        foto(w, QStringLiteral("anexo14-anulacoes-empenho"));
+        liq->defineLinhaAtual(1);
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        liq->defineLinhaAtual(1);
+        w.btnAnulacaoLiquidacao_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesLiquidacao));
+        QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
+        foto(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
+    }
+
+    void reabrirMostraAMesmaCadeia()
+    {
+        int liquidacoes = 0, pagamentos = 0;
+        for (int vez = 0; vez < 2; ++vez) {
+            frmAnexo14 w;
+            escolheEmpenho(w, m_cadeia.e1);
+            w.btnLiquidacao_Click();
+            liquidacoes += w.grade(frmAnexo14::AbaLiquidacoes)->quantidadeLinhas();
+            w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+            w.btnPagamento_Click();
+            pagamentos += w.grade(frmAnexo14::AbaPagamentos)->quantidadeLinhas();
+            QCOMPARE(w.grade(frmAnexo14::AbaPagamentos)->valor(1, 1).toLongLong(), m_cadeia.p1);
+            w.close();
+        }
+        QCOMPARE(liquidacoes, 2);
+        QCOMPARE(pagamentos, 2);
+    }
+
+    // What is left to liquidate of the first commitment is 400,00: one cent more is
+    // refused with the writer's text and nothing is written; the limit itself passes.
+    void liquidacaoDigitadaPresaAoValorAtual_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("no limite") << QStringLiteral("400,00") << true;
+        QTest::newRow("um centavo acima") << QStringLiteral("400,01") << false;
+    }
+
+    void liquidacaoDigitadaPresaAoValorAtual()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, aceita);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const QList<QPair<int, QVariant>> valores = {{6, QStringLiteral("PP-2")},
+                                                     {8, QStringLiteral("123")},
+                                                     {9, QStringLiteral("A")},
+                                                     {10, QDate(2016, 5, 3)},
+                                                     {11, QStringLiteral("0").repeated(44)},
+                                                     {12, QStringLiteral("400,00")},
+                                                     {13, QStringLiteral("DL-2")},
+                                                     {14, QDate(2016, 5, 4)},
+                                                     {16, QStringLiteral("MARIA CREDORA")},
+                                                     {17, QStringLiteral("MARIA CREDORA")},
+                                                     {18, qint64(900)},
+                                                     {19, qint64(900)}};
+        for (const auto& [c, v] : valores)
+            QVERIFY2(g->defineValor(c, v), qPrintable(QString::number(c)));
+        // A new liquidation repeats the commitment's numbers.
+        QCOMPARE(g->valor(4).toString(), QStringLiteral("P-1"));
+        QCOMPARE(g->valor(5).toString(), QStringLiteral("NE-1"));
+        // The amount as typed, with its decimal comma.
+        QVERIFY(g->defineValor(15, valor));
+        m_mensagens->limpa();
+        w.findChild<QPushButton*>(QStringLiteral("cmdGravar"))->click();
+        const qint64 guardadas =
+            banco()
+                .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao "
+                                        "WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
+                         {m_cadeia.e1})
+                .toLongLong();
+        if (aceita) {
+            QCOMPARE(guardadas, 2);
+            QCOMPARE(banco()
+                         .escalar(QStringLiteral(
+                             "SELECT valor_liquidacao FROM tabAnexo14_Liquidacao WHERE "
+                             "numero_documento_liquidacao = 'DL-2'"))
+                         .toLongLong(),
+                     Moeda::deInteiro(400).bruto());
+            QTRY_COMPARE(rotulo(w, "Total_1"), QStringLiteral("1.000,00"));
+        } else {
+            QCOMPARE(guardadas, 1);
+            QVERIFY(m_mensagens->textos().contains(
+                QStringLiteral("Somatório excedente ao valor empenhado.")));
+        }
+    }
+
+    // A commitment typed in the entry grid with its creditor, codes and source: the
+    // receipt rule of the cut-over date, then the row written with the ids of its codes.
+    void empenhoDigitadoComCredorCodigosEFonte_data()
+    {
+        QTest::addColumn<QDate>("dataProcedimento");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("antes do corte") << QDate(2016, 8, 8) << QString();
+        QTest::newRow("depois do corte sem recibo") << QDate(2016, 8, 9) << MsgReciboAnexo38;
+        QTest::newRow("elemento sem o desdobramento")
+            << QDate(2016, 8, 8)
+            << QStringLiteral("Elemento da Despesa não possui este desdobramento.");
+    }
+
+    void empenhoDigitadoComCredorCodigosEFonte()
+    {
+        QFETCH(QDate, dataProcedimento);
+        QFETCH(QString, recusa);
+        const Banco& b = banco();
+        cadastraClassificacao();
+        frmAnexo14 w;
+        Grade* g = w.gradeEmpenho();
+        using C = ModeloEmpenhos::Col;
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const QList<QPair<C, QVariant>> valores = {
+            {C::Processo, QStringLiteral("P-10")},
+            {C::TipoProcedimento, qint64(1)},
+            {C::DataProcedimento, dataProcedimento},
+            {C::Nota, QStringLiteral("NE-10")},
+            {C::TipoEmpenho, qint64(1)},
+            {C::DataEmpenho, QDate(2016, 5, 2)},
+            {C::Valor, QStringLiteral("1.234,56")},
+            {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
+            {C::IdCredor, qint64(900)},
+            {C::Institucional, QStringLiteral("02001")},
+            {C::Funcional, QStringLiteral("04122")},
+            {C::Programatica, QStringLiteral("00010001")},
+            {C::Natureza,
+             QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("elemento"))
+                 ? QStringLiteral("33903001")
+                 : QStringLiteral("33901301")},
+            {C::Fonte, QStringLiteral("1001000000")},
+            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
+            {C::IdOrdenador, qint64(901)},
+            {C::RecursoVinculado, qint64(1)},
+            {C::Justificativa, QStringLiteral("Compra")}};
+        for (const auto& [c, v] : valores)
+            QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
+        m_mensagens->limpa();
+        const bool gravou = g->atualiza();
+        const qint64 n =
+            b.escalar(QStringLiteral(
+                          "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                .toLongLong();
+        if (!recusa.isEmpty()) {
+            QVERIFY(!gravou);
+            QCOMPARE(n, 0);
+            QCOMPARE(m_mensagens->textos(), QStringList{recusa});
+            return;
+        }
+        QVERIFY2(gravou, qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(n, 1);
+        Consulta c = b.consulta(QStringLiteral(
+            "SELECT valor_empenho, ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+            "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, Fonte_idFonte, "
+            "Pessoa_idPessoa_Credor, Pessoa_idPessoa_Ordenador, bimestre_referencia "
+            "FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"));
+        QCOMPARE(c.inteiro(0), Moeda::deCentavos(123456).bruto());
+        QCOMPARE(c.inteiro(1), 10);
+        QCOMPARE(c.inteiro(2), 6);
+        QCOMPARE(c.inteiro(3), 3);
+        QCOMPARE(c.inteiro(4), 900);
+        QCOMPARE(c.inteiro(5), 901);
+        QCOMPARE(c.texto(6), QStringLiteral("201603"));
+        // The row typed carries the database's id: a change of it goes to that row.
+        const int linha = g->quantidadeLinhas();
+        QCOMPARE(g->valor(linha, C::Id).toLongLong(),
+                 b.escalar(QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
+                                          "nota_empenho = 'NE-10'"))
+                     .toLongLong());
+        QVERIFY(g->defineLinhaAtual(linha));
+        QVERIFY(g->defineValor(C::Justificativa, QStringLiteral("Compra de material")));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(
+            b
+                .escalar(QStringLiteral(
+                    "SELECT justificativa FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                .toString(),
+            QStringLiteral("Compra de material"));
+        QTRY_COMPARE(w.modeloEmpenhos()->rowCount(), 3);
+        QTRY_COMPARE(rotulo(w, "Label17_3"), QStringLiteral("2.734,56"));
+    }
+
+    void criticaDaLiquidacao_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("completa") << "completa" << QString();
+        QTest::newRow("sem responsável") << "semResponsavel" << MsgCamposLiquidacao;
+        QTest::newRow("documento repetido") << "repetido" << MsgLiquidacaoRepetida;
+        QTest::newRow("tipo fiscal após o corte") << "corte" << MsgTipoDocumentoFiscal;
+        QTest::newRow("procedimento acima de 38 sem nota") << "semNota39" << QString();
+        QTest::newRow("procedimento 38 sem nota") << "semNota38" << MsgCamposLiquidacao;
+    }
+
+    void criticaDaLiquidacao()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, recusa);
+        Liquidacao l;
+        l.idEmpenho = m_cadeia.e1;
+        l.processoPagamento = QStringLiteral("PP-3");
+        l.numeroDocumentoFiscal = QStringLiteral("1");
+        l.serieDocumentoFiscal = QStringLiteral("A");
+        l.chave = QStringLiteral("K");
+        l.dataEmissaoDocumentoFiscal = QDate(2016, 5, 1);
+        l.numeroDocumentoLiquidacao = QStringLiteral("DL-3");
+        l.dataLiquidacao = QDate(2016, 5, 2);
+        l.valor = Moeda::deInteiro(1);
+        l.credor = l.responsavel = 900;
+        if (caso == QLatin1String("semResponsavel")) l.responsavel = 0;
+        if (caso == QLatin1String("repetido")) l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
+        if (caso == QLatin1String("corte"))
+            banco().executa(
+                QStringLiteral("UPDATE tabAnexo14Movimento SET data_procedimento_licitatorio = "
+                               "'2016-08-09' WHERE idAnexo14Empenho = ?"),
+                {m_cadeia.e1});
+        if (caso.startsWith(QLatin1String("semNota"))) {
+            banco().executa(
+                QStringLiteral("UPDATE tabAnexo14Movimento SET "
+                               "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
+                               "WHERE idAnexo14Empenho = ?"),
+                {caso.endsWith(QLatin1String("39")) ? 39 : 38, m_cadeia.e1});
+            l.numeroDocumentoFiscal.clear();
+            l.serieDocumentoFiscal.clear();
+            l.chave.clear();
+        }
+        QCOMPARE(CriticaLiquidacao(l, true, {true, true}).texto, recusa);
+    }
+
+    void pdfAbreORelatorioDaAba_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("empenhos") << int(frmAnexo14::AbaEmpenhos)
+                                  << QStringLiteral("Relatório - Anexo 14 (Empenhos)");
+        QTest::newRow("pagamentos") << int(frmAnexo14::AbaPagamentos)
+                                    << QStringLiteral("Relatório - Anexo 14 (Pagamentos)");
+        QTest::newRow("anulações de empenho")
+            << int(frmAnexo14::AbaAnulacoesEmpenho)
+            << QStringLiteral("Relatório - Anexo 14 (Anulações de Empenho)");
+        QTest::newRow("anulações de pagamento")
+            << int(frmAnexo14::AbaAnulacoesPagamento)
+            << QStringLiteral("Relatório - Anexo 14 (Anulações de Pagamentos)");
+    }
+
+    void pdfAbreORelatorioDaAba()
+    {
+        QFETCH(int, aba);
+        QFETCH(QString, titulo);
+        RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget* p) { return new QDialog(p); });
+        QString mostrado;
+        const auto anterior = Janelas::InstalaExibidorModal([&](QDialog& d) {
+            mostrado = d.windowTitle();
+            return 0;
+        });
+        frmAnexo14 w;
+        w.abas()->setCurrentIndex(aba);
+        w.findChild<QPushButton*>(QStringLiteral("cmdRelatorioPDF"))->click();
+        Janelas::InstalaExibidorModal(anterior);
+        RemoveRegistroJanela(QStringLiteral("frmRelatorios"));
+        QCOMPARE(mostrado, titulo);
+    }
+
+    void fecharComLinhaPendentePergunta()
+    {
+        frmAnexo14 w;
+        w.show();
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnAnulacaoEmpenho_Click();
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(g->defineValor(3, QStringLiteral("AE-1")));
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Cancelar);
+        QVERIFY(!w.close());
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Deseja gravar as alterações antes de fechar?")});
+        // Sim writes it, here refused (no amount): the window stays open with the message.
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(!w.close());
+        QVERIFY(g->emEdicao());
+        m_mensagens->responde(Resposta::Nao);
+        QVERIFY(w.close());
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes"))
+                     .toLongLong(),
+                 0);
+    }
+
+    void excluirEmpenhoComFilhosEhRecusado()
+    {
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        m_mensagens->responde(Resposta::Sim);
+        w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
+        QVERIFY(m_mensagens->textos().last().startsWith(
+            QStringLiteral("Existem Pagamentos referentes ao Empenho")));
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
+        escolheEmpenho(w, m_cadeia.e2);
+        m_mensagens->responde(Resposta::Sim);
+        w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
+    }
+
+    void listaLeSoOsBlocosMostrados()
+    {
+        // A year of commitments: the list keeps only a few blocks of rows.
+        banco().executa(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, valor_empenho, "
+            "TipoEmpenho_idTipoEmpenho) SELECT '201603', printf('X%05d', i), 10000, 1 FROM n"));
+        frmAnexo14 w;
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 5002);
+        for (int r = 0; r < 5002; r += 97)
+            QVERIFY(!w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Nota).toString().isEmpty());
+        QVERIFY(w.modeloEmpenhos()->blocosEmMemoria() <= ModeloEmpenhos::MaximoBlocos);
+        // Period descending, then note descending as text.
+        QCOMPARE(w.modeloEmpenhos()->valor(0, ModeloEmpenhos::Col::Nota).toString(),
+                 QStringLiteral("X05000"));
+    }
+
+    void lookupFiltraPorNotaECredor()
+    {
+        frmLocalizaEmpenho d;
+        d.anexo = 25;
+        d.show();
+        foto(d, QStringLiteral("anexo14-localiza-empenho"));
+        Grade* g = d.findChild<Grade*>(QStringLiteral("Grid"));
+        QVERIFY(g);
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        d.findChild<QLineEdit*>(QStringLiteral("txtEmpenho"))->setText(QStringLiteral(" NE-1 "));
+        d.Consultar();
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QCOMPARE(g->texto(1, 2), QStringLiteral("MARIA CREDORA (52998224725)"));
+        QCOMPARE(g->texto(1, 3), QStringLiteral("1.000,00"));
+        d.findChild<QLineEdit*>(QStringLiteral("txtEmpenho"))->setText(QStringLiteral("NE"));
+        d.Consultar();
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        d.NovaConsulta();
+        d.findChild<QLineEdit*>(QStringLiteral("txtCredor"))->setText(QStringLiteral("NINGUEM"));
+        d.Consultar();
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        d.NovaConsulta();
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        QString escolhida;
+        connect(&d, &JanelaConsulta::escolha, this,
+                [&](const QString& nota, const QString&) { escolhida = nota; });
+        g->defineLinhaAtual(1);
+        d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        QVERIFY(!escolhida.isEmpty());
+    }
+
+    void relatorioHtmlLinhasDoEmpenho()
+    {
+        cadastraClassificacao();
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo14Movimento (bimestre_referencia, numero_processo_despesa, "
+            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, numero_recibo_licitacao, "
+            "nota_empenho, "
+            "TipoEmpenho_idTipoEmpenho, data_empenho, valor_empenho, Pessoa_idPessoa_Credor, "
+            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+            "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao, "
+            "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca, "
+            "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, "
+            "ClassificacaoNaturezaCategoriaEconomica_id, "
+            "ClassificacaoNaturezaGrupoNaturezaDespesa_id, "
+            "ClassificacaoNaturezaModalidadeAplicacao_id, ClassificacaoNaturezaElementoDespesa_id, "
+            "ClassificacaoNaturezaDesdobramentoDespesa_id, Fonte_idFonte, "
+            "Pessoa_idPessoa_Ordenador, "
+            "RecursoVinculado_idRecursoVinculado, justificativa) SELECT '201603', "
+            "'PROCESSO-0000000012345', 1, '77', 'NE-30', 1, '2016-05-02', 12345600, 900, 10, "
+            "(SELECT idClassificacaoFuncionalFuncao FROM ClassificacaoFuncionalFuncao WHERE Codigo "
+            "= '04'), "
+            "(SELECT idClassificacaoFuncionalSubfuncao FROM ClassificacaoFuncionalSubfuncao WHERE "
+            "Codigo = '122'), "
+            "6, (SELECT idClassificacaoNaturezaCategoriaEconomica FROM "
+            "ClassificacaoNaturezaCategoriaEconomica "
+            "WHERE Codigo = '3'), (SELECT idClassificacaoNaturezaGrupoNaturezaDespesa FROM "
+            "ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '3'), (SELECT "
+            "idClassificacaoNaturezaModalidadeAplicacao FROM "
+            "ClassificacaoNaturezaModalidadeAplicacao WHERE "
+            "Codigo = '90'), (SELECT idClassificacaoNaturezaElementoDespesa FROM "
+            "ClassificacaoNaturezaElementoDespesa WHERE Codigo = '30'), (SELECT "
+            "idClassificacaoNaturezaDesdobramentoDespesa FROM "
+            "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
+            "Codigo = '00'), 3, 901, 1, 'Material & <serviço>'"));
+        const QStringList l = LinhasRelatorioHtml();
+        const int i = int(l.indexOf(QStringLiteral("<td>1</td>")));
+        QVERIFY(i > 0);
+        const QStringList esperadas = {
+            QStringLiteral("<tr>"),
+            QStringLiteral("<td>1</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("201603"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("O-0000000012345"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Convite"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("77"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("NE-30"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Ordin&aacute;rio"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("02/05/2016"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td style=\"text-align: end;\">"),
+            QStringLiteral("R$ 1.234,56"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("529.982.247-25 (CPF)"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("MARIA CREDORA"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("02001"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("04122"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("00010001"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("33903000"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("1001000000"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("JOAO ORDENADOR"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Recursos Ordin&aacute;rios (N&atilde;o Vinculados)"),
+            QStringLiteral("</td>"),
+            QStringLiteral("<td>"),
+            QStringLiteral("Material &amp; &lt;servi&ccedil;o&gt;"),
+            QStringLiteral("</td>"),
+            QStringLiteral("</tr>"),
+            QStringLiteral("<tfoot><tr>"),
+            QStringLiteral("<td colspan=\"19\" style=\"text-align: end; font-size: medium;\">"),
+            QStringLiteral("<strong>Quantidade de empenhos: 1"),
+            QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"),
+            QStringLiteral("Valor total de empenhos: R$ 1.234,56"),
+            QStringLiteral("         </strong></td>"),
+            QStringLiteral("</tr></tfoot>"),
+            QStringLiteral("</table>")};
+        QCOMPARE(l.mid(i - 1, esperadas.size()), esperadas);
+    }
+
+    void relatorioHtmlEscapaEListaVazias()
+    {
+        // The commitments have no classification and the payment no account: both
+        // lists come with their empty row.
+        const QStringList l = LinhasRelatorioHtml();
+        QCOMPARE(l.last(), QStringLiteral("</body></html>"));
+        const int i = int(l.indexOf(
+            QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
+                           "Empenho dispon&iacute;veis</td>")));
+        QVERIFY(i > 0);
+        QCOMPARE(l.at(i - 1), QStringLiteral("<tr>"));
+        QCOMPARE(l.at(i + 1), QStringLiteral("</tr>"));
+        QCOMPARE(l.at(i + 2), QStringLiteral("</table>"));
+        // The liquidations are listed with their count and total.
+        const int t =
+            int(l.indexOf(QStringLiteral("<strong>Quantidade de Liquida&ccedil;&otilde;es: 1")));
+        QVERIFY(t > 0);
+        QCOMPARE(l.at(t - 2), QStringLiteral("<tfoot><tr>"));
+        QCOMPARE(
+            l.at(t - 1),
+            QStringLiteral("<td colspan=\"18\" style=\"text-align: end; font-size: medium;\">"));
+        QCOMPARE(l.at(t + 1), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
+        QCOMPARE(l.at(t + 2),
+                 QStringLiteral("Valor Total de Liquida&ccedil;&otilde;es: R$ 600,00"));
+        QCOMPARE(l.at(t + 3), QStringLiteral("         </strong></td>"));
+
+        // A stored text cannot add markup to the page.
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
+                           "'<script>x</script> & ção'"));
+        const QStringList e = LinhasRelatorioHtml();
+        QVERIFY(
+            e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
+        QVERIFY(!e.join(QString()).contains(QStringLiteral("<script>")));
+
+        // The button writes the page and hands it to the desktop.
+        QString aberto;
+        Desktop::InstalaAbridor([&](const QUrl& u) {
+            aberto = u.toLocalFile();
+            return true;
+        });
+        frmAnexo14 w;
+        w.findChild<QPushButton*>(QStringLiteral("cmdRelatorioHTML"))->click();
+        QVERIFY(aberto.endsWith(QStringLiteral("RelatoriosGerados/") + NomeRelatorioHtml));
+        QFile f(aberto);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("</table>\r\n</body></html>\r\n"));
+    }
+};
+
+// Company mode, on a body of the companies' list.
+class TesteModoEmpresaJanela : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+
+    qint64 empenhos()
+    {
+        return banco()
+            .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento"))
+            .toLongLong();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_programa = std::make_unique<ProgramaTeste>();
+        m_programa->criaOrgao(QStringLiteral("I002"), QStringLiteral("EMPRESA"));
+        m_programa->copiaScripts();
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        banco().executa(
+            QStringLiteral("INSERT OR IGNORE INTO tabChave (Codigo_tabOrgaos) VALUES ('I002')"));
+        banco().executa(
+            QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0 WHERE Codigo_tabOrgaos = 'I002'"));
+        m_mensagens = std::make_unique<MensagensGravadas>();
+        montaCadeia();
+    }
+
+    void cleanup()
+    {
+        m_mensagens.reset();
+        m_programa.reset();
+    }
+
+    void naoEmQualquerPerguntaDeixaTudoComoEstava_data()
+    {
+        QTest::addColumn<int>("simAntes");
+        QTest::newRow("primeira pergunta") << 0;
+        QTest::newRow("segunda pergunta") << 1;
+    }
+
+    void naoEmQualquerPerguntaDeixaTudoComoEstava()
+    {
+        QFETCH(int, simAntes);
+        frmAnexo14 w;
+        auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
+        QVERIFY(!chk->isHidden());
+        QVERIFY(!chk->isChecked());
+        for (int i = 0; i < simAntes; ++i)
+            m_mensagens->responde(Resposta::Sim);
+        m_mensagens->responde(Resposta::Nao);
+        chk->click();
+        QCOMPARE(m_mensagens->caixas.size(), simAntes + 1);
+        QVERIFY(m_mensagens->textos().first().startsWith(
+            QStringLiteral(" Esta operação só é possível")));
+        if (simAntes)
+            QVERIFY(m_mensagens->textos().at(1).startsWith(
+                QStringLiteral(" Existem informações já cadastradas.")));
+        QVERIFY(!chk->isChecked());
+        QCOMPARE(empenhos(), 2);
+        QVERIFY(banco().existeTabela(QStringLiteral("tabAnexo14Movimento")));
+        QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
+    }
+
+    void simEmAmbasTrocaEReabreMarcado()
+    {
+        {
+            frmAnexo14 w;
+            m_mensagens->responde(Resposta::Sim);
+            m_mensagens->responde(Resposta::Sim);
+            m_mensagens->responde(Resposta::Nao); // no backup now
+            w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"))->click();
+            QVERIFY(m_mensagens->textos().at(2).contains(QStringLiteral("cópia de segurança")));
+            QCOMPARE(empenhos(), 1);
+            QVERIFY(!w.abas()->isTabVisible(frmAnexo14::AbaEmpenhos));
+            QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaPagamentos));
+        }
+        m_mensagens->limpa();
+        frmAnexo14 w;
+        auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
+        QVERIFY(chk->isChecked());
+        QVERIFY(m_mensagens->caixas.isEmpty());
+        chk->click(); // cannot be unticked
+        QVERIFY(chk->isChecked());
+        QVERIFY(!w.abas()->isTabVisible(frmAnexo14::AbaLiquidacoes));
+        QVERIFY(w.abas()->isTabVisible(frmAnexo14::AbaAnulacoesPagamento));
+
+        // A payment typed in company mode hangs on a placeholder liquidation of its own.
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(g->defineValor(4, QStringLiteral("PROC-9")));
+        QVERIFY(g->defineValor(9, QStringLiteral("OB-9")));
+        QVERIFY(g->defineValor(10, QStringLiteral("001")));
+        QVERIFY(g->defineValor(11, QDate(2016, 5, 20)));
+        QVERIFY(g->defineValor(12, QStringLiteral("MARIA CREDORA")));
+        QVERIFY(g->defineValor(15, qint64(900)));
+        QVERIFY(g->defineValor(13, QStringLiteral("250,50")));
+        QVERIFY(g->defineValor(14, qint64(37)));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT l.numero_processo_pagamento FROM tabAnexo14_Pagamento p "
+                         "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                         "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                         "l.Anexo14Empenho_idAnexo14Empenho = 1"))
+                     .toString(),
+                 QStringLiteral("PROC-9"));
+        QTRY_COMPARE(g->quantidadeLinhas(), 1);
+        w.resize(1300, 700);
+        w.show();
+        foto(w, QStringLiteral("anexo14-empresa"));
+        const auto reserva = [] {
+            return banco()
+                .escalar(QStringLiteral(
+                    "SELECT valor_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = 1"))
+                .toLongLong();
+        };
+        QCOMPARE(reserva(), Moeda::deCentavos(25050).bruto());
+
+        // A change moves the placeholders with it; the delete takes them back.
+        QVERIFY(g->defineLinhaAtual(1));
+        QVERIFY(g->defineValor(13, QStringLiteral("300,00")));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(reserva(), Moeda::deInteiro(300).bruto());
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(g->excluiLinha());
+        QCOMPARE(reserva(), 0);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao"))
+                     .toLongLong(),
+                 0);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento"))
+                     .toLongLong(),
+                 0);
+    }
+
+    void falhaNaTrocaDeixaAsTabelasComoEstavam()
+    {
+        // Without the table scripts the rebuild cannot run: the error is shown and
+        // nothing changed.
+        QDir(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable"))).removeRecursively();
+        frmAnexo14 w;
+        m_mensagens->responde(Resposta::Sim);
+        m_mensagens->responde(Resposta::Sim);
+        m_mensagens->responde(Resposta::Nao);
+        auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
+        chk->click();
+        QVERIFY(!chk->isChecked());
+        QVERIFY(m_mensagens->ultima().texto.startsWith(
+            QStringLiteral("Erro ao gravar o modo de empresa.")));
+        QCOMPARE(empenhos(), 2);
+        QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
+        QVERIFY(w.abas()->isTabVisible(frmAnexo14::AbaEmpenhos));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int falhas = 0;
+    {
+        TesteJanelaAnexo14 t;
+        falhas += QTest::qExec(&t, argc, argv);
+    }
+    {
+        TesteModoEmpresaJanela t;
+        falhas += QTest::qExec(&t, argc, argv);
+    }
+    return falhas;
+}
+
+#include "tst_janelaanexo14.moc"
