@@ -192,6 +192,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                   .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
                               {Estado().BimReferenciaAtual});
+        if (imp.aoIniciar)
+            imp.aoIniciar();
         const QDateTime momento = QDateTime::currentDateTime();
         LogImportacao log(NomeLogImportacao(imp.prefixoLog, momento));
         r.arquivoLog = log.caminho();

@@ -110,6 +110,9 @@ struct ImportadorAnexo
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
     std::function<void(const CamposLinha&, QChar tipo, ContextoLinha&)> grava;
+    // Runs at the start of every run, after the replace, inside the run's
+    // transaction: what a run keeps between its lines starts afresh here.
+    std::function<void()> aoIniciar;
     // Runs after a run without refused lines, inside the same transaction.
     std::function<void()> aoConcluirSemErro;
 };

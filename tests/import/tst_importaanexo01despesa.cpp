@@ -159,6 +159,32 @@ private Q_SLOTS:
                  QStringLiteral("02||010000000|Secretaria de Administração"));
     }
 
+    // A kept period's row is found by its key with the stored unit code trimmed, as
+    // typed rows may hold it; a row of another period with the same key is not touched.
+    void somaAsGuardadas()
+    {
+        const QString inserir = QStringLiteral(
+            "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
+            "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
+            "Codigo_tabDespesaDesdobramentoDespesa, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Funcao, "
+            "Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, ValorEmpExercicio, "
+            "ValorPagoExercicio) VALUES (?, '3', '1', '90', '11', '00', '0100000000', ?, '04', '122', '00001', "
+            "'00002', ?, 0, 0)");
+        banco().executa(inserir, {QStringLiteral("201603"), QStringLiteral("02010000000"),
+                                  QVariant::fromValue(Moeda::deCentavos(500))});
+        banco().executa(inserir, {QStringLiteral("201604"), QStringLiteral("  02010000000 "),
+                                  QVariant::fromValue(Moeda::deCentavos(100))});
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Despesa(), escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(r.atualizacoes, 1);
+        QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1001,00|9,00|7,00")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento WHERE BimReferencia = '201603' AND "
+                                      "ValorDotInicial = ?"),
+                       {QVariant::fromValue(Moeda::deCentavos(500))}),
+                 1);
+    }
+
     // A file refused at its first line after a replace leaves the database file as it was.
     void desfaz()
     {
