@@ -74,8 +74,12 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;
     for (const CampoLayout& c : layout) {
-        const QString valor = CortaColunas(linha, c.inicio, c.tamanho);
-        campos.insert(c.nome, c.apara ? valor.trimmed() : valor);
+        QString valor = CortaColunas(linha, c.inicio, c.tamanho);
+        if (c.apara)
+            valor = valor.trimmed();
+        if (c.trocaApostrofo)
+            valor.replace(u'\'', u'`');
+        campos.insert(c.nome, valor);
     }
     return campos;
 }
@@ -91,6 +95,15 @@ Moeda ValorImportado(const QString& campo)
         return Moeda::deCentavos(n);
     QString copia = t;
     return Moeda::deBruto(ConverteValor(copia).bruto() / 100);
+}
+
+Moeda CentavosImportados(const QString& campo)
+{
+    bool ok = false;
+    const qint64 n = campo.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("Valor inválido: '") + campo + u'\'');
+    return Moeda::deCentavos(n);
 }
 
 namespace {
@@ -188,65 +201,86 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         }
         Transacao t(banco);
         if (substituir)
-            for (const TabelaPeriodo& a : imp.apagadas)
+            for (const TabelaPeriodo& a : imp.apagadasAgora ? imp.apagadasAgora() : imp.apagadas)
                 banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                   .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
                               {Estado().BimReferenciaAtual});
-        if (imp.aoIniciar)
-            imp.aoIniciar();
-        const QDateTime momento = QDateTime::currentDateTime();
-        LogImportacao log(NomeLogImportacao(imp.prefixoLog, momento));
-        r.arquivoLog = log.caminho();
+        LogImportacao log;
         ContextoLinha contexto;
-        if (!imp.prefixoLogAtualizacoes.isEmpty())
-            contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
-        // A run within the same second as the last one must not add to its logs.
-        QFile::remove(r.arquivoLog);
-        if (!contexto.arquivoAtualizacoes.isEmpty())
-            QFile::remove(contexto.arquivoAtualizacoes);
-        if (imp.primeiraTipo1 && TipoDe(linhas.value(1)) != u'1') {
-            r.situacao = S::Recusada;
-            r.mensagem = imp.mensagemConteudo;
-            return r;
-        }
         bool fim = false;
-        for (qsizetype i = 1; i < linhas.size(); ++i) {
-            const QByteArrayView linha = linhas[i];
-            const QChar tipo = TipoDe(linha);
-            if (tipo == u'9') {
-                fim = true;
-                break;
-            }
-            const int numero = int(i) + 1;
-            const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
-            const auto trata = [&] {
-                if (imp.critica(campos, tipo, numero, log) != 0)
-                    r.houveErro = true;
-                else {
-                    contexto.numeroLinha = numero;
-                    contexto.linha = DecodificaWindows1252(linha);
-                    imp.grava(campos, tipo, contexto);
-                    ++r.gravadas;
-                }
-            };
-            if (!imp.continuaAposFalha)
-                trata();
-            else {
-                try {
-                    Transacao daLinha(banco);
-                    trata();
-                    daLinha.confirma();
-                } catch (const ImportacaoInterrompida&) {
-                    throw;
-                } catch (const std::exception&) {
-                    ++r.linhasComFalha;
-                }
-            }
-            if (progresso && !progresso(qMin(numero + 1, total), total)) {
-                r.situacao = S::Cancelada;
-                r.gravadas = 0;
+        for (int passada = 0;; ++passada) {
+            if (imp.aoIniciar)
+                imp.aoIniciar();
+            r.houveErro = false;
+            r.gravadas = 0;
+            const QDateTime momento = QDateTime::currentDateTime();
+            log = LogImportacao(NomeLogImportacao(imp.prefixoLog, momento));
+            r.arquivoLog = log.caminho();
+            contexto = ContextoLinha();
+            if (!imp.prefixoLogAtualizacoes.isEmpty())
+                contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
+            // A run within the same second as the last one must not add to its logs.
+            QFile::remove(r.arquivoLog);
+            if (!contexto.arquivoAtualizacoes.isEmpty())
+                QFile::remove(contexto.arquivoAtualizacoes);
+            if (imp.primeiraTipo1 && TipoDe(linhas.value(1)) != u'1') {
+                r.situacao = S::Recusada;
+                r.mensagem = imp.mensagemConteudo;
                 return r;
             }
+            contexto.log = &log;
+            fim = false;
+            bool reinicia = false;
+            for (qsizetype i = 1; i < linhas.size() && !reinicia; ++i) {
+                const QByteArrayView linha = linhas[i];
+                const QChar tipo = TipoDe(linha);
+                if (tipo == u'9') {
+                    fim = true;
+                    break;
+                }
+                const int numero = int(i) + 1;
+                const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
+                const auto trata = [&] {
+                    if (imp.critica(campos, tipo, numero, log) != 0)
+                        r.houveErro = true;
+                    else {
+                        contexto.numeroLinha = numero;
+                        contexto.linha = DecodificaWindows1252(linha);
+                        contexto.recusada = false;
+                        imp.grava(campos, tipo, contexto);
+                        if (contexto.recusada)
+                            r.houveErro = true;
+                        else
+                            ++r.gravadas;
+                    }
+                };
+                if (!imp.continuaAposFalha) {
+                    try {
+                        trata();
+                    } catch (const ImportacaoReiniciada&) {
+                        if (passada > 0)
+                            throw Erro(QStringLiteral("A importação foi reiniciada mais de uma vez."));
+                        reinicia = true;
+                    }
+                } else {
+                    try {
+                        Transacao daLinha(banco);
+                        trata();
+                        daLinha.confirma();
+                    } catch (const ImportacaoInterrompida&) {
+                        throw;
+                    } catch (const std::exception&) {
+                        ++r.linhasComFalha;
+                    }
+                }
+                if (progresso && !progresso(qMin(numero + 1, total), total)) {
+                    r.situacao = S::Cancelada;
+                    r.gravadas = 0;
+                    return r;
+                }
+            }
+            if (!reinicia)
+                break;
         }
         if (!fim)
             throw Erro(QStringLiteral("O arquivo termina sem a linha final."));
@@ -260,9 +294,14 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.mensagem = e.descricao();
         r.mensagemComoErro = e.comoErro();
         r.gravadas = 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         r.situacao = S::Falhou;
         r.mensagem = MensagemErroFatal;
+        if (!imp.textoFalha.isEmpty()) {
+            const auto* erro = dynamic_cast<const Erro*>(&e);
+            r.mensagem = imp.textoFalha + (erro ? erro->descricao() : QString::fromUtf8(e.what()));
+            r.mensagemComoErro = true;
+        }
         r.gravadas = 0;
     }
     return r;

@@ -22,6 +22,7 @@ struct CampoLayout
     int inicio = 1;
     int tamanho = 1;
     bool apara = true;
+    bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
 };
 using Layout = QVector<CampoLayout>;
 // The values cut from one line, by field name.
@@ -36,6 +37,8 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
 // Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
 // else is read as a typed amount and divided by 100.
 Moeda ValorImportado(const QString& campo);
+// Digits in hundredths and nothing else: any other text throws (Erro).
+Moeda CentavosImportados(const QString& campo);
 
 // A period key's table and column, for the replace and the "already stored" test.
 struct TabelaPeriodo
@@ -71,6 +74,17 @@ struct ContextoLinha
     QString linha;
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
+    // A writer that refuses the line (a row its store would not take) logs why
+    // here and sets `recusada`: the line counts as refused, nothing of it stays.
+    LogImportacao* log = nullptr;
+    bool recusada = false;
+};
+
+// Thrown by a writer that changed what the file's lines mean to the run (a body
+// switched to company mode): the run starts again from the first detail line,
+// without the replace, with a new log; at most once a run.
+class ImportacaoReiniciada : public std::exception
+{
 };
 
 // Thrown by a writer that cannot go on: the run stops and takes back what it
@@ -101,9 +115,15 @@ struct ImportadorAnexo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
     TabelaPeriodo movimento;        // where ExisteMovimento looks
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
+    // When set, answers the tables to empty at the moment of the replace instead.
+    std::function<QVector<TabelaPeriodo>()> apagadasAgora;
     QString prefixoLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
+    bool fechaAoConcluir = false;   // the window closes after a run without refused lines
+    // When set, a failure of the run shows this text followed by the error's
+    // description in the error box, instead of the fatal-error text.
+    QString textoFalha;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
     std::function<Layout(QChar tipo)> layout;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 // Writes the lines of an import file, each ended by CR LF, after the bytes of
 // `inicio` (a byte-order mark, say). The tests' texts are UTF-8; the file holds
@@ -38,4 +39,13 @@ inline QByteArray BytesDoArquivo(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A named control of a window; the test cannot go on without it.
+template <typename T> T* Filho(QWidget& janela, const char* nome)
+{
+    T* c = janela.findChild<T*>(QLatin1String(nome));
+    if (!c)
+        qFatal("control %s missing", nome);
+    return c;
 }

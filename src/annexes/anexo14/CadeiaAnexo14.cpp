@@ -1,8 +1,10 @@
 #include "CadeiaAnexo14.h"
+#include "ModoEmpresa.h"
 
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/SaldosAnexo14.h"
 #include "store/ValoresBanco.h"
@@ -222,7 +224,10 @@ QString verificaLiquidacao(qint64 idLiquidacao, Nivel origem)
     if (valorDe(SomaAnulacoesLiquidacao(i)) > g->valor)
         return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
                               "liquidado.");
-    if (parcela(i, ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
+    // A company's payments each hang on a placeholder liquidation of no value
+    // (company mode): nothing liquidated bounds what they pay.
+    const bool deEmpresa = g->pai == IdEmpenhoEmpresa && RetornaOrgaoSas() == QVariant(true);
+    if (!deEmpresa && parcela(i, ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
         return origem == Nivel::AnulacaoLiquidacao
                    ? MsgAnulacaoDeixaLiquidacaoMenor
                    : QStringLiteral("Somatório excedente ao valor liquidado.");

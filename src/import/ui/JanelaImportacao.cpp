@@ -172,7 +172,7 @@ void JanelaImportacao::importa()
             MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
         return;
     case S::Falhou:
-        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, r.mensagemComoErro ? TituloSistema : QStringLiteral("Erro"));
         return;
     case S::Cancelada:
         MsgBox(QStringLiteral("Importação cancelada. Nenhum registro foi gravado."), Botoes::Ok, Icone::Informacao,
@@ -197,6 +197,8 @@ void JanelaImportacao::importa()
         return;
     }
     MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);
+    if (m_imp.fechaAoConcluir)
+        accept();
 }
 
 void JanelaImportacao::reject()

@@ -4,6 +4,7 @@
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo02.h"
+#include "import/ImportaAnexo14.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasImportacao()
@@ -16,5 +17,8 @@ void RegistraJanelasImportacao()
     });
     RegistraJanela(QStringLiteral("frmImpAnexo02"), [](QWidget* p) {
         return new JanelaImportacao(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"), p);
+    });
+    RegistraJanela(QStringLiteral("frmImpAnexo14"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"), p);
     });
 }
