@@ -6,6 +6,7 @@
 #include "Programa.h"
 
 #include "import/ArquivoImportacao.h"
+#include "import/CadastrosAnexo14.h"
 #include "import/ImportaAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
@@ -22,26 +23,6 @@ const int Grupos = [] {
     return (ok && n > 0 ? n : 100000) / 4;
 }();
 
-const QByteArray Cnpj = "11222333000181";
-const QByteArray Cpf = "52998224725";
-const QByteArray Unidade = "02010000000";
-
-QByteArray Linha(char tipo, const QList<std::pair<int, QByteArray>>& campos)
-{
-    QByteArray l(1, tipo);
-    for (const auto& [coluna, texto] : campos) {
-        if (l.size() < coluna - 1)
-            l = l.leftJustified(coluna - 1, ' ');
-        l = l.left(coluna - 1) + texto + l.mid(coluna - 1 + texto.size());
-    }
-    return l;
-}
-
-QByteArray Valor(qint64 centavos)
-{
-    return QByteArray::number(centavos).rightJustified(14, '0');
-}
-
 QByteArray Nota(int i)
 {
     return "NE" + QByteArray::number(i);
@@ -51,47 +32,8 @@ QByteArray Nota(int i)
 QByteArray Grupo(int i)
 {
     const QByteArray nota = Nota(i);
-    const QByteArray empenho = Linha('1', {{8, "PROC1"}, {28, "1"}, {32, "123"}, {42, "01/03/2016"}, {52, nota},
-                                           {67, "O"}, {68, "05/07/2016"}, {78, Valor(100000)}, {92, "1"},
-                                           {93, Cnpj}, {107, Unidade}, {118, "04122"}, {123, "0000100002"},
-                                           {133, "33903000"}, {142, "0100000000"}, {152, Cpf}, {163, "1"},
-                                           {166, "Compra"}});
-    const QByteArray liquidacao =
-        Linha('2', {{8, "PROC1"}, {28, nota}, {43, "PP1"}, {63, Unidade}, {74, "0003"}, {78, "123"},
-                    {90, "06/07/2016"}, {144, Valor(50000)}, {158, "L1"}, {173, "06/07/2016"}, {183, Valor(50000)},
-                    {197, "1"}, {198, Cnpj}, {212, Cpf}});
-    const QByteArray pagamento = Linha('3', {{8, "PROC1"}, {28, nota}, {43, "PP1"}, {63, Unidade}, {74, "L1"},
-                                             {89, "001123456789"}, {111, "001"}, {114, "OB1"}, {124, "07/07/2016"},
-                                             {134, "1"}, {135, Cnpj}, {149, Valor(20000)}, {163, "000"}});
-    const QByteArray anulacao = Linha('4', {{8, "PROC1"}, {28, nota}, {43, Unidade}, {54, "AN1"},
-                                            {67, Valor(1000)}, {81, "Erro de valor"}, {131, "08/07/2016"}});
-    return empenho + "\r\n" + liquidacao + "\r\n" + pagamento + "\r\n" + anulacao + "\r\n";
-}
-
-void Preenche(const Banco& b)
-{
-    Transacao t(b);
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, codigo) "
-                             "VALUES (900, '02')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
-                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
-                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) VALUES (901, 900, "
-                             "'010000000', 'Secretaria')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-                             "bimestre_referencia, codigo, descricao) VALUES (900, '201604', '00001', 'Programa')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
-                             "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
-                             "codigo, descricao) VALUES (900, '201604', '00002', 'Projeto')"));
-    b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo) VALUES (900, "
-                             "'0100000000')"));
-    b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                             "VALUES ('201604', 900)"));
-    for (const QByteArray& d : {Cnpj, Cpf})
-        b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, Nome) VALUES (?, 'Fulano')"),
-                  {QString::fromLatin1(d)});
-    b.executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia, Banco_idBanco, "
-                             "numero_agencia, conta_corrente) VALUES ('201604', 1, '123456', '789')"));
-    t.confirma();
+    return Empenho(100000, nota) + "\r\n" + Liquidacao(50000, "L1", nota) + "\r\n" +
+           Pagamento(20000, "001", nota) + "\r\n" + AnulaEmpenho(1000, nota) + "\r\n";
 }
 
 const char* const Tabelas[] = {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
@@ -162,7 +104,7 @@ int main(int argc, char** argv)
         p.criaOrgao();
         Estado().BimReferenciaAtual = QStringLiteral("201604");
         const Banco& b = Estado().BancoOrgao;
-        Preenche(b);
+        PreencheCadastrosAnexo14(b);
         const QString arquivo = p.caminho(QStringLiteral("empenhos.txt"));
         {
             QFile f(arquivo);
