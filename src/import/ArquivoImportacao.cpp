@@ -306,3 +306,62 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     }
     return r;
 }
+
+ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QString& caminho)
+{
+    using S = ResultadoImportacao::Situacao;
+    ResultadoImportacao r;
+    const Banco banco = Estado().BancoOrgao;
+    const QString apelido = QStringLiteral("anterior");
+    bool anexado = false;
+    try {
+        // Attached beside the body database: the path is a bound value.
+        banco.anexa(caminho, apelido);
+        anexado = true;
+        const QVariant orgao =
+            banco.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
+        if (orgao.toString() != Estado().CodigoOrgao) {
+            r.situacao = S::Recusada;
+            r.mensagem = MensagemOrgao;
+        } else {
+            Transacao t(banco);
+            for (const TabelaPeriodo& tp : imp.copiadasBancoAnterior) {
+                const QString tabela = Identificador(tp.tabela);
+                const QStringList destino = banco.colunas(tabela);
+                QStringList comuns;
+                for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                                 {tp.tabela, apelido});
+                     !c.eof(); c.proximo())
+                    if (destino.contains(c.texto(0), Qt::CaseInsensitive))
+                        comuns << Identificador(c.texto(0));
+                if (comuns.isEmpty())
+                    throw Erro(QStringLiteral("A tabela %1 não existe no banco de dados escolhido.").arg(tabela));
+                const QString colunas = comuns.join(QStringLiteral(", "));
+                QString sql = QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM anterior.%1")
+                                  .arg(tabela, colunas);
+                QVariantList parametros;
+                if (!tp.colunaPeriodo.isEmpty()) {
+                    sql += QStringLiteral(" WHERE %1 = ?").arg(Identificador(tp.colunaPeriodo));
+                    parametros << Estado().BimReferenciaAtual;
+                }
+                r.gravadas += int(banco.executa(sql, parametros));
+            }
+            t.confirma();
+            r.mensagem = MensagemSucesso;
+        }
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        r.situacao = S::Falhou;
+        r.mensagem = erro ? QString::number(erro->numero()) + QStringLiteral(" - ") + erro->descricao()
+                          : QString::fromUtf8(e.what());
+        r.gravadas = 0;
+    }
+    if (anexado) {
+        try {
+            banco.desanexa(apelido);
+        } catch (const std::exception&) {
+            // still attached: the next copy's attach fails and says so
+        }
+    }
+    return r;
+}

@@ -126,6 +126,9 @@ struct ImportadorAnexo
     QString textoFalha;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
+    // Copied, in this order, from a body database of an older version of the
+    // program; a table without period column is copied whole.
+    QVector<TabelaPeriodo> copiadasBancoAnterior;
     std::function<Layout(QChar tipo)> layout;
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
@@ -186,3 +189,10 @@ using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 // database as it was; refused lines are logged and skipped.
 ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho, bool substituir,
                             const ProgressoImportacao& progresso = {});
+
+// The copy from the database of an older version of the program, of the same
+// body: every column the two tables share, of the rows of the open period (or
+// every row), added beside what is stored; rows whose key is already stored are
+// left out. All in one transaction: a failure leaves the database as it was.
+// Concluida, Recusada (another body's database) or Falhou, with the text to show.
+ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& importador, const QString& caminho);

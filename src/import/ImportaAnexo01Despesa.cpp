@@ -491,6 +491,7 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.apagadas = {i.movimento,
                   {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
                   {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
+    i.copiadasBancoAnterior = {{QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
     auto memoria = std::make_shared<Memoria>();

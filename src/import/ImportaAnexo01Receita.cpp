@@ -197,6 +197,7 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.colunaSubstituir = 18;
     i.movimento = {QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
     i.layout = LayoutDe;

@@ -1014,6 +1014,8 @@ ImportadorAnexo ImportadorAnexo14()
                 t.append({tabela, QStringLiteral("bimestre_referencia")});
         return t;
     };
+    for (const QString& tabela : Anexo14::TabelasCadeia())
+        i.copiadasBancoAnterior.append({tabela, QString()}); // every period's rows
     i.prefixoLog = QStringLiteral("EM");
     i.primeiraTipo1 = false;
     i.fechaAoConcluir = true;

@@ -4,6 +4,7 @@
 #include "import/ImportaAnexo01Despesa.h"
 #include "platform/Valores.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -183,6 +184,26 @@ private Q_SLOTS:
                                       "ValorDotInicial = ?"),
                        {QVariant::fromValue(Moeda::deCentavos(500))}),
                  1);
+    }
+
+    // From an older database of the body only the open period's rows come.
+    void bancoAnterior()
+    {
+        QVERIFY(!Importa(ImportadorAnexo01Despesa(),
+                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
+                     .houveErro);
+        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_Funcao) VALUES "
+                                       "('201603', '10')"));
+        if (conta(QStringLiteral("SELECT COUNT(*) FROM tabChave WHERE Codigo_tabOrgaos = 'P001'")) == 0)
+            banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+        const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
+        QFile::remove(anterior);
+        QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo01Despesa(), anterior);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento")), 1);
     }
 
     // A file refused at its first line after a replace leaves the database file as it was.

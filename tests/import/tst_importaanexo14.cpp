@@ -9,6 +9,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,7 @@ private Q_SLOTS:
         criaCorpo();
         m_programa->copiaScripts(); // the company switch rebuilds the tables from them
         PreencheCadastrosAnexo14(banco());
+        JanelaImportacao::DefineEscolhaArquivo([this](QWidget*, const QString&) { return m_escolhido; });
     }
     void cleanupTestCase() { m_programa.reset(); }
     void init()
@@ -236,12 +238,50 @@ private Q_SLOTS:
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
     }
 
+    // An older database of the same body: its rows of every period come in beside
+    // what is stored, a row whose key is stored is left out; another body's is refused.
+    void bancoAnterior()
+    {
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
+        const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
+        QFile::remove(anterior);
+        QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
+        ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(r.gravadas, 1); // the commitment is stored already
+        QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
+
+        {
+            Banco outro = Banco::abre(anterior);
+            outro.executa(QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'X001'"));
+            outro.fecha();
+        }
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema."));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+
+        // From the window: the kind is told by the extension, capitals or not.
+        const QString maiusculas = m_programa->caminho(QStringLiteral("ANTERIOR.MDB"));
+        QFile::remove(maiusculas);
+        QVERIFY(QFile::copy(CaminhoBancoOrgao(), maiusculas));
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
+        m_escolhido = maiusculas;
+        JanelaImportacao w(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"));
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+        QCOMPARE(textos(), QStringList{QStringLiteral("Importação efetuada com sucesso.")});
+        QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
+        QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
+    }
+
     // The window from the registry, offscreen: the file chosen and imported, the
     // success box, and the window closes itself.
     void janela()
     {
         RegistraJanelasImportacao();
-        JanelaImportacao::DefineEscolhaArquivo([this](QWidget*, const QString&) { return m_escolhido; });
         escreve({Empenho(), Liquidacao(), Pagamento()});
         bool visivelAoFim = true;
         QString total;

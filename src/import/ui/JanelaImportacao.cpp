@@ -102,8 +102,15 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
     m_arquivo->setText(caminho);
     const QString tipo = caminho.right(3).toLower();
     if (tipo == u"mdb") {
-        MsgBox(QStringLiteral("A cópia de um banco de dados de versão anterior ainda não está disponível."),
-               Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ResultadoImportacao r = ImportaBancoAnterior(m_imp, caminho);
+        QApplication::restoreOverrideCursor();
+        using S = ResultadoImportacao::Situacao;
+        if (r.situacao == S::Concluida)
+            MsgBox(r.mensagem, Botoes::Ok, Icone::Informacao, TituloPrograma);
+        else
+            MsgBox(r.mensagem, Botoes::Ok, r.situacao == S::Recusada ? Icone::Informacao : Icone::Critico,
+                   QStringLiteral("Erro"));
         return;
     }
     if (tipo != u"txt") {
