@@ -121,6 +121,8 @@ struct ImportadorAnexo
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
     bool fechaAoConcluir = false;   // the window closes after a run without refused lines
+    // Shown under "Recomendações:"; a click leads to the settings' integration tab.
+    QString recomendacao;
     // When set, a failure of the run shows this text followed by the error's
     // description in the error box, instead of the fatal-error text.
     QString textoFalha;

@@ -287,6 +287,10 @@ private Q_SLOTS:
         QString total;
         AbreJanela(QStringLiteral("frmImpAnexo14"), ModoJanela::Modal, [&](QWidget& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Importação de dados Anexo 14 - Empenhos"));
+            QCOMPARE(Filho<QLabel>(j, "Label10")->text(), QStringLiteral("Recomendações:"));
+            QVERIFY(Filho<QLabel>(j, "Label1")->text().contains(
+                QStringLiteral("1) O campo autenticador pode ser resgatado automaticamente do site da Secretaria do "
+                               "Estado da Tributação, para saber mais click aqui...")));
             QMetaObject::invokeMethod(
                 &j,
                 [&] {

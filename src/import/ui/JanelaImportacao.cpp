@@ -1,9 +1,11 @@
 #include "JanelaImportacao.h"
 
+#include "config/ui/frmConfSistema.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -78,6 +80,24 @@ JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& no
     corpo->addWidget(m_linhas);
     corpo->addLayout(contagem);
     corpo->addWidget(m_progresso);
+    if (!m_imp.recomendacao.isEmpty()) {
+        auto* titulo = new QLabel(QStringLiteral("Recomendações:"), this);
+        titulo->setObjectName(QStringLiteral("Label10"));
+        auto* texto = new QLabel(QStringLiteral("<a href=\"#\">") + m_imp.recomendacao.toHtmlEscaped() +
+                                     QStringLiteral("</a>"),
+                                 this);
+        texto->setObjectName(QStringLiteral("Label1"));
+        texto->setWordWrap(true);
+        corpo->addWidget(titulo);
+        corpo->addWidget(texto);
+        // The settings window opens on its integration tab, over this modal one.
+        connect(texto, &QLabel::linkActivated, this, [] {
+            AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal, [](QWidget& j) {
+                if (auto* conf = qobject_cast<frmConfSistema*>(&j))
+                    conf->ExibeAbaIntegracao();
+            });
+        });
+    }
     corpo->addLayout(botoes);
     setMinimumWidth(Pixels(8000, this));
 
