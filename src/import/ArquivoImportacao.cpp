@@ -84,6 +84,15 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
     return campos;
 }
 
+QString SemCaixa(const QString& t)
+{
+    QString r = t;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return r;
+}
+
 Moeda ValorImportado(const QString& campo)
 {
     const QString t = campo.trimmed();

@@ -344,17 +344,8 @@ QString AparaBrancos(const QString& t)
     return t.mid(de, ate - de);
 }
 
-// The key columns compare as the table declares them (NOCASE: ASCII letters
-// without case), the unit code trimmed and exact, as the stored rows were
-// always matched.
-QString SemCaixa(const QString& t)
-{
-    QString r = t;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return r;
-}
+// The key columns compare as the table declares them (NOCASE), the unit code
+// trimmed and exact, as the stored rows were always matched.
 
 const QStringList ColunasChave = {
     QStringLiteral("Codigo_tabDespesaCategoriaEconomica"),   QStringLiteral("Codigo_tabDespesaGrupoDespesa"),

@@ -14,6 +14,7 @@
 #include "store/SaldosAnexo14.h"
 
 #include <QDate>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -26,7 +27,61 @@ struct Memoria
     QHash<QString, QString> respostas;
     std::optional<bool> empresa;
     std::optional<bool> regraEstadual;
+    // The stored commitments (reinforcements left out), read at the first line
+    // that seeks one and kept up with the commitments the run writes: the
+    // first of each process, note and unit, and every set of the keys that
+    // make a commitment unique. Many commitments share a unit and a type, so
+    // the tables' own searches would go through them all for every line.
+    struct Empenhos
+    {
+        QHash<QString, qint64> porChave;
+        QSet<QString> unicos;
+    };
+    std::optional<Empenhos> empenhos;
 };
+
+// Process, note and unit, as a stored commitment is sought (columns NOCASE).
+QString ChaveEmpenho(const QString& processo, const QString& nota, qint64 unidade)
+{
+    return SemCaixa(processo) + u'\x1f' + SemCaixa(nota) + u'\x1f' + QString::number(unidade);
+}
+
+QString ChaveUnica(const QString& processo, qint64 procedimento, const QString& nota, qint64 unidade, qint64 tipo)
+{
+    return ChaveEmpenho(processo, nota, unidade) + u'\x1f' + QString::number(procedimento) + u'\x1f' +
+           QString::number(tipo);
+}
+
+void LembraEmpenho(Memoria::Empenhos& e, qint64 id, const QVariant& processo, const QVariant& nota,
+                   const QVariant& unidade, const QVariant& procedimento, const QVariant& tipo)
+{
+    // A null column matches nothing.
+    if (processo.isNull() || nota.isNull() || unidade.isNull())
+        return;
+    const QString chave = ChaveEmpenho(processo.toString(), nota.toString(), unidade.toLongLong());
+    if (!e.porChave.contains(chave))
+        e.porChave.insert(chave, id);
+    if (!procedimento.isNull() && !tipo.isNull())
+        e.unicos.insert(ChaveUnica(processo.toString(), procedimento.toLongLong(), nota.toString(),
+                                   unidade.toLongLong(), tipo.toLongLong()));
+}
+
+Memoria::Empenhos& Empenhos(Memoria& m)
+{
+    if (m.empenhos)
+        return *m.empenhos;
+    Memoria::Empenhos e;
+    for (Consulta c = Estado().BancoOrgao.consulta(
+             QStringLiteral("SELECT idAnexo14Empenho, numero_processo_despesa, nota_empenho, "
+                            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+                            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, TipoEmpenho_idTipoEmpenho "
+                            "FROM tabAnexo14Movimento WHERE COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 ORDER BY "
+                            "idAnexo14Empenho"));
+         !c.eof(); c.proximo())
+        LembraEmpenho(e, c.inteiro(0), c.valor(1), c.valor(2), c.valor(3), c.valor(4), c.valor(5));
+    m.empenhos = std::move(e);
+    return *m.empenhos;
+}
 
 template <typename F> QString Lembra(Memoria& m, const char* qual, const QString& chave, F busca)
 {
@@ -310,9 +365,29 @@ qint64 UnidadeParaBusca(Memoria& m, const CamposLinha& c)
     return id.isEmpty() ? -1 : id.toLongLong();
 }
 
+// The first stored commitment of the line's process, note (its trailing blanks
+// left out) and unit, reinforcements left out.
 QString IdEmpenho(Memoria& m, const CamposLinha& c)
 {
-    return RetornaIdEmpenho(V(c, "numero_processo_despesa"), V(c, "nota_empenho"), UnidadeParaBusca(m, c));
+    QString nota = V(c, "nota_empenho");
+    while (nota.endsWith(u' '))
+        nota.chop(1);
+    const auto& e = Empenhos(m);
+    const auto achado = e.porChave.constFind(ChaveEmpenho(V(c, "numero_processo_despesa"), nota, UnidadeParaBusca(m, c)));
+    return achado == e.porChave.constEnd() ? QString() : QString::number(*achado);
+}
+
+// Whether a commitment with the line's unique keys is stored already.
+bool EmpenhoRepetido(Memoria& m, const CamposLinha& c)
+{
+    const QString unidade = IdUnidade(m, V(c, "unidade_orcamentaria"));
+    const QString tipo = IdTipoEmpenho(m, V(c, "tipo_empenho"));
+    bool numero = false;
+    const qint64 procedimento = V(c, "tipo_procedimento_licitatorio").toLongLong(&numero);
+    if (unidade.isEmpty() || tipo.isEmpty() || !numero || tipo.toLongLong() == 4)
+        return false;
+    return Empenhos(m).unicos.contains(ChaveUnica(V(c, "numero_processo_despesa"), procedimento, V(c, "nota_empenho"),
+                                                  unidade.toLongLong(), tipo.toLongLong()));
 }
 
 void RetiraDeletado(const QString& idPessoa)
@@ -481,8 +556,7 @@ private:
             falta(944);
         seVazio("justificativa", 945);
         credorEmpenho();
-        if (ExisteEmpenho(V(c, "numero_processo_despesa"), procedimento, V(c, "nota_empenho"),
-                          V(c, "unidade_orcamentaria"), V(c, "tipo_empenho")))
+        if (EmpenhoRepetido(m, c))
             falta(-1, QStringLiteral(" - Já existe um empenho único com estes parâmetros"));
     }
 
@@ -754,10 +828,10 @@ public:
     {
         switch (tipo.unicode()) {
         case u'1':
-            Aceita(cadeia.insere(empenho()), ctx, tipo);
+            insereEmpenho(empenho());
             break;
         case u'7':
-            Aceita(cadeia.insere(reforco()), ctx, tipo);
+            insereEmpenho(reforco());
             break;
         case u'2':
             liquidacao();
@@ -789,6 +863,19 @@ private:
     QChar tipo;
     ContextoLinha& ctx;
     Anexo14::Cadeia cadeia;
+
+    void insereEmpenho(const Anexo14::Empenho& e)
+    {
+        const Anexo14::Resultado r = cadeia.insere(e);
+        Aceita(r, ctx, tipo);
+        // The chain stores a missing text as an empty one, a missing id as null.
+        const auto texto = [](const QString& t) { return QVariant(t.isNull() ? QStringLiteral("") : t); };
+        if (r.aceito && e.tipoEmpenho != 4)
+            LembraEmpenho(Empenhos(m), r.id, texto(e.processoDespesa), texto(e.nota),
+                          e.unidade ? QVariant(e.unidade) : QVariant(),
+                          e.tipoProcedimento ? QVariant(e.tipoProcedimento) : QVariant(),
+                          e.tipoEmpenho ? QVariant(e.tipoEmpenho) : QVariant());
+    }
 
     QString credor() { return Exige(IdPessoa(m, CredorLimpo(m, c)), QStringLiteral("Credor não encontrado no cadastro de pessoas: ") + DocumentoCredor(c)); }
 

@@ -148,6 +148,20 @@ private Q_SLOTS:
                  conta(QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria")));
     }
 
+    // A liquidation finds a commitment stored by an earlier run, of another period;
+    // a second run of the same commitment is refused as a duplicate.
+    void empenhoGuardadoAntes()
+    {
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho()}), false).houveErro);
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
+        ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve({Liquidacao()}), false);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
+        r = Importa(ImportadorAnexo14(), escreve({Empenho()}), false);
+        QVERIFY(r.houveErro);
+        QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
+    }
+
     // A state body writes the payment document number one column wider.
     void corteEstadual()
     {

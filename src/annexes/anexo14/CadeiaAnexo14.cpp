@@ -366,6 +366,8 @@ QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QStr
     return SqlAtualizacao(tabela, nomes(colunas), chave);
 }
 
+// Many commitments share a procurement type, a unit and a type: the "+" keeps
+// the search on the note's index.
 bool duplicado(const Empenho& e, qint64 alemDe)
 {
     if (e.tipoEmpenho == 4) return false;
@@ -373,9 +375,9 @@ bool duplicado(const Empenho& e, qint64 alemDe)
                .escalar(QStringLiteral(
                             "SELECT count(*) FROM tabAnexo14Movimento WHERE "
                             "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
-                            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
-                            "AND TipoEmpenho_idTipoEmpenho IS ? AND "
+                            "+TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+                            "+ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
+                            "AND +TipoEmpenho_idTipoEmpenho IS ? AND "
                             "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 AND "
                             "idAnexo14Empenho <> ? AND (nota_empenho = ? OR (? = '' AND "
                             "nota_empenho IS NULL))"),
