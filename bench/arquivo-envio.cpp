@@ -2,6 +2,7 @@
 // writer's copy, filter, stamps, compaction, packing and checked read-back),
 // against VACUUM INTO followed by gzip -6 of the same database.
 #include "Medida.h"
+#include "Programa.h"
 #include "Referencia.h"
 
 #include "platform/Banco.h"
@@ -49,10 +50,7 @@ void preenche(const Banco& b)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    try {
-        MensagensGravadas mensagens;
-        ProgramaTeste p;
+    return Medida::Executa(argc, argv, "arquivo-envio", [](ProgramaTeste& p, MensagensGravadas&) {
         p.criaOrgao();
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         preenche(Estado().BancoOrgao);
@@ -71,9 +69,5 @@ int main(int argc, char** argv)
         };
         auto gzip = [&] { return Medida::CopiaEGzip(Estado().BancoOrgao, referencia); };
         Medida::compara("arquivo-envio", nossa, gzip);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "arquivo-envio: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

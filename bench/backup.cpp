@@ -2,6 +2,7 @@
 // back and checked, renamed) against VACUUM INTO plus `gzip -6` of the same
 // database.
 #include "Medida.h"
+#include "Programa.h"
 #include "Referencia.h"
 
 #include "shell/Estado.h"
@@ -46,10 +47,7 @@ void enche(const Banco& b)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    try {
-        MensagensGravadas mensagens;
-        ProgramaTeste p;
+    return Medida::Executa(argc, argv, "backup", [](ProgramaTeste& p, MensagensGravadas&) {
         p.criaOrgao();
         enche(Estado().BancoOrgao);
         std::printf("backup: banco de %.0f MB\n",
@@ -65,9 +63,5 @@ int main(int argc, char** argv)
         const QString copia = p.caminho(QStringLiteral("referencia.mdb"));
         auto referencia = [&] { return Medida::CopiaEGzip(Estado().BancoOrgao, copia); };
         Medida::compara("backup", nossa, referencia);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "backup: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -2,6 +2,7 @@
 // script folders, against the sqlite3 shell running the same scripts in one
 // transaction on a copy of the same template database.
 #include "Medida.h"
+#include "Programa.h"
 
 #include "platform/Arquivos.h"
 #include "provisioning/Orgaos.h"
@@ -58,10 +59,7 @@ QString novaPasta(const ProgramaTeste& p)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    try {
-        MensagensGravadas mensagens;
-        ProgramaTeste p;
+    return Medida::Executa(argc, argv, "criacao-orgao", [](ProgramaTeste& p, MensagensGravadas& mensagens) {
         p.copiaScripts();
         const QString script = p.caminho(QStringLiteral("shell.sql"));
         {
@@ -93,9 +91,5 @@ int main(int argc, char** argv)
             return s;
         };
         Medida::compara("criacao-orgao", nossa, referencia);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "criacao-orgao: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -2,6 +2,7 @@
 // commitments with their liquidations and payments), against reading the same
 // tables once with plain SELECTs.
 #include "Medida.h"
+#include "Programa.h"
 
 #include "platform/Banco.h"
 #include "shell/Estado.h"
@@ -75,10 +76,7 @@ void preenche(const Banco& b)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    try {
-        MensagensGravadas mensagens;
-        ProgramaTeste p;
+    return Medida::Executa(argc, argv, "criticas-ano", [](ProgramaTeste& p, MensagensGravadas&) {
         p.criaOrgao();
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         Estado().AnexosHabilitados.fill(0);
@@ -100,9 +98,5 @@ int main(int argc, char** argv)
             });
         };
         Medida::compara("criticas-ano", nossa, leitura);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "criticas-ano: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -74,12 +74,25 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;
     for (const CampoLayout& c : layout) {
-        const QString valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
-                                            : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(
-                                                  qMax(0, c.inicio - 1), linha.size())));
-        campos.insert(c.nome, c.apara ? valor.trimmed() : valor);
+        QString valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
+                                      : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(
+                                            qMax(0, c.inicio - 1), linha.size())));
+        if (c.apara)
+            valor = valor.trimmed();
+        if (c.trocaApostrofo)
+            valor.replace(u'\'', u'`');
+        campos.insert(c.nome, valor);
     }
     return campos;
+}
+
+QString SemCaixa(const QString& t)
+{
+    QString r = t;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return r;
 }
 
 Moeda ValorImportado(const QString& campo)
@@ -93,6 +106,15 @@ Moeda ValorImportado(const QString& campo)
         return Moeda::deCentavos(n);
     QString copia = t;
     return Moeda::deBruto(ConverteValor(copia).bruto() / 100);
+}
+
+Moeda CentavosImportados(const QString& campo)
+{
+    bool ok = false;
+    const qint64 n = campo.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("Valor inválido: '") + campo + u'\'');
+    return Moeda::deCentavos(n);
 }
 
 namespace {
@@ -221,66 +243,89 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         }
         Transacao t(banco);
         if (substituir)
-            for (const TabelaPeriodo& a : imp.apagadas)
+            for (const TabelaPeriodo& a : imp.apagadasAgora ? imp.apagadasAgora() : imp.apagadas)
                 banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                   .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
                               {Estado().BimReferenciaAtual});
-        const QDateTime momento = QDateTime::currentDateTime();
-        LogImportacao log(NomeLogImportacao(imp.prefixoLog, momento));
-        r.arquivoLog = log.caminho();
+        LogImportacao log;
         ContextoLinha contexto;
-        if (!imp.prefixoLogAtualizacoes.isEmpty())
-            contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
-        // A run within the same second as the last one must not add to its logs.
-        QFile::remove(r.arquivoLog);
-        if (!contexto.arquivoAtualizacoes.isEmpty())
-            QFile::remove(contexto.arquivoAtualizacoes);
-        const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
-                                  : imp.primeiraTipo1         ? QStringLiteral("1")
-                                                              : QString();
-        if (!primeiras.isEmpty() && !primeiras.contains(TipoDe(linhas.value(1)))) {
-            r.situacao = S::Recusada;
-            r.mensagem = imp.mensagemSemDados.isEmpty() ? imp.mensagemConteudo : imp.mensagemSemDados;
-            return r;
-        }
         bool fim = false;
-        for (qsizetype i = 1; i < linhas.size(); ++i) {
-            const QByteArrayView linha = linhas[i];
-            const QChar tipo = TipoDe(linha);
-            if (tipo == u'9') {
-                fim = true;
-                break;
-            }
-            const int numero = int(i) + 1;
-            const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
-            const auto trata = [&] {
-                if (imp.critica(campos, tipo, numero, log) != 0)
-                    r.houveErro = true;
-                else {
-                    contexto.numeroLinha = numero;
-                    contexto.linha = DecodificaWindows1252(linha);
-                    imp.grava(campos, tipo, contexto);
-                    ++r.gravadas;
-                }
-            };
-            if (!imp.continuaAposFalha)
-                trata();
-            else {
-                try {
-                    Transacao daLinha(banco);
-                    trata();
-                    daLinha.confirma();
-                } catch (const ImportacaoInterrompida&) {
-                    throw;
-                } catch (const std::exception&) {
-                    ++r.linhasComFalha;
-                }
-            }
-            if (progresso && !progresso(qMin(numero + 1, total), total)) {
-                r.situacao = S::Cancelada;
-                r.gravadas = 0;
+        for (int passada = 0;; ++passada) {
+            if (imp.aoIniciar)
+                imp.aoIniciar();
+            r.houveErro = false;
+            r.gravadas = 0;
+            const QDateTime momento = QDateTime::currentDateTime();
+            log = LogImportacao(NomeLogImportacao(imp.prefixoLog, momento));
+            r.arquivoLog = log.caminho();
+            contexto = ContextoLinha();
+            if (!imp.prefixoLogAtualizacoes.isEmpty())
+                contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
+            // A run within the same second as the last one must not add to its logs.
+            QFile::remove(r.arquivoLog);
+            if (!contexto.arquivoAtualizacoes.isEmpty())
+                QFile::remove(contexto.arquivoAtualizacoes);
+            const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
+                                      : imp.primeiraTipo1         ? QStringLiteral("1")
+                                                                  : QString();
+            if (!primeiras.isEmpty() && !primeiras.contains(TipoDe(linhas.value(1)))) {
+                r.situacao = S::Recusada;
+                r.mensagem = imp.mensagemSemDados.isEmpty() ? imp.mensagemConteudo : imp.mensagemSemDados;
                 return r;
             }
+            contexto.log = &log;
+            fim = false;
+            bool reinicia = false;
+            for (qsizetype i = 1; i < linhas.size() && !reinicia; ++i) {
+                const QByteArrayView linha = linhas[i];
+                const QChar tipo = TipoDe(linha);
+                if (tipo == u'9') {
+                    fim = true;
+                    break;
+                }
+                const int numero = int(i) + 1;
+                const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
+                const auto trata = [&] {
+                    if (imp.critica(campos, tipo, numero, log) != 0)
+                        r.houveErro = true;
+                    else {
+                        contexto.numeroLinha = numero;
+                        contexto.linha = DecodificaWindows1252(linha);
+                        contexto.recusada = false;
+                        imp.grava(campos, tipo, contexto);
+                        if (contexto.recusada)
+                            r.houveErro = true;
+                        else
+                            ++r.gravadas;
+                    }
+                };
+                if (!imp.continuaAposFalha) {
+                    try {
+                        trata();
+                    } catch (const ImportacaoReiniciada&) {
+                        if (passada > 0)
+                            throw Erro(QStringLiteral("A importação foi reiniciada mais de uma vez."));
+                        reinicia = true;
+                    }
+                } else {
+                    try {
+                        Transacao daLinha(banco);
+                        trata();
+                        daLinha.confirma();
+                    } catch (const ImportacaoInterrompida&) {
+                        throw;
+                    } catch (const std::exception&) {
+                        ++r.linhasComFalha;
+                    }
+                }
+                if (progresso && !progresso(qMin(numero + 1, total), total)) {
+                    r.situacao = S::Cancelada;
+                    r.gravadas = 0;
+                    return r;
+                }
+            }
+            if (!reinicia)
+                break;
         }
         if (!fim)
             throw Erro(QStringLiteral("O arquivo termina sem a linha final."));
@@ -296,10 +341,74 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.mensagem = e.descricao();
         r.mensagemComoErro = e.comoErro();
         r.gravadas = 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         r.situacao = S::Falhou;
         r.mensagem = MensagemErroFatal;
+        if (!imp.textoFalha.isEmpty()) {
+            const auto* erro = dynamic_cast<const Erro*>(&e);
+            r.mensagem = imp.textoFalha + (erro ? erro->descricao() : QString::fromUtf8(e.what()));
+            r.mensagemComoErro = true;
+        }
         r.gravadas = 0;
+    }
+    return r;
+}
+
+ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QString& caminho)
+{
+    using S = ResultadoImportacao::Situacao;
+    ResultadoImportacao r;
+    const Banco banco = Estado().BancoOrgao;
+    const QString apelido = QStringLiteral("anterior");
+    bool anexado = false;
+    try {
+        // Attached beside the body database: the path is a bound value.
+        banco.anexa(caminho, apelido);
+        anexado = true;
+        const QVariant orgao =
+            banco.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
+        if (orgao.toString() != Estado().CodigoOrgao) {
+            r.situacao = S::Recusada;
+            r.mensagem = MensagemOrgao;
+        } else {
+            Transacao t(banco);
+            for (const TabelaPeriodo& tp : imp.copiadasBancoAnterior) {
+                const QString tabela = Identificador(tp.tabela);
+                const QStringList destino = banco.colunas(tabela);
+                QStringList comuns;
+                for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                                 {tp.tabela, apelido});
+                     !c.eof(); c.proximo())
+                    if (destino.contains(c.texto(0), Qt::CaseInsensitive))
+                        comuns << Identificador(c.texto(0));
+                if (comuns.isEmpty())
+                    throw Erro(QStringLiteral("A tabela %1 não existe no banco de dados escolhido.").arg(tabela));
+                const QString colunas = comuns.join(QStringLiteral(", "));
+                QString sql = QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM anterior.%1")
+                                  .arg(tabela, colunas);
+                QVariantList parametros;
+                if (!tp.colunaPeriodo.isEmpty()) {
+                    sql += QStringLiteral(" WHERE %1 = ?").arg(Identificador(tp.colunaPeriodo));
+                    parametros << Estado().BimReferenciaAtual;
+                }
+                r.gravadas += int(banco.executa(sql, parametros));
+            }
+            t.confirma();
+            r.mensagem = MensagemSucesso;
+        }
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        r.situacao = S::Falhou;
+        r.mensagem = erro ? QString::number(erro->numero()) + QStringLiteral(" - ") + erro->descricao()
+                          : QString::fromUtf8(e.what());
+        r.gravadas = 0;
+    }
+    if (anexado) {
+        try {
+            banco.desanexa(apelido);
+        } catch (const std::exception&) {
+            // still attached: the next copy's attach fails and says so
+        }
     }
     return r;
 }

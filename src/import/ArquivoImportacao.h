@@ -24,6 +24,7 @@ struct CampoLayout
     int inicio = 1;
     int tamanho = 1;
     bool apara = true;
+    bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
 };
 using Layout = QVector<CampoLayout>;
 // The values cut from one line, by field name.
@@ -35,9 +36,14 @@ QString DecodificaWindows1252(QByteArrayView bytes);
 QString CortaColunas(QByteArrayView linha, int inicio, int tamanho);
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
 
+// A text as SQLite's NOCASE compares it: ASCII letters without case, the rest exact.
+QString SemCaixa(const QString& texto);
+
 // Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
 // else is read as a typed amount and divided by 100.
 Moeda ValorImportado(const QString& campo);
+// Digits in hundredths and nothing else: any other text throws (Erro).
+Moeda CentavosImportados(const QString& campo);
 
 // A period key's table and column, for the replace and the "already stored" test.
 struct TabelaPeriodo
@@ -74,6 +80,17 @@ struct ContextoLinha
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
     QVariantHash marcas; // what the writers leave for the closing hook
+    // A writer that refuses the line (a row its store would not take) logs why
+    // here and sets `recusada`: the line counts as refused, nothing of it stays.
+    LogImportacao* log = nullptr;
+    bool recusada = false;
+};
+
+// Thrown by a writer that changed what the file's lines mean to the run (a body
+// switched to company mode): the run starts again from the first detail line,
+// without the replace, with a new log; at most once a run.
+class ImportacaoReiniciada : public std::exception
+{
 };
 
 // Thrown by a writer that cannot go on: the run stops and takes back what it
@@ -106,6 +123,8 @@ struct ImportadorAnexo
     TabelaPeriodo movimento;        // where ExisteMovimento looks
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
+    // When set, answers the tables to empty at the moment of the replace instead.
+    std::function<QVector<TabelaPeriodo>()> apagadasAgora;
     QString prefixoLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
@@ -121,14 +140,26 @@ struct ImportadorAnexo
     std::function<QString(QByteArrayView linha, int contagem)> verificaLinhaArquivo;
     std::function<QString(int contagem)> verificaContagem;
     bool verificaQualquerNome = false;
+    bool fechaAoConcluir = false;   // the window closes after a run without refused lines
+    // Shown under "Recomendações:"; a click leads to the settings' integration tab.
+    QString recomendacao;
+    // When set, a failure of the run shows this text followed by the error's
+    // description in the error box, instead of the fatal-error text.
+    QString textoFalha;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
+    // Copied, in this order, from a body database of an older version of the
+    // program; a table without period column is copied whole.
+    QVector<TabelaPeriodo> copiadasBancoAnterior;
     std::function<Layout(QChar tipo)> layout;
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
     std::function<void(const CamposLinha&, QChar tipo, ContextoLinha&)> grava;
     // Runs at the trailer, inside the same transaction, with or without refused lines.
     std::function<void(ContextoLinha&)> aoConcluir;
+    // Runs at the start of every run, after the replace, inside the run's
+    // transaction: what a run keeps between its lines starts afresh here.
+    std::function<void()> aoIniciar;
     // Runs after a run without refused lines, inside the same transaction.
     std::function<void()> aoConcluirSemErro;
     // The window opened in place of the import window after a run that ended well (empty: none).
@@ -187,3 +218,10 @@ using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 // database as it was; refused lines are logged and skipped.
 ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho, bool substituir,
                             const ProgressoImportacao& progresso = {});
+
+// The copy from the database of an older version of the program, of the same
+// body: every column the two tables share, of the rows of the open period (or
+// every row), added beside what is stored; rows whose key is already stored are
+// left out. All in one transaction: a failure leaves the database as it was.
+// Concluida, Recusada (another body's database) or Falhou, with the text to show.
+ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& importador, const QString& caminho);

@@ -26,7 +26,7 @@ const QString FuncaoSub = QStringLiteral("FuncaoSubFuncao");
 const QString Programa = QStringLiteral("Codigo_Programa");
 const QString Atividade = QStringLiteral("Codigo_Atividade");
 
-Layout LayoutDe(QChar tipo)
+Layout CriaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
     case u'1':
@@ -53,6 +53,13 @@ Layout LayoutDe(QChar tipo)
     }
 }
 
+// The layouts are built once: every line of a type shares its own.
+Layout LayoutDe(QChar tipo)
+{
+    static const Layout tipos[] = {CriaLayout(u'1'), CriaLayout(u'2'), CriaLayout(u'3'), CriaLayout(u'4')};
+    return tipo >= u'1' && tipo <= u'4' ? tipos[tipo.unicode() - u'1'] : Layout();
+}
+
 bool Numero(const QString& texto)
 {
     bool ok = false;
@@ -60,9 +67,55 @@ bool Numero(const QString& texto)
     return ok;
 }
 
-bool Existe(const QString& sql, const QVariantList& p)
+// What one run keeps between its lines. The registers that the checks read
+// change only through this run's programme, project and unit lines, which
+// forget the answers; the period's expenditure rows are found by their key in
+// memory, so a long file costs the same per line as a short one.
+struct Memoria
 {
-    return Estado().BancoOrgao.escalar(sql, p).isValid();
+    QHash<QString, bool> existe;
+    QHash<QString, QString> unidades;
+    std::optional<QString> esfera;
+    // The period's expenditure rows by key (ChaveDespesa), the first stored row
+    // of each key; read at the first expenditure line.
+    std::optional<QHash<QString, qint64>> despesas;
+
+    void reinicia() { *this = Memoria(); }
+    void esqueceRegistros()
+    {
+        existe.clear();
+        unidades.clear();
+    }
+};
+
+bool Existe(Memoria& m, const QString& sql, const QVariantList& p)
+{
+    QString chave = sql;
+    for (const QVariant& v : p)
+        chave += u'\x1f' + v.toString();
+    const auto achado = m.existe.constFind(chave);
+    if (achado != m.existe.constEnd())
+        return *achado;
+    const bool existe = Estado().BancoOrgao.escalar(sql, p).isValid();
+    m.existe.insert(chave, existe);
+    return existe;
+}
+
+QString Esfera(Memoria& m)
+{
+    if (!m.esfera)
+        m.esfera = RetornaEsfera();
+    return *m.esfera;
+}
+
+QString IdUnidade(Memoria& m, const QString& codigo)
+{
+    const auto achado = m.unidades.constFind(codigo);
+    if (achado != m.unidades.constEnd())
+        return *achado;
+    const QString id = RetornaIdUnidadeOrcamentaria(codigo);
+    m.unidades.insert(codigo, id);
+    return id;
 }
 
 QString Natureza(const CamposLinha& c)
@@ -83,7 +136,7 @@ std::optional<qint64> Centavos(const QString& campo)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
+int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
     int codigo = 0;
     const QString rotulo = QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha);
@@ -112,7 +165,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
                 espacado(211);
         if (!Numero(c.value(QStringLiteral("CodigoProjeto"))))
             proprio(-1, QStringLiteral("Código de Projeto Inválido"));
-        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
                                    "bimestre_referencia = ?"),
                     {c.value(QStringLiteral("CodigoPrograma")), bim}))
             espacado(982);
@@ -135,38 +188,38 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
             if (c.value(campo).isEmpty())
                 simples(n, sufixo);
         for (qsizetype i = 0; i < partes.size(); ++i)
-            if (!Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ?").arg(tabelas[i]),
+            if (!Existe(m, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ?").arg(tabelas[i]),
                         {c.value(partes[i].first)}))
                 espacado(partes[i].second, sufixo);
         if (c.value(Desdobramento) != u"00" &&
-            !Existe(QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
+            !Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
                                    "ClassificacaoNaturezaElementoDespesa e ON "
                                    "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
                                    "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
                     {c.value(Desdobramento), c.value(Elemento)}))
             espacado(974, sufixo);
-        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"), {nat}))
+        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"), {nat}))
             proprio(976, QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") + nat +
                              QStringLiteral("'."));
-        const bool municipal = RetornaEsfera() == u"M";
+        const bool municipal = Esfera(m) == u"M";
         const QString registro = municipal ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
-        if (!Existe(QStringLiteral("SELECT 1 FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
+        if (!Existe(m, QStringLiteral("SELECT 1 FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
                                    "AND r.codigo = ?")
                         .arg(registro),
                     {bim, CodigoFonte(c)}))
             espacado(210, QStringLiteral(". Fonte: '") + CodigoFonte(c) + u'\'');
-        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
+        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
                                    "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
                                    "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
                     {c.value(Atividade), c.value(Programa)}))
             espacado(211);
         const QString fs = c.value(FuncaoSub);
         const QString resto = QStringLiteral(". Função/SubFunção: '") + fs + u'\'';
-        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"), {fs.left(2)}))
+        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"), {fs.left(2)}))
             espacado(300, resto);
-        if (!Existe(QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"), {fs.right(3)}))
+        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"), {fs.right(3)}))
             espacado(301, resto);
-        if (RetornaIdUnidadeOrcamentaria(c.value(Institucional)).isEmpty())
+        if (IdUnidade(m, c.value(Institucional)).isEmpty())
             espacado(214);
         const auto empB = Centavos(c.value(QStringLiteral("ValorEmpBimestre")));
         const auto empE = Centavos(c.value(QStringLiteral("ValorEmpExercicio")));
@@ -250,12 +303,13 @@ void GravaUnidade(const CamposLinha& c)
     const QString orgao = codigo.left(2);
     const QString unidade = codigo.mid(2, 9);
     QString idOrgao = RetornaIdOrgaoInstitucional(orgao);
-    const bool existe = Existe(QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalOrgao o JOIN "
+    const bool existe = b.escalar(QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalOrgao o JOIN "
                                               "ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
                                               "o.idClassificacaoInstitucionalOrgao = "
                                               "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE "
                                               "o.codigo || u.codigo = ?"),
-                               {codigo});
+                               {codigo})
+                            .isValid();
     if (existe) {
         b.executa(QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ?, cnpj = '' WHERE "
                                  "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? AND codigo = ?"),
@@ -279,37 +333,98 @@ void GravaUnidade(const CamposLinha& c)
               {id, idOrgao, unidade, nome});
 }
 
-void GravaDespesa(const CamposLinha& c, ContextoLinha& ctx)
+// SQLite's TRIM: blanks only, at both ends.
+QString AparaBrancos(const QString& t)
+{
+    qsizetype de = 0, ate = t.size();
+    while (de < ate && t[de] == u' ')
+        ++de;
+    while (ate > de && t[ate - 1] == u' ')
+        --ate;
+    return t.mid(de, ate - de);
+}
+
+// The key columns compare as the table declares them (NOCASE), the unit code
+// trimmed and exact, as the stored rows were always matched.
+
+const QStringList ColunasChave = {
+    QStringLiteral("Codigo_tabDespesaCategoriaEconomica"),   QStringLiteral("Codigo_tabDespesaGrupoDespesa"),
+    QStringLiteral("Codigo_tabDespesaModalidadeAplicacao"),  QStringLiteral("Codigo_tabDespesaElementoDespesa"),
+    QStringLiteral("Codigo_tabDespesaDesdobramentoDespesa"), QStringLiteral("Codigo_FontedeRecursos"),
+    QStringLiteral("Codigo_ClassInstitucional"),             QStringLiteral("Codigo_Programa"),
+    QStringLiteral("Codigo_Atividade"),                      QStringLiteral("Codigo_Funcao"),
+    QStringLiteral("Codigo_SubFuncao")};
+constexpr int PosicaoUnidade = 6;
+
+// The eleven parts after the period, as a stored row matches them.
+QString ChaveDespesa(const QStringList& partes)
+{
+    QString chave;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        if (i > 0)
+            chave += u'\x1f';
+        chave += i == PosicaoUnidade ? AparaBrancos(partes[i]) : SemCaixa(partes[i]);
+    }
+    return chave;
+}
+
+const QHash<QString, qint64>& DespesasDoPeriodo(Memoria& m)
+{
+    if (m.despesas)
+        return *m.despesas;
+    QHash<QString, qint64> linhas;
+    Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE "
+                                                             "BimReferencia = ? ORDER BY rowid")
+                                                  .arg(ColunasChave.join(QStringLiteral(", "))),
+                                              {Estado().BimReferenciaAtual});
+    for (; !c.eof(); c.proximo()) {
+        QStringList partes;
+        bool nulo = false; // a null part matches nothing
+        for (int k = 1; k <= ColunasChave.size(); ++k) {
+            const QVariant v = c.valor(k);
+            nulo = nulo || v.isNull();
+            partes << v.toString();
+        }
+        // The first row of a key is the one the run adds to, as a search in rowid order finds it.
+        if (!nulo && !linhas.contains(ChaveDespesa(partes)))
+            linhas.insert(ChaveDespesa(partes), c.inteiro(0));
+    }
+    m.despesas = std::move(linhas);
+    return *m.despesas;
+}
+
+void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
 {
     const Banco b = Estado().BancoOrgao;
     const QString fonte = CodigoFonte(c);
     const QString registro =
-        RetornaEsfera() == u"E" ? QStringLiteral("FontesGovernoEstadual") : QStringLiteral("FontesGovernoMunicipal");
-    if (!Existe(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ?").arg(registro), {fonte}))
+        Esfera(m) == u"E" ? QStringLiteral("FontesGovernoEstadual") : QStringLiteral("FontesGovernoMunicipal");
+    if (!Existe(m, QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ?").arg(registro), {fonte}))
         throw ImportacaoInterrompida(QStringLiteral("Fonte ") + fonte + QStringLiteral(" não está cadastrada."), true);
     const QString fs = c.value(FuncaoSub);
-    const QVariantList chave = {Estado().BimReferenciaAtual, c.value(Categoria), c.value(Grupo), c.value(Modalidade),
-                                c.value(Elemento), c.value(Desdobramento), fonte, c.value(Institucional),
-                                c.value(Programa), c.value(Atividade), fs.left(2), fs.right(3)};
-    const QString onde = QStringLiteral(
-        "BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = ? AND Codigo_tabDespesaGrupoDespesa = ? AND "
-        "Codigo_tabDespesaModalidadeAplicacao = ? AND Codigo_tabDespesaElementoDespesa = ? AND "
-        "Codigo_tabDespesaDesdobramentoDespesa = ? AND Codigo_FontedeRecursos = ? AND TRIM(Codigo_ClassInstitucional) = ? "
-        "AND Codigo_Programa = ? AND Codigo_Atividade = ? AND Codigo_Funcao = ? AND Codigo_SubFuncao = ?");
-    Consulta atual = b.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE %2")
-                                    .arg(Valores.join(QStringLiteral(", ")), onde),
-                                chave);
+    const QStringList partes = {c.value(Categoria), c.value(Grupo),       c.value(Modalidade), c.value(Elemento),
+                                c.value(Desdobramento), fonte,           c.value(Institucional), c.value(Programa),
+                                c.value(Atividade),     fs.left(2),      fs.right(3)};
+    const QString chave = ChaveDespesa(partes);
+    DespesasDoPeriodo(m);
+    const auto guardada = m.despesas->constFind(chave);
+    const bool existe = guardada != m.despesas->constEnd();
+    Consulta atual;
+    if (existe)
+        atual = b.consulta(QStringLiteral("SELECT %1 FROM tabDespesaMovimento WHERE rowid = ?")
+                               .arg(Valores.join(QStringLiteral(", "))),
+                           {*guardada});
     QVariantList valores;
     for (const QString& v : Valores) {
         // A number adds its cents to what is stored; a blank or non-numeric field leaves 0.
         const auto n = Centavos(c.value(v));
-        Moeda m = n ? Moeda::deCentavos(*n) : Moeda();
-        if (n && !atual.eof())
-            m += atual.moeda(v);
-        valores.append(QVariant::fromValue(m));
+        Moeda soma = n ? Moeda::deCentavos(*n) : Moeda();
+        if (n && existe)
+            soma += atual.moeda(v);
+        valores.append(QVariant::fromValue(soma));
     }
-    if (!atual.eof()) {
-        valores.append(atual.valor(0));
+    if (existe) {
+        valores.append(*guardada);
         b.executa(QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?")
                       .arg(Valores.join(QStringLiteral(" = ?, "))),
                   valores);
@@ -318,30 +433,33 @@ void GravaDespesa(const CamposLinha& c, ContextoLinha& ctx)
         ++ctx.atualizacoes;
         return;
     }
-    b.executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
-                             "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, "
-                             "Codigo_tabDespesaElementoDespesa, Codigo_tabDespesaDesdobramentoDespesa, "
-                             "Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
-                             "Codigo_Funcao, Codigo_SubFuncao, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(Valores.join(QStringLiteral(", "))),
-              chave + valores);
+    QVariantList linha{Estado().BimReferenciaAtual};
+    for (const QString& p : partes)
+        linha.append(p);
+    b.executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))),
+              linha + valores);
+    m.despesas->insert(chave, b.ultimoId());
 }
 
-void Grava(const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
+void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
 {
     switch (tipo.unicode()) {
     case u'1':
         GravaPrograma(c);
+        m.esqueceRegistros();
         break;
     case u'2':
         GravaProjeto(c);
+        m.esqueceRegistros();
         break;
     case u'3':
         GravaUnidade(c);
+        m.esqueceRegistros();
         break;
     case u'4':
-        GravaDespesa(c, ctx);
+        GravaDespesa(m, c, ctx);
         break;
     default:
         break;
@@ -364,11 +482,16 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.apagadas = {i.movimento,
                   {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
                   {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
+    i.copiadasBancoAnterior = {{QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
+    auto memoria = std::make_shared<Memoria>();
+    i.aoIniciar = [memoria] { memoria->reinicia(); };
     i.layout = LayoutDe;
-    i.critica = Critica;
-    i.grava = Grava;
+    i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
+        return Critica(*memoria, c, tipo, numeroLinha, log);
+    };
+    i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) { Grava(*memoria, c, tipo, ctx); };
     i.aoConcluirSemErro = [] { Anexo02::Reconstroi(Estado().BimReferenciaAtual); };
     return i;
 }

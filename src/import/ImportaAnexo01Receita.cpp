@@ -45,15 +45,6 @@ QVariant FonteDoPeriodo(const QString& codigo)
                                        {Estado().BimReferenciaAtual, codigo});
 }
 
-// Digits in hundredths; anything else cannot be converted and fails the line.
-Moeda Valor(const QString& campo)
-{
-    bool ok = false;
-    const qint64 n = campo.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw Erro(QStringLiteral("Valor inválido: '") + campo + u'\'');
-    return Moeda::deCentavos(n);
-}
 
 int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
@@ -167,9 +158,9 @@ void GravaReceita(const CamposLinha& c)
     const QString bim = Estado().BimReferenciaAtual;
     const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
     const QString fonte = CodigoFonte(c);
-    const Moeda inicial = Valor(c.value(Amounts[0]));
-    const Moeda atualizado = Valor(c.value(Amounts[1]));
-    const Moeda realizado = Valor(c.value(Amounts[2]));
+    const Moeda inicial = CentavosImportados(c.value(Amounts[0]));
+    const Moeda atualizado = CentavosImportados(c.value(Amounts[1]));
+    const Moeda realizado = CentavosImportados(c.value(Amounts[2]));
     const QVariant existente = b.escalar(QStringLiteral("SELECT rowid FROM tabReceitaMovimento WHERE BimReferencia = ? "
                                                         "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
                                          {bim, receita, fonte});
@@ -206,6 +197,7 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.colunaSubstituir = 18;
     i.movimento = {QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
     i.layout = LayoutDe;

@@ -108,6 +108,7 @@ ImportadorAnexo ImportadorAnexo02()
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
     i.movimento = {QStringLiteral("tabDespFuncMovimento"), QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento};
+    i.copiadasBancoAnterior = {{QStringLiteral("tabDespFuncMovimento"), QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("DF");
     i.layout = [](QChar) { return LayoutAnexo02(); };
     i.critica = Critica;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 // Writes the lines of an import file, each ended by CR LF, after the bytes of
 // `inicio` (a byte-order mark, say). The tests' texts are UTF-8; the file holds
@@ -47,4 +48,13 @@ inline void ApagaLogs(const QString& pasta, const QString& padrao)
     QDir d(pasta);
     for (const QString& n : d.entryList({padrao}))
         d.remove(n);
+}
+
+// A named control of a window; the test cannot go on without it.
+template <typename T> T* Filho(QWidget& janela, const char* nome)
+{
+    T* c = janela.findChild<T*>(QLatin1String(nome));
+    if (!c)
+        qFatal("control %s missing", nome);
+    return c;
 }

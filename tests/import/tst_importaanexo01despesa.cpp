@@ -4,6 +4,7 @@
 #include "import/ImportaAnexo01Despesa.h"
 #include "platform/Valores.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -157,6 +158,52 @@ private Q_SLOTS:
                                                 "= u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"))
                      .toString(),
                  QStringLiteral("02||010000000|Secretaria de Administração"));
+    }
+
+    // A kept period's row is found by its key with the stored unit code trimmed, as
+    // typed rows may hold it; a row of another period with the same key is not touched.
+    void somaAsGuardadas()
+    {
+        const QString inserir = QStringLiteral(
+            "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
+            "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
+            "Codigo_tabDespesaDesdobramentoDespesa, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Funcao, "
+            "Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, ValorEmpExercicio, "
+            "ValorPagoExercicio) VALUES (?, '3', '1', '90', '11', '00', '0100000000', ?, '04', '122', '00001', "
+            "'00002', ?, 0, 0)");
+        banco().executa(inserir, {QStringLiteral("201603"), QStringLiteral("02010000000"),
+                                  QVariant::fromValue(Moeda::deCentavos(500))});
+        banco().executa(inserir, {QStringLiteral("201604"), QStringLiteral("  02010000000 "),
+                                  QVariant::fromValue(Moeda::deCentavos(100))});
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Despesa(), escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(r.atualizacoes, 1);
+        QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1001,00|9,00|7,00")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento WHERE BimReferencia = '201603' AND "
+                                      "ValorDotInicial = ?"),
+                       {QVariant::fromValue(Moeda::deCentavos(500))}),
+                 1);
+    }
+
+    // From an older database of the body only the open period's rows come.
+    void bancoAnterior()
+    {
+        QVERIFY(!Importa(ImportadorAnexo01Despesa(),
+                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
+                     .houveErro);
+        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_Funcao) VALUES "
+                                       "('201603', '10')"));
+        if (conta(QStringLiteral("SELECT COUNT(*) FROM tabChave WHERE Codigo_tabOrgaos = 'P001'")) == 0)
+            banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+        const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
+        QFile::remove(anterior);
+        QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo01Despesa(), anterior);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento")), 1);
     }
 
     // A file refused at its first line after a replace leaves the database file as it was.

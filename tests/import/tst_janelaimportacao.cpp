@@ -43,13 +43,6 @@ class TesteJanelaImportacao : public QObject, CorpoTeste
         m_escolhido = m_programa->caminho(QStringLiteral("df.txt"));
         return EscreveArquivo(m_escolhido, linhas);
     }
-    template <typename T> static T* filho(QWidget& w, const char* nome)
-    {
-        T* c = w.findChild<T*>(QLatin1String(nome));
-        if (!c)
-            qFatal("control %s missing", nome);
-        return c;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -73,23 +66,23 @@ private Q_SLOTS:
         escreve({Cabecalho(), Detalhe("04", "122"), Detalhe("04", "123"), Detalhe("10", "301"), "9"});
         JanelaImportacao w(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"));
         w.show();
-        QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
-        QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
-        QCOMPARE(filho<QLabel>(w, "lblNomeArquivo")->text(), m_escolhido);
-        QCOMPARE(filho<QLineEdit>(w, "txtLinhas")->text(), QString::fromLatin1(Cabecalho()));
-        QCOMPARE(filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("4"));
-        QVERIFY(filho<QPushButton>(w, "cmdOk")->isEnabled());
-        QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+        QCOMPARE(Filho<QLabel>(w, "lblNomeArquivo")->text(), m_escolhido);
+        QCOMPARE(Filho<QLineEdit>(w, "txtLinhas")->text(), QString::fromLatin1(Cabecalho()));
+        QCOMPARE(Filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("4"));
+        QVERIFY(Filho<QPushButton>(w, "cmdOk")->isEnabled());
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         QCOMPARE(textos(), QStringList{QStringLiteral("Importação efetuada com sucesso.")});
-        QCOMPARE(filho<QLabel>(w, "lblParcial")->text(), QStringLiteral("4"));
-        QCOMPARE(filho<QProgressBar>(w, "ProgressBar1")->value(), 100);
+        QCOMPARE(Filho<QLabel>(w, "lblParcial")->text(), QStringLiteral("4"));
+        QCOMPARE(Filho<QProgressBar>(w, "ProgressBar1")->value(), 100);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento")), 3);
 
         // A second run of the same file asks before replacing; No keeps the rows and refuses each line.
         m_caixas->limpa();
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Sim);
-        QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         const QStringList t = textos();
         QCOMPARE(t.size(), 2);
         QCOMPARE(t[0], QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
@@ -125,9 +118,9 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(
                 &j,
                 [&j, this] {
-                    QTest::mouseClick(filho<QPushButton>(j, "cmdAbrir"), Qt::LeftButton);
-                    QTest::mouseClick(filho<QPushButton>(j, "cmdOk"), Qt::LeftButton);
-                    QTest::mouseClick(filho<QPushButton>(j, "cmdFechar"), Qt::LeftButton);
+                    QTest::mouseClick(Filho<QPushButton>(j, "cmdAbrir"), Qt::LeftButton);
+                    QTest::mouseClick(Filho<QPushButton>(j, "cmdOk"), Qt::LeftButton);
+                    QTest::mouseClick(Filho<QPushButton>(j, "cmdFechar"), Qt::LeftButton);
                 },
                 Qt::QueuedConnection);
         });
@@ -159,9 +152,9 @@ private Q_SLOTS:
         f.write(Cabecalho().left(80) + "\r\n9\r\n");
         f.close();
         JanelaImportacao w(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"));
-        QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
         QCOMPARE(textos(), QStringList{mensagem});
-        QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
+        QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
     }
 
     // The window keeps painting during a run: a close asked in the middle of it
@@ -175,10 +168,10 @@ private Q_SLOTS:
         escreve(linhas);
         JanelaImportacao w(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"));
         w.show();
-        QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
         bool pedido = false;
         m_caixas->responde(Resposta::Sim); // the cancel question
-        auto* parcial = filho<QLabel>(w, "lblParcial");
+        auto* parcial = Filho<QLabel>(w, "lblParcial");
         QMetaObject::invokeMethod(
             &w,
             [&] {
@@ -187,7 +180,7 @@ private Q_SLOTS:
                 w.reject();
             },
             Qt::QueuedConnection);
-        QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         QVERIFY(pedido);
         QVERIFY(parcial->text().toInt() < 41);
         QCOMPARE(textos().last(), QStringLiteral("Importação cancelada. Nenhum registro foi gravado."));

@@ -1,8 +1,10 @@
 #include "CadeiaAnexo14.h"
+#include "ModoEmpresa.h"
 
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/SaldosAnexo14.h"
 #include "store/ValoresBanco.h"
@@ -169,16 +171,23 @@ QString podeInserir()
 
 // --- The invariants, read back from the tables inside the operation's transaction.
 
+QString notaEmpenho(qint64 idEmpenho);
+
 // The commitments whose current value a change of this one can move: itself and
 // those sharing its note (a reinforcement adds to the others of its note).
 QSet<qint64> grupoEmpenho(qint64 idEmpenho)
 {
     QSet<qint64> ids{idEmpenho};
-    const Consulta c = banco().consulta(
-        QStringLiteral("SELECT b.idAnexo14Empenho FROM tabAnexo14Movimento a JOIN "
-                       "tabAnexo14Movimento b ON COALESCE(b.nota_empenho, '') = "
-                       "COALESCE(a.nota_empenho, '') COLLATE NOCASE WHERE a.idAnexo14Empenho = ?"),
+    const QVariant nota = banco().escalar(
+        QStringLiteral("SELECT COALESCE(nota_empenho, '') FROM tabAnexo14Movimento WHERE "
+                       "idAnexo14Empenho = ?"),
         {idEmpenho});
+    if (!nota.isValid()) return ids;
+    // No note and an empty one are alike; written so that the note's index serves it.
+    const Consulta c = banco().consulta(
+        QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE nota_empenho = ? OR "
+                       "(? = '' AND nota_empenho IS NULL)"),
+        {nota, nota});
     for (Consulta l = c; !l.eof(); l.proximo())
         ids.insert(l.inteiro(0));
     return ids;
@@ -222,7 +231,10 @@ QString verificaLiquidacao(qint64 idLiquidacao, Nivel origem)
     if (valorDe(SomaAnulacoesLiquidacao(i)) > g->valor)
         return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
                               "liquidado.");
-    if (parcela(i, ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
+    // A company's payments each hang on a placeholder liquidation of no value
+    // (company mode): nothing liquidated bounds what they pay.
+    const bool deEmpresa = g->pai == IdEmpenhoEmpresa && RetornaOrgaoSas() == QVariant(true);
+    if (!deEmpresa && parcela(i, ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
         return origem == Nivel::AnulacaoLiquidacao
                    ? MsgAnulacaoDeixaLiquidacaoMenor
                    : QStringLiteral("Somatório excedente ao valor liquidado.");
@@ -354,6 +366,8 @@ QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QStr
     return SqlAtualizacao(tabela, nomes(colunas), chave);
 }
 
+// Many commitments share a procurement type, a unit and a type: the "+" keeps
+// the search on the note's index.
 bool duplicado(const Empenho& e, qint64 alemDe)
 {
     if (e.tipoEmpenho == 4) return false;
@@ -361,14 +375,15 @@ bool duplicado(const Empenho& e, qint64 alemDe)
                .escalar(QStringLiteral(
                             "SELECT count(*) FROM tabAnexo14Movimento WHERE "
                             "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
-                            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                            "COALESCE(nota_empenho, '') = ? COLLATE NOCASE AND "
-                            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
-                            "AND TipoEmpenho_idTipoEmpenho IS ? AND "
+                            "+TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+                            "+ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
+                            "AND +TipoEmpenho_idTipoEmpenho IS ? AND "
                             "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 AND "
-                            "idAnexo14Empenho <> ?"),
+                            "idAnexo14Empenho <> ? AND (nota_empenho = ? OR (? = '' AND "
+                            "nota_empenho IS NULL))"),
                         {texto(e.processoDespesa).toString(), id(e.tipoProcedimento),
-                         texto(e.nota).toString(), id(e.unidade), id(e.tipoEmpenho), alemDe})
+                         id(e.unidade), id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
+                         texto(e.nota).toString()})
                .toLongLong() > 0;
 }
 

@@ -1,5 +1,6 @@
 #include "JanelaImportacao.h"
 
+#include "config/ui/frmConfSistema.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
@@ -79,6 +80,24 @@ JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& no
     corpo->addWidget(m_linhas);
     corpo->addLayout(contagem);
     corpo->addWidget(m_progresso);
+    if (!m_imp.recomendacao.isEmpty()) {
+        auto* titulo = new QLabel(QStringLiteral("Recomendações:"), this);
+        titulo->setObjectName(QStringLiteral("Label10"));
+        auto* texto = new QLabel(QStringLiteral("<a href=\"#\">") + m_imp.recomendacao.toHtmlEscaped() +
+                                     QStringLiteral("</a>"),
+                                 this);
+        texto->setObjectName(QStringLiteral("Label1"));
+        texto->setWordWrap(true);
+        corpo->addWidget(titulo);
+        corpo->addWidget(texto);
+        // The settings window opens on its integration tab, over this modal one.
+        connect(texto, &QLabel::linkActivated, this, [] {
+            AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal, [](QWidget& j) {
+                if (auto* conf = qobject_cast<frmConfSistema*>(&j))
+                    conf->ExibeAbaIntegracao();
+            });
+        });
+    }
     corpo->addLayout(botoes);
     setMinimumWidth(Pixels(8000, this));
 
@@ -109,8 +128,15 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
     m_arquivo->setText(caminho);
     const QString tipo = m_imp.verificaQualquerNome ? QStringLiteral("txt") : caminho.right(3).toLower();
     if (tipo == u"mdb") {
-        MsgBox(QStringLiteral("A cópia de um banco de dados de versão anterior ainda não está disponível."),
-               Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ResultadoImportacao r = ImportaBancoAnterior(m_imp, caminho);
+        QApplication::restoreOverrideCursor();
+        using S = ResultadoImportacao::Situacao;
+        if (r.situacao == S::Concluida)
+            MsgBox(r.mensagem, Botoes::Ok, Icone::Informacao, TituloPrograma);
+        else
+            MsgBox(r.mensagem, Botoes::Ok, r.situacao == S::Recusada ? Icone::Informacao : Icone::Critico,
+                   QStringLiteral("Erro"));
         return;
     }
     if (tipo != u"txt") {
@@ -188,7 +214,7 @@ void JanelaImportacao::importa()
             MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
         return;
     case S::Falhou:
-        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, r.mensagemComoErro ? TituloSistema : QStringLiteral("Erro"));
         return;
     case S::Cancelada:
         MsgBox(QStringLiteral("Importação cancelada. Nenhum registro foi gravado."), Botoes::Ok, Icone::Informacao,
@@ -218,6 +244,8 @@ void JanelaImportacao::importa()
         accept();
         QMetaObject::invokeMethod(
             qApp, [janela] { AbreJanela(janela, ModoJanela::Filha); }, Qt::QueuedConnection);
+    } else if (m_imp.fechaAoConcluir) {
+        accept();
     }
 }
 

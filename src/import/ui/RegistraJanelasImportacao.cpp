@@ -5,6 +5,7 @@
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo02.h"
+#include "import/ImportaAnexo14.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasImportacao()
@@ -19,4 +20,7 @@ void RegistraJanelasImportacao()
         return new JanelaImportacao(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"), p);
     });
     RegistraJanela(QStringLiteral("frmImpAnexoGenerico"), [](QWidget* p) { return new frmImpAnexoGenerico(p); });
+    RegistraJanela(QStringLiteral("frmImpAnexo14"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"), p);
+    });
 }
