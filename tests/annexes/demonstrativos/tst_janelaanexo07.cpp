@@ -9,6 +9,7 @@
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/demonstrativos/ui/frmAnexo07.h"
+#include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QTabWidget>
@@ -61,6 +62,13 @@ private Q_SLOTS:
         prepara(QStringLiteral("G001"), QStringLiteral("201603"), {});
         auto e = Demonstrativo::abre<frmAnexo07>();
         QVERIFY(abas(*e)->isTabVisible(2) && abas(*e)->isTabVisible(3));
+    }
+
+    // Opened from the menu, inside the main window's area, at its normal size.
+    void abreNoTamanhoNormal()
+    {
+        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo07);
+        QCOMPARE(t, QSize(Pixels(11655), Pixels(8100)));
     }
 
     void digitaComSaldosEGrava()
