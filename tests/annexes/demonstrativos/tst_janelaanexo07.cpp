@@ -110,6 +110,29 @@ private Q_SLOTS:
         QCOMPARE(h->texto(1, Col::RPNPAPagar), QStringLiteral("650,00"));
     }
 
+    // Typing along a row with Tab: the balances are passed over, nothing typed is lost.
+    void tabPassaPelosSaldos()
+    {
+        auto j = Demonstrativo::abre<frmAnexo07>();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo7"));
+        g->setFocus();
+        g->setCurrentIndex(indice(*g, Grade::LinhaNova, int(Col::RPPPagos)));
+        QTest::keyClick(g, Qt::Key_F2);
+        for (const char* valor : {"300", "400"}) {
+            QLineEdit* editor = g->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->insert(QString::fromLatin1(valor));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(g->currentIndex().column() + 1, int(Col::RPNPInscritos));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPPagos), QStringLiteral("300,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPNPInscritosExercAnt), QStringLiteral("400,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPAPagar), QStringLiteral("-300,00"));
+        QTest::keyClick(g, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(g->currentIndex().column() + 1, int(Col::RPNPInscritosExercAnt));
+    }
+
     void gravarSemOrgaoNadaGrava()
     {
         auto j = Demonstrativo::abre<frmAnexo07>();
