@@ -122,10 +122,11 @@ namespace {
 bool AcrescentaLinha(const QString& caminho, const QString& texto)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::Append | QIODevice::Text))
+    if (!f.open(QIODevice::Append))
         return false; // a log that cannot be written must not stop the import
+    // CR LF on every system: the log is read with the desktop's text editor.
     const QString linha = u'[' + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) +
-                          QStringLiteral("] - ") + texto + u'\n';
+                          QStringLiteral("] - ") + texto + QStringLiteral("\r\n");
     return f.write(linha.toUtf8()) > 0;
 }
 

@@ -30,7 +30,8 @@ inline QStringList LinhasDoLog(const QString& caminho, const QString& depois = Q
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QStringList linhas;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
+    // Every line ends with CR LF.
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         linhas << l.mid(l.indexOf(depois) + depois.size());
     return linhas;
 }

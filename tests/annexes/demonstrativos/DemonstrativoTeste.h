@@ -2,10 +2,12 @@
 
 #include "annexes/demonstrativos/Formulas.h"
 #include "platform/Banco.h"
+#include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -71,6 +73,20 @@ template <typename J> std::unique_ptr<J> abre()
     auto j = std::make_unique<J>();
     j->show();
     return j;
+}
+
+// The size the window takes when the main window's area holds it, as the menu
+// opens it; the area is large enough not to bound it.
+inline QSize tamanhoNaAreaMdi(QWidget* janela)
+{
+    QMdiArea area;
+    area.resize(2000, 1400);
+    area.show();
+    Janelas::DefineAreaMdi(&area);
+    QWidget* mostrada = Janelas::ExibeFilha(janela);
+    const QSize tamanho = mostrada->size();
+    Janelas::DefineAreaMdi(nullptr);
+    return tamanho;
 }
 
 // An Annex 01 revenue line of the period (amounts as bound values).

@@ -9,6 +9,7 @@
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/demonstrativos/ui/frmAnexo07.h"
+#include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QTabWidget>
@@ -63,6 +64,13 @@ private Q_SLOTS:
         QVERIFY(abas(*e)->isTabVisible(2) && abas(*e)->isTabVisible(3));
     }
 
+    // Opened from the menu, inside the main window's area, at its normal size.
+    void abreNoTamanhoNormal()
+    {
+        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo07);
+        QCOMPARE(t, QSize(Pixels(11655), Pixels(8100)));
+    }
+
     void digitaComSaldosEGrava()
     {
         insere("201601", 3, 41, "Antigo");
@@ -100,6 +108,29 @@ private Q_SLOTS:
         QCOMPARE(h->quantidadeLinhas(), 1);
         QCOMPARE(h->texto(1, Col::Orgao), QStringLiteral("Câmara"));
         QCOMPARE(h->texto(1, Col::RPNPAPagar), QStringLiteral("650,00"));
+    }
+
+    // Typing along a row with Tab: the balances are passed over, nothing typed is lost.
+    void tabPassaPelosSaldos()
+    {
+        auto j = Demonstrativo::abre<frmAnexo07>();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo7"));
+        g->setFocus();
+        g->setCurrentIndex(indice(*g, Grade::LinhaNova, int(Col::RPPPagos)));
+        QTest::keyClick(g, Qt::Key_F2);
+        for (const char* valor : {"300", "400"}) {
+            QLineEdit* editor = g->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->insert(QString::fromLatin1(valor));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(g->currentIndex().column() + 1, int(Col::RPNPInscritos));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPPagos), QStringLiteral("300,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPNPInscritosExercAnt), QStringLiteral("400,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPAPagar), QStringLiteral("-300,00"));
+        QTest::keyClick(g, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(g->currentIndex().column() + 1, int(Col::RPNPInscritosExercAnt));
     }
 
     void gravarSemOrgaoNadaGrava()

@@ -8,6 +8,7 @@
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/demonstrativos/ui/frmAnexo09.h"
+#include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QTest>
@@ -39,6 +40,13 @@ private Q_SLOTS:
     {
         RegistraJanelasDemonstrativos();
         QVERIFY(JanelaRegistrada(QStringLiteral("frmAnexo09")));
+    }
+
+    // Opened from the menu, inside the main window's area, at its normal size.
+    void abreNoTamanhoNormal()
+    {
+        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo09);
+        QCOMPARE(t, QSize(Pixels(13500), Pixels(6500)));
     }
 
     void digitaEncadeiaOsSaldos()

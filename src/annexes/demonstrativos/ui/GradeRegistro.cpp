@@ -117,3 +117,27 @@ void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valo
         }
     }
 }
+
+bool GradeRegistro::paraDigitar(int coluna) const
+{
+    return coluna >= 0 && coluna < m_colunas.size() && !isColumnHidden(coluna) && editavel(coluna + 1);
+}
+
+QModelIndex GradeRegistro::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)
+{
+    const QModelIndex atual = currentIndex();
+    if ((acao != MoveNext && acao != MovePrevious) || !atual.isValid())
+        return Grade::moveCursor(acao, modificadores);
+    const int passo = acao == MoveNext ? 1 : -1;
+    for (int c = atual.column() + passo; c >= 0 && c < m_colunas.size(); c += passo)
+        if (paraDigitar(c)) return model()->index(atual.row(), c);
+    // Past the row's last typed cell: the first one of the next row (or the last
+    // one of the row before), as the grid goes from row to row.
+    const int linha = atual.row() + passo;
+    if (linha < 0 || linha >= model()->rowCount()) return Grade::moveCursor(acao, modificadores);
+    for (int i = 0; i < m_colunas.size(); ++i) {
+        const int c = passo > 0 ? i : int(m_colunas.size()) - 1 - i;
+        if (paraDigitar(c)) return model()->index(linha, c);
+    }
+    return Grade::moveCursor(acao, modificadores);
+}

@@ -46,7 +46,13 @@ public:
     // A cell of the current row was edited (column from 1).
     std::function<void(int coluna)> aposEditar;
 
+protected:
+    // Tab and Shift+Tab pass over the columns nobody types (computed, hidden):
+    // what is typed on a locked cell would be lost.
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
+
 private:
+    bool paraDigitar(int coluna) const; // from 0, as the view counts
     QVector<QVariant> campos(const BufferLinha& valores) const;
     void preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const;
 

@@ -11,6 +11,8 @@ class frmAnexo09 : public QWidget
     Q_OBJECT
 public:
     explicit frmAnexo09(QWidget* pai = nullptr);
+    // The window's normal size: the frame that the main window puts it in takes this one.
+    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
