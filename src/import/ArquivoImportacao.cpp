@@ -132,11 +132,6 @@ bool AcrescentaLinha(const QString& caminho, const QString& texto)
 
 } // namespace
 
-void GravaLog(const QString& caminho, const QString& texto)
-{
-    AcrescentaLinha(caminho, texto);
-}
-
 void LogImportacao::grava(const QString& rotulo, const QString& texto)
 {
     if (AcrescentaLinha(m_caminho, QStringLiteral("Arquivo : ") + rotulo + QStringLiteral(" - Erro : ") + texto))

@@ -207,9 +207,6 @@ struct ResultadoImportacao
     int linhasComFalha = 0; // lines taken back after a failure (continuaAposFalha)
 };
 
-// "[dd/mm/yyyy hh:nn] - <texto>", appended; a log that cannot be written is skipped.
-void GravaLog(const QString& caminho, const QString& texto);
-
 // Called after every line with its number and the count; false cancels.
 using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 

@@ -6,6 +6,7 @@
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Logs.h"
 #include "store/Pesquisas.h"
 
 namespace {
