@@ -85,6 +85,28 @@ private Q_SLOTS:
         QCOMPARE(segunda, primeira);
         QCOMPARE(m_area->subWindowList().size(), 1);
     }
+
+    void filhaGuardaOTamanhoQueDefiniu_data()
+    {
+        QTest::addColumn<QSize>("pedido");
+        QTest::addColumn<bool>("cabe");
+        QTest::newRow("menor que a área") << QSize(640, 420) << true;
+        QTest::newRow("maior que a área") << QSize(1200, 900) << false;
+    }
+    void filhaGuardaOTamanhoQueDefiniu()
+    {
+        QFETCH(QSize, pedido);
+        QFETCH(bool, cabe);
+        auto* f = new Filha;
+        f->resize(pedido);
+        Janelas::ExibeFilha(f);
+        QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
+        if (cabe)
+            QCOMPARE(f->size(), pedido);
+        QVERIFY(moldura->width() <= m_area->viewport()->width());
+        QVERIFY(moldura->height() <= m_area->viewport()->height());
+        QVERIFY(f->width() >= qMin(pedido.width(), m_area->viewport()->width()) - 40);
+    }
 };
 
 QTEST_MAIN(TstJanelas)
