@@ -2,6 +2,7 @@
 // scripts, then shown by the annex windows: each imported amount on the
 // window's row of its line, for a municipal and a state body.
 #include "../classification/CorpoTeste.h"
+#include "../classification/JanelaTeste.h"
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
 #include "annexes/anexo12/ui/frmAnexo12.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
         QCOMPARE(g->texto(g->linhaDoCampo(12), 16), QStringLiteral("999,00"));
         QCOMPARE(g->texto(g->linhaDoCampo(221), 14), QStringLiteral("100,00"));
         QCOMPARE(g->texto(d, 15), QStringLiteral("456,78"));
+        JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo03").arg(orgao));
     }
 
     void anexo04_data() { orgaos_data(); }
@@ -120,6 +122,7 @@ private Q_SLOTS:
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57b"))->text(), QStringLiteral("13,00"));
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(), QStringLiteral("14,00"));
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt86"))->text(), QStringLiteral("15,00"));
+        JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo04").arg(orgao));
     }
 
     void anexo06_data() { orgaos_data(); }
@@ -140,6 +143,7 @@ private Q_SLOTS:
         QCOMPARE(d->texto(d->linhaDoCampo(26), 3), QStringLiteral("4,00"));
         QCOMPARE(d->texto(d->linhaDoCampo(26), 4), QStringLiteral("5,00"));
         QCOMPARE(d->texto(d->linhaDoCampo(26), 7), QStringLiteral("8,00"));
+        JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo06").arg(orgao));
     }
 
     void anexo12_data() { orgaos_data(); }
@@ -163,6 +167,7 @@ private Q_SLOTS:
         QCOMPARE(NaLinha(*j.grade(6), int(CI::Campo), 3, int(CI::APagar)), QStringLiteral("40,00"));
         QCOMPARE(NaLinha(*j.grade(7), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("6,00"));
         QCOMPARE(NaLinha(*j.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("7,00"));
+        JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo12").arg(orgao));
     }
 };
 

@@ -85,6 +85,29 @@ private Q_SLOTS:
         QCOMPARE(segunda, primeira);
         QCOMPARE(m_area->subWindowList().size(), 1);
     }
+
+    // A window that sets its own size opens at it in the area, and a size
+    // larger than the area is cut to the area.
+    void abreNoTamanhoDaJanela_data()
+    {
+        QTest::addColumn<QSize>("pedido");
+        QTest::addColumn<QSize>("esperado");
+        QTest::newRow("cabe") << QSize(700, 450) << QSize(700, 450);
+        QTest::newRow("maior que a area") << QSize(2000, 1500) << QSize();
+    }
+    void abreNoTamanhoDaJanela()
+    {
+        QFETCH(QSize, pedido);
+        QFETCH(QSize, esperado);
+        auto* f = new Filha;
+        f->resize(pedido);
+        QWidget* w = Janelas::ExibeFilha(f);
+        QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
+        if (esperado.isValid())
+            QCOMPARE(w->size(), esperado);
+        QVERIFY(m_area->viewport()->rect().contains(moldura->geometry()));
+        QVERIFY(w->width() > 300 && w->height() > 200);
+    }
 };
 
 QTEST_MAIN(TstJanelas)
