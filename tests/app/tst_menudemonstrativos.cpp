@@ -8,6 +8,7 @@
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
+#include "UsuarioTeste.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -27,12 +28,6 @@ private Q_SLOTS:
         RegistraJanelasPrograma();
         // No login over the windows: the user is set here.
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
-        const Banco& b = Estado().BancoOrgao;
-        b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
-        b.executa(QStringLiteral("DELETE FROM tabGrupos"));
-        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', 'P03;')"));
-        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
-                                 "VALUES ('002', 'Contador', 'CONTADOR', 'x', '02')"));
     }
     void cleanupTestCase() { delete m_p; }
 
@@ -59,7 +54,7 @@ private Q_SLOTS:
         Estado().CodigoOrgao = orgao;
         Estado().BimReferenciaAtual = QStringLiteral("201602");
         Estado().BimestreAtual = QStringLiteral("2");
-        Estado().UsuarioAtual = QStringLiteral("CONTADOR");
+        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
         frmMenu menu;
         menu.resize(1366, 768);
         menu.show();
