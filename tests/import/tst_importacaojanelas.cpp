@@ -123,6 +123,20 @@ private Q_SLOTS:
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(), QStringLiteral("14,00"));
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt86"))->text(), QStringLiteral("15,00"));
         JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo04").arg(orgao));
+        // Typed over the imported statement, saved, and opened again.
+        QVERIFY(JanelaTeste::digita(*rec, rec->linhaDoCampo(6), 6, QStringLiteral("20")));
+        QCOMPARE(rec->texto(rec->linhaDoCampo(1), 6), QStringLiteral("23,00"));
+        JanelaTeste::clica(j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        frmAnexo04 k;
+        k.show();
+        GradeDemonstrativo* rk = Grade_(k, "GridRecPrev");
+        QCOMPARE(rk->texto(rk->linhaDoCampo(5), 7), QStringLiteral("4,00"));
+        QCOMPARE(rk->texto(rk->linhaDoCampo(6), 6), QStringLiteral("20,00"));
+        QCOMPARE(Grade_(k, "GridDespPrev")->texto(Grade_(k, "GridDespPrev")->linhaDoCampo(30), 10),
+                 QStringLiteral("0,08"));
+        QCOMPARE(k.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(), QStringLiteral("14,00"));
+        QCOMPARE(k.findChild<QLineEdit*>(QStringLiteral("txt86"))->text(), QStringLiteral("15,00"));
     }
 
     void anexo06_data() { orgaos_data(); }
@@ -144,6 +158,19 @@ private Q_SLOTS:
         QCOMPARE(d->texto(d->linhaDoCampo(26), 4), QStringLiteral("5,00"));
         QCOMPARE(d->texto(d->linhaDoCampo(26), 7), QStringLiteral("8,00"));
         JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo06").arg(orgao));
+        QVERIFY(JanelaTeste::digita(*r, r->linhaDoCampo(4), 4, QStringLiteral("10")));
+        JanelaTeste::clica(j, "cmdGravar");
+        // The unpaid commitments, shown only in bimester 06, stay as imported.
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT IRPExercicio || '/' || IRPExercicioAnt FROM tabAnexo06Movimento "
+                                             "WHERE Campo = 26 AND BimReferencia = '201603'"))
+                     .toString(),
+                 QStringLiteral("9,00/10,00"));
+        frmAnexo06 k;
+        k.show();
+        GradeDemonstrativo* rk = Grade_(k, "grid");
+        QCOMPARE(rk->texto(rk->linhaDoCampo(2), 4), QStringLiteral("2,00"));
+        QCOMPARE(rk->texto(rk->linhaDoCampo(4), 4), QStringLiteral("10,00"));
     }
 
     void anexo12_data() { orgaos_data(); }
@@ -168,6 +195,14 @@ private Q_SLOTS:
         QCOMPARE(NaLinha(*j.grade(7), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("6,00"));
         QCOMPARE(NaLinha(*j.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("7,00"));
         JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo12").arg(orgao));
+        QVERIFY(j.Gravar());
+        QCOMPARE(conta(QStringLiteral("SELECT ParcelaConsideradanoLimite FROM tabAnexo12RNPInscritosDisponibilidadeCaixa "
+                                      "WHERE Campo = 3 AND BimReferencia = '201605'")),
+                 Moeda::deCentavos(50).bruto());
+        frmAnexo12 k;
+        k.show();
+        QCOMPARE(NaLinha(*k.grade(1), int(CR::Campo), 2, int(CR::AteBimestre)), QStringLiteral("3,00"));
+        QCOMPARE(NaLinha(*k.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("7,00"));
     }
 };
 
