@@ -10,10 +10,12 @@ inline void UsuarioComPermissoes(const QString& username, const QString& permiss
     const Banco& b = Estado().BancoOrgao;
     b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
     b.executa(QStringLiteral("DELETE FROM tabGrupos"));
-    b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', ?)"),
+    b.executa(QStringLiteral(
+                  "INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', ?)"),
               {permissoes});
-    b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
-                             "VALUES ('002', ?, ?, 'x', '02')"),
-              {username, username});
+    b.executa(
+        QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+                       "VALUES ('002', ?, ?, 'x', '02')"),
+        {username, username});
     Estado().UsuarioAtual = username;
 }

@@ -1,6 +1,7 @@
 // The statement windows of Annexes 02 to 06 and 12 opened from their entry
 // menu items in the main window, for a municipal and a state body: the real
 // window, inside the main window, at its own size.
+#include "UsuarioTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
 #include "platform/ui/Janelas.h"
@@ -8,7 +9,6 @@
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
-#include "UsuarioTeste.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -74,7 +74,8 @@ private Q_SLOTS:
         }
         // Opened at the size it asks for, whole inside the main window.
         QWidget* w = sub->widget();
-        QVERIFY2(w->width() >= w->minimumSizeHint().width() && w->height() >= w->minimumSizeHint().height(),
+        QVERIFY2(w->width() >= w->minimumSizeHint().width() &&
+                     w->height() >= w->minimumSizeHint().height(),
                  qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
         QVERIFY2(w->width() >= 600 && w->height() >= 400,
                  qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));

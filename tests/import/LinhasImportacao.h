@@ -8,8 +8,8 @@
 // Lines of the generic import's annex files, built column by column.
 // The header line of an annex file of the generic import.
 inline QByteArray Cabecalho(int anexo, const QByteArray& periodo = "201604",
-                     const QByteArray& orgao = "P001", const QByteArray& substitui = " ",
-                     QByteArray tag = {})
+                            const QByteArray& orgao = "P001", const QByteArray& substitui = " ",
+                            QByteArray tag = {})
 {
     if (tag.isNull()) tag = "A" + QByteArray::number(anexo).rightJustified(2, '0') + "_201604";
     return (" " + tag.leftJustified(10, ' ') + periodo + substitui)
@@ -42,4 +42,3 @@ inline QByteArray Vs(QList<qint64> valores)
         r += V(v);
     return r;
 }
-

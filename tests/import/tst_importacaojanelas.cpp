@@ -14,6 +14,8 @@
 #include "import/ImportaGenerico.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -96,7 +98,8 @@ private Q_SLOTS:
     void anexo04()
     {
         QFETCH(QString, orgao);
-        prepara(orgao, QStringLiteral("201601"), {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento"});
+        prepara(orgao, QStringLiteral("201601"),
+                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento"});
         importa(4, {L({{1, "1"}, {3, "05"}, {12, Vs({100, 200, 300, 400})}}),
                     L({{1, "2"}, {3, "64"}, {12, Vs({500, 600, 700, 800})}}),
                     L({{1, "3"}, {3, "30"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}),
@@ -119,8 +122,10 @@ private Q_SLOTS:
         QCOMPARE(desp->texto(desp->linhaDoCampo(30), 7), QStringLiteral("0,05"));
         QCOMPARE(despIntra->texto(despIntra->linhaDoCampo(83), 7), QStringLiteral("11,00"));
         QCOMPARE(aporte->texto(aporte->linhaDoCampo(49), 3), QStringLiteral("12,00"));
-        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57b"))->text(), QStringLiteral("13,00"));
-        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(), QStringLiteral("14,00"));
+        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57b"))->text(),
+                 QStringLiteral("13,00"));
+        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(),
+                 QStringLiteral("14,00"));
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("txt86"))->text(), QStringLiteral("15,00"));
         JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo04").arg(orgao));
         // Typed over the imported statement, saved, and opened again.
@@ -135,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(rk->texto(rk->linhaDoCampo(6), 6), QStringLiteral("20,00"));
         QCOMPARE(Grade_(k, "GridDespPrev")->texto(Grade_(k, "GridDespPrev")->linhaDoCampo(30), 10),
                  QStringLiteral("0,08"));
-        QCOMPARE(k.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(), QStringLiteral("14,00"));
+        QCOMPARE(k.findChild<QLineEdit*>(QStringLiteral("txt57c"))->text(),
+                 QStringLiteral("14,00"));
         QCOMPARE(k.findChild<QLineEdit*>(QStringLiteral("txt86"))->text(), QStringLiteral("15,00"));
     }
 
@@ -144,8 +150,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, orgao);
         prepara(orgao, QStringLiteral("201603"), {"tabAnexo06Movimento"});
-        importa(6, {L({{1, "1"}, {3, "02"}, {5, Vs({100, 200, 300})}}),
-                    L({{1, "2"}, {3, "26"}, {5, V(400)}, {54, Vs({500, 600, 700, 800, 900, 1000})}})});
+        importa(6,
+                {L({{1, "1"}, {3, "02"}, {5, Vs({100, 200, 300})}}),
+                 L({{1, "2"}, {3, "26"}, {5, V(400)}, {54, Vs({500, 600, 700, 800, 900, 1000})}})});
         frmAnexo06 j;
         j.show();
         GradeDemonstrativo* r = Grade_(j, "grid");
@@ -162,8 +169,9 @@ private Q_SLOTS:
         JanelaTeste::clica(j, "cmdGravar");
         // The unpaid commitments, shown only in bimester 06, stay as imported.
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT IRPExercicio || '/' || IRPExercicioAnt FROM tabAnexo06Movimento "
-                                             "WHERE Campo = 26 AND BimReferencia = '201603'"))
+                     .escalar(QStringLiteral(
+                         "SELECT IRPExercicio || '/' || IRPExercicioAnt FROM tabAnexo06Movimento "
+                         "WHERE Campo = 26 AND BimReferencia = '201603'"))
                      .toString(),
                  QStringLiteral("9,00/10,00"));
         frmAnexo06 k;
@@ -179,7 +187,8 @@ private Q_SLOTS:
         QFETCH(QString, orgao);
         prepara(orgao, QStringLiteral("201605"),
                 {"tabAnexo12Movimento", "tabAnexo12RNPInscritosDisponibilidadeCaixa",
-                 "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo"});
+                 "tabAnexo12ControleRPNIDisponibilidadeCaixa",
+                 "tabAnexo12ControlePercentualMinimo"});
         importa(12, {L({{1, "1"}, {3, "002"}, {12, Vs({100, 200, 300, 0, 0, 0, 0})}}),
                      L({{1, "2"}, {3, "003"}, {12, Vs({10, 20, 30, 4000, 50})}}),
                      L({{1, "3"}, {3, "002"}, {12, Vs({1, 2, 600})}}),
@@ -190,19 +199,67 @@ private Q_SLOTS:
         using CI = frmAnexo12::ColInscritos;
         using CC = frmAnexo12::ColControle;
         QCOMPARE(NaLinha(*j.grade(1), int(CR::Campo), 2, int(CR::Inicial)), QStringLiteral("1,00"));
-        QCOMPARE(NaLinha(*j.grade(1), int(CR::Campo), 2, int(CR::AteBimestre)), QStringLiteral("3,00"));
+        QCOMPARE(NaLinha(*j.grade(1), int(CR::Campo), 2, int(CR::AteBimestre)),
+                 QStringLiteral("3,00"));
         QCOMPARE(NaLinha(*j.grade(6), int(CI::Campo), 3, int(CI::APagar)), QStringLiteral("40,00"));
-        QCOMPARE(NaLinha(*j.grade(7), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("6,00"));
-        QCOMPARE(NaLinha(*j.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("7,00"));
+        QCOMPARE(NaLinha(*j.grade(7), int(CC::Campo), 2, int(CC::SaldoFinal)),
+                 QStringLiteral("6,00"));
+        QCOMPARE(NaLinha(*j.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)),
+                 QStringLiteral("7,00"));
         JanelaTeste::captura(j, QStringLiteral("importado_%1_frmAnexo12").arg(orgao));
         QVERIFY(j.Gravar());
-        QCOMPARE(conta(QStringLiteral("SELECT ParcelaConsideradanoLimite FROM tabAnexo12RNPInscritosDisponibilidadeCaixa "
-                                      "WHERE Campo = 3 AND BimReferencia = '201605'")),
-                 Moeda::deCentavos(50).bruto());
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT ParcelaConsideradanoLimite FROM tabAnexo12RNPInscritosDisponibilidadeCaixa "
+                "WHERE Campo = 3 AND BimReferencia = '201605'")),
+            Moeda::deCentavos(50).bruto());
         frmAnexo12 k;
         k.show();
-        QCOMPARE(NaLinha(*k.grade(1), int(CR::Campo), 2, int(CR::AteBimestre)), QStringLiteral("3,00"));
-        QCOMPARE(NaLinha(*k.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)), QStringLiteral("7,00"));
+        QCOMPARE(NaLinha(*k.grade(1), int(CR::Campo), 2, int(CR::AteBimestre)),
+                 QStringLiteral("3,00"));
+        QCOMPARE(NaLinha(*k.grade(8), int(CC::Campo), 2, int(CC::SaldoFinal)),
+                 QStringLiteral("7,00"));
+    }
+    // A file imported while the window is open shows when the window is brought
+    // forward; what is typed next does not put the old values back.
+    void importaComJanelaAberta()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
+                {"tabAnexo03Movimento", "tabAnexo06Movimento"});
+        QMdiArea area;
+        auto* a03 = new frmAnexo03;
+        auto* a06 = new frmAnexo06;
+        QMdiSubWindow* s03 = area.addSubWindow(a03);
+        QMdiSubWindow* s06 = area.addSubWindow(a06);
+        QMdiSubWindow* outra = area.addSubWindow(new QWidget);
+        area.show();
+        s03->show();
+        s06->show();
+        outra->show();
+        area.setActiveSubWindow(outra);
+        importa(3, {L({{1, "1"}, {3, "111 "}, {7, "042016"}, {26, V(45678)}})});
+        importa(6, {L({{1, "1"}, {3, "02"}, {5, Vs({100, 200, 300})}})});
+
+        area.setActiveSubWindow(s03);
+        GradeDemonstrativo* g = Grade_(*a03, "grid");
+        QTRY_COMPARE(g->texto(g->linhaDoCampo(111), 14), QStringLiteral("456,78"));
+        QVERIFY(JanelaTeste::digita(*g, g->linhaDoCampo(112), 14, QStringLiteral("1")));
+        QCOMPARE(g->texto(g->linhaDoCampo(1), 14), QStringLiteral("457,78"));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Valor FROM tabAnexo03Movimento WHERE Campo = '111' AND AnoMes = "
+                     "'042016' AND BimReferencia = '201602'")),
+                 Moeda::deCentavos(45678).bruto());
+
+        area.setActiveSubWindow(s06);
+        GradeDemonstrativo* r = Grade_(*a06, "grid");
+        QTRY_COMPARE(r->texto(r->linhaDoCampo(2), 4), QStringLiteral("2,00"));
+        JanelaTeste::clica(*a06, "cmdGravar");
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT ReceitaAteBimExercicio FROM tabAnexo06Movimento WHERE Campo = 2 "
+                         "AND BimReferencia = '201602'"))
+                     .toString(),
+                 QStringLiteral("2,00"));
     }
 };
 
