@@ -27,11 +27,15 @@ ImportadorAnexo ImportadorGenerico03()
                       Bruto(QStringLiteral("Valor"), 26, 14)};
     };
     i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
-        // The line code as cut, blanks and all, must be a line of the catalogue.
-        if (Estado()
+        // The catalogue's codes have one to four digits and the files place them
+        // left or right in their four columns: the code is compared without the
+        // blanks, as it is stored.
+        const QString campo = c.value(QStringLiteral("Campo")).trimmed();
+        if (!campo.isEmpty() &&
+            Estado()
                 .BancoOrgao
                 .escalar(QStringLiteral("SELECT 1 FROM tabAnexo03Campos WHERE Campo = ? LIMIT 1"),
-                         {c.value(QStringLiteral("Campo"))})
+                         {campo})
                 .isValid())
             return 0;
         log.grava(QStringLiteral("Receita Corrente Líquida - RCL (Anexo 3) - Num. Linha : ") +
@@ -48,7 +52,8 @@ ImportadorAnexo ImportadorGenerico03()
         }
         GravaPorChave(QStringLiteral("tabAnexo03Movimento"),
                       {{QStringLiteral("Campo"), c.value(QStringLiteral("Campo")).trimmed()},
-                       {QStringLiteral("AnoMes"), c.value(QStringLiteral("AnoMes"))}},
+                       // "PA" and "TOT" keys are shorter than the six columns.
+                       {QStringLiteral("AnoMes"), c.value(QStringLiteral("AnoMes")).trimmed()}},
                       {{QStringLiteral("Valor"), QVariant::fromValue(ValorRegra(valor))}});
     };
     i.aoConcluir = [](ContextoLinha& ctx) {

@@ -6,6 +6,7 @@
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
+#include "UsuarioTeste.h"
 
 #include <QAction>
 #include <QDialog>
@@ -41,17 +42,7 @@ class TstMenu : public QObject
     frmMenu* m_menu = nullptr;
     QStringList m_abertas;
 
-    void usuario(const QString& permissoes)
-    {
-        const Banco& b = Estado().BancoOrgao;
-        b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
-        b.executa(QStringLiteral("DELETE FROM tabGrupos"));
-        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', ?)"),
-                  {permissoes});
-        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
-                                 "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
-        Estado().UsuarioAtual = QStringLiteral("FULANO");
-    }
+    void usuario(const QString& permissoes) { UsuarioComPermissoes(QStringLiteral("FULANO"), permissoes); }
     void registra(const QString& nome, bool dialogo = false)
     {
         RegistraJanela(nome, [this, nome, dialogo](QWidget*) -> QWidget* {

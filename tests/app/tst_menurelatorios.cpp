@@ -7,6 +7,7 @@
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/ui/JanelasRelatorios.h"
+#include "UsuarioTeste.h"
 
 #include <QAction>
 #include <QDialog>
@@ -28,13 +29,7 @@ private Q_SLOTS:
         m_p->criaOrgao();
         RegistraJanelasRelatorios();
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
-        const Banco& b = Estado().BancoOrgao;
-        b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
-        b.executa(QStringLiteral("DELETE FROM tabGrupos"));
-        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', 'P05;')"));
-        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
-                                 "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
-        Estado().UsuarioAtual = QStringLiteral("FULANO");
+        UsuarioComPermissoes(QStringLiteral("FULANO"), QStringLiteral("P05;"));
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         Estado().DescricaoOrgao = QStringLiteral("PREFEITURA DE TESTE");
     }

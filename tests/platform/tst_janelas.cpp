@@ -86,26 +86,27 @@ private Q_SLOTS:
         QCOMPARE(m_area->subWindowList().size(), 1);
     }
 
-    void filhaGuardaOTamanhoQueDefiniu_data()
+    // A window that sets its own size opens at it in the area, and a size
+    // larger than the area is cut to the area.
+    void abreNoTamanhoDaJanela_data()
     {
         QTest::addColumn<QSize>("pedido");
-        QTest::addColumn<bool>("cabe");
-        QTest::newRow("menor que a área") << QSize(640, 420) << true;
-        QTest::newRow("maior que a área") << QSize(1200, 900) << false;
+        QTest::addColumn<QSize>("esperado");
+        QTest::newRow("cabe") << QSize(700, 450) << QSize(700, 450);
+        QTest::newRow("maior que a area") << QSize(2000, 1500) << QSize();
     }
-    void filhaGuardaOTamanhoQueDefiniu()
+    void abreNoTamanhoDaJanela()
     {
         QFETCH(QSize, pedido);
-        QFETCH(bool, cabe);
+        QFETCH(QSize, esperado);
         auto* f = new Filha;
         f->resize(pedido);
-        Janelas::ExibeFilha(f);
+        QWidget* w = Janelas::ExibeFilha(f);
         QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
-        if (cabe)
-            QCOMPARE(f->size(), pedido);
-        QVERIFY(moldura->width() <= m_area->viewport()->width());
-        QVERIFY(moldura->height() <= m_area->viewport()->height());
-        QVERIFY(f->width() >= qMin(pedido.width(), m_area->viewport()->width()) - 40);
+        if (esperado.isValid())
+            QCOMPARE(w->size(), esperado);
+        QVERIFY(m_area->viewport()->rect().contains(moldura->geometry()));
+        QVERIFY(w->width() > 300 && w->height() > 200);
     }
 };
 

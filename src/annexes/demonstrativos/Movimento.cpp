@@ -155,3 +155,17 @@ QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela, 
         r.append({int(c.inteiro(0)), c.texto(1), c.valor(2).toLongLong() != 0, int(c.inteiro(3))});
     return r;
 }
+
+QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QString& bim)
+{
+    QStringList r;
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ? ORDER BY rowid");
+    for (Consulta c = banco.consulta(sql.arg(Identificador(tabela)), {bim});
+         !c.eof(); c.proximo()) {
+        QStringList campos;
+        for (int i = 0; i < c.colunas(); ++i)
+            campos << c.valor(i).toString();
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r.join(QLatin1Char('\n'));
+}

@@ -69,6 +69,9 @@ int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QStrin
 // The same for the given lines only, at zero.
 int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
                       const QList<int>& campos);
+// Every column of the period's rows of a table, as text: two readings differ
+// when the rows were written in between.
+QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QString& bim);
 // The catalogue lines of a statement, in line order; grupo and tipo name the
 // catalogue's group-flag and section columns where it has them.
 QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,

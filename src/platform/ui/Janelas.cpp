@@ -47,21 +47,23 @@ QWidget* ExibeFilha(QWidget* janela)
         }
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    // A window that set its own size keeps it (the frame would take the size hint),
-    // within the area.
-    const QSize tamanho = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
+    // The frame would take the window's size hint, often a few rows of its grid:
+    // the size the window set for itself is kept, within the area.
+    const QSize pedido = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
     QMdiSubWindow* s = g_area->addSubWindow(janela);
     s->setAttribute(Qt::WA_DeleteOnClose);
-
     // A window that closes itself (its own "Fechar") takes its frame along; otherwise an
     // empty frame stays behind and counts as an open window. Queued: when the frame
     // itself is closing, it is gone before the call runs and the call is dropped.
     QObject::connect(janela, &QObject::destroyed, s, &QMdiSubWindow::close,
                      Qt::QueuedConnection);
     s->show();
-    if (tamanho.isValid()) {
+    if (pedido.isValid()) {
         const QSize moldura = s->size() - janela->size();
-        s->resize((tamanho + moldura).boundedTo(g_area->viewport()->size()));
+        const QSize area = g_area->viewport()->size();
+        s->resize((pedido + moldura).boundedTo(area));
+        s->move(qMax(0, qMin(s->x(), area.width() - s->width())),
+                qMax(0, qMin(s->y(), area.height() - s->height())));
     }
     return janela;
 }

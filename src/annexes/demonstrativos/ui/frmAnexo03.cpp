@@ -1,6 +1,7 @@
 #include "frmAnexo03.h"
 
 #include "GradeDemonstrativo.h"
+#include "VigiaMovimento.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
@@ -68,6 +69,7 @@ frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
     connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10003); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
+    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo03Movimento")}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
@@ -78,6 +80,7 @@ void frmAnexo03::PreencheGrid()
         m_linhas = d.linhas;
         m_valores = d.valores;
         m_grade->defineLinhas(m_linhas);
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos Dados"));
     }
@@ -87,6 +90,7 @@ void frmAnexo03::GravaColuna(int indice)
 {
     try {
         Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, m_valores, indice);
+        m_vigia->marca();
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
         MostraErro(QStringLiteral("Erro ao tentar Atualizar Dados."));
@@ -108,6 +112,7 @@ void frmAnexo03::LimpaOutraEsfera()
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
         Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));
     }

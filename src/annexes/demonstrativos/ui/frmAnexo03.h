@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class GradeDemonstrativo;
+class VigiaMovimento;
 
 // The current net revenue of the open period: one row per catalogue line of
 // the body's sphere, twelve months, the total and the forecast. Every typed
@@ -24,4 +25,5 @@ private:
     ValoresLinhas m_valores;
     QList<LinhaDemonstrativo> m_linhas;
     GradeDemonstrativo* m_grade;
+    VigiaMovimento* m_vigia = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "frmAnexo04.h"
 
 #include "GradeDemonstrativo.h"
+#include "VigiaMovimento.h"
 #include "MatrizValores.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
@@ -165,6 +166,9 @@ frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
     connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10004); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
+    m_vigia = new VigiaMovimento(
+        this, {QStringLiteral("tabAnexo04Movimento"), QStringLiteral("tabAnexo04DespesaMovimento")},
+        [this] { PreencheGrid(); });
     PreencheGrid();
     m_abas->setCurrentIndex(0);
 }
@@ -180,6 +184,7 @@ void frmAnexo04::PreencheGrid()
         const ValoresLinhas caixas = Caixas(m_receita);
         m_bens->mostraValores(caixas);
         m_reserva->mostraValores(caixas);
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos Dados."));
     }
@@ -206,6 +211,7 @@ void frmAnexo04::Gravar()
     DefineCaixas(m_receita, caixas);
     try {
         Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_receita, m_despesa);
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao TenTar Gravar Dados"));
         return;

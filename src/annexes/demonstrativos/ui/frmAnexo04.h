@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class GradeDemonstrativo;
+class VigiaMovimento;
 class MatrizValores;
 class QTabWidget;
 
@@ -30,4 +31,5 @@ private:
     MatrizValores* m_bens;
     MatrizValores* m_reserva;
     QTabWidget* m_abas;
+    VigiaMovimento* m_vigia = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "frmAnexo06.h"
 
 #include "GradeDemonstrativo.h"
+#include "VigiaMovimento.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/FiltroTecla.h"
@@ -126,6 +127,7 @@ frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
     connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10006); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
+    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo06Movimento")}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
@@ -141,6 +143,7 @@ void frmAnexo06::PreencheGrid()
         m_meta->setText(FormataValor(d.meta));
         m_meta->setEnabled(MetaEditavel(Estado().BimReferenciaAtual, tipoMenu));
         somavalor();
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao carregar formulário."));
     }
@@ -165,6 +168,7 @@ void frmAnexo06::Gravar()
     const Moeda meta = LeValor(m_meta->text()).value_or(Moeda());
     try {
         Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_valores, meta);
+        m_vigia->marca();
     } catch (...) {
         // What was typed stays on the screen, to be saved again.
         MostraErro(QStringLiteral("Erro ao tentar gravar dados."));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class GradeDemonstrativo;
+class VigiaMovimento;
 class QLineEdit;
 class QTabWidget;
 
@@ -29,4 +30,5 @@ private:
     GradeDemonstrativo* m_resultado;
     QTabWidget* m_abas;
     QLineEdit* m_meta;
+    VigiaMovimento* m_vigia = nullptr;
 };

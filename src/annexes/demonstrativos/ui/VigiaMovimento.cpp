@@ -1,0 +1,52 @@
+#include "VigiaMovimento.h"
+
+#include "annexes/demonstrativos/Movimento.h"
+#include "platform/Mensagens.h"
+#include "shell/Estado.h"
+
+#include <QEvent>
+#include <QWidget>
+
+VigiaMovimento::VigiaMovimento(QWidget* janela, QStringList tabelas,
+                               std::function<void()> recarrega)
+    : QObject(janela), m_tabelas(std::move(tabelas)), m_recarrega(std::move(recarrega))
+{
+    janela->installEventFilter(this);
+}
+
+QString VigiaMovimento::assinatura() const
+{
+    QStringList r{QStringLiteral("lido")}; // never empty, even for a period without rows
+    for (const QString& t : m_tabelas)
+        r << AssinaturaMovimento(Estado().BancoOrgao, t, Estado().BimReferenciaAtual);
+    return r.join(QLatin1Char('#'));
+}
+
+void VigiaMovimento::marca()
+{
+    try {
+        m_assinatura = assinatura();
+    } catch (...) {
+        m_assinatura.clear();
+    }
+}
+
+bool VigiaMovimento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::WindowActivate && !m_recarregando && !m_assinatura.isEmpty()) {
+        m_recarregando = true;
+        try {
+            const QString agora = assinatura();
+            if (agora != m_assinatura) {
+                // A reading that fails is not tried again at every activation.
+                m_assinatura = agora;
+                m_recarrega();
+                marca();
+            }
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro na exibição dos Dados."));
+        }
+        m_recarregando = false;
+    }
+    return QObject::eventFilter(objeto, evento);
+}

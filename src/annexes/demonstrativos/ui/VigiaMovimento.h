@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// Watches the period's stored rows of a statement window: when they were
+// written by someone else (an import) while the window had them open, the
+// window is filled again as it is brought forward, so that its next save or
+// cell store does not put the old values back.
+class VigiaMovimento : public QObject
+{
+public:
+    VigiaMovimento(QWidget* janela, QStringList tabelas, std::function<void()> recarrega);
+
+    // The window has just read or written the rows: what they hold now is its own.
+    void marca();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QString assinatura() const;
+
+    QStringList m_tabelas;
+    std::function<void()> m_recarrega;
+    QString m_assinatura;
+    bool m_recarregando = false;
+};

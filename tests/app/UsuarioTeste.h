@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/Estado.h"
+
+#include <QString>
+
+// The body's one user, in a group with the given rights ("P03;"), made current.
+inline void UsuarioComPermissoes(const QString& username, const QString& permissoes)
+{
+    const Banco& b = Estado().BancoOrgao;
+    b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
+    b.executa(QStringLiteral("DELETE FROM tabGrupos"));
+    b.executa(QStringLiteral(
+                  "INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', ?)"),
+              {permissoes});
+    b.executa(
+        QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+                       "VALUES ('002', ?, ?, 'x', '02')"),
+        {username, username});
+    Estado().UsuarioAtual = username;
+}

@@ -1,0 +1,89 @@
+// The statement windows of Annexes 02 to 06 and 12 opened from their entry
+// menu items in the main window, for a municipal and a state body: the real
+// window, inside the main window, at its own size.
+#include "UsuarioTeste.h"
+#include "app/Inicio.h"
+#include "app/frmMenu.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+class TstMenuDemonstrativos : public QObject
+{
+    Q_OBJECT
+    ProgramaTeste* m_p = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = new ProgramaTeste;
+        m_p->criaOrgao();
+        RegistraJanelasPrograma();
+        // No login over the windows: the user is set here.
+        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+    void cleanupTestCase() { delete m_p; }
+
+    void abreDoMenu_data()
+    {
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("janela");
+        for (const char* orgao : {"P001", "G001"})
+            for (const auto& [indice, janela] : {std::pair{1, "frmAnexo02"},
+                                                 {2, "frmAnexo03"},
+                                                 {3, "frmAnexo04"},
+                                                 {5, "frmAnexo06"},
+                                                 {11, "frmAnexo12"}})
+                QTest::addRow("%s %s", orgao, janela)
+                    << QString::fromLatin1(orgao) << indice << QString::fromLatin1(janela);
+    }
+    void abreDoMenu()
+    {
+        QFETCH(QString, orgao);
+        QFETCH(int, indice);
+        QFETCH(QString, janela);
+        MensagensGravadas caixas;
+        Estado().CodigoOrgao = orgao;
+        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        Estado().BimestreAtual = QStringLiteral("2");
+        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
+        frmMenu menu;
+        menu.resize(1366, 768);
+        menu.show();
+        menu.escolhe(QStringLiteral("G"), indice);
+        QCoreApplication::processEvents();
+        auto* area = menu.findChild<QMdiArea*>();
+        QVERIFY(area);
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* s : area->subWindowList())
+            if (s->widget() && s->widget()->objectName() == janela) sub = s;
+        QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
+        QVERIFY(caixas.textos().isEmpty());
+        const QString pasta = qEnvironmentVariable("VADU_CAPTURAS");
+        if (!pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            menu.grab().save(pasta + QStringLiteral("/menu_%1_%2.png").arg(orgao, janela));
+        }
+        // Opened at the size it asks for, whole inside the main window.
+        QWidget* w = sub->widget();
+        QVERIFY2(w->width() >= w->minimumSizeHint().width() &&
+                     w->height() >= w->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        QVERIFY2(w->width() >= 600 && w->height() >= 400,
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        QVERIFY(area->viewport()->rect().contains(sub->geometry()));
+        sub->close();
+        Estado().UsuarioAtual.clear();
+    }
+};
+
+QTEST_MAIN(TstMenuDemonstrativos)
+#include "tst_menudemonstrativos.moc"
