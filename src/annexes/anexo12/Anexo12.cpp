@@ -309,19 +309,8 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
 QString Assinatura(const Banco& banco, const QString& bimReferencia)
 {
     QStringList r;
-    for (const TabelaMovimento* t : {&Movimento(), &Controle(6), &Controle(7), &Controle(8)}) {
-        for (Consulta c = banco.consulta(
-                 QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ? ORDER BY Campo")
-                     .arg(Identificador(t->tabela)),
-                 {bimReferencia});
-             !c.eof(); c.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < c.colunas(); ++i)
-                campos << c.valor(i).toString();
-            r << campos.join(QLatin1Char('|'));
-        }
-        r << QStringLiteral("#");
-    }
+    for (const TabelaMovimento* t : {&Movimento(), &Controle(6), &Controle(7), &Controle(8)})
+        r << AssinaturaMovimento(banco, t->tabela, bimReferencia) << QStringLiteral("#");
     return r.join(QLatin1Char('\n'));
 }
 
