@@ -32,7 +32,8 @@ private Q_SLOTS:
         preparaEnvio({"tabResumo", "tabReceitaMovimento", "tabDespesaMovimento",
                       "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
                       "tabAnexo14_Liquidacao", "tabAnexo21Movimento", "tabAnexo22Movimento",
-                      "tabAnexo26ContaBancaria", "tabAnexo11Movimento", "tabAnexo29Movimento"});
+                      "tabAnexo26ContaBancaria", "tabAnexo11Movimento", "tabAnexo29Movimento",
+                      "tabAnexo06Movimento"});
     }
 
     void nenhumDevido()
@@ -86,6 +87,33 @@ private Q_SLOTS:
         QCOMPARE(linhas(CalculaResumo()),
                  QStringList({"Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino=2"}));
         defineEsfera(QStringLiteral("M"));
+    }
+
+    // Annex 06 keeps its amounts as text with the decimal comma, and the signs
+    // of the result line as "1" or "-1": they sum as the amounts they write.
+    void valoresGuardadosComoTexto_data()
+    {
+        QTest::addColumn<QStringList>("receitas");
+        QTest::addColumn<QStringList>("despesas");
+        QTest::addColumn<QString>("linhas");
+        QTest::newRow("sinais") << QStringList{"0,00"} << QStringList{"1"} << "0|1";
+        QTest::newRow("negativo") << QStringList{"0,00"} << QStringList{"-1"} << "0|-1";
+        QTest::newRow("decimais") << QStringList{"1500,5", "1.000,25"} << QStringList{"1", "-1"} << "2500,75|0";
+        QTest::newRow("sem valor") << QStringList{QString()} << QStringList{"-"} << "0,00|0";
+    }
+    void valoresGuardadosComoTexto()
+    {
+        QFETCH(QStringList, receitas);
+        QFETCH(QStringList, despesas);
+        QFETCH(QString, linhas);
+        devidos({6});
+        for (int i = 0; i < receitas.size(); ++i)
+            insere("tabAnexo06Movimento", {{"BimReferencia", "201603"}, {"Campo", 41},
+                                           {"ReceitaAteBimExercicio", receitas[i]},
+                                           {"DEAteBimExercicio", despesas[i]}});
+        QStringList r;
+        for (const LinhaResumo& x : CalculaResumo()) r << x.valor;
+        QCOMPARE(r.join(QLatin1Char('|')), linhas);
     }
 
     void falhaMantemOResumoAnterior()
