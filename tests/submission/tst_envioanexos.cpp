@@ -1,5 +1,6 @@
 // Each due annex filled through its own load and save, as its window stores it,
-// for a municipal and a state body; the annex checks then find nothing.
+// for a municipal and a state body: the annex checks find nothing, a whole run
+// writes a file that reads back, and a fault left in one annex gives its rows.
 #include "FixtureEnvio.h"
 
 #include "annexes/anexo01/Anexo02.h"
@@ -9,6 +10,7 @@
 #include "annexes/anexo11/Anexo11Estadual.h"
 #include "annexes/anexo11/Anexo11Municipal.h"
 #include "annexes/anexo12/Anexo12.h"
+#include "annexes/anexo14/CadeiaAnexo14.h"
 #include "annexes/demonstrativos/Anexo03.h"
 #include "annexes/demonstrativos/Anexo04.h"
 #include "annexes/demonstrativos/Anexo05.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -65,19 +68,49 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
     void orgao(const QString& codigo)
     {
         Estado().CodigoOrgao = codigo;
-        defineEsfera(codigo.startsWith(QLatin1Char('P')) ? QStringLiteral("M") : QStringLiteral("E"));
+        defineEsfera(codigo.startsWith(QLatin1Char('P')) ? QStringLiteral("M")
+                                                         : QStringLiteral("E"));
     }
     static inline const std::initializer_list<const char*> Tabelas = {
-        "tabAnexo03Movimento", "tabAnexo04Movimento", "tabAnexo04DespesaMovimento",
-        "tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo07Movimento",
-        "tabAnexo08Movimento", "tabAnexo09Movimento", "tabAnexo10Movimento",
-        "tabAnexo11Movimento", "tabAnexo12Movimento", "tabAnexo12ControlePercentualMinimo",
-        "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12RNPInscritosDisponibilidadeCaixa",
-        "tabReceitaMovimento", "tabDespesaMovimento", "tabDespFuncMovimento", "Fontes",
-        "FontesGovernoMunicipal", "FontesGovernoEstadual", "tabControleMovimento", "tabChave",
-        "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
-        "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "tabResponsavelInformacao",
-        "tabResponsavelPreenchimento", "tabResponsavelContabilidade", "tabResumo", "Pessoa"};
+        "tabAnexo03Movimento",
+        "tabAnexo04Movimento",
+        "tabAnexo04DespesaMovimento",
+        "tabAnexo05Movimento",
+        "tabAnexo06Movimento",
+        "tabAnexo07Movimento",
+        "tabAnexo08Movimento",
+        "tabAnexo09Movimento",
+        "tabAnexo10Movimento",
+        "tabAnexo11Movimento",
+        "tabAnexo12Movimento",
+        "tabAnexo12ControlePercentualMinimo",
+        "tabAnexo12ControleRPNIDisponibilidadeCaixa",
+        "tabAnexo12RNPInscritosDisponibilidadeCaixa",
+        "tabReceitaMovimento",
+        "tabDespesaMovimento",
+        "tabDespFuncMovimento",
+        "Fontes",
+        "FontesGovernoMunicipal",
+        "FontesGovernoEstadual",
+        "tabControleMovimento",
+        "tabChave",
+        "ClassificacaoInstitucionalOrgao",
+        "ClassificacaoInstitucionalUnidadeOrcamentaria",
+        "ClassificacaoProgramaticaPrograma",
+        "ClassificacaoProgramaticaProjeto",
+        "tabResponsavelInformacao",
+        "tabResponsavelPreenchimento",
+        "tabResponsavelContabilidade",
+        "tabResumo",
+        "Pessoa",
+        "tabAnexo14Movimento",
+        "tabAnexo14_Liquidacao",
+        "tabAnexo14_Pagamento",
+        "tabAnexo14Anulacoes",
+        "tabAnexo14_AnulacaoLiquidacao",
+        "tabAnexo14AnulacaoPagamento",
+        "tabAnexo26ContaBancaria",
+        "tabAnexo42ResponsavelAPI"};
     static const Banco& b() { return Estado().BancoOrgao; }
     static const QString& bim() { return Estado().BimReferenciaAtual; }
 
@@ -93,8 +126,10 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
     static void preencheAnexo01(const QString& codigo)
     {
         const bool municipal = codigo.startsWith(QLatin1Char('P'));
-        const QString fonte = municipal ? QStringLiteral("1001000000") : QStringLiteral("0100000000");
-        QCOMPARE(Fontes::GravaManual(fonte, QStringLiteral("Recursos próprios")), Fontes::Resultado::Concluido);
+        const QString fonte =
+            municipal ? QStringLiteral("1001000000") : QStringLiteral("0100000000");
+        QCOMPARE(Fontes::GravaManual(fonte, QStringLiteral("Recursos próprios")),
+                 Fontes::Resultado::Concluido);
         LinhaReceita r;
         r.codigo = municipal ? QStringLiteral("11120200") : QStringLiteral("11120500");
         r.fonte = fonte;
@@ -116,6 +151,96 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         QCOMPARE(Despesa::Valida(d), QString());
         Despesa::Inclui(d);
         Anexo02::Reconstroi(bim());
+    }
+
+    // The id of the row of a code table with that code.
+    static qint64 id(const char* tabela, const char* coluna, const QString& codigo)
+    {
+        return b()
+            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = ? ORDER BY 1 LIMIT 1")
+                         .arg(QLatin1String(coluna), QLatin1String(tabela)),
+                     {codigo})
+            .toLongLong();
+    }
+
+    // Annex 14: a commitment, its liquidation and its payment, through the chain's
+    // writer, with the persons and the account they name.
+    static void preencheAnexo14()
+    {
+        const qint64 credor = insere("Pessoa", {{"numeroDocumentoIdentificador", "11222333000181"},
+                                                {"idTipoDocumentoIdentificador", 2},
+                                                {"Nome", "FORNECEDOR"}});
+        const qint64 ordenador = insere("Pessoa", {{"numeroDocumentoIdentificador", "52998224725"},
+                                                   {"idTipoDocumentoIdentificador", 1},
+                                                   {"Nome", "ORDENADOR"},
+                                                   {"PessoaOrdenador", 1}});
+        const qint64 conta = insere("tabAnexo26ContaBancaria", {{"bimestre_referencia", "201603"},
+                                                                {"Banco_idBanco", 1},
+                                                                {"numero_agencia", "0001"},
+                                                                {"conta_corrente", "123"},
+                                                                {"descricao_conta", "MOVIMENTO"}});
+        Anexo14::Cadeia k;
+        Anexo14::Empenho e;
+        e.processoDespesa = QStringLiteral("P-1");
+        e.tipoProcedimento = 1;
+        e.reciboLicitacao = QStringLiteral("10");
+        e.dataProcedimento = QDate(2016, 5, 1);
+        e.nota = QStringLiteral("NE1");
+        e.tipoEmpenho = 1;
+        e.dataEmpenho = QDate(2016, 5, 2);
+        e.valor = Moeda::deInteiro(100);
+        e.credor = credor;
+        e.ordenador = ordenador;
+        e.unidade = b().escalar("SELECT min(idClassificacaoInstitucionalUnidadeOrcamentaria) FROM "
+                                "ClassificacaoInstitucionalUnidadeOrcamentaria")
+                        .toLongLong();
+        e.funcao = id("ClassificacaoFuncionalFuncao", "idClassificacaoFuncionalFuncao", "01");
+        e.subfuncao =
+            id("ClassificacaoFuncionalSubfuncao", "idClassificacaoFuncionalSubfuncao", "031");
+        e.projeto = b().escalar("SELECT min(idClassificacaoProgramaticaProjeto) FROM "
+                                "ClassificacaoProgramaticaProjeto")
+                        .toLongLong();
+        e.categoria = id("ClassificacaoNaturezaCategoriaEconomica",
+                         "idClassificacaoNaturezaCategoriaEconomica", "3");
+        e.grupo = id("ClassificacaoNaturezaGrupoNaturezaDespesa",
+                     "idClassificacaoNaturezaGrupoNaturezaDespesa", "1");
+        e.modalidade = id("ClassificacaoNaturezaModalidadeAplicacao",
+                          "idClassificacaoNaturezaModalidadeAplicacao", "90");
+        e.elemento = id("ClassificacaoNaturezaElementoDespesa",
+                        "idClassificacaoNaturezaElementoDespesa", "11");
+        e.desdobramento = id("ClassificacaoNaturezaDesdobramentoDespesa",
+                             "idClassificacaoNaturezaDesdobramentoDespesa", "00");
+        e.fonte = b().escalar("SELECT min(idFontes) FROM Fontes").toLongLong();
+        e.justificativa = QStringLiteral("Compra");
+        const auto re = k.insere(e);
+        QVERIFY2(re.aceito, qPrintable(re.mensagem));
+        Anexo14::Liquidacao l;
+        l.idEmpenho = re.id;
+        l.tipoDocumentoFiscal = 1;
+        l.processoPagamento = QStringLiteral("PG-1");
+        l.numeroDocumentoFiscal = QStringLiteral("123");
+        l.serieDocumentoFiscal = QStringLiteral("1");
+        l.chave = QStringLiteral("35160511222333000181550010000001231000001234");
+        l.dataEmissaoDocumentoFiscal = QDate(2016, 5, 3);
+        l.valorFaturado = Moeda::deInteiro(100);
+        l.numeroDocumentoLiquidacao = QStringLiteral("L-1");
+        l.dataLiquidacao = QDate(2016, 5, 3);
+        l.valor = Moeda::deInteiro(100);
+        l.credor = credor;
+        l.responsavel = ordenador;
+        const auto rl = k.insere(l);
+        QVERIFY2(rl.aceito, qPrintable(rl.mensagem));
+        Anexo14::Pagamento pg;
+        pg.idLiquidacao = rl.id;
+        pg.contaBancaria = conta;
+        pg.numeroDocumento = QStringLiteral("OB-1");
+        pg.tipoDocumento = QStringLiteral("1");
+        pg.data = QDate(2016, 5, 4);
+        pg.credor = credor;
+        pg.valor = Moeda::deInteiro(100);
+        pg.retencao = 37;
+        const auto rp = k.insere(pg);
+        QVERIFY2(rp.aceito, qPrintable(rp.mensagem));
     }
 
     // Annexes 03 to 12 typed in full and saved; after each save its check runs
@@ -157,8 +282,9 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                 RegistroLivre r(b(), def, bim());
                 QVector<QVariant> valores;
                 for (const CampoRegistro& c : def.campos)
-                    valores << (c.tipo == TipoValor::Valor ? QVariant::fromValue(Moeda::deCentavos(1000))
-                                                          : QVariant(QStringLiteral("ÓRGÃO %1").arg(poder)));
+                    valores << (c.tipo == TipoValor::Valor
+                                    ? QVariant::fromValue(Moeda::deCentavos(1000))
+                                    : QVariant(QStringLiteral("ÓRGÃO %1").arg(poder)));
                 r.Inclui(valores);
             }
             critica(Critica07);
@@ -171,8 +297,11 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         }
         {
             RegistroLivre r(b(), Anexo09::Definicao(), bim());
-            Anexo09::Linha l{qint64(2017), QVariant::fromValue(Moeda::deCentavos(300)),
-                             QVariant::fromValue(Moeda::deCentavos(100)), {}, {}};
+            Anexo09::Linha l{qint64(2017),
+                             QVariant::fromValue(Moeda::deCentavos(300)),
+                             QVariant::fromValue(Moeda::deCentavos(100)),
+                             {},
+                             {}};
             Anexo09::Calcula(b(), bim(), l);
             if (confere) QCOMPARE(Anexo09::Critica(bim(), r.ProximoSeq(), l), QString());
             r.Inclui({l.exercicio, l.receita, l.despesa, l.resultado, l.saldo});
@@ -185,8 +314,9 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             critica(Critica10);
         }
         {
-            const Anexo11::Forma& forma =
-                codigo.startsWith(QLatin1Char('P')) ? Anexo11Municipal::Forma() : Anexo11Estadual::Forma();
+            const Anexo11::Forma& forma = codigo.startsWith(QLatin1Char('P'))
+                                              ? Anexo11Municipal::Forma()
+                                              : Anexo11Estadual::Forma();
             const Anexo11::Contexto ctx{bim(), codigo, RetornaEsfera()};
             Anexo11::Dados d = Anexo11::Carrega(b(), forma, ctx);
             preenche(d.valores);
@@ -196,7 +326,8 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         {
             Anexo12::Dados d = Anexo12::Carrega(b(), codigo, bim());
             preenche(d.movimento);
-            for (ValoresLinhas& c : d.controle) preenche(c);
+            for (ValoresLinhas& c : d.controle)
+                preenche(c);
             Anexo12::Grava(b(), codigo, bim(), d);
             critica(Critica12);
         }
@@ -208,10 +339,11 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                                                         const QString& destino)
     {
         orgao(codigo);
-        menu({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"});
+        menu({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "14"});
         orgaoEmOrdem();
         preencheAnexo01(codigo);
         preencheDemonstrativos(codigo, false);
+        preencheAnexo14();
         if (!sql.isEmpty()) b().executa(sql);
         auto w = std::make_unique<frmGerarDisquete>();
         w->findChild<QLineEdit*>("txtArquivo")->setText(destino);
@@ -225,9 +357,8 @@ private Q_SLOTS:
         abreOrgaoMunicipal();
         RegistraJanelasEnvio();
         instalaJanelaProblemas(m_problemas, m_mostrados);
-        ImpressaoRelatorio::InstalaSaida([this](const RelatorioGerado&, ImpressaoRelatorio::Destino, int) {
-            ++m_resumos;
-        });
+        ImpressaoRelatorio::InstalaSaida(
+            [this](const RelatorioGerado&, ImpressaoRelatorio::Destino, int) { ++m_resumos; });
     }
     void cleanupTestCase()
     {
@@ -253,6 +384,10 @@ private Q_SLOTS:
         QFETCH(QString, codigo);
         orgao(codigo);
         preencheDemonstrativos(codigo, true);
+        orgaoEmOrdem();
+        preencheAnexo01(codigo);
+        preencheAnexo14();
+        QCOMPARE(roda(Critica14), QStringList());
     }
 
     // Every annex of the bimester due and typed through its own save: the run
@@ -265,7 +400,8 @@ private Q_SLOTS:
         const auto w = geraComTudoDevido(codigo, {}, destino.path());
         QCOMPARE(m_problemas, QStringList());
         QCOMPARE(m_mostrados, 0);
-        QCOMPARE(w->findChild<QLabel*>("lblStatus")->text(), QStringLiteral("Informações gravadas com sucesso."));
+        QCOMPARE(w->findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Informações gravadas com sucesso."));
         const QString arquivo = QDir(pastaOrgao()).filePath(NomeArquivoEnvio(bim()));
         QVERIFY(QFile::exists(arquivo));
         QVERIFY(QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(bim()))));
@@ -275,15 +411,26 @@ private Q_SLOTS:
         Compactador::Descompacta(arquivo, lido);
         {
             Banco copia = Banco::abre(lido);
-            QCOMPARE(copia.escalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(copia.escalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                     QStringLiteral("ok"));
             for (const char* t : Tabelas) {
                 const QString tabela = QString::fromLatin1(t);
-                if (!tabela.startsWith(QLatin1String("tabAnexo"))) continue;
-                const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE BimReferencia = '201603'").arg(tabela);
+                // The statements' period tables; the Annex 14 chain is a register, kept whole.
+                static const QRegularExpression periodo(QStringLiteral("^tabAnexo(0[3-9]|1[0-2])"));
+                if (!periodo.match(tabela).hasMatch()) continue;
+                const QString sql =
+                    QStringLiteral("SELECT count(*) FROM %1 WHERE BimReferencia = '201603'")
+                        .arg(tabela);
                 const qint64 vivas = b().escalar(sql).toLongLong();
                 QVERIFY2(vivas > 0, t);
                 QCOMPARE(copia.escalar(sql).toLongLong(), vivas);
             }
+            for (const char* t :
+                 {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento"})
+                QCOMPARE(
+                    copia.escalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t)))
+                        .toLongLong(),
+                    qint64(1));
             copia.fecha();
         }
     }
@@ -297,19 +444,23 @@ private Q_SLOTS:
         for (const char* codigo : {"P001", "G001"}) {
             QTest::addRow("%s anexo 06 texto", codigo)
                 << codigo << "UPDATE tabAnexo06Movimento SET IRPExercicio = 'abc' WHERE Campo = 30"
-                << QStringList{linha("06 - Resultado Primário", "Inscritas em Restos a Pagar não numérico.",
-                                     Verificar)};
-            QTest::addRow("%s anexo 06 linha 42", codigo)
-                << codigo << "UPDATE tabAnexo06Movimento SET ReceitaAteBimExercicio = NULL WHERE Campo = 42"
                 << QStringList{linha("06 - Resultado Primário",
-                                     "Receita Ate Bimestre Exercicio do Anexo não informado.", Digitar)};
+                                     "Inscritas em Restos a Pagar não numérico.", Verificar)};
+            QTest::addRow("%s anexo 06 linha 42", codigo)
+                << codigo
+                << "UPDATE tabAnexo06Movimento SET ReceitaAteBimExercicio = NULL WHERE Campo = 42"
+                << QStringList{linha("06 - Resultado Primário",
+                                     "Receita Ate Bimestre Exercicio do Anexo não informado.",
+                                     Digitar)};
             QTest::addRow("%s anexo 05 linha estranha", codigo)
                 << codigo << "UPDATE tabAnexo05Movimento SET Campo = 99 WHERE Campo = 1"
                 << QStringList{campoInvalido("05 - Resultado Nominal", 99)};
             QTest::addRow("%s anexo 03 linha estranha", codigo)
-                << codigo << "UPDATE tabAnexo03Movimento SET Campo = '99' WHERE Campo = '1'"
+                << codigo
+                << "UPDATE tabAnexo03Movimento SET Campo = '99' WHERE Campo = '1'"
                 // One row for each stored month, total and forecast of the line.
-                << QStringList(Anexo03::Colunas, campoInvalido("03 - Receita Corrente Líquida", 99));
+                << QStringList(Anexo03::Colunas,
+                               campoInvalido("03 - Receita Corrente Líquida", 99));
             QTest::addRow("%s anexo 04 linha estranha", codigo)
                 << codigo << "UPDATE tabAnexo04Movimento SET Campo = 99 WHERE Campo = 1"
                 << QStringList{campoInvalido("04 - Rec. e Desp. Previdenciárias", 99)};
@@ -318,33 +469,58 @@ private Q_SLOTS:
                 << QStringList{campoInvalido("08 - Despesa de Capital", 99)};
             QTest::addRow("%s anexo 10 linha estranha", codigo)
                 << codigo << "UPDATE tabAnexo10Movimento SET Campo = 99 WHERE Campo = 1"
-                << QStringList{campoInvalido("10 - Alienação de Ativos", 99),
-                                 linha("10 - Alienação de Ativos",
-                                       "Campo: 1 - Campo não informado (1 - DESPESA DE CAPITAL ALIENAÇÃO DE "
-                                       "ATIVOS I ) .",
-                                       "Verificar dados em registros de informações.")};
+                << QStringList{
+                       campoInvalido("10 - Alienação de Ativos", 99),
+                       linha("10 - Alienação de Ativos",
+                             "Campo: 1 - Campo não informado (1 - DESPESA DE CAPITAL ALIENAÇÃO DE "
+                             "ATIVOS I ) .",
+                             "Verificar dados em registros de informações.")};
             QTest::addRow("%s anexo 11 linha estranha", codigo)
                 << codigo << "UPDATE tabAnexo11Movimento SET Campo = 999 WHERE Campo = 1"
-                << QStringList{linha(A11, "Anexo 11  Movimento para um campo não existente '999' informado.",
-                                       Registro11),
-                                 linha(A11,
-                                       "Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
-                                       "IMPOSTOS LÍQUIDA (I)'.",
-                                       Registro11)};
+                << QStringList{
+                       linha(A11,
+                             "Anexo 11  Movimento para um campo não existente '999' informado.",
+                             Registro11),
+                       linha(A11,
+                             "Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
+                             "IMPOSTOS LÍQUIDA (I)'.",
+                             Registro11)};
             QTest::addRow("%s anexo 12 sem linha", codigo)
                 << codigo << "DELETE FROM tabAnexo12Movimento WHERE Campo = 1"
-                << QStringList{linha("XII - Despesa com Saúde",
-                                       "Campo: RECEITA DE IMPOSTOS LÍQUIDA (I), Campo :1 - campo não foi "
-                                       "informado no movimento.",
-                                       "Verificar os campos do formulário.")};
+                << QStringList{
+                       linha("XII - Despesa com Saúde",
+                             "Campo: RECEITA DE IMPOSTOS LÍQUIDA (I), Campo :1 - campo não foi "
+                             "informado no movimento.",
+                             "Verificar os campos do formulário.")};
             QTest::addRow("%s anexo 12 controle", codigo)
-                << codigo << "UPDATE tabAnexo12ControleRPNIDisponibilidadeCaixa SET SaldoFinal = NULL WHERE campo = 2"
-                << QStringList{linha("12 - Disponibilidade Caixa",
-                                       "Saldo Final para o campo Restos a Pagar Cancelados ou Prescritos em 2015 "
-                                       "não informado.",
-                                       Digitar)};
+                << codigo
+                << "UPDATE tabAnexo12ControleRPNIDisponibilidadeCaixa SET SaldoFinal = NULL WHERE "
+                   "campo = 2"
+                << QStringList{linha(
+                       "12 - Disponibilidade Caixa",
+                       "Saldo Final para o campo Restos a Pagar Cancelados ou Prescritos em 2015 "
+                       "não informado.",
+                       Digitar)};
+            QTest::addRow("%s anexo 14", codigo)
+                << codigo
+                << "UPDATE tabAnexo14Movimento SET Pessoa_idPessoa_Ordenador = NULL"
+                // The general person check comes first in the run.
+                << QStringList{
+                       linha("Cadastro de Pessoas",
+                             " Existem movimentos sem pessoas relacionadas. Anexo 14 Empenhos "
+                             "(Ordenador de Despesa); ",
+                             "Verificar e relacionar os dados correspondentes. "),
+                       linha("14 - Empenhos",
+                             "Empenho: NE1*Nome do Ordenador não informado ou inválido.",
+                             "Preencha os Dados do Empenho Corretamente "),
+                       linha("14 - Empenhos ",
+                             "Anexo 14  - Ordenador de Despesa não foi informado no Emmpenho, "
+                             "Processo "
+                             "de Despesa Número: P-1.",
+                             "Cadastrar o Ordenador de Despesa no Empenho. ")};
             QTest::addRow("%s anexo 07", codigo)
-                << codigo << "UPDATE tabAnexo07Movimento SET RPNPPagos = NULL WHERE Codigo_Poder = 1"
+                << codigo
+                << "UPDATE tabAnexo07Movimento SET RPNPPagos = NULL WHERE Codigo_Poder = 1"
                 << QStringList{linha("07 - Restos a pagar por Poder e Órgão",
                                      "R.P.não Proces.Pagos não informado.", Digitar)};
         }
