@@ -29,7 +29,7 @@ class Resumo
 public:
     Resumo() : m_banco(Estado().BancoOrgao), m_bim(Estado().BimReferenciaAtual) {}
 
-    QVector<LinhaResumo> linhas;
+    QVector<LinhaResumoEnvio> linhas;
 
     // The sum over the period's rows that meet the condition of the columns named
     // in `colunas` ("A" or "A + B + C"; a row missing one of them counts not at
@@ -353,7 +353,7 @@ void Resumo::indice(int i)
 
 } // namespace
 
-QVector<LinhaResumo> CalculaResumo()
+QVector<LinhaResumoEnvio> CalculaResumo()
 {
     Resumo r;
     const auto& devidos = Estado().AnexosHabilitados;
@@ -362,13 +362,13 @@ QVector<LinhaResumo> CalculaResumo()
     return r.linhas;
 }
 
-QVector<LinhaResumo> GeraResumo()
+QVector<LinhaResumoEnvio> GeraResumo()
 {
-    const QVector<LinhaResumo> linhas = CalculaResumo();
+    const QVector<LinhaResumoEnvio> linhas = CalculaResumo();
     const Banco& b = Estado().BancoOrgao;
     Transacao t(b);
     b.executa(QStringLiteral("DELETE FROM tabResumo"));
-    for (const LinhaResumo& l : linhas)
+    for (const LinhaResumoEnvio& l : linhas)
         b.executa(QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1) "
                                  "VALUES (?, ?, ?)"),
                   {Estado().BimReferenciaAtual, l.anexo, l.valor});

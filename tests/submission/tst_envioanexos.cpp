@@ -26,6 +26,7 @@
 #include "shell/DadosOrgao.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/CriticasAnexos.h"
+#include "submission/Resumo.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 
@@ -406,6 +407,10 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(arquivo));
         QVERIFY(QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(bim()))));
         QCOMPARE(m_resumos, 1);
+        // The summary rows of the due annexes, beside the Annex 01 revenue summary
+        // that the program links too.
+        QCOMPARE(CalculaResumo().size(), 24);
+        QVERIFY(!Receita::Resumo().isEmpty());
         // The file holds the period's rows of every annex as the windows stored them.
         const QString lido = destino.filePath(QStringLiteral("lido.mdb"));
         Compactador::Descompacta(arquivo, lido);

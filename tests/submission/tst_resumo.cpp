@@ -10,10 +10,10 @@ class tst_Resumo : public QObject, public FixtureEnvio
 {
     Q_OBJECT
 
-    static QStringList linhas(const QVector<LinhaResumo>& r)
+    static QStringList linhas(const QVector<LinhaResumoEnvio>& r)
     {
         QStringList l;
-        for (const LinhaResumo& x : r)
+        for (const LinhaResumoEnvio& x : r)
             l << x.anexo + QLatin1Char('=') + x.valor;
         return l;
     }
@@ -63,7 +63,7 @@ private Q_SLOTS:
         insere("tabAnexo21Movimento", {{"BimReferencia", "201603"}, {"ValorFonte01", valor(100)},
                                        {"ValorFonte02", valor(0)}, {"ValorFonte03", valor(50)}});
         insere("tabAnexo29Movimento", {{"BimReferencia", "201603"}, {"campo", 1}});
-        const QVector<LinhaResumo> r = GeraResumo();
+        const QVector<LinhaResumoEnvio> r = GeraResumo();
         QCOMPARE(linhas(r),
                  QStringList({
                      "Anexo 01 - Balanço Orçamentário - Receitas - Total Realizado no Bimestre =1.199.995,50",
@@ -112,7 +112,7 @@ private Q_SLOTS:
                                            {"ReceitaAteBimExercicio", receitas[i]},
                                            {"DEAteBimExercicio", despesas[i]}});
         QStringList r;
-        for (const LinhaResumo& x : CalculaResumo()) r << x.valor;
+        for (const LinhaResumoEnvio& x : CalculaResumo()) r << x.valor;
         QCOMPARE(r.join(QLatin1Char('|')), linhas);
     }
 
