@@ -11,21 +11,46 @@
 
 namespace {
 
+// The sum of the first `colunas` columns of the rows; empty when there is no row.
+std::optional<Moeda> SomaValores(Consulta c, int colunas = 1)
+{
+    std::optional<Moeda> total;
+    for (; !c.eof(); c.proximo()) {
+        Moeda linha;
+        for (int i = 0; i < colunas; ++i)
+            linha = linha + ValorCampo(c.valor(i)).value_or(Moeda());
+        total = total.value_or(Moeda()) + linha;
+    }
+    return total;
+}
+
 class Resumo
 {
 public:
     Resumo() : m_banco(Estado().BancoOrgao), m_bim(Estado().BimReferenciaAtual) {}
 
-    QVector<LinhaResumo> linhas;
+    QVector<LinhaResumoEnvio> linhas;
 
-    // The sum of the expression over the period's rows that meet the condition.
-    std::optional<Moeda> soma(const QString& tabela, const QString& expressao,
-                              const QString& condicao = {}, const QVariantList& extras = {}) const
+    // The sum over the period's rows that meet the condition of the columns named
+    // in `colunas` ("A" or "A + B + C"; a row missing one of them counts not at
+    // all); empty when no row counts. Some statements keep their amounts as text
+    // with the decimal comma ("1500,5", a sign "-1"), which SQL's SUM would cut at
+    // the comma: each value is read as the amount it writes, and one that is none
+    // ("-") counts as zero.
+    std::optional<Moeda> soma(const QString& tabela, const QString& colunas,
+                              const QString& condicao = {}) const
     {
-        QString sql = QStringLiteral("SELECT SUM(%1) FROM %2 WHERE BimReferencia = ?")
-                          .arg(expressao, tabela);
+        QStringList nomes;
+        QStringList presentes;
+        for (const QString& c : colunas.split(QLatin1Char('+'))) {
+            nomes << Identificador(c.trimmed());
+            presentes << nomes.last() + QStringLiteral(" IS NOT NULL");
+        }
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3")
+                          .arg(nomes.join(QLatin1Char(',')), Identificador(tabela),
+                               presentes.join(QStringLiteral(" AND ")));
         if (!condicao.isEmpty()) sql += QStringLiteral(" AND ") + condicao;
-        return ValorCampo(m_banco.escalar(sql, QVariantList{m_bim} + extras));
+        return SomaValores(m_banco.consulta(sql, {m_bim}), int(nomes.size()));
     }
 
     void adiciona(const QString& rotulo, const QString& valor) { linhas.append({rotulo, valor}); }
@@ -95,11 +120,10 @@ public:
 
     void anexo03()
     {
-        const QVariant v = m_banco.escalar(
-            QStringLiteral("SELECT SUM(Valor) FROM tabAnexo03Movimento WHERE Campo = '3' AND "
-                           "AnoMes = ?"),
-            {QStringLiteral("TOT") + m_bim.mid(4, 2)});
-        const auto s = ValorCampo(v);
+        const auto s = SomaValores(m_banco.consulta(
+            QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE Campo = '3' AND "
+                           "AnoMes = ? AND Valor IS NOT NULL"),
+            {QStringLiteral("TOT") + m_bim.mid(4, 2)}));
         adiciona(QStringLiteral("Anexo 03 - Demonstr. da Receita Corrente Líquida"),
                  s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }
@@ -329,7 +353,7 @@ void Resumo::indice(int i)
 
 } // namespace
 
-QVector<LinhaResumo> CalculaResumo()
+QVector<LinhaResumoEnvio> CalculaResumo()
 {
     Resumo r;
     const auto& devidos = Estado().AnexosHabilitados;
@@ -338,13 +362,13 @@ QVector<LinhaResumo> CalculaResumo()
     return r.linhas;
 }
 
-QVector<LinhaResumo> GeraResumo()
+QVector<LinhaResumoEnvio> GeraResumo()
 {
-    const QVector<LinhaResumo> linhas = CalculaResumo();
+    const QVector<LinhaResumoEnvio> linhas = CalculaResumo();
     const Banco& b = Estado().BancoOrgao;
     Transacao t(b);
     b.executa(QStringLiteral("DELETE FROM tabResumo"));
-    for (const LinhaResumo& l : linhas)
+    for (const LinhaResumoEnvio& l : linhas)
         b.executa(QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1) "
                                  "VALUES (?, ?, ?)"),
                   {Estado().BimReferenciaAtual, l.anexo, l.valor});

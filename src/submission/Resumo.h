@@ -6,7 +6,9 @@
 // The summary of a submission: one or more totals for every annex due in the open
 // period, kept in tabResumo of the body database (the rows of the last run only).
 
-struct LinhaResumo
+// Named apart from the Annex 01 revenue summary row: both are linked into the
+// program, and one name for two layouts breaks the vectors of either.
+struct LinhaResumoEnvio
 {
     QString anexo;
     QString valor;
@@ -14,7 +16,7 @@ struct LinhaResumo
 
 // The rows of the open period's summary, in the order of the due annexes. Reads
 // only; throws ErroBanco.
-QVector<LinhaResumo> CalculaResumo();
+QVector<LinhaResumoEnvio> CalculaResumo();
 // Rebuilds tabResumo with those rows in one transaction (a failure leaves the
 // previous summary in place). Answers the rows. Throws ErroBanco.
-QVector<LinhaResumo> GeraResumo();
+QVector<LinhaResumoEnvio> GeraResumo();

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "store/BancoTesteAnexos.h"
+#include "platform/ui/Janelas.h"
 #include "submission/Criticas.h"
+#include "submission/ui/frmGerarDisquete.h"
+#include "submission/ui/frmProblemas.h"
 
+#include <QDialog>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 
 // The body "P001" (municipal, folder "PMTESTE") built once per test program from
@@ -52,6 +57,63 @@ protected:
     }
     // A zero amount, as the windows store it.
     static QVariant zero() { return BancoTeste::valor(0); }
+
+    // The body's menu: the given annexes due in every bimester.
+    static void menu(std::initializer_list<const char*> anexos)
+    {
+        BancoTeste::banco().executa("UPDATE tabOrgaos SET TipoMenu = 'T' WHERE codigo = ?", {Estado().CodigoOrgao});
+        BancoTeste::banco().executa("DELETE FROM tabMenu WHERE TipoMenu = 'T'");
+        for (const char* a : anexos)
+            BancoTeste::insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", a}, {"Bimestre", "123456"}});
+        // A kind of menu needs rows; this one is never due.
+        BancoTeste::insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", "40"}, {"Bimestre", ""}});
+    }
+
+    // A body whose general checks and responsible persons find nothing.
+    static void orgaoEmOrdem()
+    {
+        BancoTeste::insere("tabControleMovimento", {{"BimReferencia", "201603"}, {"Situacao", "ABERTO"}});
+        BancoTeste::insere("tabChave", {{"Codigo_tabOrgaos", Estado().CodigoOrgao}, {"CGC", "11222333000181"},
+                            {"RevisaoAtual", "1.52.0"}});
+        BancoTeste::insere("ClassificacaoInstitucionalOrgao", {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", "02"}});
+        BancoTeste::insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
+               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1}, {"codigo", "001"}, {"nome", "U"}});
+        const qint64 p = BancoTeste::insere("ClassificacaoProgramaticaPrograma",
+                                {{"bimestre_referencia", "201603"}, {"codigo", "00120"}, {"descricao", "P"}});
+        BancoTeste::insere("ClassificacaoProgramaticaProjeto",
+               {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p},
+                {"bimestre_referencia", "201603"}, {"codigo", "00030"}, {"descricao", "J"}});
+        BancoTeste::insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO"}});
+        BancoTeste::insere("tabResponsavelPreenchimento", {{"BimReferencia", "201603"}});
+        BancoTeste::insere("tabResponsavelContabilidade", {{"BimReferencia", "201603"}});
+    }
+
+    // The cells of a grid, a row a line, its columns joined by tabs.
+    static QStringList linhasDaGrade(const QTableWidget& g)
+    {
+        QStringList r;
+        for (int i = 0; i < g.rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < g.columnCount(); ++j)
+                c << (g.item(i, j) ? g.item(i, j)->text() : QString());
+            r << c.join(QLatin1Char('\t'));
+        }
+        return r;
+    }
+
+    // Modal windows answer at once; the problems window, when shown, leaves its
+    // rows in `linhas` and counts in `mostrados`. The court's site never answers.
+    static void instalaJanelaProblemas(QStringList& linhas, int& mostrados)
+    {
+        Janelas::InstalaExibidorModal([&linhas, &mostrados](QDialog& d) {
+            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
+                ++mostrados;
+                linhas = linhasDaGrade(*p->findChild<QTableWidget*>("grid"));
+            }
+            return int(QDialog::Rejected);
+        });
+        frmGerarDisquete::DefineTesteConexao([] { return false; });
+    }
 
     // The rows of a table of the body database that meet the condition.
     static qint64 conta(const QString& tabela, const QString& condicao = QStringLiteral("1"))

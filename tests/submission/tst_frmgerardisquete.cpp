@@ -22,18 +22,6 @@ using namespace BancoTeste;
 
 namespace {
 
-QStringList linhasDaGrade(const QTableWidget& g)
-{
-    QStringList r;
-    for (int i = 0; i < g.rowCount(); ++i) {
-        QStringList c;
-        for (int j = 0; j < g.columnCount(); ++j)
-            c << (g.item(i, j) ? g.item(i, j)->text() : QString());
-        r << c.join(QLatin1Char('\t'));
-    }
-    return r;
-}
-
 // The rows of a rendered report, headings and details, one line of HTML each.
 QStringList linhasDoRelatorio(const QString& html)
 {
@@ -67,35 +55,6 @@ class tst_frmGerarDisquete : public QObject, public FixtureEnvio
     };
     QList<Saida> m_relatorios; // reports sent to the preview or the printer
 
-    void menu(std::initializer_list<const char*> anexos)
-    {
-        banco().executa("UPDATE tabOrgaos SET TipoMenu = 'T' WHERE codigo = 'P001'");
-        banco().executa("DELETE FROM tabMenu WHERE TipoMenu = 'T'");
-        for (const char* a : anexos)
-            insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", a}, {"Bimestre", "123456"}});
-        // A kind of menu needs rows; this one is never due.
-        insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", "40"}, {"Bimestre", ""}});
-    }
-
-    // A body whose general checks and responsible persons find nothing.
-    void orgaoEmOrdem()
-    {
-        insere("tabControleMovimento", {{"BimReferencia", "201603"}, {"Situacao", "ABERTO"}});
-        insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"CGC", "11222333000181"},
-                            {"RevisaoAtual", "1.52.0"}});
-        insere("ClassificacaoInstitucionalOrgao", {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", "02"}});
-        insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
-               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1}, {"codigo", "001"}, {"nome", "U"}});
-        const qint64 p = insere("ClassificacaoProgramaticaPrograma",
-                                {{"bimestre_referencia", "201603"}, {"codigo", "00120"}, {"descricao", "P"}});
-        insere("ClassificacaoProgramaticaProjeto",
-               {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p},
-                {"bimestre_referencia", "201603"}, {"codigo", "00030"}, {"descricao", "J"}});
-        insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO"}});
-        insere("tabResponsavelPreenchimento", {{"BimReferencia", "201603"}});
-        insere("tabResponsavelContabilidade", {{"BimReferencia", "201603"}});
-    }
-
     QString pastaOrgao() const { return CaminhoPrograma(Estado().CaminhoDados); }
 
 private Q_SLOTS:
@@ -103,14 +62,7 @@ private Q_SLOTS:
     {
         abreOrgaoMunicipal();
         RegistraJanelasEnvio();
-        Janelas::InstalaExibidorModal([this](QDialog& d) {
-            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
-                ++m_mostrados;
-                m_problemas = linhasDaGrade(*p->findChild<QTableWidget*>("grid"));
-            }
-            return int(QDialog::Rejected);
-        });
-        frmGerarDisquete::DefineTesteConexao([] { return false; });
+        instalaJanelaProblemas(m_problemas, m_mostrados);
         ImpressaoRelatorio::InstalaSaida(
             [this](const RelatorioGerado& r, ImpressaoRelatorio::Destino d, int) {
                 m_relatorios << Saida{r.titulo, linhasDoRelatorio(r.html), d};

@@ -10,10 +10,10 @@ class tst_Resumo : public QObject, public FixtureEnvio
 {
     Q_OBJECT
 
-    static QStringList linhas(const QVector<LinhaResumo>& r)
+    static QStringList linhas(const QVector<LinhaResumoEnvio>& r)
     {
         QStringList l;
-        for (const LinhaResumo& x : r)
+        for (const LinhaResumoEnvio& x : r)
             l << x.anexo + QLatin1Char('=') + x.valor;
         return l;
     }
@@ -32,7 +32,8 @@ private Q_SLOTS:
         preparaEnvio({"tabResumo", "tabReceitaMovimento", "tabDespesaMovimento",
                       "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
                       "tabAnexo14_Liquidacao", "tabAnexo21Movimento", "tabAnexo22Movimento",
-                      "tabAnexo26ContaBancaria", "tabAnexo11Movimento", "tabAnexo29Movimento"});
+                      "tabAnexo26ContaBancaria", "tabAnexo11Movimento", "tabAnexo29Movimento",
+                      "tabAnexo06Movimento"});
     }
 
     void nenhumDevido()
@@ -62,7 +63,7 @@ private Q_SLOTS:
         insere("tabAnexo21Movimento", {{"BimReferencia", "201603"}, {"ValorFonte01", valor(100)},
                                        {"ValorFonte02", valor(0)}, {"ValorFonte03", valor(50)}});
         insere("tabAnexo29Movimento", {{"BimReferencia", "201603"}, {"campo", 1}});
-        const QVector<LinhaResumo> r = GeraResumo();
+        const QVector<LinhaResumoEnvio> r = GeraResumo();
         QCOMPARE(linhas(r),
                  QStringList({
                      "Anexo 01 - Balanço Orçamentário - Receitas - Total Realizado no Bimestre =1.199.995,50",
@@ -86,6 +87,33 @@ private Q_SLOTS:
         QCOMPARE(linhas(CalculaResumo()),
                  QStringList({"Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino=2"}));
         defineEsfera(QStringLiteral("M"));
+    }
+
+    // Annex 06 keeps its amounts as text with the decimal comma, and the signs
+    // of the result line as "1" or "-1": they sum as the amounts they write.
+    void valoresGuardadosComoTexto_data()
+    {
+        QTest::addColumn<QStringList>("receitas");
+        QTest::addColumn<QStringList>("despesas");
+        QTest::addColumn<QString>("linhas");
+        QTest::newRow("sinais") << QStringList{"0,00"} << QStringList{"1"} << "0|1";
+        QTest::newRow("negativo") << QStringList{"0,00"} << QStringList{"-1"} << "0|-1";
+        QTest::newRow("decimais") << QStringList{"1500,5", "1.000,25"} << QStringList{"1", "-1"} << "2500,75|0";
+        QTest::newRow("sem valor") << QStringList{QString()} << QStringList{"-"} << "0,00|0";
+    }
+    void valoresGuardadosComoTexto()
+    {
+        QFETCH(QStringList, receitas);
+        QFETCH(QStringList, despesas);
+        QFETCH(QString, linhas);
+        devidos({6});
+        for (int i = 0; i < receitas.size(); ++i)
+            insere("tabAnexo06Movimento", {{"BimReferencia", "201603"}, {"Campo", 41},
+                                           {"ReceitaAteBimExercicio", receitas[i]},
+                                           {"DEAteBimExercicio", despesas[i]}});
+        QStringList r;
+        for (const LinhaResumoEnvio& x : CalculaResumo()) r << x.valor;
+        QCOMPARE(r.join(QLatin1Char('|')), linhas);
     }
 
     void falhaMantemOResumoAnterior()
