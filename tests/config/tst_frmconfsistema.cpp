@@ -418,6 +418,7 @@ private Q_SLOTS:
                  QStringLiteral("Você optou por não digitar os dados agora. Deseja excluir o "
                                 "órgão cadastrado ?\r\n\r\nEsta operação irá apagar qualquer "
                                 "informação que tenha sido cadastrada."));
+        QCOMPARE(m_m->caixas.at(2).padrao, Resposta::Nao);
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT Nome FROM tabResponsavelPreenchimento"))
                      .toString(),

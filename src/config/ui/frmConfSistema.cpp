@@ -794,7 +794,8 @@ bool frmConfSistema::PedidoFechar()
                        CrLf + CrLf +
                        QStringLiteral("Esta operação irá apagar qualquer informação que tenha "
                                       "sido cadastrada."),
-                   Botoes::SimNao, Icone::Pergunta, TituloVadu) == Resposta::Nao)
+                   // Enter must not remove the body: No is the default button.
+                   Botoes::SimNao, Icone::Pergunta, TituloVadu, Resposta::Nao) == Resposta::Nao)
             // Kept as typed, faults included; a save that failed keeps the window open.
             return GravaConfiguracao();
 
