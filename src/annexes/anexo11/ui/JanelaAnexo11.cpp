@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,7 +67,12 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
         m_grades.append(g);
     }
     for (const Aba& aba : tela.abas) {
-        auto* pagina = new QWidget(m_abas);
+        // A tab whose grids need more height than the screen gives scrolls, so
+        // that the commands below the tabs stay in sight.
+        auto* rolagem = new QScrollArea(m_abas);
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        auto* pagina = new QWidget(rolagem);
         auto* l = new QVBoxLayout(pagina);
         for (const Item& item : aba.itens) {
             if (item.secao < 0) {
@@ -78,7 +84,8 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
             const Secao& s = forma.secoes[item.secao];
             l->addWidget(g, std::max(2, s.ultimo - s.primeiro + 2));
         }
-        m_abas->addTab(pagina, aba.legenda);
+        rolagem->setWidget(pagina);
+        m_abas->addTab(rolagem, aba.legenda);
     }
 
     QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
