@@ -2,6 +2,7 @@
 // state body the state one, inside the main window.
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
+#include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -9,8 +10,10 @@
 #include "support/ProgramaTeste.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStyle>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
@@ -77,6 +80,23 @@ private Q_SLOTS:
                 auto* botao = w->findChild<QPushButton*>(QString::fromLatin1(nome));
                 const QRect r(botao->mapTo(area->viewport(), QPoint(0, 0)), botao->size());
                 QVERIFY2(visivel.contains(r), qPrintable(QStringLiteral("%1 na aba %2").arg(QLatin1String(nome)).arg(i)));
+            }
+            // Where the grid has room, its line texts and captions read whole.
+            for (Grade* g : abas->currentWidget()->findChildren<Grade*>()) {
+                const QFontMetrics fm = g->fontMetrics();
+                int texto = fm.horizontalAdvance(g->coluna(2).titulo);
+                for (int l = 1; l <= g->quantidadeLinhas(); ++l)
+                    texto = std::max(texto, fm.horizontalAdvance(g->texto(l, 2)));
+                // ... or take all the width the value columns leave.
+                const int ocupada = g->horizontalHeader()->length() +
+                                    g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+                QVERIFY2(g->columnWidth(1) >= texto || ocupada >= g->viewport()->width(), qPrintable(g->objectName()));
+                for (int c = 3; c < g->quantidadeColunas(); ++c)
+                    if (g->coluna(c).visivel) {
+                        const int linhas = fm.horizontalAdvance(g->coluna(c).titulo) / std::max(1, g->columnWidth(c - 1) - 8) + 1;
+                        QVERIFY2(g->horizontalHeader()->height() >= std::min(linhas, 3) * fm.height(),
+                                 qPrintable(g->objectName() + g->coluna(c).titulo));
+                    }
             }
             if (!pasta.isEmpty()) {
                 QDir().mkpath(pasta);

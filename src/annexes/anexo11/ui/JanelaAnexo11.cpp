@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -64,7 +65,9 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
     for (int i = 0; i < forma.secoes.size(); ++i) {
         auto* g = new Grade(this);
         g->setObjectName(forma.secoes[i].grade);
+        g->installEventFilter(this);
         m_grades.append(g);
+        m_largurasDescricao.append(0);
     }
     for (const Aba& aba : tela.abas) {
         // A tab whose grids need more height than the screen gives scrolls, so
@@ -134,7 +137,8 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
     grade->adicionaColuna({.titulo = QStringLiteral("grupo"), .largura = 0, .tamanhoMaximo = 6,
                            .tipo = TipoValor::Inteiro, .visivel = false, .editavel = false});
     // The line texts are long: wider than the design's 4000 twips so that they read.
-    grade->adicionaColuna({.titulo = g.descricao, .largura = std::max(g.largura, 5500), .tamanhoMaximo = 100,
+    m_largurasDescricao[secao] = std::max(g.largura, 5500);
+    grade->adicionaColuna({.titulo = g.descricao, .largura = m_largurasDescricao[secao], .tamanhoMaximo = 100,
                            .editavel = false,
                            .estilo = EstiloCinza});
     const QList<int> valores = ValoresDoLeiaute(s.leiaute);
@@ -153,9 +157,16 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
                            .tipo = TipoValor::Inteiro, .editavel = false});
     grade->permiteExclusao(false); // every section keeps its fixed lines
     // The long captions of the value columns take up to three lines.
-    const int linha = grade->fontMetrics().height();
+    const QFontMetrics fm = grade->fontMetrics();
+    const int linha = fm.height();
+    int linhasTitulo = valores.size() > 2 ? 3 : 1;
+    for (int k = 0; k < valores.size(); ++k) {
+        const Coluna c = g.colunas.value(k);
+        const int largura = std::max(1, Pixels(c.largura, grade) - 8);
+        linhasTitulo = std::max(linhasTitulo, std::min(3, fm.horizontalAdvance(c.titulo) / largura + 1));
+    }
     grade->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grade->horizontalHeader()->setMinimumHeight(valores.size() > 2 ? linha * 3 + 6 : linha + 10);
+    grade->horizontalHeader()->setMinimumHeight(linhasTitulo > 1 ? linha * linhasTitulo + 6 : linha + 10);
     grade->verticalHeader()->setDefaultSectionSize(linha + 8);
     // A small section still shows its lines beside a long one on the same tab.
     const int linhas = std::min(5, s.ultimo - s.primeiro + 1);
@@ -218,6 +229,35 @@ void JanelaAnexo11::ligaGrade(int secao)
     });
 }
 
+void JanelaAnexo11::ajustaDescricao(Grade* grade)
+{
+    const int secao = int(m_grades.indexOf(grade));
+    if (secao < 0 || grade->quantidadeColunas() < 2)
+        return;
+    const QFontMetrics fm = grade->fontMetrics();
+    const int folga = fm.horizontalAdvance(QLatin1Char('M')) * 2;
+    int texto = fm.horizontalAdvance(grade->coluna(2).titulo);
+    for (const LinhaAnexo11& l : m_dados.linhas.value(secao))
+        texto = std::max(texto, fm.horizontalAdvance(l.descricao));
+    int outras = grade->verticalHeader()->width() + 2 * grade->frameWidth() +
+                 grade->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < grade->quantidadeColunas(); ++c)
+        if (c != 1 && !grade->isColumnHidden(c))
+            outras += grade->columnWidth(c);
+    const int projeto = Pixels(m_largurasDescricao[secao], grade);
+    const int largura = std::max(projeto, std::min(texto + folga, grade->width() - outras));
+    if (largura != grade->columnWidth(1))
+        grade->defineLargura(2, int(qint64(largura) * 1440 / std::max(1, Pixels(1440, grade))) + 1);
+}
+
+bool JanelaAnexo11::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Resize)
+        if (auto* g = qobject_cast<Grade*>(objeto))
+            ajustaDescricao(g);
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void JanelaAnexo11::releiaTudo(const Grade* escrevendo)
 {
     for (int i = 0; i < m_grades.size(); ++i)
@@ -241,6 +281,8 @@ void JanelaAnexo11::PreencheGrid()
     for (Grade* g : m_grades)
         g->cancelaEdicao();
     releiaTudo();
+    for (Grade* g : m_grades)
+        ajustaDescricao(g);
 }
 
 bool JanelaAnexo11::Gravar()
