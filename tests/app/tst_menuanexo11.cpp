@@ -1,7 +1,15 @@
-// Annex 11 from the entry menu: a municipal body gets the municipal form, a
-// state body the state one, inside the main window.
+// Annex 11 as an accountant meets it: from the entry menu a municipal body gets
+// the municipal form and a state body the state one, inside the main window;
+// what is typed there and saved passes the submission check, and a file of
+// the import layout lands on the lines the window shows.
+#include "../classification/JanelaTeste.h"
+#include "../import/ArquivosImportacao.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaGenerico.h"
+#include "submission/CriticasAnexos.h"
+#include "submission/Problemas.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -17,11 +25,67 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 class TstMenuAnexo11 : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    std::unique_ptr<MensagensGravadas> m_caixas;
+    std::unique_ptr<frmMenu> m_menu;
+    QString m_janela;
+
+    // The body of the case (its code and sphere), logged in with the right to the entry menu.
+    void preparaOrgao()
+    {
+        QFETCH(QString, orgao);
+        QFETCH(QString, esfera);
+        QFETCH(QString, janela);
+        m_janela = janela;
+        const Banco& b = Estado().BancoOrgao;
+        b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
+        b.executa(QStringLiteral("DELETE FROM tabGrupos"));
+        b.executa(QStringLiteral("DELETE FROM tabAnexo11Movimento"));
+        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', 'P03;')"));
+        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+                                 "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
+        Estado().UsuarioAtual = QStringLiteral("FULANO");
+        b.executa(QStringLiteral("DELETE FROM tabOrgaos"));
+        b.executa(QStringLiteral("INSERT INTO tabOrgaos (Codigo, Esfera) VALUES (?, ?)"), {orgao, esfera});
+        Estado().CodigoOrgao = orgao;
+        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        Estado().BimestreAtual = QStringLiteral("4");
+        Estado().DescricaoOrgao = QStringLiteral("ORGAO DE TESTE");
+    }
+    // The window of the case from the entry menu of the main window.
+    QWidget* abreDoMenu()
+    {
+        if (!m_menu) {
+            m_menu = std::make_unique<frmMenu>();
+            m_menu->resize(1366, 740);
+            m_menu->show();
+            QCoreApplication::processEvents();
+        }
+        m_menu->escolhe(QStringLiteral("G"), 10);
+        QWidget* w = nullptr;
+        for (int i = 0; i < 100 && !w; ++i) {
+            QCoreApplication::processEvents();
+            w = m_menu->findChild<QWidget*>(m_janela);
+        }
+        return w;
+    }
+    static Grade* grade(QWidget& w, const char* nome) { return w.findChild<Grade*>(QString::fromLatin1(nome)); }
+
+    void formas_data()
+    {
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("despesa"); // the line of the second row of the FUNDEB spending
+        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << 70;
+        QTest::newRow("municipal, not a P body") << "C001" << "M" << "frmAnexo11_mun" << 70;
+        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << 65;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -32,44 +96,25 @@ private Q_SLOTS:
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
     }
     void cleanupTestCase() { delete m_p; }
-
-    void abrePeloMenu_data()
+    void init()
     {
-        QTest::addColumn<QString>("orgao");
-        QTest::addColumn<QString>("esfera");
-        QTest::addColumn<QString>("janela");
-        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun";
-        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov";
+        m_caixas.reset();
+        m_caixas = std::make_unique<MensagensGravadas>();
     }
+    void cleanup()
+    {
+        m_menu.reset();
+    }
+
+    void abrePeloMenu_data() { formas_data(); }
     void abrePeloMenu()
     {
-        QFETCH(QString, orgao);
-        QFETCH(QString, esfera);
-        QFETCH(QString, janela);
-        MensagensGravadas caixas;
-        const Banco& b = Estado().BancoOrgao;
-        b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
-        b.executa(QStringLiteral("DELETE FROM tabGrupos"));
-        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', 'P03;')"));
-        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
-                                 "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
-        Estado().UsuarioAtual = QStringLiteral("FULANO");
-        b.executa(QStringLiteral("DELETE FROM tabOrgaos"));
-        b.executa(QStringLiteral("INSERT INTO tabOrgaos (Codigo, Esfera) VALUES (?, ?)"), {orgao, esfera});
-        Estado().CodigoOrgao = orgao;
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Estado().BimestreAtual = QStringLiteral("3");
-        Estado().DescricaoOrgao = QStringLiteral("ORGAO DE TESTE");
-        frmMenu menu;
-        menu.resize(1366, 740);
-        menu.show();
-        QCoreApplication::processEvents();
-        menu.escolhe(QStringLiteral("G"), 10);
-        QWidget* w = nullptr;
-        QTRY_VERIFY((w = menu.findChild<QWidget*>(janela)) != nullptr);
+        preparaOrgao();
+        QWidget* w = abreDoMenu();
+        QVERIFY(w);
         QTRY_VERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
         auto* abas = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-        auto* area = menu.findChild<QMdiArea*>();
+        auto* area = m_menu->findChild<QMdiArea*>();
         const QRect visivel = area->viewport()->rect();
         const QString pasta = qEnvironmentVariable("VADU_CAPTURAS");
         for (int i = 0; i < abas->count(); ++i) {
@@ -100,12 +145,88 @@ private Q_SLOTS:
             }
             if (!pasta.isEmpty()) {
                 QDir().mkpath(pasta);
-                menu.grab().save(QStringLiteral("%1/menu_%2_%3.png").arg(pasta, janela).arg(i));
+                m_menu->grab().save(QStringLiteral("%1/menu_%2_%3.png").arg(pasta, m_janela).arg(i));
             }
         }
         QVERIFY(w->close());
-        QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        Estado().UsuarioAtual.clear();
+        QCOMPARE(m_caixas->textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+    }
+
+    // Typed, closed, opened again from the menu: the same values, and the
+    // submission check finds nothing to report.
+    void digitadoPassaNaCritica_data() { formas_data(); }
+    void digitadoPassaNaCritica()
+    {
+        preparaOrgao();
+        QWidget* w = abreDoMenu();
+        QVERIFY(w);
+        QVERIFY(JanelaTeste::digita(*grade(*w, "GridRecEduca"), 3, 4, QStringLiteral("2000")));
+        QVERIFY(JanelaTeste::digita(*grade(*w, "GridRecEduca"), 3, 5, QStringLiteral("500")));
+        QVERIFY(JanelaTeste::digita(*grade(*w, "GridDespEduca"), 2, 5, QStringLiteral("300")));
+        QVERIFY(JanelaTeste::digita(*grade(*w, "GridDespEduca"), 2, 7, QStringLiteral("120")));
+        QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 6), QStringLiteral("25,00"));
+        QCOMPARE(grade(*w, "GridDespEduca")->texto(1, 5), QStringLiteral("300,00"));
+        QVERIFY(w->close());
+        QTRY_VERIFY(!m_menu->findChild<QWidget*>(m_janela));
+        w = abreDoMenu();
+        QVERIFY(w);
+        QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 5), QStringLiteral("500,00"));
+        QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 6), QStringLiteral("25,00"));
+        QCOMPARE(grade(*w, "GridDespEduca")->texto(2, 7), QStringLiteral("120,00"));
+        QVERIFY(w->close());
+        QCOMPARE(m_caixas->textos(), QStringList(2, QStringLiteral("Valores gravados com sucesso!")));
+        ListaProblemas problemas;
+        ContextoCritica c{Estado().BancoOrgao, Estado(), problemas};
+        Critica11(c);
+        QCOMPARE(problemas.textos(), QStringList());
+    }
+
+    // A file laid out as the import reads it: each amount on its line of the window.
+    void importadoNasLinhas_data() { formas_data(); }
+    void importadoNasLinhas()
+    {
+        QFETCH(QString, orgao);
+        QFETCH(int, despesa);
+        preparaOrgao();
+        const auto valores = [](std::initializer_list<qint64> centavos) {
+            QByteArray r;
+            for (qint64 v : centavos)
+                r += QByteArray::number(v).rightJustified(14, '0');
+            return r;
+        };
+        const auto linha = [&](int campo, const QByteArray& v) {
+            return ("1 " + QByteArray::number(campo).rightJustified(3, '0')).leftJustified(11, ' ') + v;
+        };
+        const QByteArray cabecalho =
+            (QByteArray(" A11_201604201604 ").leftJustified(36, ' ') + orgao.toLatin1()).leftJustified(160, ' ');
+        const QString caminho = EscreveArquivo(
+            m_p->caminho(QStringLiteral("anexo11.txt")),
+            {cabecalho, linha(3, valores({100000, 200000, 50000, 0, 2500, 0, 0, 0})),
+             linha(despesa, valores({0, 80000, 40000, 0, 5000, 20000, 2500, 0})), "9"});
+        const ResultadoImportacao r = Importa(*ImportadorGenerico(11), caminho, true);
+        QCOMPARE(r.mensagem, QString());
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        // Percentages are kept as the windows keep them: the number of percent.
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT Percentual FROM tabAnexo11Movimento WHERE Campo = 3"))
+                     .toDouble(), 25.0);
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral(
+                     "SELECT DespesasLiquidadasPercentual FROM tabAnexo11Movimento WHERE Campo = ?"), {despesa})
+                     .toDouble(), 25.0);
+        QWidget* w = abreDoMenu();
+        QVERIFY(w);
+        Grade* receitas = grade(*w, "GridRecEduca");
+        QCOMPARE(receitas->texto(3, 2).left(5), QStringLiteral("1.1.1"));
+        QCOMPARE(receitas->texto(3, 4), QStringLiteral("2.000,00"));
+        QCOMPARE(receitas->texto(3, 5), QStringLiteral("500,00"));
+        QCOMPARE(receitas->texto(3, 6), QStringLiteral("25,00"));
+        QCOMPARE(receitas->texto(2, 5), QStringLiteral("500,00")); // its total line
+        Grade* fundeb = grade(*w, "GridDespEduca");
+        QCOMPARE(fundeb->texto(2, 10), QString::number(despesa));
+        QCOMPARE(fundeb->texto(2, 4), QStringLiteral("800,00"));
+        QCOMPARE(fundeb->texto(2, 5), QStringLiteral("400,00"));
+        QCOMPARE(fundeb->texto(2, 7), QStringLiteral("200,00"));
+        QCOMPARE(fundeb->texto(2, 8), QStringLiteral("25,00"));
+        QVERIFY(w->close());
     }
 };
 
