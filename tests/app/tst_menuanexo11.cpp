@@ -41,6 +41,7 @@ class TstMenuAnexo11 : public QObject
         QFETCH(QString, orgao);
         QFETCH(QString, esfera);
         QFETCH(QString, janela);
+        QFETCH(QString, periodo);
         m_janela = janela;
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
@@ -53,8 +54,8 @@ class TstMenuAnexo11 : public QObject
         b.executa(QStringLiteral("DELETE FROM tabOrgaos"));
         b.executa(QStringLiteral("INSERT INTO tabOrgaos (Codigo, Esfera) VALUES (?, ?)"), {orgao, esfera});
         Estado().CodigoOrgao = orgao;
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        Estado().BimestreAtual = QStringLiteral("4");
+        Estado().BimReferenciaAtual = periodo;
+        Estado().BimestreAtual = QString::number(periodo.right(2).toInt());
         Estado().DescricaoOrgao = QStringLiteral("ORGAO DE TESTE");
     }
     // The window of the case from the entry menu of the main window.
@@ -82,9 +83,13 @@ class TstMenuAnexo11 : public QObject
         QTest::addColumn<QString>("esfera");
         QTest::addColumn<QString>("janela");
         QTest::addColumn<int>("despesa"); // the line of the second row of the FUNDEB spending
-        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << 70;
-        QTest::newRow("municipal, not a P body") << "C001" << "M" << "frmAnexo11_mun" << 70;
-        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << 65;
+        QTest::addColumn<QString>("periodo");
+        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201604";
+        QTest::newRow("municipal, not a P body") << "C001" << "M" << "frmAnexo11_mun" << 70 << "201604";
+        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201604";
+        // The unprocessed commitments show in the sixth bimester only.
+        QTest::newRow("municipal, sixth bimester") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201606";
+        QTest::newRow("state, sixth bimester") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201606";
     }
 
 private Q_SLOTS:
@@ -138,8 +143,10 @@ private Q_SLOTS:
                 QVERIFY2(g->columnWidth(1) >= texto || ocupada >= g->viewport()->width(), qPrintable(g->objectName()));
                 for (int c = 3; c < g->quantidadeColunas(); ++c)
                     if (g->coluna(c).visivel) {
+                        for (const QString& p : g->coluna(c).titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                            QVERIFY2(g->columnWidth(c - 1) >= fm.horizontalAdvance(p), qPrintable(g->coluna(c).titulo));
                         const int linhas = fm.horizontalAdvance(g->coluna(c).titulo) / std::max(1, g->columnWidth(c - 1) - 8) + 1;
-                        QVERIFY2(g->horizontalHeader()->height() >= std::min(linhas, 3) * fm.height(),
+                        QVERIFY2(g->horizontalHeader()->height() >= std::min(linhas, 4) * fm.height(),
                                  qPrintable(g->objectName() + g->coluna(c).titulo));
                     }
             }
@@ -164,6 +171,9 @@ private Q_SLOTS:
         QVERIFY(JanelaTeste::digita(*grade(*w, "GridRecEduca"), 3, 5, QStringLiteral("500")));
         QVERIFY(JanelaTeste::digita(*grade(*w, "GridDespEduca"), 2, 5, QStringLiteral("300")));
         QVERIFY(JanelaTeste::digita(*grade(*w, "GridDespEduca"), 2, 7, QStringLiteral("120")));
+        QFETCH(QString, periodo);
+        if (periodo == QLatin1String("201606")) // the row ends at the unprocessed commitments
+            QVERIFY(JanelaTeste::digita(*grade(*w, "GridDespEduca"), 2, 9, QStringLiteral("10")));
         QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 6), QStringLiteral("25,00"));
         QCOMPARE(grade(*w, "GridDespEduca")->texto(1, 5), QStringLiteral("300,00"));
         QVERIFY(w->close());
@@ -187,6 +197,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, orgao);
         QFETCH(int, despesa);
+        QFETCH(QString, periodo);
         preparaOrgao();
         const auto valores = [](std::initializer_list<qint64> centavos) {
             QByteArray r;
@@ -198,7 +209,7 @@ private Q_SLOTS:
             return ("1 " + QByteArray::number(campo).rightJustified(3, '0')).leftJustified(11, ' ') + v;
         };
         const QByteArray cabecalho =
-            (QByteArray(" A11_201604201604 ").leftJustified(36, ' ') + orgao.toLatin1()).leftJustified(160, ' ');
+            ((" A11_201604" + periodo.toLatin1() + " ").leftJustified(36, ' ') + orgao.toLatin1()).leftJustified(160, ' ');
         const QString caminho = EscreveArquivo(
             m_p->caminho(QStringLiteral("anexo11.txt")),
             {cabecalho, linha(3, valores({100000, 200000, 50000, 0, 2500, 0, 0, 0})),

@@ -142,11 +142,17 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
                            .editavel = false,
                            .estilo = EstiloCinza});
     const QList<int> valores = ValoresDoLeiaute(s.leiaute);
+    const QFontMetrics fm = grade->fontMetrics();
     for (int k = 0; k < valores.size(); ++k) {
         const Coluna c = g.colunas.value(k);
         const bool percentual = EPercentual(valores[k]);
         const bool calculada = percentual || s.calculada;
-        grade->adicionaColuna({.titulo = c.titulo, .largura = c.largura, .tamanhoMaximo = c.maximo,
+        // A caption wraps between words only: the column holds its longest word.
+        int palavra = 0;
+        for (const QString& p : c.titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            palavra = std::max(palavra, fm.horizontalAdvance(p) + 12);
+        const int largura = std::max(c.largura, palavra * 1440 / std::max(1, Pixels(1440, grade)) + 1);
+        grade->adicionaColuna({.titulo = c.titulo, .largura = largura, .tamanhoMaximo = c.maximo,
                                .tipo = percentual ? TipoValor::Percentual : TipoValor::Valor, .agrupa = c.agrupa,
                                .alinhamento = Alinhamento::Direita,
                                // The unprocessed commitments are reported in the last bimester only.
@@ -156,14 +162,16 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
     grade->adicionaColuna({.titulo = QStringLiteral("campo"), .largura = 0, .tamanhoMaximo = 2,
                            .tipo = TipoValor::Inteiro, .editavel = false});
     grade->permiteExclusao(false); // every section keeps its fixed lines
-    // The long captions of the value columns take up to three lines.
-    const QFontMetrics fm = grade->fontMetrics();
+    // The long captions of the value columns take three lines, the caption of
+    // the unprocessed commitments in its narrow column four when it shows.
     const int linha = fm.height();
     int linhasTitulo = valores.size() > 2 ? 3 : 1;
     for (int k = 0; k < valores.size(); ++k) {
         const Coluna c = g.colunas.value(k);
-        const int largura = std::max(1, Pixels(c.largura, grade) - 8);
-        linhasTitulo = std::max(linhasTitulo, std::min(3, fm.horizontalAdvance(c.titulo) / largura + 1));
+        if (valores[k] == Rpnp && !m_ctx.sextoPeriodo())
+            continue;
+        const int largura = std::max(1, grade->columnWidth(2 + k) - 8);
+        linhasTitulo = std::max(linhasTitulo, std::min(4, fm.horizontalAdvance(c.titulo) / largura + 1));
     }
     grade->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grade->horizontalHeader()->setMinimumHeight(linhasTitulo > 1 ? linha * linhasTitulo + 6 : linha + 10);
