@@ -75,6 +75,14 @@ class TstMenuAnexo11 : public QObject
         }
         return w;
     }
+    // The problem rows of the submission check of Annex 11 for the open period.
+    static QStringList problemasDoAnexo11()
+    {
+        ListaProblemas problemas;
+        ContextoCritica c{Estado().BancoOrgao, Estado(), problemas};
+        Critica11(c);
+        return problemas.textos();
+    }
     static Grade* grade(QWidget& w, const char* nome) { return w.findChild<Grade*>(QString::fromLatin1(nome)); }
 
     void formas_data()
@@ -87,6 +95,8 @@ class TstMenuAnexo11 : public QObject
         QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201604";
         QTest::newRow("municipal, not a P body") << "C001" << "M" << "frmAnexo11_mun" << 70 << "201604";
         QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201604";
+        QTest::newRow("municipal, first bimester") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201601";
+        QTest::newRow("state, first bimester") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201601";
         // The unprocessed commitments show in the sixth bimester only.
         QTest::newRow("municipal, sixth bimester") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201606";
         QTest::newRow("state, sixth bimester") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201606";
@@ -185,10 +195,36 @@ private Q_SLOTS:
         QCOMPARE(grade(*w, "GridDespEduca")->texto(2, 7), QStringLiteral("120,00"));
         QVERIFY(w->close());
         QCOMPARE(m_caixas->textos(), QStringList(2, QStringLiteral("Valores gravados com sucesso!")));
-        ListaProblemas problemas;
-        ContextoCritica c{Estado().BancoOrgao, Estado(), problemas};
-        Critica11(c);
-        QCOMPARE(problemas.textos(), QStringList());
+        QCOMPARE(problemasDoAnexo11(), QStringList());
+    }
+
+    // The next bimester opens with the initial forecasts carried and passes the check too.
+    void bimestreSeguinte_data()
+    {
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("periodo");
+        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << "201601";
+        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << "201603";
+    }
+    void bimestreSeguinte()
+    {
+        QFETCH(QString, periodo);
+        preparaOrgao();
+        QWidget* w = abreDoMenu();
+        QVERIFY(w);
+        QVERIFY(JanelaTeste::digita(*grade(*w, "GridRecEduca"), 3, 3, QStringLiteral("900")));
+        QVERIFY(JanelaTeste::digita(*grade(*w, "GridRecEduca"), 3, 5, QStringLiteral("100")));
+        QVERIFY(w->close());
+        QTRY_VERIFY(!m_menu->findChild<QWidget*>(m_janela));
+        Estado().BimReferenciaAtual = QString::number(periodo.toInt() + 1);
+        w = abreDoMenu();
+        QVERIFY(w);
+        QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 3), QStringLiteral("900,00"));
+        QCOMPARE(grade(*w, "GridRecEduca")->texto(1, 3), QStringLiteral("900,00"));
+        QVERIFY(w->close());
+        QCOMPARE(problemasDoAnexo11(), QStringList());
     }
 
     // A file laid out as the import reads it: each amount on its line of the window.
