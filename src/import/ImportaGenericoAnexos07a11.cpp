@@ -158,8 +158,10 @@ ImportadorAnexo ImportadorGenerico09()
 namespace {
 
 // Annexes 10 and 11: one row of the period per line number, its amounts from the line.
+// The percentages are read as amounts and kept as the annex windows keep them,
+// as the number of percent.
 ImportadorAnexo PorLinha(int anexo, const QString& tabela, int inicioCampo, int tamanhoCampo,
-                         const QStringList& valores)
+                         const QStringList& valores, const QStringList& percentuais = {})
 {
     ImportadorAnexo i = BaseGenerica(anexo, {tabela});
     i.layout = [=](QChar) {
@@ -168,9 +170,13 @@ ImportadorAnexo PorLinha(int anexo, const QString& tabela, int inicioCampo, int 
     };
     i.critica = Aceita;
     i.grava = [=](const CamposLinha& c, QChar, ContextoLinha&) {
+        Colunas colunas = ValoresRegra(c, valores);
+        for (ColunaValor& v : colunas)
+            if (percentuais.contains(v.coluna))
+                v.valor = double(v.valor.value<Moeda>().bruto()) / double(Moeda::Escala);
         GravaPorChave(tabela,
                       {{QStringLiteral("Campo"), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      ValoresRegra(c, valores));
+                      colunas);
     };
     return i;
 }
@@ -192,7 +198,8 @@ ImportadorAnexo ImportadorGenerico11()
                  {QStringLiteral("Inicial"), QStringLiteral("Atualizada"),
                   QStringLiteral("ateoBimestre"), QStringLiteral("RPNP"),
                   QStringLiteral("Percentual"), QStringLiteral("DespesasLiquidadasAteoBimestre"),
-                  QStringLiteral("DespesasLiquidadasPercentual"), QStringLiteral("Cancelado")});
+                  QStringLiteral("DespesasLiquidadasPercentual"), QStringLiteral("Cancelado")},
+                 {QStringLiteral("Percentual"), QStringLiteral("DespesasLiquidadasPercentual")});
     i.janelaAposSucesso = [] {
         return RetornaEsfera() == u"E" ? QStringLiteral("frmAnexo11_Gov")
                                        : QStringLiteral("frmAnexo11_mun");

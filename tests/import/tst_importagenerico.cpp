@@ -255,7 +255,7 @@ private Q_SLOTS:
             << 11
             << QList<QByteArray>{L({{1, "1"}, {3, "012"}, {12, Vs({1, 2, 3, 4, 1250, 6, 7, 8})}}),
                                  L({{1, "1"}, {3, "12 "}, {12, Vs({9, 2, 3, 4, 1500, 6, 7, 8})}})}
-            << QStringLiteral("SELECT Campo, Inicial / 100, CAST(Percentual / 100 AS INTEGER), "
+            << QStringLiteral("SELECT Campo, Inicial / 100, CAST(Percentual * 100 AS INTEGER), "
                               "Cancelado / 100, "
                               "COALESCE(NoBimestre, 'nulo') FROM tabAnexo11Movimento")
             << QStringList{"12|9|1500|8|nulo"} << QStringList();

@@ -813,6 +813,7 @@ private Q_SLOTS:
     {
         Dono d;
         d.carrega(3);
+        d.grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
         d.grade.defineColunasCongeladas(2);
         d.grade.resize(250, 200);
         d.grade.show();
@@ -825,6 +826,7 @@ private Q_SLOTS:
         QVERIFY(!congelada->isColumnHidden(1));
         QVERIFY(congelada->isColumnHidden(2));
         QCOMPARE(congelada->width(), d.grade.columnWidth(0) + d.grade.columnWidth(1));
+        QCOMPARE(congelada->horizontalHeader()->defaultAlignment(), d.grade.horizontalHeader()->defaultAlignment());
         d.grade.releia();
         QVERIFY(congelada->isColumnHidden(2));
         QVERIFY(!congelada->isColumnHidden(1));

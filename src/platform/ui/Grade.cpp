@@ -270,6 +270,8 @@ void Grade::sincronizaCongelada()
     m_congelada->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     m_congelada->setFont(font());
     m_congelada->horizontalHeader()->setFont(horizontalHeader()->font());
+    // Captions that wrap wrap in the frozen columns as well.
+    m_congelada->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
     posicionaCongelada();
 }
 

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,10 +65,17 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
     for (int i = 0; i < forma.secoes.size(); ++i) {
         auto* g = new Grade(this);
         g->setObjectName(forma.secoes[i].grade);
+        g->installEventFilter(this);
         m_grades.append(g);
+        m_largurasDescricao.append(0);
     }
     for (const Aba& aba : tela.abas) {
-        auto* pagina = new QWidget(m_abas);
+        // A tab whose grids need more height than the screen gives scrolls, so
+        // that the commands below the tabs stay in sight.
+        auto* rolagem = new QScrollArea(m_abas);
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        auto* pagina = new QWidget(rolagem);
         auto* l = new QVBoxLayout(pagina);
         for (const Item& item : aba.itens) {
             if (item.secao < 0) {
@@ -78,7 +87,8 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
             const Secao& s = forma.secoes[item.secao];
             l->addWidget(g, std::max(2, s.ultimo - s.primeiro + 2));
         }
-        m_abas->addTab(pagina, aba.legenda);
+        rolagem->setWidget(pagina);
+        m_abas->addTab(rolagem, aba.legenda);
     }
 
     QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
@@ -127,15 +137,22 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
     grade->adicionaColuna({.titulo = QStringLiteral("grupo"), .largura = 0, .tamanhoMaximo = 6,
                            .tipo = TipoValor::Inteiro, .visivel = false, .editavel = false});
     // The line texts are long: wider than the design's 4000 twips so that they read.
-    grade->adicionaColuna({.titulo = g.descricao, .largura = std::max(g.largura, 5500), .tamanhoMaximo = 100,
+    m_largurasDescricao[secao] = std::max(g.largura, 5500);
+    grade->adicionaColuna({.titulo = g.descricao, .largura = m_largurasDescricao[secao], .tamanhoMaximo = 100,
                            .editavel = false,
                            .estilo = EstiloCinza});
     const QList<int> valores = ValoresDoLeiaute(s.leiaute);
+    const QFontMetrics fm = grade->fontMetrics();
     for (int k = 0; k < valores.size(); ++k) {
         const Coluna c = g.colunas.value(k);
         const bool percentual = EPercentual(valores[k]);
         const bool calculada = percentual || s.calculada;
-        grade->adicionaColuna({.titulo = c.titulo, .largura = c.largura, .tamanhoMaximo = c.maximo,
+        // A caption wraps between words only: the column holds its longest word.
+        int palavra = 0;
+        for (const QString& p : c.titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            palavra = std::max(palavra, fm.horizontalAdvance(p) + 12);
+        const int largura = std::max(c.largura, palavra * 1440 / std::max(1, Pixels(1440, grade)) + 1);
+        grade->adicionaColuna({.titulo = c.titulo, .largura = largura, .tamanhoMaximo = c.maximo,
                                .tipo = percentual ? TipoValor::Percentual : TipoValor::Valor, .agrupa = c.agrupa,
                                .alinhamento = Alinhamento::Direita,
                                // The unprocessed commitments are reported in the last bimester only.
@@ -145,10 +162,19 @@ void JanelaAnexo11::FormataGrid(int secao, const GradeTela& g)
     grade->adicionaColuna({.titulo = QStringLiteral("campo"), .largura = 0, .tamanhoMaximo = 2,
                            .tipo = TipoValor::Inteiro, .editavel = false});
     grade->permiteExclusao(false); // every section keeps its fixed lines
-    // The long captions of the value columns take up to three lines.
-    const int linha = grade->fontMetrics().height();
+    // The long captions of the value columns take three lines, the caption of
+    // the unprocessed commitments in its narrow column four when it shows.
+    const int linha = fm.height();
+    int linhasTitulo = valores.size() > 2 ? 3 : 1;
+    for (int k = 0; k < valores.size(); ++k) {
+        const Coluna c = g.colunas.value(k);
+        if (valores[k] == Rpnp && !m_ctx.sextoPeriodo())
+            continue;
+        const int largura = std::max(1, grade->columnWidth(2 + k) - 8);
+        linhasTitulo = std::max(linhasTitulo, std::min(4, fm.horizontalAdvance(c.titulo) / largura + 1));
+    }
     grade->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grade->horizontalHeader()->setMinimumHeight(valores.size() > 2 ? linha * 3 + 6 : linha + 10);
+    grade->horizontalHeader()->setMinimumHeight(linhasTitulo > 1 ? linha * linhasTitulo + 6 : linha + 10);
     grade->verticalHeader()->setDefaultSectionSize(linha + 8);
     // A small section still shows its lines beside a long one on the same tab.
     const int linhas = std::min(5, s.ultimo - s.primeiro + 1);
@@ -211,6 +237,35 @@ void JanelaAnexo11::ligaGrade(int secao)
     });
 }
 
+void JanelaAnexo11::ajustaDescricao(Grade* grade)
+{
+    const int secao = int(m_grades.indexOf(grade));
+    if (secao < 0 || grade->quantidadeColunas() < 2)
+        return;
+    const QFontMetrics fm = grade->fontMetrics();
+    const int folga = fm.horizontalAdvance(QLatin1Char('M')) * 2;
+    int texto = fm.horizontalAdvance(grade->coluna(2).titulo);
+    for (const LinhaAnexo11& l : m_dados.linhas.value(secao))
+        texto = std::max(texto, fm.horizontalAdvance(l.descricao));
+    int outras = grade->verticalHeader()->width() + 2 * grade->frameWidth() +
+                 grade->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < grade->quantidadeColunas(); ++c)
+        if (c != 1 && !grade->isColumnHidden(c))
+            outras += grade->columnWidth(c);
+    const int projeto = Pixels(m_largurasDescricao[secao], grade);
+    const int largura = std::max(projeto, std::min(texto + folga, grade->width() - outras));
+    if (largura != grade->columnWidth(1))
+        grade->defineLargura(2, int(qint64(largura) * 1440 / std::max(1, Pixels(1440, grade))) + 1);
+}
+
+bool JanelaAnexo11::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Resize)
+        if (auto* g = qobject_cast<Grade*>(objeto))
+            ajustaDescricao(g);
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void JanelaAnexo11::releiaTudo(const Grade* escrevendo)
 {
     for (int i = 0; i < m_grades.size(); ++i)
@@ -234,6 +289,8 @@ void JanelaAnexo11::PreencheGrid()
     for (Grade* g : m_grades)
         g->cancelaEdicao();
     releiaTudo();
+    for (Grade* g : m_grades)
+        ajustaDescricao(g);
 }
 
 bool JanelaAnexo11::Gravar()

@@ -67,10 +67,13 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void FormataGrid(int secao, const GradeTela& g);
     void ligaGrade(int secao);
+    // The line texts take the width the value columns leave, as far as they need it.
+    void ajustaDescricao(Grade* grade);
     // Every grid reads its rows again, but for a grid whose row is still in edit
     // (other than the one writing): its typing is kept until it commits.
     void releiaTudo(const Grade* escrevendo = nullptr);
@@ -84,4 +87,5 @@ private:
     QString m_assinatura; // the stored rows as last read or written
     QTabWidget* m_abas = nullptr;
     QList<Grade*> m_grades;
+    QList<int> m_largurasDescricao; // the design width of each grid's text column
 };
