@@ -57,7 +57,13 @@ ImportadorAnexo ImportadorGenerico12()
         if (n > 0) // the control tables carry the label of their line
             valores.append(
                 {QStringLiteral("Descricao"), RetornaDescricaoLinhaAnexo12(campo, qint16(n + 1))});
-        valores += ValoresRegra(c, n == 0 ? Linhas12 : n == 1 ? Inscritos12 : Controle12);
+        Colunas lidos = ValoresRegra(c, n == 0 ? Linhas12 : n == 1 ? Inscritos12 : Controle12);
+        // The percentages are kept as the number of percent (25.0), as the window keeps them.
+        for (ColunaValor& v : lidos)
+            if (v.coluna == QLatin1String("porcentagem") ||
+                v.coluna == QLatin1String("PercentualLiquidadoAteoBimestre"))
+                v.valor = double(v.valor.value<Moeda>().bruto()) / double(Moeda::Escala);
+        valores += lidos;
         GravaPorChave(Tabelas12[n], {{QStringLiteral("Campo"), NumeroRegra(campo)}}, valores);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo12"); };

@@ -268,7 +268,7 @@ private Q_SLOTS:
                                  L({{1, "4"}, {3, "007"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "3"}, {3, "002"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "3"}, {3, "002"}, {12, Vs({4, 5, 6})}})}
-            << QStringLiteral("SELECT 1, Campo, Inicial / 100, CAST(porcentagem / 100 AS INTEGER) "
+            << QStringLiteral("SELECT 1, Campo, Inicial / 100, CAST(porcentagem * 100 AS INTEGER) "
                               "FROM tabAnexo12Movimento UNION ALL "
                               "SELECT 2, Campo, Descricao, APagar / 100 FROM "
                               "tabAnexo12RNPInscritosDisponibilidadeCaixa "
