@@ -71,6 +71,7 @@ struct Banco::Conexao
     QString nome;
     QString caminho;
     int niveis = 0;
+    qint64 ultimoId = 0;
     Preparados preparados;
     ~Conexao()
     {
@@ -143,10 +144,16 @@ namespace {
 // drop what was kept, whose plans may name what they change.
 bool mudaEsquema(const QString& sql)
 {
-    static const QRegularExpression inicio(
-        QStringLiteral("^\\s*(CREATE|DROP|ALTER|ATTACH|DETACH|VACUUM|REINDEX|ANALYZE|PRAGMA)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return inicio.match(sql).hasMatch();
+    static const char* const palavras[] = {"CREATE", "DROP",    "ALTER",   "ATTACH", "DETACH",
+                                           "VACUUM", "REINDEX", "ANALYZE", "PRAGMA"};
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    qsizetype fim = i;
+    while (fim < sql.size() && sql.at(fim).isLetter()) ++fim;
+    const QStringView primeira = QStringView(sql).mid(i, fim - i);
+    for (const char* p : palavras)
+        if (primeira.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 QSqlDatabase aberta(const QString& nome)
@@ -168,8 +175,9 @@ void liga(QSqlQuery& q, const QVariantList& parametros)
 class Comando
 {
 public:
-    Comando(Preparados& preparados, const QString& nome, const QString& sql,
+    Comando(Preparados& preparados, const QString& nome, qint64& ultimoId, const QString& sql,
             const QVariantList& parametros)
+        : m_ultimoId(ultimoId)
     {
         QSqlDatabase db = aberta(nome);
         if (mudaEsquema(sql)) {
@@ -202,7 +210,12 @@ public:
             lanca(e, sql);
         }
     }
-    ~Comando() { m_q->finish(); }
+    ~Comando()
+    {
+        // The connection's last inserted row, as last_insert_rowid() would answer.
+        m_ultimoId = m_q->lastInsertId().toLongLong();
+        m_q->finish();
+    }
     Comando(const Comando&) = delete;
     Comando& operator=(const Comando&) = delete;
 
@@ -210,6 +223,7 @@ public:
     QSqlQuery* operator->() { return m_q; }
 
 private:
+    qint64& m_ultimoId;
     std::optional<QSqlQuery> m_propria;
     QSqlQuery* m_q = nullptr;
 };
@@ -221,7 +235,7 @@ qint64 Banco::executa(const QString& sql, const QVariantList& parametros) const
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
-    Comando q(m_conexao->preparados, m_conexao->nome, sql, parametros);
+    Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
     return q->numRowsAffected();
 }
 
@@ -230,7 +244,7 @@ Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) con
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
-    Comando q(m_conexao->preparados, m_conexao->nome, sql, parametros);
+    Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
     Consulta c;
     const QSqlRecord r = q->record();
     for (int i = 0; i < r.count(); ++i) c.m_nomes << r.fieldName(i);
@@ -252,7 +266,10 @@ QVariant Banco::escalar(const QString& sql, const QVariantList& parametros) cons
 
 qint64 Banco::ultimoId() const
 {
-    return escalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    return m_conexao->ultimoId;
 }
 
 bool Banco::existeTabela(const QString& nome) const

@@ -178,16 +178,16 @@ QString notaEmpenho(qint64 idEmpenho);
 QSet<qint64> grupoEmpenho(qint64 idEmpenho)
 {
     QSet<qint64> ids{idEmpenho};
-    const QVariant nota = banco().escalar(
-        QStringLiteral("SELECT COALESCE(nota_empenho, '') FROM tabAnexo14Movimento WHERE "
-                       "idAnexo14Empenho = ?"),
-        {idEmpenho});
-    if (!nota.isValid()) return ids;
-    // No note and an empty one are alike; written so that the note's index serves it.
+    // No note and an empty one are alike; written so that the note's index serves
+    // both halves.
     const Consulta c = banco().consulta(
-        QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE nota_empenho = ? OR "
-                       "(? = '' AND nota_empenho IS NULL)"),
-        {nota, nota});
+        QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
+                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                       "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+                       "m.nota_empenho = n.nota UNION ALL "
+                       "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+                       "n.nota = '' AND m.nota_empenho IS NULL"),
+        {idEmpenho});
     for (Consulta l = c; !l.eof(); l.proximo())
         ids.insert(l.inteiro(0));
     return ids;
