@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -36,13 +38,44 @@ QVariant paraBanco(const QVariant& v)
 
 } // namespace
 
+// The connection's prepared statements, kept by their text so that a statement
+// run again (every row of an import) is not parsed again. Each one is reset
+// right after its use, so none stays open across a COMMIT or ROLLBACK.
+struct Preparados
+{
+    struct Entrada
+    {
+        std::unique_ptr<QSqlQuery> consulta;
+        qsizetype parametros = 0;
+        quint64 uso = 0;
+    };
+    static constexpr std::size_t Limite = 128;
+    std::unordered_map<QString, Entrada> entradas;
+    quint64 relogio = 0;
+
+    void limpa() { entradas.clear(); }
+
+    // The least recently used leaves when the limit is reached.
+    void abreEspaco()
+    {
+        if (entradas.size() < Limite) return;
+        auto velha = entradas.begin();
+        for (auto i = entradas.begin(); i != entradas.end(); ++i)
+            if (i->second.uso < velha->second.uso) velha = i;
+        entradas.erase(velha);
+    }
+};
+
 struct Banco::Conexao
 {
     QString nome;
     QString caminho;
     int niveis = 0;
+    qint64 ultimoId = 0;
+    Preparados preparados;
     ~Conexao()
     {
+        preparados.limpa();
         {
             QSqlDatabase db = QSqlDatabase::database(nome, false);
             if (db.isOpen()) db.close();
@@ -97,6 +130,7 @@ QString Banco::nomeConexao() const { return m_conexao ? m_conexao->nome : QStrin
 void Banco::fecha()
 {
     if (!m_conexao) return;
+    m_conexao->preparados.limpa();
     {
         QSqlDatabase db = QSqlDatabase::database(m_conexao->nome, false);
         if (db.isOpen()) db.close();
@@ -104,27 +138,105 @@ void Banco::fecha()
     m_conexao.reset();
 }
 
-static QSqlQuery prepara(const QString& nome, const QString& sql, const QVariantList& parametros)
+namespace {
+
+// Statements that change the schema or the attached files: they run unkept and
+// drop what was kept, whose plans may name what they change.
+bool mudaEsquema(const QString& sql)
+{
+    static const char* const palavras[] = {"CREATE", "DROP",    "ALTER",   "ATTACH", "DETACH",
+                                           "VACUUM", "REINDEX", "ANALYZE", "PRAGMA"};
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    qsizetype fim = i;
+    while (fim < sql.size() && sql.at(fim).isLetter()) ++fim;
+    const QStringView primeira = QStringView(sql).mid(i, fim - i);
+    for (const char* p : palavras)
+        if (primeira.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QSqlDatabase aberta(const QString& nome)
 {
     QSqlDatabase db = QSqlDatabase::database(nome, false);
     if (!db.isOpen())
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) lanca(q.lastError(), sql);
-    for (const QVariant& p : parametros) q.addBindValue(paraBanco(p));
-    if (!q.exec()) lanca(q.lastError(), sql);
-    return q;
+    return db;
 }
+
+void liga(QSqlQuery& q, const QVariantList& parametros)
+{
+    for (int i = 0; i < parametros.size(); ++i) q.bindValue(i, paraBanco(parametros[i]));
+}
+
+// A statement ready to run with its values: kept by the connection, or made for
+// this one use. Its end resets it, whatever happened.
+class Comando
+{
+public:
+    Comando(Preparados& preparados, const QString& nome, qint64& ultimoId, const QString& sql,
+            const QVariantList& parametros)
+        : m_ultimoId(ultimoId)
+    {
+        QSqlDatabase db = aberta(nome);
+        if (mudaEsquema(sql)) {
+            preparados.limpa();
+        } else {
+            auto i = preparados.entradas.find(sql);
+            if (i != preparados.entradas.end() && i->second.parametros == parametros.size()) {
+                i->second.uso = ++preparados.relogio;
+                m_q = i->second.consulta.get();
+            } else if (i == preparados.entradas.end()) {
+                auto q = std::make_unique<QSqlQuery>(db);
+                q->setForwardOnly(true);
+                if (!q->prepare(sql)) lanca(q->lastError(), sql);
+                preparados.abreEspaco();
+                m_q = q.get();
+                preparados.entradas.emplace(
+                    sql, Preparados::Entrada{std::move(q), parametros.size(), ++preparados.relogio});
+            }
+        }
+        if (!m_q) {
+            m_propria.emplace(db);
+            m_propria->setForwardOnly(true);
+            if (!m_propria->prepare(sql)) lanca(m_propria->lastError(), sql);
+            m_q = &*m_propria;
+        }
+        liga(*m_q, parametros);
+        if (!m_q->exec()) {
+            const QSqlError e = m_q->lastError();
+            m_q->finish();
+            lanca(e, sql);
+        }
+    }
+    ~Comando()
+    {
+        // The connection's last inserted row, as last_insert_rowid() would answer.
+        m_ultimoId = m_q->lastInsertId().toLongLong();
+        m_q->finish();
+    }
+    Comando(const Comando&) = delete;
+    Comando& operator=(const Comando&) = delete;
+
+    QSqlQuery& operator*() { return *m_q; }
+    QSqlQuery* operator->() { return m_q; }
+
+private:
+    qint64& m_ultimoId;
+    std::optional<QSqlQuery> m_propria;
+    QSqlQuery* m_q = nullptr;
+};
+
+} // namespace
 
 qint64 Banco::executa(const QString& sql, const QVariantList& parametros) const
 {
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
-    QSqlQuery q = prepara(m_conexao->nome, sql, parametros);
-    return q.numRowsAffected();
+    Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
+    return q->numRowsAffected();
 }
 
 Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) const
@@ -132,16 +244,16 @@ Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) con
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
-    QSqlQuery q = prepara(m_conexao->nome, sql, parametros);
+    Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
     Consulta c;
-    const QSqlRecord r = q.record();
+    const QSqlRecord r = q->record();
     for (int i = 0; i < r.count(); ++i) c.m_nomes << r.fieldName(i);
-    while (q.next()) {
+    while (q->next()) {
         QVector<QVariant> linha(r.count());
-        for (int i = 0; i < r.count(); ++i) linha[i] = q.value(i);
+        for (int i = 0; i < r.count(); ++i) linha[i] = q->value(i);
         c.m_linhas.push_back(std::move(linha));
     }
-    if (q.lastError().isValid()) lanca(q.lastError(), sql);
+    if (q->lastError().isValid()) lanca(q->lastError(), sql);
     return c;
 }
 
@@ -154,7 +266,10 @@ QVariant Banco::escalar(const QString& sql, const QVariantList& parametros) cons
 
 qint64 Banco::ultimoId() const
 {
-    return escalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    return m_conexao->ultimoId;
 }
 
 bool Banco::existeTabela(const QString& nome) const

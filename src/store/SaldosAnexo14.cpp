@@ -157,6 +157,84 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     return textoValor(total);
 }
 
+namespace {
+
+// An amount as its amount text reads back (rounded to thousandths).
+Moeda comoTexto(Moeda valor)
+{
+    return leTexto(textoValor(valor));
+}
+
+Moeda somaOuZero(const QVariant& soma)
+{
+    return Moeda::deBruto(soma.isNull() ? 0 : soma.toLongLong());
+}
+
+// The reinforcements' total as SomaReforcosEmpenho reads it back.
+Moeda reforcos(const LimitesEmpenho& l)
+{
+    if (l.tipo == 4) return Moeda();
+    const Consulta c = banco().consulta(
+        QStringLiteral("SELECT r.valor_empenho, (SELECT SUM(a.valor_anulado) FROM "
+                       "tabAnexo14Anulacoes a WHERE a.Anexo14Movimento_idAnexo14Empenho = "
+                       "r.idAnexo14Empenho) FROM tabAnexo14Movimento r WHERE "
+                       "COALESCE(r.numero_processo_despesa, '') = ? COLLATE NOCASE AND "
+                       "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+                       "COALESCE(r.numero_recibo_licitacao, '') = ? COLLATE NOCASE AND "
+                       "COALESCE(r.nota_empenho, '') = ? COLLATE NOCASE AND "
+                       "r.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
+                       "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?"),
+        {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
+    Moeda total;
+    for (Consulta r = c; !r.eof(); r.proximo()) {
+        if (r.valor(0).isNull()) throw erroNulo();
+        total += Moeda::deBruto(r.valor(0).toLongLong());
+        total -= comoTexto(somaOuZero(r.valor(1)));
+    }
+    return comoTexto(total);
+}
+
+} // namespace
+
+std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
+{
+    const Consulta c = banco().consulta(
+        QStringLiteral(
+            "SELECT m.valor_empenho, m.TipoEmpenho_idTipoEmpenho, m.numero_processo_despesa, "
+            "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
+            "m.numero_recibo_licitacao, m.nota_empenho, "
+            "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+            "(SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a WHERE "
+            "a.Anexo14Movimento_idAnexo14Empenho = m.idAnexo14Empenho), "
+            "(SELECT SUM(l.valor_liquidacao) FROM tabAnexo14_Liquidacao l WHERE "
+            "l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho), "
+            "(SELECT SUM(a.valor_anulado) FROM tabAnexo14_AnulacaoLiquidacao a INNER JOIN "
+            "tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+            "a.Anexo14Liquidacao_idAnexo14Liquidacao WHERE l.Anexo14Empenho_idAnexo14Empenho = "
+            "m.idAnexo14Empenho) FROM tabAnexo14Movimento m WHERE m.idAnexo14Empenho = ?"),
+        {idEmpenho});
+    if (c.eof()) return std::nullopt;
+    LimitesEmpenho l;
+    l.id = idEmpenho;
+    l.valor = comoTexto(somaOuZero(c.valor(0)));
+    l.anulado = comoTexto(somaOuZero(c.valor(7)));
+    l.liquidado = leTexto(
+        FormataValor(comoTexto(somaOuZero(c.valor(8))) - comoTexto(somaOuZero(c.valor(9)))));
+    l.tipo = c.inteiro(1);
+    l.processo = textoNaoNulo(c.texto(2));
+    l.tipoProcedimento = c.valor(3);
+    l.recibo = textoNaoNulo(c.texto(4));
+    l.nota = textoNaoNulo(c.texto(5));
+    l.unidade = c.valor(6);
+    return l;
+}
+
+Moeda ValorAtualEmpenho(const LimitesEmpenho& l)
+{
+    // The value net of annulments is taken at two decimals, as the grid shows it.
+    return leTexto(FormataValor(l.valor - l.anulado)) + reforcos(l);
+}
+
 QString RetornaValorAtualEmpenho(const QString& idEmpenho)
 {
     // The value net of annulments is taken at two decimals, as the grid shows it.
@@ -215,15 +293,15 @@ QString SomaAnulacoesPagamento(const QString& idPagamento)
                                                    "Anexo14Pagamento_idAnexo14Pagamento = ?"));
 }
 
-QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela)
+QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
 {
     const auto id = IdParaConsulta(idLiquidacao);
-    if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return QString();
+    if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return {};
     const Consulta pagamentos = banco().consulta(
         QStringLiteral("SELECT valor_pagamento, retencao_idRetencao FROM tabAnexo14_Pagamento "
                        "WHERE Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
         {*id});
-    if (pagamentos.eof()) return QStringLiteral("0,00");
+    if (pagamentos.eof()) return QStringList(7, QStringLiteral("0,00"));
 
     Parcelas p;
     for (Consulta c = pagamentos; !c.eof(); c.proximo()) {
@@ -265,25 +343,24 @@ QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela)
         }
     }
 
-    switch (parcela) {
-    case ParcelaPagamento::Liquido:
-        return textoNumero((p.retencoes - p.retencoesAnuladas) - (p.deducoes - p.deducoesAnuladas) +
-                           (p.principal - p.principalAnulado));
-    case ParcelaPagamento::Principal:
-        return textoNumero(p.principal);
-    case ParcelaPagamento::PrincipalAnulado:
-        return textoNumero(p.principalAnulado);
-    case ParcelaPagamento::Retencoes:
-        return textoNumero(p.retencoes);
-    case ParcelaPagamento::RetencoesAnuladas:
-        return textoNumero(p.retencoesAnuladas);
-    case ParcelaPagamento::Deducoes:
-        return textoNumero(p.deducoes);
-    case ParcelaPagamento::DeducoesAnuladas:
-        return textoNumero(p.deducoesAnuladas);
-    default:
-        return QString();
-    }
+    return {textoNumero((p.retencoes - p.retencoesAnuladas) - (p.deducoes - p.deducoesAnuladas) +
+                        (p.principal - p.principalAnulado)),
+            textoNumero(p.principal),
+            textoNumero(p.principalAnulado),
+            textoNumero(p.retencoes),
+            textoNumero(p.retencoesAnuladas),
+            textoNumero(p.deducoes),
+            textoNumero(p.deducoesAnuladas)};
+}
+
+QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela)
+{
+    const QStringList somas = SomasPagamentosLiquidacao(idLiquidacao);
+    if (parcela >= ParcelaPagamento::Liquido && parcela <= ParcelaPagamento::DeducoesAnuladas)
+        return somas.value(parcela);
+    // Without payments every portion asked, even one outside the range, is "0,00".
+    const QString semPagamentos = QStringLiteral("0,00");
+    return somas.value(0) == semPagamentos ? semPagamentos : QString();
 }
 
 Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)

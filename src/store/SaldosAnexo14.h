@@ -3,6 +3,9 @@
 #include "platform/Moeda.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
 
 // Amounts of the Annex 14 chain (commitment, liquidation, payment and their
 // annulments), added up for one record from the body database; nothing is written.
@@ -38,6 +41,23 @@ QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao);
 // Amount text of one payment's annulments.
 QString SomaAnulacoesPagamento(const QString& idPagamento);
 
+// The bounds of one commitment read at once, each equal to what the routine named
+// beside it reads back from its text. Nothing when the commitment does not exist.
+struct LimitesEmpenho
+{
+    qint64 id = 0;
+    Moeda valor;     // RetornaValorEmpenho
+    Moeda anulado;   // SomaAnulacoesEmpenho
+    Moeda liquidado; // RetornaLiquidadoEmpenho
+    // What finds its reinforcements: process, procurement type, receipt, note, unit, type.
+    QString processo, recibo, nota;
+    QVariant tipoProcedimento, unidade;
+    qint64 tipo = 0;
+};
+std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho);
+// RetornaValorAtualEmpenho of the commitment read by LeLimitesEmpenho.
+Moeda ValorAtualEmpenho(const LimitesEmpenho& limites);
+
 // What SomaPagamentosLiquidacao answers. Payments are classed by the code of
 // their retention: "000" principal, a code beginning with "9" a deduction (it
 // counts against the total), any other code an ordinary retention; a payment
@@ -56,6 +76,9 @@ inline constexpr qint16 DeducoesAnuladas = 6;
 // liquidation has no payment (whatever the portion); the empty text when the id is not
 // a number of zero or more, or the portion is outside 0 to 6.
 QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela);
+// Every portion at once, indexed by the portion (seven texts); empty when the id is
+// not a number of zero or more.
+QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao);
 
 // What is still to be paid of the commitment: over all its liquidations, the
 // liquidated amount less the liquidation annulments, less the payments net of their

@@ -128,6 +128,56 @@ private Q_SLOTS:
         QCOMPARE(c.escalar(QStringLiteral("SELECT nome FROM t")).toString(), QStringLiteral("z"));
     }
 
+    // Statements run again are kept prepared: none may hold a transaction open,
+    // see an old schema, or answer a stale last row.
+    void comandosRepetidos()
+    {
+        const QString insere = QStringLiteral("INSERT INTO t (nome, valor) VALUES (?, ?)");
+        const QString conta = QStringLiteral("SELECT count(*) FROM t");
+        {
+            Transacao tr(m_b);
+            m_b.executa(insere, {QStringLiteral("a"), 1});
+            QCOMPARE(m_b.escalar(conta).toInt(), 1);
+        }
+        QCOMPARE(m_b.escalar(conta).toInt(), 0);
+        {
+            Transacao tr(m_b);
+            m_b.executa(insere, {QStringLiteral("b"), 2});
+            const qint64 id = m_b.ultimoId();
+            QCOMPARE(m_b.escalar(conta).toInt(), 1);
+            QCOMPARE(m_b.ultimoId(), id);
+            m_b.executa(insere, {QStringLiteral("c"), 3});
+            QCOMPARE(m_b.ultimoId(), id + 1);
+            tr.confirma();
+        }
+        QCOMPARE(m_b.escalar(conta).toInt(), 2);
+        QCOMPARE(m_b.ultimoId(),
+                 m_b.escalar(QStringLiteral("SELECT max(id) FROM t")).toLongLong());
+
+        // A wrong count of values is refused, and the statement still serves.
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.executa(insere, {QStringLiteral("d")}));
+        m_b.executa(insere, {QStringLiteral("d"), 4});
+        QCOMPARE(m_b.escalar(conta).toInt(), 3);
+
+        // The schema changes under a kept statement.
+        const QString todas = QStringLiteral("SELECT * FROM t");
+        QCOMPARE(m_b.consulta(todas).colunas(), 3);
+        m_b.executa(QStringLiteral("ALTER TABLE t ADD COLUMN extra TEXT"));
+        QCOMPARE(m_b.consulta(todas).colunas(), 4);
+        m_b.executa(QStringLiteral("DROP TABLE t"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.consulta(todas));
+        m_b.executa(QStringLiteral("CREATE TABLE t (so INTEGER)"));
+        const Consulta c = m_b.consulta(todas);
+        QCOMPARE(c.colunas(), 1);
+        QCOMPARE(c.nomeColuna(0), QStringLiteral("so"));
+
+        // More texts than are kept: the first ones are prepared again.
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(m_b.escalar(QStringLiteral("SELECT %1").arg(i)).toInt(), i);
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT 0")).toInt(), 0);
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+    }
+
     void arquivoQueNaoEBanco()
     {
         const QString lixo = m_dir.filePath(QStringLiteral("lixo.mdb"));

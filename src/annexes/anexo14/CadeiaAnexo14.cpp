@@ -178,16 +178,16 @@ QString notaEmpenho(qint64 idEmpenho);
 QSet<qint64> grupoEmpenho(qint64 idEmpenho)
 {
     QSet<qint64> ids{idEmpenho};
-    const QVariant nota = banco().escalar(
-        QStringLiteral("SELECT COALESCE(nota_empenho, '') FROM tabAnexo14Movimento WHERE "
-                       "idAnexo14Empenho = ?"),
-        {idEmpenho});
-    if (!nota.isValid()) return ids;
-    // No note and an empty one are alike; written so that the note's index serves it.
+    // No note and an empty one are alike; written so that the note's index serves
+    // both halves.
     const Consulta c = banco().consulta(
-        QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE nota_empenho = ? OR "
-                       "(? = '' AND nota_empenho IS NULL)"),
-        {nota, nota});
+        QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
+                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                       "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+                       "m.nota_empenho = n.nota UNION ALL "
+                       "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+                       "n.nota = '' AND m.nota_empenho IS NULL"),
+        {idEmpenho});
     for (Consulta l = c; !l.eof(); l.proximo())
         ids.insert(l.inteiro(0));
     return ids;
@@ -195,14 +195,12 @@ QSet<qint64> grupoEmpenho(qint64 idEmpenho)
 
 QString verificaEmpenho(qint64 idEmpenho, Nivel origem)
 {
-    if (!guardado(Nivel::Empenho, idEmpenho)) return {};
-    const QString i = n(idEmpenho);
-    const Moeda valor = valorDe(RetornaValorEmpenho(i));
-    const Moeda anulado = valorDe(SomaAnulacoesEmpenho(i));
-    if (anulado > valor)
+    const auto limites = LeLimitesEmpenho(idEmpenho);
+    if (!limites) return {};
+    if (limites->anulado > limites->valor)
         return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
                               "empenhado.");
-    if (valorDe(RetornaLiquidadoEmpenho(i)) > valorDe(RetornaValorAtualEmpenho(i)))
+    if (limites->liquidado > ValorAtualEmpenho(*limites))
         return origem == Nivel::AnulacaoEmpenho
                    ? MsgAnulacaoDeixaEmpenhoMenor
                    : QStringLiteral("Somatório excedente ao valor empenhado.");
@@ -218,11 +216,6 @@ QString verificaGrupo(const QSet<qint64>& ids, Nivel origem)
     return {};
 }
 
-Moeda parcela(const QString& idLiquidacao, qint16 p)
-{
-    return valorDe(SomaPagamentosLiquidacao(idLiquidacao, p));
-}
-
 QString verificaLiquidacao(qint64 idLiquidacao, Nivel origem)
 {
     const auto g = guardado(Nivel::Liquidacao, idLiquidacao);
@@ -234,12 +227,15 @@ QString verificaLiquidacao(qint64 idLiquidacao, Nivel origem)
     // A company's payments each hang on a placeholder liquidation of no value
     // (company mode): nothing liquidated bounds what they pay.
     const bool deEmpresa = g->pai == IdEmpenhoEmpresa && RetornaOrgaoSas() == QVariant(true);
-    if (!deEmpresa && parcela(i, ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
+    // Every portion of the payments, read once.
+    const QStringList somas = SomasPagamentosLiquidacao(i);
+    auto parcela = [&](qint16 p) { return valorDe(somas.value(p)); };
+    if (!deEmpresa && parcela(ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
         return origem == Nivel::AnulacaoLiquidacao
                    ? MsgAnulacaoDeixaLiquidacaoMenor
                    : QStringLiteral("Somatório excedente ao valor liquidado.");
-    if (parcela(i, ParcelaPagamento::Deducoes) - parcela(i, ParcelaPagamento::DeducoesAnuladas) >
-        parcela(i, ParcelaPagamento::Retencoes) - parcela(i, ParcelaPagamento::RetencoesAnuladas))
+    if (parcela(ParcelaPagamento::Deducoes) - parcela(ParcelaPagamento::DeducoesAnuladas) >
+        parcela(ParcelaPagamento::Retencoes) - parcela(ParcelaPagamento::RetencoesAnuladas))
         return QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções.");
     return verificaGrupo(grupoEmpenho(g->pai), origem);
 }
