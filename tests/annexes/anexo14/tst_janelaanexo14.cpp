@@ -340,18 +340,31 @@ private Q_SLOTS:
     void empenhoDigitadoComCredorCodigosEFonte_data()
     {
         QTest::addColumn<QDate>("dataProcedimento");
+        QTest::addColumn<QString>("natureza");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("antes do corte") << QDate(2016, 8, 8) << QString();
-        QTest::newRow("depois do corte sem recibo") << QDate(2016, 8, 9) << MsgReciboAnexo38;
+        // The nature cell after the check: cut back to the element when the
+        // unfolding is the fault, so that only the unfolding is typed again.
+        QTest::addColumn<QString>("naturezaApos");
+        const QString ok = QStringLiteral("33901301");
+        QTest::newRow("antes do corte") << QDate(2016, 8, 8) << ok << QString() << ok;
+        QTest::newRow("depois do corte sem recibo")
+            << QDate(2016, 8, 9) << ok << MsgReciboAnexo38 << ok;
         QTest::newRow("elemento sem o desdobramento")
-            << QDate(2016, 8, 8)
-            << QStringLiteral("Elemento da Despesa não possui este desdobramento.");
+            << QDate(2016, 8, 8) << QStringLiteral("33903001")
+            << QStringLiteral("Elemento da Despesa não possui este desdobramento.")
+            << QStringLiteral("339030");
+        QTest::newRow("desdobramento inexistente")
+            << QDate(2016, 8, 8) << QStringLiteral("33901307")
+            << QStringLiteral("Desdobramento da Despesa não encontrada.")
+            << QStringLiteral("339013");
     }
 
     void empenhoDigitadoComCredorCodigosEFonte()
     {
         QFETCH(QDate, dataProcedimento);
+        QFETCH(QString, natureza);
         QFETCH(QString, recusa);
+        QFETCH(QString, naturezaApos);
         const Banco& b = banco();
         cadastraClassificacao();
         frmAnexo14 w;
@@ -371,10 +384,7 @@ private Q_SLOTS:
             {C::Institucional, QStringLiteral("02001")},
             {C::Funcional, QStringLiteral("04122")},
             {C::Programatica, QStringLiteral("00010001")},
-            {C::Natureza,
-             QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("elemento"))
-                 ? QStringLiteral("33903001")
-                 : QStringLiteral("33901301")},
+            {C::Natureza, natureza},
             {C::Fonte, QStringLiteral("1001000000")},
             {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
             {C::IdOrdenador, qint64(901)},
@@ -392,6 +402,7 @@ private Q_SLOTS:
             QVERIFY(!gravou);
             QCOMPARE(n, 0);
             QCOMPARE(m_mensagens->textos(), QStringList{recusa});
+            QCOMPARE(g->texto(C::Natureza), naturezaApos);
             return;
         }
         QVERIFY2(gravou, qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));

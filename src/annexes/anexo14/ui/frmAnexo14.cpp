@@ -701,6 +701,8 @@ void frmAnexo14::ligaEdicaoEmpenho()
             const Recusa r = CriticaEmpenho(l, e);
             if (!r.recusada()) return;
             mostraRecusa(r);
+            if (r.cortaNatureza)
+                g->defineValor(ColE::Natureza, g->texto(ColE::Natureza).trimmed().left(6));
         } catch (const std::exception& ex) {
             MostraErro(QStringLiteral("Erro Validando Empenho"), ex);
         }
