@@ -560,6 +560,53 @@ private Q_SLOTS:
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
     }
 
+    // A reinforcement of the first commitment: the list shows only what tells it
+    // apart, counts it and adds it once, on the commitment it reinforces.
+    void reforcoMostraSoSuasCelulas()
+    {
+        cadastraClassificacao();
+        Empenho r;
+        r.processoDespesa = QStringLiteral("P-1");
+        r.nota = QStringLiteral("NE-1");
+        r.tipoEmpenho = TipoReforco;
+        r.dataEmpenho = QDate(2016, 5, 20);
+        r.valor = Moeda::deInteiro(300);
+        r.credor = 900;
+        r.ordenador = 901;
+        r.unidade = 10;
+        r.projeto = 6;
+        r.fonte = 3;
+        r.justificativa = QStringLiteral("Reforço");
+        const qint64 id = aceito(Cadeia().insere(r));
+        QVERIFY(id > 0);
+        frmAnexo14 w;
+        const int linha = linhaDoEmpenho(w, id);
+        QVERIFY(linha >= 0);
+        using C = ModeloEmpenhos::Col;
+        QStringList mostradas, vazias;
+        for (int c = 1; c <= ModeloEmpenhos::Colunas; ++c) {
+            const QString t =
+                w.modeloEmpenhos()->index(linha, c - 1).data(Qt::DisplayRole).toString();
+            (t.isEmpty() ? vazias : mostradas) << ModeloEmpenhos::titulo(C(c));
+        }
+        QCOMPARE(mostradas, (QStringList{QStringLiteral("ID"), QStringLiteral("Bim."),
+                                         QStringLiteral("Processo de despesa"),
+                                         QStringLiteral("Número da nota de empenho"),
+                                         QStringLiteral("Tipo do empenho"),
+                                         QStringLiteral("Data do empenho"),
+                                         QStringLiteral("Valor do empenho"),
+                                         QStringLiteral("Class. Institucional"),
+                                         QStringLiteral("Justificativa do empenho")}));
+        QVERIFY(vazias.contains(QStringLiteral("Credor")));
+        QVERIFY(vazias.contains(QStringLiteral("Fonte de Recursos")));
+        QVERIFY(vazias.contains(QStringLiteral("Ordenador de despesa")));
+        // The entry grid keeps the stored fields: a change of it loses none of them.
+        escolheEmpenho(w, id);
+        QCOMPARE(w.gradeEmpenho()->valor(1, C::IdCredor).toLongLong(), 900);
+        QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("3"));
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.800,00"));
+    }
+
     void listaLeSoOsBlocosMostrados()
     {
         // A year of commitments: the list keeps only a few blocks of rows.
