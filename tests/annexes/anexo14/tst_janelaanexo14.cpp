@@ -255,6 +255,97 @@ private Q_SLOTS:
         foto(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
     }
 
+    // Each annulment strip names the whole parent: numbers, the payment's document
+    // and the commitment's four classifications, then the count and total.
+    void faixasDasAnulacoesNomeiamOPai()
+    {
+        cadastraClassificacao();
+        banco().executa(
+            QStringLiteral(
+                "UPDATE tabAnexo14Movimento SET "
+                "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = 10, "
+                "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao = (SELECT "
+                "idClassificacaoFuncionalFuncao FROM ClassificacaoFuncionalFuncao WHERE Codigo = "
+                "'04'), ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca = (SELECT "
+                "idClassificacaoFuncionalSubfuncao FROM ClassificacaoFuncionalSubfuncao WHERE "
+                "Codigo = '122'), ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj "
+                "= 6, ClassificacaoNaturezaCategoriaEconomica_id = (SELECT "
+                "idClassificacaoNaturezaCategoriaEconomica FROM "
+                "ClassificacaoNaturezaCategoriaEconomica WHERE Codigo = '3'), "
+                "ClassificacaoNaturezaGrupoNaturezaDespesa_id = (SELECT "
+                "idClassificacaoNaturezaGrupoNaturezaDespesa FROM "
+                "ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '3'), "
+                "ClassificacaoNaturezaModalidadeAplicacao_id = (SELECT "
+                "idClassificacaoNaturezaModalidadeAplicacao FROM "
+                "ClassificacaoNaturezaModalidadeAplicacao WHERE Codigo = '90'), "
+                "ClassificacaoNaturezaElementoDespesa_id = (SELECT "
+                "idClassificacaoNaturezaElementoDespesa FROM ClassificacaoNaturezaElementoDespesa "
+                "WHERE Codigo = '30'), ClassificacaoNaturezaDesdobramentoDespesa_id = (SELECT "
+                "idClassificacaoNaturezaDesdobramentoDespesa FROM "
+                "ClassificacaoNaturezaDesdobramentoDespesa WHERE Codigo = '00') "
+                "WHERE idAnexo14Empenho = ?"),
+            {m_cadeia.e1});
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET documento_pagamento_tipo = "
+                                       "'002', documento_pagamento_data = '2016-05-09' WHERE "
+                                       "idAnexo14Pagamento = ?"),
+                        {m_cadeia.p1});
+        const QStringList classes = {QStringLiteral("02001"), QStringLiteral("04122"),
+                                     QStringLiteral("00010001"), QStringLiteral("33903000")};
+        frmAnexo14 w;
+        w.resize(1300, 700);
+        w.show();
+        auto faixa = [&w](int aba) {
+            QStringList l;
+            for (int i = 0;; ++i) {
+                auto* r = w.findChild<QLabel*>(QStringLiteral("RotAnul%1_%2").arg(aba).arg(i));
+                auto* v = w.findChild<QLabel*>(QStringLiteral("Anul%1_%2").arg(aba).arg(i));
+                if (!r || !v) break;
+                l << r->text() + QLatin1Char(' ') + v->text();
+            }
+            l << rotulo(w, qPrintable(QStringLiteral("Qtd_%1").arg(aba)))
+              << rotulo(w, qPrintable(QStringLiteral("Total_%1").arg(aba)));
+            return l;
+        };
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnAnulacaoEmpenho_Click();
+        QCOMPARE(faixa(frmAnexo14::AbaAnulacoesEmpenho),
+                 (QStringList{QStringLiteral("Número do Empenho: NE-1"),
+                              QStringLiteral("Número do Processo: P-1"),
+                              QStringLiteral("Classificação Institucional: 02001"),
+                              QStringLiteral("Classificação Funcional: 04122"),
+                              QStringLiteral("Classificação Programática: 00010001"),
+                              QStringLiteral("Natureza da Despesa: 33903000"), QStringLiteral("0"),
+                              QStringLiteral("0,00")}));
+        const QStringList processos = {QStringLiteral("Número do Proc. de Despesa: P-1"),
+                                       QStringLiteral("Número do Proc. de Pagamento: PP-1"),
+                                       QStringLiteral("Núm. da Nota de Empenho: NE-1")};
+        const QStringList contagemVazia = {QStringLiteral("0"), QStringLiteral("0,00")};
+        const QStringList classificacoes = {
+            QStringLiteral("Classificação Institucional: ") + classes.at(0),
+            QStringLiteral("Classificação Funcional: ") + classes.at(1),
+            QStringLiteral("Classificação Programática: ") + classes.at(2),
+            QStringLiteral("Natureza da Despesa: ") + classes.at(3)};
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        w.btnAnulacaoLiquidacao_Click();
+        QCOMPARE(faixa(frmAnexo14::AbaAnulacoesLiquidacao),
+                 processos + classificacoes + contagemVazia);
+        w.abas()->setCurrentIndex(frmAnexo14::AbaLiquidacoes);
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        w.btnPagamento_Click();
+        w.grade(frmAnexo14::AbaPagamentos)->defineLinhaAtual(1);
+        w.btnAnulacaoPagamento_Click();
+        const QStringList documento = {QStringLiteral("Tipo Documento: Cheque"),
+                                       QStringLiteral("Número Documento: OB-1"),
+                                       QStringLiteral("Data Documento: 09/05/2016")};
+        const QStringList contagem = {QStringLiteral("1"), QStringLiteral("50,00")};
+        QCOMPARE(faixa(frmAnexo14::AbaAnulacoesPagamento),
+                 processos + documento + classificacoes + contagem);
+        foto(w, QStringLiteral("anexo14-faixa-anulacoes-pagamento"));
+    }
+
     void reabrirMostraAMesmaCadeia()
     {
         int liquidacoes = 0, pagamentos = 0;
@@ -589,14 +680,14 @@ private Q_SLOTS:
                 w.modeloEmpenhos()->index(linha, c - 1).data(Qt::DisplayRole).toString();
             (t.isEmpty() ? vazias : mostradas) << ModeloEmpenhos::titulo(C(c));
         }
-        QCOMPARE(mostradas, (QStringList{QStringLiteral("ID"), QStringLiteral("Bim."),
-                                         QStringLiteral("Processo de despesa"),
-                                         QStringLiteral("Número da nota de empenho"),
-                                         QStringLiteral("Tipo do empenho"),
-                                         QStringLiteral("Data do empenho"),
-                                         QStringLiteral("Valor do empenho"),
-                                         QStringLiteral("Class. Institucional"),
-                                         QStringLiteral("Justificativa do empenho")}));
+        QCOMPARE(
+            mostradas,
+            (QStringList{QStringLiteral("ID"), QStringLiteral("Bim."),
+                         QStringLiteral("Processo de despesa"),
+                         QStringLiteral("Número da nota de empenho"),
+                         QStringLiteral("Tipo do empenho"), QStringLiteral("Data do empenho"),
+                         QStringLiteral("Valor do empenho"), QStringLiteral("Class. Institucional"),
+                         QStringLiteral("Justificativa do empenho")}));
         QVERIFY(vazias.contains(QStringLiteral("Credor")));
         QVERIFY(vazias.contains(QStringLiteral("Fonte de Recursos")));
         QVERIFY(vazias.contains(QStringLiteral("Ordenador de despesa")));

@@ -129,6 +129,8 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
 {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(nome);
+    // A strip's texts are read whole: the layout never narrows one below its text.
+    l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     return l;
 }
 
@@ -224,20 +226,30 @@ void frmAnexo14::montaTela()
                    QStringLiteral("Pagamentos"));
     m_abas->addTab(montaAba(AbaRetencoes, QStringLiteral("GridRetencoes"), {}),
                    QStringLiteral("Retenções"));
-    auto faixaAnulacao = [this](int aba) -> QList<QWidget*> {
-        return {rotulo(this, QStringLiteral("Pai_%1").arg(aba), QStringLiteral("-")),
-                rotulo(this, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
-                rotulo(this, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"))};
-    };
-    m_abas->addTab(montaAba(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
-                            faixaAnulacao(AbaAnulacoesEmpenho)),
+    const QStringList classificacoes = {
+        QStringLiteral("Classificação Institucional:"), QStringLiteral("Classificação Funcional:"),
+        QStringLiteral("Classificação Programática:"), QStringLiteral("Natureza da Despesa:")};
+    const QStringList processos = {QStringLiteral("Número do Proc. de Despesa:"),
+                                   QStringLiteral("Número do Proc. de Pagamento:"),
+                                   QStringLiteral("Núm. da Nota de Empenho:")};
+    m_abas->addTab(montaAbaAnulacao(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
+                                    {{QStringLiteral("Número do Empenho:"),
+                                      QStringLiteral("Número do Processo:"), classificacoes.at(0)},
+                                     classificacoes.mid(1)},
+                                    1),
                    QStringLiteral("Anulações do empenho"));
-    m_abas->addTab(montaAba(AbaAnulacoesLiquidacao, QStringLiteral("GridAnulacoesLiquidacao"),
-                            faixaAnulacao(AbaAnulacoesLiquidacao)),
+    m_abas->addTab(montaAbaAnulacao(AbaAnulacoesLiquidacao,
+                                    QStringLiteral("GridAnulacoesLiquidacao"),
+                                    {processos, classificacoes}, 0),
                    QStringLiteral("Anulação de liquidação"));
-    m_abas->addTab(montaAba(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
-                            faixaAnulacao(AbaAnulacoesPagamento)),
-                   QStringLiteral("Anulação de Pagamento"));
+    m_abas->addTab(
+        montaAbaAnulacao(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
+                         {processos,
+                          {QStringLiteral("Tipo Documento:"), QStringLiteral("Número Documento:"),
+                           QStringLiteral("Data Documento:")},
+                          classificacoes},
+                         1),
+        QStringLiteral("Anulação de Pagamento"));
     m_abas->setTabVisible(AbaRetencoes, false);
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
 
@@ -421,6 +433,48 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
     if (faixa.isEmpty()) h->addStretch();
     v->addWidget(tira);
     return pagina;
+}
+
+// An annulment tab: its grid and a strip of caption and value labels, line by
+// line, the count and total closing line `linhaContagem`. The value of field i (from 0,
+// over all lines) is "Anul<tab>_<i>" and its caption "RotAnul<tab>_<i>".
+QWidget* frmAnexo14::montaAbaAnulacao(int aba, const QString& nomeGrade,
+                                      const QList<QStringList>& linhas, int linhaContagem)
+{
+    QWidget* pagina = montaAba(aba, nomeGrade, {});
+    auto* tira = pagina->findChild<QGroupBox*>(QStringLiteral("Frame5_%1").arg(aba));
+    delete tira->layout();
+    auto* v = new QVBoxLayout(tira);
+    int campo = 0;
+    for (int i = 0; i < int(linhas.size()); ++i) {
+        auto* h = new QHBoxLayout;
+        for (const QString& legenda : linhas.at(i)) {
+            h->addWidget(rotulo(tira, QStringLiteral("RotAnul%1_%2").arg(aba).arg(campo), legenda));
+            h->addWidget(
+                rotulo(tira, QStringLiteral("Anul%1_%2").arg(aba).arg(campo), QStringLiteral("-")));
+            h->addSpacing(10);
+            ++campo;
+        }
+        h->addStretch();
+        if (i == linhaContagem) {
+            Nivel& n = m_niveis[aba];
+            h->addWidget(new QLabel(QStringLiteral("Numero de Anulações:"), tira));
+            n.quantidade = rotulo(tira, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0"));
+            h->addWidget(n.quantidade);
+            h->addSpacing(16);
+            h->addWidget(new QLabel(QStringLiteral("Valor Anulado:"), tira));
+            n.total = rotulo(tira, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"));
+            h->addWidget(n.total);
+        }
+        v->addLayout(h);
+    }
+    return pagina;
+}
+
+void frmAnexo14::defineRotuloAnulacao(int aba, int campo, const QString& texto)
+{
+    if (auto* l = findChild<QLabel*>(QStringLiteral("Anul%1_%2").arg(aba).arg(campo)))
+        l->setText(texto);
 }
 
 void frmAnexo14::formataGradeEmpenho()
@@ -1220,24 +1274,29 @@ void frmAnexo14::mudaAba(int aba)
 void frmAnexo14::mostraPai(int aba)
 {
     // The strip names what the annulments annul.
-    auto* l = findChild<QLabel*>(QStringLiteral("Pai_%1").arg(aba));
-    if (!l) return;
     try {
+        QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
             const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
-            l->setText(QStringLiteral("Número do Empenho: %1    Número do Processo: %2    "
-                                      "Classificação Institucional: %3")
-                           .arg(c.nota, c.processo, c.institucional));
-            return;
+            valores = {c.nota,      c.processo,     c.institucional,
+                       c.funcional, c.programatica, c.natureza};
+        } else {
+            // Company mode keeps only the count and the total.
+            if (empresa()) return;
+            const CabecalhoPagamento p =
+                aba == AbaAnulacoesPagamento
+                    ? CabecalhoDoPagamento(m_idPagamento)
+                    : CabecalhoPagamento{CabecalhoDaLiquidacao(m_idLiquidacao), {}, {}, {}};
+            const CabecalhoLiquidacao& l = p.liquidacao;
+            const CabecalhoEmpenho& c = l.empenho;
+            valores = {c.processo, l.processoPagamento, c.nota};
+            if (aba == AbaAnulacoesPagamento)
+                valores << p.tipoDocumento << p.numeroDocumento << FormataDataTela(p.dataDocumento);
+            valores << c.institucional << c.funcional << c.programatica << c.natureza;
         }
-        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(
-            aba == AbaAnulacoesLiquidacao ? m_idLiquidacao : LiquidacaoDoPagamento(m_idPagamento));
-        QString texto =
-            QStringLiteral("Número do Proc. de Despesa: %1    Número do Proc. de Pagamento: %2    "
-                           "Núm. da Nota de Empenho: %3")
-                .arg(c.empenho.processo, c.processoPagamento, c.empenho.nota);
-        if (empresa()) texto.clear();
-        l->setText(texto);
+        for (int i = 0; i < int(valores.size()); ++i)
+            defineRotuloAnulacao(aba, i,
+                                 valores.at(i).isEmpty() ? QStringLiteral("-") : valores.at(i));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
@@ -1306,6 +1365,13 @@ void frmAnexo14::ConfiguraAbasEmpresa()
           QStringLiteral("Label18_2"), QStringLiteral("Label18_3"), QStringLiteral("LabelSaldo"),
           QStringLiteral("lbSaldoP")})
         if (auto* l = findChild<QLabel*>(nome)) l->setVisible(false);
+    for (int i = 0; i < 10; ++i)
+        for (const char* prefixo : {"RotAnul", "Anul"})
+            if (auto* l = findChild<QLabel*>(QStringLiteral("%1%2_%3")
+                                                 .arg(QLatin1String(prefixo))
+                                                 .arg(int(AbaAnulacoesPagamento))
+                                                 .arg(i)))
+                l->setVisible(false);
 }
 
 void frmAnexo14::cliqueChkPortaria(bool marcado)

@@ -80,6 +80,9 @@ private:
     void montaTela();
     QWidget* montaAbaEmpenhos();
     QWidget* montaAba(int aba, const QString& nomeGrade, const QList<QWidget*>& faixa);
+    QWidget* montaAbaAnulacao(int aba, const QString& nomeGrade,
+                              const QList<QStringList>& linhas, int linhaContagem);
+    void defineRotuloAnulacao(int aba, int campo, const QString& texto);
     void formataGradeEmpenho();
     void formataGrades();
     void ligaEdicaoEmpenho();
