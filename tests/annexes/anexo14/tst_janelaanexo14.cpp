@@ -21,8 +21,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -344,6 +347,31 @@ private Q_SLOTS:
         QCOMPARE(faixa(frmAnexo14::AbaAnulacoesPagamento),
                  processos + documento + classificacoes + contagem);
         foto(w, QStringLiteral("anexo14-faixa-anulacoes-pagamento"));
+    }
+
+    // Every caption of every grid is read whole, and inside the main window the
+    // window takes the whole area.
+    void titulosInteirosEJanelaMaximizada()
+    {
+        QMdiArea area;
+        area.resize(1000, 600);
+        auto* w = new frmAnexo14;
+        QMdiSubWindow* moldura = area.addSubWindow(w);
+        area.show();
+        moldura->show();
+        QTRY_VERIFY(moldura->isMaximized());
+        QList<QTableView*> vistas{w->listaEmpenhos()};
+        for (int a = 0; a < frmAnexo14::QuantidadeAbas; ++a)
+            if (a != frmAnexo14::AbaRetencoes) vistas << w->grade(a);
+        for (QTableView* v : vistas) {
+            const QFontMetrics fm(v->horizontalHeader()->font());
+            for (int c = 0; c < v->model()->columnCount(); ++c) {
+                if (v->isColumnHidden(c) || v->columnWidth(c) == 0) continue;
+                const QString t = v->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(v->columnWidth(c) >= fm.horizontalAdvance(t),
+                         qPrintable(v->objectName() + QLatin1Char(' ') + t));
+            }
+        }
     }
 
     void reabrirMostraAMesmaCadeia()

@@ -33,12 +33,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 using namespace Anexo14;
 
@@ -106,6 +108,24 @@ void alinhaListas(Grade& g)
     }
 }
 
+// A column's caption is read whole: a column narrower than its caption is widened
+// to it (hidden columns stay as they are).
+void alargaAosTitulos(QTableView& v)
+{
+    const QFontMetrics fm(v.horizontalHeader()->font());
+    auto* g = qobject_cast<Grade*>(&v);
+    for (int c = 0; c < v.model()->columnCount(); ++c) {
+        if (v.isColumnHidden(c) || v.columnWidth(c) <= 0) continue;
+        const int minimo =
+            fm.horizontalAdvance(v.model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        if (v.columnWidth(c) >= minimo) continue;
+        if (g)
+            g->defineLargura(c + 1, qCeil(minimo * 1440.0 / v.logicalDpiX()));
+        else
+            v.setColumnWidth(c, minimo);
+    }
+}
+
 ColunaGrade coluna(const char* titulo, int largura, int tamanho = 0,
                    TipoValor tipo = TipoValor::Texto)
 {
@@ -163,6 +183,9 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         // The list shows what the entry grid does, in the same letters.
         m_lista->setFont(m_edicao->font());
         m_lista->horizontalHeader()->setFont(m_edicao->horizontalHeader()->font());
+        alargaAosTitulos(*m_lista);
+        for (const Nivel& n : m_niveis)
+            alargaAosTitulos(*n.grade);
         ligaEdicaoEmpenho();
         for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
             if (a != AbaRetencoes) ligaNivel(a);
@@ -1449,6 +1472,16 @@ void frmAnexo14::relatorioPdf()
     if (aba == AbaRetencoes) return;
     const QString chave = ChaveRelatorioAnexo14(aba > AbaRetencoes ? aba - 1 : aba);
     if (!chave.isEmpty()) AbreJanelaRelatorio(chave);
+}
+
+void frmAnexo14::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // The chain is wide: inside the main window it opens maximized, once.
+    auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!moldura || m_maximizada) return;
+    m_maximizada = true;
+    QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
 }
 
 void frmAnexo14::closeEvent(QCloseEvent* evento)

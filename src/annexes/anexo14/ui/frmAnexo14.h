@@ -64,6 +64,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     struct Nivel
@@ -124,6 +125,7 @@ private:
     QMenu* m_popup = nullptr;
     int m_abaAnterior = 0;
     bool m_mudandoPortaria = false;
+    bool m_maximizada = false;
 
     qint64 m_idEmpenho = 0;
     qint64 m_idLiquidacao = 0;
