@@ -10,6 +10,7 @@
 #include "annexes/anexo14/ui/frmLocalizaEmpenho.h"
 #include "platform/Banco.h"
 #include "platform/Desktop.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -360,6 +361,9 @@ private Q_SLOTS:
         area.show();
         moldura->show();
         QTRY_VERIFY(moldura->isMaximized());
+        // It fits the width it was drawn for (13365 twips), strips and buttons included.
+        QVERIFY2(w->minimumSizeHint().width() <= Pixels(13365, w),
+                 qPrintable(QString::number(w->minimumSizeHint().width())));
         QList<QTableView*> vistas{w->listaEmpenhos()};
         for (int a = 0; a < frmAnexo14::QuantidadeAbas; ++a)
             if (a != frmAnexo14::AbaRetencoes) vistas << w->grade(a);

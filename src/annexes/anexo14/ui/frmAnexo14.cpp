@@ -258,12 +258,13 @@ void frmAnexo14::montaTela()
     m_abas->addTab(montaAbaAnulacao(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
                                     {{QStringLiteral("Número do Empenho:"),
                                       QStringLiteral("Número do Processo:"), classificacoes.at(0)},
-                                     classificacoes.mid(1)},
-                                    1),
+                                     classificacoes.mid(1),
+                                     {}},
+                                    2),
                    QStringLiteral("Anulações do empenho"));
     m_abas->addTab(montaAbaAnulacao(AbaAnulacoesLiquidacao,
                                     QStringLiteral("GridAnulacoesLiquidacao"),
-                                    {processos, classificacoes}, 0),
+                                    {processos, classificacoes, {}}, 2),
                    QStringLiteral("Anulação de liquidação"));
     m_abas->addTab(
         montaAbaAnulacao(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
@@ -279,7 +280,9 @@ void frmAnexo14::montaTela()
     // The bottom frame.
     auto* rodape = new QGroupBox(this);
     rodape->setObjectName(QStringLiteral("Frame2"));
-    auto* linha = new QHBoxLayout(rodape);
+    auto* colunaRodape = new QVBoxLayout(rodape);
+    auto* linha = new QHBoxLayout;
+    colunaRodape->addLayout(linha);
     auto* legenda = new QGroupBox(rodape);
     legenda->setObjectName(QStringLiteral("Frame3"));
     auto* legendaLayout = new QVBoxLayout(legenda);
@@ -305,6 +308,10 @@ void frmAnexo14::montaTela()
     m_chkPortaria->setObjectName(QStringLiteral("ChkPortaria"));
     linha->addWidget(m_chkPortaria);
     linha->addStretch();
+    // The buttons under the legend: the frame stays as narrow as the window.
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    colunaRodape->addLayout(botoes);
     auto* ajuda = Botao(rodape, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* html = Botao(rodape, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
     auto* pdf = Botao(rodape, QStringLiteral("cmdRelatorioPDF"), QStringLiteral("&PDF"));
@@ -319,7 +326,7 @@ void frmAnexo14::montaTela()
                           QStringLiteral("Excluir linha selecionada"));
     auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     for (QPushButton* b : {ajuda, html, pdf, a38, a42, excluir, gravar})
-        linha->addWidget(b);
+        botoes->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
@@ -381,6 +388,8 @@ QWidget* frmAnexo14::montaAbaEmpenhos()
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A bold caption over the chosen row would outgrow its column.
+    m_lista->horizontalHeader()->setHighlightSections(false);
     // Rows of one height: the view needs no row read to lay out the scroll bar.
     m_lista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_lista->verticalHeader()->setDefaultSectionSize(m_lista->fontMetrics().height() + 6);
@@ -427,16 +436,21 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
     v->addWidget(n.grade, 1);
     auto* tira = new QGroupBox(pagina);
     tira->setObjectName(QStringLiteral("Frame5_%1").arg(aba));
-    auto* h = new QHBoxLayout(tira);
-    // The count and total close the strip: the caption labels stand before them.
-    const int fixos = faixa.size() >= 2 ? int(faixa.size()) - 2 : int(faixa.size());
-    for (int i = 0; i < int(faixa.size()); ++i) {
-        QWidget* w = faixa.at(i);
+    // The parent's fields on the first line; the count and total (and the
+    // balance) on the second, so that the strip stays as narrow as the window.
+    auto* linhas = new QVBoxLayout(tira);
+    auto* h = new QHBoxLayout;
+    auto* contagem = new QHBoxLayout;
+    linhas->addLayout(h);
+    linhas->addLayout(contagem);
+    contagem->addStretch();
+    for (QWidget* w : faixa) {
         w->setParent(tira);
         const bool ehQuantidade = w->objectName().startsWith(QLatin1String("Qtd_"));
         const bool ehTotal = w->objectName().startsWith(QLatin1String("Total_"));
         if (ehQuantidade) {
             h->addStretch();
+            h = contagem;
             h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Qnt de liquidações:")
                                     : aba == AbaPagamentos ? QStringLiteral("Qnt de pagamentos:")
                                                            : QStringLiteral("Numero de Anulações:"),
@@ -444,6 +458,7 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
             n.quantidade = static_cast<QLabel*>(w);
         }
         if (ehTotal) {
+            h->addSpacing(10);
             h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Total liquidado:")
                                     : aba == AbaPagamentos ? QStringLiteral("Valor pago:")
                                                            : QStringLiteral("Valor Anulado:"),
@@ -451,7 +466,6 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
             n.total = static_cast<QLabel*>(w);
         }
         h->addWidget(w);
-        Q_UNUSED(fixos);
     }
     if (faixa.isEmpty()) h->addStretch();
     v->addWidget(tira);
