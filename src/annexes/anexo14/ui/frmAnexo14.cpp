@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -413,6 +414,11 @@ QWidget* frmAnexo14::montaAbaEmpenhos()
     m_edicao = new Grade(aba);
     m_edicao->setObjectName(QStringLiteral("GridAnexoEdicao"));
     v->addWidget(m_edicao, 1);
+    // The commitment chosen and the line for a new one are both always in sight.
+    m_edicao->setMinimumHeight(m_edicao->horizontalHeader()->sizeHint().height() +
+                               2 * m_edicao->verticalHeader()->defaultSectionSize() +
+                               m_edicao->horizontalScrollBar()->sizeHint().height() +
+                               2 * m_edicao->frameWidth() + 2);
     m_niveis[AbaEmpenhos].grade = m_edicao;
 
     connect(m_lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
