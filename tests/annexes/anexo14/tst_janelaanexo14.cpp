@@ -378,6 +378,22 @@ private Q_SLOTS:
         }
     }
 
+    // The liquidated total of the strip is net of the liquidations' annulments.
+    void totalLiquidadoLiquidoDasAnulacoes()
+    {
+        Anulacao a;
+        a.idPai = m_cadeia.l1;
+        a.nota = QStringLiteral("AL-1");
+        a.valor = Moeda::deInteiro(100);
+        a.data = QDate(2016, 5, 12);
+        QVERIFY(aceito(Cadeia().insere(Nivel::AnulacaoLiquidacao, a)) > 0);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        QCOMPARE(rotulo(w, "Qtd_1"), QStringLiteral("1"));
+        QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("500,00"));
+    }
+
     void reabrirMostraAMesmaCadeia()
     {
         int liquidacoes = 0, pagamentos = 0;

@@ -980,6 +980,9 @@ void frmAnexo14::preencheNivel(int aba)
         n.grade->defineQuantidadeLinhas(n.matriz.ultimaLinha());
         if (n.quantidade) n.quantidade->setText(QString::number(r.quantidade));
         if (n.total) n.total->setText(FormataValor(r.total));
+        // The commitment's liquidated amount is net of what was annulled of it.
+        if (aba == AbaLiquidacoes)
+            n.total->setText(RetornaLiquidadoEmpenho(QString::number(m_idEmpenho)));
         if (aba == AbaPagamentos && !empresa())
             m_saldo->setText(QStringLiteral("R$ ") +
                              FormataValor(RetornaSaldoAPagarEmpenho(QString::number(m_idEmpenho))));
