@@ -394,6 +394,32 @@ private Q_SLOTS:
         QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("500,00"));
     }
 
+    // The paid total of the strip: principal and retentions less deductions, each
+    // net of its annulments (300 - 50 of principal, 40 of retention, 15 of deduction).
+    void valorPagoComRetencaoEDeducao()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) VALUES "
+            "(1, '001', 'IRRF'), (41, '903', 'Pagamento do INSS')"));
+        Pagamento p;
+        p.idLiquidacao = m_cadeia.l1;
+        p.numeroDocumento = QStringLiteral("OB-2");
+        p.valor = Moeda::deInteiro(40);
+        p.retencao = 1;
+        QVERIFY(aceito(Cadeia().insere(p)) > 0);
+        p.numeroDocumento = QStringLiteral("OB-3");
+        p.valor = Moeda::deInteiro(15);
+        p.retencao = 41;
+        QVERIFY(aceito(Cadeia().insere(p)) > 0);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        w.btnPagamento_Click();
+        QCOMPARE(rotulo(w, "Qtd_2"), QStringLiteral("3"));
+        QCOMPARE(rotulo(w, "Total_2"), QStringLiteral("275,00"));
+    }
+
     void reabrirMostraAMesmaCadeia()
     {
         int liquidacoes = 0, pagamentos = 0;

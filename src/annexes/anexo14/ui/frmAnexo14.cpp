@@ -983,6 +983,13 @@ void frmAnexo14::preencheNivel(int aba)
         // The commitment's liquidated amount is net of what was annulled of it.
         if (aba == AbaLiquidacoes)
             n.total->setText(RetornaLiquidadoEmpenho(QString::number(m_idEmpenho)));
+        // What the liquidation has paid: principal and retentions less deductions,
+        // each net of its annulments.
+        if (aba == AbaPagamentos && !empresa())
+            n.total->setText(FormataValor(
+                LeValor(SomaPagamentosLiquidacao(QString::number(m_idLiquidacao),
+                                                 ParcelaPagamento::Liquido))
+                    .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
             m_saldo->setText(QStringLiteral("R$ ") +
                              FormataValor(RetornaSaldoAPagarEmpenho(QString::number(m_idEmpenho))));
