@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -348,6 +349,22 @@ private Q_SLOTS:
         QCOMPARE(faixa(frmAnexo14::AbaAnulacoesPagamento),
                  processos + documento + classificacoes + contagem);
         foto(w, QStringLiteral("anexo14-faixa-anulacoes-pagamento"));
+        // At the width the window was drawn for, with full-length numbers, every
+        // caption and value of the strip reads whole.
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET numero_processo_despesa = "
+                                       "'PROCESSO-0000000012', nota_empenho = '2016NE000000001'"));
+        banco().executa(QStringLiteral(
+            "UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = 'PAGAMENTO-000000001'"));
+        // As inside the main window, whose area does not grow with the window.
+        w.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        w.setMinimumSize(0, 0);
+        w.resize(Pixels(13365, &w), 500);
+        w.btnAnulacaoPagamento_Click();
+        QApplication::processEvents();
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->objectName().contains(QLatin1String("Anul6_"))) continue;
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+        }
     }
 
     // Every caption of every grid is read whole, and inside the main window the

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -257,24 +258,21 @@ void frmAnexo14::montaTela()
                                    QStringLiteral("Número do Proc. de Pagamento:"),
                                    QStringLiteral("Núm. da Nota de Empenho:")};
     m_abas->addTab(montaAbaAnulacao(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
-                                    {{QStringLiteral("Número do Empenho:"),
-                                      QStringLiteral("Número do Processo:"), classificacoes.at(0)},
-                                     classificacoes.mid(1),
-                                     {}},
-                                    2),
+                                    QStringList{QStringLiteral("Número do Empenho:"),
+                                                QStringLiteral("Número do Processo:")} +
+                                        classificacoes),
                    QStringLiteral("Anulações do empenho"));
     m_abas->addTab(montaAbaAnulacao(AbaAnulacoesLiquidacao,
                                     QStringLiteral("GridAnulacoesLiquidacao"),
-                                    {processos, classificacoes, {}}, 2),
+                                    processos + classificacoes),
                    QStringLiteral("Anulação de liquidação"));
-    m_abas->addTab(
-        montaAbaAnulacao(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
-                         {processos,
-                          {QStringLiteral("Tipo Documento:"), QStringLiteral("Número Documento:"),
-                           QStringLiteral("Data Documento:")},
-                          classificacoes},
-                         1),
-        QStringLiteral("Anulação de Pagamento"));
+    m_abas->addTab(montaAbaAnulacao(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
+                                    processos +
+                                        QStringList{QStringLiteral("Tipo Documento:"),
+                                                    QStringLiteral("Número Documento:"),
+                                                    QStringLiteral("Data Documento:")} +
+                                        classificacoes),
+                   QStringLiteral("Anulação de Pagamento"));
     m_abas->setTabVisible(AbaRetencoes, false);
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
 
@@ -478,39 +476,38 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
     return pagina;
 }
 
-// An annulment tab: its grid and a strip of caption and value labels, line by
-// line, the count and total closing line `linhaContagem`. The value of field i (from 0,
-// over all lines) is "Anul<tab>_<i>" and its caption "RotAnul<tab>_<i>".
-QWidget* frmAnexo14::montaAbaAnulacao(int aba, const QString& nomeGrade,
-                                      const QList<QStringList>& linhas, int linhaContagem)
+// An annulment tab: its grid and a strip of caption and value labels, two
+// fields a line so that long numbers still read whole in a narrow window, the
+// count and total on the last line. The value of field i (from 0, in the order
+// given) is "Anul<tab>_<i>" and its caption "RotAnul<tab>_<i>".
+QWidget* frmAnexo14::montaAbaAnulacao(int aba, const QString& nomeGrade, const QStringList& campos)
 {
     QWidget* pagina = montaAba(aba, nomeGrade, {});
     auto* tira = pagina->findChild<QGroupBox*>(QStringLiteral("Frame5_%1").arg(aba));
     delete tira->layout();
-    auto* v = new QVBoxLayout(tira);
-    int campo = 0;
-    for (int i = 0; i < int(linhas.size()); ++i) {
-        auto* h = new QHBoxLayout;
-        for (const QString& legenda : linhas.at(i)) {
-            h->addWidget(rotulo(tira, QStringLiteral("RotAnul%1_%2").arg(aba).arg(campo), legenda));
-            h->addWidget(
-                rotulo(tira, QStringLiteral("Anul%1_%2").arg(aba).arg(campo), QStringLiteral("-")));
-            h->addSpacing(10);
-            ++campo;
-        }
-        h->addStretch();
-        if (i == linhaContagem) {
-            Nivel& n = m_niveis[aba];
-            h->addWidget(new QLabel(QStringLiteral("Numero de Anulações:"), tira));
-            n.quantidade = rotulo(tira, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0"));
-            h->addWidget(n.quantidade);
-            h->addSpacing(16);
-            h->addWidget(new QLabel(QStringLiteral("Valor Anulado:"), tira));
-            n.total = rotulo(tira, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"));
-            h->addWidget(n.total);
-        }
-        v->addLayout(h);
+    auto* g = new QGridLayout(tira);
+    g->setVerticalSpacing(2);
+    for (int i = 0; i < int(campos.size()); ++i) {
+        const int linha = i / 2, coluna = (i % 2) * 2;
+        g->addWidget(rotulo(tira, QStringLiteral("RotAnul%1_%2").arg(aba).arg(i), campos.at(i)),
+                     linha, coluna);
+        g->addWidget(rotulo(tira, QStringLiteral("Anul%1_%2").arg(aba).arg(i), QStringLiteral("-")),
+                     linha, coluna + 1);
     }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    const int ultima = int(campos.size() + 1) / 2;
+    Nivel& n = m_niveis[aba];
+    auto* contagem = new QHBoxLayout;
+    contagem->addStretch();
+    contagem->addWidget(new QLabel(QStringLiteral("Numero de Anulações:"), tira));
+    n.quantidade = rotulo(tira, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0"));
+    contagem->addWidget(n.quantidade);
+    contagem->addSpacing(16);
+    contagem->addWidget(new QLabel(QStringLiteral("Valor Anulado:"), tira));
+    n.total = rotulo(tira, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"));
+    contagem->addWidget(n.total);
+    g->addLayout(contagem, ultima, 0, 1, 4);
     return pagina;
 }
 
@@ -986,10 +983,10 @@ void frmAnexo14::preencheNivel(int aba)
         // What the liquidation has paid: principal and retentions less deductions,
         // each net of its annulments.
         if (aba == AbaPagamentos && !empresa())
-            n.total->setText(FormataValor(
-                LeValor(SomaPagamentosLiquidacao(QString::number(m_idLiquidacao),
-                                                 ParcelaPagamento::Liquido))
-                    .value_or(Moeda())));
+            n.total->setText(
+                FormataValor(LeValor(SomaPagamentosLiquidacao(QString::number(m_idLiquidacao),
+                                                              ParcelaPagamento::Liquido))
+                                 .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
             m_saldo->setText(QStringLiteral("R$ ") +
                              FormataValor(RetornaSaldoAPagarEmpenho(QString::number(m_idEmpenho))));

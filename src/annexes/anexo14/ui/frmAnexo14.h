@@ -81,8 +81,7 @@ private:
     void montaTela();
     QWidget* montaAbaEmpenhos();
     QWidget* montaAba(int aba, const QString& nomeGrade, const QList<QWidget*>& faixa);
-    QWidget* montaAbaAnulacao(int aba, const QString& nomeGrade,
-                              const QList<QStringList>& linhas, int linhaContagem);
+    QWidget* montaAbaAnulacao(int aba, const QString& nomeGrade, const QStringList& campos);
     void defineRotuloAnulacao(int aba, int campo, const QString& texto);
     void formataGradeEmpenho();
     void formataGrades();
