@@ -365,6 +365,14 @@ private Q_SLOTS:
             if (!l->objectName().contains(QLatin1String("Anul6_"))) continue;
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
         }
+        // The count stands apart from its caption.
+        auto* tira = w.findChild<QWidget*>(QStringLiteral("Frame5_6"));
+        QLabel* legenda = nullptr;
+        for (QLabel* l : tira->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Numero de Anulações:")) legenda = l;
+        QVERIFY(legenda);
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("Qtd_6"))->x() >
+                legenda->geometry().right() + 2);
     }
 
     // Every caption of every grid is read whole, and inside the main window the

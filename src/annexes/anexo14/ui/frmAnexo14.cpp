@@ -499,6 +499,7 @@ QWidget* frmAnexo14::montaAbaAnulacao(int aba, const QString& nomeGrade, const Q
     const int ultima = int(campos.size() + 1) / 2;
     Nivel& n = m_niveis[aba];
     auto* contagem = new QHBoxLayout;
+    contagem->setSpacing(6);
     contagem->addStretch();
     contagem->addWidget(new QLabel(QStringLiteral("Numero de Anulações:"), tira));
     n.quantidade = rotulo(tira, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0"));
