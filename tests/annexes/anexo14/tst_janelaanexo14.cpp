@@ -389,6 +389,12 @@ private Q_SLOTS:
         // It fits the width it was drawn for (13365 twips), strips and buttons included.
         QVERIFY2(w->minimumSizeHint().width() <= Pixels(13365, w),
                  qPrintable(QString::number(w->minimumSizeHint().width())));
+        // Even in a small main window the entry grid shows the chosen commitment
+        // and the line for a new one.
+        area.resize(910, 512);
+        escolheEmpenho(*w, m_cadeia.e1);
+        QTRY_VERIFY(w->gradeEmpenho()->viewport()->height() >=
+                    2 * w->gradeEmpenho()->verticalHeader()->defaultSectionSize());
         QList<QTableView*> vistas{w->listaEmpenhos()};
         for (int a = 0; a < frmAnexo14::QuantidadeAbas; ++a)
             if (a != frmAnexo14::AbaRetencoes) vistas << w->grade(a);

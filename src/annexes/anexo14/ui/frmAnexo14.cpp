@@ -185,6 +185,11 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         // The list shows what the entry grid does, in the same letters.
         m_lista->setFont(m_edicao->font());
         m_lista->horizontalHeader()->setFont(m_edicao->horizontalHeader()->font());
+        // The commitment chosen and the line for a new one are both always in sight.
+        m_edicao->setMinimumHeight(m_edicao->horizontalHeader()->sizeHint().height() +
+                                   2 * m_edicao->verticalHeader()->defaultSectionSize() +
+                                   m_edicao->horizontalScrollBar()->sizeHint().height() +
+                                   2 * m_edicao->frameWidth() + 2);
         alargaAosTitulos(*m_lista);
         for (const Nivel& n : m_niveis)
             alargaAosTitulos(*n.grade);
@@ -412,11 +417,6 @@ QWidget* frmAnexo14::montaAbaEmpenhos()
     m_edicao = new Grade(aba);
     m_edicao->setObjectName(QStringLiteral("GridAnexoEdicao"));
     v->addWidget(m_edicao, 1);
-    // The commitment chosen and the line for a new one are both always in sight.
-    m_edicao->setMinimumHeight(m_edicao->horizontalHeader()->sizeHint().height() +
-                               2 * m_edicao->verticalHeader()->defaultSectionSize() +
-                               m_edicao->horizontalScrollBar()->sizeHint().height() +
-                               2 * m_edicao->frameWidth() + 2);
     m_niveis[AbaEmpenhos].grade = m_edicao;
 
     connect(m_lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
