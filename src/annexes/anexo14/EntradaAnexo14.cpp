@@ -268,13 +268,14 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     for (const Codigo& c : codigos) {
         if (reforco && c.valor.isEmpty()) continue;
         const qint64 id = c.pesquisa(c.valor).toLongLong();
-        if (id <= 0) return {QString::fromUtf8(c.falta), false};
+        if (id <= 0)
+            return {QString::fromUtf8(c.falta), false, c.destino == &e.desdobramento};
         *c.destino = id;
     }
 
     if (l.id != 0) return {};
     if (!reforco && !elementoTemDesdobramento(nat.mid(4, 2), nat.mid(6, 2)))
-        return {QStringLiteral("Elemento da Despesa não possui este desdobramento."), false};
+        return {QStringLiteral("Elemento da Despesa não possui este desdobramento."), false, true};
     const QString texto = ValidaEmpenhoAnexo14(
         l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
         FormataDataTela(l.dataProcedimento), l.nota, n(l.tipoEmpenho),

@@ -39,6 +39,9 @@ struct Recusa
 {
     QString texto;
     bool aviso = false;
+    // The unfolding was not found (or is not the element's): the window keeps the
+    // nature's first six characters, so that only the unfolding is typed again.
+    bool cortaNatureza = false;
     bool recusada() const { return !texto.isEmpty(); }
 };
 

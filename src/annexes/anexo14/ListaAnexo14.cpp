@@ -1,5 +1,6 @@
 #include "ListaAnexo14.h"
 
+#include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
@@ -302,19 +303,10 @@ QList<Opcao> TiposDocumentoPagamento()
 
 CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho)
 {
-    Consulta c = banco().consulta(
-        QStringLiteral("SELECT m.numero_processo_despesa, m.nota_empenho, o.codigo || u.codigo "
-                       "FROM tabAnexo14Movimento m "
-                       "LEFT JOIN ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
-                       "u.idClassificacaoInstitucionalUnidadeOrcamentaria = "
-                       "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO "
-                       "LEFT JOIN ClassificacaoInstitucionalOrgao o ON "
-                       "o.idClassificacaoInstitucionalOrgao = "
-                       "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao "
-                       "WHERE m.idAnexo14Empenho = ?"),
-        {idEmpenho});
+    // The codes as the commitments list shows them.
+    Consulta c = EmpenhoPorId(idEmpenho);
     if (c.eof()) return {};
-    return {c.texto(0), c.texto(1), c.texto(2)};
+    return {c.texto(2), c.texto(6), c.texto(11), c.texto(12), c.texto(13), c.texto(14)};
 }
 
 CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
@@ -336,6 +328,24 @@ qint64 LiquidacaoDoPagamento(qint64 idPagamento)
                      "idAnexo14Pagamento = ?"),
                  {idPagamento})
         .toLongLong();
+}
+
+CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
+{
+    Consulta c = banco().consulta(
+        QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, documento_pagamento_tipo, "
+                       "documento_pagamento_numero, documento_pagamento_data FROM "
+                       "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+        {idPagamento});
+    if (c.eof()) return {};
+    CabecalhoPagamento p;
+    p.liquidacao = CabecalhoDaLiquidacao(c.inteiro(0));
+    p.tipoDocumento = c.texto(1);
+    for (const Opcao& o : TiposDocumentoPagamento())
+        if (o.valor.toString() == p.tipoDocumento) p.tipoDocumento = o.texto;
+    p.numeroDocumento = c.texto(2);
+    p.dataDocumento = DataDoBanco(c.valor(3)).date();
+    return p;
 }
 
 Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,

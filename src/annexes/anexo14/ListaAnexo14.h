@@ -3,6 +3,7 @@
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -78,6 +79,9 @@ struct CabecalhoEmpenho
     QString processo;
     QString nota;
     QString institucional;
+    QString funcional;
+    QString programatica;
+    QString natureza;
 };
 CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho);
 struct CabecalhoLiquidacao
@@ -89,6 +93,16 @@ struct CabecalhoLiquidacao
 CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao);
 // The liquidation a payment belongs to (0 when there is no such payment).
 qint64 LiquidacaoDoPagamento(qint64 idPagamento);
+// The strip of the payment whose annulments are shown: its liquidation and
+// commitment, and its document (the type as the payments grid names it).
+struct CabecalhoPagamento
+{
+    CabecalhoLiquidacao liquidacao;
+    QString tipoDocumento;
+    QString numeroDocumento;
+    QDate dataDocumento;
+};
+CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento);
 
 // The commitment lookup: commitments up to the period, by note, creditor text and
 // value. A creditor text keeps those of the first person whose name holds it (none

@@ -10,6 +10,7 @@
 #include "annexes/anexo14/ui/frmLocalizaEmpenho.h"
 #include "platform/Banco.h"
 #include "platform/Desktop.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -21,8 +22,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -255,6 +260,197 @@ private Q_SLOTS:
         foto(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
     }
 
+    // Each annulment strip names the whole parent: numbers, the payment's document
+    // and the commitment's four classifications, then the count and total.
+    void faixasDasAnulacoesNomeiamOPai()
+    {
+        cadastraClassificacao();
+        banco().executa(
+            QStringLiteral(
+                "UPDATE tabAnexo14Movimento SET "
+                "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = 10, "
+                "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao = (SELECT "
+                "idClassificacaoFuncionalFuncao FROM ClassificacaoFuncionalFuncao WHERE Codigo = "
+                "'04'), ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca = (SELECT "
+                "idClassificacaoFuncionalSubfuncao FROM ClassificacaoFuncionalSubfuncao WHERE "
+                "Codigo = '122'), ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj "
+                "= 6, ClassificacaoNaturezaCategoriaEconomica_id = (SELECT "
+                "idClassificacaoNaturezaCategoriaEconomica FROM "
+                "ClassificacaoNaturezaCategoriaEconomica WHERE Codigo = '3'), "
+                "ClassificacaoNaturezaGrupoNaturezaDespesa_id = (SELECT "
+                "idClassificacaoNaturezaGrupoNaturezaDespesa FROM "
+                "ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '3'), "
+                "ClassificacaoNaturezaModalidadeAplicacao_id = (SELECT "
+                "idClassificacaoNaturezaModalidadeAplicacao FROM "
+                "ClassificacaoNaturezaModalidadeAplicacao WHERE Codigo = '90'), "
+                "ClassificacaoNaturezaElementoDespesa_id = (SELECT "
+                "idClassificacaoNaturezaElementoDespesa FROM ClassificacaoNaturezaElementoDespesa "
+                "WHERE Codigo = '30'), ClassificacaoNaturezaDesdobramentoDespesa_id = (SELECT "
+                "idClassificacaoNaturezaDesdobramentoDespesa FROM "
+                "ClassificacaoNaturezaDesdobramentoDespesa WHERE Codigo = '00') "
+                "WHERE idAnexo14Empenho = ?"),
+            {m_cadeia.e1});
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET documento_pagamento_tipo = "
+                                       "'002', documento_pagamento_data = '2016-05-09' WHERE "
+                                       "idAnexo14Pagamento = ?"),
+                        {m_cadeia.p1});
+        const QStringList classes = {QStringLiteral("02001"), QStringLiteral("04122"),
+                                     QStringLiteral("00010001"), QStringLiteral("33903000")};
+        frmAnexo14 w;
+        w.resize(1300, 700);
+        w.show();
+        auto faixa = [&w](int aba) {
+            QStringList l;
+            for (int i = 0;; ++i) {
+                auto* r = w.findChild<QLabel*>(QStringLiteral("RotAnul%1_%2").arg(aba).arg(i));
+                auto* v = w.findChild<QLabel*>(QStringLiteral("Anul%1_%2").arg(aba).arg(i));
+                if (!r || !v) break;
+                l << r->text() + QLatin1Char(' ') + v->text();
+            }
+            l << rotulo(w, qPrintable(QStringLiteral("Qtd_%1").arg(aba)))
+              << rotulo(w, qPrintable(QStringLiteral("Total_%1").arg(aba)));
+            return l;
+        };
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnAnulacaoEmpenho_Click();
+        QCOMPARE(faixa(frmAnexo14::AbaAnulacoesEmpenho),
+                 (QStringList{QStringLiteral("Número do Empenho: NE-1"),
+                              QStringLiteral("Número do Processo: P-1"),
+                              QStringLiteral("Classificação Institucional: 02001"),
+                              QStringLiteral("Classificação Funcional: 04122"),
+                              QStringLiteral("Classificação Programática: 00010001"),
+                              QStringLiteral("Natureza da Despesa: 33903000"), QStringLiteral("0"),
+                              QStringLiteral("0,00")}));
+        const QStringList processos = {QStringLiteral("Número do Proc. de Despesa: P-1"),
+                                       QStringLiteral("Número do Proc. de Pagamento: PP-1"),
+                                       QStringLiteral("Núm. da Nota de Empenho: NE-1")};
+        const QStringList contagemVazia = {QStringLiteral("0"), QStringLiteral("0,00")};
+        const QStringList classificacoes = {
+            QStringLiteral("Classificação Institucional: ") + classes.at(0),
+            QStringLiteral("Classificação Funcional: ") + classes.at(1),
+            QStringLiteral("Classificação Programática: ") + classes.at(2),
+            QStringLiteral("Natureza da Despesa: ") + classes.at(3)};
+        w.abas()->setCurrentIndex(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        w.btnAnulacaoLiquidacao_Click();
+        QCOMPARE(faixa(frmAnexo14::AbaAnulacoesLiquidacao),
+                 processos + classificacoes + contagemVazia);
+        w.abas()->setCurrentIndex(frmAnexo14::AbaLiquidacoes);
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        w.btnPagamento_Click();
+        w.grade(frmAnexo14::AbaPagamentos)->defineLinhaAtual(1);
+        w.btnAnulacaoPagamento_Click();
+        const QStringList documento = {QStringLiteral("Tipo Documento: Cheque"),
+                                       QStringLiteral("Número Documento: OB-1"),
+                                       QStringLiteral("Data Documento: 09/05/2016")};
+        const QStringList contagem = {QStringLiteral("1"), QStringLiteral("50,00")};
+        QCOMPARE(faixa(frmAnexo14::AbaAnulacoesPagamento),
+                 processos + documento + classificacoes + contagem);
+        foto(w, QStringLiteral("anexo14-faixa-anulacoes-pagamento"));
+        // At the width the window was drawn for, with full-length numbers, every
+        // caption and value of the strip reads whole.
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET numero_processo_despesa = "
+                                       "'PROCESSO-0000000012', nota_empenho = '2016NE000000001'"));
+        banco().executa(QStringLiteral(
+            "UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = 'PAGAMENTO-000000001'"));
+        // As inside the main window, whose area does not grow with the window.
+        w.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        w.setMinimumSize(0, 0);
+        w.resize(Pixels(13365, &w), 500);
+        w.btnAnulacaoPagamento_Click();
+        QApplication::processEvents();
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->objectName().contains(QLatin1String("Anul6_"))) continue;
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+        }
+        // The count stands apart from its caption.
+        auto* tira = w.findChild<QWidget*>(QStringLiteral("Frame5_6"));
+        QLabel* legenda = nullptr;
+        for (QLabel* l : tira->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Numero de Anulações:")) legenda = l;
+        QVERIFY(legenda);
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("Qtd_6"))->x() >
+                legenda->geometry().right() + 2);
+    }
+
+    // Every caption of every grid is read whole, and inside the main window the
+    // window takes the whole area.
+    void titulosInteirosEJanelaMaximizada()
+    {
+        QMdiArea area;
+        area.resize(1000, 600);
+        auto* w = new frmAnexo14;
+        QMdiSubWindow* moldura = area.addSubWindow(w);
+        area.show();
+        moldura->show();
+        QTRY_VERIFY(moldura->isMaximized());
+        // It fits the width it was drawn for (13365 twips), strips and buttons included.
+        QVERIFY2(w->minimumSizeHint().width() <= Pixels(13365, w),
+                 qPrintable(QString::number(w->minimumSizeHint().width())));
+        // Even in a small main window the entry grid shows the chosen commitment
+        // and the line for a new one.
+        area.resize(910, 512);
+        escolheEmpenho(*w, m_cadeia.e1);
+        QTRY_VERIFY(w->gradeEmpenho()->viewport()->height() >=
+                    2 * w->gradeEmpenho()->verticalHeader()->defaultSectionSize());
+        QList<QTableView*> vistas{w->listaEmpenhos()};
+        for (int a = 0; a < frmAnexo14::QuantidadeAbas; ++a)
+            if (a != frmAnexo14::AbaRetencoes) vistas << w->grade(a);
+        for (QTableView* v : vistas) {
+            const QFontMetrics fm(v->horizontalHeader()->font());
+            for (int c = 0; c < v->model()->columnCount(); ++c) {
+                if (v->isColumnHidden(c) || v->columnWidth(c) == 0) continue;
+                const QString t = v->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(v->columnWidth(c) >= fm.horizontalAdvance(t),
+                         qPrintable(v->objectName() + QLatin1Char(' ') + t));
+            }
+        }
+    }
+
+    // The liquidated total of the strip is net of the liquidations' annulments.
+    void totalLiquidadoLiquidoDasAnulacoes()
+    {
+        Anulacao a;
+        a.idPai = m_cadeia.l1;
+        a.nota = QStringLiteral("AL-1");
+        a.valor = Moeda::deInteiro(100);
+        a.data = QDate(2016, 5, 12);
+        QVERIFY(aceito(Cadeia().insere(Nivel::AnulacaoLiquidacao, a)) > 0);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        QCOMPARE(rotulo(w, "Qtd_1"), QStringLiteral("1"));
+        QCOMPARE(rotulo(w, "Total_1"), QStringLiteral("500,00"));
+    }
+
+    // The paid total of the strip: principal and retentions less deductions, each
+    // net of its annulments (300 - 50 of principal, 40 of retention, 15 of deduction).
+    void valorPagoComRetencaoEDeducao()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) VALUES "
+            "(1, '001', 'IRRF'), (41, '903', 'Pagamento do INSS')"));
+        Pagamento p;
+        p.idLiquidacao = m_cadeia.l1;
+        p.numeroDocumento = QStringLiteral("OB-2");
+        p.valor = Moeda::deInteiro(40);
+        p.retencao = 1;
+        QVERIFY(aceito(Cadeia().insere(p)) > 0);
+        p.numeroDocumento = QStringLiteral("OB-3");
+        p.valor = Moeda::deInteiro(15);
+        p.retencao = 41;
+        QVERIFY(aceito(Cadeia().insere(p)) > 0);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e1);
+        w.btnLiquidacao_Click();
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        w.btnPagamento_Click();
+        QCOMPARE(rotulo(w, "Qtd_2"), QStringLiteral("3"));
+        QCOMPARE(rotulo(w, "Total_2"), QStringLiteral("275,00"));
+    }
+
     void reabrirMostraAMesmaCadeia()
     {
         int liquidacoes = 0, pagamentos = 0;
@@ -340,18 +536,31 @@ private Q_SLOTS:
     void empenhoDigitadoComCredorCodigosEFonte_data()
     {
         QTest::addColumn<QDate>("dataProcedimento");
+        QTest::addColumn<QString>("natureza");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("antes do corte") << QDate(2016, 8, 8) << QString();
-        QTest::newRow("depois do corte sem recibo") << QDate(2016, 8, 9) << MsgReciboAnexo38;
+        // The nature cell after the check: cut back to the element when the
+        // unfolding is the fault, so that only the unfolding is typed again.
+        QTest::addColumn<QString>("naturezaApos");
+        const QString ok = QStringLiteral("33901301");
+        QTest::newRow("antes do corte") << QDate(2016, 8, 8) << ok << QString() << ok;
+        QTest::newRow("depois do corte sem recibo")
+            << QDate(2016, 8, 9) << ok << MsgReciboAnexo38 << ok;
         QTest::newRow("elemento sem o desdobramento")
-            << QDate(2016, 8, 8)
-            << QStringLiteral("Elemento da Despesa não possui este desdobramento.");
+            << QDate(2016, 8, 8) << QStringLiteral("33903001")
+            << QStringLiteral("Elemento da Despesa não possui este desdobramento.")
+            << QStringLiteral("339030");
+        QTest::newRow("desdobramento inexistente")
+            << QDate(2016, 8, 8) << QStringLiteral("33901307")
+            << QStringLiteral("Desdobramento da Despesa não encontrada.")
+            << QStringLiteral("339013");
     }
 
     void empenhoDigitadoComCredorCodigosEFonte()
     {
         QFETCH(QDate, dataProcedimento);
+        QFETCH(QString, natureza);
         QFETCH(QString, recusa);
+        QFETCH(QString, naturezaApos);
         const Banco& b = banco();
         cadastraClassificacao();
         frmAnexo14 w;
@@ -371,10 +580,7 @@ private Q_SLOTS:
             {C::Institucional, QStringLiteral("02001")},
             {C::Funcional, QStringLiteral("04122")},
             {C::Programatica, QStringLiteral("00010001")},
-            {C::Natureza,
-             QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("elemento"))
-                 ? QStringLiteral("33903001")
-                 : QStringLiteral("33901301")},
+            {C::Natureza, natureza},
             {C::Fonte, QStringLiteral("1001000000")},
             {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
             {C::IdOrdenador, qint64(901)},
@@ -392,6 +598,7 @@ private Q_SLOTS:
             QVERIFY(!gravou);
             QCOMPARE(n, 0);
             QCOMPARE(m_mensagens->textos(), QStringList{recusa});
+            QCOMPARE(g->texto(C::Natureza), naturezaApos);
             return;
         }
         QVERIFY2(gravou, qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
@@ -547,6 +754,53 @@ private Q_SLOTS:
         m_mensagens->responde(Resposta::Sim);
         w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
+    }
+
+    // A reinforcement of the first commitment: the list shows only what tells it
+    // apart, counts it and adds it once, on the commitment it reinforces.
+    void reforcoMostraSoSuasCelulas()
+    {
+        cadastraClassificacao();
+        Empenho r;
+        r.processoDespesa = QStringLiteral("P-1");
+        r.nota = QStringLiteral("NE-1");
+        r.tipoEmpenho = TipoReforco;
+        r.dataEmpenho = QDate(2016, 5, 20);
+        r.valor = Moeda::deInteiro(300);
+        r.credor = 900;
+        r.ordenador = 901;
+        r.unidade = 10;
+        r.projeto = 6;
+        r.fonte = 3;
+        r.justificativa = QStringLiteral("Reforço");
+        const qint64 id = aceito(Cadeia().insere(r));
+        QVERIFY(id > 0);
+        frmAnexo14 w;
+        const int linha = linhaDoEmpenho(w, id);
+        QVERIFY(linha >= 0);
+        using C = ModeloEmpenhos::Col;
+        QStringList mostradas, vazias;
+        for (int c = 1; c <= ModeloEmpenhos::Colunas; ++c) {
+            const QString t =
+                w.modeloEmpenhos()->index(linha, c - 1).data(Qt::DisplayRole).toString();
+            (t.isEmpty() ? vazias : mostradas) << ModeloEmpenhos::titulo(C(c));
+        }
+        QCOMPARE(
+            mostradas,
+            (QStringList{QStringLiteral("ID"), QStringLiteral("Bim."),
+                         QStringLiteral("Processo de despesa"),
+                         QStringLiteral("Número da nota de empenho"),
+                         QStringLiteral("Tipo do empenho"), QStringLiteral("Data do empenho"),
+                         QStringLiteral("Valor do empenho"), QStringLiteral("Class. Institucional"),
+                         QStringLiteral("Justificativa do empenho")}));
+        QVERIFY(vazias.contains(QStringLiteral("Credor")));
+        QVERIFY(vazias.contains(QStringLiteral("Fonte de Recursos")));
+        QVERIFY(vazias.contains(QStringLiteral("Ordenador de despesa")));
+        // The entry grid keeps the stored fields: a change of it loses none of them.
+        escolheEmpenho(w, id);
+        QCOMPARE(w.gradeEmpenho()->valor(1, C::IdCredor).toLongLong(), 900);
+        QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("3"));
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.800,00"));
     }
 
     void listaLeSoOsBlocosMostrados()

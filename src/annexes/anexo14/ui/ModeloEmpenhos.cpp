@@ -1,5 +1,6 @@
 #include "ModeloEmpenhos.h"
 
+#include "annexes/anexo14/EntradaAnexo14.h"
 #include "platform/Valores.h"
 #include "platform/ui/GradeTipos.h"
 #include "shell/Estado.h"
@@ -152,11 +153,37 @@ QString ModeloEmpenhos::texto(int coluna, const QVariant& v) const
     }
 }
 
+bool ModeloEmpenhos::mostradaNoReforco(Col c)
+{
+    switch (c) {
+    case Col::Id:
+    case Col::Bim:
+    case Col::Processo:
+    case Col::TipoProcedimento:
+    case Col::Nota:
+    case Col::TipoEmpenho:
+    case Col::DataEmpenho:
+    case Col::Valor:
+    case Col::Institucional:
+    case Col::Justificativa:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QVariant ModeloEmpenhos::data(const QModelIndex& indice, int papel) const
 {
     if (!indice.isValid()) return {};
     const int coluna = indice.column() + 1;
-    if (papel == Qt::DisplayRole) return texto(coluna, valor(indice.row(), Col(coluna)));
+    if (papel == Qt::DisplayRole) {
+        // A reinforcement repeats the commitment it adds to: the list shows only what
+        // tells it apart. Its stored fields stay whole for the entry grid.
+        if (!mostradaNoReforco(Col(coluna)) &&
+            valor(indice.row(), Col::TipoEmpenho).toLongLong() == Anexo14::TipoReforco)
+            return QString();
+        return texto(coluna, valor(indice.row(), Col(coluna)));
+    }
     if (papel == Qt::TextAlignmentRole && Col(coluna) == Col::Valor)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (papel == Qt::BackgroundRole) {

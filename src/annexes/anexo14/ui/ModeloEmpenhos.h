@@ -66,6 +66,8 @@ public:
     static QString titulo(Col c);
     static int largura(Col c);
     static bool oculta(Col c);
+    // The cells a reinforcement row (commitment type 4) shows in the list.
+    static bool mostradaNoReforco(Col c);
 
 private:
     const QVector<QVector<QVariant>>& bloco(int numero) const;

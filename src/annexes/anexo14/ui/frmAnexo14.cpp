@@ -29,16 +29,20 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 using namespace Anexo14;
 
@@ -106,6 +110,24 @@ void alinhaListas(Grade& g)
     }
 }
 
+// A column's caption is read whole: a column narrower than its caption is widened
+// to it (hidden columns stay as they are).
+void alargaAosTitulos(QTableView& v)
+{
+    const QFontMetrics fm(v.horizontalHeader()->font());
+    auto* g = qobject_cast<Grade*>(&v);
+    for (int c = 0; c < v.model()->columnCount(); ++c) {
+        if (v.isColumnHidden(c) || v.columnWidth(c) <= 0) continue;
+        const int minimo =
+            fm.horizontalAdvance(v.model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        if (v.columnWidth(c) >= minimo) continue;
+        if (g)
+            g->defineLargura(c + 1, qCeil(minimo * 1440.0 / v.logicalDpiX()));
+        else
+            v.setColumnWidth(c, minimo);
+    }
+}
+
 ColunaGrade coluna(const char* titulo, int largura, int tamanho = 0,
                    TipoValor tipo = TipoValor::Texto)
 {
@@ -129,6 +151,8 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
 {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(nome);
+    // A strip's texts are read whole: the layout never narrows one below its text.
+    l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     return l;
 }
 
@@ -161,6 +185,14 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         // The list shows what the entry grid does, in the same letters.
         m_lista->setFont(m_edicao->font());
         m_lista->horizontalHeader()->setFont(m_edicao->horizontalHeader()->font());
+        // The commitment chosen and the line for a new one are both always in sight.
+        m_edicao->setMinimumHeight(m_edicao->horizontalHeader()->sizeHint().height() +
+                                   2 * m_edicao->verticalHeader()->defaultSectionSize() +
+                                   m_edicao->horizontalScrollBar()->sizeHint().height() +
+                                   2 * m_edicao->frameWidth() + 2);
+        alargaAosTitulos(*m_lista);
+        for (const Nivel& n : m_niveis)
+            alargaAosTitulos(*n.grade);
         ligaEdicaoEmpenho();
         for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
             if (a != AbaRetencoes) ligaNivel(a);
@@ -224,19 +256,27 @@ void frmAnexo14::montaTela()
                    QStringLiteral("Pagamentos"));
     m_abas->addTab(montaAba(AbaRetencoes, QStringLiteral("GridRetencoes"), {}),
                    QStringLiteral("Retenções"));
-    auto faixaAnulacao = [this](int aba) -> QList<QWidget*> {
-        return {rotulo(this, QStringLiteral("Pai_%1").arg(aba), QStringLiteral("-")),
-                rotulo(this, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0")),
-                rotulo(this, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"))};
-    };
-    m_abas->addTab(montaAba(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
-                            faixaAnulacao(AbaAnulacoesEmpenho)),
+    const QStringList classificacoes = {
+        QStringLiteral("Classificação Institucional:"), QStringLiteral("Classificação Funcional:"),
+        QStringLiteral("Classificação Programática:"), QStringLiteral("Natureza da Despesa:")};
+    const QStringList processos = {QStringLiteral("Número do Proc. de Despesa:"),
+                                   QStringLiteral("Número do Proc. de Pagamento:"),
+                                   QStringLiteral("Núm. da Nota de Empenho:")};
+    m_abas->addTab(montaAbaAnulacao(AbaAnulacoesEmpenho, QStringLiteral("GridAnulacoesEmpenho"),
+                                    QStringList{QStringLiteral("Número do Empenho:"),
+                                                QStringLiteral("Número do Processo:")} +
+                                        classificacoes),
                    QStringLiteral("Anulações do empenho"));
-    m_abas->addTab(montaAba(AbaAnulacoesLiquidacao, QStringLiteral("GridAnulacoesLiquidacao"),
-                            faixaAnulacao(AbaAnulacoesLiquidacao)),
+    m_abas->addTab(montaAbaAnulacao(AbaAnulacoesLiquidacao,
+                                    QStringLiteral("GridAnulacoesLiquidacao"),
+                                    processos + classificacoes),
                    QStringLiteral("Anulação de liquidação"));
-    m_abas->addTab(montaAba(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
-                            faixaAnulacao(AbaAnulacoesPagamento)),
+    m_abas->addTab(montaAbaAnulacao(AbaAnulacoesPagamento, QStringLiteral("GridAnulacoesPagamento"),
+                                    processos +
+                                        QStringList{QStringLiteral("Tipo Documento:"),
+                                                    QStringLiteral("Número Documento:"),
+                                                    QStringLiteral("Data Documento:")} +
+                                        classificacoes),
                    QStringLiteral("Anulação de Pagamento"));
     m_abas->setTabVisible(AbaRetencoes, false);
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
@@ -244,7 +284,9 @@ void frmAnexo14::montaTela()
     // The bottom frame.
     auto* rodape = new QGroupBox(this);
     rodape->setObjectName(QStringLiteral("Frame2"));
-    auto* linha = new QHBoxLayout(rodape);
+    auto* colunaRodape = new QVBoxLayout(rodape);
+    auto* linha = new QHBoxLayout;
+    colunaRodape->addLayout(linha);
     auto* legenda = new QGroupBox(rodape);
     legenda->setObjectName(QStringLiteral("Frame3"));
     auto* legendaLayout = new QVBoxLayout(legenda);
@@ -270,6 +312,10 @@ void frmAnexo14::montaTela()
     m_chkPortaria->setObjectName(QStringLiteral("ChkPortaria"));
     linha->addWidget(m_chkPortaria);
     linha->addStretch();
+    // The buttons under the legend: the frame stays as narrow as the window.
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    colunaRodape->addLayout(botoes);
     auto* ajuda = Botao(rodape, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* html = Botao(rodape, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"));
     auto* pdf = Botao(rodape, QStringLiteral("cmdRelatorioPDF"), QStringLiteral("&PDF"));
@@ -284,7 +330,7 @@ void frmAnexo14::montaTela()
                           QStringLiteral("Excluir linha selecionada"));
     auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     for (QPushButton* b : {ajuda, html, pdf, a38, a42, excluir, gravar})
-        linha->addWidget(b);
+        botoes->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
@@ -346,6 +392,8 @@ QWidget* frmAnexo14::montaAbaEmpenhos()
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A bold caption over the chosen row would outgrow its column.
+    m_lista->horizontalHeader()->setHighlightSections(false);
     // Rows of one height: the view needs no row read to lay out the scroll bar.
     m_lista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_lista->verticalHeader()->setDefaultSectionSize(m_lista->fontMetrics().height() + 6);
@@ -392,16 +440,21 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
     v->addWidget(n.grade, 1);
     auto* tira = new QGroupBox(pagina);
     tira->setObjectName(QStringLiteral("Frame5_%1").arg(aba));
-    auto* h = new QHBoxLayout(tira);
-    // The count and total close the strip: the caption labels stand before them.
-    const int fixos = faixa.size() >= 2 ? int(faixa.size()) - 2 : int(faixa.size());
-    for (int i = 0; i < int(faixa.size()); ++i) {
-        QWidget* w = faixa.at(i);
+    // The parent's fields on the first line; the count and total (and the
+    // balance) on the second, so that the strip stays as narrow as the window.
+    auto* linhas = new QVBoxLayout(tira);
+    auto* h = new QHBoxLayout;
+    auto* contagem = new QHBoxLayout;
+    linhas->addLayout(h);
+    linhas->addLayout(contagem);
+    contagem->addStretch();
+    for (QWidget* w : faixa) {
         w->setParent(tira);
         const bool ehQuantidade = w->objectName().startsWith(QLatin1String("Qtd_"));
         const bool ehTotal = w->objectName().startsWith(QLatin1String("Total_"));
         if (ehQuantidade) {
             h->addStretch();
+            h = contagem;
             h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Qnt de liquidações:")
                                     : aba == AbaPagamentos ? QStringLiteral("Qnt de pagamentos:")
                                                            : QStringLiteral("Numero de Anulações:"),
@@ -409,6 +462,7 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
             n.quantidade = static_cast<QLabel*>(w);
         }
         if (ehTotal) {
+            h->addSpacing(10);
             h->addWidget(new QLabel(aba == AbaLiquidacoes  ? QStringLiteral("Total liquidado:")
                                     : aba == AbaPagamentos ? QStringLiteral("Valor pago:")
                                                            : QStringLiteral("Valor Anulado:"),
@@ -416,11 +470,52 @@ QWidget* frmAnexo14::montaAba(int aba, const QString& nomeGrade, const QList<QWi
             n.total = static_cast<QLabel*>(w);
         }
         h->addWidget(w);
-        Q_UNUSED(fixos);
     }
     if (faixa.isEmpty()) h->addStretch();
     v->addWidget(tira);
     return pagina;
+}
+
+// An annulment tab: its grid and a strip of caption and value labels, two
+// fields a line so that long numbers still read whole in a narrow window, the
+// count and total on the last line. The value of field i (from 0, in the order
+// given) is "Anul<tab>_<i>" and its caption "RotAnul<tab>_<i>".
+QWidget* frmAnexo14::montaAbaAnulacao(int aba, const QString& nomeGrade, const QStringList& campos)
+{
+    QWidget* pagina = montaAba(aba, nomeGrade, {});
+    auto* tira = pagina->findChild<QGroupBox*>(QStringLiteral("Frame5_%1").arg(aba));
+    delete tira->layout();
+    auto* g = new QGridLayout(tira);
+    g->setVerticalSpacing(2);
+    for (int i = 0; i < int(campos.size()); ++i) {
+        const int linha = i / 2, coluna = (i % 2) * 2;
+        g->addWidget(rotulo(tira, QStringLiteral("RotAnul%1_%2").arg(aba).arg(i), campos.at(i)),
+                     linha, coluna);
+        g->addWidget(rotulo(tira, QStringLiteral("Anul%1_%2").arg(aba).arg(i), QStringLiteral("-")),
+                     linha, coluna + 1);
+    }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    const int ultima = int(campos.size() + 1) / 2;
+    Nivel& n = m_niveis[aba];
+    auto* contagem = new QHBoxLayout;
+    contagem->setSpacing(6);
+    contagem->addStretch();
+    contagem->addWidget(new QLabel(QStringLiteral("Numero de Anulações:"), tira));
+    n.quantidade = rotulo(tira, QStringLiteral("Qtd_%1").arg(aba), QStringLiteral("0"));
+    contagem->addWidget(n.quantidade);
+    contagem->addSpacing(16);
+    contagem->addWidget(new QLabel(QStringLiteral("Valor Anulado:"), tira));
+    n.total = rotulo(tira, QStringLiteral("Total_%1").arg(aba), QStringLiteral("0,00"));
+    contagem->addWidget(n.total);
+    g->addLayout(contagem, ultima, 0, 1, 4);
+    return pagina;
+}
+
+void frmAnexo14::defineRotuloAnulacao(int aba, int campo, const QString& texto)
+{
+    if (auto* l = findChild<QLabel*>(QStringLiteral("Anul%1_%2").arg(aba).arg(campo)))
+        l->setText(texto);
 }
 
 void frmAnexo14::formataGradeEmpenho()
@@ -701,6 +796,8 @@ void frmAnexo14::ligaEdicaoEmpenho()
             const Recusa r = CriticaEmpenho(l, e);
             if (!r.recusada()) return;
             mostraRecusa(r);
+            if (r.cortaNatureza)
+                g->defineValor(ColE::Natureza, g->texto(ColE::Natureza).trimmed().left(6));
         } catch (const std::exception& ex) {
             MostraErro(QStringLiteral("Erro Validando Empenho"), ex);
         }
@@ -881,6 +978,16 @@ void frmAnexo14::preencheNivel(int aba)
         n.grade->defineQuantidadeLinhas(n.matriz.ultimaLinha());
         if (n.quantidade) n.quantidade->setText(QString::number(r.quantidade));
         if (n.total) n.total->setText(FormataValor(r.total));
+        // The commitment's liquidated amount is net of what was annulled of it.
+        if (aba == AbaLiquidacoes)
+            n.total->setText(RetornaLiquidadoEmpenho(QString::number(m_idEmpenho)));
+        // What the liquidation has paid: principal and retentions less deductions,
+        // each net of its annulments.
+        if (aba == AbaPagamentos && !empresa())
+            n.total->setText(
+                FormataValor(LeValor(SomaPagamentosLiquidacao(QString::number(m_idLiquidacao),
+                                                              ParcelaPagamento::Liquido))
+                                 .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
             m_saldo->setText(QStringLiteral("R$ ") +
                              FormataValor(RetornaSaldoAPagarEmpenho(QString::number(m_idEmpenho))));
@@ -1218,24 +1325,29 @@ void frmAnexo14::mudaAba(int aba)
 void frmAnexo14::mostraPai(int aba)
 {
     // The strip names what the annulments annul.
-    auto* l = findChild<QLabel*>(QStringLiteral("Pai_%1").arg(aba));
-    if (!l) return;
     try {
+        QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
             const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
-            l->setText(QStringLiteral("Número do Empenho: %1    Número do Processo: %2    "
-                                      "Classificação Institucional: %3")
-                           .arg(c.nota, c.processo, c.institucional));
-            return;
+            valores = {c.nota,      c.processo,     c.institucional,
+                       c.funcional, c.programatica, c.natureza};
+        } else {
+            // Company mode keeps only the count and the total.
+            if (empresa()) return;
+            const CabecalhoPagamento p =
+                aba == AbaAnulacoesPagamento
+                    ? CabecalhoDoPagamento(m_idPagamento)
+                    : CabecalhoPagamento{CabecalhoDaLiquidacao(m_idLiquidacao), {}, {}, {}};
+            const CabecalhoLiquidacao& l = p.liquidacao;
+            const CabecalhoEmpenho& c = l.empenho;
+            valores = {c.processo, l.processoPagamento, c.nota};
+            if (aba == AbaAnulacoesPagamento)
+                valores << p.tipoDocumento << p.numeroDocumento << FormataDataTela(p.dataDocumento);
+            valores << c.institucional << c.funcional << c.programatica << c.natureza;
         }
-        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(
-            aba == AbaAnulacoesLiquidacao ? m_idLiquidacao : LiquidacaoDoPagamento(m_idPagamento));
-        QString texto =
-            QStringLiteral("Número do Proc. de Despesa: %1    Número do Proc. de Pagamento: %2    "
-                           "Núm. da Nota de Empenho: %3")
-                .arg(c.empenho.processo, c.processoPagamento, c.empenho.nota);
-        if (empresa()) texto.clear();
-        l->setText(texto);
+        for (int i = 0; i < int(valores.size()); ++i)
+            defineRotuloAnulacao(aba, i,
+                                 valores.at(i).isEmpty() ? QStringLiteral("-") : valores.at(i));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
@@ -1304,6 +1416,13 @@ void frmAnexo14::ConfiguraAbasEmpresa()
           QStringLiteral("Label18_2"), QStringLiteral("Label18_3"), QStringLiteral("LabelSaldo"),
           QStringLiteral("lbSaldoP")})
         if (auto* l = findChild<QLabel*>(nome)) l->setVisible(false);
+    for (int i = 0; i < 10; ++i)
+        for (const char* prefixo : {"RotAnul", "Anul"})
+            if (auto* l = findChild<QLabel*>(QStringLiteral("%1%2_%3")
+                                                 .arg(QLatin1String(prefixo))
+                                                 .arg(int(AbaAnulacoesPagamento))
+                                                 .arg(i)))
+                l->setVisible(false);
 }
 
 void frmAnexo14::cliqueChkPortaria(bool marcado)
@@ -1381,6 +1500,16 @@ void frmAnexo14::relatorioPdf()
     if (aba == AbaRetencoes) return;
     const QString chave = ChaveRelatorioAnexo14(aba > AbaRetencoes ? aba - 1 : aba);
     if (!chave.isEmpty()) AbreJanelaRelatorio(chave);
+}
+
+void frmAnexo14::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // The chain is wide: inside the main window it opens maximized, once.
+    auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!moldura || m_maximizada) return;
+    m_maximizada = true;
+    QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
 }
 
 void frmAnexo14::closeEvent(QCloseEvent* evento)

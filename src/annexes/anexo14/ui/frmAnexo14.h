@@ -64,6 +64,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     struct Nivel
@@ -80,6 +81,8 @@ private:
     void montaTela();
     QWidget* montaAbaEmpenhos();
     QWidget* montaAba(int aba, const QString& nomeGrade, const QList<QWidget*>& faixa);
+    QWidget* montaAbaAnulacao(int aba, const QString& nomeGrade, const QStringList& campos);
+    void defineRotuloAnulacao(int aba, int campo, const QString& texto);
     void formataGradeEmpenho();
     void formataGrades();
     void ligaEdicaoEmpenho();
@@ -121,6 +124,7 @@ private:
     QMenu* m_popup = nullptr;
     int m_abaAnterior = 0;
     bool m_mudandoPortaria = false;
+    bool m_maximizada = false;
 
     qint64 m_idEmpenho = 0;
     qint64 m_idLiquidacao = 0;
