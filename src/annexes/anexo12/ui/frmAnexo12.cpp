@@ -1,5 +1,6 @@
 #include "frmAnexo12.h"
 
+#include "annexes/demonstrativos/ui/VigiaMovimento.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/ui/Formulario.h"
@@ -161,6 +162,16 @@ frmAnexo12::frmAnexo12(QWidget* pai) : QWidget(pai)
         MostraErro(QStringLiteral("Erro ao tentar carregar Formulário."));
         return;
     }
+    // Rows written by someone else (an import) while the window was open are
+    // shown instead of being overwritten by the next save.
+    m_vigia = new VigiaMovimento(
+        this,
+        [] { return Anexo12::Assinatura(Estado().BancoOrgao, Estado().BimReferenciaAtual); },
+        [this] {
+            for (SecaoJanela& s : m_secoes)
+                s.grade->cancelaEdicao();
+            PreencheGrid();
+        });
     PreencheGrid();
 }
 
@@ -299,7 +310,7 @@ void frmAnexo12::PreencheGrid()
         m_catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao),
                                      QStringLiteral("grupo"), QStringLiteral("tipocampo"));
         m_dados = Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual);
-        m_assinatura = Anexo12::Assinatura(e.BancoOrgao, e.BimReferenciaAtual);
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos Dados."));
         return;
@@ -476,7 +487,7 @@ bool frmAnexo12::Gravar()
     const EstadoExecucao& e = Estado();
     try {
         Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, m_dados);
-        m_assinatura = Anexo12::Assinatura(e.BancoOrgao, e.BimReferenciaAtual);
+        m_vigia->marca();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."));
         return false;
@@ -492,28 +503,4 @@ void frmAnexo12::closeEvent(QCloseEvent* evento)
         evento->accept();
     else
         evento->ignore();
-}
-
-bool frmAnexo12::event(QEvent* evento)
-{
-    // Rows written by someone else (an import) while the window was open are
-    // shown instead of being overwritten by the next save.
-    if (evento->type() == QEvent::WindowActivate && !m_recarregando && !m_assinatura.isEmpty()) {
-        m_recarregando = true;
-        try {
-            const EstadoExecucao& e = Estado();
-            const QString agora = Anexo12::Assinatura(e.BancoOrgao, e.BimReferenciaAtual);
-            if (agora != m_assinatura) {
-                // A reading that fails is not tried again at every activation.
-                m_assinatura = agora;
-                for (SecaoJanela& s : m_secoes)
-                    s.grade->cancelaEdicao();
-                PreencheGrid();
-            }
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro na exibição dos Dados."));
-        }
-        m_recarregando = false;
-    }
-    return QWidget::event(evento);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Grade;
+class VigiaMovimento;
 class QTabWidget;
 
 // The health-spending statement of the open bimester: nine grids on six tabs
@@ -59,7 +60,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
-    bool event(QEvent* evento) override;
 
 private:
     struct SecaoJanela
@@ -86,7 +86,6 @@ private:
     QList<SecaoJanela> m_secoes;
     QList<LinhaCatalogo> m_catalogo;
     Anexo12::Dados m_dados;
-    QString m_assinatura;
+    VigiaMovimento* m_vigia = nullptr;
     QTabWidget* m_abas = nullptr;
-    bool m_recarregando = false;
 };

@@ -9,17 +9,29 @@
 
 VigiaMovimento::VigiaMovimento(QWidget* janela, QStringList tabelas,
                                std::function<void()> recarrega)
-    : QObject(janela), m_tabelas(std::move(tabelas)), m_recarrega(std::move(recarrega))
+    : VigiaMovimento(
+          janela,
+          [tabelas = std::move(tabelas)] {
+              QStringList r;
+              for (const QString& t : tabelas)
+                  r << AssinaturaMovimento(Estado().BancoOrgao, t, Estado().BimReferenciaAtual);
+              return r.join(QLatin1Char('#'));
+          },
+          std::move(recarrega))
+{
+}
+
+VigiaMovimento::VigiaMovimento(QWidget* janela, std::function<QString()> assinatura,
+                               std::function<void()> recarrega)
+    : QObject(janela), m_leitura(std::move(assinatura)), m_recarrega(std::move(recarrega))
 {
     janela->installEventFilter(this);
 }
 
 QString VigiaMovimento::assinatura() const
 {
-    QStringList r{QStringLiteral("lido")}; // never empty, even for a period without rows
-    for (const QString& t : m_tabelas)
-        r << AssinaturaMovimento(Estado().BancoOrgao, t, Estado().BimReferenciaAtual);
-    return r.join(QLatin1Char('#'));
+    // Never empty, even for a period without rows: empty means "not read".
+    return QStringLiteral("lido#") + m_leitura();
 }
 
 void VigiaMovimento::marca()

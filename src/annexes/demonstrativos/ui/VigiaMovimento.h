@@ -15,6 +15,8 @@ class VigiaMovimento : public QObject
 {
 public:
     VigiaMovimento(QWidget* janela, QStringList tabelas, std::function<void()> recarrega);
+    // The same with the window's own reading of what its rows hold.
+    VigiaMovimento(QWidget* janela, std::function<QString()> assinatura, std::function<void()> recarrega);
 
     // The window has just read or written the rows: what they hold now is its own.
     void marca();
@@ -25,7 +27,7 @@ protected:
 private:
     QString assinatura() const;
 
-    QStringList m_tabelas;
+    std::function<QString()> m_leitura;
     std::function<void()> m_recarrega;
     QString m_assinatura;
     bool m_recarregando = false;
