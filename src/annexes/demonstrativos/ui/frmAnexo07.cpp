@@ -134,12 +134,7 @@ frmAnexo07::frmAnexo07(QWidget* pai) : QWidget(pai)
     for (GradeRegistro* g : m_grades)
         if (!g->Preenche()) break;
     FormataTabs();
-    resize(sizeHint());
-}
-
-QSize frmAnexo07::sizeHint() const
-{
-    return {Pixels(11655, this), Pixels(8100, this)};
+    resize(Pixels(11655, this), Pixels(8100, this));
 }
 
 void frmAnexo07::FormataTabs()

@@ -14,7 +14,6 @@ class frmAnexo07 : public QWidget
 public:
     explicit frmAnexo07(QWidget* pai = nullptr);
     // The window's normal size: the frame that the main window puts it in takes this one.
-    QSize sizeHint() const override;
 
     // The grid of a power (1 to 5).
     GradeRegistro* grade(int poder) const { return m_grades.value(poder - 1); }

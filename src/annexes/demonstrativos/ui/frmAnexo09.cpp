@@ -95,12 +95,7 @@ frmAnexo09::frmAnexo09(QWidget* pai) : QWidget(pai)
 
     FormataGridsForm(*this);
     m_grade->Preenche();
-    resize(sizeHint());
-}
-
-QSize frmAnexo09::sizeHint() const
-{
-    return {Pixels(13500, this), Pixels(6500, this)};
+    resize(Pixels(13500, this), Pixels(6500, this));
 }
 
 void frmAnexo09::Calcula()

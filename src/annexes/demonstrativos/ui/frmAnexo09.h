@@ -12,7 +12,6 @@ class frmAnexo09 : public QWidget
 public:
     explicit frmAnexo09(QWidget* pai = nullptr);
     // The window's normal size: the frame that the main window puts it in takes this one.
-    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
