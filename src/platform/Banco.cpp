@@ -116,6 +116,9 @@ Banco Banco::abre(const QString& caminho)
     b.m_conexao = std::move(c);
     // A file that is not a database fails here, not at the first statement.
     b.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    // The rollback pages of a nested transaction stay in memory: on disk every
+    // inner transaction opened and removed a file of its own.
+    b.executa(QStringLiteral("PRAGMA temp_store = MEMORY"));
     return b;
 }
 
