@@ -2,6 +2,7 @@
 
 #include "annexes/anexo14/CadeiaAnexo14.h"
 #include "annexes/anexo14/ModoEmpresa.h"
+#include "annexes/anexo14/RazaoAnexo14.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -20,11 +21,14 @@
 namespace {
 
 // --- What one run keeps between its lines: the answers of the reference
-// registers, which no line of the file writes, and whether the body is kept as
-// a company. The chain's own rows are always read afresh.
+// registers, which no line of the file writes, whether the body is kept as a
+// company, the people already taken out of the deleted ones, and the chain's
+// ledger, which every write of the run's chain keeps up.
 struct Memoria
 {
     QHash<QString, QString> respostas;
+    QSet<QString> pessoasAtivas;
+    std::unique_ptr<Anexo14::Razao> razao = std::make_unique<Anexo14::Razao>();
     std::optional<bool> empresa;
     std::optional<bool> regraEstadual;
     // The stored commitments (reinforcements left out), read at the first line
@@ -236,6 +240,17 @@ QString DocumentoCredor(const CamposLinha& c)
     return V(c, "tipo_documento_credor") == u"0" ? V(c, "credor_cpf") : V(c, "credor_cnpj");
 }
 
+// ValidaCNPJ, its answer kept for the run: the caller's text loses its ".", "-"
+// and "/" as there.
+QString CNPJValido(Memoria& m, QString& documento)
+{
+    documento.remove(u'.').remove(u'-').remove(u'/');
+    return Lembra(m, "cnpj", documento, [&] {
+        QString d = documento;
+        return ValidaCNPJ(d);
+    });
+}
+
 // The CNPJ check runs for a document that is not a permitted unit code and has
 // no blank from its fourth character on.
 bool UGPermitida(Memoria& m, const QString& documento)
@@ -276,14 +291,30 @@ bool Numero(const QString& t)
     return ok;
 }
 
+// A date of the file as "dd/MM/yyyy" reads it. The usual form (two, two and four
+// digits) is read here; any other goes to the general reader.
+QDate DataDoArquivo(const QString& t)
+{
+    const auto d = [&](int i) { return t.at(i).unicode() - u'0'; };
+    const auto digitos = [&](int de, int ate) {
+        for (int i = de; i < ate; ++i)
+            if (t.at(i) < u'0' || t.at(i) > u'9')
+                return false;
+        return true;
+    };
+    if (t.size() == 10 && t.at(2) == u'/' && t.at(5) == u'/' && digitos(0, 2) && digitos(3, 5) && digitos(6, 10))
+        return QDate(d(6) * 1000 + d(7) * 100 + d(8) * 10 + d(9), d(3) * 10 + d(4), d(0) * 10 + d(1));
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
 bool DataValida(const QString& t)
 {
-    return !t.trimmed().isEmpty() && ValidaData(t) && QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
+    return !t.trimmed().isEmpty() && ValidaData(t) && DataDoArquivo(t).isValid();
 }
 
 QDate Data(const QString& t)
 {
-    return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return DataDoArquivo(t.trimmed());
 }
 
 // --- The lookups of the reference registers, kept for the run.
@@ -323,6 +354,11 @@ qint64 IdTipoProcedimento(Memoria& m, const QString& texto)
 {
     return Lembra(m, "procedimento", texto, [&] { return QString::number(RetornaIdTipoProcedimento(texto)); })
         .toLongLong();
+}
+bool ExigeEntrega(Memoria& m, const QString& idTipo)
+{
+    return Lembra(m, "entrega", idTipo, [&] { return ExigeEntregaLicitacao(idTipo) ? QStringLiteral("1") : QString(); }) ==
+           u"1";
 }
 QString Mensagem(Memoria& m, int codigo)
 {
@@ -390,10 +426,49 @@ bool EmpenhoRepetido(Memoria& m, const CamposLinha& c)
                                                   unidade.toLongLong(), tipo.toLongLong()));
 }
 
-void RetiraDeletado(const QString& idPessoa)
+void RetiraDeletado(Memoria& m, const QString& idPessoa)
 {
-    if (!idPessoa.isEmpty() && VerificaPessoaDeletada(idPessoa))
+    if (idPessoa.isEmpty() || m.pessoasAtivas.contains(idPessoa))
+        return;
+    if (VerificaPessoaDeletada(idPessoa))
         Estado().BancoOrgao.executa(QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"), {idPessoa});
+    m.pessoasAtivas.insert(idPessoa);
+}
+
+// The chain's lookups, from the run's ledger when it serves the body.
+QString IdLiquidacao(Memoria& m, const QString& idEmpenho, const QString& documento)
+{
+    if (!m.razao->usavel())
+        return RetornaIdLiquidacao(idEmpenho, documento);
+    bool numero = false;
+    const qint64 id = idEmpenho.toLongLong(&numero);
+    const qint64 achada = numero ? m.razao->idLiquidacao(id, documento) : 0;
+    return achada ? QString::number(achada) : QString();
+}
+
+QString IdPagamento(Memoria& m, const QString& idLiquidacao, const QString& documento)
+{
+    if (!m.razao->usavel())
+        return RetornaIdPagamento(idLiquidacao, documento);
+    bool numero = false;
+    const qint64 id = idLiquidacao.toLongLong(&numero);
+    const qint64 achado = numero ? m.razao->idPagamento(id, documento) : 0;
+    return achado ? QString::number(achado) : QString();
+}
+
+// As RetornaTipoProcedimento, whose box a missing type still shows.
+qint64 TipoProcedimento(Memoria& m, const QString& idEmpenho)
+{
+    if (m.razao->usavel()) {
+        bool numero = false;
+        const qint64 id = idEmpenho.toLongLong(&numero);
+        const std::optional<QVariant> tipo = numero ? m.razao->tipoProcedimento(id) : std::nullopt;
+        if (!tipo)
+            return 0;
+        if (!tipo->isNull())
+            return tipo->toLongLong();
+    }
+    return RetornaTipoProcedimento(idEmpenho);
 }
 
 // --- The line check.
@@ -503,7 +578,7 @@ private:
             return; // nothing further can be judged without the procedure
         const QString dataProcedimento = V(c, "data_procedimento_licitatorio");
         const QString recibo = V(c, "numero_recibo_licitacao");
-        if (ExigeEntregaLicitacao(QString::number(IdTipoProcedimento(m, procedimento))) &&
+        if (ExigeEntrega(m, QString::number(IdTipoProcedimento(m, procedimento))) &&
             !dataProcedimento.isEmpty()) {
             if (!DataValida(dataProcedimento))
                 falta(0, QStringLiteral("Data Procedimento Licitatório inválida."));
@@ -550,7 +625,7 @@ private:
             falta(403, QStringLiteral("403 - Documento Ordenador (") + ordenador +
                            QStringLiteral(") não encontrado no cadastro de pessoas "));
         else
-            RetiraDeletado(id);
+            RetiraDeletado(m, id);
         seVazio("recurso_vinculado", 944);
         if (k.recurso.isEmpty())
             falta(944);
@@ -570,7 +645,7 @@ private:
         };
         if (tipoDocumento == u"1") {
             if (ChecaCNPJ(m, documento)) {
-                const QString digitos = ValidaCNPJ(documento);
+                const QString digitos = CNPJValido(m, documento);
                 if (documento.trimmed().right(2) != digitos)
                     falta(-1, naoEncontrado());
             }
@@ -587,7 +662,7 @@ private:
         if (id.isEmpty())
             falta(403, naoEncontrado());
         else
-            RetiraDeletado(id);
+            RetiraDeletado(m, id);
     }
 
     void liquidacao()
@@ -617,7 +692,7 @@ private:
             empenhoAusente();
             return;
         }
-        if (RetornaTipoProcedimento(idEmpenho) >= 39)
+        if (TipoProcedimento(m, idEmpenho) >= 39)
             return; // procurements of those types carry no fiscal document
         const QString tipoFiscal = TipoDocumentoFiscal(c);
         if (tipoFiscal.isEmpty())
@@ -643,7 +718,7 @@ private:
         if (tipoDocumento == u"1") {
             if (UGPermitida(m, documento))
                 return; // a permitted unit code is not checked at all
-            if (ChecaCNPJ(m, documento) && ValidaCNPJ(documento).isEmpty())
+            if (ChecaCNPJ(m, documento) && CNPJValido(m, documento).isEmpty())
                 falta(410, QStringLiteral(" Documento ") + documento + QStringLiteral(" Credor inválido"));
         } else if (tipoDocumento == u"0") {
             QString cpf = documento.trimmed();
@@ -676,7 +751,7 @@ private:
                 empenhoAusente();
                 return;
             }
-            if (RetornaIdLiquidacao(idEmpenho, V(c, "numero_documento_liquidacao")).isEmpty())
+            if (IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")).isEmpty())
                 liquidacaoAusente();
         }
         // Noted without refusing the line, as the accounting systems were always told.
@@ -708,7 +783,7 @@ private:
     {
         QString documento = DocumentoCredor(c);
         const QString tipoDocumento = V(c, "tipo_documento_credor");
-        if (tipoDocumento == u"1" && ChecaCNPJ(m, documento) && ValidaCNPJ(documento).isEmpty())
+        if (tipoDocumento == u"1" && ChecaCNPJ(m, documento) && CNPJValido(m, documento).isEmpty())
             falta(410);
         if (tipoDocumento == u"0") {
             QString cpf = documento.trimmed();
@@ -750,7 +825,7 @@ private:
             empenhoAusente();
             return;
         }
-        if (RetornaIdLiquidacao(idEmpenho, V(c, "numero_documento_liquidacao")).isEmpty())
+        if (IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")).isEmpty())
             liquidacaoAusente();
     }
 
@@ -767,12 +842,12 @@ private:
                 empenhoAusente();
                 return;
             }
-            const QString idLiquidacao = RetornaIdLiquidacao(idEmpenho, V(c, "numero_documento_liquidacao"));
+            const QString idLiquidacao = IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao"));
             if (idLiquidacao.isEmpty()) {
                 liquidacaoAusente();
                 return;
             }
-            if (RetornaIdPagamento(idLiquidacao, V(c, "documento_pagamento_numero")).isEmpty())
+            if (IdPagamento(m, idLiquidacao, V(c, "documento_pagamento_numero")).isEmpty())
                 falta(968, QStringLiteral("Pagamento '") + V(c, "documento_pagamento_numero") +
                                QStringLiteral("' para a Liquidacão '") + V(c, "numero_documento_liquidacao") +
                                QStringLiteral("' para o Empenho '") + V(c, "nota_empenho") +
@@ -862,7 +937,7 @@ private:
     const CamposLinha& c;
     QChar tipo;
     ContextoLinha& ctx;
-    Anexo14::Cadeia cadeia;
+    Anexo14::Cadeia cadeia{m.razao.get()};
 
     void insereEmpenho(const Anexo14::Empenho& e)
     {
@@ -885,7 +960,7 @@ private:
     }
     QString liquidacaoReferida(const QString& idEmpenho)
     {
-        return Exige(RetornaIdLiquidacao(idEmpenho, V(c, "numero_documento_liquidacao")),
+        return Exige(IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")),
                      QStringLiteral("Liquidação não encontrada: ") + V(c, "numero_documento_liquidacao"));
     }
 
@@ -941,12 +1016,12 @@ private:
     void liquidacao()
     {
         const QString idEmpenho = empenhoReferido();
-        if (ExisteLiquidacao(idEmpenho, V(c, "numero_documento_liquidacao")))
+        if (!IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")).isEmpty())
             return; // already stored, in this period or another: left as it is
         Anexo14::Liquidacao l;
         l.idEmpenho = Id(idEmpenho);
         QString tipoFiscal = IdTipoDocumentoFiscal(m, TipoDocumentoFiscal(c));
-        if (tipoFiscal.isEmpty() && RetornaTipoProcedimento(idEmpenho) > 38)
+        if (tipoFiscal.isEmpty() && TipoProcedimento(m, idEmpenho) > 38)
             tipoFiscal = QStringLiteral("0");
         l.tipoDocumentoFiscal = Id(Exige(tipoFiscal, QStringLiteral("Tipo de documento fiscal não encontrado: ") +
                                                          TipoDocumentoFiscal(c)));
@@ -1006,7 +1081,7 @@ private:
         QString idPagamento;
         if (!Empresa(m)) {
             const QString idLiquidacao = liquidacaoReferida(empenhoReferido());
-            idPagamento = Exige(RetornaIdPagamento(idLiquidacao, V(c, "documento_pagamento_numero")),
+            idPagamento = Exige(IdPagamento(m, idLiquidacao, V(c, "documento_pagamento_numero")),
                                 QStringLiteral("Pagamento não encontrado: ") + V(c, "documento_pagamento_numero"));
         } else {
             // A company's payment is found through its placeholder liquidation's process
@@ -1050,9 +1125,12 @@ private:
         Transacao t(b);
         p.idLiquidacao =
             Anexo14::InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, V(c, "numero_processo_pagamento"));
+        m.razao->registraLiquidacao(p.idLiquidacao);
         const Anexo14::Resultado r = cadeia.insere(p);
         if (r.aceito)
             t.confirma();
+        else
+            m.razao->esqueceLiquidacao(p.idLiquidacao);
         Aceita(r, ctx, tipo);
     }
 };

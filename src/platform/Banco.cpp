@@ -1,5 +1,7 @@
 #include "Banco.h"
 
+#include <QHash>
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -416,7 +418,14 @@ QString TextoDataBanco(const QDateTime& dataHora)
 }
 QString TextoDataBanco(const QDate& data)
 {
-    return data.startOfDay().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The start of a day depends on the time zone's rules, costly to ask; a long
+    // import writes the same few days over and over.
+    thread_local QHash<qint64, QString> dias;
+    const auto it = dias.constFind(data.toJulianDay());
+    if (it != dias.constEnd()) return *it;
+    if (dias.size() > 4096) dias.clear();
+    return *dias.insert(data.toJulianDay(),
+                        data.startOfDay().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 QDateTime DataDoBanco(const QVariant& valor)
 {

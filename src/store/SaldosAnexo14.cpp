@@ -96,17 +96,38 @@ struct Parcelas
     Moeda principal, principalAnulado, retencoes, retencoesAnuladas, deducoes, deducoesAnuladas;
 };
 
-enum class Classe { Principal, Deducao, Retencao };
+using Classe = ClasseRetencao;
 
 Classe classeRetencao(const QVariant& idRetencao)
 {
-    const QString codigo = RetornaCodigoRetencao(idRetencao.toString());
-    if (codigo == QLatin1String("000")) return Classe::Principal;
-    if (codigo.startsWith(QLatin1Char('9'))) return Classe::Deducao;
-    return Classe::Retencao;
+    return ClasseDaRetencao(RetornaCodigoRetencao(idRetencao.toString()));
+}
+
+// The magnitude rounded half away from zero to a multiple of `passo`, signed again.
+Moeda arredonda(Moeda valor, quint64 passo)
+{
+    const quint64 m = (magnitude(valor) + passo / 2) / passo * passo;
+    return Moeda::deBruto(valor.bruto() < 0 ? -qint64(m) : qint64(m));
 }
 
 } // namespace
+
+ClasseRetencao ClasseDaRetencao(const QString& codigo)
+{
+    if (codigo == QLatin1String("000")) return ClasseRetencao::Principal;
+    if (codigo.startsWith(QLatin1Char('9'))) return ClasseRetencao::Deducao;
+    return ClasseRetencao::Retencao;
+}
+
+Moeda SomaComoTexto(Moeda soma)
+{
+    return arredonda(soma, 10);
+}
+
+Moeda ValorDuasCasas(Moeda valor)
+{
+    return arredonda(valor, 100);
+}
 
 QString RetornaValorEmpenho(const QString& idEmpenho)
 {
@@ -159,12 +180,6 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
 
 namespace {
 
-// An amount as its amount text reads back (rounded to thousandths).
-Moeda comoTexto(Moeda valor)
-{
-    return leTexto(textoValor(valor));
-}
-
 Moeda somaOuZero(const QVariant& soma)
 {
     return Moeda::deBruto(soma.isNull() ? 0 : soma.toLongLong());
@@ -185,13 +200,12 @@ Moeda reforcos(const LimitesEmpenho& l)
                        "r.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
                        "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?"),
         {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
-    Moeda total;
+    QList<SomaReforco> lista;
     for (Consulta r = c; !r.eof(); r.proximo()) {
         if (r.valor(0).isNull()) throw erroNulo();
-        total += Moeda::deBruto(r.valor(0).toLongLong());
-        total -= comoTexto(somaOuZero(r.valor(1)));
+        lista.append({Moeda::deBruto(r.valor(0).toLongLong()), somaOuZero(r.valor(1))});
     }
-    return comoTexto(total);
+    return TotalReforcos(lista);
 }
 
 } // namespace
@@ -216,10 +230,8 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
     if (c.eof()) return std::nullopt;
     LimitesEmpenho l;
     l.id = idEmpenho;
-    l.valor = comoTexto(somaOuZero(c.valor(0)));
-    l.anulado = comoTexto(somaOuZero(c.valor(7)));
-    l.liquidado = leTexto(
-        FormataValor(comoTexto(somaOuZero(c.valor(8))) - comoTexto(somaOuZero(c.valor(9)))));
+    LimitesDasSomas(l, {somaOuZero(c.valor(0)), somaOuZero(c.valor(7)), somaOuZero(c.valor(8)),
+                        somaOuZero(c.valor(9))});
     l.tipo = c.inteiro(1);
     l.processo = textoNaoNulo(c.texto(2));
     l.tipoProcedimento = c.valor(3);
@@ -231,8 +243,33 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
 
 Moeda ValorAtualEmpenho(const LimitesEmpenho& l)
 {
+    return ValorAtualEmpenho(l, reforcos(l));
+}
+
+Moeda ValorAtualEmpenho(const LimitesEmpenho& l, Moeda totalReforcos)
+{
     // The value net of annulments is taken at two decimals, as the grid shows it.
-    return leTexto(FormataValor(l.valor - l.anulado)) + reforcos(l);
+    return ValorDuasCasas(l.valor - l.anulado) + totalReforcos;
+}
+
+void LimitesDasSomas(LimitesEmpenho& l, const SomasEmpenho& s)
+{
+    l.valor = SomaComoTexto(s.valor);
+    l.anulado = SomaComoTexto(s.anulado);
+    l.liquidado = ValorDuasCasas(SomaComoTexto(s.liquidado) - SomaComoTexto(s.anuladoLiquidacoes));
+}
+
+Moeda TotalReforcos(const QList<SomaReforco>& reforcos)
+{
+    Moeda total;
+    for (const SomaReforco& r : reforcos)
+        total += r.valor - SomaComoTexto(r.anulado);
+    return SomaComoTexto(total);
+}
+
+Moeda LiquidadoLiquidacao(Moeda valor, Moeda anulado)
+{
+    return ValorDuasCasas(SomaComoTexto(valor) - SomaComoTexto(anulado));
 }
 
 QString RetornaValorAtualEmpenho(const QString& idEmpenho)

@@ -58,6 +58,32 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho);
 // RetornaValorAtualEmpenho of the commitment read by LeLimitesEmpenho.
 Moeda ValorAtualEmpenho(const LimitesEmpenho& limites);
 
+// The same numbers from sums kept elsewhere (in memory during an import): each
+// sum as SQL's SUM answers it, a missing one as zero.
+//
+// An amount sum as its amount text reads back: rounded half away from zero to
+// thousandths.
+Moeda SomaComoTexto(Moeda soma);
+// An amount as its two-decimal text reads back: rounded half away from zero to centavos.
+Moeda ValorDuasCasas(Moeda valor);
+struct SomasEmpenho
+{
+    Moeda valor, anulado, liquidado, anuladoLiquidacoes;
+};
+// The three bounds of LimitesEmpenho (valor, anulado, liquidado) from the sums.
+void LimitesDasSomas(LimitesEmpenho& limites, const SomasEmpenho& somas);
+// One reinforcement of a commitment: its value and the sum of its annulments.
+struct SomaReforco
+{
+    Moeda valor, anulado;
+};
+// The reinforcements' total as ValorAtualEmpenho counts it.
+Moeda TotalReforcos(const QList<SomaReforco>& reforcos);
+// ValorAtualEmpenho with the reinforcements' total already known.
+Moeda ValorAtualEmpenho(const LimitesEmpenho& limites, Moeda totalReforcos);
+// RetornaLiquidadoLiquidacao from the liquidation's value and its annulments' sum.
+Moeda LiquidadoLiquidacao(Moeda valor, Moeda anulado);
+
 // What SomaPagamentosLiquidacao answers. Payments are classed by the code of
 // their retention: "000" principal, a code beginning with "9" a deduction (it
 // counts against the total), any other code an ordinary retention; a payment
@@ -71,6 +97,11 @@ inline constexpr qint16 RetencoesAnuladas = 4;
 inline constexpr qint16 Deducoes = 5;
 inline constexpr qint16 DeducoesAnuladas = 6;
 } // namespace ParcelaPagamento
+
+// How a payment of the retention's code counts: "000" principal, "9…" a deduction,
+// any other code an ordinary retention.
+enum class ClasseRetencao { Principal, Deducao, Retencao };
+ClasseRetencao ClasseDaRetencao(const QString& codigo);
 
 // Plain number text of the portion asked of a liquidation's payments; "0,00" when the
 // liquidation has no payment (whatever the portion); the empty text when the id is not

@@ -1,5 +1,6 @@
 #include "CadeiaAnexo14.h"
 #include "ModoEmpresa.h"
+#include "RazaoAnexo14.h"
 
 #include "config/Periodos.h"
 #include "platform/Banco.h"
@@ -38,9 +39,17 @@ QVariant texto(const QString& t)
     return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
 }
 
+// The clock to the second, its text made once a second: an import stamps every row.
 QString agora()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    thread_local qint64 segundo = -1;
+    thread_local QString texto;
+    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    if (agora != segundo) {
+        segundo = agora;
+        texto = QDateTime::fromSecsSinceEpoch(agora).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return texto;
 }
 
 // An amount text of the balance routines read back as a number.
@@ -169,110 +178,241 @@ QString podeInserir()
     return bimestreFechado(Estado().BimReferenciaAtual) ? MsgBimestreFechado : QString();
 }
 
-// --- The invariants, read back from the tables inside the operation's transaction.
+// --- The invariants, read back inside the operation's transaction: from the
+// tables, or from the run's ledger when the Cadeia has one.
 
 QString notaEmpenho(qint64 idEmpenho);
 
-// The commitments whose current value a change of this one can move: itself and
-// those sharing its note (a reinforcement adds to the others of its note).
-QSet<qint64> grupoEmpenho(qint64 idEmpenho)
+// Where the checks read the sums that bound a row.
+class Somas
 {
-    QSet<qint64> ids{idEmpenho};
-    // No note and an empty one are alike; written so that the note's index serves
-    // both halves.
-    const Consulta c = banco().consulta(
-        QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
-                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
-                       "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
-                       "m.nota_empenho = n.nota UNION ALL "
-                       "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
-                       "n.nota = '' AND m.nota_empenho IS NULL"),
-        {idEmpenho});
-    for (Consulta l = c; !l.eof(); l.proximo())
-        ids.insert(l.inteiro(0));
-    return ids;
-}
+public:
+    virtual ~Somas() = default;
+    virtual std::optional<LimitesEmpenho> limites(qint64 idEmpenho) = 0;
+    virtual Moeda valorAtual(const LimitesEmpenho& limites) = 0;
+    // The commitments whose current value a change of this one can move: itself
+    // and those sharing its note (a reinforcement adds to the others of its note).
+    virtual QSet<qint64> grupo(qint64 idEmpenho) = 0;
+    virtual std::optional<Guardado> guardado(Nivel nivel, qint64 chave) = 0;
+    // As SomaAnulacoesLiquidacao, RetornaLiquidadoLiquidacao and
+    // SomaAnulacoesPagamento read back, and the portions of the payments.
+    virtual Moeda anulacoesLiquidacao(qint64 idLiquidacao) = 0;
+    virtual Moeda liquidadoLiquidacao(qint64 idLiquidacao) = 0;
+    virtual Moeda anulacoesPagamento(qint64 idPagamento) = 0;
+    virtual QList<Moeda> parcelas(qint64 idLiquidacao) = 0; // indexed by ParcelaPagamento
+    virtual bool empresa() = 0;
+};
 
-QString verificaEmpenho(qint64 idEmpenho, Nivel origem)
+class SomasBanco final : public Somas
 {
-    const auto limites = LeLimitesEmpenho(idEmpenho);
+public:
+    std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override { return LeLimitesEmpenho(idEmpenho); }
+    Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l); }
+    QSet<qint64> grupo(qint64 idEmpenho) override
+    {
+        QSet<qint64> ids{idEmpenho};
+        // No note and an empty one are alike; written so that the note's index serves
+        // both halves.
+        const Consulta c = banco().consulta(
+            QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
+                           "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                           "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+                           "m.nota_empenho = n.nota UNION ALL "
+                           "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+                           "n.nota = '' AND m.nota_empenho IS NULL"),
+            {idEmpenho});
+        for (Consulta l = c; !l.eof(); l.proximo())
+            ids.insert(l.inteiro(0));
+        return ids;
+    }
+    std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
+    {
+        return Anexo14::guardado(nivel, chave);
+    }
+    Moeda anulacoesLiquidacao(qint64 id) override { return valorDe(SomaAnulacoesLiquidacao(n(id))); }
+    Moeda liquidadoLiquidacao(qint64 id) override { return valorDe(RetornaLiquidadoLiquidacao(n(id))); }
+    Moeda anulacoesPagamento(qint64 id) override { return valorDe(SomaAnulacoesPagamento(n(id))); }
+    QList<Moeda> parcelas(qint64 id) override
+    {
+        QList<Moeda> p;
+        for (const QString& t : SomasPagamentosLiquidacao(n(id)))
+            p.append(valorDe(t));
+        while (p.size() < 7)
+            p.append(Moeda());
+        return p;
+    }
+    bool empresa() override { return RetornaOrgaoSas() == QVariant(true); }
+};
+
+class SomasRazao final : public Somas
+{
+public:
+    explicit SomasRazao(Razao& razao) : r(razao) {}
+    std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override
+    {
+        const Razao::RegistroEmpenho* e = r.empenho(idEmpenho);
+        if (!e) return std::nullopt;
+        LimitesEmpenho l;
+        l.id = idEmpenho;
+        LimitesDasSomas(l, e->somas);
+        l.tipo = e->tipo;
+        return l;
+    }
+    Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l, r.reforcos(l.id)); }
+    QSet<qint64> grupo(qint64 idEmpenho) override
+    {
+        QSet<qint64> ids{idEmpenho};
+        for (qint64 i : r.grupo(idEmpenho))
+            ids.insert(i);
+        return ids;
+    }
+    std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
+    {
+        switch (nivel) {
+        case Nivel::Empenho:
+            if (const auto* e = r.empenho(chave)) return Guardado{QString(), 0, e->somas.valor};
+            break;
+        case Nivel::Liquidacao:
+            if (const auto* l = r.liquidacao(chave)) return Guardado{QString(), l->empenho, l->valor};
+            break;
+        case Nivel::Pagamento:
+            if (const auto* p = r.pagamento(chave)) return Guardado{QString(), p->liquidacao, p->valor};
+            break;
+        default:
+            break;
+        }
+        return std::nullopt;
+    }
+    Moeda anulacoesLiquidacao(qint64 id) override
+    {
+        const auto* l = r.liquidacao(id);
+        return l ? SomaComoTexto(l->anulado) : Moeda();
+    }
+    Moeda liquidadoLiquidacao(qint64 id) override
+    {
+        const auto* l = r.liquidacao(id);
+        return l ? LiquidadoLiquidacao(l->valor, l->anulado) : Moeda();
+    }
+    Moeda anulacoesPagamento(qint64 id) override
+    {
+        const auto* p = r.pagamento(id);
+        return p ? SomaComoTexto(p->anulado) : Moeda();
+    }
+    QList<Moeda> parcelas(qint64 id) override
+    {
+        const auto* l = r.liquidacao(id);
+        if (!l) return QList<Moeda>(7);
+        const Razao::Parcelas& p = l->parcelas;
+        return {(p.retencoes - p.retencoesAnuladas) - (p.deducoes - p.deducoesAnuladas) +
+                    (p.principal - p.principalAnulado),
+                p.principal,
+                p.principalAnulado,
+                p.retencoes,
+                p.retencoesAnuladas,
+                p.deducoes,
+                p.deducoesAnuladas};
+    }
+    bool empresa() override { return r.empresa(); }
+
+private:
+    Razao& r;
+};
+
+QString verificaEmpenho(Somas& s, qint64 idEmpenho, Nivel origem)
+{
+    const auto limites = s.limites(idEmpenho);
     if (!limites) return {};
     if (limites->anulado > limites->valor)
         return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
                               "empenhado.");
-    if (limites->liquidado > ValorAtualEmpenho(*limites))
+    if (limites->liquidado > s.valorAtual(*limites))
         return origem == Nivel::AnulacaoEmpenho
                    ? MsgAnulacaoDeixaEmpenhoMenor
                    : QStringLiteral("Somatório excedente ao valor empenhado.");
     return {};
 }
 
-QString verificaGrupo(const QSet<qint64>& ids, Nivel origem)
+QString verificaGrupo(Somas& s, const QSet<qint64>& ids, Nivel origem)
 {
     for (qint64 e : ids) {
-        const QString m = verificaEmpenho(e, origem);
+        const QString m = verificaEmpenho(s, e, origem);
         if (!m.isEmpty()) return m;
     }
     return {};
 }
 
-QString verificaLiquidacao(qint64 idLiquidacao, Nivel origem)
+QString verificaLiquidacao(Somas& s, qint64 idLiquidacao, Nivel origem)
 {
-    const auto g = guardado(Nivel::Liquidacao, idLiquidacao);
+    const auto g = s.guardado(Nivel::Liquidacao, idLiquidacao);
     if (!g) return {};
-    const QString i = n(idLiquidacao);
-    if (valorDe(SomaAnulacoesLiquidacao(i)) > g->valor)
+    if (s.anulacoesLiquidacao(idLiquidacao) > g->valor)
         return QStringLiteral("Não é possível anular esse valor. Somatório maior que valor "
                               "liquidado.");
     // A company's payments each hang on a placeholder liquidation of no value
     // (company mode): nothing liquidated bounds what they pay.
-    const bool deEmpresa = g->pai == IdEmpenhoEmpresa && RetornaOrgaoSas() == QVariant(true);
+    const bool deEmpresa = g->pai == IdEmpenhoEmpresa && s.empresa();
     // Every portion of the payments, read once.
-    const QStringList somas = SomasPagamentosLiquidacao(i);
-    auto parcela = [&](qint16 p) { return valorDe(somas.value(p)); };
-    if (!deEmpresa && parcela(ParcelaPagamento::Liquido) > valorDe(RetornaLiquidadoLiquidacao(i)))
+    const QList<Moeda> parcela = s.parcelas(idLiquidacao);
+    if (!deEmpresa && parcela[ParcelaPagamento::Liquido] > s.liquidadoLiquidacao(idLiquidacao))
         return origem == Nivel::AnulacaoLiquidacao
                    ? MsgAnulacaoDeixaLiquidacaoMenor
                    : QStringLiteral("Somatório excedente ao valor liquidado.");
-    if (parcela(ParcelaPagamento::Deducoes) - parcela(ParcelaPagamento::DeducoesAnuladas) >
-        parcela(ParcelaPagamento::Retencoes) - parcela(ParcelaPagamento::RetencoesAnuladas))
+    if (parcela[ParcelaPagamento::Deducoes] - parcela[ParcelaPagamento::DeducoesAnuladas] >
+        parcela[ParcelaPagamento::Retencoes] - parcela[ParcelaPagamento::RetencoesAnuladas])
         return QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções.");
-    return verificaGrupo(grupoEmpenho(g->pai), origem);
+    return verificaGrupo(s, s.grupo(g->pai), origem);
 }
 
-QString verificaPagamento(qint64 idPagamento, Nivel origem)
+QString verificaPagamento(Somas& s, qint64 idPagamento, Nivel origem)
 {
-    const auto g = guardado(Nivel::Pagamento, idPagamento);
+    const auto g = s.guardado(Nivel::Pagamento, idPagamento);
     if (!g) return {};
-    if (valorDe(SomaAnulacoesPagamento(n(idPagamento))) > g->valor)
+    if (s.anulacoesPagamento(idPagamento) > g->valor)
         return QStringLiteral("Não é possível anular esse valor. Somatório excede ao valor do "
                               "Pagamento.");
-    return verificaLiquidacao(g->pai, origem);
+    return verificaLiquidacao(s, g->pai, origem);
 }
 
 // Everything a row of this level bounds or is bounded by, from the row upward.
-QString verifica(Nivel nivel, qint64 chave, Nivel origem)
+QString verifica(Somas& s, Nivel nivel, qint64 chave, Nivel origem)
 {
     switch (nivel) {
     case Nivel::Empenho:
-        return verificaGrupo(grupoEmpenho(chave), origem);
+        return verificaGrupo(s, s.grupo(chave), origem);
     case Nivel::Liquidacao:
-        return verificaLiquidacao(chave, origem);
+        return verificaLiquidacao(s, chave, origem);
     case Nivel::Pagamento:
-        return verificaPagamento(chave, origem);
+        return verificaPagamento(s, chave, origem);
     default:
         break;
     }
     return {};
 }
 
+// The checks over the tables.
+QSet<qint64> grupoEmpenho(qint64 idEmpenho)
+{
+    SomasBanco s;
+    return s.grupo(idEmpenho);
+}
+QString verificaGrupo(const QSet<qint64>& ids, Nivel origem)
+{
+    SomasBanco s;
+    return verificaGrupo(s, ids, origem);
+}
+QString verifica(Nivel nivel, qint64 chave, Nivel origem)
+{
+    SomasBanco s;
+    return verifica(s, nivel, chave, origem);
+}
+
 // A new amount must be above zero: a negative one would undo the bounds.
 const QString MsgValor = QStringLiteral("Informe um valor maior que zero.");
 
 // The single annulment larger than what it annuls, refused with the level's text.
-QString anulacaoMaiorQuePai(Nivel nivel, const Anulacao& a)
+QString anulacaoMaiorQuePai(Somas& s, Nivel nivel, const Anulacao& a)
 {
-    const auto pai = guardado(nivelPai(nivel), a.idPai);
+    const auto pai = s.guardado(nivelPai(nivel), a.idPai);
     if (!pai) return MsgPaiInexistente;
     if (a.valor <= pai->valor) return {};
     switch (nivel) {
@@ -354,7 +494,12 @@ QStringList nomes(const QString& colunas)
 
 QString sqlInsercao(const QString& tabela, const QString& colunas)
 {
-    return SqlInsercao(tabela, QStringList{QStringLiteral("bimestre_referencia")} + nomes(colunas));
+    thread_local QHash<QString, QString> feitas;
+    const QString chave = tabela + u'|' + colunas;
+    const auto it = feitas.constFind(chave);
+    if (it != feitas.constEnd()) return *it;
+    return *feitas.insert(chave, SqlInsercao(tabela, QStringList{QStringLiteral("bimestre_referencia")} +
+                                                         nomes(colunas)));
 }
 
 QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QString& chave)
@@ -541,11 +686,85 @@ QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
     return {};
 }
 
+// --- Inserts judged on the run's ledger: the row is taken into the ledger under a
+// provisional id, the same checks run on its sums, and only an accepted row is
+// written (one statement) and kept under the id the table gave it.
+
+constexpr qint64 Provisorio = 0;
+
+QString podeInserir(Razao& r)
+{
+    return r.bimestreFechado(Estado().BimReferenciaAtual) ? MsgBimestreFechado : QString();
+}
+
+Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
+{
+    if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
+    if (r.duplicado(e)) return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
+    SomasRazao s(r);
+    r.lembra(Provisorio, e);
+    const QString m = verifica(s, Nivel::Empenho, Provisorio, Nivel::Empenho);
+    r.esqueceEmpenho(Provisorio);
+    if (!m.isEmpty()) return recusa(m);
+    QVariantList valores = colunasEmpenho(e);
+    valores.prepend(Estado().BimReferenciaAtual);
+    banco().executa(sqlInsercao(QStringLiteral("tabAnexo14Movimento"), ColunasEmpenho), valores);
+    const qint64 novo = banco().ultimoId();
+    r.lembra(novo, e);
+    return aceita(novo);
+}
+
+// `toma` takes the row into the ledger under an id, `larga` takes it out again.
+template <typename Toma, typename Larga>
+Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, const QString& colunas, QVariantList valores,
+                            Toma toma, Larga larga)
+{
+    if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
+    SomasRazao s(r);
+    if (!s.guardado(nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
+    toma(Provisorio);
+    const QString m = verifica(s, nivelPai(nivel), idPai, nivel);
+    larga(Provisorio);
+    if (!m.isEmpty()) return recusa(m);
+    const Tabela t = tabela(nivel);
+    valores.prepend(idPai);
+    valores.prepend(Estado().BimReferenciaAtual);
+    banco().executa(sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + colunas), valores);
+    const qint64 novo = banco().ultimoId();
+    toma(novo);
+    return aceita(novo);
+}
+
+Resultado insereAnulacaoNaRazao(Razao& r, Nivel nivel, const Anulacao& a)
+{
+    SomasRazao s(r);
+    if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
+    // An annulment is only a sum of the row it annuls.
+    const auto toma = [&](qint64) { r.anula(nivel, a.idPai, a.valor, 1); };
+    const auto larga = [&](qint64) { r.anula(nivel, a.idPai, a.valor, -1); };
+    return insereFilhoNaRazao(r, nivel, a.idPai, colunasAnulacao(nivel), valoresAnulacao(nivel, a), toma, larga);
+}
+
+QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidacao)
+{
+    const Razao::RegistroEmpenho* e = r.empenho(idEmpenho);
+    const QDate empenhado = e ? e->data : QDate();
+    if (empenhado.isValid() && dataLiquidacao.isValid() && empenhado > dataLiquidacao)
+        return QStringLiteral("Data da liquidação não pode ser anterior à data do empenho.");
+    return {};
+}
+
 } // namespace
+
+Razao* Cadeia::razao() const
+{
+    return m_razao && m_razao->usavel() ? m_razao : nullptr;
+}
 
 Resultado Cadeia::insere(const Empenho& e)
 {
     if (e.valor <= Moeda()) return recusa(MsgValor);
+    if (Razao* r = razao()) return insereEmpenhoNaRazao(*r, e);
     return executa([&] {
         if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
         if (duplicado(e, 0))
@@ -563,6 +782,7 @@ Resultado Cadeia::insere(const Empenho& e)
 
 Resultado Cadeia::atualiza(const Empenho& e)
 {
+    if (m_razao) m_razao->invalida(); // the tables change beside it
     if (e.valor <= Moeda()) return recusa(MsgValor);
     return executa([&] {
         const auto g = guardado(Nivel::Empenho, e.id);
@@ -587,6 +807,13 @@ Resultado Cadeia::atualiza(const Empenho& e)
 Resultado Cadeia::insere(const Liquidacao& l)
 {
     if (l.valor <= Moeda()) return recusa(MsgValor);
+    if (Razao* r = razao()) {
+        if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
+            return recusa(m);
+        return insereFilhoNaRazao(
+            *r, Nivel::Liquidacao, l.idEmpenho, ColunasLiquidacao, colunasLiquidacao(l),
+            [&](qint64 id) { r->lembra(id, l); }, [&](qint64 id) { r->esqueceLiquidacao(id); });
+    }
     if (const QString m = dataAntesDoEmpenho(l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
         return recusa(m);
     return insereFilho(Nivel::Liquidacao, l.idEmpenho, ColunasLiquidacao, colunasLiquidacao(l));
@@ -594,6 +821,7 @@ Resultado Cadeia::insere(const Liquidacao& l)
 
 Resultado Cadeia::atualiza(const Liquidacao& l)
 {
+    if (m_razao) m_razao->invalida(); // the tables change beside it
     if (l.valor <= Moeda()) return recusa(MsgValor);
     if (const auto g = guardado(Nivel::Liquidacao, l.id)) {
         if (const QString m = dataAntesDoEmpenho(g->pai, l.dataLiquidacao); !m.isEmpty())
@@ -605,11 +833,16 @@ Resultado Cadeia::atualiza(const Liquidacao& l)
 Resultado Cadeia::insere(const Pagamento& p)
 {
     if (p.valor <= Moeda()) return recusa(MsgValor);
+    if (Razao* r = razao())
+        return insereFilhoNaRazao(
+            *r, Nivel::Pagamento, p.idLiquidacao, ColunasPagamento, colunasPagamento(p),
+            [&](qint64 id) { r->lembra(id, p); }, [&](qint64 id) { r->esquecePagamento(id); });
     return insereFilho(Nivel::Pagamento, p.idLiquidacao, ColunasPagamento, colunasPagamento(p));
 }
 
 Resultado Cadeia::atualiza(const Pagamento& p)
 {
+    if (m_razao) m_razao->invalida(); // the tables change beside it
     if (p.valor <= Moeda()) return recusa(MsgValor);
     return atualizaFilho(Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
 }
@@ -617,23 +850,28 @@ Resultado Cadeia::atualiza(const Pagamento& p)
 Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 {
     if (a.valor <= Moeda()) return recusa(MsgValor);
-    if (const QString m = anulacaoMaiorQuePai(nivel, a); !m.isEmpty()) return recusa(m);
+    if (Razao* r = razao()) return insereAnulacaoNaRazao(*r, nivel, a);
+    SomasBanco s;
+    if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
     return insereFilho(nivel, a.idPai, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)
 {
+    if (m_razao) m_razao->invalida(); // the tables change beside it
     if (a.valor <= Moeda()) return recusa(MsgValor);
     const auto g = guardado(nivel, a.id);
     if (!g) return recusa(MsgRegistroInexistente);
     Anulacao comPai = a;
     comPai.idPai = g->pai;
-    if (const QString m = anulacaoMaiorQuePai(nivel, comPai); !m.isEmpty()) return recusa(m);
+    SomasBanco s;
+    if (const QString m = anulacaoMaiorQuePai(s, nivel, comPai); !m.isEmpty()) return recusa(m);
     return atualizaFilho(nivel, a.id, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
 {
+    if (m_razao) m_razao->invalida(); // the tables change beside it
     return executa([&] {
         const auto g = guardado(nivel, chave);
         if (!g) return recusa(MsgRegistroInexistente);

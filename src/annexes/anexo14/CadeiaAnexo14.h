@@ -119,9 +119,19 @@ inline const QString MsgAnulacaoDeixaLiquidacaoMenor =
     QStringLiteral("Não é possível anular esse valor. Os pagamentos da liquidação ficariam "
                    "maiores que o valor liquidado.");
 
+class Razao;
+
 class Cadeia
 {
 public:
+    Cadeia() = default;
+    // A Cadeia of a long run of inserts: it judges each insert on the run's ledger
+    // (RazaoAnexo14.h), with the same checks and texts, and keeps the ledger up with
+    // what it writes; its updates and deletes go to the tables and make the ledger
+    // read them again. Without a transaction of the caller's around the run, each
+    // insert is still all or nothing (one statement).
+    explicit Cadeia(Razao* razao) : m_razao(razao) {}
+
     // Works on the body database of the run (Estado().BancoOrgao), in the open
     // period (Estado().BimReferenciaAtual). A database failure reaches the caller
     // (ErroBanco) with nothing written.
@@ -134,6 +144,10 @@ public:
     Resultado insere(Nivel nivel, const Anulacao& a);
     Resultado atualiza(Nivel nivel, const Anulacao& a);
     Resultado exclui(Nivel nivel, qint64 id);
+
+private:
+    Razao* razao() const;
+    Razao* m_razao = nullptr;
 };
 
 } // namespace Anexo14

@@ -1,0 +1,489 @@
+#include "RazaoAnexo14.h"
+#include "ModoEmpresa.h"
+
+#include "config/Periodos.h"
+#include "platform/Banco.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+#include <QSet>
+
+namespace Anexo14 {
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+// A text as the tables' NOCASE columns compare it: ASCII letters without case.
+QString semCaixa(const QString& t)
+{
+    QString r = t;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return r;
+}
+
+// A number cell compared with IS: null is a value of its own.
+QString numero(const QVariant& v)
+{
+    return v.isNull() ? QStringLiteral("N") : QString::number(v.toLongLong());
+}
+
+QVariant idOuNulo(qint64 v)
+{
+    return v == 0 ? QVariant() : QVariant(v);
+}
+
+QString textoOuVazio(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
+Moeda soma(const QVariant& v)
+{
+    return Moeda::deBruto(v.isNull() ? 0 : v.toLongLong());
+}
+
+QString chaveDocumento(qint64 pai, const QString& documento)
+{
+    return QString::number(pai) + u'\x1f' + semCaixa(documento);
+}
+
+// What finds a commitment's reinforcements, and what a reinforcement is found by.
+QString chaveReforco(const Razao::RegistroEmpenho& r)
+{
+    return semCaixa(r.processo) + u'\x1f' + numero(r.tipoProcedimento) + u'\x1f' + semCaixa(r.recibo) +
+           u'\x1f' + semCaixa(r.nota) + u'\x1f' + numero(r.unidade);
+}
+
+// The keys that make a commitment unique (its type included).
+QString chaveUnica(const QString& processo, const QVariant& procedimento, const QVariant& unidade,
+                   const QVariant& tipo, const QString& nota)
+{
+    return semCaixa(processo) + u'\x1f' + numero(procedimento) + u'\x1f' + numero(unidade) + u'\x1f' +
+           numero(tipo) + u'\x1f' + semCaixa(nota);
+}
+
+QString chaveUnica(const Razao::RegistroEmpenho& r)
+{
+    return chaveUnica(r.processo, r.tipoProcedimento, r.unidade, idOuNulo(r.tipo), r.nota);
+}
+
+// The first (smallest) id kept under the key.
+void lembraPrimeiro(QHash<QString, qint64>& h, const QString& chave, qint64 id)
+{
+    auto it = h.find(chave);
+    if (it == h.end())
+        h.insert(chave, id);
+    else if (id < *it)
+        *it = id;
+}
+
+} // namespace
+
+struct Razao::Dados
+{
+    bool usavel = true;
+    QHash<qint64, RegistroEmpenho> empenhos;
+    QHash<qint64, RegistroLiquidacao> liquidacoes;
+    QHash<qint64, RegistroPagamento> pagamentos;
+    QHash<QString, QList<qint64>> grupos;   // note (NOCASE, missing as empty) -> commitments
+    QHash<QString, QList<qint64>> reforcos; // chaveReforco -> rows of type 4
+    QHash<QString, int> unicos;             // chaveUnica -> rows other than type 4
+    QHash<QString, qint64> liquidacaoPorDocumento;
+    QHash<QString, qint64> pagamentoPorDocumento;
+    QHash<qint64, std::optional<ClasseRetencao>> classes;
+    QHash<QString, bool> fechados;
+    std::optional<bool> empresa;
+};
+
+Razao::Razao() = default;
+Razao::~Razao() = default;
+
+void Razao::invalida()
+{
+    m.reset();
+}
+
+bool Razao::usavel()
+{
+    return dados().usavel;
+}
+
+Razao::Dados& Razao::dados()
+{
+    if (m)
+        return *m;
+    auto d = std::make_unique<Dados>();
+    m = std::move(d);
+    try {
+        const Banco& b = banco();
+        // A row without its amount fails the tables' sums in ways kept to them.
+        if (b.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE valor_empenho IS NULL UNION ALL "
+                                     "SELECT 1 FROM tabAnexo14_Pagamento WHERE valor_pagamento IS NULL LIMIT 1"))
+                .isValid()) {
+            m->usavel = false;
+            return *m;
+        }
+        for (Consulta c = b.consulta(QStringLiteral(
+                 "SELECT idAnexo14Empenho, valor_empenho, TipoEmpenho_idTipoEmpenho, numero_processo_despesa, "
+                 "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, numero_recibo_licitacao, nota_empenho, "
+                 "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, data_empenho FROM tabAnexo14Movimento"));
+             !c.eof(); c.proximo()) {
+            RegistroEmpenho r;
+            r.somas.valor = soma(c.valor(1));
+            r.tipo = c.inteiro(2);
+            r.processo = textoOuVazio(c.texto(3));
+            r.tipoProcedimento = c.valor(4);
+            r.recibo = textoOuVazio(c.texto(5));
+            r.nota = textoOuVazio(c.texto(6));
+            r.unidade = c.valor(7);
+            r.data = DataDoBanco(c.valor(8)).date();
+            if (!r.unidade.isNull())
+                r.unidade = r.unidade.toLongLong();
+            if (!r.tipoProcedimento.isNull())
+                r.tipoProcedimento = r.tipoProcedimento.toLongLong();
+            lembraEmpenho(c.inteiro(0), std::move(r));
+        }
+        for (Consulta c = b.consulta(QStringLiteral(
+                 "SELECT idAnexo14Liquidacao, Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
+                 "numero_documento_liquidacao FROM tabAnexo14_Liquidacao"));
+             !c.eof(); c.proximo()) {
+            RegistroLiquidacao r;
+            r.empenho = c.inteiro(1);
+            r.valor = soma(c.valor(2));
+            r.documentoNulo = c.valor(3).isNull();
+            r.documento = c.texto(3);
+            lembraLiquidacao(c.inteiro(0), std::move(r));
+        }
+        for (Consulta c = b.consulta(QStringLiteral(
+                 "SELECT idAnexo14Pagamento, Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento, "
+                 "retencao_idRetencao, documento_pagamento_numero FROM tabAnexo14_Pagamento"));
+             !c.eof(); c.proximo()) {
+            RegistroPagamento r;
+            r.liquidacao = c.inteiro(1);
+            r.valor = soma(c.valor(2));
+            if (!c.valor(3).isNull())
+                r.classe = classe(c.inteiro(3));
+            r.documentoNulo = c.valor(4).isNull();
+            r.documento = c.texto(4);
+            lembraPagamento(c.inteiro(0), std::move(r));
+        }
+        const auto anulacoes = [&](Nivel nivel, const char* sql) {
+            for (Consulta c = b.consulta(QString::fromLatin1(sql)); !c.eof(); c.proximo())
+                if (!c.valor(1).isNull())
+                    anula(nivel, c.inteiro(0), soma(c.valor(1)), 1);
+        };
+        anulacoes(Nivel::AnulacaoEmpenho,
+                  "SELECT Anexo14Movimento_idAnexo14Empenho, valor_anulado FROM tabAnexo14Anulacoes");
+        anulacoes(Nivel::AnulacaoLiquidacao,
+                  "SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_anulado FROM tabAnexo14_AnulacaoLiquidacao");
+        anulacoes(Nivel::AnulacaoPagamento,
+                  "SELECT Anexo14Pagamento_idAnexo14Pagamento, valor_anulado FROM tabAnexo14AnulacaoPagamento");
+    } catch (...) {
+        m.reset();
+        throw;
+    }
+    return *m;
+}
+
+void Razao::lembraEmpenho(qint64 id, RegistroEmpenho r)
+{
+    Dados& d = *m;
+    d.grupos[semCaixa(r.nota)].append(id);
+    if (r.tipo == 4)
+        d.reforcos[chaveReforco(r)].append(id);
+    else
+        ++d.unicos[chaveUnica(r)];
+    d.empenhos.insert(id, std::move(r));
+}
+
+void Razao::lembraLiquidacao(qint64 id, RegistroLiquidacao r)
+{
+    Dados& d = *m;
+    if (!r.documentoNulo && id > 0) // a provisional row is sought by nobody
+        lembraPrimeiro(d.liquidacaoPorDocumento, chaveDocumento(r.empenho, r.documento), id);
+    if (auto e = d.empenhos.find(r.empenho); e != d.empenhos.end())
+        e->somas.liquidado += r.valor;
+    d.liquidacoes.insert(id, std::move(r));
+}
+
+void Razao::lembraPagamento(qint64 id, RegistroPagamento r)
+{
+    Dados& d = *m;
+    if (!r.documentoNulo && id > 0)
+        lembraPrimeiro(d.pagamentoPorDocumento, chaveDocumento(r.liquidacao, r.documento), id);
+    if (auto l = d.liquidacoes.find(r.liquidacao); l != d.liquidacoes.end() && r.classe) {
+        Parcelas& p = l->parcelas;
+        (*r.classe == ClasseRetencao::Principal ? p.principal
+         : *r.classe == ClasseRetencao::Deducao ? p.deducoes
+                                                 : p.retencoes) += r.valor;
+    }
+    d.pagamentos.insert(id, std::move(r));
+}
+
+void Razao::anula(Nivel nivel, qint64 idPai, Moeda valor, int sinal)
+{
+    Dados& d = dados();
+    const Moeda v = sinal < 0 ? -valor : valor;
+    switch (nivel) {
+    case Nivel::AnulacaoEmpenho:
+        if (auto e = d.empenhos.find(idPai); e != d.empenhos.end())
+            e->somas.anulado += v;
+        break;
+    case Nivel::AnulacaoLiquidacao:
+        if (auto l = d.liquidacoes.find(idPai); l != d.liquidacoes.end()) {
+            l->anulado += v;
+            if (auto e = d.empenhos.find(l->empenho); e != d.empenhos.end())
+                e->somas.anuladoLiquidacoes += v;
+        }
+        break;
+    case Nivel::AnulacaoPagamento:
+        if (auto p = d.pagamentos.find(idPai); p != d.pagamentos.end()) {
+            p->anulado += v;
+            if (auto l = d.liquidacoes.find(p->liquidacao); l != d.liquidacoes.end() && p->classe) {
+                Parcelas& s = l->parcelas;
+                (*p->classe == ClasseRetencao::Principal ? s.principalAnulado
+                 : *p->classe == ClasseRetencao::Deducao ? s.deducoesAnuladas
+                                                          : s.retencoesAnuladas) += v;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Razao::lembra(qint64 id, const Empenho& e)
+{
+    dados();
+    RegistroEmpenho r;
+    r.somas.valor = e.valor;
+    r.tipo = e.tipoEmpenho;
+    r.tipoProcedimento = idOuNulo(e.tipoProcedimento);
+    r.processo = textoOuVazio(e.processoDespesa);
+    r.recibo = textoOuVazio(e.reciboLicitacao);
+    r.nota = textoOuVazio(e.nota);
+    r.unidade = idOuNulo(e.unidade);
+    r.data = e.dataEmpenho;
+    lembraEmpenho(id, std::move(r));
+}
+
+void Razao::esqueceEmpenho(qint64 id)
+{
+    Dados& d = dados();
+    const auto it = d.empenhos.find(id);
+    if (it == d.empenhos.end())
+        return;
+    const QString grupo = semCaixa(it->nota);
+    d.grupos[grupo].removeOne(id);
+    if (d.grupos[grupo].isEmpty())
+        d.grupos.remove(grupo);
+    if (it->tipo == 4) {
+        const QString chave = chaveReforco(*it);
+        d.reforcos[chave].removeOne(id);
+        if (d.reforcos[chave].isEmpty())
+            d.reforcos.remove(chave);
+    } else if (--d.unicos[chaveUnica(*it)] == 0) {
+        d.unicos.remove(chaveUnica(*it));
+    }
+    d.empenhos.erase(it);
+}
+
+void Razao::lembra(qint64 id, const Liquidacao& l)
+{
+    dados();
+    RegistroLiquidacao r;
+    r.empenho = l.idEmpenho;
+    r.valor = l.valor;
+    r.documento = textoOuVazio(l.numeroDocumentoLiquidacao);
+    lembraLiquidacao(id, std::move(r));
+}
+
+void Razao::esqueceLiquidacao(qint64 id)
+{
+    Dados& d = dados();
+    const auto it = d.liquidacoes.find(id);
+    if (it == d.liquidacoes.end())
+        return;
+    if (!it->documentoNulo && id > 0) {
+        const QString chave = chaveDocumento(it->empenho, it->documento);
+        if (d.liquidacaoPorDocumento.value(chave) == id) {
+            // The next one of that number, if any, becomes the first.
+            d.liquidacaoPorDocumento.remove(chave);
+            for (auto o = d.liquidacoes.cbegin(); o != d.liquidacoes.cend(); ++o)
+                if (o.key() != id && !o->documentoNulo && chaveDocumento(o->empenho, o->documento) == chave)
+                    lembraPrimeiro(d.liquidacaoPorDocumento, chave, o.key());
+        }
+    }
+    if (auto e = d.empenhos.find(it->empenho); e != d.empenhos.end())
+        e->somas.liquidado -= it->valor;
+    d.liquidacoes.erase(it);
+}
+
+void Razao::lembra(qint64 id, const Pagamento& p)
+{
+    dados();
+    RegistroPagamento r;
+    r.liquidacao = p.idLiquidacao;
+    r.valor = p.valor;
+    if (p.retencao != 0)
+        r.classe = classe(p.retencao);
+    r.documento = textoOuVazio(p.numeroDocumento);
+    lembraPagamento(id, std::move(r));
+}
+
+void Razao::esquecePagamento(qint64 id)
+{
+    Dados& d = dados();
+    const auto it = d.pagamentos.find(id);
+    if (it == d.pagamentos.end())
+        return;
+    if (!it->documentoNulo && id > 0) {
+        const QString chave = chaveDocumento(it->liquidacao, it->documento);
+        if (d.pagamentoPorDocumento.value(chave) == id) {
+            d.pagamentoPorDocumento.remove(chave);
+            for (auto o = d.pagamentos.cbegin(); o != d.pagamentos.cend(); ++o)
+                if (o.key() != id && !o->documentoNulo && chaveDocumento(o->liquidacao, o->documento) == chave)
+                    lembraPrimeiro(d.pagamentoPorDocumento, chave, o.key());
+        }
+    }
+    if (auto l = d.liquidacoes.find(it->liquidacao); l != d.liquidacoes.end() && it->classe) {
+        Parcelas& s = l->parcelas;
+        (*it->classe == ClasseRetencao::Principal ? s.principal
+         : *it->classe == ClasseRetencao::Deducao ? s.deducoes
+                                                   : s.retencoes) -= it->valor;
+    }
+    d.pagamentos.erase(it);
+}
+
+void Razao::registraLiquidacao(qint64 id)
+{
+    dados();
+    const Consulta c = banco().consulta(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
+                                                       "numero_documento_liquidacao FROM tabAnexo14_Liquidacao "
+                                                       "WHERE idAnexo14Liquidacao = ?"),
+                                        {id});
+    if (c.eof())
+        return;
+    RegistroLiquidacao r;
+    r.empenho = c.inteiro(0);
+    r.valor = soma(c.valor(1));
+    r.documentoNulo = c.valor(2).isNull();
+    r.documento = c.texto(2);
+    lembraLiquidacao(id, std::move(r));
+}
+
+qint64 Razao::idLiquidacao(qint64 idEmpenho, const QString& documento)
+{
+    if (documento.isNull())
+        return 0;
+    return dados().liquidacaoPorDocumento.value(chaveDocumento(idEmpenho, documento), 0);
+}
+
+qint64 Razao::idPagamento(qint64 idLiquidacao, const QString& documento)
+{
+    if (documento.isNull())
+        return 0;
+    return dados().pagamentoPorDocumento.value(chaveDocumento(idLiquidacao, documento), 0);
+}
+
+std::optional<QVariant> Razao::tipoProcedimento(qint64 idEmpenho)
+{
+    const RegistroEmpenho* e = empenho(idEmpenho);
+    if (!e)
+        return std::nullopt;
+    return e->tipoProcedimento;
+}
+
+const Razao::RegistroEmpenho* Razao::empenho(qint64 id)
+{
+    Dados& d = dados();
+    const auto it = d.empenhos.constFind(id);
+    return it == d.empenhos.constEnd() ? nullptr : &*it;
+}
+
+const Razao::RegistroLiquidacao* Razao::liquidacao(qint64 id)
+{
+    Dados& d = dados();
+    const auto it = d.liquidacoes.constFind(id);
+    return it == d.liquidacoes.constEnd() ? nullptr : &*it;
+}
+
+const Razao::RegistroPagamento* Razao::pagamento(qint64 id)
+{
+    Dados& d = dados();
+    const auto it = d.pagamentos.constFind(id);
+    return it == d.pagamentos.constEnd() ? nullptr : &*it;
+}
+
+QList<qint64> Razao::grupo(qint64 idEmpenho)
+{
+    const RegistroEmpenho* e = empenho(idEmpenho);
+    if (!e)
+        return {idEmpenho};
+    return m->grupos.value(semCaixa(e->nota));
+}
+
+Moeda Razao::reforcos(qint64 idEmpenho)
+{
+    const RegistroEmpenho* e = empenho(idEmpenho);
+    if (!e || e->tipo == 4)
+        return Moeda();
+    QList<SomaReforco> lista;
+    for (qint64 r : m->reforcos.value(chaveReforco(*e)))
+        if (r != idEmpenho) {
+            const RegistroEmpenho& x = m->empenhos[r];
+            lista.append({x.somas.valor, x.somas.anulado});
+        }
+    return TotalReforcos(lista);
+}
+
+bool Razao::duplicado(const Empenho& e)
+{
+    if (e.tipoEmpenho == 4)
+        return false;
+    return dados().unicos.contains(chaveUnica(textoOuVazio(e.processoDespesa), idOuNulo(e.tipoProcedimento),
+                                              idOuNulo(e.unidade), idOuNulo(e.tipoEmpenho), textoOuVazio(e.nota)));
+}
+
+bool Razao::bimestreFechado(const QString& bimestre)
+{
+    Dados& d = dados();
+    const auto it = d.fechados.constFind(bimestre);
+    if (it != d.fechados.constEnd())
+        return *it;
+    const bool fechado = banco()
+                             .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
+                                                     "BimReferencia = ? AND Situacao = ?"),
+                                      {bimestre, Periodos::Fechado})
+                             .toLongLong() > 0;
+    d.fechados.insert(bimestre, fechado);
+    return fechado;
+}
+
+bool Razao::empresa()
+{
+    Dados& d = dados();
+    if (!d.empresa)
+        d.empresa = RetornaOrgaoSas() == QVariant(true);
+    return *d.empresa;
+}
+
+std::optional<ClasseRetencao> Razao::classe(qint64 idRetencao)
+{
+    Dados& d = *m;
+    const auto it = d.classes.constFind(idRetencao);
+    if (it != d.classes.constEnd())
+        return *it;
+    const std::optional<ClasseRetencao> c = ClasseDaRetencao(RetornaCodigoRetencao(QString::number(idRetencao)));
+    d.classes.insert(idRetencao, c);
+    return c;
+}
+
+} // namespace Anexo14
