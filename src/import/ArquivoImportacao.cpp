@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +51,10 @@ QChar TipoDe(QByteArrayView linha)
 
 QString DecodificaWindows1252(QByteArrayView bytes)
 {
+    // Most lines have no byte of that range: they decode as Latin-1 at once.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QString texto;
     texto.reserve(bytes.size());
     for (char c : bytes) {
@@ -70,14 +75,46 @@ QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
     return texto;
 }
 
+namespace {
+
+// The bytes whose characters QString::trimmed takes for blanks (the blank and the
+// controls 9 to 13, and the no-break space, 0xA0, the same in Windows-1252).
+bool ehBranco(char c)
+{
+    const uchar b = uchar(c);
+    return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
+}
+
+// A field as trimmed text: the blanks left out before decoding, as the padding
+// of a short line would be.
+QString CortaAparado(QByteArrayView linha, int inicio, int tamanho)
+{
+    const qsizetype de = qMax(0, inicio - 1);
+    QByteArrayView parte = de < linha.size() ? linha.sliced(de, qMin<qsizetype>(tamanho, linha.size() - de))
+                                             : QByteArrayView();
+    while (!parte.isEmpty() && ehBranco(parte.front()))
+        parte = parte.sliced(1);
+    while (!parte.isEmpty() && ehBranco(parte.back()))
+        parte.chop(1);
+    if (parte.isEmpty())
+        return QStringLiteral(""); // empty, not null, as trimmed blanks are
+    return DecodificaWindows1252(parte);
+}
+
+} // namespace
+
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;
+    campos.reserve(layout.size());
     for (const CampoLayout& c : layout) {
-        QString valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
-                                      : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(
-                                            qMax(0, c.inicio - 1), linha.size())));
-        if (c.apara)
+        QString valor;
+        if (c.apara && c.tamanho > 0)
+            valor = CortaAparado(linha, c.inicio, c.tamanho);
+        else
+            valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
+                                  : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size())));
+        if (c.apara && c.tamanho <= 0)
             valor = valor.trimmed();
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
@@ -88,6 +125,8 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 
 QString SemCaixa(const QString& t)
 {
+    if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
+        return t;
     QString r = t;
     for (QChar& c : r)
         if (c >= u'a' && c <= u'z')

@@ -20,15 +20,29 @@
 
 namespace {
 
+// The ids of a commitment's classification, as the writer stores them.
+struct Classificacao
+{
+    QString funcao, subfuncao, projeto, categoria, grupo, modalidade, elemento, desdobramento, fonte, recurso;
+};
+
 // --- What one run keeps between its lines: the answers of the reference
 // registers, which no line of the file writes, whether the body is kept as a
 // company, the people already taken out of the deleted ones, and the chain's
 // ledger, which every write of the run's chain keeps up.
 struct Memoria
 {
-    QHash<QString, QString> respostas;
+    // By lookup (the code's own literal), then by key.
+    QHash<const char*, QHash<QString, QString>> respostas;
     QSet<QString> pessoasAtivas;
+    QHash<QString, Classificacao> classificacoes;
     std::unique_ptr<Anexo14::Razao> razao = std::make_unique<Anexo14::Razao>();
+    // The commitment the last line found, by its fields as the file writes them.
+    struct UltimoEmpenho
+    {
+        QString processo, nota, unidade, id;
+    };
+    UltimoEmpenho ultimoEmpenho;
     std::optional<bool> empresa;
     std::optional<bool> regraEstadual;
     // The stored commitments (reinforcements left out), read at the first line
@@ -89,12 +103,12 @@ Memoria::Empenhos& Empenhos(Memoria& m)
 
 template <typename F> QString Lembra(Memoria& m, const char* qual, const QString& chave, F busca)
 {
-    const QString k = QLatin1String(qual) + u'\x1f' + chave;
-    const auto achada = m.respostas.constFind(k);
-    if (achada != m.respostas.constEnd())
+    QHash<QString, QString>& respostas = m.respostas[qual];
+    const auto achada = respostas.constFind(chave);
+    if (achada != respostas.constEnd())
         return *achada;
     const QString resposta = busca();
-    m.respostas.insert(k, resposta);
+    m.respostas[qual].insert(chave, resposta);
     return resposta;
 }
 
@@ -222,14 +236,28 @@ Layout LayoutDe(Memoria& m, QChar tipo)
 
 // --- Reading the cut fields.
 
+// The field names are the code's own literals: each one's text is made once.
+const QString& NomeCampo(const char* nome)
+{
+    thread_local QHash<const char*, QString> nomes;
+    const auto it = nomes.constFind(nome);
+    if (it != nomes.constEnd())
+        return *it;
+    return *nomes.insert(nome, QString::fromLatin1(nome));
+}
+
 QString V(const CamposLinha& c, const char* nome)
 {
-    return c.value(QString::fromLatin1(nome));
+    return c.value(NomeCampo(nome));
 }
 
 bool Vazio(const CamposLinha& c, const char* nome)
 {
-    return V(c, nome).trimmed().isEmpty();
+    const QString v = V(c, nome);
+    for (QChar ch : v)
+        if (!ch.isSpace())
+            return false;
+    return true;
 }
 
 // The creditor's document: the CPF columns for kind "0", the CNPJ ones otherwise.
@@ -284,11 +312,30 @@ QString TipoDocumentoFiscal(const CamposLinha& c)
     return V(c, "tipo_documento_fiscal").right(3);
 }
 
+// Digits only, few enough to be read exactly: the usual form of the file's numbers.
+bool SoDigitos(const QString& t)
+{
+    if (t.isEmpty() || t.size() > 15)
+        return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 bool Numero(const QString& t)
 {
+    if (SoDigitos(t))
+        return true;
     bool ok = false;
     t.trimmed().toDouble(&ok);
     return ok;
+}
+
+// The number's value as toDouble reads it.
+double ValorNumero(const QString& t)
+{
+    return SoDigitos(t) ? double(t.toLongLong()) : t.toDouble();
 }
 
 // A date of the file as "dd/MM/yyyy" reads it. The usual form (two, two and four
@@ -309,6 +356,16 @@ QDate DataDoArquivo(const QString& t)
 
 bool DataValida(const QString& t)
 {
+    // The usual form is judged here as ValidaData judges it: a real date from 1900.
+    if (t.size() == 10 && t.at(2) == u'/' && t.at(5) == u'/') {
+        bool digitos = true;
+        for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+            digitos = digitos && t.at(i) >= u'0' && t.at(i) <= u'9';
+        if (digitos) {
+            const QDate d = DataDoArquivo(t);
+            return d.isValid() && d.year() >= 1900;
+        }
+    }
     return !t.trimmed().isEmpty() && ValidaData(t) && DataDoArquivo(t).isValid();
 }
 
@@ -365,11 +422,6 @@ QString Mensagem(Memoria& m, int codigo)
     return Lembra(m, "msg", QString::number(codigo), [&] { return RetornaMensagem(codigo); });
 }
 
-// The ids of a commitment's classification, as the writer stores them.
-struct Classificacao
-{
-    QString funcao, subfuncao, projeto, categoria, grupo, modalidade, elemento, desdobramento, fonte, recurso;
-};
 
 Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
 {
@@ -378,6 +430,10 @@ Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
     const QString pp = V(c, "programa_projeto");
     const QString fonte = V(c, "fonte");
     const QString recurso = V(c, "recurso_vinculado");
+    // Most commitments of a file share a few classifications: each is sought once.
+    const QString chave = fs + u'\x1f' + nat + u'\x1f' + pp + u'\x1f' + fonte + u'\x1f' + recurso;
+    if (const auto it = m.classificacoes.constFind(chave); it != m.classificacoes.constEnd())
+        return *it;
     Classificacao r;
     r.funcao = Lembra(m, "funcao", fs.left(2), [&] { return RetornaIdFuncao(fs.left(2)); });
     r.subfuncao = Lembra(m, "subfuncao", fs.mid(2, 3), [&] { return RetornaIdSubfuncao(fs.mid(2, 3)); });
@@ -391,6 +447,7 @@ Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
         Lembra(m, "desdobramento", nat.mid(6, 2), [&] { return RetornaIdDesdobramentoDespesa(nat.mid(6, 2)); });
     r.fonte = Lembra(m, "fonte", fonte, [&] { return RetornaIdFonte(fonte); });
     r.recurso = Lembra(m, "recurso", recurso, [&] { return RetornaIdRecursoVinculado(recurso); });
+    m.classificacoes.insert(chave, r);
     return r;
 }
 
@@ -408,9 +465,19 @@ QString IdEmpenho(Memoria& m, const CamposLinha& c)
     QString nota = V(c, "nota_empenho");
     while (nota.endsWith(u' '))
         nota.chop(1);
+    const QString processo = V(c, "numero_processo_despesa");
+    const QString unidade = V(c, "unidade_orcamentaria");
+    // The lines of one commitment follow each other; a commitment once found stays
+    // the first of its keys.
+    Memoria::UltimoEmpenho& u = m.ultimoEmpenho;
+    if (!u.id.isEmpty() && u.processo == processo && u.nota == nota && u.unidade == unidade)
+        return u.id;
     const auto& e = Empenhos(m);
-    const auto achado = e.porChave.constFind(ChaveEmpenho(V(c, "numero_processo_despesa"), nota, UnidadeParaBusca(m, c)));
-    return achado == e.porChave.constEnd() ? QString() : QString::number(*achado);
+    const auto achado = e.porChave.constFind(ChaveEmpenho(processo, nota, UnidadeParaBusca(m, c)));
+    if (achado == e.porChave.constEnd())
+        return QString();
+    u = {processo, nota, unidade, QString::number(*achado)};
+    return u.id;
 }
 
 // Whether a commitment with the line's unique keys is stored already.
@@ -587,7 +654,7 @@ private:
         }
         if (!recibo.isEmpty() && !Numero(recibo))
             falta(0, QStringLiteral(" -  Recibo Anexo 38 com formato inválido (Não Numérico) . '") + recibo + u'\'');
-        else if (!recibo.isEmpty() && recibo.toDouble() > 2147483647.0)
+        else if (!recibo.isEmpty() && ValorNumero(recibo) > 2147483647.0)
             falta(0, QStringLiteral(" -  Recibo Anexo 38 com formato inválido (valor maior do que o permitido)  . '") +
                          recibo + u'\'');
         seVazio("nota_empenho", 400);
@@ -771,7 +838,7 @@ private:
             falta(957);
             return;
         }
-        if (valor.toDouble() < 0)
+        if (ValorNumero(valor) < 0)
             falta(957, QStringLiteral("Valor de Pagamento negativo, considere uma anulação."));
         if (retencao.isEmpty())
             falta(958);

@@ -50,6 +50,9 @@ struct Preparados
         std::unique_ptr<QSqlQuery> consulta;
         qsizetype parametros = 0;
         quint64 uso = 0;
+        // What the statement holds bound from its last run: binding is costly,
+        // and a run of inserts repeats most values from one row to the next.
+        QVariantList ligados;
     };
     static constexpr std::size_t Limite = 128;
     std::unordered_map<QString, Entrada> entradas;
@@ -175,6 +178,41 @@ void liga(QSqlQuery& q, const QVariantList& parametros)
     for (int i = 0; i < parametros.size(); ++i) q.bindValue(i, paraBanco(parametros[i]));
 }
 
+// Whether two values bind alike: same type, same value, null as null.
+bool ligaIgual(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType()) return false;
+    switch (a.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::QString: {
+        const auto& x = *static_cast<const QString*>(a.constData());
+        const auto& y = *static_cast<const QString*>(b.constData());
+        return x.isNull() == y.isNull() && x == y;
+    }
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return a.toLongLong() == b.toLongLong();
+    default:
+        return false;
+    }
+}
+
+// Binds only what differs from the statement's last run (everything at its first).
+void liga(QSqlQuery& q, QVariantList& ligados, const QVariantList& parametros)
+{
+    const bool primeira = ligados.size() != parametros.size();
+    if (primeira) ligados = QVariantList(parametros.size());
+    for (int i = 0; i < parametros.size(); ++i) {
+        QVariant v = paraBanco(parametros[i]);
+        if (primeira || !ligaIgual(ligados[i], v)) {
+            q.bindValue(i, v);
+            ligados[i] = std::move(v);
+        }
+    }
+}
+
 // A statement ready to run with its values: kept by the connection, or made for
 // this one use. Its end resets it, whatever happened.
 class Comando
@@ -192,14 +230,16 @@ public:
             if (i != preparados.entradas.end() && i->second.parametros == parametros.size()) {
                 i->second.uso = ++preparados.relogio;
                 m_q = i->second.consulta.get();
+                m_ligados = &i->second.ligados;
             } else if (i == preparados.entradas.end()) {
                 auto q = std::make_unique<QSqlQuery>(db);
                 q->setForwardOnly(true);
                 if (!q->prepare(sql)) lanca(q->lastError(), sql);
                 preparados.abreEspaco();
                 m_q = q.get();
-                preparados.entradas.emplace(
-                    sql, Preparados::Entrada{std::move(q), parametros.size(), ++preparados.relogio});
+                auto nova = preparados.entradas.emplace(
+                    sql, Preparados::Entrada{std::move(q), parametros.size(), ++preparados.relogio, {}});
+                m_ligados = &nova.first->second.ligados;
             }
         }
         if (!m_q) {
@@ -208,7 +248,10 @@ public:
             if (!m_propria->prepare(sql)) lanca(m_propria->lastError(), sql);
             m_q = &*m_propria;
         }
-        liga(*m_q, parametros);
+        if (m_ligados)
+            liga(*m_q, *m_ligados, parametros);
+        else
+            liga(*m_q, parametros);
         if (!m_q->exec()) {
             const QSqlError e = m_q->lastError();
             m_q->finish();
@@ -231,6 +274,7 @@ private:
     qint64& m_ultimoId;
     std::optional<QSqlQuery> m_propria;
     QSqlQuery* m_q = nullptr;
+    QVariantList* m_ligados = nullptr;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 namespace Anexo14 {
@@ -193,6 +194,8 @@ public:
     // The commitments whose current value a change of this one can move: itself
     // and those sharing its note (a reinforcement adds to the others of its note).
     virtual QSet<qint64> grupo(qint64 idEmpenho) = 0;
+    // The same commitments, each once, in the order they are checked.
+    virtual QList<qint64> membros(qint64 idEmpenho) = 0;
     virtual std::optional<Guardado> guardado(Nivel nivel, qint64 chave) = 0;
     // As SomaAnulacoesLiquidacao, RetornaLiquidadoLiquidacao and
     // SomaAnulacoesPagamento read back, and the portions of the payments.
@@ -225,6 +228,7 @@ public:
             ids.insert(l.inteiro(0));
         return ids;
     }
+    QList<qint64> membros(qint64 idEmpenho) override { return grupo(idEmpenho).values(); }
     std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
     {
         return Anexo14::guardado(nivel, chave);
@@ -266,6 +270,8 @@ public:
             ids.insert(i);
         return ids;
     }
+    // The ledger's group holds the commitment itself whenever it exists.
+    QList<qint64> membros(qint64 idEmpenho) override { return r.grupo(idEmpenho); }
     std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
     {
         switch (nivel) {
@@ -341,6 +347,15 @@ QString verificaGrupo(Somas& s, const QSet<qint64>& ids, Nivel origem)
     return {};
 }
 
+QString verificaGrupoDe(Somas& s, qint64 idEmpenho, Nivel origem)
+{
+    for (qint64 e : s.membros(idEmpenho)) {
+        const QString m = verificaEmpenho(s, e, origem);
+        if (!m.isEmpty()) return m;
+    }
+    return {};
+}
+
 QString verificaLiquidacao(Somas& s, qint64 idLiquidacao, Nivel origem)
 {
     const auto g = s.guardado(Nivel::Liquidacao, idLiquidacao);
@@ -360,7 +375,7 @@ QString verificaLiquidacao(Somas& s, qint64 idLiquidacao, Nivel origem)
     if (parcela[ParcelaPagamento::Deducoes] - parcela[ParcelaPagamento::DeducoesAnuladas] >
         parcela[ParcelaPagamento::Retencoes] - parcela[ParcelaPagamento::RetencoesAnuladas])
         return QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções.");
-    return verificaGrupo(s, s.grupo(g->pai), origem);
+    return verificaGrupoDe(s, g->pai, origem);
 }
 
 QString verificaPagamento(Somas& s, qint64 idPagamento, Nivel origem)
@@ -378,7 +393,7 @@ QString verifica(Somas& s, Nivel nivel, qint64 chave, Nivel origem)
 {
     switch (nivel) {
     case Nivel::Empenho:
-        return verificaGrupo(s, s.grupo(chave), origem);
+        return verificaGrupoDe(s, chave, origem);
     case Nivel::Liquidacao:
         return verificaLiquidacao(s, chave, origem);
     case Nivel::Pagamento:
@@ -494,12 +509,7 @@ QStringList nomes(const QString& colunas)
 
 QString sqlInsercao(const QString& tabela, const QString& colunas)
 {
-    thread_local QHash<QString, QString> feitas;
-    const QString chave = tabela + u'|' + colunas;
-    const auto it = feitas.constFind(chave);
-    if (it != feitas.constEnd()) return *it;
-    return *feitas.insert(chave, SqlInsercao(tabela, QStringList{QStringLiteral("bimestre_referencia")} +
-                                                         nomes(colunas)));
+    return SqlInsercao(tabela, QStringList{QStringLiteral("bimestre_referencia")} + nomes(colunas));
 }
 
 QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QString& chave)
@@ -572,6 +582,30 @@ QString colunasAnulacao(Nivel nivel)
     return c;
 }
 
+// The insert of each level, made once: an import inserts row after row.
+const QString& sqlInsercao(Nivel nivel)
+{
+    thread_local std::array<QString, 6> feitas;
+    QString& sql = feitas[size_t(nivel)];
+    if (sql.isEmpty()) {
+        const Tabela t = tabela(nivel);
+        switch (nivel) {
+        case Nivel::Empenho:
+            sql = sqlInsercao(t.nome, ColunasEmpenho);
+            break;
+        case Nivel::Liquidacao:
+            sql = sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + ColunasLiquidacao);
+            break;
+        case Nivel::Pagamento:
+            sql = sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + ColunasPagamento);
+            break;
+        default:
+            sql = sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + colunasAnulacao(nivel));
+        }
+    }
+    return sql;
+}
+
 QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
 {
     QVariantList v{texto(a.nota), QVariant::fromValue(a.valor), texto(a.motivo), data(a.data),
@@ -640,7 +674,7 @@ QString filhos(Nivel nivel, qint64 chave)
 }
 
 // Inserts a row under its parent, then checks the parent's chain.
-Resultado insereFilho(Nivel nivel, qint64 idPai, const QString& colunas, QVariantList valores)
+Resultado insereFilho(Nivel nivel, qint64 idPai, QVariantList valores)
 {
     return executa([&] {
         if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
@@ -648,7 +682,7 @@ Resultado insereFilho(Nivel nivel, qint64 idPai, const QString& colunas, QVarian
         const Tabela t = tabela(nivel);
         valores.prepend(idPai);
         valores.prepend(Estado().BimReferenciaAtual);
-        banco().executa(sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + colunas), valores);
+        banco().executa(sqlInsercao(nivel), valores);
         const qint64 novo = banco().ultimoId();
         const QString m = verifica(nivelPai(nivel), idPai, nivel);
         if (!m.isEmpty()) return recusa(m);
@@ -700,23 +734,25 @@ QString podeInserir(Razao& r)
 Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
 {
     if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
-    if (r.duplicado(e)) return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
+    const Razao::RegistroEmpenho registro = Razao::registro(e);
+    if (r.duplicado(registro))
+        return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
     SomasRazao s(r);
-    r.lembra(Provisorio, e);
+    r.lembra(Provisorio, registro);
     const QString m = verifica(s, Nivel::Empenho, Provisorio, Nivel::Empenho);
     r.esqueceEmpenho(Provisorio);
     if (!m.isEmpty()) return recusa(m);
     QVariantList valores = colunasEmpenho(e);
     valores.prepend(Estado().BimReferenciaAtual);
-    banco().executa(sqlInsercao(QStringLiteral("tabAnexo14Movimento"), ColunasEmpenho), valores);
+    banco().executa(sqlInsercao(Nivel::Empenho), valores);
     const qint64 novo = banco().ultimoId();
-    r.lembra(novo, e);
+    r.lembra(novo, registro);
     return aceita(novo);
 }
 
 // `toma` takes the row into the ledger under an id, `larga` takes it out again.
 template <typename Toma, typename Larga>
-Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, const QString& colunas, QVariantList valores,
+Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, QVariantList valores,
                             Toma toma, Larga larga)
 {
     if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
@@ -729,7 +765,7 @@ Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, const QString&
     const Tabela t = tabela(nivel);
     valores.prepend(idPai);
     valores.prepend(Estado().BimReferenciaAtual);
-    banco().executa(sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + colunas), valores);
+    banco().executa(sqlInsercao(nivel), valores);
     const qint64 novo = banco().ultimoId();
     toma(novo);
     return aceita(novo);
@@ -742,7 +778,7 @@ Resultado insereAnulacaoNaRazao(Razao& r, Nivel nivel, const Anulacao& a)
     // An annulment is only a sum of the row it annuls.
     const auto toma = [&](qint64) { r.anula(nivel, a.idPai, a.valor, 1); };
     const auto larga = [&](qint64) { r.anula(nivel, a.idPai, a.valor, -1); };
-    return insereFilhoNaRazao(r, nivel, a.idPai, colunasAnulacao(nivel), valoresAnulacao(nivel, a), toma, larga);
+    return insereFilhoNaRazao(r, nivel, a.idPai, valoresAnulacao(nivel, a), toma, larga);
 }
 
 QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidacao)
@@ -771,8 +807,7 @@ Resultado Cadeia::insere(const Empenho& e)
             return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
         QVariantList valores = colunasEmpenho(e);
         valores.prepend(Estado().BimReferenciaAtual);
-        banco().executa(sqlInsercao(QStringLiteral("tabAnexo14Movimento"), ColunasEmpenho),
-                        valores);
+        banco().executa(sqlInsercao(Nivel::Empenho), valores);
         const qint64 novo = banco().ultimoId();
         if (const QString m = verifica(Nivel::Empenho, novo, Nivel::Empenho); !m.isEmpty())
             return recusa(m);
@@ -811,12 +846,12 @@ Resultado Cadeia::insere(const Liquidacao& l)
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
         return insereFilhoNaRazao(
-            *r, Nivel::Liquidacao, l.idEmpenho, ColunasLiquidacao, colunasLiquidacao(l),
+            *r, Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l),
             [&](qint64 id) { r->lembra(id, l); }, [&](qint64 id) { r->esqueceLiquidacao(id); });
     }
     if (const QString m = dataAntesDoEmpenho(l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
         return recusa(m);
-    return insereFilho(Nivel::Liquidacao, l.idEmpenho, ColunasLiquidacao, colunasLiquidacao(l));
+    return insereFilho(Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l));
 }
 
 Resultado Cadeia::atualiza(const Liquidacao& l)
@@ -835,9 +870,9 @@ Resultado Cadeia::insere(const Pagamento& p)
     if (p.valor <= Moeda()) return recusa(MsgValor);
     if (Razao* r = razao())
         return insereFilhoNaRazao(
-            *r, Nivel::Pagamento, p.idLiquidacao, ColunasPagamento, colunasPagamento(p),
+            *r, Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p),
             [&](qint64 id) { r->lembra(id, p); }, [&](qint64 id) { r->esquecePagamento(id); });
-    return insereFilho(Nivel::Pagamento, p.idLiquidacao, ColunasPagamento, colunasPagamento(p));
+    return insereFilho(Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p));
 }
 
 Resultado Cadeia::atualiza(const Pagamento& p)
@@ -853,7 +888,7 @@ Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
     if (Razao* r = razao()) return insereAnulacaoNaRazao(*r, nivel, a);
     SomasBanco s;
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
-    return insereFilho(nivel, a.idPai, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
+    return insereFilho(nivel, a.idPai, valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)

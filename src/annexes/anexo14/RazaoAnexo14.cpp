@@ -8,6 +8,8 @@
 #include "store/Pesquisas.h"
 
 #include <QSet>
+#include <algorithm>
+#include <charconv>
 
 namespace Anexo14 {
 
@@ -21,6 +23,8 @@ const Banco& banco()
 // A text as the tables' NOCASE columns compare it: ASCII letters without case.
 QString semCaixa(const QString& t)
 {
+    if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
+        return t;
     QString r = t;
     for (QChar& c : r)
         if (c >= u'a' && c <= u'z')
@@ -28,10 +32,24 @@ QString semCaixa(const QString& t)
     return r;
 }
 
-// A number cell compared with IS: null is a value of its own.
-QString numero(const QVariant& v)
+// The parts of a key, each followed by a separator; a number cell compared with
+// IS, so null is a value of its own.
+void junta(QString& chave, const QString& texto)
 {
-    return v.isNull() ? QStringLiteral("N") : QString::number(v.toLongLong());
+    chave += semCaixa(texto);
+    chave += u'\x1f';
+}
+
+void junta(QString& chave, const QVariant& numero)
+{
+    if (numero.isNull()) {
+        chave += u'N';
+    } else {
+        char b[24];
+        const auto fim = std::to_chars(b, b + sizeof b, numero.toLongLong()).ptr;
+        chave += QLatin1StringView(b, fim - b);
+    }
+    chave += u'\x1f';
 }
 
 QVariant idOuNulo(qint64 v)
@@ -51,27 +69,37 @@ Moeda soma(const QVariant& v)
 
 QString chaveDocumento(qint64 pai, const QString& documento)
 {
-    return QString::number(pai) + u'\x1f' + semCaixa(documento);
+    QString k;
+    k.reserve(documento.size() + 24);
+    junta(k, QVariant(pai));
+    junta(k, documento);
+    return k;
 }
 
 // What finds a commitment's reinforcements, and what a reinforcement is found by.
 QString chaveReforco(const Razao::RegistroEmpenho& r)
 {
-    return semCaixa(r.processo) + u'\x1f' + numero(r.tipoProcedimento) + u'\x1f' + semCaixa(r.recibo) +
-           u'\x1f' + semCaixa(r.nota) + u'\x1f' + numero(r.unidade);
+    QString k;
+    k.reserve(r.processo.size() + r.recibo.size() + r.nota.size() + 48);
+    junta(k, r.processo);
+    junta(k, r.tipoProcedimento);
+    junta(k, r.recibo);
+    junta(k, r.nota);
+    junta(k, r.unidade);
+    return k;
 }
 
 // The keys that make a commitment unique (its type included).
-QString chaveUnica(const QString& processo, const QVariant& procedimento, const QVariant& unidade,
-                   const QVariant& tipo, const QString& nota)
-{
-    return semCaixa(processo) + u'\x1f' + numero(procedimento) + u'\x1f' + numero(unidade) + u'\x1f' +
-           numero(tipo) + u'\x1f' + semCaixa(nota);
-}
-
 QString chaveUnica(const Razao::RegistroEmpenho& r)
 {
-    return chaveUnica(r.processo, r.tipoProcedimento, r.unidade, idOuNulo(r.tipo), r.nota);
+    QString k;
+    k.reserve(r.processo.size() + r.nota.size() + 64);
+    junta(k, r.processo);
+    junta(k, r.tipoProcedimento);
+    junta(k, r.unidade);
+    junta(k, r.tipo == 0 ? QVariant() : QVariant(r.tipo));
+    junta(k, r.nota);
+    return k;
 }
 
 // The first (smallest) id kept under the key.
@@ -195,11 +223,16 @@ Razao::Dados& Razao::dados()
 void Razao::lembraEmpenho(qint64 id, RegistroEmpenho r)
 {
     Dados& d = *m;
-    d.grupos[semCaixa(r.nota)].append(id);
+    if (r.chaveGrupo.isNull()) {
+        r.chaveGrupo = semCaixa(r.nota);
+        r.chaveReforco = chaveReforco(r);
+        r.chaveUnica = chaveUnica(r);
+    }
+    d.grupos[r.chaveGrupo].append(id);
     if (r.tipo == 4)
-        d.reforcos[chaveReforco(r)].append(id);
+        d.reforcos[r.chaveReforco].append(id);
     else
-        ++d.unicos[chaveUnica(r)];
+        ++d.unicos[r.chaveUnica];
     d.empenhos.insert(id, std::move(r));
 }
 
@@ -259,9 +292,8 @@ void Razao::anula(Nivel nivel, qint64 idPai, Moeda valor, int sinal)
     }
 }
 
-void Razao::lembra(qint64 id, const Empenho& e)
+Razao::RegistroEmpenho Razao::registro(const Empenho& e)
 {
-    dados();
     RegistroEmpenho r;
     r.somas.valor = e.valor;
     r.tipo = e.tipoEmpenho;
@@ -271,7 +303,16 @@ void Razao::lembra(qint64 id, const Empenho& e)
     r.nota = textoOuVazio(e.nota);
     r.unidade = idOuNulo(e.unidade);
     r.data = e.dataEmpenho;
-    lembraEmpenho(id, std::move(r));
+    r.chaveGrupo = semCaixa(r.nota);
+    r.chaveReforco = chaveReforco(r);
+    r.chaveUnica = chaveUnica(r);
+    return r;
+}
+
+void Razao::lembra(qint64 id, RegistroEmpenho e)
+{
+    dados();
+    lembraEmpenho(id, std::move(e));
 }
 
 void Razao::esqueceEmpenho(qint64 id)
@@ -280,17 +321,17 @@ void Razao::esqueceEmpenho(qint64 id)
     const auto it = d.empenhos.find(id);
     if (it == d.empenhos.end())
         return;
-    const QString grupo = semCaixa(it->nota);
+    const QString grupo = it->chaveGrupo;
     d.grupos[grupo].removeOne(id);
     if (d.grupos[grupo].isEmpty())
         d.grupos.remove(grupo);
     if (it->tipo == 4) {
-        const QString chave = chaveReforco(*it);
+        const QString chave = it->chaveReforco;
         d.reforcos[chave].removeOne(id);
         if (d.reforcos[chave].isEmpty())
             d.reforcos.remove(chave);
-    } else if (--d.unicos[chaveUnica(*it)] == 0) {
-        d.unicos.remove(chaveUnica(*it));
+    } else if (--d.unicos[it->chaveUnica] == 0) {
+        d.unicos.remove(it->chaveUnica);
     }
     d.empenhos.erase(it);
 }
@@ -427,7 +468,7 @@ QList<qint64> Razao::grupo(qint64 idEmpenho)
     const RegistroEmpenho* e = empenho(idEmpenho);
     if (!e)
         return {idEmpenho};
-    return m->grupos.value(semCaixa(e->nota));
+    return m->grupos.value(e->chaveGrupo);
 }
 
 Moeda Razao::reforcos(qint64 idEmpenho)
@@ -436,7 +477,7 @@ Moeda Razao::reforcos(qint64 idEmpenho)
     if (!e || e->tipo == 4)
         return Moeda();
     QList<SomaReforco> lista;
-    for (qint64 r : m->reforcos.value(chaveReforco(*e)))
+    for (qint64 r : m->reforcos.value(e->chaveReforco))
         if (r != idEmpenho) {
             const RegistroEmpenho& x = m->empenhos[r];
             lista.append({x.somas.valor, x.somas.anulado});
@@ -444,12 +485,11 @@ Moeda Razao::reforcos(qint64 idEmpenho)
     return TotalReforcos(lista);
 }
 
-bool Razao::duplicado(const Empenho& e)
+bool Razao::duplicado(const RegistroEmpenho& e)
 {
-    if (e.tipoEmpenho == 4)
+    if (e.tipo == 4)
         return false;
-    return dados().unicos.contains(chaveUnica(textoOuVazio(e.processoDespesa), idOuNulo(e.tipoProcedimento),
-                                              idOuNulo(e.unidade), idOuNulo(e.tipoEmpenho), textoOuVazio(e.nota)));
+    return dados().unicos.contains(e.chaveUnica);
 }
 
 bool Razao::bimestreFechado(const QString& bimestre)

@@ -57,6 +57,7 @@ public:
         QString processo, recibo, nota; // as stored, a missing text as the empty one
         QVariant unidade;
         QDate data;
+        QString chaveGrupo, chaveReforco, chaveUnica; // made once per row
     };
     struct Parcelas
     {
@@ -86,14 +87,16 @@ public:
     QList<qint64> grupo(qint64 idEmpenho);
     // The commitment's reinforcements' total, as ValorAtualEmpenho counts it.
     Moeda reforcos(qint64 idEmpenho);
+    // A commitment about to be written, as the ledger keeps it.
+    static RegistroEmpenho registro(const Empenho& e);
     // Whether a commitment other than a reinforcement has these unique keys.
-    bool duplicado(const Empenho& e);
+    bool duplicado(const RegistroEmpenho& e);
     bool bimestreFechado(const QString& bimestre);
     bool empresa();
     std::optional<ClasseRetencao> classe(qint64 idRetencao);
 
     // The chain's inserts, and their undoing while one is judged.
-    void lembra(qint64 id, const Empenho& e);
+    void lembra(qint64 id, RegistroEmpenho e);
     void esqueceEmpenho(qint64 id);
     void lembra(qint64 id, const Liquidacao& l);
     void lembra(qint64 id, const Pagamento& p);
