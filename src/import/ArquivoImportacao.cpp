@@ -118,7 +118,7 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
             valor = valor.trimmed();
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
-        campos.insert(c.nome, valor);
+        campos.insert(c.nome, std::move(valor));
     }
     return campos;
 }

@@ -16,7 +16,9 @@
 
 #include <QDate>
 #include <QSet>
+#include <charconv>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -58,16 +60,41 @@ struct Memoria
     std::optional<Empenhos> empenhos;
 };
 
+// A number added to a key (as QString::number writes it), without a text of its own.
+void JuntaNumero(QString& chave, qint64 n)
+{
+    char b[24];
+    const auto fim = std::to_chars(b, b + sizeof b, n).ptr;
+    chave += QLatin1StringView(b, fim - b);
+}
+
 // Process, note and unit, as a stored commitment is sought (columns NOCASE).
 QString ChaveEmpenho(const QString& processo, const QString& nota, qint64 unidade)
 {
-    return SemCaixa(processo) + u'\x1f' + SemCaixa(nota) + u'\x1f' + QString::number(unidade);
+    QString k;
+    k.reserve(processo.size() + nota.size() + 24);
+    k += SemCaixa(processo);
+    k += u'\x1f';
+    k += SemCaixa(nota);
+    k += u'\x1f';
+    JuntaNumero(k, unidade);
+    return k;
+}
+
+// The unique keys over a commitment's ChaveEmpenho.
+QString ChaveUnicaDe(QString k, qint64 procedimento, qint64 tipo)
+{
+    k.reserve(k.size() + 48);
+    k += u'\x1f';
+    JuntaNumero(k, procedimento);
+    k += u'\x1f';
+    JuntaNumero(k, tipo);
+    return k;
 }
 
 QString ChaveUnica(const QString& processo, qint64 procedimento, const QString& nota, qint64 unidade, qint64 tipo)
 {
-    return ChaveEmpenho(processo, nota, unidade) + u'\x1f' + QString::number(procedimento) + u'\x1f' +
-           QString::number(tipo);
+    return ChaveUnicaDe(ChaveEmpenho(processo, nota, unidade), procedimento, tipo);
 }
 
 void LembraEmpenho(Memoria::Empenhos& e, qint64 id, const QVariant& processo, const QVariant& nota,
@@ -80,8 +107,7 @@ void LembraEmpenho(Memoria::Empenhos& e, qint64 id, const QVariant& processo, co
     if (!e.porChave.contains(chave))
         e.porChave.insert(chave, id);
     if (!procedimento.isNull() && !tipo.isNull())
-        e.unicos.insert(ChaveUnica(processo.toString(), procedimento.toLongLong(), nota.toString(),
-                                   unidade.toLongLong(), tipo.toLongLong()));
+        e.unicos.insert(ChaveUnicaDe(chave, procedimento.toLongLong(), tipo.toLongLong()));
 }
 
 Memoria::Empenhos& Empenhos(Memoria& m)
@@ -431,7 +457,12 @@ Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
     const QString fonte = V(c, "fonte");
     const QString recurso = V(c, "recurso_vinculado");
     // Most commitments of a file share a few classifications: each is sought once.
-    const QString chave = fs + u'\x1f' + nat + u'\x1f' + pp + u'\x1f' + fonte + u'\x1f' + recurso;
+    QString chave;
+    chave.reserve(fs.size() + nat.size() + pp.size() + fonte.size() + recurso.size() + 4);
+    for (const QString* parte : {&fs, &nat, &pp, &fonte, &recurso}) {
+        chave += *parte;
+        chave += u'\x1f';
+    }
     if (const auto it = m.classificacoes.constFind(chave); it != m.classificacoes.constEnd())
         return *it;
     Classificacao r;
@@ -941,6 +972,16 @@ QString Exige(const QString& id, const QString& falta)
     return id;
 }
 
+// The same, the refusal's text made only when it is needed.
+template <typename Texto>
+    requires std::is_invocable_r_v<QString, Texto>
+QString Exige(const QString& id, Texto falta)
+{
+    if (id.isEmpty())
+        throw Erro(falta());
+    return id;
+}
+
 // The chain's answer: a refusal is the line's fault, logged, and nothing of it stays.
 void Aceita(const Anexo14::Resultado& r, ContextoLinha& ctx, QChar tipo)
 {
@@ -1019,16 +1060,16 @@ private:
                           e.tipoEmpenho ? QVariant(e.tipoEmpenho) : QVariant());
     }
 
-    QString credor() { return Exige(IdPessoa(m, CredorLimpo(m, c)), QStringLiteral("Credor não encontrado no cadastro de pessoas: ") + DocumentoCredor(c)); }
+    QString credor() { return Exige(IdPessoa(m, CredorLimpo(m, c)), [&] { return QStringLiteral("Credor não encontrado no cadastro de pessoas: ") + DocumentoCredor(c); }); }
 
     QString empenhoReferido()
     {
-        return Exige(IdEmpenho(m, c), QStringLiteral("Empenho não encontrado: ") + V(c, "nota_empenho"));
+        return Exige(IdEmpenho(m, c), [&] { return QStringLiteral("Empenho não encontrado: ") + V(c, "nota_empenho"); });
     }
     QString liquidacaoReferida(const QString& idEmpenho)
     {
         return Exige(IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")),
-                     QStringLiteral("Liquidação não encontrada: ") + V(c, "numero_documento_liquidacao"));
+                     [&] { return QStringLiteral("Liquidação não encontrada: ") + V(c, "numero_documento_liquidacao"); });
     }
 
     Anexo14::Empenho empenho()
@@ -1090,8 +1131,9 @@ private:
         QString tipoFiscal = IdTipoDocumentoFiscal(m, TipoDocumentoFiscal(c));
         if (tipoFiscal.isEmpty() && TipoProcedimento(m, idEmpenho) > 38)
             tipoFiscal = QStringLiteral("0");
-        l.tipoDocumentoFiscal = Id(Exige(tipoFiscal, QStringLiteral("Tipo de documento fiscal não encontrado: ") +
-                                                         TipoDocumentoFiscal(c)));
+        l.tipoDocumentoFiscal = Id(Exige(tipoFiscal, [&] {
+            return QStringLiteral("Tipo de documento fiscal não encontrado: ") + TipoDocumentoFiscal(c);
+        }));
         l.processoPagamento = V(c, "numero_processo_pagamento");
         l.numeroDocumentoFiscal = V(c, "numero_documento_fiscal");
         l.serieDocumentoFiscal = V(c, "numero_serie_documento_fiscal");
@@ -1103,8 +1145,10 @@ private:
         l.valor = CentavosImportados(V(c, "valor_liquidacao"));
         l.credor = Id(credor());
         l.responsavel = Id(Exige(IdPessoa(m, V(c, "documento_responsavel")),
-                                 QStringLiteral("Responsável não encontrado no cadastro de pessoas: ") +
-                                     V(c, "documento_responsavel")));
+                                 [&] {
+                                     return QStringLiteral("Responsável não encontrado no cadastro de pessoas: ") +
+                                            V(c, "documento_responsavel");
+                                 }));
         Aceita(cadeia.insere(l), ctx, tipo);
     }
 
@@ -1115,13 +1159,13 @@ private:
         const QString retencao = V(c, "codigo_retencao");
         if (contaSempre || retencao == u"000")
             p.contaBancaria = Id(Exige(IdConta(m, V(c, "conta_bancaria")),
-                                       QStringLiteral("Conta bancária não encontrada: ") + V(c, "conta_bancaria")));
+                                       [&] { return QStringLiteral("Conta bancária não encontrada: ") + V(c, "conta_bancaria"); }));
         p.tipoDocumento = V(c, "documento_pagamento_tipo");
         p.numeroDocumento = V(c, "documento_pagamento_numero");
         p.data = Data(V(c, "documento_pagamento_data"));
         p.credor = Id(credor());
         p.valor = CentavosImportados(V(c, "valor_pagamento"));
-        p.retencao = Id(Exige(IdRetencao(m, retencao), QStringLiteral("Retenção não encontrada: ") + retencao));
+        p.retencao = Id(Exige(IdRetencao(m, retencao), [&] { return QStringLiteral("Retenção não encontrada: ") + retencao; }));
         return p;
     }
 
@@ -1149,7 +1193,7 @@ private:
         if (!Empresa(m)) {
             const QString idLiquidacao = liquidacaoReferida(empenhoReferido());
             idPagamento = Exige(IdPagamento(m, idLiquidacao, V(c, "documento_pagamento_numero")),
-                                QStringLiteral("Pagamento não encontrado: ") + V(c, "documento_pagamento_numero"));
+                                [&] { return QStringLiteral("Pagamento não encontrado: ") + V(c, "documento_pagamento_numero"); });
         } else {
             // A company's payment is found through its placeholder liquidation's process
             // number, kept with the blanks of its columns while the line's is trimmed.

@@ -724,7 +724,7 @@ QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
 // provisional id, the same checks run on its sums, and only an accepted row is
 // written (one statement) and kept under the id the table gave it.
 
-constexpr qint64 Provisorio = 0;
+constexpr qint64 Provisorio = 0; // no row has it
 
 QString podeInserir(Razao& r)
 {
@@ -737,11 +737,15 @@ Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
     const Razao::RegistroEmpenho registro = Razao::registro(e);
     if (r.duplicado(registro))
         return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
-    SomasRazao s(r);
-    r.lembra(Provisorio, registro);
-    const QString m = verifica(s, Nivel::Empenho, Provisorio, Nivel::Empenho);
-    r.esqueceEmpenho(Provisorio);
-    if (!m.isEmpty()) return recusa(m);
+    // Alone in its note, a new commitment bounds nothing but itself, and nothing
+    // is liquidated or annulled on it yet: there is nothing to check.
+    if (r.temGrupo(registro)) {
+        SomasRazao s(r);
+        r.lembra(Provisorio, registro);
+        const QString m = verifica(s, Nivel::Empenho, Provisorio, Nivel::Empenho);
+        r.esqueceEmpenho(Provisorio);
+        if (!m.isEmpty()) return recusa(m);
+    }
     QVariantList valores = colunasEmpenho(e);
     valores.prepend(Estado().BimReferenciaAtual);
     banco().executa(sqlInsercao(Nivel::Empenho), valores);
@@ -750,17 +754,18 @@ Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
     return aceita(novo);
 }
 
-// `toma` takes the row into the ledger under an id, `larga` takes it out again.
-template <typename Toma, typename Larga>
-Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, QVariantList valores,
-                            Toma toma, Larga larga)
+// The row's amount is added to the sums above it while it is judged
+// (Razao::pendente), and the row is taken into the ledger once written (`toma`).
+template <typename Toma>
+Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao,
+                            QVariantList valores, Toma toma)
 {
     if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
     SomasRazao s(r);
     if (!s.guardado(nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
-    toma(Provisorio);
+    r.pendente(nivel, idPai, valor, idRetencao, 1);
     const QString m = verifica(s, nivelPai(nivel), idPai, nivel);
-    larga(Provisorio);
+    r.pendente(nivel, idPai, valor, idRetencao, -1);
     if (!m.isEmpty()) return recusa(m);
     const Tabela t = tabela(nivel);
     valores.prepend(idPai);
@@ -776,9 +781,8 @@ Resultado insereAnulacaoNaRazao(Razao& r, Nivel nivel, const Anulacao& a)
     SomasRazao s(r);
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
     // An annulment is only a sum of the row it annuls.
-    const auto toma = [&](qint64) { r.anula(nivel, a.idPai, a.valor, 1); };
-    const auto larga = [&](qint64) { r.anula(nivel, a.idPai, a.valor, -1); };
-    return insereFilhoNaRazao(r, nivel, a.idPai, valoresAnulacao(nivel, a), toma, larga);
+    return insereFilhoNaRazao(r, nivel, a.idPai, a.valor, 0, valoresAnulacao(nivel, a),
+                              [&](qint64) { r.anula(nivel, a.idPai, a.valor, 1); });
 }
 
 QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidacao)
@@ -845,9 +849,8 @@ Resultado Cadeia::insere(const Liquidacao& l)
     if (Razao* r = razao()) {
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
-        return insereFilhoNaRazao(
-            *r, Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l),
-            [&](qint64 id) { r->lembra(id, l); }, [&](qint64 id) { r->esqueceLiquidacao(id); });
+        return insereFilhoNaRazao(*r, Nivel::Liquidacao, l.idEmpenho, l.valor, 0, colunasLiquidacao(l),
+                                  [&](qint64 id) { r->lembra(id, l); });
     }
     if (const QString m = dataAntesDoEmpenho(l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
         return recusa(m);
@@ -869,9 +872,8 @@ Resultado Cadeia::insere(const Pagamento& p)
 {
     if (p.valor <= Moeda()) return recusa(MsgValor);
     if (Razao* r = razao())
-        return insereFilhoNaRazao(
-            *r, Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p),
-            [&](qint64 id) { r->lembra(id, p); }, [&](qint64 id) { r->esquecePagamento(id); });
+        return insereFilhoNaRazao(*r, Nivel::Pagamento, p.idLiquidacao, p.valor, p.retencao,
+                                  colunasPagamento(p), [&](qint64 id) { r->lembra(id, p); });
     return insereFilho(Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p));
 }
 

@@ -336,6 +336,37 @@ void Razao::esqueceEmpenho(qint64 id)
     d.empenhos.erase(it);
 }
 
+void Razao::pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, int sinal)
+{
+    Dados& d = dados();
+    const Moeda v = sinal < 0 ? -valor : valor;
+    switch (nivel) {
+    case Nivel::Liquidacao:
+        if (auto e = d.empenhos.find(idPai); e != d.empenhos.end())
+            e->somas.liquidado += v;
+        break;
+    case Nivel::Pagamento:
+        if (auto l = d.liquidacoes.find(idPai); l != d.liquidacoes.end() && idRetencao != 0) {
+            if (const auto c = classe(idRetencao)) {
+                Parcelas& p = l->parcelas;
+                (*c == ClasseRetencao::Principal ? p.principal
+                 : *c == ClasseRetencao::Deducao ? p.deducoes
+                                                  : p.retencoes) += v;
+            }
+        }
+        break;
+    case Nivel::Empenho:
+        break;
+    default:
+        anula(nivel, idPai, valor, sinal);
+    }
+}
+
+bool Razao::temGrupo(const RegistroEmpenho& e)
+{
+    return dados().grupos.contains(e.chaveGrupo);
+}
+
 void Razao::lembra(qint64 id, const Liquidacao& l)
 {
     dados();

@@ -103,6 +103,12 @@ public:
     void esquecePagamento(qint64 id);
     // An annulment of `valor` added (sinal 1) to or taken (-1) from the row it annuls.
     void anula(Nivel nivel, qint64 idPai, Moeda valor, int sinal);
+    // What a row of the level about to be written adds (sinal 1) to the sums of the
+    // rows above it, or takes back (-1): a liquidation to its commitment's, a payment
+    // (of that retention; 0 none) to its liquidation's portions, an annulment as anula.
+    void pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, int sinal);
+    // Whether other commitments share the note of this one.
+    bool temGrupo(const RegistroEmpenho& e);
 
 private:
     struct Dados;
