@@ -103,6 +103,31 @@ QString CortaAparado(QByteArrayView linha, int inicio, int tamanho)
 
 } // namespace
 
+const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
+{
+    // A layout and its reader often share the name's text itself.
+    for (const auto& c : m_campos)
+        if (c.first.size() == nome.size() && (c.first.constData() == nome.constData() || c.first == nome))
+            return &c;
+    return nullptr;
+}
+
+void CamposLinha::insert(const QString& nome, QString valor)
+{
+    for (auto& c : m_campos)
+        if (c.first == nome) {
+            c.second = std::move(valor);
+            return;
+        }
+    m_campos.append({nome, std::move(valor)});
+}
+
+QString CamposLinha::value(const QString& nome) const
+{
+    const auto* c = acha(nome);
+    return c ? c->second : QString();
+}
+
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;

@@ -27,8 +27,23 @@ struct CampoLayout
     bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
 };
 using Layout = QVector<CampoLayout>;
-// The values cut from one line, by field name.
-using CamposLinha = QHash<QString, QString>;
+// The values cut from one line, by field name. A line has a score of fields,
+// each read a few times: kept side by side and sought by name.
+class CamposLinha
+{
+public:
+    void reserve(qsizetype n) { m_campos.reserve(n); }
+    // A name given again replaces its value.
+    void insert(const QString& nome, QString valor);
+    // The field's value; the null text when the line has no such field.
+    QString value(const QString& nome) const;
+    bool contains(const QString& nome) const { return acha(nome) != nullptr; }
+    qsizetype size() const { return m_campos.size(); }
+
+private:
+    const std::pair<QString, QString>* acha(const QString& nome) const;
+    QList<std::pair<QString, QString>> m_campos;
+};
 
 QString DecodificaWindows1252(QByteArrayView bytes);
 // The columns inicio..inicio+tamanho-1 of the line, decoded; a short line is

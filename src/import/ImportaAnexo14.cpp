@@ -156,18 +156,29 @@ bool RegraEstadual(Memoria& m)
 
 // --- The cut of each record type.
 
+// The field names are the code's own literals: each one's text is made once,
+// and the layouts and the lookups share it.
+const QString& NomeCampo(const char* nome)
+{
+    thread_local QHash<const char*, QString> nomes;
+    const auto it = nomes.constFind(nome);
+    if (it != nomes.constEnd())
+        return *it;
+    return *nomes.insert(nome, QString::fromLatin1(nome));
+}
+
 CampoLayout T(const char* nome, int inicio, int tamanho)
 {
-    return {QString::fromLatin1(nome), inicio, tamanho, true, false};
+    return {NomeCampo(nome), inicio, tamanho, true, false};
 }
 CampoLayout TA(const char* nome, int inicio, int tamanho)
 {
-    return {QString::fromLatin1(nome), inicio, tamanho, true, true};
+    return {NomeCampo(nome), inicio, tamanho, true, true};
 }
 // Kept with its blanks.
 CampoLayout A(const char* nome, int inicio, int tamanho)
 {
-    return {QString::fromLatin1(nome), inicio, tamanho, false, true};
+    return {NomeCampo(nome), inicio, tamanho, false, true};
 }
 
 // The commitment's keys that open the liquidation and payment records, and
@@ -261,16 +272,6 @@ Layout LayoutDe(Memoria& m, QChar tipo)
 }
 
 // --- Reading the cut fields.
-
-// The field names are the code's own literals: each one's text is made once.
-const QString& NomeCampo(const char* nome)
-{
-    thread_local QHash<const char*, QString> nomes;
-    const auto it = nomes.constFind(nome);
-    if (it != nomes.constEnd())
-        return *it;
-    return *nomes.insert(nome, QString::fromLatin1(nome));
-}
 
 QString V(const CamposLinha& c, const char* nome)
 {
