@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <type_traits>
@@ -160,11 +161,23 @@ bool RegraEstadual(Memoria& m)
 // and the layouts and the lookups share it.
 const QString& NomeCampo(const char* nome)
 {
+    // A small table by the literal's address in front of the complete one; both
+    // hold the same text, so a layout and its readers share it.
+    struct Entrada
+    {
+        const char* nome = nullptr;
+        QString texto;
+    };
+    thread_local std::array<Entrada, 256> rapida;
     thread_local QHash<const char*, QString> nomes;
-    const auto it = nomes.constFind(nome);
-    if (it != nomes.constEnd())
-        return *it;
-    return *nomes.insert(nome, QString::fromLatin1(nome));
+    Entrada& e = rapida[(quintptr(nome) >> 3) & 0xFF];
+    if (e.nome != nome) {
+        auto it = nomes.constFind(nome);
+        if (it == nomes.constEnd())
+            it = nomes.insert(nome, QString::fromLatin1(nome));
+        e = {nome, *it};
+    }
+    return e.texto;
 }
 
 CampoLayout T(const char* nome, int inicio, int tamanho)
