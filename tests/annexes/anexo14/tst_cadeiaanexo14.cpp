@@ -4,6 +4,8 @@
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "store/LeituraAnexo14.h"
+#include "store/Pesquisas.h"
 #include "store/SaldosAnexo14.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -386,10 +388,38 @@ class TstCadeiaAnexo14 : public QObject
         return linhas;
     }
 
+    // The run's lookups the import asks of the ledger, against the tables' own; the
+    // ones that differ.
+    QStringList buscasDiferentes(const std::array<QList<qint64>, 6>& ids)
+    {
+        QStringList diferentes;
+        const auto n = [](qint64 id) { return id ? QString::number(id) : QString(); };
+        // The procurement type as it is read: none, a null cell, or the number.
+        const auto tipo = [](const std::optional<QVariant>& t) {
+            return !t ? QStringLiteral("-") : t->isNull() ? QStringLiteral("<nulo>") : t->toString();
+        };
+        const QStringList documentos{QStringLiteral("L1"), QStringLiteral("l1"), QStringLiteral("L2"),
+                                     QStringLiteral("OB-1"), QStringLiteral("ob-1"), QStringLiteral(""),
+                                     QString()};
+        for (qint64 e : ids[int(Nivel::Empenho)] + QList<qint64>{999999}) {
+            for (const QString& d : documentos)
+                if (n(m_razao.idLiquidacao(e, d)) != RetornaIdLiquidacao(n(e), d))
+                    diferentes << QStringLiteral("liquidação %1 %2").arg(e).arg(d);
+            if (tipo(m_razao.tipoProcedimento(e)) != tipo(LeituraAnexo14::TipoProcedimentoEmpenho(n(e))))
+                diferentes << QStringLiteral("procedimento %1").arg(e);
+        }
+        for (qint64 l : ids[int(Nivel::Liquidacao)])
+            for (const QString& d : documentos)
+                if (n(m_razao.idPagamento(l, d)) != RetornaIdPagamento(n(l), d))
+                    diferentes << QStringLiteral("pagamento %1 %2").arg(l).arg(d);
+        return diferentes;
+    }
+
     // A seeded run of operations of every kind over emptied tables: through a
-    // plain Cadeia up to step `troca`, through one with the ledger from there on.
-    // Answers one line per step: what was asked and what came back.
-    QStringList sequencia(int passos, int troca)
+    // plain Cadeia up to step `troca`, through one with the ledger from there on;
+    // from step `soInsercoes` on only inserts, so that the ledger is never read
+    // again. Answers one line per step: what was asked and what came back.
+    QStringList sequencia(int passos, int troca, int soInsercoes, QStringList* buscas = nullptr)
     {
         esvazia();
         banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
@@ -457,6 +487,7 @@ class TstCadeiaAnexo14 : public QObject
             // Principal, ordinary retentions, deductions and a payment of no retention.
             Pagamento p = pagamento(liq, 0, um(Principal, Principal, Retencao, qint64(2), Deducao, qint64(41),
                                                qint64(0)));
+            p.numeroDocumento = um(QStringLiteral("OB-1"), QStringLiteral("ob-1"), QStringLiteral("OB-2"), QString());
             const bool deducao = p.retencao == Deducao || p.retencao == 41;
             const Moeda limite = deducao ? (parcela(liq, ParcelaPagamento::Retencoes) -
                                             parcela(liq, ParcelaPagamento::RetencoesAnuladas)) -
@@ -489,7 +520,8 @@ class TstCadeiaAnexo14 : public QObject
         QStringList saida;
         for (int passo = 0; passo < passos; ++passo) {
             Cadeia& cadeia = passo < troca ? simples : naRazao;
-            const int sorteio = int(sorte.bounded(100));
+            int sorteio = int(sorte.bounded(100));
+            if (passo >= soInsercoes && ((sorteio >= 82 && sorteio < 97) || sorteio == 99)) sorteio %= 82;
             Nivel nivel = Nivel::Empenho;
             bool insercao = false, exclusao = false;
             qint64 alvo = 0;
@@ -572,6 +604,7 @@ class TstCadeiaAnexo14 : public QObject
             if (r.aceito && insercao) ids[int(nivel)].append(r.id);
             if (r.aceito && exclusao) ids[int(nivel)].removeOne(alvo);
             saida << QStringLiteral("%1 %2: %3|%4|%5").arg(passo).arg(pedido).arg(r.aceito).arg(r.mensagem).arg(r.id);
+            if (buscas && passo >= troca && passo % 1000 == 999) *buscas << buscasDiferentes(ids);
         }
         Estado().BimReferenciaAtual = Bim;
         execucao.confirma();
@@ -966,29 +999,37 @@ private Q_SLOTS:
     void razaoComoTabelas_data()
     {
         QTest::addColumn<int>("troca"); // the step from which the ledger judges
+        QTest::addColumn<bool>("soInsercoes"); // from there on: the ledger lives to the end
         QTest::addColumn<bool>("empresa");
-        QTest::newRow("toda pela razão") << 0 << false;
-        QTest::newRow("razão sobre metade guardada") << Passos / 2 << false;
-        QTest::newRow("razão de uma empresa") << 0 << true;
+        QTest::newRow("toda pela razão") << 0 << false << false;
+        QTest::newRow("razão sobre metade guardada") << Passos / 2 << false << false;
+        QTest::newRow("razão de uma empresa") << 0 << false << true;
+        QTest::newRow("razão viva do início ao fim") << 0 << true << false;
+        QTest::newRow("razão viva sobre metade guardada") << Passos / 2 << true << false;
     }
 
     // The same seeded operations through a plain Cadeia and through one with the
-    // ledger answer alike, step by step, and leave the same rows behind.
+    // ledger answer alike, step by step, and leave the same rows behind; along
+    // the way the ledger finds rows by their documents as the tables do.
     void razaoComoTabelas()
     {
         QFETCH(int, troca);
+        QFETCH(bool, soInsercoes);
         QFETCH(bool, empresa);
+        const int insercoesDesde = soInsercoes ? troca : Passos;
         // The body's settings row says whether it is kept as a company.
         banco().executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"), {Estado().CodigoOrgao});
         banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, ?)"),
                         {Estado().CodigoOrgao, empresa ? 1 : 0});
         QCOMPARE(RetornaOrgaoSas() == QVariant(true), empresa);
-        const QStringList simples = sequencia(Passos, Passos);
+        const QStringList simples = sequencia(Passos, Passos, insercoesDesde);
         const QStringList tabelas = conteudo();
-        const QStringList naRazao = sequencia(Passos, troca);
+        QStringList buscas;
+        const QStringList naRazao = sequencia(Passos, troca, insercoesDesde, &buscas);
         banco().executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"), {Estado().CodigoOrgao});
         QCOMPARE(naRazao, simples);
         QCOMPARE(conteudo(), tabelas);
+        QCOMPARE(buscas, QStringList());
         // The run was no string of refusals: every level has rows of its own.
         for (const char* t : {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
                               "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao",
