@@ -1038,6 +1038,38 @@ private Q_SLOTS:
                      t);
     }
 
+    void falhaNaRazao_data()
+    {
+        QTest::addColumn<QString>("tabela"); // the table out of reach
+        QTest::addColumn<bool>("rele");      // whether the ledger reads the tables again first
+        QTest::newRow("escrita do pagamento") << QStringLiteral("tabAnexo14_Pagamento") << false;
+        QTest::newRow("leitura da razão") << QStringLiteral("tabAnexo14AnulacaoPagamento") << true;
+    }
+
+    // A failure under the ledger reaches the caller and leaves neither a row nor a
+    // sum behind: the same payment then passes, and one centavo more does not.
+    void falhaNaRazao()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(bool, rele);
+        m_cadeia = Cadeia(&m_razao);
+        const qint64 l = liquidado().second;
+        if (rele) m_razao.invalida();
+        const QString antes = retrato();
+        banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO fora").arg(tabela));
+        bool falhou = false;
+        try {
+            m_cadeia.insere(pagamento(l, 50000));
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        banco().executa(QStringLiteral("ALTER TABLE fora RENAME TO %1").arg(tabela));
+        QVERIFY(falhou);
+        QCOMPARE(retrato(), antes);
+        QVERIFY(ok(m_cadeia.insere(pagamento(l, 50000))) > 0);
+        QCOMPARE(m_cadeia.insere(pagamento(l, 1)).mensagem, QStringLiteral("Somatório excedente ao valor liquidado."));
+    }
+
     // The ledger reads whether the period is closed once; a closing beside it is
     // seen only after invalida(), as every other write beside it.
     void fechamentoVistoAposInvalida()
