@@ -331,20 +331,24 @@ private Q_SLOTS:
                            {"TipoEmpenho_idTipoEmpenho", tipo}});
         };
         const auto anula = [](const char* tabela, const char* pai, qint64 id, Moeda valor) {
-            insere(QString::fromLatin1(tabela), {{pai, id}, {"valor_anulado", QVariant::fromValue(valor)}});
+            insere(QString::fromLatin1(tabela),
+                   {{pai, id}, {"valor_anulado", QVariant::fromValue(valor)}});
         };
         const qint64 e = comChaves(x, 1);
-        anula("tabAnexo14Anulacoes", "Anexo14Movimento_idAnexo14Empenho", e, Moeda::deBruto(bruto / 3));
+        anula("tabAnexo14Anulacoes", "Anexo14Movimento_idAnexo14Empenho", e,
+              Moeda::deBruto(bruto / 3));
         const Moeda reforco = Moeda::deBruto(bruto / 7 + 5);
         anula("tabAnexo14Anulacoes", "Anexo14Movimento_idAnexo14Empenho", comChaves(reforco, 4),
               Moeda::deBruto(bruto / 14 + 5));
-        const qint64 l = insere(QStringLiteral("tabAnexo14_Liquidacao"),
-                                {{"Anexo14Empenho_idAnexo14Empenho", e}, {"valor_liquidacao", QVariant::fromValue(x)}});
+        const qint64 l = insere(
+            QStringLiteral("tabAnexo14_Liquidacao"),
+            {{"Anexo14Empenho_idAnexo14Empenho", e}, {"valor_liquidacao", QVariant::fromValue(x)}});
         anula("tabAnexo14_AnulacaoLiquidacao", "Anexo14Liquidacao_idAnexo14Liquidacao", l,
               Moeda::deBruto(bruto / 5 + 1));
 
         QCOMPARE(SomaComoTexto(x), LeValor(RetornaValorEmpenho(t(e))).value());
-        QCOMPARE(SomaComoTexto(Moeda::deBruto(bruto / 3)), LeValor(SomaAnulacoesEmpenho(t(e))).value());
+        QCOMPARE(SomaComoTexto(Moeda::deBruto(bruto / 3)),
+                 LeValor(SomaAnulacoesEmpenho(t(e))).value());
         QCOMPARE(LiquidadoLiquidacao(x, Moeda::deBruto(bruto / 5 + 1)),
                  LeValor(RetornaLiquidadoLiquidacao(t(l))).value());
         QCOMPARE(TotalReforcos({{reforco, Moeda::deBruto(bruto / 14 + 5)}}),

@@ -361,7 +361,8 @@ class TstCadeiaAnexo14 : public QObject
               "tabControleMovimento"})
             banco().executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         // Ids start again, so that two runs over emptied tables can be compared.
-        banco().executa(QStringLiteral("DELETE FROM sqlite_sequence WHERE name LIKE 'tabAnexo14%'"));
+        banco().executa(
+            QStringLiteral("DELETE FROM sqlite_sequence WHERE name LIKE 'tabAnexo14%'"));
         m_razao.invalida(); // the tables changed beside it
     }
 
@@ -369,9 +370,9 @@ class TstCadeiaAnexo14 : public QObject
     static QStringList conteudo()
     {
         QStringList linhas;
-        for (const char* t :
-             {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
-              "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"}) {
+        for (const char* t : {"tabAnexo14Movimento", "tabAnexo14_Liquidacao",
+                              "tabAnexo14_Pagamento", "tabAnexo14Anulacoes",
+                              "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"}) {
             const QString tabela = QString::fromLatin1(t);
             QStringList colunas;
             for (const QString& c : banco().colunas(tabela))
@@ -381,7 +382,8 @@ class TstCadeiaAnexo14 : public QObject
                  !q.eof(); q.proximo()) {
                 QString l = tabela;
                 for (int i = 0; i < q.colunas(); ++i)
-                    l += QLatin1Char('|') + (q.valor(i).isNull() ? QStringLiteral("<nulo>") : q.valor(i).toString());
+                    l += QLatin1Char('|') +
+                         (q.valor(i).isNull() ? QStringLiteral("<nulo>") : q.valor(i).toString());
                 linhas << l;
             }
         }
@@ -396,16 +398,23 @@ class TstCadeiaAnexo14 : public QObject
         const auto n = [](qint64 id) { return id ? QString::number(id) : QString(); };
         // The procurement type as it is read: none, a null cell, or the number.
         const auto tipo = [](const std::optional<QVariant>& t) {
-            return !t ? QStringLiteral("-") : t->isNull() ? QStringLiteral("<nulo>") : t->toString();
+            return !t            ? QStringLiteral("-")
+                   : t->isNull() ? QStringLiteral("<nulo>")
+                                 : t->toString();
         };
-        const QStringList documentos{QStringLiteral("L1"), QStringLiteral("l1"), QStringLiteral("L2"),
-                                     QStringLiteral("OB-1"), QStringLiteral("ob-1"), QStringLiteral(""),
+        const QStringList documentos{QStringLiteral("L1"),
+                                     QStringLiteral("l1"),
+                                     QStringLiteral("L2"),
+                                     QStringLiteral("OB-1"),
+                                     QStringLiteral("ob-1"),
+                                     QStringLiteral(""),
                                      QString()};
         for (qint64 e : ids[int(Nivel::Empenho)] + QList<qint64>{999999}) {
             for (const QString& d : documentos)
                 if (n(m_razao.idLiquidacao(e, d)) != RetornaIdLiquidacao(n(e), d))
                     diferentes << QStringLiteral("liquidação %1 %2").arg(e).arg(d);
-            if (tipo(m_razao.tipoProcedimento(e)) != tipo(LeituraAnexo14::TipoProcedimentoEmpenho(n(e))))
+            if (tipo(m_razao.tipoProcedimento(e)) !=
+                tipo(LeituraAnexo14::TipoProcedimentoEmpenho(n(e))))
                 diferentes << QStringLiteral("procedimento %1").arg(e);
         }
         for (qint64 l : ids[int(Nivel::Liquidacao)])
@@ -454,7 +463,9 @@ class TstCadeiaAnexo14 : public QObject
         };
         const auto le = [](const QString& t) { return LeValor(t).value_or(Moeda()); };
         const auto n = [](qint64 id) { return QString::number(id); };
-        const auto parcela = [&](qint64 liq, qint16 p) { return le(SomaPagamentosLiquidacao(n(liq), p)); };
+        const auto parcela = [&](qint64 liq, qint16 p) {
+            return le(SomaPagamentosLiquidacao(n(liq), p));
+        };
         const auto aLiquidar = [&](qint64 emp) {
             return le(RetornaValorAtualEmpenho(n(emp))) - le(RetornaLiquidadoEmpenho(n(emp)));
         };
@@ -462,14 +473,16 @@ class TstCadeiaAnexo14 : public QObject
             return le(RetornaLiquidadoLiquidacao(n(liq))) - parcela(liq, ParcelaPagamento::Liquido);
         };
         const auto novoEmpenho = [&] {
-            Empenho e = empenho(0, um(QStringLiteral("NE0"), QStringLiteral("ne0"), QStringLiteral("NE1"),
-                                      QStringLiteral("NÉ2"), QStringLiteral("né2"), QString()),
-                                um(1, 1, 2, 0, 4, 4, 4));
+            Empenho e =
+                empenho(0,
+                        um(QStringLiteral("NE0"), QStringLiteral("ne0"), QStringLiteral("NE1"),
+                           QStringLiteral("NÉ2"), QStringLiteral("né2"), QString()),
+                        um(1, 1, 2, 0, 4, 4, 4));
             e.valor = quantia(300000);
-            e.processoDespesa = um(QStringLiteral("P-1"), QStringLiteral("P-1"), QStringLiteral("p-1"),
-                                   QStringLiteral("P-2"));
-            e.reciboLicitacao = um(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"), QString(),
-                                   QStringLiteral("11"));
+            e.processoDespesa = um(QStringLiteral("P-1"), QStringLiteral("P-1"),
+                                   QStringLiteral("p-1"), QStringLiteral("P-2"));
+            e.reciboLicitacao = um(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"),
+                                   QString(), QStringLiteral("11"));
             e.tipoProcedimento = um(1, 1, 1, 1, 0, 2);
             e.unidade = um(10, 10, 10, 10, 0);
             e.dataEmpenho = chance(10) ? QDate() : QDate(2016, 5, 2 + int(sorte.bounded(4)));
@@ -485,9 +498,11 @@ class TstCadeiaAnexo14 : public QObject
         };
         const auto novoPagamento = [&](qint64 liq) {
             // Principal, ordinary retentions, deductions and a payment of no retention.
-            Pagamento p = pagamento(liq, 0, um(Principal, Principal, Retencao, qint64(2), Deducao, qint64(41),
-                                               qint64(0)));
-            p.numeroDocumento = um(QStringLiteral("OB-1"), QStringLiteral("ob-1"), QStringLiteral("OB-2"), QString());
+            Pagamento p = pagamento(
+                liq, 0,
+                um(Principal, Principal, Retencao, qint64(2), Deducao, qint64(41), qint64(0)));
+            p.numeroDocumento = um(QStringLiteral("OB-1"), QStringLiteral("ob-1"),
+                                   QStringLiteral("OB-2"), QString());
             const bool deducao = p.retencao == Deducao || p.retencao == 41;
             const Moeda limite = deducao ? (parcela(liq, ParcelaPagamento::Retencoes) -
                                             parcela(liq, ParcelaPagamento::RetencoesAnuladas)) -
@@ -500,8 +515,9 @@ class TstCadeiaAnexo14 : public QObject
         const auto novaAnulacao = [&](Nivel nivel, qint64 pai) {
             Moeda limite;
             if (nivel == Nivel::AnulacaoEmpenho)
-                limite = chance(50) ? le(RetornaValorEmpenho(n(pai))) - le(SomaAnulacoesEmpenho(n(pai)))
-                                    : aLiquidar(pai);
+                limite = chance(50)
+                             ? le(RetornaValorEmpenho(n(pai))) - le(SomaAnulacoesEmpenho(n(pai)))
+                             : aLiquidar(pai);
             else if (nivel == Nivel::AnulacaoLiquidacao)
                 limite = chance(50) ? aPagar(pai) : le(RetornaLiquidadoLiquidacao(n(pai)));
             else
@@ -521,7 +537,8 @@ class TstCadeiaAnexo14 : public QObject
         for (int passo = 0; passo < passos; ++passo) {
             Cadeia& cadeia = passo < troca ? simples : naRazao;
             int sorteio = int(sorte.bounded(100));
-            if (passo >= soInsercoes && ((sorteio >= 82 && sorteio < 97) || sorteio == 99)) sorteio %= 82;
+            if (passo >= soInsercoes && ((sorteio >= 82 && sorteio < 97) || sorteio == 99))
+                sorteio %= 82;
             Nivel nivel = Nivel::Empenho;
             bool insercao = false, exclusao = false;
             qint64 alvo = 0;
@@ -530,7 +547,10 @@ class TstCadeiaAnexo14 : public QObject
             if (sorteio < 14) {
                 insercao = true;
                 const Empenho e = novoEmpenho();
-                pedido = QStringLiteral("empenho %1 %2 %3").arg(e.nota).arg(e.tipoEmpenho).arg(e.valor.bruto());
+                pedido = QStringLiteral("empenho %1 %2 %3")
+                             .arg(e.nota)
+                             .arg(e.tipoEmpenho)
+                             .arg(e.valor.bruto());
                 r = cadeia.insere(e);
             } else if (sorteio < 32) {
                 insercao = true;
@@ -542,13 +562,20 @@ class TstCadeiaAnexo14 : public QObject
                 insercao = true;
                 nivel = Nivel::Pagamento;
                 const Pagamento p = novoPagamento(escolhe(Nivel::Liquidacao));
-                pedido = QStringLiteral("pagamento %1 %2 %3").arg(p.idLiquidacao).arg(p.retencao).arg(p.valor.bruto());
+                pedido = QStringLiteral("pagamento %1 %2 %3")
+                             .arg(p.idLiquidacao)
+                             .arg(p.retencao)
+                             .arg(p.valor.bruto());
                 r = cadeia.insere(p);
             } else if (sorteio < 82) {
                 insercao = true;
-                nivel = um(Nivel::AnulacaoEmpenho, Nivel::AnulacaoLiquidacao, Nivel::AnulacaoPagamento);
+                nivel =
+                    um(Nivel::AnulacaoEmpenho, Nivel::AnulacaoLiquidacao, Nivel::AnulacaoPagamento);
                 const Anulacao a = novaAnulacao(nivel, escolhe(Nivel(int(nivel) - 3)));
-                pedido = QStringLiteral("anulacao %1 %2 %3").arg(int(nivel)).arg(a.idPai).arg(a.valor.bruto());
+                pedido = QStringLiteral("anulacao %1 %2 %3")
+                             .arg(int(nivel))
+                             .arg(a.idPai)
+                             .arg(a.valor.bruto());
                 r = cadeia.insere(nivel, a);
             } else if (sorteio < 92) {
                 nivel = Nivel(sorte.bounded(6));
@@ -596,14 +623,20 @@ class TstCadeiaAnexo14 : public QObject
                 // ones were, then the ledger reads the tables again.
                 banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET nota_empenho = NULL "
                                                "WHERE nota_empenho = ''"));
-                banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET numero_recibo_licitacao = "
-                                               "NULL WHERE numero_recibo_licitacao = ''"));
+                banco().executa(
+                    QStringLiteral("UPDATE tabAnexo14Movimento SET numero_recibo_licitacao = "
+                                   "NULL WHERE numero_recibo_licitacao = ''"));
                 m_razao.invalida();
                 pedido = QStringLiteral("textos nulos");
             }
             if (r.aceito && insercao) ids[int(nivel)].append(r.id);
             if (r.aceito && exclusao) ids[int(nivel)].removeOne(alvo);
-            saida << QStringLiteral("%1 %2: %3|%4|%5").arg(passo).arg(pedido).arg(r.aceito).arg(r.mensagem).arg(r.id);
+            saida << QStringLiteral("%1 %2: %3|%4|%5")
+                         .arg(passo)
+                         .arg(pedido)
+                         .arg(r.aceito)
+                         .arg(r.mensagem)
+                         .arg(r.id);
             if (buscas && passo >= troca && passo % 1000 == 999) *buscas << buscasDiferentes(ids);
         }
         Estado().BimReferenciaAtual = Bim;
@@ -998,7 +1031,7 @@ private Q_SLOTS:
     }
     void razaoComoTabelas_data()
     {
-        QTest::addColumn<int>("troca"); // the step from which the ledger judges
+        QTest::addColumn<int>("troca");        // the step from which the ledger judges
         QTest::addColumn<bool>("soInsercoes"); // from there on: the ledger lives to the end
         QTest::addColumn<bool>("empresa");
         QTest::newRow("toda pela razão") << 0 << false << false;
@@ -1018,24 +1051,29 @@ private Q_SLOTS:
         QFETCH(bool, empresa);
         const int insercoesDesde = soInsercoes ? troca : Passos;
         // The body's settings row says whether it is kept as a company.
-        banco().executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"), {Estado().CodigoOrgao});
-        banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, ?)"),
-                        {Estado().CodigoOrgao, empresa ? 1 : 0});
+        banco().executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"),
+                        {Estado().CodigoOrgao});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, ?)"),
+            {Estado().CodigoOrgao, empresa ? 1 : 0});
         QCOMPARE(RetornaOrgaoSas() == QVariant(true), empresa);
         const QStringList simples = sequencia(Passos, Passos, insercoesDesde);
         const QStringList tabelas = conteudo();
         QStringList buscas;
         const QStringList naRazao = sequencia(Passos, troca, insercoesDesde, &buscas);
-        banco().executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"), {Estado().CodigoOrgao});
+        banco().executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"),
+                        {Estado().CodigoOrgao});
         QCOMPARE(naRazao, simples);
         QCOMPARE(conteudo(), tabelas);
         QCOMPARE(buscas, QStringList());
         // The run was no string of refusals: every level has rows of its own.
-        for (const char* t : {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
-                              "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao",
-                              "tabAnexo14AnulacaoPagamento"})
-            QVERIFY2(banco().escalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(t)).toInt() > 20,
-                     t);
+        for (const char* t : {"tabAnexo14Movimento", "tabAnexo14_Liquidacao",
+                              "tabAnexo14_Pagamento", "tabAnexo14Anulacoes",
+                              "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"})
+            QVERIFY2(
+                banco().escalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(t))
+                        .toInt() > 20,
+                t);
     }
 
     void falhaNaRazao_data()
@@ -1067,7 +1105,8 @@ private Q_SLOTS:
         QVERIFY(falhou);
         QCOMPARE(retrato(), antes);
         QVERIFY(ok(m_cadeia.insere(pagamento(l, 50000))) > 0);
-        QCOMPARE(m_cadeia.insere(pagamento(l, 1)).mensagem, QStringLiteral("Somatório excedente ao valor liquidado."));
+        QCOMPARE(m_cadeia.insere(pagamento(l, 1)).mensagem,
+                 QStringLiteral("Somatório excedente ao valor liquidado."));
     }
 
     // The ledger reads whether the period is closed once; a closing beside it is
