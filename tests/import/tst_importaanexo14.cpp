@@ -336,6 +336,26 @@ private Q_SLOTS:
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
     }
 
+    // The same file again with the replace: the period's rows go first, and the
+    // whole chain comes in again, each line finding the rows of this run.
+    void substituicaoDoMesmoArquivo()
+    {
+        const QList<QByteArray> cadeia{Empenho(),      Reforco(),         Liquidacao(),    Pagamento(),
+                                       AnulaEmpenho(), AnulaLiquidacao(), AnulaPagamento()};
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve(cadeia), false).houveErro);
+        const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(cadeia), true);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
+        QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
+        // Every row hangs on a row that is there.
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
+                                      "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN "
+                                      "tabAnexo14Movimento e ON e.idAnexo14Empenho = "
+                                      "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo14AnulacaoPagamento a ON "
+                                      "a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento")),
+                 1);
+    }
+
     // An older database of the same body: its rows of every period come in beside
     // what is stored, a row whose key is stored is left out; another body's is refused.
     void bancoAnterior()
