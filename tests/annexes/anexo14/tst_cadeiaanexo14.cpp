@@ -1109,6 +1109,27 @@ private Q_SLOTS:
                  QStringLiteral("Somatório excedente ao valor liquidado."));
     }
 
+    // A body with a stored amount missing is left to the tables: the ledger's
+    // Cadeia answers as the plain one, its fault included.
+    void semValorFicaComAsTabelas()
+    {
+        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        const qint64 reforco = ok(m_cadeia.insere(empenho(5000, QStringLiteral("NE1"), 4)));
+        const qint64 outro = ok(m_cadeia.insere(empenho(100000, QStringLiteral("NE2"))));
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = NULL WHERE "
+                                       "idAnexo14Empenho = ?"),
+                        {reforco});
+        Cadeia naRazao(&m_razao);
+        QVERIFY(!m_razao.usavel());
+        QVERIFY(ok(naRazao.insere(liquidacao(outro, 100000))) > 0);
+        QCOMPARE(naRazao.insere(liquidacao(outro, 1)).mensagem,
+                 QStringLiteral("Somatório excedente ao valor empenhado."));
+        const QString antes = retrato();
+        for (Cadeia* c : {&m_cadeia, &naRazao})
+            QVERIFY_THROWS_EXCEPTION(std::exception, c->insere(liquidacao(e, 100)));
+        QCOMPARE(retrato(), antes);
+    }
+
     // The ledger reads whether the period is closed once; a closing beside it is
     // seen only after invalida(), as every other write beside it.
     void fechamentoVistoAposInvalida()
