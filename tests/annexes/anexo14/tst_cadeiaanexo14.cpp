@@ -426,8 +426,8 @@ class TstCadeiaAnexo14 : public QObject
 
     // A seeded run of operations of every kind over emptied tables: through a
     // plain Cadeia up to step `troca`, through one with the ledger from there on;
-    // from step `soInsercoes` on only inserts, so that the ledger is never read
-    // again. Answers one line per step: what was asked and what came back.
+    // from step `soInsercoes` on only inserts, so that the ledger, once read, is
+    // only kept up. Answers one line per step: what was asked and what came back.
     QStringList sequencia(int passos, int troca, int soInsercoes, QStringList* buscas = nullptr)
     {
         esvazia();
