@@ -3,6 +3,7 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "CadastrosAnexo14.h"
+#include "annexes/anexo14/CadeiaAnexo14.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"
@@ -128,6 +129,63 @@ private Q_SLOTS:
         QCOMPARE(textos(), QStringList());
     }
 
+    // Lines that refer to rows an earlier run stored (of an earlier period): the
+    // run's bounds start from what is stored, each line at its limit passes and
+    // one over it is refused.
+    void cadeiaGuardadaAntes_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("antes");
+        QTest::addColumn<QList<QByteArray>>("depois");
+        QTest::addColumn<QList<int>>("gravadas"); // rows of the six tables after both runs
+        QTest::addColumn<QStringList>("log");
+        const QString a = QStringLiteral(" - Arquivo : ");
+        QTest::newRow("liquidacao")
+            << QList<QByteArray>{Empenho(100000), Liquidacao(50000)}
+            << QList<QByteArray>{Liquidacao(50001, "L2"), Liquidacao(50000, "L3")} << QList<int>{1, 2, 0, 0, 0, 0}
+            << QStringList{a + QStringLiteral("LIQUIDAÇÃO - Num. Linha : 2 - Erro : Somatório excedente ao valor "
+                                              "empenhado.")};
+        QTest::newRow("reforco")
+            << QList<QByteArray>{Empenho(100000), Liquidacao(100000)}
+            << QList<QByteArray>{Reforco(), Liquidacao(5000, "L2"), Liquidacao(1, "L3")}
+            << QList<int>{2, 2, 0, 0, 0, 0}
+            << QStringList{a + QStringLiteral("LIQUIDAÇÃO - Num. Linha : 4 - Erro : Somatório excedente ao valor "
+                                              "empenhado.")};
+        QTest::newRow("pagamento")
+            << QList<QByteArray>{Empenho(), Liquidacao(50000), Pagamento(20000)}
+            << QList<QByteArray>{Pagamento(30001), Pagamento(30000)} << QList<int>{1, 1, 2, 0, 0, 0}
+            << QStringList{a + QStringLiteral("PAGAMENTOS - Num. Linha : 2 - Erro : Somatório excedente ao valor "
+                                              "liquidado.")};
+        QTest::newRow("anulacao do empenho")
+            << QList<QByteArray>{Empenho(100000), Liquidacao(99500)}
+            << QList<QByteArray>{AnulaEmpenho(501), AnulaEmpenho(500)} << QList<int>{1, 1, 0, 1, 0, 0}
+            << QStringList{a + QStringLiteral("ANULAÇÕES DE EMPENHOS - Num. Linha : 2 - Erro : ") +
+                           Anexo14::MsgAnulacaoDeixaEmpenhoMenor};
+        QTest::newRow("anulacao da liquidacao")
+            << QList<QByteArray>{Empenho(), Liquidacao(50000), Pagamento(49000)}
+            << QList<QByteArray>{AnulaLiquidacao(), AnulaLiquidacao()} << QList<int>{1, 1, 1, 0, 1, 0}
+            << QStringList{a + QStringLiteral("ANULAÇÕES DE LIQUIDAÇÕES - Num. Linha : 3 - Erro : ") +
+                           Anexo14::MsgAnulacaoDeixaLiquidacaoMenor};
+        QTest::newRow("anulacao do pagamento")
+            << QList<QByteArray>{Empenho(), Liquidacao(), Pagamento(1500)}
+            << QList<QByteArray>{AnulaPagamento(), AnulaPagamento()} << QList<int>{1, 1, 1, 0, 0, 1}
+            << QStringList{a + QStringLiteral("ANULAÇÕES DE PAGAMENTOS - Num. Linha : 3 - Erro : Não é possível "
+                                              "anular esse valor. Somatório excede ao valor do Pagamento.")};
+    }
+    void cadeiaGuardadaAntes()
+    {
+        QFETCH(QList<QByteArray>, antes);
+        QFETCH(QList<QByteArray>, depois);
+        QFETCH(QList<int>, gravadas);
+        QFETCH(QStringList, log);
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve(antes), false).houveErro);
+        for (const char* t : Tabelas)
+            banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'").arg(QLatin1String(t)));
+        const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(depois), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(LinhasDoLog(r.arquivoLog), log);
+        QCOMPARE(linhas(), gravadas);
+    }
+
     // What a stored commitment and its payment hold, as the file gave them.
     void valores()
     {
@@ -212,6 +270,32 @@ private Q_SLOTS:
         QCOMPARE(textos(), QStringList());
     }
 
+    // A company's payment the chain refuses (a deduction with nothing retained)
+    // takes its placeholder liquidation back: the next payment's placeholder gets
+    // its id, stands alone, and its annulment finds it.
+    void pagamentoEmpresaRecusado()
+    {
+        m_caixas->responde(Resposta::Sim);
+        QByteArray deducao = PagamentoEmpresa("OB8");
+        deducao.replace(161, 3, "900");
+        const QByteArray anula = Linha('6', {{8, "PP9"}, {69, "OB9"}, {79, "AP1"}, {92, Valor(3000)}, {106, "Erro"},
+                                             {156, "08/07/2016"}});
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo14(), escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(RetornaOrgaoSas(), QVariant(true));
+        QCOMPARE(m_caixas->caixas.size(), 1); // no commitment stored: one question
+        QCOMPARE(LinhasDoLog(r.arquivoLog),
+                 QStringList{QStringLiteral(" - Arquivo : PAGAMENTOS - Num. Linha : 2 - Erro : Dedução liquidas "
+                                            "resultará em valor negativo para as retenções.")});
+        QCOMPARE(linhas(), (QList<int>{1, 1, 1, 0, 0, 1}));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
+                                      "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                                      "p.documento_pagamento_numero = 'OB9' AND l.Anexo14Empenho_idAnexo14Empenho = 1 "
+                                      "AND l.idAnexo14Liquidacao = 1")),
+                 1);
+    }
+
     // Declining leaves each type 8 line unstored; every one asks again.
     void modoEmpresaRecusado()
     {
@@ -250,6 +334,26 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
         QVERIFY(!Importa(ImportadorAnexo14(), escreve({}), true).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
+    }
+
+    // The same file again with the replace: the period's rows go first, and the
+    // whole chain comes in again, each line finding the rows of this run.
+    void substituicaoDoMesmoArquivo()
+    {
+        const QList<QByteArray> cadeia{Empenho(),      Reforco(),         Liquidacao(),    Pagamento(),
+                                       AnulaEmpenho(), AnulaLiquidacao(), AnulaPagamento()};
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve(cadeia), false).houveErro);
+        const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(cadeia), true);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
+        QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
+        // Every row hangs on a row that is there.
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
+                                      "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN "
+                                      "tabAnexo14Movimento e ON e.idAnexo14Empenho = "
+                                      "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo14AnulacaoPagamento a ON "
+                                      "a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento")),
+                 1);
     }
 
     // An older database of the same body: its rows of every period come in beside

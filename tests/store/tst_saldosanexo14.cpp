@@ -1,4 +1,5 @@
 #include "BancoTesteAnexos.h"
+#include "platform/Valores.h"
 #include "shell/Estado.h"
 #include "store/SaldosAnexo14.h"
 #include "support/MensagensGravadas.h"
@@ -278,6 +279,84 @@ private Q_SLOTS:
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(
             m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao Tentar Obter Saldo.")));
+    }
+
+    // The sums kept in memory are rounded by arithmetic; each rounding must give
+    // what the amount texts give once read back, for every raw amount.
+    void arredondamentos_data()
+    {
+        QTest::addColumn<qint64>("bruto");
+        const std::pair<const char*, qint64> linhas[] = {
+            {"zero", 0},
+            {"uma unidade", 1},
+            {"menos uma unidade", -1},
+            {"quatro decimos de milesimo", 4},
+            {"meio milesimo", 5},
+            {"menos meio milesimo", -5},
+            {"um milesimo e meio", 15},
+            {"dois milesimos e meio", 25},
+            {"abaixo de meio centavo", 49},
+            {"meio centavo", 50},
+            {"menos meio centavo", -50},
+            {"dois centavos e meio", 250},
+            {"meio centavo apos milesimos", 12345},
+            {"quatro casas", 12345678},
+            {"negativo de quatro casas", -12345678},
+            {"maior valor de um arquivo", 9999999999999900},
+            {"meio centavo no maior valor", 9999999999999950},
+            {"menos meio milesimo no maior valor", -9999999999999995},
+            {"muito grande", 900000000000000005},
+        };
+        for (const auto& [nome, bruto] : linhas)
+            QTest::newRow(nome) << bruto;
+    }
+    void arredondamentos()
+    {
+        QFETCH(qint64, bruto);
+        const Moeda x = Moeda::deBruto(bruto);
+        QCOMPARE(ValorDuasCasas(x), LeValor(FormataValor(x)).value());
+
+        // A commitment of x with an annulment, a liquidation of x with an annulment,
+        // and a reinforcement of its keys with an annulment of its own.
+        const QString nota = QStringLiteral("AR-") + QString::fromLatin1(QTest::currentDataTag());
+        const auto comChaves = [&](Moeda valor, qint64 tipo) {
+            return insere(QStringLiteral("tabAnexo14Movimento"),
+                          {{"bimestre_referencia", QStringLiteral("201603")},
+                           {"valor_empenho", QVariant::fromValue(valor)},
+                           {"numero_processo_despesa", QStringLiteral("P-AR")},
+                           {"TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio", 1},
+                           {"numero_recibo_licitacao", QStringLiteral("10")},
+                           {"nota_empenho", nota},
+                           {"ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO", 10},
+                           {"TipoEmpenho_idTipoEmpenho", tipo}});
+        };
+        const auto anula = [](const char* tabela, const char* pai, qint64 id, Moeda valor) {
+            insere(QString::fromLatin1(tabela),
+                   {{pai, id}, {"valor_anulado", QVariant::fromValue(valor)}});
+        };
+        const qint64 e = comChaves(x, 1);
+        anula("tabAnexo14Anulacoes", "Anexo14Movimento_idAnexo14Empenho", e,
+              Moeda::deBruto(bruto / 3));
+        const Moeda reforco = Moeda::deBruto(bruto / 7 + 5);
+        anula("tabAnexo14Anulacoes", "Anexo14Movimento_idAnexo14Empenho", comChaves(reforco, 4),
+              Moeda::deBruto(bruto / 14 + 5));
+        const qint64 l = insere(
+            QStringLiteral("tabAnexo14_Liquidacao"),
+            {{"Anexo14Empenho_idAnexo14Empenho", e}, {"valor_liquidacao", QVariant::fromValue(x)}});
+        anula("tabAnexo14_AnulacaoLiquidacao", "Anexo14Liquidacao_idAnexo14Liquidacao", l,
+              Moeda::deBruto(bruto / 5 + 1));
+
+        QCOMPARE(SomaComoTexto(x), LeValor(RetornaValorEmpenho(t(e))).value());
+        QCOMPARE(SomaComoTexto(Moeda::deBruto(bruto / 3)),
+                 LeValor(SomaAnulacoesEmpenho(t(e))).value());
+        QCOMPARE(LiquidadoLiquidacao(x, Moeda::deBruto(bruto / 5 + 1)),
+                 LeValor(RetornaLiquidadoLiquidacao(t(l))).value());
+        QCOMPARE(TotalReforcos({{reforco, Moeda::deBruto(bruto / 14 + 5)}}),
+                 LeValor(SomaReforcosEmpenho(t(e))).value());
+        const std::optional<LimitesEmpenho> limites = LeLimitesEmpenho(e);
+        QVERIFY(limites);
+        QCOMPARE(limites->liquidado, LeValor(RetornaLiquidadoEmpenho(t(e))).value());
+        QCOMPARE(ValorAtualEmpenho(*limites), LeValor(RetornaValorAtualEmpenho(t(e))).value());
     }
 
     void tipoProcedimento()
