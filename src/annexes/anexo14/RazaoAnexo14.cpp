@@ -97,7 +97,7 @@ QString chaveUnica(const Razao::RegistroEmpenho& r)
     junta(k, r.processo);
     junta(k, r.tipoProcedimento);
     junta(k, r.unidade);
-    junta(k, r.tipo == 0 ? QVariant() : QVariant(r.tipo));
+    junta(k, r.celulaTipo);
     junta(k, r.nota);
     return k;
 }
@@ -166,6 +166,7 @@ Razao::Dados& Razao::dados()
             RegistroEmpenho r;
             r.somas.valor = soma(c.valor(1));
             r.tipo = c.inteiro(2);
+            r.celulaTipo = c.valor(2).isNull() ? QVariant() : QVariant(r.tipo);
             r.processo = textoOuVazio(c.texto(3));
             r.tipoProcedimento = c.valor(4);
             r.recibo = textoOuVazio(c.texto(5));
@@ -297,6 +298,7 @@ Razao::RegistroEmpenho Razao::registro(const Empenho& e)
     RegistroEmpenho r;
     r.somas.valor = e.valor;
     r.tipo = e.tipoEmpenho;
+    r.celulaTipo = idOuNulo(e.tipoEmpenho);
     r.tipoProcedimento = idOuNulo(e.tipoProcedimento);
     r.processo = textoOuVazio(e.processoDespesa);
     r.recibo = textoOuVazio(e.reciboLicitacao);

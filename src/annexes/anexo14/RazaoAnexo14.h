@@ -53,6 +53,7 @@ public:
     {
         SomasEmpenho somas;
         qint64 tipo = 0;
+        QVariant celulaTipo; // the type cell as stored: 0 and null are told apart
         QVariant tipoProcedimento;
         QString processo, recibo, nota; // as stored, a missing text as the empty one
         QVariant unidade;

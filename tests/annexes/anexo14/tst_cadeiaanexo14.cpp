@@ -1144,6 +1144,20 @@ private Q_SLOTS:
         QCOMPARE(m_cadeia.insere(liquidacao(e, 100)).mensagem, MsgBimestreFechado);
         QCOMPARE(Cadeia().insere(liquidacao(e, 100)).mensagem, MsgBimestreFechado);
     }
+
+    // A stored type 0 and a missing type are different keys, in the ledger as in
+    // the tables: a new commitment without type is not a repeat of one of type 0.
+    void tipoZeroNaoRepete()
+    {
+        ok(Cadeia().insere(empenho(1000, QStringLiteral("NE1"), 0)));
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET TipoEmpenho_idTipoEmpenho = 0"));
+        m_razao.invalida();
+        const Resultado r = Cadeia(&m_razao).insere(empenho(1000, QStringLiteral("NE1"), 0));
+        QVERIFY2(r.aceito, qPrintable(r.mensagem));
+        // A second one without type is a repeat of the first without type.
+        QCOMPARE(Cadeia(&m_razao).insere(empenho(1000, QStringLiteral("NE1"), 0)).mensagem,
+                 QStringLiteral("Já existe um empenho único com estes parâmetros"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCadeiaAnexo14)
