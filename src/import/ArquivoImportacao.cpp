@@ -143,7 +143,7 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
             valor = valor.trimmed();
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
-        campos.insert(c.nome, std::move(valor));
+        campos.acrescenta(c.nome, std::move(valor));
     }
     return campos;
 }
@@ -350,7 +350,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                         r.houveErro = true;
                     else {
                         contexto.numeroLinha = numero;
-                        contexto.linha = DecodificaWindows1252(linha);
+                        if (imp.passaLinha)
+                            contexto.linha = DecodificaWindows1252(linha);
                         contexto.recusada = false;
                         imp.grava(campos, tipo, contexto);
                         if (contexto.recusada)

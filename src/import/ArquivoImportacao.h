@@ -35,6 +35,8 @@ public:
     void reserve(qsizetype n) { m_campos.reserve(n); }
     // A name given again replaces its value.
     void insert(const QString& nome, QString valor);
+    // A field of a name not given before (a layout's fields have names of their own).
+    void acrescenta(const QString& nome, QString valor) { m_campos.append({nome, std::move(valor)}); }
     // The field's value; the null text when the line has no such field.
     QString value(const QString& nome) const;
     bool contains(const QString& nome) const { return acha(nome) != nullptr; }
@@ -156,6 +158,7 @@ struct ImportadorAnexo
     std::function<QString(int contagem)> verificaContagem;
     bool verificaQualquerNome = false;
     bool fechaAoConcluir = false;   // the window closes after a run without refused lines
+    bool passaLinha = true;         // the writer reads the whole line's text (ContextoLinha::linha)
     // Shown under "Recomendações:"; a click leads to the settings' integration tab.
     QString recomendacao;
     // When set, a failure of the run shows this text followed by the error's

@@ -1309,6 +1309,7 @@ ImportadorAnexo ImportadorAnexo14()
     i.prefixoLog = QStringLiteral("EM");
     i.primeiraTipo1 = false;
     i.fechaAoConcluir = true;
+    i.passaLinha = false;
     i.recomendacao = QStringLiteral("1) O campo autenticador pode ser resgatado automaticamente do site da Secretaria "
                                     "do Estado da Tributação, para saber mais click aqui...");
     i.textoFalha = QStringLiteral("Erro Importando Dados do Anexo 14 - ");

@@ -271,7 +271,7 @@ public:
         return ids;
     }
     // The ledger's group holds the commitment itself whenever it exists.
-    QList<qint64> membros(qint64 idEmpenho) override { return r.grupo(idEmpenho); }
+    QList<qint64> membros(qint64 idEmpenho) override { return r.grupoEmOrdem(idEmpenho); }
     std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
     {
         switch (nivel) {

@@ -171,6 +171,7 @@ Razao::Dados& Razao::dados()
             r.tipoProcedimento = c.valor(4);
             r.recibo = textoOuVazio(c.texto(5));
             r.nota = textoOuVazio(c.texto(6));
+            r.notaNula = c.valor(6).isNull();
             r.unidade = c.valor(7);
             r.data = DataDoBanco(c.valor(8)).date();
             if (!r.unidade.isNull())
@@ -303,6 +304,7 @@ Razao::RegistroEmpenho Razao::registro(const Empenho& e)
     r.processo = textoOuVazio(e.processoDespesa);
     r.recibo = textoOuVazio(e.reciboLicitacao);
     r.nota = textoOuVazio(e.nota);
+    r.notaNula = e.nota.isNull();
     r.unidade = idOuNulo(e.unidade);
     r.data = e.dataEmpenho;
     r.chaveGrupo = semCaixa(r.nota);
@@ -502,6 +504,22 @@ QList<qint64> Razao::grupo(qint64 idEmpenho)
     if (!e)
         return {idEmpenho};
     return m->grupos.value(e->chaveGrupo);
+}
+
+QList<qint64> Razao::grupoEmOrdem(qint64 idEmpenho)
+{
+    QList<qint64> membros = grupo(idEmpenho);
+    if (membros.size() <= 1)
+        return membros;
+    std::sort(membros.begin(), membros.end(), [&](qint64 a, qint64 b) {
+        const bool nulaA = m->empenhos[a].notaNula, nulaB = m->empenhos[b].notaNula;
+        return nulaA != nulaB ? nulaB : a < b;
+    });
+    // Gathered as the tables' reading gathers them, so that they are met in its order.
+    QSet<qint64> ids{idEmpenho};
+    for (qint64 i : membros)
+        ids.insert(i);
+    return ids.values();
 }
 
 Moeda Razao::reforcos(qint64 idEmpenho)

@@ -56,6 +56,7 @@ public:
         QVariant celulaTipo; // the type cell as stored: 0 and null are told apart
         QVariant tipoProcedimento;
         QString processo, recibo, nota; // as stored, a missing text as the empty one
+        bool notaNula = false;
         QVariant unidade;
         QDate data;
         QString chaveGrupo, chaveReforco, chaveUnica; // made once per row
@@ -86,6 +87,10 @@ public:
     const RegistroPagamento* pagamento(qint64 id);
     // The commitments sharing the note of this one (itself included).
     QList<qint64> grupo(qint64 idEmpenho);
+    // The same, each once, in the order the tables' own reading of the group meets
+    // them: the commitment, then those of its note by id (with an empty note, the
+    // empty ones before the missing ones).
+    QList<qint64> grupoEmOrdem(qint64 idEmpenho);
     // The commitment's reinforcements' total, as ValorAtualEmpenho counts it.
     Moeda reforcos(qint64 idEmpenho);
     // A commitment about to be written, as the ledger keeps it.
