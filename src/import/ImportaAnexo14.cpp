@@ -39,6 +39,14 @@ struct Memoria
     QHash<const char*, QHash<QString, QString>> respostas;
     QSet<QString> pessoasAtivas;
     QHash<QString, Classificacao> classificacoes;
+    // The classification the last line asked for, by its fields as the file writes them.
+    struct UltimaClassificacao
+    {
+        bool valida = false;
+        std::array<QString, 5> partes;
+        Classificacao classificacao;
+    };
+    UltimaClassificacao ultimaClassificacao;
     std::unique_ptr<Anexo14::Razao> razao = std::make_unique<Anexo14::Razao>();
     // The commitment the last line found, by its fields as the file writes them.
     struct UltimoEmpenho
@@ -463,13 +471,19 @@ QString Mensagem(Memoria& m, int codigo)
 }
 
 
-Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
+const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
 {
     const QString fs = V(c, "funcao_subfuncao");
     const QString nat = V(c, "natureza_despesa");
     const QString pp = V(c, "programa_projeto");
     const QString fonte = V(c, "fonte");
     const QString recurso = V(c, "recurso_vinculado");
+    // The line's check and its writer ask for the same one, and the commitments
+    // that follow each other often share it.
+    Memoria::UltimaClassificacao& u = m.ultimaClassificacao;
+    if (u.valida && u.partes[0] == fs && u.partes[1] == nat && u.partes[2] == pp && u.partes[3] == fonte &&
+        u.partes[4] == recurso)
+        return u.classificacao;
     // Most commitments of a file share a few classifications: each is sought once.
     QString chave;
     chave.reserve(fs.size() + nat.size() + pp.size() + fonte.size() + recurso.size() + 4);
@@ -477,8 +491,11 @@ Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
         chave += *parte;
         chave += u'\x1f';
     }
-    if (const auto it = m.classificacoes.constFind(chave); it != m.classificacoes.constEnd())
-        return *it;
+    u.valida = false;
+    if (const auto it = m.classificacoes.constFind(chave); it != m.classificacoes.constEnd()) {
+        u = {true, {fs, nat, pp, fonte, recurso}, *it};
+        return u.classificacao;
+    }
     Classificacao r;
     r.funcao = Lembra(m, "funcao", fs.left(2), [&] { return RetornaIdFuncao(fs.left(2)); });
     r.subfuncao = Lembra(m, "subfuncao", fs.mid(2, 3), [&] { return RetornaIdSubfuncao(fs.mid(2, 3)); });
@@ -493,7 +510,8 @@ Classificacao ClassificacaoDe(Memoria& m, const CamposLinha& c)
     r.fonte = Lembra(m, "fonte", fonte, [&] { return RetornaIdFonte(fonte); });
     r.recurso = Lembra(m, "recurso", recurso, [&] { return RetornaIdRecursoVinculado(recurso); });
     m.classificacoes.insert(chave, r);
-    return r;
+    u = {true, {fs, nat, pp, fonte, recurso}, r};
+    return u.classificacao;
 }
 
 // The unit's id, or -1 so that an unknown unit finds no commitment.
@@ -710,7 +728,7 @@ private:
         seVazio("unidade_orcamentaria", 901);
         if (IdUnidade(m, V(c, "unidade_orcamentaria")).isEmpty())
             falta(214);
-        const Classificacao k = ClassificacaoDe(m, c);
+        const Classificacao& k = ClassificacaoDe(m, c);
         seVazio("funcao_subfuncao", 941);
         if (k.funcao.isEmpty())
             falta(941);
@@ -1088,7 +1106,7 @@ private:
 
     Anexo14::Empenho empenho()
     {
-        const Classificacao k = ClassificacaoDe(m, c);
+        const Classificacao& k = ClassificacaoDe(m, c);
         Anexo14::Empenho e;
         e.processoDespesa = V(c, "numero_processo_despesa");
         e.tipoProcedimento = V(c, "tipo_procedimento_licitatorio").toLongLong(); // the file carries the id
