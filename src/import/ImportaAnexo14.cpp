@@ -608,7 +608,7 @@ class Critica
 public:
     Critica(Memoria& memoria, const CamposLinha& campos, QChar tipoLinha, int numeroLinha, LogImportacao& logRun)
         : m(memoria), c(campos), tipo(tipoLinha), log(logRun),
-          rotulo(RotuloAnexo14(tipoLinha) + QString::number(numeroLinha))
+          linha(numeroLinha)
     {
     }
 
@@ -649,21 +649,23 @@ private:
     const CamposLinha& c;
     QChar tipo;
     LogImportacao& log;
-    QString rotulo;
+    int linha;
+    // The log's label of the line, made only for a line that has a fault.
+    QString rotulo() const { return RotuloAnexo14(tipo) + QString::number(linha); }
     int codigo = 0;
 
     // A fault whose text is its code and message.
     void falta(int n)
     {
         codigo = n;
-        log.grava(rotulo, QString::number(n) + QStringLiteral(" - ") + Mensagem(m, n));
+        log.grava(rotulo(), QString::number(n) + QStringLiteral(" - ") + Mensagem(m, n));
     }
     // A fault with a text of its own; n = 0 leaves the code as it is.
     void falta(int n, const QString& texto)
     {
         if (n != 0)
             codigo = n;
-        log.grava(rotulo, texto);
+        log.grava(rotulo(), texto);
     }
     void seVazio(const char* campo, int n)
     {
@@ -886,7 +888,7 @@ private:
         }
         // Noted without refusing the line, as the accounting systems were always told.
         if (Vazio(c, "numero_processo_pagamento"))
-            log.grava(rotulo, QString::number(codigo) + QStringLiteral(" - Numero do Processo de Pagamento não informado."));
+            log.grava(rotulo(), QString::number(codigo) + QStringLiteral(" - Numero do Processo de Pagamento não informado."));
         seVazio("documento_pagamento_numero", 431);
         bool ok = false;
         const int especie = V(c, "documento_pagamento_tipo").toInt(&ok);
@@ -993,6 +995,16 @@ private:
 // An id of a register as the chain takes it; 0 is none.
 qint64 Id(const QString& t)
 {
+    // Digits alone, the register's own form, read here; anything else as toLongLong reads it.
+    if (!t.isEmpty() && t.size() <= 18) {
+        qint64 n = 0;
+        for (QChar ch : t) {
+            if (ch < u'0' || ch > u'9')
+                return t.toLongLong();
+            n = n * 10 + (ch.unicode() - u'0');
+        }
+        return n;
+    }
     return t.toLongLong();
 }
 
