@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +51,10 @@ QChar TipoDe(QByteArrayView linha)
 
 QString DecodificaWindows1252(QByteArrayView bytes)
 {
+    // Most lines have no byte of that range: they decode as Latin-1 at once.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QString texto;
     texto.reserve(bytes.size());
     for (char c : bytes) {
@@ -73,6 +78,7 @@ QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;
+    campos.reserve(layout.size());
     for (const CampoLayout& c : layout) {
         QString valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
                                       : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(

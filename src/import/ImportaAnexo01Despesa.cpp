@@ -68,13 +68,61 @@ bool Numero(const QString& texto)
     return ok;
 }
 
+// The register checks of the lines, each with its statement; a run keeps
+// their answers by the values they were asked with.
+enum Verificacao {
+    VerPrograma,
+    VerCategoria,
+    VerGrupo,
+    VerModalidade,
+    VerElemento,
+    VerDesdobramento,
+    VerDesdobramentoDoElemento,
+    VerNatureza,
+    VerFonteMunicipal,
+    VerFonteEstadual,
+    VerProjeto,
+    VerFuncao,
+    VerSubfuncao,
+    VerRegistroMunicipal,
+    VerRegistroEstadual,
+    Verificacoes
+};
+
+const QString SqlVerificacao[Verificacoes] = {
+    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND bimestre_referencia = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaCategoriaEconomica WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaModalidadeAplicacao WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaElementoDespesa WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
+                   "ClassificacaoNaturezaElementoDespesa e ON "
+                   "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
+                   "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"),
+    QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal r ON "
+                   "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = r.idFontesGovernoMunicipal WHERE "
+                   "f.BimReferencia = ? AND r.codigo = ?"),
+    QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual r ON "
+                   "f.FontesGovernoEstadual_idFontesGovernoEstadual = r.idFontesGovernoEstadual WHERE "
+                   "f.BimReferencia = ? AND r.codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
+                   "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
+                   "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM FontesGovernoMunicipal WHERE codigo = ?"),
+    QStringLiteral("SELECT 1 FROM FontesGovernoEstadual WHERE codigo = ?"),
+};
+
 // What one run keeps between its lines. The registers that the checks read
 // change only through this run's programme, project and unit lines, which
 // forget the answers; the period's expenditure rows are found by their key in
 // memory, so a long file costs the same per line as a short one.
 struct Memoria
 {
-    QHash<QString, bool> existe;
+    QHash<QString, bool> existe[Verificacoes];
     QHash<QString, QString> unidades;
     std::optional<QString> esfera;
     // The period's expenditure rows by key (ChaveDespesa), the first stored row
@@ -84,21 +132,24 @@ struct Memoria
     void reinicia() { *this = Memoria(); }
     void esqueceRegistros()
     {
-        existe.clear();
+        for (auto& e : existe)
+            e.clear();
         unidades.clear();
     }
 };
 
-bool Existe(Memoria& m, const QString& sql, const QVariantList& p)
+bool Existe(Memoria& m, Verificacao v, const QString& valor, const std::optional<QString>& outro = {})
 {
-    QString chave = sql;
-    for (const QVariant& v : p)
-        chave += u'\x1f' + v.toString();
-    const auto achado = m.existe.constFind(chave);
-    if (achado != m.existe.constEnd())
+    QHash<QString, bool>& respostas = m.existe[v];
+    const QString chave = outro ? valor + u'\x1f' + *outro : valor;
+    const auto achado = respostas.constFind(chave);
+    if (achado != respostas.constEnd())
         return *achado;
-    const bool existe = Estado().BancoOrgao.escalar(sql, p).isValid();
-    m.existe.insert(chave, existe);
+    QVariantList p{valor};
+    if (outro)
+        p.append(*outro);
+    const bool existe = Estado().BancoOrgao.escalar(SqlVerificacao[v], p).isValid();
+    respostas.insert(chave, existe);
     return existe;
 }
 
@@ -137,23 +188,38 @@ std::optional<qint64> Centavos(const QString& campo)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+// The fields of an expenditure line's nature, with the fault of each one blank
+// or not in its register.
+struct ParteNatureza
+{
+    const QString* campo;
+    int codigo;
+    Verificacao verificacao;
+};
+const ParteNatureza PartesNatureza[] = {{&Categoria, 200, VerCategoria},
+                                        {&Grupo, 201, VerGrupo},
+                                        {&Modalidade, 202, VerModalidade},
+                                        {&Elemento, 203, VerElemento},
+                                        {&Desdobramento, 974, VerDesdobramento}};
+
 int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
     int codigo = 0;
-    const QString rotulo = QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha);
+    // The texts of a fault are made only when there is one: most lines have none.
+    const auto rotulo = [numeroLinha] { return QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha); };
     const auto simples = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo, QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(), QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
     };
     const auto espacado = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo, u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(), u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
     };
     const auto proprio = [&](int n, const QString& texto) {
         codigo = n;
-        log.grava(rotulo, texto);
+        log.grava(rotulo(), texto);
     };
-    const QString bim = Estado().BimReferenciaAtual;
+    const QString& bim = Estado().BimReferenciaAtual;
     switch (tipo.unicode()) {
     case u'1':
         if (!Numero(c.value(QStringLiteral("CodigoPrograma"))))
@@ -166,9 +232,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
                 espacado(211);
         if (!Numero(c.value(QStringLiteral("CodigoProjeto"))))
             proprio(-1, QStringLiteral("Código de Projeto Inválido"));
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                   "bimestre_referencia = ?"),
-                    {c.value(QStringLiteral("CodigoPrograma")), bim}))
+        if (!Existe(m, VerPrograma, c.value(QStringLiteral("CodigoPrograma")), bim))
             espacado(982);
         break;
     case u'3':
@@ -177,49 +241,34 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         break;
     case u'4': {
         const QString nat = Natureza(c);
-        const QString sufixo = QStringLiteral(". Codigo '") + nat + u'\'';
-        const QList<std::pair<QString, int>> partes = {
-            {Categoria, 200}, {Grupo, 201}, {Modalidade, 202}, {Elemento, 203}, {Desdobramento, 974}};
-        const QStringList tabelas = {QStringLiteral("ClassificacaoNaturezaCategoriaEconomica"),
-                                     QStringLiteral("ClassificacaoNaturezaGrupoNaturezaDespesa"),
-                                     QStringLiteral("ClassificacaoNaturezaModalidadeAplicacao"),
-                                     QStringLiteral("ClassificacaoNaturezaElementoDespesa"),
-                                     QStringLiteral("ClassificacaoNaturezaDesdobramentoDespesa")};
-        for (const auto& [campo, n] : partes)
-            if (c.value(campo).isEmpty())
-                simples(n, sufixo);
-        for (qsizetype i = 0; i < partes.size(); ++i)
-            if (!Existe(m, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ?").arg(tabelas[i]),
-                        {c.value(partes[i].first)}))
-                espacado(partes[i].second, sufixo);
-        if (c.value(Desdobramento) != u"00" &&
-            !Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
-                                   "ClassificacaoNaturezaElementoDespesa e ON "
-                                   "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
-                                   "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
-                    {c.value(Desdobramento), c.value(Elemento)}))
-            espacado(974, sufixo);
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"), {nat}))
+        const auto sufixo = [&nat] { return QStringLiteral(". Codigo '") + nat + u'\''; };
+        QString partes[std::size(PartesNatureza)];
+        for (std::size_t i = 0; i < std::size(PartesNatureza); ++i) {
+            partes[i] = c.value(*PartesNatureza[i].campo);
+            if (partes[i].isEmpty())
+                simples(PartesNatureza[i].codigo, sufixo());
+        }
+        for (std::size_t i = 0; i < std::size(PartesNatureza); ++i)
+            if (!Existe(m, PartesNatureza[i].verificacao, partes[i]))
+                espacado(PartesNatureza[i].codigo, sufixo());
+        const QString& desdobramento = partes[4];
+        if (desdobramento != u"00" && !Existe(m, VerDesdobramentoDoElemento, desdobramento, partes[3]))
+            espacado(974, sufixo());
+        if (!Existe(m, VerNatureza, nat))
             proprio(976, QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") + nat +
                              QStringLiteral("'."));
         const bool municipal = Esfera(m) == u"M";
-        const QString registro = municipal ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
-                                   "AND r.codigo = ?")
-                        .arg(registro),
-                    {bim, CodigoFonte(c)}))
-            espacado(210, QStringLiteral(". Fonte: '") + CodigoFonte(c) + u'\'');
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
-                                   "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
-                                   "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
-                    {c.value(Atividade), c.value(Programa)}))
+        const QString fonte = CodigoFonte(c);
+        if (!Existe(m, municipal ? VerFonteMunicipal : VerFonteEstadual, bim, fonte))
+            espacado(210, QStringLiteral(". Fonte: '") + fonte + u'\'');
+        if (!Existe(m, VerProjeto, c.value(Atividade), c.value(Programa)))
             espacado(211);
         const QString fs = c.value(FuncaoSub);
-        const QString resto = QStringLiteral(". Função/SubFunção: '") + fs + u'\'';
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"), {fs.left(2)}))
-            espacado(300, resto);
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"), {fs.right(3)}))
-            espacado(301, resto);
+        const auto resto = [&fs] { return QStringLiteral(". Função/SubFunção: '") + fs + u'\''; };
+        if (!Existe(m, VerFuncao, fs.left(2)))
+            espacado(300, resto());
+        if (!Existe(m, VerSubfuncao, fs.right(3)))
+            espacado(301, resto());
         if (IdUnidade(m, c.value(Institucional)).isEmpty())
             espacado(214);
         const auto empB = Centavos(c.value(QStringLiteral("ValorEmpBimestre")));
@@ -394,13 +443,21 @@ const QHash<QString, qint64>& DespesasDoPeriodo(Memoria& m)
     return *m.despesas;
 }
 
+// The statements of the writer, made once: every expenditure line runs one.
+const QString SqlValoresGuardados =
+    QStringLiteral("SELECT %1 FROM tabDespesaMovimento WHERE rowid = ?").arg(Valores.join(QStringLiteral(", ")));
+const QString SqlSomaGuardada =
+    QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?").arg(Valores.join(QStringLiteral(" = ?, ")));
+const QString SqlInsereDespesa =
+    QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
+
 void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
 {
     const Banco b = Estado().BancoOrgao;
     const QString fonte = CodigoFonte(c);
-    const QString registro =
-        Esfera(m) == u"E" ? QStringLiteral("FontesGovernoEstadual") : QStringLiteral("FontesGovernoMunicipal");
-    if (!Existe(m, QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ?").arg(registro), {fonte}))
+    if (!Existe(m, Esfera(m) == u"E" ? VerRegistroEstadual : VerRegistroMunicipal, fonte))
         throw ImportacaoInterrompida(QStringLiteral("Fonte ") + fonte + QStringLiteral(" não está cadastrada."), true);
     const QString fs = c.value(FuncaoSub);
     const QStringList partes = {c.value(Categoria), c.value(Grupo),       c.value(Modalidade), c.value(Elemento),
@@ -412,10 +469,9 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     const bool existe = guardada != m.despesas->constEnd();
     Consulta atual;
     if (existe)
-        atual = b.consulta(QStringLiteral("SELECT %1 FROM tabDespesaMovimento WHERE rowid = ?")
-                               .arg(Valores.join(QStringLiteral(", "))),
-                           {*guardada});
+        atual = b.consulta(SqlValoresGuardados, {*guardada});
     QVariantList valores;
+    valores.reserve(Valores.size() + 1);
     for (const QString& v : Valores) {
         // A number adds its cents to what is stored; a blank or non-numeric field leaves 0.
         const auto n = Centavos(c.value(v));
@@ -426,21 +482,19 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     }
     if (existe) {
         valores.append(*guardada);
-        b.executa(QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?")
-                      .arg(Valores.join(QStringLiteral(" = ?, "))),
-                  valores);
+        b.executa(SqlSomaGuardada, valores);
         GravaLog(ctx.arquivoAtualizacoes,
                  QStringLiteral("Linha: ") + QString::number(ctx.numeroLinha) + QStringLiteral(" - ") + ctx.linha);
         ++ctx.atualizacoes;
         return;
     }
-    QVariantList linha{Estado().BimReferenciaAtual};
+    QVariantList linha;
+    linha.reserve(1 + partes.size() + valores.size());
+    linha.append(Estado().BimReferenciaAtual);
     for (const QString& p : partes)
         linha.append(p);
-    b.executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))),
-              linha + valores);
+    linha.append(valores);
+    b.executa(SqlInsereDespesa, linha);
     m.despesas->insert(chave, b.ultimoId());
 }
 

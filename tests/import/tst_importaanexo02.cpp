@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("depois do fim") << QByteArray("abc") << 9 << 2 << QStringLiteral("  ");
         // One byte per character: an accented letter does not shift the columns after it.
         QTest::newRow("windows-1252") << QByteArray("a\xE7\x80\x96z") << 2 << 3 << QStringLiteral("ç€–");
+        QTest::newRow("limites do latin-1") << QByteArray("\x7F\xA0\xFF") << 1 << 3 << QStringLiteral("\u007F\u00A0\u00FF");
+        QTest::newRow("fim da faixa 0x80") << QByteArray("a\x9F") << 1 << 2 << QStringLiteral("a\u0178");
     }
     void colunas()
     {
