@@ -81,7 +81,12 @@ int main(int argc, char** argv)
             f.write("9\r\n");
         }
         const ImportadorAnexo importador = ImportadorAnexo01Despesa();
-        auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
+        // Every run starts from the same database: no expenditure rows and no
+        // Annex 02 rows left by the run before (the first run has none either).
+        auto limpa = [&] {
+            b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
+            b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
+        };
         auto nossa = [&] {
             limpa();
             double s = Medida::cronometra([&] {

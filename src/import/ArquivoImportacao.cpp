@@ -75,16 +75,42 @@ QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
     return texto;
 }
 
+namespace {
+
+// The bytes whose character QString::trimmed() drops: the ASCII blanks and the
+// no-break space (0xA0); none of 0x80..0x9F decodes to a blank.
+bool Branco(char c)
+{
+    const uchar b = uchar(c);
+    return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
+}
+
+QByteArrayView SemBrancos(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && Branco(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && Branco(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+} // namespace
+
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 {
     CamposLinha campos;
     campos.reserve(layout.size());
     for (const CampoLayout& c : layout) {
-        QString valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
-                                      : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(
-                                            qMax(0, c.inicio - 1), linha.size())));
-        if (c.apara)
-            valor = valor.trimmed();
+        QString valor;
+        if (c.apara) {
+            // Trimmed on the bytes: the blanks a short line is filled with would go too.
+            const qsizetype de = qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size());
+            const qsizetype tamanho = c.tamanho > 0 ? qMin<qsizetype>(c.tamanho, linha.size() - de) : linha.size() - de;
+            valor = DecodificaWindows1252(SemBrancos(linha.sliced(de, tamanho)));
+        } else {
+            valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
+                                  : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size())));
+        }
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
         campos.insert(c.nome, valor);

@@ -9,6 +9,8 @@
 #include "shell/Logs.h"
 #include "store/Pesquisas.h"
 
+#include <QSet>
+
 namespace {
 
 const QStringList Valores = {
@@ -116,6 +118,33 @@ const QString SqlVerificacao[Verificacoes] = {
     QStringLiteral("SELECT 1 FROM FontesGovernoEstadual WHERE codigo = ?"),
 };
 
+// The period's expenditure rows by the 64-bit summary of their key
+// (ChaveDespesa): a few bytes a row, so that a long file does not fill the
+// memory with keys. A row found by its summary is confirmed on its stored
+// columns; the rare keys that share a summary are all kept.
+struct Guardadas
+{
+    QHash<quint64, qint64> primeira;
+    QMultiHash<quint64, qint64> outras;
+
+    void insere(quint64 resumo, qint64 rowid)
+    {
+        if (primeira.contains(resumo))
+            outras.insert(resumo, rowid);
+        else
+            primeira.insert(resumo, rowid);
+    }
+    QList<qint64> candidatas(quint64 resumo) const
+    {
+        QList<qint64> r;
+        const auto i = primeira.constFind(resumo);
+        if (i == primeira.constEnd())
+            return r;
+        r << *i << outras.values(resumo);
+        return r;
+    }
+};
+
 // What one run keeps between its lines. The registers that the checks read
 // change only through this run's programme, project and unit lines, which
 // forget the answers; the period's expenditure rows are found by their key in
@@ -125,9 +154,9 @@ struct Memoria
     QHash<QString, bool> existe[Verificacoes];
     QHash<QString, QString> unidades;
     std::optional<QString> esfera;
-    // The period's expenditure rows by key (ChaveDespesa), the first stored row
-    // of each key; read at the first expenditure line.
-    std::optional<QHash<QString, qint64>> despesas;
+    // The period's expenditure rows, the first stored row of each key; read at
+    // the first expenditure line.
+    std::optional<Guardadas> despesas;
 
     void reinicia() { *this = Memoria(); }
     void esqueceRegistros()
@@ -418,34 +447,53 @@ QString ChaveDespesa(const QStringList& partes)
     return chave;
 }
 
-const QHash<QString, qint64>& DespesasDoPeriodo(Memoria& m)
+quint64 Resumo(const QString& chave)
+{
+    if constexpr (sizeof(std::size_t) >= sizeof(quint64))
+        return qHash(chave, 0);
+    else
+        return (quint64(qHash(chave, 1)) << 32) | qHash(chave, 2);
+}
+
+// The key of a stored row from its key columns, from the first of them on;
+// none when a part is null (a null part matches nothing).
+std::optional<QString> ChaveGuardada(const Consulta& c, int primeira)
+{
+    QStringList partes;
+    for (int k = 0; k < ColunasChave.size(); ++k) {
+        const QVariant v = c.valor(primeira + k);
+        if (v.isNull())
+            return std::nullopt;
+        partes << v.toString();
+    }
+    return ChaveDespesa(partes);
+}
+
+const Guardadas& DespesasDoPeriodo(Memoria& m)
 {
     if (m.despesas)
         return *m.despesas;
-    QHash<QString, qint64> linhas;
+    Guardadas linhas;
+    QSet<QString> vistas;
     Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE "
                                                              "BimReferencia = ? ORDER BY rowid")
                                                   .arg(ColunasChave.join(QStringLiteral(", "))),
                                               {Estado().BimReferenciaAtual});
     for (; !c.eof(); c.proximo()) {
-        QStringList partes;
-        bool nulo = false; // a null part matches nothing
-        for (int k = 1; k <= ColunasChave.size(); ++k) {
-            const QVariant v = c.valor(k);
-            nulo = nulo || v.isNull();
-            partes << v.toString();
-        }
+        const std::optional<QString> chave = ChaveGuardada(c, 1);
         // The first row of a key is the one the run adds to, as a search in rowid order finds it.
-        if (!nulo && !linhas.contains(ChaveDespesa(partes)))
-            linhas.insert(ChaveDespesa(partes), c.inteiro(0));
+        if (chave && !vistas.contains(*chave)) {
+            vistas.insert(*chave);
+            linhas.insere(Resumo(*chave), c.inteiro(0));
+        }
     }
     m.despesas = std::move(linhas);
     return *m.despesas;
 }
 
 // The statements of the writer, made once: every expenditure line runs one.
-const QString SqlValoresGuardados =
-    QStringLiteral("SELECT %1 FROM tabDespesaMovimento WHERE rowid = ?").arg(Valores.join(QStringLiteral(", ")));
+const QString SqlGuardada = QStringLiteral("SELECT %1, %2 FROM tabDespesaMovimento WHERE rowid = ?")
+                                .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
 const QString SqlSomaGuardada =
     QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?").arg(Valores.join(QStringLiteral(" = ?, ")));
 const QString SqlInsereDespesa =
@@ -464,12 +512,17 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
                                 c.value(Desdobramento), fonte,           c.value(Institucional), c.value(Programa),
                                 c.value(Atividade),     fs.left(2),      fs.right(3)};
     const QString chave = ChaveDespesa(partes);
-    DespesasDoPeriodo(m);
-    const auto guardada = m.despesas->constFind(chave);
-    const bool existe = guardada != m.despesas->constEnd();
+    const quint64 resumo = Resumo(chave);
+    std::optional<qint64> guardada;
     Consulta atual;
-    if (existe)
-        atual = b.consulta(SqlValoresGuardados, {*guardada});
+    for (const qint64 rowid : DespesasDoPeriodo(m).candidatas(resumo)) {
+        atual = b.consulta(SqlGuardada, {rowid});
+        if (!atual.eof() && ChaveGuardada(atual, 0) == chave) {
+            guardada = rowid;
+            break;
+        }
+    }
+    const bool existe = guardada.has_value();
     QVariantList valores;
     valores.reserve(Valores.size() + 1);
     for (const QString& v : Valores) {
@@ -495,7 +548,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
         linha.append(p);
     linha.append(valores);
     b.executa(SqlInsereDespesa, linha);
-    m.despesas->insert(chave, b.ultimoId());
+    m.despesas->insere(resumo, b.ultimoId());
 }
 
 void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)

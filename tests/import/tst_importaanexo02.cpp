@@ -92,6 +92,34 @@ private Q_SLOTS:
         QCOMPARE(CortaColunas(linha, inicio, tamanho), esperado);
     }
 
+    // A trimmed field is what its columns give, trimmed.
+    void aparado_data()
+    {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("brancos") << QByteArray("x \t ab c\r\x0B y") << 2 << 12;
+        QTest::newRow("espaco duro") << QByteArray("\xA0\xE7" "a\xA0") << 1 << 4;
+        QTest::newRow("reticencias ficam") << QByteArray("\x85" "ab\x85 ") << 1 << 5;
+        QTest::newRow("curta") << QByteArray("ab  ") << 2 << 9;
+        QTest::newRow("depois do fim") << QByteArray("ab") << 5 << 3;
+        QTest::newRow("ate o fim") << QByteArray("ab  cd  ") << 2 << 0;
+        QTest::newRow("so brancos") << QByteArray("    ") << 1 << 4;
+    }
+    void aparado()
+    {
+        QFETCH(QByteArray, linha);
+        QFETCH(int, inicio);
+        QFETCH(int, tamanho);
+        const QString esperado =
+            (tamanho > 0 ? CortaColunas(linha, inicio, tamanho)
+                         : DecodificaWindows1252(QByteArrayView(linha).sliced(qMin(inicio - 1, int(linha.size())))))
+                .trimmed();
+        QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho}}).value(QStringLiteral("campo")), esperado);
+        QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho, false}}).value(QStringLiteral("campo")).trimmed(),
+                 esperado);
+    }
+
     void valores_data()
     {
         QTest::addColumn<QString>("campo");
