@@ -81,14 +81,12 @@ int main(int argc, char** argv)
             f.write("9\r\n");
         }
         const ImportadorAnexo importador = ImportadorAnexo01Despesa();
-        // Every run starts from the same database: no expenditure rows and no
-        // Annex 02 rows left by the run before (the first run has none either).
-        auto limpa = [&] {
-            b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
-            b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
-        };
+        auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
         auto nossa = [&] {
             limpa();
+            // Each of our runs starts as the first: without the Annex 02 rows
+            // that the run before left (the rebuild would delete them first).
+            b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
             double s = Medida::cronometra([&] {
                 const ResultadoImportacao r = Importa(importador, arquivo, false);
                 if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro || r.gravadas != Linhas + 1)

@@ -10,6 +10,7 @@
 #include "store/Pesquisas.h"
 
 #include <QSet>
+#include <limits>
 
 namespace {
 
@@ -157,6 +158,14 @@ struct Memoria
     // The period's expenditure rows, the first stored row of each key; read at
     // the first expenditure line.
     std::optional<Guardadas> despesas;
+    // New rows not yet written, in the order of their first line; each key once.
+    struct Pendente
+    {
+        QString chave;
+        quint64 resumo = 0;
+        QVariantList valores; // as SqlInsereDespesa takes them
+    };
+    QList<Pendente> pendentes;
 
     void reinicia() { *this = Memoria(); }
     void esqueceRegistros()
@@ -496,10 +505,58 @@ const QString SqlGuardada = QStringLiteral("SELECT %1, %2 FROM tabDespesaMovimen
                                 .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
 const QString SqlSomaGuardada =
     QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?").arg(Valores.join(QStringLiteral(" = ?, ")));
-const QString SqlInsereDespesa =
-    QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
+// The new rows go to the table in groups, one INSERT of many rows for each
+// group: a long file runs a fraction of the statements. 40 rows of 20 values
+// stay under the 999 values that any SQLite takes in one statement.
+constexpr qsizetype LinhasPorInsercao = 40;
+constexpr qsizetype ColunasInseridas = 20;
+
+QString SqlInsereDespesas(qsizetype linhas)
+{
+    QString valores = QStringLiteral("(?");
+    for (qsizetype k = 1; k < ColunasInseridas; ++k)
+        valores += QStringLiteral(", ?");
+    valores += u')';
+    QStringList grupos;
+    for (qsizetype i = 0; i < linhas; ++i)
+        grupos << valores;
+    return QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES ")
+               .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))) +
+           grupos.join(QStringLiteral(", "));
+}
+
+// Writes the rows waiting and learns their rowids: each new row of a table
+// without its own key takes the largest rowid plus one, so a group's rows
+// follow the largest rowid before it. Near the end of the rowid range SQLite
+// picks them at random instead: there every row goes alone.
+void GravaPendentes(Memoria& m)
+{
+    if (m.pendentes.isEmpty())
+        return;
+    const Banco b = Estado().BancoOrgao;
+    const qsizetype n = m.pendentes.size();
+    const qint64 maior =
+        b.escalar(QStringLiteral("SELECT max(rowid) FROM tabDespesaMovimento")).toLongLong();
+    if (maior > std::numeric_limits<qint64>::max() - n) {
+        static const QString sozinha = SqlInsereDespesas(1);
+        for (const Memoria::Pendente& p : m.pendentes) {
+            b.executa(sozinha, p.valores);
+            m.despesas->insere(p.resumo, b.ultimoId());
+        }
+    } else {
+        static const QString cheia = SqlInsereDespesas(LinhasPorInsercao);
+        QVariantList valores;
+        valores.reserve(n * ColunasInseridas);
+        for (const Memoria::Pendente& p : m.pendentes)
+            valores.append(p.valores);
+        b.executa(n == LinhasPorInsercao ? cheia : SqlInsereDespesas(n), valores);
+        if (b.ultimoId() != maior + n)
+            throw Erro(QStringLiteral("As linhas de despesa gravadas não receberam os números esperados."));
+        for (qsizetype i = 0; i < n; ++i)
+            m.despesas->insere(m.pendentes[i].resumo, maior + 1 + i);
+    }
+    m.pendentes.clear();
+}
 
 void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
 {
@@ -522,6 +579,14 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
             break;
         }
     }
+    // Not stored: perhaps a row of this run still waiting.
+    Memoria::Pendente* pendente = nullptr;
+    if (!guardada)
+        for (Memoria::Pendente& p : m.pendentes)
+            if (p.resumo == resumo && p.chave == chave) {
+                pendente = &p;
+                break;
+            }
     const bool existe = guardada.has_value();
     QVariantList valores;
     valores.reserve(Valores.size() + 1);
@@ -533,22 +598,33 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
             soma += atual.moeda(v);
         valores.append(QVariant::fromValue(soma));
     }
-    if (existe) {
-        valores.append(*guardada);
-        b.executa(SqlSomaGuardada, valores);
+    if (pendente) {
+        // The same sums as on a stored row, on the row that waits.
+        for (qsizetype k = 0; k < Valores.size(); ++k) {
+            const auto n = Centavos(c.value(Valores[k]));
+            QVariant& v = pendente->valores[ColunasInseridas - Valores.size() + k];
+            v = QVariant::fromValue(n ? v.value<Moeda>() + Moeda::deCentavos(*n) : Moeda());
+        }
+    }
+    if (existe || pendente) {
+        if (existe) {
+            valores.append(*guardada);
+            b.executa(SqlSomaGuardada, valores);
+        }
         GravaLog(ctx.arquivoAtualizacoes,
                  QStringLiteral("Linha: ") + QString::number(ctx.numeroLinha) + QStringLiteral(" - ") + ctx.linha);
         ++ctx.atualizacoes;
         return;
     }
     QVariantList linha;
-    linha.reserve(1 + partes.size() + valores.size());
+    linha.reserve(ColunasInseridas);
     linha.append(Estado().BimReferenciaAtual);
     for (const QString& p : partes)
         linha.append(p);
     linha.append(valores);
-    b.executa(SqlInsereDespesa, linha);
-    m.despesas->insere(resumo, b.ultimoId());
+    m.pendentes.append({chave, resumo, std::move(linha)});
+    if (m.pendentes.size() == LinhasPorInsercao)
+        GravaPendentes(m);
 }
 
 void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
@@ -600,6 +676,8 @@ ImportadorAnexo ImportadorAnexo01Despesa()
         return Critica(*memoria, c, tipo, numeroLinha, log);
     };
     i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) { Grava(*memoria, c, tipo, ctx); };
+    // The rows still waiting go in at the trailer, before the Annex 02 rebuild reads them.
+    i.aoConcluir = [memoria](ContextoLinha&) { GravaPendentes(*memoria); };
     i.aoConcluirSemErro = [] { Anexo02::Reconstroi(Estado().BimReferenciaAtual); };
     return i;
 }
