@@ -53,8 +53,10 @@ QString DecodificaWindows1252(QByteArrayView bytes)
 {
     // Most lines have no byte of that range: they decode as Latin-1 at once.
     const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
-    if (latin1)
-        return QString::fromLatin1(bytes);
+    if (latin1) {
+        // Never a null text, not even for no bytes: NULL and '' are apart in the database.
+        return bytes.isEmpty() ? QStringLiteral("") : QString::fromLatin1(bytes);
+    }
     QString texto;
     texto.reserve(bytes.size());
     for (char c : bytes) {

@@ -153,6 +153,7 @@ struct Guardadas
 struct Memoria
 {
     QHash<QString, bool> existe[Verificacoes];
+    QHash<QString, quint8> naturezas; // FalhasNatureza by the nature's parts
     QHash<QString, QString> unidades;
     std::optional<QString> esfera;
     // The period's expenditure rows, the first stored row of each key; read at
@@ -172,6 +173,7 @@ struct Memoria
     {
         for (auto& e : existe)
             e.clear();
+        naturezas.clear();
         unidades.clear();
     }
 };
@@ -240,6 +242,33 @@ const ParteNatureza PartesNatureza[] = {{&Categoria, 200, VerCategoria},
                                         {&Elemento, 203, VerElemento},
                                         {&Desdobramento, 974, VerDesdobramento}};
 
+constexpr int PartesDaNatureza = int(std::size(PartesNatureza));
+constexpr quint8 FalhaDesdobramentoDoElemento = 1 << PartesDaNatureza;
+constexpr quint8 FalhaNatureza = 1 << (PartesDaNatureza + 1);
+
+// The register checks of a nature, asked once for each set of parts: bit i for
+// the part i missing from its register, then the breakdown not of the element,
+// then the whole code not in the register of natures.
+quint8 FalhasNatureza(Memoria& m, const QString (&partes)[PartesDaNatureza], const QString& nat)
+{
+    QString chave = partes[0];
+    for (int i = 1; i < PartesDaNatureza; ++i)
+        chave += u'\x1f' + partes[i];
+    const auto achado = m.naturezas.constFind(chave);
+    if (achado != m.naturezas.constEnd())
+        return *achado;
+    quint8 falhas = 0;
+    for (int i = 0; i < PartesDaNatureza; ++i)
+        if (!Existe(m, PartesNatureza[i].verificacao, partes[i]))
+            falhas |= quint8(1 << i);
+    if (partes[4] != u"00" && !Existe(m, VerDesdobramentoDoElemento, partes[4], partes[3]))
+        falhas |= FalhaDesdobramentoDoElemento;
+    if (!Existe(m, VerNatureza, nat))
+        falhas |= FalhaNatureza;
+    m.naturezas.insert(chave, falhas);
+    return falhas;
+}
+
 int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
     int codigo = 0;
@@ -280,19 +309,19 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     case u'4': {
         const QString nat = Natureza(c);
         const auto sufixo = [&nat] { return QStringLiteral(". Codigo '") + nat + u'\''; };
-        QString partes[std::size(PartesNatureza)];
-        for (std::size_t i = 0; i < std::size(PartesNatureza); ++i) {
+        QString partes[PartesDaNatureza];
+        for (int i = 0; i < PartesDaNatureza; ++i) {
             partes[i] = c.value(*PartesNatureza[i].campo);
             if (partes[i].isEmpty())
                 simples(PartesNatureza[i].codigo, sufixo());
         }
-        for (std::size_t i = 0; i < std::size(PartesNatureza); ++i)
-            if (!Existe(m, PartesNatureza[i].verificacao, partes[i]))
+        const quint8 falhas = FalhasNatureza(m, partes, nat);
+        for (int i = 0; i < PartesDaNatureza; ++i)
+            if (falhas & (1 << i))
                 espacado(PartesNatureza[i].codigo, sufixo());
-        const QString& desdobramento = partes[4];
-        if (desdobramento != u"00" && !Existe(m, VerDesdobramentoDoElemento, desdobramento, partes[3]))
+        if (falhas & FalhaDesdobramentoDoElemento)
             espacado(974, sufixo());
-        if (!Existe(m, VerNatureza, nat))
+        if (falhas & FalhaNatureza)
             proprio(976, QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") + nat +
                              QStringLiteral("'."));
         const bool municipal = Esfera(m) == u"M";
@@ -422,14 +451,13 @@ void GravaUnidade(const CamposLinha& c)
 }
 
 // SQLite's TRIM: blanks only, at both ends.
-QString AparaBrancos(const QString& t)
+QStringView AparaBrancos(QStringView t)
 {
-    qsizetype de = 0, ate = t.size();
-    while (de < ate && t[de] == u' ')
-        ++de;
-    while (ate > de && t[ate - 1] == u' ')
-        --ate;
-    return t.mid(de, ate - de);
+    while (!t.isEmpty() && t.front() == u' ')
+        t = t.sliced(1);
+    while (!t.isEmpty() && t.back() == u' ')
+        t.chop(1);
+    return t;
 }
 
 // The key columns compare as the table declares them (NOCASE), the unit code
@@ -445,13 +473,24 @@ const QStringList ColunasChave = {
 constexpr int PosicaoUnidade = 6;
 
 // The eleven parts after the period, as a stored row matches them.
+// Made in one buffer: a key is made for every expenditure line.
 QString ChaveDespesa(const QStringList& partes)
 {
+    qsizetype tamanho = partes.size();
+    for (const QString& p : partes)
+        tamanho += p.size();
     QString chave;
+    chave.reserve(tamanho);
     for (qsizetype i = 0; i < partes.size(); ++i) {
         if (i > 0)
             chave += u'\x1f';
-        chave += i == PosicaoUnidade ? AparaBrancos(partes[i]) : SemCaixa(partes[i]);
+        if (i == PosicaoUnidade) {
+            chave += AparaBrancos(partes[i]);
+            continue;
+        }
+        // SemCaixa, letter by letter.
+        for (const QChar c : partes[i])
+            chave += c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
     }
     return chave;
 }

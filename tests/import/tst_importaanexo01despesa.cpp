@@ -104,6 +104,17 @@ private Q_SLOTS:
             << QStringList{r + QStringLiteral("5 - Erro :  207 - Valor empenhado no bimestre maior que valor do "
                                               "exercício - '900' < '901'")}
             << 0 << QStringLiteral("99");
+        QTest::newRow("natureza fora dos cadastros")
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "9 909901")} << QStringList()
+            << QStringList{r + QStringLiteral("5 - Erro : 201 - Grupo de Despesa não informada ou inexistente. Verificar "
+                                              "nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro :  201 - Grupo de Despesa não informada ou inexistente. Verificar "
+                                              "nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro :  974 - Desdobramento da Despesa não informado ou inexistente. "
+                                              "Verificar nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro : Classificação da natureza de despesa inconsistente. Codigo "
+                                              "'9909901'.")}
+            << 0 << QStringLiteral("99");
         QTest::newRow("programa do projeto ausente")
             << QList<QByteArray>{Programa(), Projeto("00009")} << QStringList()
             << QStringList{r + QStringLiteral("3 - Erro :  982 - Existe um projeto relacionado a um programa não "

@@ -115,7 +115,10 @@ private Q_SLOTS:
             (tamanho > 0 ? CortaColunas(linha, inicio, tamanho)
                          : DecodificaWindows1252(QByteArrayView(linha).sliced(qMin(inicio - 1, int(linha.size())))))
                 .trimmed();
-        QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho}}).value(QStringLiteral("campo")), esperado);
+        const QString campo = CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho}}).value(QStringLiteral("campo"));
+        QCOMPARE(campo, esperado);
+        QVERIFY(!campo.isNull()); // a blank field is stored as '', not NULL
+        QVERIFY(!DecodificaWindows1252(QByteArrayView()).isNull());
         QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho, false}}).value(QStringLiteral("campo")).trimmed(),
                  esperado);
     }

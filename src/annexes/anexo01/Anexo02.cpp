@@ -13,8 +13,9 @@ void Reconstroi(const QString& bimReferencia)
     // One pass over the period's rows: the budget type is part of the group, and
     // the groups come out ordered by it first, as the rows of type 1 were always
     // written before those of type 2. A line without a modality belongs to neither.
+    // The period is one for all the rows the WHERE takes: it needs no sorting.
     const QString grupo = QStringLiteral(
-        "Tipo, BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
+        "Tipo, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
         "Codigo_Funcao, Codigo_SubFuncao");
     banco.executa(
         QStringLiteral(
