@@ -10,6 +10,7 @@
 #include "store/Pesquisas.h"
 
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -223,6 +224,14 @@ QString CodigoFonte(const CamposLinha& c)
 // A whole number of cents, or nothing for a blank or non-numeric field.
 std::optional<qint64> Centavos(const QString& campo)
 {
+    // Digits alone, as nearly every amount comes: read here, at once.
+    if (!campo.isEmpty() && campo.size() <= 18 &&
+        std::all_of(campo.begin(), campo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qint64 n = 0;
+        for (const QChar c : campo)
+            n = n * 10 + (c.unicode() - u'0');
+        return n;
+    }
     bool ok = false;
     const qint64 n = campo.toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
@@ -251,9 +260,10 @@ constexpr quint8 FalhaNatureza = 1 << (PartesDaNatureza + 1);
 // then the whole code not in the register of natures.
 quint8 FalhasNatureza(Memoria& m, const QString (&partes)[PartesDaNatureza], const QString& nat)
 {
-    QString chave = partes[0];
-    for (int i = 1; i < PartesDaNatureza; ++i)
-        chave += u'\x1f' + partes[i];
+    QString chave;
+    chave.reserve(nat.size() + PartesDaNatureza);
+    for (const QString& p : partes)
+        chave.append(p).append(u'\x1f');
     const auto achado = m.naturezas.constFind(chave);
     if (achado != m.naturezas.constEnd())
         return *achado;
