@@ -179,19 +179,30 @@ struct Memoria
     }
 };
 
-bool Existe(Memoria& m, Verificacao v, const QString& valor, const std::optional<QString>& outro = {})
+bool Pergunta(Memoria& m, Verificacao v, const QString& chave, const QVariantList& p)
 {
     QHash<QString, bool>& respostas = m.existe[v];
-    const QString chave = outro ? valor + u'\x1f' + *outro : valor;
     const auto achado = respostas.constFind(chave);
     if (achado != respostas.constEnd())
         return *achado;
-    QVariantList p{valor};
-    if (outro)
-        p.append(*outro);
     const bool existe = Estado().BancoOrgao.escalar(SqlVerificacao[v], p).isValid();
     respostas.insert(chave, existe);
     return existe;
+}
+
+bool Existe(Memoria& m, Verificacao v, const QString& valor)
+{
+    const auto achado = m.existe[v].constFind(valor);
+    return achado != m.existe[v].constEnd() ? *achado : Pergunta(m, v, valor, {valor});
+}
+
+bool Existe(Memoria& m, Verificacao v, const QString& valor, const QString& outro)
+{
+    QString chave;
+    chave.reserve(valor.size() + 1 + outro.size());
+    chave.append(valor).append(u'\x1f').append(outro);
+    const auto achado = m.existe[v].constFind(chave);
+    return achado != m.existe[v].constEnd() ? *achado : Pergunta(m, v, chave, {valor, outro});
 }
 
 QString Esfera(Memoria& m)
