@@ -607,8 +607,8 @@ void GravaPendentes(Memoria& m)
         static const QString cheia = SqlInsereDespesas(LinhasPorInsercao);
         QVariantList valores;
         valores.reserve(n * ColunasInseridas);
-        for (const Memoria::Pendente& p : m.pendentes)
-            valores.append(p.valores);
+        for (Memoria::Pendente& p : m.pendentes)
+            valores.append(std::move(p.valores)); // the rows are left behind below
         b.executa(n == LinhasPorInsercao ? cheia : SqlInsereDespesas(n), valores);
         if (b.ultimoId() != maior + n)
             throw Erro(QStringLiteral("As linhas de despesa gravadas não receberam os números esperados."));
