@@ -84,6 +84,9 @@ int main(int argc, char** argv)
         auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
         auto nossa = [&] {
             limpa();
+            // Each of our runs starts as the first: without the Annex 02 rows
+            // that the run before left (the rebuild would delete them first).
+            b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
             double s = Medida::cronometra([&] {
                 const ResultadoImportacao r = Importa(importador, arquivo, false);
                 if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro || r.gravadas != Linhas + 1)

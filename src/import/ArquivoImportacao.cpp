@@ -53,8 +53,10 @@ QString DecodificaWindows1252(QByteArrayView bytes)
 {
     // Most lines have no byte of that range: they decode as Latin-1 at once.
     const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
-    if (latin1)
-        return QString::fromLatin1(bytes);
+    if (latin1) {
+        // Never a null text, not even for no bytes: NULL and '' are apart in the database.
+        return bytes.isEmpty() ? QStringLiteral("") : QString::fromLatin1(bytes);
+    }
     QString texto;
     texto.reserve(bytes.size());
     for (char c : bytes) {
@@ -77,28 +79,21 @@ QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
 
 namespace {
 
-// The bytes whose characters QString::trimmed takes for blanks (the blank and the
-// controls 9 to 13, and the no-break space, 0xA0, the same in Windows-1252).
-bool ehBranco(char c)
+// The bytes whose character QString::trimmed() drops: the ASCII blanks and the
+// no-break space (0xA0); none of 0x80..0x9F decodes to a blank.
+bool Branco(char c)
 {
     const uchar b = uchar(c);
     return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
 }
 
-// A field as trimmed text: the blanks left out before decoding, as the padding
-// of a short line would be.
-QString CortaAparado(QByteArrayView linha, int inicio, int tamanho)
+QByteArrayView SemBrancos(QByteArrayView bytes)
 {
-    const qsizetype de = qMax(0, inicio - 1);
-    QByteArrayView parte = de < linha.size() ? linha.sliced(de, qMin<qsizetype>(tamanho, linha.size() - de))
-                                             : QByteArrayView();
-    while (!parte.isEmpty() && ehBranco(parte.front()))
-        parte = parte.sliced(1);
-    while (!parte.isEmpty() && ehBranco(parte.back()))
-        parte.chop(1);
-    if (parte.isEmpty())
-        return QStringLiteral(""); // empty, not null, as trimmed blanks are
-    return DecodificaWindows1252(parte);
+    while (!bytes.isEmpty() && Branco(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && Branco(bytes.back()))
+        bytes.chop(1);
+    return bytes;
 }
 
 } // namespace
@@ -134,13 +129,15 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
     campos.reserve(layout.size());
     for (const CampoLayout& c : layout) {
         QString valor;
-        if (c.apara && c.tamanho > 0)
-            valor = CortaAparado(linha, c.inicio, c.tamanho);
-        else
+        if (c.apara) {
+            // Trimmed on the bytes: the blanks a short line is filled with would go too.
+            const qsizetype de = qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size());
+            const qsizetype tamanho = c.tamanho > 0 ? qMin<qsizetype>(c.tamanho, linha.size() - de) : linha.size() - de;
+            valor = DecodificaWindows1252(SemBrancos(linha.sliced(de, tamanho)));
+        } else {
             valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
                                   : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size())));
-        if (c.apara && c.tamanho <= 0)
-            valor = valor.trimmed();
+        }
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
         campos.acrescenta(c.nome, std::move(valor));

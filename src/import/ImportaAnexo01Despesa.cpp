@@ -9,6 +9,10 @@
 #include "shell/Logs.h"
 #include "store/Pesquisas.h"
 
+#include <QSet>
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QStringList Valores = {
@@ -68,38 +72,137 @@ bool Numero(const QString& texto)
     return ok;
 }
 
+// The register checks of the lines, each with its statement; a run keeps
+// their answers by the values they were asked with.
+enum Verificacao {
+    VerPrograma,
+    VerCategoria,
+    VerGrupo,
+    VerModalidade,
+    VerElemento,
+    VerDesdobramento,
+    VerDesdobramentoDoElemento,
+    VerNatureza,
+    VerFonteMunicipal,
+    VerFonteEstadual,
+    VerProjeto,
+    VerFuncao,
+    VerSubfuncao,
+    VerRegistroMunicipal,
+    VerRegistroEstadual,
+    Verificacoes
+};
+
+const QString SqlVerificacao[Verificacoes] = {
+    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND bimestre_referencia = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaCategoriaEconomica WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaModalidadeAplicacao WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaElementoDespesa WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
+                   "ClassificacaoNaturezaElementoDespesa e ON "
+                   "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
+                   "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"),
+    QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal r ON "
+                   "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = r.idFontesGovernoMunicipal WHERE "
+                   "f.BimReferencia = ? AND r.codigo = ?"),
+    QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual r ON "
+                   "f.FontesGovernoEstadual_idFontesGovernoEstadual = r.idFontesGovernoEstadual WHERE "
+                   "f.BimReferencia = ? AND r.codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
+                   "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
+                   "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"),
+    QStringLiteral("SELECT 1 FROM FontesGovernoMunicipal WHERE codigo = ?"),
+    QStringLiteral("SELECT 1 FROM FontesGovernoEstadual WHERE codigo = ?"),
+};
+
+// The period's expenditure rows by the 64-bit summary of their key
+// (ChaveDespesa): a few bytes a row, so that a long file does not fill the
+// memory with keys. A row found by its summary is confirmed on its stored
+// columns; the rare keys that share a summary are all kept.
+struct Guardadas
+{
+    QHash<quint64, qint64> primeira;
+    QMultiHash<quint64, qint64> outras;
+
+    void insere(quint64 resumo, qint64 rowid)
+    {
+        if (primeira.contains(resumo))
+            outras.insert(resumo, rowid);
+        else
+            primeira.insert(resumo, rowid);
+    }
+    QList<qint64> candidatas(quint64 resumo) const
+    {
+        QList<qint64> r;
+        const auto i = primeira.constFind(resumo);
+        if (i == primeira.constEnd())
+            return r;
+        r << *i << outras.values(resumo);
+        return r;
+    }
+};
+
 // What one run keeps between its lines. The registers that the checks read
 // change only through this run's programme, project and unit lines, which
 // forget the answers; the period's expenditure rows are found by their key in
 // memory, so a long file costs the same per line as a short one.
 struct Memoria
 {
-    QHash<QString, bool> existe;
+    QHash<QString, bool> existe[Verificacoes];
+    QHash<QString, quint8> naturezas; // FalhasNatureza by the nature's parts
     QHash<QString, QString> unidades;
     std::optional<QString> esfera;
-    // The period's expenditure rows by key (ChaveDespesa), the first stored row
-    // of each key; read at the first expenditure line.
-    std::optional<QHash<QString, qint64>> despesas;
+    // The period's expenditure rows, the first stored row of each key; read at
+    // the first expenditure line.
+    std::optional<Guardadas> despesas;
+    // New rows not yet written, in the order of their first line; each key once.
+    struct Pendente
+    {
+        QString chave;
+        quint64 resumo = 0;
+        QVariantList valores; // as SqlInsereDespesa takes them
+    };
+    QList<Pendente> pendentes;
 
     void reinicia() { *this = Memoria(); }
     void esqueceRegistros()
     {
-        existe.clear();
+        for (auto& e : existe)
+            e.clear();
+        naturezas.clear();
         unidades.clear();
     }
 };
 
-bool Existe(Memoria& m, const QString& sql, const QVariantList& p)
+bool Pergunta(Memoria& m, Verificacao v, const QString& chave, const QVariantList& p)
 {
-    QString chave = sql;
-    for (const QVariant& v : p)
-        chave += u'\x1f' + v.toString();
-    const auto achado = m.existe.constFind(chave);
-    if (achado != m.existe.constEnd())
+    QHash<QString, bool>& respostas = m.existe[v];
+    const auto achado = respostas.constFind(chave);
+    if (achado != respostas.constEnd())
         return *achado;
-    const bool existe = Estado().BancoOrgao.escalar(sql, p).isValid();
-    m.existe.insert(chave, existe);
+    const bool existe = Estado().BancoOrgao.escalar(SqlVerificacao[v], p).isValid();
+    respostas.insert(chave, existe);
     return existe;
+}
+
+bool Existe(Memoria& m, Verificacao v, const QString& valor)
+{
+    const auto achado = m.existe[v].constFind(valor);
+    return achado != m.existe[v].constEnd() ? *achado : Pergunta(m, v, valor, {valor});
+}
+
+bool Existe(Memoria& m, Verificacao v, const QString& valor, const QString& outro)
+{
+    QString chave;
+    chave.reserve(valor.size() + 1 + outro.size());
+    chave.append(valor).append(u'\x1f').append(outro);
+    const auto achado = m.existe[v].constFind(chave);
+    return achado != m.existe[v].constEnd() ? *achado : Pergunta(m, v, chave, {valor, outro});
 }
 
 QString Esfera(Memoria& m)
@@ -132,28 +235,79 @@ QString CodigoFonte(const CamposLinha& c)
 // A whole number of cents, or nothing for a blank or non-numeric field.
 std::optional<qint64> Centavos(const QString& campo)
 {
+    // Digits alone, as nearly every amount comes: read here, at once.
+    if (!campo.isEmpty() && campo.size() <= 18 &&
+        std::all_of(campo.begin(), campo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qint64 n = 0;
+        for (const QChar c : campo)
+            n = n * 10 + (c.unicode() - u'0');
+        return n;
+    }
     bool ok = false;
     const qint64 n = campo.toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+// The fields of an expenditure line's nature, with the fault of each one blank
+// or not in its register.
+struct ParteNatureza
+{
+    const QString* campo;
+    int codigo;
+    Verificacao verificacao;
+};
+const ParteNatureza PartesNatureza[] = {{&Categoria, 200, VerCategoria},
+                                        {&Grupo, 201, VerGrupo},
+                                        {&Modalidade, 202, VerModalidade},
+                                        {&Elemento, 203, VerElemento},
+                                        {&Desdobramento, 974, VerDesdobramento}};
+
+constexpr int PartesDaNatureza = int(std::size(PartesNatureza));
+constexpr quint8 FalhaDesdobramentoDoElemento = 1 << PartesDaNatureza;
+constexpr quint8 FalhaNatureza = 1 << (PartesDaNatureza + 1);
+
+// The register checks of a nature, asked once for each set of parts: bit i for
+// the part i missing from its register, then the breakdown not of the element,
+// then the whole code not in the register of natures.
+quint8 FalhasNatureza(Memoria& m, const QString (&partes)[PartesDaNatureza], const QString& nat)
+{
+    QString chave;
+    chave.reserve(nat.size() + PartesDaNatureza);
+    for (const QString& p : partes)
+        chave.append(p).append(u'\x1f');
+    const auto achado = m.naturezas.constFind(chave);
+    if (achado != m.naturezas.constEnd())
+        return *achado;
+    quint8 falhas = 0;
+    for (int i = 0; i < PartesDaNatureza; ++i)
+        if (!Existe(m, PartesNatureza[i].verificacao, partes[i]))
+            falhas |= quint8(1 << i);
+    if (partes[4] != u"00" && !Existe(m, VerDesdobramentoDoElemento, partes[4], partes[3]))
+        falhas |= FalhaDesdobramentoDoElemento;
+    if (!Existe(m, VerNatureza, nat))
+        falhas |= FalhaNatureza;
+    m.naturezas.insert(chave, falhas);
+    return falhas;
+}
+
 int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
     int codigo = 0;
-    const QString rotulo = QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha);
+    // The texts of a fault are made only when there is one: most lines have none.
+    const auto rotulo = [numeroLinha] { return QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha); };
     const auto simples = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo, QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(), QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
     };
     const auto espacado = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo, u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(), u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
     };
     const auto proprio = [&](int n, const QString& texto) {
         codigo = n;
-        log.grava(rotulo, texto);
+        log.grava(rotulo(), texto);
     };
-    const QString bim = Estado().BimReferenciaAtual;
+    const QString& bim = Estado().BimReferenciaAtual;
     switch (tipo.unicode()) {
     case u'1':
         if (!Numero(c.value(QStringLiteral("CodigoPrograma"))))
@@ -166,9 +320,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
                 espacado(211);
         if (!Numero(c.value(QStringLiteral("CodigoProjeto"))))
             proprio(-1, QStringLiteral("Código de Projeto Inválido"));
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                   "bimestre_referencia = ?"),
-                    {c.value(QStringLiteral("CodigoPrograma")), bim}))
+        if (!Existe(m, VerPrograma, c.value(QStringLiteral("CodigoPrograma")), bim))
             espacado(982);
         break;
     case u'3':
@@ -177,49 +329,34 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         break;
     case u'4': {
         const QString nat = Natureza(c);
-        const QString sufixo = QStringLiteral(". Codigo '") + nat + u'\'';
-        const QList<std::pair<QString, int>> partes = {
-            {Categoria, 200}, {Grupo, 201}, {Modalidade, 202}, {Elemento, 203}, {Desdobramento, 974}};
-        const QStringList tabelas = {QStringLiteral("ClassificacaoNaturezaCategoriaEconomica"),
-                                     QStringLiteral("ClassificacaoNaturezaGrupoNaturezaDespesa"),
-                                     QStringLiteral("ClassificacaoNaturezaModalidadeAplicacao"),
-                                     QStringLiteral("ClassificacaoNaturezaElementoDespesa"),
-                                     QStringLiteral("ClassificacaoNaturezaDesdobramentoDespesa")};
-        for (const auto& [campo, n] : partes)
-            if (c.value(campo).isEmpty())
-                simples(n, sufixo);
-        for (qsizetype i = 0; i < partes.size(); ++i)
-            if (!Existe(m, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ?").arg(tabelas[i]),
-                        {c.value(partes[i].first)}))
-                espacado(partes[i].second, sufixo);
-        if (c.value(Desdobramento) != u"00" &&
-            !Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaDesdobramentoDespesa d JOIN "
-                                   "ClassificacaoNaturezaElementoDespesa e ON "
-                                   "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
-                                   "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
-                    {c.value(Desdobramento), c.value(Elemento)}))
-            espacado(974, sufixo);
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"), {nat}))
+        const auto sufixo = [&nat] { return QStringLiteral(". Codigo '") + nat + u'\''; };
+        QString partes[PartesDaNatureza];
+        for (int i = 0; i < PartesDaNatureza; ++i) {
+            partes[i] = c.value(*PartesNatureza[i].campo);
+            if (partes[i].isEmpty())
+                simples(PartesNatureza[i].codigo, sufixo());
+        }
+        const quint8 falhas = FalhasNatureza(m, partes, nat);
+        for (int i = 0; i < PartesDaNatureza; ++i)
+            if (falhas & (1 << i))
+                espacado(PartesNatureza[i].codigo, sufixo());
+        if (falhas & FalhaDesdobramentoDoElemento)
+            espacado(974, sufixo());
+        if (falhas & FalhaNatureza)
             proprio(976, QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") + nat +
                              QStringLiteral("'."));
         const bool municipal = Esfera(m) == u"M";
-        const QString registro = municipal ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
-                                   "AND r.codigo = ?")
-                        .arg(registro),
-                    {bim, CodigoFonte(c)}))
-            espacado(210, QStringLiteral(". Fonte: '") + CodigoFonte(c) + u'\'');
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
-                                   "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
-                                   "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
-                    {c.value(Atividade), c.value(Programa)}))
+        const QString fonte = CodigoFonte(c);
+        if (!Existe(m, municipal ? VerFonteMunicipal : VerFonteEstadual, bim, fonte))
+            espacado(210, QStringLiteral(". Fonte: '") + fonte + u'\'');
+        if (!Existe(m, VerProjeto, c.value(Atividade), c.value(Programa)))
             espacado(211);
         const QString fs = c.value(FuncaoSub);
-        const QString resto = QStringLiteral(". Função/SubFunção: '") + fs + u'\'';
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"), {fs.left(2)}))
-            espacado(300, resto);
-        if (!Existe(m, QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"), {fs.right(3)}))
-            espacado(301, resto);
+        const auto resto = [&fs] { return QStringLiteral(". Função/SubFunção: '") + fs + u'\''; };
+        if (!Existe(m, VerFuncao, fs.left(2)))
+            espacado(300, resto());
+        if (!Existe(m, VerSubfuncao, fs.right(3)))
+            espacado(301, resto());
         if (IdUnidade(m, c.value(Institucional)).isEmpty())
             espacado(214);
         const auto empB = Centavos(c.value(QStringLiteral("ValorEmpBimestre")));
@@ -335,14 +472,13 @@ void GravaUnidade(const CamposLinha& c)
 }
 
 // SQLite's TRIM: blanks only, at both ends.
-QString AparaBrancos(const QString& t)
+QStringView AparaBrancos(QStringView t)
 {
-    qsizetype de = 0, ate = t.size();
-    while (de < ate && t[de] == u' ')
-        ++de;
-    while (ate > de && t[ate - 1] == u' ')
-        --ate;
-    return t.mid(de, ate - de);
+    while (!t.isEmpty() && t.front() == u' ')
+        t = t.sliced(1);
+    while (!t.isEmpty() && t.back() == u' ')
+        t.chop(1);
+    return t;
 }
 
 // The key columns compare as the table declares them (NOCASE), the unit code
@@ -358,64 +494,162 @@ const QStringList ColunasChave = {
 constexpr int PosicaoUnidade = 6;
 
 // The eleven parts after the period, as a stored row matches them.
+// Made in one buffer: a key is made for every expenditure line.
 QString ChaveDespesa(const QStringList& partes)
 {
+    qsizetype tamanho = partes.size();
+    for (const QString& p : partes)
+        tamanho += p.size();
     QString chave;
+    chave.reserve(tamanho);
     for (qsizetype i = 0; i < partes.size(); ++i) {
         if (i > 0)
             chave += u'\x1f';
-        chave += i == PosicaoUnidade ? AparaBrancos(partes[i]) : SemCaixa(partes[i]);
+        if (i == PosicaoUnidade) {
+            chave += AparaBrancos(partes[i]);
+            continue;
+        }
+        // SemCaixa, letter by letter.
+        for (const QChar c : partes[i])
+            chave += c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
     }
     return chave;
 }
 
-const QHash<QString, qint64>& DespesasDoPeriodo(Memoria& m)
+quint64 Resumo(const QString& chave)
+{
+    if constexpr (sizeof(std::size_t) >= sizeof(quint64))
+        return qHash(chave, 0);
+    else
+        return (quint64(qHash(chave, 1)) << 32) | qHash(chave, 2);
+}
+
+// The key of a stored row from its key columns, from the first of them on;
+// none when a part is null (a null part matches nothing).
+std::optional<QString> ChaveGuardada(const Consulta& c, int primeira)
+{
+    QStringList partes;
+    for (int k = 0; k < ColunasChave.size(); ++k) {
+        const QVariant v = c.valor(primeira + k);
+        if (v.isNull())
+            return std::nullopt;
+        partes << v.toString();
+    }
+    return ChaveDespesa(partes);
+}
+
+const Guardadas& DespesasDoPeriodo(Memoria& m)
 {
     if (m.despesas)
         return *m.despesas;
-    QHash<QString, qint64> linhas;
+    Guardadas linhas;
+    QSet<QString> vistas;
     Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE "
                                                              "BimReferencia = ? ORDER BY rowid")
                                                   .arg(ColunasChave.join(QStringLiteral(", "))),
                                               {Estado().BimReferenciaAtual});
     for (; !c.eof(); c.proximo()) {
-        QStringList partes;
-        bool nulo = false; // a null part matches nothing
-        for (int k = 1; k <= ColunasChave.size(); ++k) {
-            const QVariant v = c.valor(k);
-            nulo = nulo || v.isNull();
-            partes << v.toString();
-        }
+        const std::optional<QString> chave = ChaveGuardada(c, 1);
         // The first row of a key is the one the run adds to, as a search in rowid order finds it.
-        if (!nulo && !linhas.contains(ChaveDespesa(partes)))
-            linhas.insert(ChaveDespesa(partes), c.inteiro(0));
+        if (chave && !vistas.contains(*chave)) {
+            vistas.insert(*chave);
+            linhas.insere(Resumo(*chave), c.inteiro(0));
+        }
     }
     m.despesas = std::move(linhas);
     return *m.despesas;
+}
+
+// The statements of the writer, made once: every expenditure line runs one.
+const QString SqlGuardada = QStringLiteral("SELECT %1, %2 FROM tabDespesaMovimento WHERE rowid = ?")
+                                .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
+const QString SqlSomaGuardada =
+    QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?").arg(Valores.join(QStringLiteral(" = ?, ")));
+// The new rows go to the table in groups, one INSERT of many rows for each
+// group: a long file runs a fraction of the statements. 40 rows of 20 values
+// stay under the 999 values that any SQLite takes in one statement.
+constexpr qsizetype LinhasPorInsercao = 40;
+constexpr qsizetype ColunasInseridas = 20;
+
+QString SqlInsereDespesas(qsizetype linhas)
+{
+    QString valores = QStringLiteral("(?");
+    for (qsizetype k = 1; k < ColunasInseridas; ++k)
+        valores += QStringLiteral(", ?");
+    valores += u')';
+    QStringList grupos;
+    for (qsizetype i = 0; i < linhas; ++i)
+        grupos << valores;
+    return QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES ")
+               .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))) +
+           grupos.join(QStringLiteral(", "));
+}
+
+// Writes the rows waiting and learns their rowids: each new row of a table
+// without its own key takes the largest rowid plus one, so a group's rows
+// follow the largest rowid before it. Near the end of the rowid range SQLite
+// picks them at random instead: there every row goes alone.
+void GravaPendentes(Memoria& m)
+{
+    if (m.pendentes.isEmpty())
+        return;
+    const Banco b = Estado().BancoOrgao;
+    const qsizetype n = m.pendentes.size();
+    const qint64 maior =
+        b.escalar(QStringLiteral("SELECT max(rowid) FROM tabDespesaMovimento")).toLongLong();
+    if (maior > std::numeric_limits<qint64>::max() - n) {
+        static const QString sozinha = SqlInsereDespesas(1);
+        for (const Memoria::Pendente& p : m.pendentes) {
+            b.executa(sozinha, p.valores);
+            m.despesas->insere(p.resumo, b.ultimoId());
+        }
+    } else {
+        static const QString cheia = SqlInsereDespesas(LinhasPorInsercao);
+        QVariantList valores;
+        valores.reserve(n * ColunasInseridas);
+        for (Memoria::Pendente& p : m.pendentes)
+            valores.append(std::move(p.valores)); // the rows are left behind below
+        b.executa(n == LinhasPorInsercao ? cheia : SqlInsereDespesas(n), valores);
+        if (b.ultimoId() != maior + n)
+            throw Erro(QStringLiteral("As linhas de despesa gravadas não receberam os números esperados."));
+        for (qsizetype i = 0; i < n; ++i)
+            m.despesas->insere(m.pendentes[i].resumo, maior + 1 + i);
+    }
+    m.pendentes.clear();
 }
 
 void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
 {
     const Banco b = Estado().BancoOrgao;
     const QString fonte = CodigoFonte(c);
-    const QString registro =
-        Esfera(m) == u"E" ? QStringLiteral("FontesGovernoEstadual") : QStringLiteral("FontesGovernoMunicipal");
-    if (!Existe(m, QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ?").arg(registro), {fonte}))
+    if (!Existe(m, Esfera(m) == u"E" ? VerRegistroEstadual : VerRegistroMunicipal, fonte))
         throw ImportacaoInterrompida(QStringLiteral("Fonte ") + fonte + QStringLiteral(" não está cadastrada."), true);
     const QString fs = c.value(FuncaoSub);
     const QStringList partes = {c.value(Categoria), c.value(Grupo),       c.value(Modalidade), c.value(Elemento),
                                 c.value(Desdobramento), fonte,           c.value(Institucional), c.value(Programa),
                                 c.value(Atividade),     fs.left(2),      fs.right(3)};
     const QString chave = ChaveDespesa(partes);
-    DespesasDoPeriodo(m);
-    const auto guardada = m.despesas->constFind(chave);
-    const bool existe = guardada != m.despesas->constEnd();
+    const quint64 resumo = Resumo(chave);
+    std::optional<qint64> guardada;
     Consulta atual;
-    if (existe)
-        atual = b.consulta(QStringLiteral("SELECT %1 FROM tabDespesaMovimento WHERE rowid = ?")
-                               .arg(Valores.join(QStringLiteral(", "))),
-                           {*guardada});
+    for (const qint64 rowid : DespesasDoPeriodo(m).candidatas(resumo)) {
+        atual = b.consulta(SqlGuardada, {rowid});
+        if (!atual.eof() && ChaveGuardada(atual, 0) == chave) {
+            guardada = rowid;
+            break;
+        }
+    }
+    // Not stored: perhaps a row of this run still waiting.
+    Memoria::Pendente* pendente = nullptr;
+    if (!guardada)
+        for (Memoria::Pendente& p : m.pendentes)
+            if (p.resumo == resumo && p.chave == chave) {
+                pendente = &p;
+                break;
+            }
+    const bool existe = guardada.has_value();
     QVariantList valores;
+    valores.reserve(Valores.size() + 1);
     for (const QString& v : Valores) {
         // A number adds its cents to what is stored; a blank or non-numeric field leaves 0.
         const auto n = Centavos(c.value(v));
@@ -424,24 +658,33 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
             soma += atual.moeda(v);
         valores.append(QVariant::fromValue(soma));
     }
-    if (existe) {
-        valores.append(*guardada);
-        b.executa(QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?")
-                      .arg(Valores.join(QStringLiteral(" = ?, "))),
-                  valores);
+    if (pendente) {
+        // The same sums as on a stored row, on the row that waits.
+        for (qsizetype k = 0; k < Valores.size(); ++k) {
+            const auto n = Centavos(c.value(Valores[k]));
+            QVariant& v = pendente->valores[ColunasInseridas - Valores.size() + k];
+            v = QVariant::fromValue(n ? v.value<Moeda>() + Moeda::deCentavos(*n) : Moeda());
+        }
+    }
+    if (existe || pendente) {
+        if (existe) {
+            valores.append(*guardada);
+            b.executa(SqlSomaGuardada, valores);
+        }
         GravaLog(ctx.arquivoAtualizacoes,
                  QStringLiteral("Linha: ") + QString::number(ctx.numeroLinha) + QStringLiteral(" - ") + ctx.linha);
         ++ctx.atualizacoes;
         return;
     }
-    QVariantList linha{Estado().BimReferenciaAtual};
+    QVariantList linha;
+    linha.reserve(ColunasInseridas);
+    linha.append(Estado().BimReferenciaAtual);
     for (const QString& p : partes)
         linha.append(p);
-    b.executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))),
-              linha + valores);
-    m.despesas->insert(chave, b.ultimoId());
+    linha.append(valores);
+    m.pendentes.append({chave, resumo, std::move(linha)});
+    if (m.pendentes.size() == LinhasPorInsercao)
+        GravaPendentes(m);
 }
 
 void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
@@ -493,6 +736,8 @@ ImportadorAnexo ImportadorAnexo01Despesa()
         return Critica(*memoria, c, tipo, numeroLinha, log);
     };
     i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) { Grava(*memoria, c, tipo, ctx); };
+    // The rows still waiting go in at the trailer, before the Annex 02 rebuild reads them.
+    i.aoConcluir = [memoria](ContextoLinha&) { GravaPendentes(*memoria); };
     i.aoConcluirSemErro = [] { Anexo02::Reconstroi(Estado().BimReferenciaAtual); };
     return i;
 }

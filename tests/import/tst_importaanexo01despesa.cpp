@@ -5,6 +5,7 @@
 #include "platform/Valores.h"
 
 #include <QFile>
+#include <limits>
 #include <QTest>
 
 namespace {
@@ -102,6 +103,17 @@ private Q_SLOTS:
             << cadastros + QList<QByteArray>{Despesa({100000, 0, 901, 900, 0, 0, 0, 0})} << QStringList()
             << QStringList{r + QStringLiteral("5 - Erro :  207 - Valor empenhado no bimestre maior que valor do "
                                               "exercício - '900' < '901'")}
+            << 0 << QStringLiteral("99");
+        QTest::newRow("natureza fora dos cadastros")
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "9 909901")} << QStringList()
+            << QStringList{r + QStringLiteral("5 - Erro : 201 - Grupo de Despesa não informada ou inexistente. Verificar "
+                                              "nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro :  201 - Grupo de Despesa não informada ou inexistente. Verificar "
+                                              "nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro :  974 - Desdobramento da Despesa não informado ou inexistente. "
+                                              "Verificar nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro : Classificação da natureza de despesa inconsistente. Codigo "
+                                              "'9909901'.")}
             << 0 << QStringLiteral("99");
         QTest::newRow("programa do projeto ausente")
             << QList<QByteArray>{Programa(), Projeto("00009")} << QStringList()
@@ -218,6 +230,55 @@ private Q_SLOTS:
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+
+    // A long file: rows of many projects, a key met again after its row was
+    // written and one met again while its row is among the last lines read; also
+    // with the table's rowids at the end of their range, where SQLite picks them.
+    void muitasLinhas_data()
+    {
+        QTest::addColumn<qint64>("maiorRowid"); // of a row of another period; 0: none
+        QTest::newRow("comum") << qint64(0);
+        QTest::newRow("fim dos numeros") << std::numeric_limits<qint64>::max() - 10;
+    }
+    void muitasLinhas()
+    {
+        QFETCH(qint64, maiorRowid);
+        if (maiorRowid)
+            banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (rowid, BimReferencia) VALUES (?, '201603')"),
+                            {maiorRowid});
+        constexpr int Projetos = 95;
+        QList<QByteArray> linhas{Cabecalho(), Programa()};
+        const auto projeto = [](int i) { return QByteArray::number(10 + i).rightJustified(5, '0'); };
+        for (int i = 0; i < Projetos; ++i)
+            linhas << "200001" + projeto(i) + "Projeto";
+        linhas << Unidade();
+        const auto despesa = [&](int i, qint64 dotacao) {
+            QByteArray l = Despesa({dotacao, 0, 0, 0, 0, 0, 0, 0});
+            return l.replace(42, 5, projeto(i));
+        };
+        for (int i = 0; i < Projetos; ++i)
+            linhas << despesa(i, 100 + i);
+        linhas << despesa(0, 1000) << despesa(Projetos - 1, 2000) << "9";
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Despesa(), escreve(linhas), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(r.atualizacoes, 2);
+        QStringList esperadas, guardadas;
+        for (int i = 0; i < Projetos; ++i)
+            esperadas << QString::fromLatin1(projeto(i)) + u'|' +
+                             QString::number(
+                                 Moeda::deCentavos(i == 0 ? 1100 : i == Projetos - 1 ? 100 + i + 2000 : 100 + i).bruto());
+        for (Consulta c = banco().consulta(QStringLiteral(
+                 "SELECT Codigo_Atividade, ValorDotInicial FROM tabDespesaMovimento WHERE BimReferencia = '201604' "
+                 "ORDER BY rowid"));
+             !c.eof(); c.proximo())
+            guardadas << c.texto(0) + u'|' + c.texto(1);
+        if (maiorRowid) // the rows took rowids at random: only the rows count
+            guardadas.sort();
+        QCOMPARE(guardadas, esperadas);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
+                 Projetos);
     }
 
     void substituicao()

@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("depois do fim") << QByteArray("abc") << 9 << 2 << QStringLiteral("  ");
         // One byte per character: an accented letter does not shift the columns after it.
         QTest::newRow("windows-1252") << QByteArray("a\xE7\x80\x96z") << 2 << 3 << QStringLiteral("ç€–");
+        QTest::newRow("limites do latin-1") << QByteArray("\x7F\xA0\xFF") << 1 << 3 << QStringLiteral("\u007F\u00A0\u00FF");
+        QTest::newRow("fim da faixa 0x80") << QByteArray("a\x9F") << 1 << 2 << QStringLiteral("a\u0178");
     }
     void colunas()
     {
@@ -88,6 +90,37 @@ private Q_SLOTS:
         QFETCH(int, tamanho);
         QFETCH(QString, esperado);
         QCOMPARE(CortaColunas(linha, inicio, tamanho), esperado);
+    }
+
+    // A trimmed field is what its columns give, trimmed.
+    void aparado_data()
+    {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("brancos") << QByteArray("x \t ab c\r\x0B y") << 2 << 12;
+        QTest::newRow("espaco duro") << QByteArray("\xA0\xE7" "a\xA0") << 1 << 4;
+        QTest::newRow("reticencias ficam") << QByteArray("\x85" "ab\x85 ") << 1 << 5;
+        QTest::newRow("curta") << QByteArray("ab  ") << 2 << 9;
+        QTest::newRow("depois do fim") << QByteArray("ab") << 5 << 3;
+        QTest::newRow("ate o fim") << QByteArray("ab  cd  ") << 2 << 0;
+        QTest::newRow("so brancos") << QByteArray("    ") << 1 << 4;
+    }
+    void aparado()
+    {
+        QFETCH(QByteArray, linha);
+        QFETCH(int, inicio);
+        QFETCH(int, tamanho);
+        const QString esperado =
+            (tamanho > 0 ? CortaColunas(linha, inicio, tamanho)
+                         : DecodificaWindows1252(QByteArrayView(linha).sliced(qMin(inicio - 1, int(linha.size())))))
+                .trimmed();
+        const QString campo = CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho}}).value(QStringLiteral("campo"));
+        QCOMPARE(campo, esperado);
+        QVERIFY(!campo.isNull()); // a blank field is stored as '', not NULL
+        QVERIFY(!DecodificaWindows1252(QByteArrayView()).isNull());
+        QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho, false}}).value(QStringLiteral("campo")).trimmed(),
+                 esperado);
     }
 
     void valores_data()

@@ -202,6 +202,27 @@ private Q_SLOTS:
         Anexo02::Reconstroi(QStringLiteral("201604"));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")), 0);
     }
+
+    // The rows of type 1 are written before those of type 2, each type in the
+    // order of its group; a line without a modality belongs to neither.
+    void anexo02Ordem()
+    {
+        banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaModalidadeAplicacao, Codigo_Atividade, "
+            "ValorEmpBimestre) VALUES ('201604', '91', '00003', 1), ('201604', '90', '00002', 2), "
+            "('201604', NULL, '00001', 4), ('201604', '91', '00001', 8), ('201604', '90', '00001', 16), "
+            "('201604', '50', '00002', 32)"));
+        Anexo02::Reconstroi(QStringLiteral("201604"));
+        QStringList linhas;
+        for (Consulta c = banco().consulta(QStringLiteral(
+                 "SELECT Codigo_TipoOrcamento, Codigo_Atividade, ValorEmpBimestre FROM tabDespFuncMovimento "
+                 "WHERE BimReferencia = '201604' ORDER BY rowid"));
+             !c.eof(); c.proximo())
+            linhas << c.texto(0) + u'|' + c.texto(1) + u'|' + c.texto(2);
+        QCOMPARE(linhas, (QStringList{QStringLiteral("1|00001|16"), QStringLiteral("1|00002|34"),
+                                      QStringLiteral("2|00001|8"), QStringLiteral("2|00003|1")}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TesteDespesa)
