@@ -230,6 +230,10 @@ void Razao::lembraEmpenho(qint64 id, RegistroEmpenho r)
         r.chaveReforco = chaveReforco(r);
         r.chaveUnica = chaveUnica(r);
     }
+    // Only the keys are read from here on: the texts are let go while they are at hand.
+    r.processo = QString();
+    r.recibo = QString();
+    r.nota = QString();
     d.grupos[r.chaveGrupo].append(id);
     if (r.tipo == 4)
         d.reforcos[r.chaveReforco].append(id);

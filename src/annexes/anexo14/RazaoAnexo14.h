@@ -55,7 +55,9 @@ public:
         qint64 tipo = 0;
         QVariant celulaTipo; // the type cell as stored: 0 and null are told apart
         QVariant tipoProcedimento;
-        QString processo, recibo, nota; // as stored, a missing text as the empty one
+        // As stored, a missing text as the empty one; they make the keys below and
+        // are let go once the row is taken in.
+        QString processo, recibo, nota;
         bool notaNula = false;
         QVariant unidade;
         QDate data;
