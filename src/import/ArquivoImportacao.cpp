@@ -145,17 +145,6 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
     return campos;
 }
 
-QString SemCaixa(const QString& t)
-{
-    if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
-        return t;
-    QString r = t;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return r;
-}
-
 Moeda ValorImportado(const QString& campo)
 {
     const QString t = campo.trimmed();

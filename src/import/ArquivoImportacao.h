@@ -53,8 +53,7 @@ QString DecodificaWindows1252(QByteArrayView bytes);
 QString CortaColunas(QByteArrayView linha, int inicio, int tamanho);
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
 
-// A text as SQLite's NOCASE compares it: ASCII letters without case, the rest exact.
-QString SemCaixa(const QString& texto);
+// SemCaixa (a text as SQLite's NOCASE compares it) is in platform/Banco.h.
 
 // Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
 // else is read as a typed amount and divided by 100.

@@ -565,25 +565,28 @@ void RetiraDeletado(Memoria& m, const QString& idPessoa)
     m.pessoasAtivas.insert(idPessoa);
 }
 
-// The chain's lookups, from the run's ledger when it serves the body.
-QString IdLiquidacao(Memoria& m, const QString& idEmpenho, const QString& documento)
+// The chain's lookups, from the run's ledger when it serves the body: a row by
+// its parent and document number, as `nasTabelas` finds it in the tables.
+QString IdPorDocumento(Memoria& m, const QString& idPai, const QString& documento,
+                       qint64 (Anexo14::Razao::*naRazao)(qint64, const QString&),
+                       QString (*nasTabelas)(const QString&, const QString&))
 {
     if (!m.razao->usavel())
-        return RetornaIdLiquidacao(idEmpenho, documento);
+        return nasTabelas(idPai, documento);
     bool numero = false;
-    const qint64 id = idEmpenho.toLongLong(&numero);
-    const qint64 achada = numero ? m.razao->idLiquidacao(id, documento) : 0;
-    return achada ? QString::number(achada) : QString();
+    const qint64 id = idPai.toLongLong(&numero);
+    const qint64 achado = numero ? (m.razao.get()->*naRazao)(id, documento) : 0;
+    return achado ? QString::number(achado) : QString();
+}
+
+QString IdLiquidacao(Memoria& m, const QString& idEmpenho, const QString& documento)
+{
+    return IdPorDocumento(m, idEmpenho, documento, &Anexo14::Razao::idLiquidacao, &RetornaIdLiquidacao);
 }
 
 QString IdPagamento(Memoria& m, const QString& idLiquidacao, const QString& documento)
 {
-    if (!m.razao->usavel())
-        return RetornaIdPagamento(idLiquidacao, documento);
-    bool numero = false;
-    const qint64 id = idLiquidacao.toLongLong(&numero);
-    const qint64 achado = numero ? m.razao->idPagamento(id, documento) : 0;
-    return achado ? QString::number(achado) : QString();
+    return IdPorDocumento(m, idLiquidacao, documento, &Anexo14::Razao::idPagamento, &RetornaIdPagamento);
 }
 
 // As RetornaTipoProcedimento, whose box a missing type still shows.

@@ -116,6 +116,9 @@ private:
     bool m_ativa = true;
 };
 
+// A text as SQLite's NOCASE compares it: ASCII letters without case, the rest exact.
+QString SemCaixa(const QString& texto);
+
 // What the user typed as a LIKE pattern (used with ESCAPE '\'): its own %, _
 // and \ match only themselves. PadraoContem holds it anywhere, PadraoInicio at
 // the start.

@@ -20,23 +20,11 @@ const Banco& banco()
     return Estado().BancoOrgao;
 }
 
-// A text as the tables' NOCASE columns compare it: ASCII letters without case.
-QString semCaixa(const QString& t)
-{
-    if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
-        return t;
-    QString r = t;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return r;
-}
-
 // The parts of a key, each followed by a separator; a number cell compared with
 // IS, so null is a value of its own.
 void junta(QString& chave, const QString& texto)
 {
-    chave += semCaixa(texto);
+    chave += SemCaixa(texto);
     chave += u'\x1f';
 }
 
@@ -226,7 +214,7 @@ void Razao::lembraEmpenho(qint64 id, RegistroEmpenho r)
 {
     Dados& d = *m;
     if (r.chaveGrupo.isNull()) {
-        r.chaveGrupo = semCaixa(r.nota);
+        r.chaveGrupo = SemCaixa(r.nota);
         r.chaveReforco = chaveReforco(r);
         r.chaveUnica = chaveUnica(r);
     }
@@ -311,7 +299,7 @@ Razao::RegistroEmpenho Razao::registro(const Empenho& e)
     r.notaNula = e.nota.isNull();
     r.unidade = idOuNulo(e.unidade);
     r.data = e.dataEmpenho;
-    r.chaveGrupo = semCaixa(r.nota);
+    r.chaveGrupo = SemCaixa(r.nota);
     r.chaveReforco = chaveReforco(r);
     r.chaveUnica = chaveUnica(r);
     return r;
@@ -416,30 +404,6 @@ void Razao::lembra(qint64 id, const Pagamento& p)
         r.classe = classe(p.retencao);
     r.documento = textoOuVazio(p.numeroDocumento);
     lembraPagamento(id, std::move(r));
-}
-
-void Razao::esquecePagamento(qint64 id)
-{
-    Dados& d = dados();
-    const auto it = d.pagamentos.find(id);
-    if (it == d.pagamentos.end())
-        return;
-    if (!it->documentoNulo && id > 0) {
-        const QString chave = chaveDocumento(it->liquidacao, it->documento);
-        if (d.pagamentoPorDocumento.value(chave) == id) {
-            d.pagamentoPorDocumento.remove(chave);
-            for (auto o = d.pagamentos.cbegin(); o != d.pagamentos.cend(); ++o)
-                if (o.key() != id && !o->documentoNulo && chaveDocumento(o->liquidacao, o->documento) == chave)
-                    lembraPrimeiro(d.pagamentoPorDocumento, chave, o.key());
-        }
-    }
-    if (auto l = d.liquidacoes.find(it->liquidacao); l != d.liquidacoes.end() && it->classe) {
-        Parcelas& s = l->parcelas;
-        (*it->classe == ClasseRetencao::Principal ? s.principal
-         : *it->classe == ClasseRetencao::Deducao ? s.deducoes
-                                                   : s.retencoes) -= it->valor;
-    }
-    d.pagamentos.erase(it);
 }
 
 void Razao::registraLiquidacao(qint64 id)

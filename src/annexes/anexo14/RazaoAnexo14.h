@@ -108,7 +108,6 @@ public:
     void esqueceEmpenho(qint64 id);
     void lembra(qint64 id, const Liquidacao& l);
     void lembra(qint64 id, const Pagamento& p);
-    void esquecePagamento(qint64 id);
     // An annulment of `valor` added (sinal 1) to or taken (-1) from the row it annuls.
     void anula(Nivel nivel, qint64 idPai, Moeda valor, int sinal);
     // What a row of the level about to be written adds (sinal 1) to the sums of the
