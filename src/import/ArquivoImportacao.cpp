@@ -100,21 +100,12 @@ QByteArrayView SemBrancos(QByteArrayView bytes)
 
 const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
 {
-    // A layout and its reader often share the name's text itself.
-    for (const auto& c : m_campos)
-        if (c.first.size() == nome.size() && (c.first.constData() == nome.constData() || c.first == nome))
-            return &c;
+    // The last given of a name answers. A layout and its reader often share the
+    // name's text itself.
+    for (auto c = m_campos.crbegin(); c != m_campos.crend(); ++c)
+        if (c->first.size() == nome.size() && (c->first.constData() == nome.constData() || c->first == nome))
+            return &*c;
     return nullptr;
-}
-
-void CamposLinha::insert(const QString& nome, QString valor)
-{
-    for (auto& c : m_campos)
-        if (c.first == nome) {
-            c.second = std::move(valor);
-            return;
-        }
-    m_campos.append({nome, std::move(valor)});
 }
 
 QString CamposLinha::value(const QString& nome) const
@@ -140,7 +131,7 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
         }
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
-        campos.acrescenta(c.nome, std::move(valor));
+        campos.insert(c.nome, std::move(valor));
     }
     return campos;
 }

@@ -33,10 +33,8 @@ class CamposLinha
 {
 public:
     void reserve(qsizetype n) { m_campos.reserve(n); }
-    // A name given again replaces its value.
-    void insert(const QString& nome, QString valor);
-    // A field of a name not given before (a layout's fields have names of their own).
-    void acrescenta(const QString& nome, QString valor) { m_campos.append({nome, std::move(valor)}); }
+    // A name given again stands for the field from then on, as a hash's insert.
+    void insert(const QString& nome, QString valor) { m_campos.append({nome, std::move(valor)}); }
     // The field's value; the null text when the line has no such field.
     QString value(const QString& nome) const;
     bool contains(const QString& nome) const { return acha(nome) != nullptr; }

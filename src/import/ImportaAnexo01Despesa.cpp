@@ -2,6 +2,7 @@
 
 #include "annexes/anexo01/Anexo02.h"
 #include "platform/Mensagens.h"
+#include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -235,14 +236,9 @@ QString CodigoFonte(const CamposLinha& c)
 // A whole number of cents, or nothing for a blank or non-numeric field.
 std::optional<qint64> Centavos(const QString& campo)
 {
-    // Digits alone, as nearly every amount comes: read here, at once.
-    if (!campo.isEmpty() && campo.size() <= 18 &&
-        std::all_of(campo.begin(), campo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        qint64 n = 0;
-        for (const QChar c : campo)
-            n = n * 10 + (c.unicode() - u'0');
+    // Digits alone, as nearly every amount comes: read at once.
+    if (const std::optional<qint64> n = LeDigitos(campo))
         return n;
-    }
     bool ok = false;
     const qint64 n = campo.toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;

@@ -4,6 +4,7 @@
 #include "annexes/anexo14/ModoEmpresa.h"
 #include "annexes/anexo14/RazaoAnexo14.h"
 #include "platform/Mensagens.h"
+#include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -11,13 +12,11 @@
 #include "shell/Estado.h"
 #include "store/CriticasRegistros.h"
 #include "store/Pesquisas.h"
-#include "store/ProvasAnexo14.h"
 #include "store/SaldosAnexo14.h"
 
 #include <QDate>
 #include <QSet>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <type_traits>
 
@@ -69,14 +68,6 @@ struct Memoria
     std::optional<Empenhos> empenhos;
 };
 
-// A number added to a key (as QString::number writes it), without a text of its own.
-void JuntaNumero(QString& chave, qint64 n)
-{
-    char b[24];
-    const auto fim = std::to_chars(b, b + sizeof b, n).ptr;
-    chave += QLatin1StringView(b, fim - b);
-}
-
 // Process, note and unit, as a stored commitment is sought (columns NOCASE).
 QString ChaveEmpenho(const QString& processo, const QString& nota, qint64 unidade)
 {
@@ -86,7 +77,7 @@ QString ChaveEmpenho(const QString& processo, const QString& nota, qint64 unidad
     k += u'\x1f';
     k += SemCaixa(nota);
     k += u'\x1f';
-    JuntaNumero(k, unidade);
+    AcrescentaNumero(k, unidade);
     return k;
 }
 
@@ -95,9 +86,9 @@ QString ChaveUnicaDe(QString k, qint64 procedimento, qint64 tipo)
 {
     k.reserve(k.size() + 48);
     k += u'\x1f';
-    JuntaNumero(k, procedimento);
+    AcrescentaNumero(k, procedimento);
     k += u'\x1f';
-    JuntaNumero(k, tipo);
+    AcrescentaNumero(k, tipo);
     return k;
 }
 
@@ -360,20 +351,9 @@ QString TipoDocumentoFiscal(const CamposLinha& c)
     return V(c, "tipo_documento_fiscal").right(3);
 }
 
-// Digits only, few enough to be read exactly: the usual form of the file's numbers.
-bool SoDigitos(const QString& t)
-{
-    if (t.isEmpty() || t.size() > 15)
-        return false;
-    for (QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 bool Numero(const QString& t)
 {
-    if (SoDigitos(t))
+    if (LeDigitos(t))
         return true;
     bool ok = false;
     t.trimmed().toDouble(&ok);
@@ -383,37 +363,36 @@ bool Numero(const QString& t)
 // The number's value as toDouble reads it.
 double ValorNumero(const QString& t)
 {
-    return SoDigitos(t) ? double(t.toLongLong()) : t.toDouble();
+    const std::optional<qint64> n = LeDigitos(t);
+    return n ? double(*n) : t.toDouble();
 }
 
-// A date of the file as "dd/MM/yyyy" reads it. The usual form (two, two and four
-// digits) is read here; any other goes to the general reader.
+// The usual form of the file's dates, two, two and four digits: the date it
+// names (invalid when there is no such day); nothing for any other form.
+std::optional<QDate> DataUsual(const QString& t)
+{
+    if (t.size() != 10 || t.at(2) != u'/' || t.at(5) != u'/')
+        return std::nullopt;
+    const auto dia = LeDigitos(QStringView(t).first(2)), mes = LeDigitos(QStringView(t).sliced(3, 2)),
+               ano = LeDigitos(QStringView(t).sliced(6, 4));
+    if (!dia || !mes || !ano)
+        return std::nullopt;
+    return QDate(int(*ano), int(*mes), int(*dia));
+}
+
+// A date of the file as "dd/MM/yyyy" reads it; the usual form is read at once.
 QDate DataDoArquivo(const QString& t)
 {
-    const auto d = [&](int i) { return t.at(i).unicode() - u'0'; };
-    const auto digitos = [&](int de, int ate) {
-        for (int i = de; i < ate; ++i)
-            if (t.at(i) < u'0' || t.at(i) > u'9')
-                return false;
-        return true;
-    };
-    if (t.size() == 10 && t.at(2) == u'/' && t.at(5) == u'/' && digitos(0, 2) && digitos(3, 5) && digitos(6, 10))
-        return QDate(d(6) * 1000 + d(7) * 100 + d(8) * 10 + d(9), d(3) * 10 + d(4), d(0) * 10 + d(1));
+    if (const std::optional<QDate> d = DataUsual(t))
+        return *d;
     return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
 }
 
 bool DataValida(const QString& t)
 {
     // The usual form is judged here as ValidaData judges it: a real date from 1900.
-    if (t.size() == 10 && t.at(2) == u'/' && t.at(5) == u'/') {
-        bool digitos = true;
-        for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-            digitos = digitos && t.at(i) >= u'0' && t.at(i) <= u'9';
-        if (digitos) {
-            const QDate d = DataDoArquivo(t);
-            return d.isValid() && d.year() >= 1900;
-        }
-    }
+    if (const std::optional<QDate> d = DataUsual(t))
+        return d->isValid() && d->year() >= 1900;
     return !t.trimmed().isEmpty() && ValidaData(t) && DataDoArquivo(t).isValid();
 }
 
@@ -998,16 +977,9 @@ private:
 // An id of a register as the chain takes it; 0 is none.
 qint64 Id(const QString& t)
 {
-    // Digits alone, the register's own form, read here; anything else as toLongLong reads it.
-    if (!t.isEmpty() && t.size() <= 18) {
-        qint64 n = 0;
-        for (QChar ch : t) {
-            if (ch < u'0' || ch > u'9')
-                return t.toLongLong();
-            n = n * 10 + (ch.unicode() - u'0');
-        }
-        return n;
-    }
+    // Digits alone, the register's own form, read at once; anything else as toLongLong reads it.
+    if (const std::optional<qint64> n = LeDigitos(t))
+        return *n;
     return t.toLongLong();
 }
 

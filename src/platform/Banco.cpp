@@ -1,9 +1,8 @@
 #include "Banco.h"
 
-#include <QHash>
-
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>

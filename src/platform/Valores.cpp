@@ -1,6 +1,7 @@
 #include "Valores.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -77,6 +78,24 @@ std::optional<Moeda> LeValor(const QString& texto)
     const QString decimais = r.captured(3);
     if (inteiros.isEmpty() && decimais.isEmpty()) return std::nullopt;
     return montaMoeda(r.captured(1) == QLatin1String("-"), inteiros, decimais);
+}
+
+std::optional<qint64> LeDigitos(QStringView texto)
+{
+    if (texto.isEmpty() || texto.size() > 18) return std::nullopt;
+    qint64 n = 0;
+    for (QChar c : texto) {
+        if (!ehDigito(c)) return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+void AcrescentaNumero(QString& texto, qint64 numero)
+{
+    char b[24];
+    const auto fim = std::to_chars(b, b + sizeof b, numero).ptr;
+    texto += QLatin1StringView(b, fim - b);
 }
 
 std::optional<Moeda> LeValorInicial(const QString& texto)

@@ -34,6 +34,14 @@ std::optional<Moeda> LeValorInicial(const QString& texto);
 // centavos; without points between thousands ("0.00") when agrupa is false.
 QString FormataValor(Moeda valor, bool agrupa = true);
 
+// --- Whole numbers ---
+// A text of ASCII digits alone (1 to 18 of them) as its number; empty for anything
+// else (sign, blank, empty, longer): the quick reading of the usual form, the
+// caller reads the rest with its own general reader.
+std::optional<qint64> LeDigitos(QStringView texto);
+// Appends the number as QString::number writes it.
+void AcrescentaNumero(QString& texto, qint64 numero);
+
 // --- Dates ---
 // Reads a date typed day first: d/m/yyyy or d/m/yy (also with "-" or "." between
 // day, month and year), or yyyy-mm-dd as the database keeps it, each optionally

@@ -192,9 +192,8 @@ public:
     virtual std::optional<LimitesEmpenho> limites(qint64 idEmpenho) = 0;
     virtual Moeda valorAtual(const LimitesEmpenho& limites) = 0;
     // The commitments whose current value a change of this one can move: itself
-    // and those sharing its note (a reinforcement adds to the others of its note).
-    virtual QSet<qint64> grupo(qint64 idEmpenho) = 0;
-    // The same commitments, each once, in the order they are checked.
+    // and those sharing its note (a reinforcement adds to the others of its note),
+    // each once, in the order they are checked.
     virtual QList<qint64> membros(qint64 idEmpenho) = 0;
     virtual std::optional<Guardado> guardado(Nivel nivel, qint64 chave) = 0;
     // As SomaAnulacoesLiquidacao, RetornaLiquidadoLiquidacao and
@@ -211,7 +210,7 @@ class SomasBanco final : public Somas
 public:
     std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override { return LeLimitesEmpenho(idEmpenho); }
     Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l); }
-    QSet<qint64> grupo(qint64 idEmpenho) override
+    QSet<qint64> grupo(qint64 idEmpenho)
     {
         QSet<qint64> ids{idEmpenho};
         // No note and an empty one are alike; written so that the note's index serves
@@ -263,14 +262,6 @@ public:
         return l;
     }
     Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l, r.reforcos(l.id)); }
-    QSet<qint64> grupo(qint64 idEmpenho) override
-    {
-        QSet<qint64> ids{idEmpenho};
-        for (qint64 i : r.grupo(idEmpenho))
-            ids.insert(i);
-        return ids;
-    }
-    // The ledger's group holds the commitment itself whenever it exists.
     QList<qint64> membros(qint64 idEmpenho) override { return r.grupoEmOrdem(idEmpenho); }
     std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
     {
@@ -338,7 +329,7 @@ QString verificaEmpenho(Somas& s, qint64 idEmpenho, Nivel origem)
     return {};
 }
 
-QString verificaGrupo(Somas& s, const QSet<qint64>& ids, Nivel origem)
+template <typename Ids> QString verificaGrupo(Somas& s, const Ids& ids, Nivel origem)
 {
     for (qint64 e : ids) {
         const QString m = verificaEmpenho(s, e, origem);
@@ -349,11 +340,7 @@ QString verificaGrupo(Somas& s, const QSet<qint64>& ids, Nivel origem)
 
 QString verificaGrupoDe(Somas& s, qint64 idEmpenho, Nivel origem)
 {
-    for (qint64 e : s.membros(idEmpenho)) {
-        const QString m = verificaEmpenho(s, e, origem);
-        if (!m.isEmpty()) return m;
-    }
-    return {};
+    return verificaGrupo(s, s.membros(idEmpenho), origem);
 }
 
 QString verificaLiquidacao(Somas& s, qint64 idLiquidacao, Nivel origem)
@@ -720,9 +707,10 @@ QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
     return {};
 }
 
-// --- Inserts judged on the run's ledger: the row is taken into the ledger under a
-// provisional id, the same checks run on its sums, and only an accepted row is
-// written (one statement) and kept under the id the table gave it.
+// --- Inserts judged on the run's ledger: the same checks run on the ledger's sums
+// with the new row counted in (a commitment under a provisional id, a child as the
+// amount it adds above it), and only an accepted row is written (one statement)
+// and kept under the id the table gave it.
 
 constexpr qint64 Provisorio = 0; // no row has it
 

@@ -3,13 +3,13 @@
 
 #include "config/Periodos.h"
 #include "platform/Banco.h"
+#include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
 
 #include <QSet>
 #include <algorithm>
-#include <charconv>
 
 namespace Anexo14 {
 
@@ -30,13 +30,10 @@ void junta(QString& chave, const QString& texto)
 
 void junta(QString& chave, const QVariant& numero)
 {
-    if (numero.isNull()) {
+    if (numero.isNull())
         chave += u'N';
-    } else {
-        char b[24];
-        const auto fim = std::to_chars(b, b + sizeof b, numero.toLongLong()).ptr;
-        chave += QLatin1StringView(b, fim - b);
-    }
+    else
+        AcrescentaNumero(chave, numero.toLongLong());
     chave += u'\x1f';
 }
 
@@ -88,6 +85,19 @@ QString chaveUnica(const Razao::RegistroEmpenho& r)
     junta(k, r.celulaTipo);
     junta(k, r.nota);
     return k;
+}
+
+// The portion of a liquidation's payments that a payment of this class counts in.
+Moeda& parcela(Razao::Parcelas& p, ClasseRetencao classe, bool anulada)
+{
+    switch (classe) {
+    case ClasseRetencao::Principal:
+        return anulada ? p.principalAnulado : p.principal;
+    case ClasseRetencao::Deducao:
+        return anulada ? p.deducoesAnuladas : p.deducoes;
+    default:
+        return anulada ? p.retencoesAnuladas : p.retencoes;
+    }
 }
 
 // The first (smallest) id kept under the key.
@@ -233,7 +243,7 @@ void Razao::lembraEmpenho(qint64 id, RegistroEmpenho r)
 void Razao::lembraLiquidacao(qint64 id, RegistroLiquidacao r)
 {
     Dados& d = *m;
-    if (!r.documentoNulo && id > 0) // a provisional row is sought by nobody
+    if (!r.documentoNulo)
         lembraPrimeiro(d.liquidacaoPorDocumento, chaveDocumento(r.empenho, r.documento), id);
     if (auto e = d.empenhos.find(r.empenho); e != d.empenhos.end())
         e->somas.liquidado += r.valor;
@@ -243,14 +253,10 @@ void Razao::lembraLiquidacao(qint64 id, RegistroLiquidacao r)
 void Razao::lembraPagamento(qint64 id, RegistroPagamento r)
 {
     Dados& d = *m;
-    if (!r.documentoNulo && id > 0)
+    if (!r.documentoNulo)
         lembraPrimeiro(d.pagamentoPorDocumento, chaveDocumento(r.liquidacao, r.documento), id);
-    if (auto l = d.liquidacoes.find(r.liquidacao); l != d.liquidacoes.end() && r.classe) {
-        Parcelas& p = l->parcelas;
-        (*r.classe == ClasseRetencao::Principal ? p.principal
-         : *r.classe == ClasseRetencao::Deducao ? p.deducoes
-                                                 : p.retencoes) += r.valor;
-    }
+    if (auto l = d.liquidacoes.find(r.liquidacao); l != d.liquidacoes.end() && r.classe)
+        parcela(l->parcelas, *r.classe, false) += r.valor;
     d.pagamentos.insert(id, std::move(r));
 }
 
@@ -273,12 +279,8 @@ void Razao::anula(Nivel nivel, qint64 idPai, Moeda valor, int sinal)
     case Nivel::AnulacaoPagamento:
         if (auto p = d.pagamentos.find(idPai); p != d.pagamentos.end()) {
             p->anulado += v;
-            if (auto l = d.liquidacoes.find(p->liquidacao); l != d.liquidacoes.end() && p->classe) {
-                Parcelas& s = l->parcelas;
-                (*p->classe == ClasseRetencao::Principal ? s.principalAnulado
-                 : *p->classe == ClasseRetencao::Deducao ? s.deducoesAnuladas
-                                                          : s.retencoesAnuladas) += v;
-            }
+            if (auto l = d.liquidacoes.find(p->liquidacao); l != d.liquidacoes.end() && p->classe)
+                parcela(l->parcelas, *p->classe, true) += v;
         }
         break;
     default:
@@ -343,12 +345,8 @@ void Razao::pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, 
         break;
     case Nivel::Pagamento:
         if (auto l = d.liquidacoes.find(idPai); l != d.liquidacoes.end() && idRetencao != 0) {
-            if (const auto c = classe(idRetencao)) {
-                Parcelas& p = l->parcelas;
-                (*c == ClasseRetencao::Principal ? p.principal
-                 : *c == ClasseRetencao::Deducao ? p.deducoes
-                                                  : p.retencoes) += v;
-            }
+            if (const auto c = classe(idRetencao))
+                parcela(l->parcelas, *c, false) += v;
         }
         break;
     case Nivel::Empenho:
@@ -379,7 +377,7 @@ void Razao::esqueceLiquidacao(qint64 id)
     const auto it = d.liquidacoes.find(id);
     if (it == d.liquidacoes.end())
         return;
-    if (!it->documentoNulo && id > 0) {
+    if (!it->documentoNulo) {
         const QString chave = chaveDocumento(it->empenho, it->documento);
         if (d.liquidacaoPorDocumento.value(chave) == id) {
             // The next one of that number, if any, becomes the first.
