@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -71,6 +73,26 @@ struct Preparados
     }
 };
 
+namespace {
+
+// Rows of one table waiting to be written together (Banco::insereAgrupado).
+struct Agrupada
+{
+    static constexpr int PorComando = 64;
+    QString tabela;
+    QString prefixo; // INSERT INTO t (id, ...) VALUES
+    QString tuplo;   // (?, ?, ...)
+    QString simples; // the insert of one row without its id
+    int colunas = 0;
+    std::array<QString, 7> comandos; // by rows: 64, 32, 16, 8, 4, 2, 1
+    QVariantList valores;
+    int linhas = 0;
+    qint64 proximo = 0;
+    quint64 visto = 0; // the connection's statement count when proximo was read
+};
+
+} // namespace
+
 struct Banco::Conexao
 {
     QString nome;
@@ -78,8 +100,13 @@ struct Banco::Conexao
     int niveis = 0;
     qint64 ultimoId = 0;
     Preparados preparados;
+    std::vector<Agrupada> agrupadas;
+    bool aguardam = false; // rows of agrupadas wait to be written
+    bool gravando = false; // the waiting rows are being written
+    quint64 comandos = 0;  // statements run, those that write the waiting rows aside
     ~Conexao()
     {
+        agrupadas.clear(); // without a commit they would be undone
         preparados.limpa();
         {
             QSqlDatabase db = QSqlDatabase::database(nome, false);
@@ -138,6 +165,9 @@ QString Banco::nomeConexao() const { return m_conexao ? m_conexao->nome : QStrin
 void Banco::fecha()
 {
     if (!m_conexao) return;
+    // Rows wait only inside a transaction, which closing undoes.
+    m_conexao->agrupadas.clear();
+    m_conexao->aguardam = false;
     m_conexao->preparados.limpa();
     {
         QSqlDatabase db = QSqlDatabase::database(m_conexao->nome, false);
@@ -277,13 +307,163 @@ private:
     QVariantList* m_ligados = nullptr;
 };
 
+bool comecaCom(const QString& sql, QLatin1StringView palavra)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    return QStringView(sql).mid(i).startsWith(palavra, Qt::CaseInsensitive);
+}
+
+// While the waiting rows are written (and their ids read), the statements run
+// are the connection's own: they neither count nor write anything first.
+class Gravando
+{
+public:
+    explicit Gravando(bool& gravando) : m_gravando(gravando), m_antes(gravando) { m_gravando = true; }
+    ~Gravando() { m_gravando = m_antes; }
+    Gravando(const Gravando&) = delete;
+    Gravando& operator=(const Gravando&) = delete;
+
+private:
+    bool& m_gravando;
+    bool m_antes;
+};
+
 } // namespace
+
+// Writes one table's waiting rows: full statements, then the rest in halves, so
+// that few statement texts are kept. Rows that fail are not kept for another try:
+// the error goes to the caller, whose transaction fails with them.
+static void gravaAgrupada(const Banco& b, Agrupada& g)
+{
+    QVariantList valores = std::move(g.valores);
+    const int linhas = std::exchange(g.linhas, 0);
+    g.valores = QVariantList();
+    int feitas = 0;
+    while (feitas < linhas) {
+        int k = Agrupada::PorComando;
+        size_t n = 0;
+        while (k > linhas - feitas) {
+            k /= 2;
+            ++n;
+        }
+        QString& sql = g.comandos[n];
+        if (sql.isEmpty()) {
+            sql = g.prefixo;
+            for (int i = 0; i < k; ++i) {
+                if (i) sql += QLatin1Char(',');
+                sql += g.tuplo;
+            }
+        }
+        b.executa(sql, k == linhas ? valores : valores.mid(qsizetype(feitas) * g.colunas, qsizetype(k) * g.colunas));
+        feitas += k;
+    }
+}
+
+// Before any other statement: the waiting rows are written first, or dropped when
+// it is a rollback (they came after every savepoint still open).
+void Banco::antesDoComando(const QString& sql) const
+{
+    Conexao& c = *m_conexao;
+    if (c.gravando) return;
+    ++c.comandos;
+    if (!c.aguardam) return;
+    c.aguardam = false;
+    if (comecaCom(sql, QLatin1StringView("ROLLBACK"))) {
+        for (Agrupada& g : c.agrupadas) {
+            g.valores.clear();
+            g.linhas = 0;
+        }
+        return;
+    }
+    Gravando gravando(c.gravando);
+    try {
+        for (Agrupada& g : c.agrupadas)
+            if (g.linhas > 0) gravaAgrupada(*this, g);
+    } catch (...) {
+        for (Agrupada& g : c.agrupadas) {
+            g.valores.clear();
+            g.linhas = 0;
+        }
+        throw;
+    }
+}
+
+qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, const QStringList& colunas,
+                             const QVariantList& valores) const
+{
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    Conexao& c = *m_conexao;
+    if (valores.size() != colunas.size())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("Valores e colunas não conferem na inclusão em %1.").arg(tabela));
+    auto g = std::find_if(c.agrupadas.begin(), c.agrupadas.end(),
+                          [&](const Agrupada& a) { return a.tabela == tabela; });
+    if (g == c.agrupadas.end()) {
+        Agrupada nova;
+        nova.tabela = tabela;
+        QStringList nomes{Identificador(colunaId)};
+        for (const QString& coluna : colunas)
+            nomes << Identificador(coluna);
+        nova.colunas = int(nomes.size());
+        nova.prefixo = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                           .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")));
+        nova.tuplo = QLatin1Char('(') + QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                     QLatin1Char(')');
+        nomes.removeFirst();
+        nova.simples = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")),
+                                QStringList(nomes.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        c.agrupadas.push_back(std::move(nova));
+        g = c.agrupadas.end() - 1;
+    }
+    if (c.niveis == 0) {
+        // Outside a transaction nothing waits: written now, as the table chooses.
+        executa(g->simples, valores);
+        g->proximo = 0;
+        return c.ultimoId;
+    }
+    if (g->linhas == 0 && (g->proximo == 0 || g->visto != c.comandos)) {
+        // Something else ran since the last id was read: the table may have changed.
+        Gravando gravando(c.gravando);
+        const bool sequencia =
+            escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"))
+                .toLongLong() > 0;
+        const QString sql = sequencia ? QStringLiteral("SELECT max(COALESCE((SELECT max(%1) FROM %2), 0), "
+                                                       "COALESCE((SELECT seq FROM sqlite_sequence WHERE name = ?), 0))")
+                                      : QStringLiteral("SELECT COALESCE((SELECT max(%1) FROM %2), 0)");
+        const QVariantList p = sequencia ? QVariantList{tabela} : QVariantList{};
+        g->proximo = escalar(sql.arg(Identificador(colunaId), Identificador(tabela)), p).toLongLong();
+        g->visto = c.comandos;
+        if (g->proximo == std::numeric_limits<qint64>::max()) {
+            // The table has reached the last id: it chooses one of its own.
+            executa(g->simples, valores);
+            g->proximo = 0;
+            return c.ultimoId;
+        }
+        ++g->proximo;
+    }
+    const qint64 id = g->proximo++;
+    g->valores.reserve(qsizetype(Agrupada::PorComando) * g->colunas);
+    g->valores.append(id);
+    g->valores.append(valores);
+    c.aguardam = true;
+    c.ultimoId = id;
+    if (++g->linhas == Agrupada::PorComando) {
+        Gravando gravando(c.gravando);
+        gravaAgrupada(*this, *g);
+    }
+    return id;
+}
 
 qint64 Banco::executa(const QString& sql, const QVariantList& parametros) const
 {
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
+    antesDoComando(sql);
     Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
     return q->numRowsAffected();
 }
@@ -293,6 +473,7 @@ Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) con
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
+    antesDoComando(sql);
     Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
     Consulta c;
     const QSqlRecord r = q->record();

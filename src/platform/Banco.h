@@ -75,6 +75,16 @@ public:
     QVariant escalar(const QString& sql, const QVariantList& parametros = {}) const;
     qint64 ultimoId() const;
 
+    // Inserts a row that may wait to be written with the next rows of the same
+    // table, several in one statement; answers the id it gets, the one the table
+    // itself would give (one above the highest in use and above the table's
+    // sequence). Rows wait only inside a transaction: any other statement on the
+    // connection writes every waiting row first, so that it sees them, and a
+    // rollback drops them with the rest of what it undoes. The columns are the
+    // same at every call for one table.
+    qint64 insereAgrupado(const QString& tabela, const QString& colunaId, const QStringList& colunas,
+                          const QVariantList& valores) const;
+
     bool existeTabela(const QString& nome) const; // tables and views, without case
     QStringList tabelas() const;                  // tables only
     QStringList visoes() const;
@@ -91,6 +101,7 @@ public:
 private:
     struct Conexao;
     friend class Transacao;
+    void antesDoComando(const QString& sql) const;
     std::shared_ptr<Conexao> m_conexao;
 };
 

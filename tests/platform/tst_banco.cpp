@@ -178,6 +178,114 @@ private Q_SLOTS:
         QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
     }
 
+    // Grouped inserts against plain ones, step by step on twin tables: the same
+    // ids, the same rows, and every read in between sees what was inserted.
+    void insercoesAgrupadas_data()
+    {
+        QTest::addColumn<bool>("autoincremento");
+        QTest::newRow("AUTOINCREMENT") << true;
+        QTest::newRow("INTEGER PRIMARY KEY") << false;
+    }
+    void insercoesAgrupadas()
+    {
+        QFETCH(bool, autoincremento);
+        const QString chave = autoincremento ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                                             : QStringLiteral("INTEGER PRIMARY KEY");
+        for (const char* nome : {"a", "b"}) {
+            m_b.executa(QStringLiteral("DROP TABLE IF EXISTS %1").arg(nome));
+            m_b.executa(QStringLiteral("CREATE TABLE %1 (id %2, nome TEXT, valor INTEGER)").arg(nome, chave));
+        }
+        const QStringList colunas{QStringLiteral("nome"), QStringLiteral("valor")};
+        qint64 passo = 0;
+        // One row into each table: grouped into a, plain into b; the ids agree.
+        auto insere = [&] {
+            ++passo;
+            const QVariantList v{QStringLiteral("n%1").arg(passo), QVariant::fromValue(Moeda::deCentavos(passo))};
+            const qint64 agrupado = m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), colunas, v);
+            QCOMPARE(m_b.ultimoId(), agrupado);
+            m_b.executa(QStringLiteral("INSERT INTO b (nome, valor) VALUES (?, ?)"), v);
+            QCOMPARE(agrupado, m_b.ultimoId());
+        };
+        auto iguais = [&] {
+            const QString todas = QStringLiteral("SELECT group_concat(id || ':' || nome || ':' || valor, ',') FROM "
+                                                 "(SELECT * FROM %1 ORDER BY id)");
+            QCOMPARE(m_b.escalar(todas.arg(QLatin1Char('a'))).toString(), m_b.escalar(todas.arg(QLatin1Char('b'))).toString());
+        };
+        // Rows removed at the end: an AUTOINCREMENT table does not give their ids again.
+        for (const char* nome : {"a", "b"}) {
+            m_b.executa(QStringLiteral("INSERT INTO %1 (nome, valor) VALUES ('x', 0), ('y', 0), ('z', 0)").arg(nome));
+            m_b.executa(QStringLiteral("DELETE FROM %1 WHERE nome <> 'x'").arg(nome));
+        }
+        {
+            Transacao t(m_b);
+            for (int i = 0; i < 70; ++i)
+                insere();
+            iguais();
+            {
+                Transacao dentro(m_b);
+                for (int i = 0; i < 5; ++i)
+                    insere();
+                // Given up: neither table keeps these five.
+            }
+            iguais();
+            for (int i = 0; i < 3; ++i)
+                insere();
+            // Someone else writes to the grouped table: the next id follows it.
+            m_b.executa(QStringLiteral("INSERT INTO a (nome, valor) VALUES ('outro', 0)"));
+            m_b.executa(QStringLiteral("INSERT INTO b (nome, valor) VALUES ('outro', 0)"));
+            for (int i = 0; i < 40; ++i)
+                insere();
+            {
+                Transacao dentro(m_b);
+                insere();
+                dentro.confirma();
+            }
+            insere();
+            t.confirma();
+        }
+        iguais();
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM a")).toInt(), 1 + 70 + 3 + 1 + 40 + 2);
+        {
+            // A transaction given up as a whole leaves nothing.
+            Transacao t(m_b);
+            insere();
+        }
+        iguais();
+        // Outside a transaction the row is written at once: another connection sees it.
+        insere();
+        Banco outra = Banco::abre(m_dir.filePath(QStringLiteral("t.mdb")));
+        QCOMPARE(outra.escalar(QStringLiteral("SELECT count(*) FROM a WHERE nome = ?"), {QStringLiteral("n%1").arg(passo)})
+                     .toInt(),
+                 1);
+        outra.fecha();
+        iguais();
+    }
+
+    // A waiting row that cannot be written fails the statement that writes it,
+    // and its transaction with it; the connection goes on.
+    void agrupadaQueFalha()
+    {
+        m_b.executa(QStringLiteral("DROP TABLE IF EXISTS u"));
+        m_b.executa(QStringLiteral("CREATE TABLE u (id INTEGER PRIMARY KEY, nome TEXT UNIQUE)"));
+        const QStringList colunas{QStringLiteral("nome")};
+        {
+            Transacao t(m_b);
+            m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas, {QStringLiteral("a")});
+            m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas, {QStringLiteral("a")});
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, t.confirma());
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM u")).toInt(), 0);
+        {
+            Transacao t(m_b);
+            QCOMPARE(m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas, {QStringLiteral("b")}), 1);
+            t.confirma();
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT group_concat(id || nome) FROM u")).toString(), QStringLiteral("1b"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.insereAgrupado(QStringLiteral("u; DROP TABLE t"), QStringLiteral("id"),
+                                                               colunas, {QStringLiteral("c")}));
+        QVERIFY(m_b.existeTabela(QStringLiteral("t")));
+    }
+
     void arquivoQueNaoEBanco()
     {
         const QString lixo = m_dir.filePath(QStringLiteral("lixo.mdb"));

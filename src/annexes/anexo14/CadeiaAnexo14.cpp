@@ -593,6 +593,39 @@ const QString& sqlInsercao(Nivel nivel)
     return sql;
 }
 
+// The columns of each level's insert, as the ledger's inserts name them.
+const QStringList& colunasInsercao(Nivel nivel)
+{
+    thread_local std::array<QStringList, 6> feitas;
+    QStringList& c = feitas[size_t(nivel)];
+    if (c.isEmpty()) {
+        const Tabela t = tabela(nivel);
+        QString lista;
+        switch (nivel) {
+        case Nivel::Empenho:
+            lista = ColunasEmpenho;
+            break;
+        case Nivel::Liquidacao:
+            lista = t.pai + QStringLiteral(", ") + ColunasLiquidacao;
+            break;
+        case Nivel::Pagamento:
+            lista = t.pai + QStringLiteral(", ") + ColunasPagamento;
+            break;
+        default:
+            lista = t.pai + QStringLiteral(", ") + colunasAnulacao(nivel);
+        }
+        c = QStringList{QStringLiteral("bimestre_referencia")} + nomes(lista);
+    }
+    return c;
+}
+
+// A row the ledger accepted: it waits to be written with the next ones of its table.
+qint64 insereAceito(Nivel nivel, const QVariantList& valores)
+{
+    const Tabela t = tabela(nivel);
+    return banco().insereAgrupado(t.nome, t.chave, colunasInsercao(nivel), valores);
+}
+
 QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
 {
     QVariantList v{texto(a.nota), QVariant::fromValue(a.valor), texto(a.motivo), data(a.data),
@@ -709,8 +742,8 @@ QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
 
 // --- Inserts judged on the run's ledger: the same checks run on the ledger's sums
 // with the new row counted in (a commitment under a provisional id, a child as the
-// amount it adds above it), and only an accepted row is written (one statement)
-// and kept under the id the table gave it.
+// amount it adds above it), and only an accepted row is written, with the next
+// ones of its table (Banco::insereAgrupado), and kept under the id it gets.
 
 constexpr qint64 Provisorio = 0; // no row has it
 
@@ -736,8 +769,7 @@ Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
     }
     QVariantList valores = colunasEmpenho(e);
     valores.prepend(Estado().BimReferenciaAtual);
-    banco().executa(sqlInsercao(Nivel::Empenho), valores);
-    const qint64 novo = banco().ultimoId();
+    const qint64 novo = insereAceito(Nivel::Empenho, valores);
     r.lembra(novo, registro);
     return aceita(novo);
 }
@@ -755,11 +787,9 @@ Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, Moeda valor, q
     const QString m = verifica(s, nivelPai(nivel), idPai, nivel);
     r.pendente(nivel, idPai, valor, idRetencao, -1);
     if (!m.isEmpty()) return recusa(m);
-    const Tabela t = tabela(nivel);
     valores.prepend(idPai);
     valores.prepend(Estado().BimReferenciaAtual);
-    banco().executa(sqlInsercao(nivel), valores);
-    const qint64 novo = banco().ultimoId();
+    const qint64 novo = insereAceito(nivel, valores);
     toma(novo);
     return aceita(novo);
 }
