@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -101,9 +102,17 @@ struct Banco::Conexao
     qint64 ultimoId = 0;
     Preparados preparados;
     std::vector<Agrupada> agrupadas;
-    bool aguardam = false; // rows of agrupadas wait to be written
-    bool gravando = false; // the waiting rows are being written
+    // While the waiting rows are written (and their ids read), the statements run
+    // are the connection's own: they neither count nor write anything first.
+    bool gravando = false;
     quint64 comandos = 0;  // statements run, those that write the waiting rows aside
+    void descartaAgrupadas()
+    {
+        for (Agrupada& g : agrupadas) {
+            g.valores.clear();
+            g.linhas = 0;
+        }
+    }
     ~Conexao()
     {
         agrupadas.clear(); // without a commit they would be undone
@@ -167,7 +176,6 @@ void Banco::fecha()
     if (!m_conexao) return;
     // Rows wait only inside a transaction, which closing undoes.
     m_conexao->agrupadas.clear();
-    m_conexao->aguardam = false;
     m_conexao->preparados.limpa();
     {
         QSqlDatabase db = QSqlDatabase::database(m_conexao->nome, false);
@@ -178,17 +186,23 @@ void Banco::fecha()
 
 namespace {
 
+// The statement's first word (SELECT, ROLLBACK, ...).
+QStringView primeiraPalavra(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    qsizetype fim = i;
+    while (fim < sql.size() && sql.at(fim).isLetter()) ++fim;
+    return QStringView(sql).mid(i, fim - i);
+}
+
 // Statements that change the schema or the attached files: they run unkept and
 // drop what was kept, whose plans may name what they change.
 bool mudaEsquema(const QString& sql)
 {
     static const char* const palavras[] = {"CREATE", "DROP",    "ALTER",   "ATTACH", "DETACH",
                                            "VACUUM", "REINDEX", "ANALYZE", "PRAGMA"};
-    qsizetype i = 0;
-    while (i < sql.size() && sql.at(i).isSpace()) ++i;
-    qsizetype fim = i;
-    while (fim < sql.size() && sql.at(fim).isLetter()) ++fim;
-    const QStringView primeira = QStringView(sql).mid(i, fim - i);
+    const QStringView primeira = primeiraPalavra(sql);
     for (const char* p : palavras)
         if (primeira.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) return true;
     return false;
@@ -307,28 +321,6 @@ private:
     QVariantList* m_ligados = nullptr;
 };
 
-bool comecaCom(const QString& sql, QLatin1StringView palavra)
-{
-    qsizetype i = 0;
-    while (i < sql.size() && sql.at(i).isSpace()) ++i;
-    return QStringView(sql).mid(i).startsWith(palavra, Qt::CaseInsensitive);
-}
-
-// While the waiting rows are written (and their ids read), the statements run
-// are the connection's own: they neither count nor write anything first.
-class Gravando
-{
-public:
-    explicit Gravando(bool& gravando) : m_gravando(gravando), m_antes(gravando) { m_gravando = true; }
-    ~Gravando() { m_gravando = m_antes; }
-    Gravando(const Gravando&) = delete;
-    Gravando& operator=(const Gravando&) = delete;
-
-private:
-    bool& m_gravando;
-    bool m_antes;
-};
-
 } // namespace
 
 // Writes one table's waiting rows: full statements, then the rest in halves, so
@@ -367,24 +359,18 @@ void Banco::antesDoComando(const QString& sql) const
     Conexao& c = *m_conexao;
     if (c.gravando) return;
     ++c.comandos;
-    if (!c.aguardam) return;
-    c.aguardam = false;
-    if (comecaCom(sql, QLatin1StringView("ROLLBACK"))) {
-        for (Agrupada& g : c.agrupadas) {
-            g.valores.clear();
-            g.linhas = 0;
-        }
+    if (std::none_of(c.agrupadas.cbegin(), c.agrupadas.cend(), [](const Agrupada& g) { return g.linhas > 0; }))
+        return;
+    if (primeiraPalavra(sql).compare(QLatin1StringView("ROLLBACK"), Qt::CaseInsensitive) == 0) {
+        c.descartaAgrupadas();
         return;
     }
-    Gravando gravando(c.gravando);
+    const QScopedValueRollback<bool> gravando(c.gravando, true);
     try {
         for (Agrupada& g : c.agrupadas)
             if (g.linhas > 0) gravaAgrupada(*this, g);
     } catch (...) {
-        for (Agrupada& g : c.agrupadas) {
-            g.valores.clear();
-            g.linhas = 0;
-        }
+        c.descartaAgrupadas();
         throw;
     }
 }
@@ -427,7 +413,7 @@ qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, con
     }
     if (g->linhas == 0 && (g->proximo == 0 || g->visto != c.comandos)) {
         // Something else ran since the last id was read: the table may have changed.
-        Gravando gravando(c.gravando);
+        const QScopedValueRollback<bool> gravando(c.gravando, true);
         const bool sequencia =
             escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"))
                 .toLongLong() > 0;
@@ -449,10 +435,9 @@ qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, con
     g->valores.reserve(qsizetype(Agrupada::PorComando) * g->colunas);
     g->valores.append(id);
     g->valores.append(valores);
-    c.aguardam = true;
     c.ultimoId = id;
     if (++g->linhas == Agrupada::PorComando) {
-        Gravando gravando(c.gravando);
+        const QScopedValueRollback<bool> gravando(c.gravando, true);
         gravaAgrupada(*this, *g);
     }
     return id;

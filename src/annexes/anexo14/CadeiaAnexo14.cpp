@@ -494,11 +494,6 @@ QStringList nomes(const QString& colunas)
     return lista;
 }
 
-QString sqlInsercao(const QString& tabela, const QString& colunas)
-{
-    return SqlInsercao(tabela, QStringList{QStringLiteral("bimestre_referencia")} + nomes(colunas));
-}
-
 QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QString& chave)
 {
     return SqlAtualizacao(tabela, nomes(colunas), chave);
@@ -569,31 +564,7 @@ QString colunasAnulacao(Nivel nivel)
     return c;
 }
 
-// The insert of each level, made once: an import inserts row after row.
-const QString& sqlInsercao(Nivel nivel)
-{
-    thread_local std::array<QString, 6> feitas;
-    QString& sql = feitas[size_t(nivel)];
-    if (sql.isEmpty()) {
-        const Tabela t = tabela(nivel);
-        switch (nivel) {
-        case Nivel::Empenho:
-            sql = sqlInsercao(t.nome, ColunasEmpenho);
-            break;
-        case Nivel::Liquidacao:
-            sql = sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + ColunasLiquidacao);
-            break;
-        case Nivel::Pagamento:
-            sql = sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + ColunasPagamento);
-            break;
-        default:
-            sql = sqlInsercao(t.nome, t.pai + QStringLiteral(", ") + colunasAnulacao(nivel));
-        }
-    }
-    return sql;
-}
-
-// The columns of each level's insert, as the ledger's inserts name them.
+// The columns of each level's insert, made once: an import inserts row after row.
 const QStringList& colunasInsercao(Nivel nivel)
 {
     thread_local std::array<QStringList, 6> feitas;
@@ -617,6 +588,15 @@ const QStringList& colunasInsercao(Nivel nivel)
         c = QStringList{QStringLiteral("bimestre_referencia")} + nomes(lista);
     }
     return c;
+}
+
+const QString& sqlInsercao(Nivel nivel)
+{
+    thread_local std::array<QString, 6> feitas;
+    QString& sql = feitas[size_t(nivel)];
+    if (sql.isEmpty())
+        sql = SqlInsercao(tabela(nivel).nome, colunasInsercao(nivel));
+    return sql;
 }
 
 // A row the ledger accepted: it waits to be written with the next ones of its table.
