@@ -65,6 +65,8 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        // The restore compares what it brings back with what the scripts make.
+        m_p->copiaScripts();
     }
     void cleanupTestCase() { delete m_p; }
 
@@ -122,9 +124,11 @@ private Q_SLOTS:
                        : QString();
         });
         frmRestauracao restauracao;
+        m.responde(Resposta::Sim);
         QTest::mouseClick(restauracao.findChild<QPushButton*>(QStringLiteral("cmdProcurar")),
                           Qt::LeftButton);
-        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+        QCOMPARE(m.textos().size(), 2);
+        QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
         QVERIFY(Estado().BancoOrgao.aberto());
         QVERIFY(!QFile::exists(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduOri.mdb"))));
         Banco antes = Banco::abre(retrato);
@@ -138,7 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<QStringList>("textos");
         const QStringList nome{QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, "
-                                              "deixe-o como BackupVADU.LRF.")};
+                                              "deixe-o como BackupVadu.lrf.")};
         QTest::newRow("cancelado") << QString() << QStringList();
         QTest::newRow("nome inicial") << QStringLiteral("BackupVadu.lrf") << QStringList();
         QTest::newRow("outra caixa") << QStringLiteral("/tmp/backupvadu.lrf") << nome;
