@@ -129,6 +129,18 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
     Arquivos::Remove(anterior);
 }
 
+// Asks whether the previous database kept apart goes back in place of the live one.
+static bool recuperaAnterior(const QString& situacao)
+{
+    const QString pergunta =
+        situacao + QStringLiteral(", mas há o banco de dados anterior guardado por uma restauração "
+                                  "que não terminou (%1).")
+                       .arg(NomeBancoAnterior) +
+        QChar('\r') + QChar('\r') + QStringLiteral("Deseja recuperar o banco de dados anterior?");
+    return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) ==
+           Resposta::Sim;
+}
+
 void ConcluiTrocaInterrompida()
 {
     const QString vivo = CaminhoBancoOrgao();
@@ -136,31 +148,33 @@ void ConcluiTrocaInterrompida()
     Arquivos::Remove(copiaParcial());
     if (!QFileInfo(anterior).isFile()) return;
     if (!QFileInfo(vivo).isFile()) {
-        const QString pergunta =
-            QStringLiteral("O banco de dados do órgão não foi encontrado (%1), mas há o banco "
-                           "de dados anterior guardado por uma restauração que não terminou "
-                           "(%2).")
-                .arg(QDir::toNativeSeparators(vivo), NomeBancoAnterior) +
-            QChar('\r') + QChar('\r') +
-            QStringLiteral("Deseja recuperar o banco de dados anterior?");
-        if (MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) !=
-            Resposta::Sim)
+        if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não foi encontrado (%1)")
+                                  .arg(QDir::toNativeSeparators(vivo))))
             throw bancoAusente(vivo);
         renomeia(anterior, vivo);
         return;
     }
-    bool abre = true;
+    // A swap leaves a whole database under the live name, the old one or the
+    // restored one (checked before it took the name): the copy apart goes.
+    QString falha;
     try {
         Banco b = Banco::abre(vivo);
-        abre = b.escalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+        const QString r = b.escalar(QStringLiteral("PRAGMA quick_check")).toString();
         b.fecha();
-    } catch (const std::exception&) {
-        abre = false;
+        if (r != QLatin1String("ok")) falha = r;
+    } catch (const Erro& e) {
+        falha = e.descricao();
     }
-    if (abre)
+    if (falha.isEmpty()) {
         remove(anterior);
-    else
-        renomeia(anterior, vivo);
+        return;
+    }
+    // Something else spoiled it, or holds it: the user decides, and the
+    // spoiled file is kept aside rather than lost.
+    if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não pôde ser aberto (%1)").arg(falha)))
+        return;
+    renomeia(vivo, vivo + QStringLiteral(".danificado"));
+    renomeia(anterior, vivo);
 }
 
 bool AbreBancos(const EscolhaOrgao& escolha)
