@@ -201,9 +201,12 @@ bool AbreBancos(const EscolhaOrgao& escolha)
         }
         // A row of the bodies list names a folder under the program folder and
         // nothing else, whoever wrote it.
+        // The folder checked is the one the database path is made of.
+        QString pasta = caminho;
+        if (pasta.startsWith(QLatin1Char('/'))) pasta.remove(0, 1);
+        if (pasta.endsWith(QLatin1Char('/'))) pasta.chop(1);
         QString motivo;
-        if (PastaOrgao::PastaDadosValida(Estado().PastaDados, &motivo).isEmpty()) {
-            const QString pasta = Estado().PastaDados;
+        if (PastaOrgao::PastaDadosValida(pasta, &motivo).isEmpty()) {
             Estado().CaminhoDados.clear();
             throw Erro(TituloPrograma, 76,
                        QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
