@@ -132,7 +132,8 @@ private Q_SLOTS:
                  3);
     }
 
-    // The title the menu gives stays; a second run asks before replacing.
+    // The title the menu gives stays; a second run asks before replacing, and "Não"
+    // ends it: the stored rows stay as they were and no closing box follows.
     void substitui()
     {
         escreve({Cabecalho(10), Linha10(1), "9"});
@@ -144,16 +145,23 @@ private Q_SLOTS:
                 QCOMPARE(w.windowTitle(), titulo);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+                escreve({Cabecalho(10), Linha10(1, V(999)), Linha10(2), "9"});
+                QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
                 m_caixas->limpa();
                 m_caixas->responde(Resposta::Nao);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+                QVERIFY(w.isVisible());
+                QVERIFY(filho<QPushButton>(w, "cmdOk")->isEnabled());
+                QVERIFY(filho<QPushButton>(w, "cmdFechar")->isEnabled());
             },
             titulo);
         QCOMPARE(textos(),
                  (QStringList{QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
-                                             "Deseja excluir todos os registros do bimestre?"),
-                              QStringLiteral("Importação efetuada com sucesso.")}));
+                                             "Deseja excluir todos os registros do bimestre?")}));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo10Movimento WHERE Campo = 1 AND A = 10000")),
+                 1);
     }
 
     // A byte-order mark: its notice, then the header's own, and no import.
