@@ -25,6 +25,7 @@ struct CampoLayout
     int tamanho = 1;
     bool apara = true;
     bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
+    bool codigoProgramatico = false; // a programme or project code, in its stored form
 };
 using Layout = QVector<CampoLayout>;
 // The values cut from one line, by field name. A line has a score of fields,
