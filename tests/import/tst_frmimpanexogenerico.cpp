@@ -232,6 +232,24 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo08Movimento")), 1);
     }
 
+    // "Sim" to the log question on a machine where nothing can show the log: the user is told.
+    void logSemVisualizador()
+    {
+        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
+        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
+        escreve({Cabecalho(8), l1, l2, "9"});
+        const Desktop::Abridor anterior = Desktop::InstalaAbridor([](const QUrl&) { return false; });
+        m_caixas->responde(Resposta::Sim);
+        abre(8, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        });
+        Desktop::InstalaAbridor(anterior);
+        QCOMPARE(textos().size(), 2);
+        QVERIFY(textos()[1].startsWith(QStringLiteral("Não há programa neste computador que abra o arquivo ")));
+        QVERIFY(textos()[1].contains(QStringLiteral(".LOG")));
+    }
+
     // Amounts that are not numbers: the notice, nothing written, and the file must be chosen again.
     void valoresNaoNumericos()
     {

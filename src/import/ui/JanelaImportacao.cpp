@@ -236,13 +236,13 @@ void JanelaImportacao::importa()
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
                    QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
-        Desktop::AbreArquivo(r.arquivoAtualizacoes);
+        Desktop::AbreArquivoOuAvisa(r.arquivoAtualizacoes);
     if (r.houveErro) {
         const QString pergunta = QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
                                                 "salvos.\rVerifique o(s) erro(s) no arquivo ") +
                                  r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ");
         if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
-            Desktop::AbreArquivo(r.arquivoLog);
+            Desktop::AbreArquivoOuAvisa(r.arquivoLog);
         return;
     }
     MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);
