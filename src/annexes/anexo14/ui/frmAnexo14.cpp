@@ -164,6 +164,34 @@ QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
 
 const QString ErroCarregar = QStringLiteral("Erro ao tentar carregar formulário.");
 
+Anexo14::Nivel nivelDaAba(int aba)
+{
+    switch (aba) {
+    case frmAnexo14::AbaLiquidacoes: return Anexo14::Nivel::Liquidacao;
+    case frmAnexo14::AbaPagamentos: return Anexo14::Nivel::Pagamento;
+    case frmAnexo14::AbaAnulacoesEmpenho: return Anexo14::Nivel::AnulacaoEmpenho;
+    case frmAnexo14::AbaAnulacoesLiquidacao: return Anexo14::Nivel::AnulacaoLiquidacao;
+    case frmAnexo14::AbaAnulacoesPagamento: return Anexo14::Nivel::AnulacaoPagamento;
+    default: return Anexo14::Nivel::Empenho;
+    }
+}
+
+// A cell's notice shown, and the cell emptied, zeroed or given back its value;
+// the grid keeps the focus for the correction.
+void mostraAviso(Grade& g, int coluna, const AvisoCelula& a, bool* cancelar = nullptr)
+{
+    if (!a.recusado()) return;
+    MostraMensagem(a.texto);
+    switch (a.celula) {
+    case AvisoCelula::Celula::Esvazia: g.defineValor(coluna, QVariant()); break;
+    case AvisoCelula::Celula::Zera: g.defineValor(coluna, QVariant::fromValue(Moeda())); break;
+    case AvisoCelula::Celula::Volta:
+    case AvisoCelula::Celula::Fica: break;
+    }
+    if (cancelar) *cancelar = a.celula != AvisoCelula::Celula::Fica;
+    g.setFocus();
+}
+
 } // namespace
 
 frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
@@ -191,7 +219,10 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         ligaEdicaoEmpenho();
         defineNiveis();
         for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
-            if (a != AbaRetencoes) ligaNivel(a);
+            if (a != AbaRetencoes) {
+                ligaNivel(a);
+                ligaCriticasCelula(a);
+            }
         ConfiguraModoEmpresa();
         if (m_chkPortaria->isChecked())
             btnPagamento_Click();
@@ -968,6 +999,7 @@ void frmAnexo14::preencheNivel(int aba)
     try {
         Consulta c = n.consulta();
         const Resumo r = ResumoDe(c, n.colunaValor - 1);
+        n.somaMostrada = r.total;
         c.primeiro();
         CarregaGridMatriz(c, n.matriz, TiposDaGrade(*n.grade));
         if (n.matriz.colunas() < n.grade->quantidadeColunas())
@@ -1037,6 +1069,14 @@ Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
         return CriticaLiquidacao(
             liquidacaoDe(v, nova), nova,
             {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
+    if (aba == AbaPagamentos && nova && !empresa() && IdLiquidacaoSelecionada() == 0)
+        return {QStringLiteral(
+                    "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."),
+                false};
+    if (aba >= AbaAnulacoesEmpenho)
+        return CriticaAnulacao(nivelDaAba(aba), anulacaoDe(aba, v, nova),
+                               {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(),
+                                empresa()});
     if (aba == AbaPagamentos)
         return CriticaPagamento(pagamentoDe(v, nova),
                                 {!v.valor(ColP::TipoDocumento).isNull(),
@@ -1066,19 +1106,8 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
             break;
         }
         default: {
-            Anulacao a;
-            a.id = nova ? 0 : v.inteiro(ColA::Id);
-            a.bimestre = v.texto(ColA::Bim);
-            a.idPai = m_registro->chavePai(aba);
-            a.nota = v.texto(ColA::Nota);
-            a.valor = v.moeda(ColA::Valor);
-            a.motivo = v.texto(ColA::Motivo);
-            a.data = v.data(ColA::Data);
-            const Anexo14::Nivel nivel =
-                aba == AbaAnulacoesEmpenho      ? Anexo14::Nivel::AnulacaoEmpenho
-                : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
-                                                : Anexo14::Nivel::AnulacaoPagamento;
-            r = nova ? cadeia.insere(nivel, a) : cadeia.atualiza(nivel, a);
+            const Anulacao a = anulacaoDe(aba, v, nova);
+            r = nova ? cadeia.insere(nivelDaAba(aba), a) : cadeia.atualiza(nivelDaAba(aba), a);
             break;
         }
         }
@@ -1152,12 +1181,7 @@ void frmAnexo14::ligaNivel(int aba)
             });
     connect(g, &Grade::exclusao, this, [this, aba, g, depois](int linha, bool& falhou) {
         const int colId = m_registro->nivel(aba).colunaChave;
-        const Anexo14::Nivel nivel = aba == AbaLiquidacoes        ? Anexo14::Nivel::Liquidacao
-                                     : aba == AbaPagamentos       ? Anexo14::Nivel::Pagamento
-                                     : aba == AbaAnulacoesEmpenho ? Anexo14::Nivel::AnulacaoEmpenho
-                                     : aba == AbaAnulacoesLiquidacao
-                                         ? Anexo14::Nivel::AnulacaoLiquidacao
-                                         : Anexo14::Nivel::AnulacaoPagamento;
+        const Anexo14::Nivel nivel = nivelDaAba(aba);
         falhou = true;
         try {
             const qint64 id = g->valor(linha, colId).toLongLong();
@@ -1172,6 +1196,71 @@ void frmAnexo14::ligaNivel(int aba)
             depois();
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro na Exclusão."), e);
+        }
+    });
+}
+
+Anulacao frmAnexo14::anulacaoDe(int aba, const BufferLinha& v, bool nova) const
+{
+    Anulacao a;
+    a.id = nova ? 0 : v.inteiro(ColA::Id);
+    a.bimestre = v.texto(ColA::Bim);
+    a.idPai = m_registro->chavePai(aba);
+    a.nota = v.texto(ColA::Nota);
+    a.valor = v.moeda(ColA::Valor);
+    a.motivo = v.texto(ColA::Motivo);
+    a.data = v.data(ColA::Data);
+    return a;
+}
+
+// The rules of a cell as it is typed: a fiscal document type without a key
+// fills the key; a new payment's date and amount, a new annulment's note and
+// amount are checked at once, with their notice.
+void frmAnexo14::ligaCriticasCelula(int aba)
+{
+    Grade* g = m_niveis[aba].grade;
+    if (aba >= AbaAnulacoesEmpenho)
+        // A stored annulment keeps its note.
+        connect(g, &Grade::formatoLinha, this, [](int linha, FormatoLinha& f) {
+            if (linha >= 1) f.celulas.insert(int(ColA::Nota), EstiloCinza);
+        });
+    connect(g, &Grade::antesAtualizarCelula, this,
+            [this, aba, g](int coluna, const QVariant&, bool& cancelar) {
+                if (aba != AbaPagamentos || !g->naLinhaNova() || g->valor(coluna).isNull()) return;
+                try {
+                    if (ColP(coluna) == ColP::Data)
+                        mostraAviso(*g, coluna, CriticaDataPagamento(g->valor(coluna).toDate()),
+                                    &cancelar);
+                    if (ColP(coluna) == ColP::Valor)
+                        mostraAviso(*g, coluna,
+                                    CriticaValorPagamento(g->valor(coluna).value<Moeda>(),
+                                                          IdLiquidacaoSelecionada(),
+                                                          g->valor(ColP::Retencao).toLongLong(),
+                                                          empresa()),
+                                    &cancelar);
+                } catch (const std::exception& e) {
+                    MostraErro(QStringLiteral("Erro a Verificar Dados. "), e);
+                }
+            });
+    connect(g, &Grade::aposEdicao, this, [this, aba, g](int coluna) {
+        if (aba == AbaLiquidacoes) {
+            if (ColL(coluna) == ColL::TipoDocFiscal && TipoSemChave(g->valor(coluna).toLongLong()))
+                g->defineValor(ColL::Chave, ChaveZerada);
+            return;
+        }
+        if (aba < AbaAnulacoesEmpenho || !g->naLinhaNova() || g->valor(coluna).isNull()) return;
+        try {
+            const qint64 pai = m_registro->chavePai(aba);
+            if (ColA(coluna) == ColA::Nota)
+                mostraAviso(*g, coluna,
+                            CriticaNotaAnulacao(nivelDaAba(aba), pai, g->texto(coluna).trimmed()));
+            if (ColA(coluna) == ColA::Valor)
+                mostraAviso(*g, coluna,
+                            CriticaValorAnulacao(nivelDaAba(aba), pai,
+                                                 g->valor(coluna).value<Moeda>(),
+                                                 m_niveis[aba].somaMostrada));
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro Localizando Nota"), e);
         }
     });
 }
