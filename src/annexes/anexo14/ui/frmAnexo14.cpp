@@ -356,8 +356,11 @@ void frmAnexo14::montaTela()
     auto* excluir = Botao(rodape, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                           QStringLiteral("Excluir linha selecionada"));
     auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    for (QPushButton* b : {ajuda, html, pdf, a38, a42, excluir, gravar})
+    // The annex windows end with "&Gravar", "&Ajuda" and "&Fechar".
+    auto* fechar = Botao(rodape, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    for (QPushButton* b : {html, pdf, a38, a42, excluir, gravar, ajuda, fechar})
         botoes->addWidget(b);
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
