@@ -2,6 +2,7 @@
 
 #include "GradeDemonstrativo.h"
 #include "VigiaMovimento.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
@@ -69,7 +70,7 @@ frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
     connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10003); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
-    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo03Movimento")}, [this] { PreencheGrid(); });
+    m_vigia = new VigiaMovimento(this, {Descricao03::Tabela().nome}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 

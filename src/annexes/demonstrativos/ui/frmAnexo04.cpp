@@ -167,7 +167,7 @@ frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     m_vigia = new VigiaMovimento(
-        this, {QStringLiteral("tabAnexo04Movimento"), QStringLiteral("tabAnexo04DespesaMovimento")},
+        this, {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
         [this] { PreencheGrid(); });
     PreencheGrid();
     m_abas->setCurrentIndex(0);

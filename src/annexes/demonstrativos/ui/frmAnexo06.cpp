@@ -127,7 +127,7 @@ frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
     connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10006); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
-    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo06Movimento")}, [this] { PreencheGrid(); });
+    m_vigia = new VigiaMovimento(this, {Anexo06::Tabela().tabela}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
