@@ -76,8 +76,9 @@ private Q_SLOTS:
         // Inicial is typed in the first bimester only in the municipal form, always in the state one.
         QCOMPARE(!grade(*w, "GridRecEduca")->bloqueada(3, 3), orgao.startsWith(QLatin1Char('G')));
         QVERIFY(grade(*w, "GridRecEduca")->bloqueada(1, 4)); // a total line
+        // Nothing typed: the window closes without a question and stores nothing.
         w->close();
-        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        QCOMPARE(textos(), QStringList{});
     }
 
     // Typing a line recomputes its section and the lines other sections take from it.
@@ -99,9 +100,11 @@ private Q_SLOTS:
             QCOMPARE(grade(w, "GridIndicadoresFUNDEB")->texto(4, 3), QStringLiteral("100,00"));
             Grade* fluxo = grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB");
             QVERIFY(digita(*fluxo, 4, 3, QStringLiteral("7")));
-            QVERIFY(w.close());
+            QVERIFY(w.close()); // Sim to the question stores
         }
-        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        QCOMPARE(textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "
+                                                       "alterações antes de fechar?"),
+                                        QStringLiteral("Valores gravados com sucesso!")}));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201601'")), 130);
         frmAnexo11_mun w;
         QCOMPARE(grade(w, "GridRecEduca")->texto(3, 5), QStringLiteral("50,00"));
@@ -152,7 +155,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.Gravar());
         banco().executa(QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"), {m(40)});
-        QVERIFY(!w.close());
+        QVERIFY(!w.Gravar());
         QVERIFY(textos().last().contains(QStringLiteral("alterados fora desta janela")));
         QCOMPARE(grade(w, "GridRecEduca")->texto(2, 5), QStringLiteral("40,00"));
         QVERIFY(w.close());

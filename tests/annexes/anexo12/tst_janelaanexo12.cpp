@@ -119,8 +119,10 @@ private Q_SLOTS:
                 abas->setCurrentIndex(a);
                 captura(*j, QStringLiteral("frmAnexo12_%1_%2").arg(orgao).arg(a));
             }
-            QVERIFY(j->close());
-            QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+            QVERIFY(j->close()); // Sim to the question stores
+            QCOMPARE(textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar "
+                                                           "as alterações antes de fechar?"),
+                                            QStringLiteral("Valores gravados com sucesso!")}));
         }
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo12Movimento WHERE BimReferencia = '201601'")),
@@ -193,7 +195,7 @@ private Q_SLOTS:
                            "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
         QVERIFY(!j->close());
         QVERIFY(j->isVisible());
-        QVERIFY(textos().value(0).startsWith(
+        QVERIFY(textos().value(1).startsWith(
             QStringLiteral("Erro ao tentar gravar os valores do Anexo 12.")));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QVERIFY(j->close());
