@@ -377,6 +377,8 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     e.processoDespesa = l.processo.trimmed();
     e.tipoProcedimento = l.tipoProcedimento;
     e.reciboLicitacao = l.recibo.trimmed();
+    // A new commitment without a receipt stores 0, which stands for none.
+    if (l.id == 0 && e.reciboLicitacao.isEmpty()) e.reciboLicitacao = QStringLiteral("0");
     e.dataProcedimento = l.dataProcedimento;
     e.nota = l.nota.trimmed();
     e.tipoEmpenho = l.tipoEmpenho;

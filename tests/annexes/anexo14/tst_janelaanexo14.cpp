@@ -15,6 +15,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "store/SaldosAnexo14.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -174,6 +175,35 @@ class TesteJanelaAnexo14 : public QObject
             "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
             "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
+    }
+
+    // A commitment typed into the entry grid's new line, every cell but the receipt.
+    static void digitaEmpenho(Grade& grade, const QDate& dataProcedimento, const QString& natureza)
+    {
+        Grade* g = &grade;
+        using C = ModeloEmpenhos::Col;
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const QList<QPair<C, QVariant>> valores = {
+            {C::Processo, QStringLiteral("P-10")},
+            {C::TipoProcedimento, qint64(1)},
+            {C::DataProcedimento, dataProcedimento},
+            {C::Nota, QStringLiteral("NE-10")},
+            {C::TipoEmpenho, qint64(1)},
+            {C::DataEmpenho, QDate(2016, 5, 2)},
+            {C::Valor, QStringLiteral("1.234,56")},
+            {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
+            {C::IdCredor, qint64(900)},
+            {C::Institucional, QStringLiteral("02001")},
+            {C::Funcional, QStringLiteral("04122")},
+            {C::Programatica, QStringLiteral("00010001")},
+            {C::Natureza, natureza},
+            {C::Fonte, QStringLiteral("1001000000")},
+            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
+            {C::IdOrdenador, qint64(901)},
+            {C::RecursoVinculado, qint64(1)},
+            {C::Justificativa, QStringLiteral("Compra")}};
+        for (const auto& [c, v] : valores)
+            QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
     }
 
     // The tab of a level of the first commitment's chain, reached as a user does.
@@ -587,28 +617,7 @@ private Q_SLOTS:
         frmAnexo14 w;
         Grade* g = w.gradeEmpenho();
         using C = ModeloEmpenhos::Col;
-        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
-        const QList<QPair<C, QVariant>> valores = {
-            {C::Processo, QStringLiteral("P-10")},
-            {C::TipoProcedimento, qint64(1)},
-            {C::DataProcedimento, dataProcedimento},
-            {C::Nota, QStringLiteral("NE-10")},
-            {C::TipoEmpenho, qint64(1)},
-            {C::DataEmpenho, QDate(2016, 5, 2)},
-            {C::Valor, QStringLiteral("1.234,56")},
-            {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
-            {C::IdCredor, qint64(900)},
-            {C::Institucional, QStringLiteral("02001")},
-            {C::Funcional, QStringLiteral("04122")},
-            {C::Programatica, QStringLiteral("00010001")},
-            {C::Natureza, natureza},
-            {C::Fonte, QStringLiteral("1001000000")},
-            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
-            {C::IdOrdenador, qint64(901)},
-            {C::RecursoVinculado, qint64(1)},
-            {C::Justificativa, QStringLiteral("Compra")}};
-        for (const auto& [c, v] : valores)
-            QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
+        digitaEmpenho(*g, dataProcedimento, natureza);
         m_mensagens->limpa();
         const bool gravou = g->atualiza();
         const qint64 n =
@@ -1025,6 +1034,39 @@ private Q_SLOTS:
         QFile f(aberto);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("</table>\r\n</body></html>\r\n"));
+    }
+
+    // A new commitment typed without a procurement receipt stores 0, and the
+    // commitments still find their reinforcements by it, whichever form of "no
+    // receipt" each carries.
+    void reciboVazioGravadoComoZero()
+    {
+        cadastraClassificacao();
+        qint64 id = 0;
+        {
+            frmAnexo14 w;
+            digitaEmpenho(*w.gradeEmpenho(), QDate(2016, 8, 8), QStringLiteral("33901301"));
+            QVERIFY2(w.gradeEmpenho()->atualiza(),
+                     qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        }
+        Consulta c = banco().consulta(QStringLiteral(
+            "SELECT numero_recibo_licitacao, idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
+            "nota_empenho = 'NE-10'"));
+        QCOMPARE(c.valor(0).toString(), QStringLiteral("0"));
+        id = c.inteiro(1);
+        // A reinforcement stored without a receipt, as the import stores one.
+        Empenho r;
+        r.processoDespesa = QStringLiteral("P-10");
+        r.tipoProcedimento = 1;
+        r.nota = QStringLiteral("NE-10");
+        r.tipoEmpenho = TipoReforco;
+        r.dataEmpenho = QDate(2016, 5, 20);
+        r.valor = Moeda::deInteiro(300);
+        r.unidade = 10;
+        QVERIFY(aceito(Cadeia().insere(r)) > 0);
+        QCOMPARE(RetornaValorAtualEmpenho(QString::number(id)), QStringLiteral("1534,56"));
+        frmAnexo14 w;
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("3.034,56"));
     }
 
     // A fiscal document type without a key (38 to 41) fills the key with zeros;
