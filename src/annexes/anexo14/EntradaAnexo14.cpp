@@ -211,6 +211,15 @@ Moeda valorDe(const QString& t)
     return LeValor(t).value_or(Moeda());
 }
 
+// What is left to pay of a liquidation: its value net of annulments less what it
+// has paid (principal and retentions less deductions, each net of annulments).
+Moeda saldoLiquidacao(qint64 idLiquidacao)
+{
+    const QString id = QString::number(idLiquidacao);
+    return valorDe(RetornaLiquidadoLiquidacao(id)) -
+           valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
+}
+
 bool deducao(qint64 retencao)
 {
     return retencao != 0 && RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
@@ -268,13 +277,15 @@ AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 reten
         return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
     // A deduction lowers what is paid: the retentions bound it, at the row check.
     if (deducao(retencao)) return {};
-    const QString id = QString::number(idLiquidacao);
-    const Moeda saldo = valorDe(RetornaLiquidadoLiquidacao(id)) -
-                        valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
-    if (valor > saldo)
+    if (valor > saldoLiquidacao(idLiquidacao))
         return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
                 AvisoCelula::Celula::Volta};
     return {};
+}
+
+bool PagamentosExcedemLiquidado(qint64 idLiquidacao)
+{
+    return saldoLiquidacao(idLiquidacao) < Moeda();
 }
 
 AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)

@@ -1069,6 +1069,69 @@ private Q_SLOTS:
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("3.034,56"));
     }
 
+    // The person responsible for a liquidation is a natural person: a company
+    // chosen there is refused and the cell stays; as the creditor it is taken.
+    void responsavelDaLiquidacaoEhPessoaFisica_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("responsável") << 17 << false;
+        QTest::newRow("credor") << 16 << true;
+    }
+
+    void responsavelDaLiquidacaoEhPessoaFisica()
+    {
+        QFETCH(int, coluna);
+        QFETCH(bool, aceita);
+        banco().executa(
+            QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                           "idTipoDocumentoIdentificador, Nome) VALUES (950, '11222333000181', 1, "
+                           "'CASA LTDA')"));
+        const auto anterior = Janelas::InstalaExibidorModal([](QDialog& d) {
+            d.show();
+            d.findChild<QLineEdit*>(QStringLiteral("txtNome"))->setText(QStringLiteral("CASA"));
+            JanelaTeste::clica(d, "cmdConsultar");
+            d.findChild<Grade*>(QStringLiteral("GridOrgaos"))->defineLinhaAtual(1);
+            JanelaTeste::clica(d, "cmdOk");
+            return d.result();
+        });
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaLiquidacoes);
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        m_mensagens->limpa();
+        JanelaTeste::botao(*g, Grade::LinhaNova, coluna);
+        Janelas::InstalaExibidorModal(anterior);
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna).startsWith(QStringLiteral("CASA LTDA")), aceita);
+        if (aceita) return;
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Ordenador de despesa deve ser uma pessoa física")});
+        QCOMPARE(m_mensagens->ultima().titulo, QStringLiteral("Alerta de Sistema"));
+        QVERIFY(g->valor(Grade::LinhaNova, 19).isNull());
+    }
+
+    // Payments stored beyond the liquidated value (as an old import could leave
+    // them) are shown, with the notice that they exceed it.
+    void pagamentosAlemDoLiquidadoAvisam_data()
+    {
+        QTest::addColumn<qint64>("pago");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("dentro") << qint64(600) << false;
+        QTest::newRow("além") << qint64(651) << true;
+    }
+
+    void pagamentosAlemDoLiquidadoAvisam()
+    {
+        QFETCH(qint64, pago);
+        QFETCH(bool, avisa);
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET valor_pagamento = ?"),
+                        {QVariant::fromValue(Moeda::deInteiro(pago))});
+        frmAnexo14 w;
+        m_mensagens->limpa();
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        QCOMPARE(m_mensagens->textos(), avisa ? QStringList{MsgPagamentosExcedem} : QStringList());
+        QCOMPARE(w.grade(frmAnexo14::AbaPagamentos)->quantidadeLinhas(), 1);
+    }
+
     // A fiscal document type without a key (38 to 41) fills the key with zeros;
     // another type leaves it as typed.
     void tipoSemChaveZeraADenfop_data()

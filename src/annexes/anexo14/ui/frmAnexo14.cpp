@@ -164,6 +164,16 @@ QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
 
 const QString ErroCarregar = QStringLiteral("Erro ao tentar carregar formulário.");
 
+// The authoriser of a commitment and the person responsible for a liquidation
+// are natural persons (a CPF); another choice is refused and the row stays.
+bool pessoaFisica(const Pessoas::PessoaEscolhida& p)
+{
+    if (p.tipo == QLatin1String("0")) return true;
+    MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"), Botoes::Ok,
+           Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+    return false;
+}
+
 Anexo14::Nivel nivelDaAba(int aba)
 {
     switch (aba) {
@@ -912,11 +922,7 @@ void frmAnexo14::botaoEmpenho(int coluna)
         case ColE::Ordenador: {
             const auto p = LocalizaPessoa(this);
             if (!p) return;
-            if (ColE(coluna) == ColE::Ordenador && p->tipo != QLatin1String("0")) {
-                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"),
-                       Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
-                return;
-            }
+            if (ColE(coluna) == ColE::Ordenador && !pessoaFisica(*p)) return;
             const bool credor = ColE(coluna) == ColE::Credor;
             g->defineValor(credor ? ColE::Credor : ColE::Ordenador, pessoaTexto(*p));
             g->defineValor(credor ? ColE::IdCredor : ColE::IdOrdenador, p->idPessoa.toLongLong());
@@ -997,6 +1003,8 @@ void frmAnexo14::preencheNivel(int aba)
     if (!n.consulta) return;
     Ampulheta a;
     try {
+        if (aba == AbaPagamentos && !empresa() && PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
+            MostraMensagem(MsgPagamentosExcedem);
         Consulta c = n.consulta();
         const Resumo r = ResumoDe(c, n.colunaValor - 1);
         n.somaMostrada = r.total;
@@ -1278,6 +1286,7 @@ void frmAnexo14::botaoNivel(int aba, int coluna)
         if (!p) return;
         if (aba == AbaLiquidacoes) {
             const bool credor = ColL(coluna) == ColL::Credor;
+            if (!credor && !pessoaFisica(*p)) return;
             g->defineValor(credor ? ColL::Credor : ColL::Responsavel, pessoaTexto(*p));
             g->defineValor(credor ? ColL::IdCredor : ColL::IdResponsavel, p->idPessoa.toLongLong());
         } else if (aba == AbaPagamentos) {
