@@ -127,7 +127,8 @@ struct DadosAnulacao
 };
 Recusa CriticaAnulacao(Nivel nivel, const Anulacao& a, const DadosAnulacao& dados);
 
-inline const QString MsgValoresNegativos = QStringLiteral("Não é possível entrar valores negativos.");
+inline const QString MsgValoresNegativos =
+    QStringLiteral("Não é possível entrar valores negativos.");
 
 // Company mode: a payment on a placeholder liquidation of its own (process number
 // `processo`), in one transaction. The placeholders carry the payment's value so

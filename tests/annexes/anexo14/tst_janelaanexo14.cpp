@@ -1101,7 +1101,8 @@ private Q_SLOTS:
         m_mensagens->limpa();
         JanelaTeste::botao(*g, Grade::LinhaNova, coluna);
         Janelas::InstalaExibidorModal(anterior);
-        QCOMPARE(g->texto(Grade::LinhaNova, coluna).startsWith(QStringLiteral("CASA LTDA")), aceita);
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna).startsWith(QStringLiteral("CASA LTDA")),
+                 aceita);
         if (aceita) return;
         QCOMPARE(m_mensagens->textos(),
                  QStringList{QStringLiteral("Ordenador de despesa deve ser uma pessoa física")});
@@ -1166,18 +1167,24 @@ private Q_SLOTS:
         const int e = frmAnexo14::AbaAnulacoesEmpenho, l = frmAnexo14::AbaAnulacoesLiquidacao,
                   p = frmAnexo14::AbaAnulacoesPagamento;
         QTest::newRow("empenho no limite") << e << "1000" << QString() << "1.000,00";
-        QTest::newRow("empenho acima")
-            << e << "1000,01" << "Não é possível anular um valor maior que o empenho." << "0,00";
-        QTest::newRow("negativo") << e << "-5" << "Não é possível entrar valores negativos." << "";
+        QTest::newRow("empenho acima") << e << "1000,01"
+                                       << "Não é possível anular um valor maior que o empenho."
+                                       << "0,00";
+        QTest::newRow("negativo") << e << "-5"
+                                  << "Não é possível entrar valores negativos."
+                                  << "";
         QTest::newRow("liquidação acima")
-            << l << "600,01" << "Não é possível anular um valor maior que a liquidação." << "0,00";
+            << l << "600,01"
+            << "Não é possível anular um valor maior que a liquidação."
+            << "0,00";
         QTest::newRow("pagamento no saldo") << p << "250" << QString() << "250,00";
         QTest::newRow("pagamento somatório")
             << p << "250,01"
             << "Não é possível anular esse valor. Somatório excede ao valor do Pagamento."
             << "0,00";
-        QTest::newRow("pagamento acima")
-            << p << "300,01" << "Não é possível anular um valor maior que o pagamento." << "0,00";
+        QTest::newRow("pagamento acima") << p << "300,01"
+                                         << "Não é possível anular um valor maior que o pagamento."
+                                         << "0,00";
     }
 
     void valorDaAnulacaoDigitado()
@@ -1246,8 +1253,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("motivo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("sem motivo") << "" << "10" << MsgValoresEmBranco;
-        QTest::newRow("valor zero") << "Erro" << "0" << "Informe o Valor de Anulação ";
+        QTest::newRow("sem motivo") << ""
+                                    << "10" << MsgValoresEmBranco;
+        QTest::newRow("valor zero") << "Erro"
+                                    << "0"
+                                    << "Informe o Valor de Anulação ";
     }
 
     void criticaDaLinhaDeAnulacao()
@@ -1279,13 +1289,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<QString>("celula");
-        QTest::newRow("data de 1899")
-            << 11 << "01/01/1899" << "Informe uma Data Válida " << "";
+        QTest::newRow("data de 1899") << 11 << "01/01/1899"
+                                      << "Informe uma Data Válida "
+                                      << "";
         QTest::newRow("data válida") << 11 << "02/05/2016" << QString() << "02/05/2016";
-        QTest::newRow("valor zero") << 13 << "0" << "Informe o Valor do Pagamento. " << "";
+        QTest::newRow("valor zero") << 13 << "0"
+                                    << "Informe o Valor do Pagamento. "
+                                    << "";
         QTest::newRow("no saldo") << 13 << "350" << QString() << "350,00";
-        QTest::newRow("acima do saldo")
-            << 13 << "350,01" << "Saldo insuficiente para o Valor Informado." << "";
+        QTest::newRow("acima do saldo") << 13 << "350,01"
+                                        << "Saldo insuficiente para o Valor Informado."
+                                        << "";
     }
 
     void dataEValorDoPagamentoDigitados()
@@ -1329,16 +1343,15 @@ private Q_SLOTS:
         g->setCurrentIndex(JanelaTeste::indice(*g, linha, 9));
         QTest::keyClick(g, Qt::Key_F2);
         QCOMPARE(m_mensagens->textos(),
-                 QStringList{
-                     QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")});
+                 QStringList{QStringLiteral(
+                     "Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")});
         QVERIFY(!g->emEdicao());
         m_mensagens->limpa();
         m_mensagens->responde(Resposta::Sim);
         QVERIFY(g->excluiLinha());
         QCOMPARE(banco()
-                     .escalar(QStringLiteral(
-                                  "SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
-                                  "idAnexo14Pagamento = ?"),
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
+                                             "idAnexo14Pagamento = ?"),
                               {id})
                      .toLongLong(),
                  0);
@@ -1370,11 +1383,12 @@ private Q_SLOTS:
         m_mensagens->limpa();
         QVERIFY(JanelaTeste::digita(*g, 1, 6, QStringLiteral("PP-9")));
         QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT numero_processo_pagamento || bimestre_referencia "
-                                             "FROM tabAnexo14_Liquidacao"))
-                     .toString(),
-                 QStringLiteral("PP-9201602"));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT numero_processo_pagamento || bimestre_referencia "
+                                        "FROM tabAnexo14_Liquidacao"))
+                .toString(),
+            QStringLiteral("PP-9201602"));
     }
 };
 

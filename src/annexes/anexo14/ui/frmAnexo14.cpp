@@ -177,12 +177,18 @@ bool pessoaFisica(const Pessoas::PessoaEscolhida& p)
 Anexo14::Nivel nivelDaAba(int aba)
 {
     switch (aba) {
-    case frmAnexo14::AbaLiquidacoes: return Anexo14::Nivel::Liquidacao;
-    case frmAnexo14::AbaPagamentos: return Anexo14::Nivel::Pagamento;
-    case frmAnexo14::AbaAnulacoesEmpenho: return Anexo14::Nivel::AnulacaoEmpenho;
-    case frmAnexo14::AbaAnulacoesLiquidacao: return Anexo14::Nivel::AnulacaoLiquidacao;
-    case frmAnexo14::AbaAnulacoesPagamento: return Anexo14::Nivel::AnulacaoPagamento;
-    default: return Anexo14::Nivel::Empenho;
+    case frmAnexo14::AbaLiquidacoes:
+        return Anexo14::Nivel::Liquidacao;
+    case frmAnexo14::AbaPagamentos:
+        return Anexo14::Nivel::Pagamento;
+    case frmAnexo14::AbaAnulacoesEmpenho:
+        return Anexo14::Nivel::AnulacaoEmpenho;
+    case frmAnexo14::AbaAnulacoesLiquidacao:
+        return Anexo14::Nivel::AnulacaoLiquidacao;
+    case frmAnexo14::AbaAnulacoesPagamento:
+        return Anexo14::Nivel::AnulacaoPagamento;
+    default:
+        return Anexo14::Nivel::Empenho;
     }
 }
 
@@ -193,10 +199,15 @@ void mostraAviso(Grade& g, int coluna, const AvisoCelula& a, bool* cancelar = nu
     if (!a.recusado()) return;
     MostraMensagem(a.texto);
     switch (a.celula) {
-    case AvisoCelula::Celula::Esvazia: g.defineValor(coluna, QVariant()); break;
-    case AvisoCelula::Celula::Zera: g.defineValor(coluna, QVariant::fromValue(Moeda())); break;
+    case AvisoCelula::Celula::Esvazia:
+        g.defineValor(coluna, QVariant());
+        break;
+    case AvisoCelula::Celula::Zera:
+        g.defineValor(coluna, QVariant::fromValue(Moeda()));
+        break;
     case AvisoCelula::Celula::Volta:
-    case AvisoCelula::Celula::Fica: break;
+    case AvisoCelula::Celula::Fica:
+        break;
     }
     if (cancelar) *cancelar = a.celula != AvisoCelula::Celula::Fica;
     g.setFocus();
@@ -705,7 +716,9 @@ void frmAnexo14::formataGrades()
             g->adicionaColuna(c);
         m_niveis[a].colunaValor = int(ColA::Valor);
     }
-    m_niveis[AbaAnulacoesEmpenho].consulta = [this] { return AnulacoesEmpenho(IdEmpenhoSelecionado()); };
+    m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
+        return AnulacoesEmpenho(IdEmpenhoSelecionado());
+    };
     m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
         return AnulacoesLiquidacao(IdLiquidacaoSelecionada());
     };
@@ -1003,7 +1016,8 @@ void frmAnexo14::preencheNivel(int aba)
     if (!n.consulta) return;
     Ampulheta a;
     try {
-        if (aba == AbaPagamentos && !empresa() && PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
+        if (aba == AbaPagamentos && !empresa() &&
+            PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
             MostraMensagem(MsgPagamentosExcedem);
         Consulta c = n.consulta();
         const Resumo r = ResumoDe(c, n.colunaValor - 1);
@@ -1022,13 +1036,13 @@ void frmAnexo14::preencheNivel(int aba)
         // What the liquidation has paid: principal and retentions less deductions,
         // each net of its annulments.
         if (aba == AbaPagamentos && !empresa())
-            n.total->setText(
-                FormataValor(LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
-                                                              ParcelaPagamento::Liquido))
-                                 .value_or(Moeda())));
+            n.total->setText(FormataValor(
+                LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
+                                                 ParcelaPagamento::Liquido))
+                    .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
-            m_saldo->setText(QStringLiteral("R$ ") +
-                             FormataValor(RetornaSaldoAPagarEmpenho(QString::number(IdEmpenhoSelecionado()))));
+            m_saldo->setText(QStringLiteral("R$ ") + FormataValor(RetornaSaldoAPagarEmpenho(
+                                                         QString::number(IdEmpenhoSelecionado()))));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
@@ -1082,9 +1096,9 @@ Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
                     "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."),
                 false};
     if (aba >= AbaAnulacoesEmpenho)
-        return CriticaAnulacao(nivelDaAba(aba), anulacaoDe(aba, v, nova),
-                               {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(),
-                                empresa()});
+        return CriticaAnulacao(
+            nivelDaAba(aba), anulacaoDe(aba, v, nova),
+            {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(), empresa()});
     if (aba == AbaPagamentos)
         return CriticaPagamento(pagamentoDe(v, nova),
                                 {!v.valor(ColP::TipoDocumento).isNull(),
@@ -1241,10 +1255,9 @@ void frmAnexo14::ligaCriticasCelula(int aba)
                                     &cancelar);
                     if (ColP(coluna) == ColP::Valor)
                         mostraAviso(*g, coluna,
-                                    CriticaValorPagamento(g->valor(coluna).value<Moeda>(),
-                                                          IdLiquidacaoSelecionada(),
-                                                          g->valor(ColP::Retencao).toLongLong(),
-                                                          empresa()),
+                                    CriticaValorPagamento(
+                                        g->valor(coluna).value<Moeda>(), IdLiquidacaoSelecionada(),
+                                        g->valor(ColP::Retencao).toLongLong(), empresa()),
                                     &cancelar);
                 } catch (const std::exception& e) {
                     MostraErro(QStringLiteral("Erro a Verificar Dados. "), e);
@@ -1362,7 +1375,8 @@ void frmAnexo14::defineNiveis()
     e.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Empenho, id); };
     m_registro->defineNivel(AbaEmpenhos, e);
 
-    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo, const QString& aviso) {
+    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo,
+                        const QString& aviso) {
         RegistroPaiFilhos::Nivel n;
         n.pai = pai;
         n.grade = m_niveis[aba].grade;
@@ -1465,8 +1479,8 @@ void frmAnexo14::mostraPai(int aba)
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
                     ? CabecalhoDoPagamento(IdPagamentoSelecionado())
-                    : CabecalhoPagamento{CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {},
-                                         {}};
+                    : CabecalhoPagamento{
+                          CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {}, {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};
