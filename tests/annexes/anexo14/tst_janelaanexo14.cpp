@@ -1339,6 +1339,8 @@ private Q_SLOTS:
             if (g->valor(l, 1).toLongLong() == id) linha = l;
         QVERIFY(linha > 0);
         QCOMPARE(g->estilo(linha, 9).fundo, CorCinza);
+        w.resize(1300, 700);
+        foto(w, QStringLiteral("anexo14-pagamento-outro-bimestre"));
         m_mensagens->limpa();
         g->setCurrentIndex(JanelaTeste::indice(*g, linha, 9));
         QTest::keyClick(g, Qt::Key_F2);

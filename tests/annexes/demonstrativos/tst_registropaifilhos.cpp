@@ -132,6 +132,41 @@ private Q_SLOTS:
         QCOMPARE(m_aditivos->quantidadeLinhas(), 0);
     }
 
+    // A child's row typed and not yet written when the parent's row moves is
+    // written under the parent it was typed for; refused, the parent row goes
+    // back to it and the row stays as typed.
+    void linhaPendenteDoFilhoNaoSePerde_data()
+    {
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("gravada") << QString();
+        QTest::newRow("recusada") << QStringLiteral("Informe o valor do aditivo.");
+    }
+
+    void linhaPendenteDoFilhoNaoSePerde()
+    {
+        QFETCH(QString, recusa);
+        monta(false);
+        m_aditivos->critica = [recusa] { return recusa; };
+        QVERIFY(m_contratos->defineLinhaAtual(1));
+        QVERIFY(digita(*m_aditivos, Grade::LinhaNova, int(ColA::Valor), QStringLiteral("70,00")));
+        QVERIFY(m_aditivos->emEdicao());
+        m_caixas->limpa();
+        m_contratos->defineLinhaAtual(2);
+        if (recusa.isEmpty()) {
+            QCOMPARE(aditivosDe(1), 3);
+            QCOMPARE(m_registro->escolhida(Contratos), 2);
+            QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
+            QVERIFY(textos().isEmpty());
+            return;
+        }
+        QCOMPARE(textos(), QStringList{recusa});
+        QCOMPARE(aditivosDe(1), 2);
+        QCOMPARE(m_contratos->linhaAtual(), 1);
+        QCOMPARE(m_registro->escolhida(Contratos), 1);
+        QVERIFY(m_aditivos->emEdicao());
+        QCOMPARE(m_aditivos->texto(Grade::LinhaNova, int(ColA::Valor)), QStringLiteral("70,00"));
+    }
+
     // A parent with children is not deleted, and the message says what hangs on
     // it; without children the delete goes through.
     void paiComFilhosNaoEhExcluido_data()
