@@ -1133,6 +1133,24 @@ private Q_SLOTS:
         QCOMPARE(w.grade(frmAnexo14::AbaPagamentos)->quantidadeLinhas(), 1);
     }
 
+    // Without fiscal document types the window says so once and lists only the
+    // warning item.
+    void semTiposDeDocumentoFiscal()
+    {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo14_TipoDocumentoFiscal"));
+        m_mensagens->limpa();
+        frmAnexo14 w;
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Problemas no carregamento dos tipos de Documentos "
+                                            "Fiscais. Contactar suporte do VADU para resolver "
+                                            "incidente")});
+        const QList<ItemLista> lista = w.grade(frmAnexo14::AbaLiquidacoes)->coluna(7).lista;
+        QCOMPARE(lista.size(), 1);
+        QCOMPARE(lista.first().texto,
+                 QStringLiteral("NÃO HÁ TIPO DE DOCUMENTOS FISCAIS DISPONÍVEIS, PROCEDER COM "
+                                "CORREÇÃO"));
+    }
+
     // A fiscal document type without a key (38 to 41) fills the key with zeros;
     // another type leaves it as typed.
     void tipoSemChaveZeraADenfop_data()

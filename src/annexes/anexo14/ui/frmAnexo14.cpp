@@ -666,7 +666,14 @@ void frmAnexo14::formataGrades()
         g->defineBotao(c, true);
     }
     ColunaGrade tipoDoc = g->coluna(ColL::TipoDocFiscal);
-    tipoDoc.lista = itens(TiposDocumentoFiscal(), {});
+    const QList<Opcao> tiposFiscais = TiposDocumentoFiscal();
+    // Without the reference rows no liquidation could name its document: said once, at opening.
+    if (tiposFiscais.isEmpty())
+        MostraMensagem(QStringLiteral("Problemas no carregamento dos tipos de Documentos Fiscais. "
+                                      "Contactar suporte do VADU para resolver incidente"));
+    tipoDoc.lista = itens(
+        tiposFiscais,
+        QStringLiteral("NÃO HÁ TIPO DE DOCUMENTOS FISCAIS DISPONÍVEIS, PROCEDER COM CORREÇÃO"));
     g->defineColuna(ColL::TipoDocFiscal, tipoDoc);
     m_niveis[AbaLiquidacoes].colunaValor = int(ColL::Valor);
     m_niveis[AbaLiquidacoes].consulta = [this] { return Liquidacoes(IdEmpenhoSelecionado()); };
