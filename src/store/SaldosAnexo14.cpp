@@ -163,11 +163,12 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
         QStringLiteral("SELECT idAnexo14Empenho, valor_empenho FROM tabAnexo14Movimento WHERE "
                        "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
                        "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                       "COALESCE(numero_recibo_licitacao, '') = ? COLLATE NOCASE AND "
+                       "%1 = ? COLLATE NOCASE AND "
                        "COALESCE(nota_empenho, '') = ? COLLATE NOCASE AND "
                        "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
-                       "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?"),
-        {textoNaoNulo(empenho.texto(0)), empenho.valor(1), textoNaoNulo(empenho.texto(2)),
+                       "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?")
+            .arg(ReciboComparadoSql(QStringLiteral("numero_recibo_licitacao"))),
+        {textoNaoNulo(empenho.texto(0)), empenho.valor(1), ReciboComparado(empenho.texto(2)),
          textoNaoNulo(empenho.texto(3)), empenho.valor(4), *id});
     Moeda total;
     for (Consulta c = reforcos; !c.eof(); c.proximo()) {
@@ -195,10 +196,11 @@ Moeda reforcos(const LimitesEmpenho& l)
                        "r.idAnexo14Empenho) FROM tabAnexo14Movimento r WHERE "
                        "COALESCE(r.numero_processo_despesa, '') = ? COLLATE NOCASE AND "
                        "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                       "COALESCE(r.numero_recibo_licitacao, '') = ? COLLATE NOCASE AND "
+                       "%1 = ? COLLATE NOCASE AND "
                        "COALESCE(r.nota_empenho, '') = ? COLLATE NOCASE AND "
                        "r.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
-                       "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?"),
+                       "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?")
+            .arg(ReciboComparadoSql(QStringLiteral("r.numero_recibo_licitacao"))),
         {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
     QList<SomaReforco> lista;
     for (Consulta r = c; !r.eof(); r.proximo()) {
@@ -235,7 +237,7 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
     l.tipo = c.inteiro(1);
     l.processo = textoNaoNulo(c.texto(2));
     l.tipoProcedimento = c.valor(3);
-    l.recibo = textoNaoNulo(c.texto(4));
+    l.recibo = ReciboComparado(c.texto(4));
     l.nota = textoNaoNulo(c.texto(5));
     l.unidade = c.valor(6);
     return l;
@@ -448,4 +450,14 @@ qint64 RetornaTipoProcedimento(const QString& idEmpenho)
         MostraErro(QStringLiteral("Erro ao retornar Tipo Procedimento."));
         return 0;
     }
+}
+
+QString ReciboComparado(const QString& recibo)
+{
+    return recibo == QLatin1String("0") ? QStringLiteral("") : textoNaoNulo(recibo);
+}
+
+QString ReciboComparadoSql(const QString& coluna)
+{
+    return QStringLiteral("COALESCE(NULLIF(%1, '0'), '')").arg(coluna);
 }

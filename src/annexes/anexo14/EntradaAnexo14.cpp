@@ -211,9 +211,19 @@ Moeda valorDe(const QString& t)
     return LeValor(t).value_or(Moeda());
 }
 
+// What is left to pay of a liquidation: its value net of annulments less what it
+// has paid (principal and retentions less deductions, each net of annulments).
+Moeda saldoLiquidacao(qint64 idLiquidacao)
+{
+    const QString id = QString::number(idLiquidacao);
+    return valorDe(RetornaLiquidadoLiquidacao(id)) -
+           valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
+}
+
 bool deducao(qint64 retencao)
 {
-    return retencao != 0 && RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
+    return retencao != 0 &&
+           RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
 }
 
 // The value of the row an annulment annuls, and its own annulled rows' table.
@@ -231,16 +241,20 @@ PaiAnulado paiAnulado(Nivel nivel)
 {
     switch (nivel) {
     case Nivel::AnulacaoEmpenho:
-        return {QStringLiteral("tabAnexo14Movimento"), QStringLiteral("idAnexo14Empenho"),
-                QStringLiteral("valor_empenho"), QStringLiteral("tabAnexo14Anulacoes"),
+        return {QStringLiteral("tabAnexo14Movimento"),
+                QStringLiteral("idAnexo14Empenho"),
+                QStringLiteral("valor_empenho"),
+                QStringLiteral("tabAnexo14Anulacoes"),
                 QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
                 "Não é possível anular um valor maior que o empenho.",
                 "Não é possível anular esse valor. Somatório maior que valor empenhado.",
                 "Nota da Anulação Existente no Empenho.",
                 "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."};
     case Nivel::AnulacaoLiquidacao:
-        return {QStringLiteral("tabAnexo14_Liquidacao"), QStringLiteral("idAnexo14Liquidacao"),
-                QStringLiteral("valor_liquidacao"), QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
+        return {QStringLiteral("tabAnexo14_Liquidacao"),
+                QStringLiteral("idAnexo14Liquidacao"),
+                QStringLiteral("valor_liquidacao"),
+                QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
                 QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
                 "Não é possível anular um valor maior que a liquidação.",
                 "Não é possível anular esse valor. Somatório maior que valor liquidado.",
@@ -248,8 +262,10 @@ PaiAnulado paiAnulado(Nivel nivel)
                 "Selecione uma Liquidação ou Salve os dados da Liquidação que estava sendo "
                 "digitado."};
     default:
-        return {QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("idAnexo14Pagamento"),
-                QStringLiteral("valor_pagamento"), QStringLiteral("tabAnexo14AnulacaoPagamento"),
+        return {QStringLiteral("tabAnexo14_Pagamento"),
+                QStringLiteral("idAnexo14Pagamento"),
+                QStringLiteral("valor_pagamento"),
+                QStringLiteral("tabAnexo14AnulacaoPagamento"),
                 QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"),
                 "Não é possível anular um valor maior que o pagamento.",
                 "Não é possível anular esse valor. Somatório excede ao valor do Pagamento.",
@@ -268,13 +284,15 @@ AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 reten
         return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
     // A deduction lowers what is paid: the retentions bound it, at the row check.
     if (deducao(retencao)) return {};
-    const QString id = QString::number(idLiquidacao);
-    const Moeda saldo = valorDe(RetornaLiquidadoLiquidacao(id)) -
-                        valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
-    if (valor > saldo)
+    if (valor > saldoLiquidacao(idLiquidacao))
         return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
                 AvisoCelula::Celula::Volta};
     return {};
+}
+
+bool PagamentosExcedemLiquidado(qint64 idLiquidacao)
+{
+    return saldoLiquidacao(idLiquidacao) < Moeda();
 }
 
 AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
@@ -284,18 +302,16 @@ AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
     // A commitment's annulments are known by its note, which its reinforcements share.
     const bool existe =
         nivel == Nivel::AnulacaoEmpenho
-            ? banco()
-                      .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
-                                              "numero_empenho = (SELECT nota_empenho FROM "
-                                              "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
-                                              "AND nota_anulacao = ?"),
-                               {idPai, nota})
+            ? banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
+                                             "numero_empenho = (SELECT nota_empenho FROM "
+                                             "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                                             "AND nota_anulacao = ?"),
+                              {idPai, nota})
                       .toLongLong() > 0
-            : banco()
-                      .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
-                                              "nota_anulacao = ?")
-                                   .arg(p.tabelaAnulacoes, p.paiAnulacoes),
-                               {idPai, nota})
+            : banco().escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                             "nota_anulacao = ?")
+                                  .arg(p.tabelaAnulacoes, p.paiAnulacoes),
+                              {idPai, nota})
                       .toLongLong() > 0;
     if (!existe) return {};
     return {QString::fromUtf8(p.notaExistente), AvisoCelula::Celula::Esvazia};
@@ -307,12 +323,14 @@ AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda a
     const PaiAnulado p = paiAnulado(nivel);
     const Moeda pai = Moeda::deBruto(
         banco()
-            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
-                     {idPai})
+            .escalar(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
+                {idPai})
             .toLongLong());
     // A payment of no value bounds nothing but the total.
     const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
-    if (primeiro && valor > pai) return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
+    if (primeiro && valor > pai)
+        return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
     if (anulado + valor > pai) return {QString::fromUtf8(p.somatorio), AvisoCelula::Celula::Zera};
     return {};
 }
@@ -377,6 +395,8 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     e.processoDespesa = l.processo.trimmed();
     e.tipoProcedimento = l.tipoProcedimento;
     e.reciboLicitacao = l.recibo.trimmed();
+    // A new commitment without a receipt stores 0, which stands for none.
+    if (l.id == 0 && e.reciboLicitacao.isEmpty()) e.reciboLicitacao = QStringLiteral("0");
     e.dataProcedimento = l.dataProcedimento;
     e.nota = l.nota.trimmed();
     e.tipoEmpenho = l.tipoEmpenho;

@@ -4,6 +4,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "store/SaldosAnexo14.h"
 
 namespace Anexo14 {
 
@@ -142,9 +143,11 @@ Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
                        "r.numero_processo_despesa IS m.numero_processo_despesa AND "
                        "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS "
                        "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio AND "
-                       "r.numero_recibo_licitacao IS m.numero_recibo_licitacao AND "
+                       "%1 = %2 AND "
                        "r.nota_empenho = m.nota_empenho), 0)), 0) "
-                       "FROM tabAnexo14Movimento m WHERE m.") +
+                       "FROM tabAnexo14Movimento m WHERE m.")
+            .arg(ReciboComparadoSql(QStringLiteral("r.numero_recibo_licitacao")),
+                 ReciboComparadoSql(QStringLiteral("m.numero_recibo_licitacao"))) +
         c +
         QStringLiteral(
             " AND m.TipoEmpenho_idTipoEmpenho IS NOT NULL AND m.TipoEmpenho_idTipoEmpenho <> 4");

@@ -7,6 +7,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "store/SaldosAnexo14.h"
 
 #include <QSet>
 #include <algorithm>
@@ -167,7 +168,7 @@ Razao::Dados& Razao::dados()
             r.celulaTipo = c.valor(2).isNull() ? QVariant() : QVariant(r.tipo);
             r.processo = textoOuVazio(c.texto(3));
             r.tipoProcedimento = c.valor(4);
-            r.recibo = textoOuVazio(c.texto(5));
+            r.recibo = ReciboComparado(c.texto(5));
             r.nota = textoOuVazio(c.texto(6));
             r.notaNula = c.valor(6).isNull();
             r.unidade = c.valor(7);
@@ -296,7 +297,7 @@ Razao::RegistroEmpenho Razao::registro(const Empenho& e)
     r.celulaTipo = idOuNulo(e.tipoEmpenho);
     r.tipoProcedimento = idOuNulo(e.tipoProcedimento);
     r.processo = textoOuVazio(e.processoDespesa);
-    r.recibo = textoOuVazio(e.reciboLicitacao);
+    r.recibo = ReciboComparado(e.reciboLicitacao);
     r.nota = textoOuVazio(e.nota);
     r.notaNula = e.nota.isNull();
     r.unidade = idOuNulo(e.unidade);
