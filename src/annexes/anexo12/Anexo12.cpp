@@ -276,10 +276,14 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
             QStringLiteral("UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Descricao = ? "
                            "WHERE Campo = ?"),
             {rotulo(6, campo), campo});
-    // Lines beyond the seventh belong to no control table.
+    // Lines beyond the seventh belong to no control table; those of the minimum
+    // shortfall go (from every period) only when the open period holds some.
     banco.executa(
         QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo12ControlePercentualMinimo WHERE Campo > 7"));
+    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12ControlePercentualMinimo WHERE BimReferencia = ?"),
+                      {bimReferencia})
+            .toLongLong() > LinhasControle)
+        banco.executa(QStringLiteral("DELETE FROM tabAnexo12ControlePercentualMinimo WHERE Campo > 7"));
     tr.confirma();
 }
 

@@ -709,7 +709,9 @@ int Grade::filtraTecla(int coluna, int codigo, EstadoTexto& e)
     case TipoValor::Valor:
     case TipoValor::Percentual:
         FiltraTeclaValor(codigo);
-        if (codigo == Tecla::Menos) return menos();
+        // A minus goes in wherever it is typed: one that is not the sign makes
+        // the cell "Valor Inválido." when it is left, never another number.
+        if (codigo == Tecla::Menos) return codigo;
         return codigo == 0 ? 0 : FiltraTeclaDecimal(codigo, e, 2);
     case TipoValor::Inteiro:
         FiltraTeclaInteiro(codigo);
