@@ -619,6 +619,13 @@ bool Grade::defineValor(int coluna, const QVariant& valor)
     const QModelIndex i = currentIndex();
     if (!i.isValid() || coluna < 1 || coluna > quantidadeColunas()) return false;
     if (bloqueadaNoModelo(i.row(), coluna - 1)) return false;
+    return defineValorCalculado(coluna, valor);
+}
+
+bool Grade::defineValorCalculado(int coluna, const QVariant& valor)
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid() || coluna < 1 || coluna > quantidadeColunas()) return false;
     const QVariant v = ValorNoTipo(m_modelo->colunas().at(coluna - 1).tipo, valor);
     if (!m_modelo->gravaCelula(i.row(), coluna - 1, v)) return false;
     m_celulaEscrita = true;
