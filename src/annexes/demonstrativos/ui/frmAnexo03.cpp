@@ -2,6 +2,7 @@
 
 #include "GradeDemonstrativo.h"
 #include "VigiaMovimento.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
@@ -24,7 +25,7 @@ frmAnexo03::frmAnexo03(QWidget* pai)
                    .ajuda = 10003,
                    .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
                    .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
-                   .tabelas = {QStringLiteral("tabAnexo03Movimento")},
+                   .tabelas = {Descricao03::Tabela().nome},
                    .tamanho = {15000, 8000}},
                   pai)
 {

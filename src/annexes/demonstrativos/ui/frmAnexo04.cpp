@@ -74,7 +74,7 @@ frmAnexo04::frmAnexo04(QWidget* pai)
                                              "inciso II"),
                    .ajuda = 10004,
                    .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
-                   .tabelas = {QStringLiteral("tabAnexo04Movimento"), QStringLiteral("tabAnexo04DespesaMovimento")},
+                   .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
                    .tamanho = {15000, 8400}},
                   pai)
 {

@@ -55,7 +55,7 @@ frmAnexo06::frmAnexo06(QWidget* pai)
                    .emReais = true,
                    .ajuda = 10006,
                    .erroCarga = QStringLiteral("Erro ao carregar formulário."),
-                   .tabelas = {QStringLiteral("tabAnexo06Movimento")},
+                   .tabelas = {Anexo06::Tabela().tabela},
                    .tamanho = {14000, 8400}},
                   pai)
 {
