@@ -248,9 +248,13 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
         banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Campo = ?")
                           .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao)),
                       {rotulo(6, campo), campo});
-    // Lines beyond the seventh belong to no control table.
+    // Lines beyond the seventh belong to no control table; those of the minimum
+    // shortfall go (from every period) only when the open period holds some.
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo > 7").arg(Identificador(Controle(8).tabela)));
+    const QString minimo = Identificador(Controle(8).tabela);
+    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?").arg(minimo), {bimReferencia})
+            .toLongLong() > LinhasControle)
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo > 7").arg(minimo));
     tr.confirma();
 }
 

@@ -2,6 +2,7 @@
 
 #include "annexes/descricoes/DescricaoAnexo06.h"
 #include "platform/Banco.h"
+#include "platform/Valores.h"
 
 namespace Anexo06 {
 
@@ -149,6 +150,8 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
     fixas.insert({LinhaResultado, DEExercicioAnt}, QString::number(s.exercicio));
     fixas.insert({LinhaResultado, DLExercicio}, QString::number(s.exercicioAnt));
     fixas.insert({Linha42, DotacaoAtualizada}, QStringLiteral("-"));
+    // The target is kept as its box shows it ("1.500,00"), the form the submission file carries.
+    fixas.insert({LinhaMeta, DEExercicio}, FormataValor(meta));
     GravaMovimento(banco, Tabela(), bimReferencia, valores, fixas);
 }
 

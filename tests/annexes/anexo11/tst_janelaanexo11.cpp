@@ -111,6 +111,38 @@ private Q_SLOTS:
         QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3), QStringLiteral("7,00"));
     }
 
+    // While a revenue line is typed, its percentage cell shows the amount up to
+    // the bimester with the earlier bimesters'; the written line shows the percentage.
+    void acumuladoSegueADigitacao_data()
+    {
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("campo");
+        QTest::newRow("municipal") << "P001" << "GridRecEduca" << 3 << 3;
+        QTest::newRow("municipal, other revenue") << "P001" << "GridOutraReceitas" << 3 << 45;
+    }
+    void acumuladoSegueADigitacao()
+    {
+        QFETCH(QString, orgao);
+        QFETCH(QString, nome);
+        QFETCH(int, linha);
+        QFETCH(int, campo);
+        limpa(orgao.toLatin1().constData(), "201603");
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
+                                       "VALUES ('201601', ?, ?), ('201602', ?, ?)"),
+                        {campo, m(10), campo, m(15)});
+        frmAnexo11_mun w;
+        w.show();
+        Grade* g = grade(w, nome.toLatin1().constData());
+        QCOMPARE(g->quantidadeColunas(), 7);
+        QVERIFY(digita(*g, linha, 4, QStringLiteral("100")));
+        QVERIFY(g->emEdicao());
+        QCOMPARE(g->texto(linha, 6), QStringLiteral("25,00"));
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(w.close());
+    }
+
     // A line still in edit in one grid keeps its typing while another grid commits.
     void edicaoEmDuasGrades()
     {

@@ -8,6 +8,7 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -182,6 +183,26 @@ private Q_SLOTS:
         QTRY_COMPARE(desp.linhaAtual(), 6);
         QCOMPARE(desp.colunaAtual(), int(Col::Inicial));
         QCOMPARE(desp.texto(9, int(Col::Liquidadas)), QStringLiteral("5,00"));
+        QVERIFY(j->close());
+    }
+
+    // A minus inside an amount is not dropped into another number: the cell is
+    // refused aloud and holds zero.
+    void sinalNoMeioDoValor()
+    {
+        limpa(QStringLiteral("P001"), QStringLiteral("201602"));
+        auto j = abre();
+        Grade& g = *j->grade(2);
+        g.setCurrentIndex(indice(g, 2, int(ColR::Previsao)));
+        QTest::keyClick(&g, Qt::Key_F2);
+        QLineEdit* editor = g.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1-2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(textos(), QStringList{QStringLiteral("Valor Inválido.")});
+        QCOMPARE(g.texto(2, int(ColR::Previsao)), QStringLiteral("0,00"));
+        g.cancelaEdicao();
         QVERIFY(j->close());
     }
 

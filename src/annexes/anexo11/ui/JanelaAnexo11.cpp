@@ -54,7 +54,7 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
                    .nomeLegenda = QStringLiteral("lblAllAnexo11"),
                    .nomeEmReais = QStringLiteral("lblAllRS")},
                   pai),
-      m_forma(forma)
+      m_forma(forma), m_acumuladas(tela.acumuladas)
 {
     m_ctx = contexto();
 
@@ -199,6 +199,8 @@ void JanelaAnexo11::ligaGrade(int secao)
     connect(g, &Grade::aposEdicao, this, [this, g, secao](int coluna) {
         if (coluna > 2 && g->valor(coluna).isNull())
             g->defineValor(coluna, QVariant::fromValue(Moeda()));
+        if (coluna > 2 && m_acumuladas.contains(g->objectName()))
+            mostraAcumulado(g, secao);
         const Celula p = Proxima(m_forma, m_ctx, secao, g->linhaAtual(), coluna, g->quantidadeLinhas());
         if (p.linha > 0)
             g->defineCelulaAtual(p.linha, p.coluna);
@@ -222,6 +224,26 @@ void JanelaAnexo11::ligaGrade(int secao)
         }
         releiaTudo(g);
     });
+}
+
+void JanelaAnexo11::mostraAcumulado(Grade* g, int secao)
+{
+    const QList<int> valores = ValoresDoLeiaute(m_forma.secoes[secao].leiaute);
+    const int ate = int(valores.indexOf(AteBimestre));
+    const int percentual = int(valores.indexOf(Percentual));
+    const int linha = g->linhaAtual();
+    const QList<LinhaAnexo11>& linhas = m_dados.linhas.value(secao);
+    if (ate < 0 || percentual < 0 || linha < 1 || linha > linhas.size())
+        return;
+    Moeda total = g->valor(3 + ate).value<Moeda>();
+    if (!m_ctx.primeiroPeriodo()) {
+        try {
+            total = total + ateobimestreA11(Estado().BancoOrgao, m_ctx.bim, linhas[linha - 1].campo);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao formatar valor."), e);
+        }
+    }
+    g->defineValorCalculado(3 + percentual, QVariant::fromValue(total));
 }
 
 void JanelaAnexo11::ajustaDescricao(Grade* grade)

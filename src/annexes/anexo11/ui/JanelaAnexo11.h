@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Grade;
 class QTabWidget;
@@ -51,6 +52,10 @@ public:
         QString nome;
         QList<Aba> abas;
         QList<GradeTela> grades; // one per section, in the form's order
+        // Grids whose percentage cell shows, while a line is typed, its amount up
+        // to the bimester with the earlier bimesters' (the sum puts the
+        // percentage back when the line is written).
+        QStringList acumuladas{};
     };
 
     JanelaAnexo11(const Anexo11::Forma& forma, const Tela& tela, QWidget* pai = nullptr);
@@ -73,7 +78,11 @@ private:
     void releiaTudo(const Grade* escrevendo = nullptr);
     Anexo11::Contexto contexto() const;
 
+    // The hook of the grids that show the running amount while a line is typed.
+    void mostraAcumulado(Grade* g, int secao);
+
     const Anexo11::Forma& m_forma;
+    QStringList m_acumuladas;
     Anexo11::Contexto m_ctx;
     Anexo11::Dados m_dados;
     QTabWidget* m_abas = nullptr;

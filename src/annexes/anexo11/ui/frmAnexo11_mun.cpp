@@ -125,6 +125,7 @@ JanelaAnexo11::Tela TelaMunicipal()
                {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
                DicaAdicionais}};
     t.abas += AbasSeguintes(3);
+    t.acumuladas = {QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
     return t;
 }
 
@@ -142,6 +143,7 @@ JanelaAnexo11::Tela TelaEstadual()
                {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
                DicaAdicionais}};
     t.abas += AbasSeguintes(4);
+    t.acumuladas = {QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
     return t;
 }
 
