@@ -3,6 +3,7 @@
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo03.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -115,7 +116,7 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
 
 Moeda RetornaTotalAnexo03()
 {
-    const QString anoMes = QStringLiteral("tot") + Estado().BimReferenciaAtual.mid(4, 2);
+    const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(Estado().BimReferenciaAtual).textoNumero();
     const TabelaAnexo& t = Descricao03::Tabela();
     const Consulta c = orgao().consulta(ComNomes(QStringLiteral("SELECT {valor} FROM {tabela} WHERE {mes} = ? AND "
                                                                 "{campo} = '3'"),

@@ -8,6 +8,7 @@
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -137,7 +138,7 @@ public:
         const auto s = SomaValores(m_banco.consulta(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '3' AND %4 = ? AND %1 IS NOT NULL")
                 .arg(valor, Identificador(t.nome), Identificador(t.chaves.at(0)), Identificador(t.chaves.at(1))),
-            {QStringLiteral("TOT") + m_bim.mid(4, 2)}));
+            {QStringLiteral("TOT") + Bimestre::DaChave(m_bim).textoNumero()}));
         adiciona(QStringLiteral("Anexo 03 - Demonstr. da Receita Corrente Líquida"),
                  s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }

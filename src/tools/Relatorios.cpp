@@ -2,6 +2,7 @@
 
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo03.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 
 #include <QRegularExpression>
@@ -190,7 +191,7 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
         parametros << meses.chaves.at(k - 1) << P;
     }
     sets << QStringLiteral("pa = ") + valor;
-    parametros << QStringLiteral("PA") + P.mid(4, 2) << P;
+    parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
     banco.executa(ComNomes(QStringLiteral("UPDATE {temp} SET "), nomes) + sets.join(QStringLiteral(", ")),
                   parametros);
     t.confirma();

@@ -1,6 +1,7 @@
 #include "Despesa.h"
 
 #include "classification/Classificacao.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
@@ -310,7 +311,7 @@ DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre
                            "Codigo_tabDespesaGrupoDespesa = ? AND Codigo_tabDespesaModalidadeAplicacao = ? AND "
                            "Codigo_tabDespesaElementoDespesa = ? AND Codigo_tabDespesaDesdobramentoDespesa = ? "
                            "LIMIT 1"),
-            {periodo().left(4) + QStringLiteral("01"), natureza.mid(0, 1), natureza.mid(1, 1), natureza.mid(2, 2),
+            {Bimestre::DaChave(periodo()).doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1), natureza.mid(2, 2),
              natureza.mid(4, 2), natureza.mid(6, 2)});
         if (c.eof()) return {};
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};

@@ -2,6 +2,7 @@
 
 #include "classification/Classificacao.h"
 #include "config/Consultas.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
@@ -65,8 +66,8 @@ QList<LinhaReceita> Carrega()
 {
     QList<LinhaReceita> r = linhas(periodo(), false);
     if (r.isEmpty() && Estado().CodigoOrgao.startsWith(QLatin1Char('P')) &&
-        periodo().right(2) > QLatin1String("01")) {
-        r = linhas(periodo().left(4) + QStringLiteral("01"), true);
+        Bimestre::DaChave(periodo()).numero() > 1) {
+        r = linhas(Bimestre::DaChave(periodo()).doAno(1).chave(), true);
         // Only the lines of the body's list come from bimester 01.
         r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
     }

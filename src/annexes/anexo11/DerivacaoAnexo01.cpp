@@ -2,6 +2,7 @@
 
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "platform/Banco.h"
+#include "platform/Percentual.h"
 
 namespace Anexo11 {
 
@@ -147,7 +148,7 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     for (int campo : campos) {
         QVariantList p{bim, campo, QVariant::fromValue(d.valor(campo, Inicial)),
                        QVariant::fromValue(d.valor(campo, Atualizada)), QVariant::fromValue(d.valor(campo, AteBimestre)),
-                       double(EmCentavos(d.valor(campo, Percentual)).bruto()) / double(Moeda::Escala)};
+                       PercentualArmazenado(EmCentavos(d.valor(campo, Percentual)))};
         if (noBimestre)
             p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
         banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "
