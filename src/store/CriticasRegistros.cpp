@@ -1,5 +1,6 @@
 #include "CriticasRegistros.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -304,8 +305,8 @@ QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QSt
                 r += QStringLiteral(" A fonte de recurso já existe.");
         }
         if (acao == QLatin1String("E") &&
-            existe(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE FonteRecursos = ? AND "
-                                  "BimReferencia = ? LIMIT 1"),
+            existe(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE FonteRecursos = ? AND "
+                                  "BimReferencia = ? LIMIT 1")),
                    {codigo, periodo}))
             r += QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita");
         return r;

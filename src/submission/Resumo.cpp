@@ -8,6 +8,7 @@
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
@@ -120,7 +121,7 @@ public:
     void receita()
     {
         const auto valor = [&](const char* condicao) {
-            return soma(QStringLiteral("tabReceitaMovimento"),
+            return soma(Descricao01::Receita().nome,
                         QStringLiteral("ValorRealizadoBimestre"), QLatin1String(condicao))
                 .value_or(Moeda());
         };
@@ -210,13 +211,13 @@ void Resumo::indice(int i)
     case 1:
         receita();
         S("Anexo 01 - Balanço Orçamentário - Despesas - Total Liquidado no Bimestre ",
-          "tabDespesaMovimento", "ValorLiqBimestre");
+          Descricao01::Despesa(), 5);
         break;
     case 2:
         S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Empenhadas ",
-          "tabDespFuncMovimento", "ValorEmpBimestre");
+          Descricao02::Despesa(), 2);
         S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Liquidada ",
-          "tabDespFuncMovimento", "ValorLiqBimestre");
+          Descricao02::Despesa(), 4);
         break;
     case 3: anexo03(); break;
     case 4:

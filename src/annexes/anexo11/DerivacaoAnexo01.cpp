@@ -1,6 +1,7 @@
 #include "DerivacaoAnexo01.h"
 
 #include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 
@@ -63,10 +64,10 @@ QList<Moeda> Valores(const Consulta& c, const char* inicial, const char* atualiz
 ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
                                                     "ValorPrevistoAtualizado, ValorRealizadoBimestre, "
-                                                    "ValorRealizadoExercicio FROM tabReceitaMovimento "
-                                                    "WHERE BimReferencia = ?"),
+                                                    "ValorRealizadoExercicio FROM {receita} "
+                                                    "WHERE BimReferencia = ?")),
                                      {bim});
          !c.eof(); c.proximo()) {
         if (c.nulo(QStringLiteral("Codigo_tabReceitaCodigo")))
@@ -85,10 +86,10 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
             break;
         }
     }
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
                                                     "ValorDotAtualizada, ValorLiqBimestre, ValorLiqExercicio "
-                                                    "FROM tabDespFuncMovimento WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespFuncFuncao = '12'"),
+                                                    "FROM {despfunc} WHERE BimReferencia = ? AND "
+                                                    "Codigo_tabDespFuncFuncao = '12'")),
                                      {bim});
          !c.eof(); c.proximo()) {
         if (c.nulo(QStringLiteral("Codigo_tabDespFuncSubFuncao")))

@@ -1,5 +1,6 @@
 #include "Descricoes.h"
 
+#include "DescricaoAnexo01.h"
 #include "DescricaoAnexo03.h"
 #include "DescricaoAnexo04.h"
 #include "DescricaoAnexo06.h"
@@ -9,7 +10,8 @@
 
 QList<const TabelaAnexo*> TabelasDescritas()
 {
-    return {&Descricao03::Tabela(),   &Descricao04::Receita(),   &Descricao04::Despesa(),
+    return {&Descricao01::Receita(),   &Descricao01::Despesa(),   &Descricao02::Despesa(),
+            &Descricao03::Tabela(),   &Descricao04::Receita(),   &Descricao04::Despesa(),
             &Descricao05::Tabela(),   &Descricao06::Tabela(),    &Descricao07::Tabela(),
             &Descricao08::Tabela(),   &Descricao09::Tabela(),    &Descricao10::Tabela(),
             &Descricao11::Movimento(), &Descricao12::Movimento(), &Descricao12::Controle(6),
