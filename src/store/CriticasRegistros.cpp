@@ -1,6 +1,7 @@
 #include "CriticasRegistros.h"
 
 #include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -231,9 +232,9 @@ bool ExigeEntregaLicitacao(const QString& idTipoProcedimento)
 {
     const QVariant id = ParametroInteiro(idTipoProcedimento);
     const Consulta c = orgao().consulta(
-        QStringLiteral(
+        ComTabelasAnexo14(QStringLiteral(
             "SELECT entregaLicitacaoDispensaInexigibilidade FROM "
-            "tabAnexo14_TipoProcedimentoLicitatorio WHERE idTipoProcedimentoLicitatorio = ?"),
+            "{tipoProcedimento} WHERE idTipoProcedimentoLicitatorio = ?")),
         {id});
     if (c.eof()) return false;
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));

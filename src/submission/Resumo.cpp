@@ -7,6 +7,7 @@
 #include "annexes/descricoes/DescricaoAnexo06.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexo12.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
@@ -146,31 +147,27 @@ public:
 
     void anexo14()
     {
+        using Descricao14::Nivel;
         const struct
         {
             const char* rotulo;
-            const char* tabela;
-            const char* valor;
-            const char* id;
+            Nivel nivel;
         } somas[] = {
-            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", "tabAnexo14Movimento",
-             "valor_empenho", "idAnexo14Empenho"},
-            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre",
-             "tabAnexo14_Liquidacao", "valor_liquidacao", "idAnexo14Liquidacao"},
-            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre",
-             "tabAnexo14_Pagamento", "valor_pagamento", "idAnexo14Pagamento"},
-            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre",
-             "tabAnexo14Anulacoes", "valor_anulado", "idAnexo14Anulacao"},
+            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", Nivel::Empenho},
+            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre", Nivel::Liquidacao},
+            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre", Nivel::Pagamento},
+            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre", Nivel::AnulacaoEmpenho},
             {"Anexo 14 - Somatórios de Anulações de Liquidações realizados até o Bimestre",
-             "tabAnexo14_AnulacaoLiquidacao", "valor_anulado", "idAnexo14AnulacaoLiquidacao"},
+             Nivel::AnulacaoLiquidacao},
             {"Anexo 14 - Somatórios de Anulações de Pagamentos realizados até o Bimestre",
-             "tabAnexo14AnulacaoPagamento", "valor_anulado", "idAnulacaoPagamento"},
+             Nivel::AnulacaoPagamento},
         };
         for (const auto& s : somas) {
+            const TabelaAnexo& t = Descricao14::Tabela(s.nivel);
             const auto v = ValorCampo(m_banco.escalar(
-                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND "
-                               "bimestre_referencia <= ?")
-                    .arg(QLatin1String(s.valor), QLatin1String(s.tabela), QLatin1String(s.id)),
+                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND %4 <= ?")
+                    .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.campo()),
+                         Identificador(t.periodo)),
                 {m_bim}));
             adiciona(QString::fromUtf8(s.rotulo), TextoSimples(v.value_or(Moeda())));
         }

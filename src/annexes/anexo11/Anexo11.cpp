@@ -39,9 +39,10 @@ QString Marcas(qsizetype n)
 
 } // namespace
 
-QString ComMovimento(QString sql)
+QString ComMovimento(const QString& sql)
 {
-    return ComNomes(std::move(sql), {{QStringLiteral("movimento"), Descricao11::Movimento().nome}});
+    static const NomesFixos nomes({{QStringLiteral("movimento"), Descricao11::Movimento().nome}});
+    return nomes(sql);
 }
 
 QString ColunaMovimento(int valor)

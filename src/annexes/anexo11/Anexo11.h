@@ -24,7 +24,7 @@ namespace Anexo11 {
 enum Valor { Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp, Cancelado };
 inline constexpr int QuantidadeValores = 8;
 // The statement with "{movimento}" standing for the movement table.
-QString ComMovimento(QString sql);
+QString ComMovimento(const QString& sql);
 // The column of the movement table that keeps each value.
 QString ColunaMovimento(int valor);
 bool EPercentual(int valor);

@@ -65,7 +65,8 @@ const TabelaAnexo& Despesa()
 
 QString ComTabelasAnexo01(const QString& sql)
 {
-    return ComNomes(sql, {{QStringLiteral("receita"), Descricao01::Receita().nome},
-                          {QStringLiteral("despesa"), Descricao01::Despesa().nome},
-                          {QStringLiteral("despfunc"), Descricao02::Despesa().nome}});
+    static const NomesFixos nomes({{QStringLiteral("receita"), Descricao01::Receita().nome},
+                                   {QStringLiteral("despesa"), Descricao01::Despesa().nome},
+                                   {QStringLiteral("despfunc"), Descricao02::Despesa().nome}});
+    return nomes(sql);
 }

@@ -6,6 +6,7 @@
 #include "DescricaoAnexo06.h"
 #include "DescricaoAnexo11.h"
 #include "DescricaoAnexo12.h"
+#include "DescricaoAnexo14.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -15,7 +16,13 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao05::Tabela(),   &Descricao06::Tabela(),    &Descricao07::Tabela(),
             &Descricao08::Tabela(),   &Descricao09::Tabela(),    &Descricao10::Tabela(),
             &Descricao11::Movimento(), &Descricao12::Movimento(), &Descricao12::Controle(6),
-            &Descricao12::Controle(7), &Descricao12::Controle(8)};
+            &Descricao12::Controle(7), &Descricao12::Controle(8),
+            &Descricao14::Tabela(Descricao14::Nivel::Empenho),
+            &Descricao14::Tabela(Descricao14::Nivel::Liquidacao),
+            &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
