@@ -1,6 +1,7 @@
 #include "EntradaAnexo14.h"
 
 #include "ModoEmpresa.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
@@ -60,12 +61,12 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     Transacao t(b);
     p.idLiquidacao = InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
-    b.executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE "
-                             "idAnexo14Liquidacao = ?"),
+    b.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET valor_liquidacao = ? WHERE "
+                             "idAnexo14Liquidacao = ?")),
               {valor, p.idLiquidacao});
     b.executa(
-        QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) "
-                       "+ ? WHERE idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) "
+                       "+ ? WHERE idAnexo14Empenho = ?")),
         {valor, IdEmpenhoEmpresa});
     Resultado r = Cadeia().insere(p);
     if (r.aceito) t.confirma();
@@ -75,9 +76,9 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
 Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados)
 {
     Consulta e = Estado().BancoOrgao.consulta(
-        QStringLiteral("SELECT data_procedimento_licitatorio, "
+        ComTabelasAnexo14(QStringLiteral("SELECT data_procedimento_licitatorio, "
                        "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+                       "{empenho} WHERE idAnexo14Empenho = ?")),
         {l.idEmpenho});
     const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
@@ -136,8 +137,8 @@ struct PagamentoGuardado
 PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 {
     Consulta c = b.consulta(
-        QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
-                       "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
+                       "{pagamento} WHERE idAnexo14Pagamento = ?")),
         {idPagamento});
     if (c.eof()) return {};
     return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
@@ -147,13 +148,13 @@ PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 {
     b.executa(
-        QStringLiteral(
-            "UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
-            "AND Anexo14Empenho_idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral(
+            "UPDATE {liquidacao} SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
+            "AND Anexo14Empenho_idAnexo14Empenho = ?")),
         {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
-    b.executa(QStringLiteral(
-                  "UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
-                  "WHERE idAnexo14Empenho = ?"),
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+                  "UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
+                  "WHERE idAnexo14Empenho = ?")),
               {QVariant::fromValue(diferenca), IdEmpenhoEmpresa});
 }
 
@@ -352,8 +353,8 @@ bool NotaExistente(const QString& nota)
 {
     return Estado()
                .BancoOrgao
-               .escalar(QStringLiteral(
-                            "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = ?"),
+               .escalar(ComTabelasAnexo14(QStringLiteral(
+                            "SELECT count(*) FROM {empenho} WHERE nota_empenho = ?")),
                         {nota})
                .toLongLong() > 0;
 }
