@@ -1,3 +1,4 @@
+#include "platform/Arquivos.h"
 #include "platform/Compactador.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -190,6 +191,51 @@ private Q_SLOTS:
                  QStringLiteral("Problemas na Geração do Backup. Tente novamente."));
         QVERIFY(!QFile::exists(destino));
         QVERIFY(Estado().BancoOrgao.aberto());
+    }
+
+    // A backup whose Nth rename or delete fails, for every N: the earlier
+    // backup stays as it was, or the new one is there whole; never neither.
+    void backupFalhaEmCadaPasso()
+    {
+        const QString destino =
+            backupAlterado(QStringLiteral("falha/") + Backup::NomeArquivoBackup,
+                           QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Só no anterior')"));
+        const QByteArray anterior = bytes(destino);
+        // What a backup cut off before leaves, so that its deletes are steps too.
+        const auto sobras = [&] {
+            grava(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduBackup.tmp")), "x");
+            grava(destino + QStringLiteral(".parcial"), "x");
+        };
+        sobras();
+        grava(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup + QStringLiteral(".parcial"), "x");
+        int total = 0;
+        Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
+        Backup::FazBackup(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup);
+        Arquivos::InstalaObservadorPassos({});
+        QVERIFY(total >= 4);
+        int falhas = 0;
+        for (int passo = 1; passo <= total; ++passo) {
+            grava(destino, anterior);
+            sobras();
+            int n = 0;
+            Arquivos::InstalaObservadorPassos([&](const QString&) { return ++n != passo; });
+            bool falhou = false;
+            try {
+                Backup::FazBackup(destino);
+            } catch (const Erro&) {
+                falhou = true;
+            }
+            Arquivos::InstalaObservadorPassos({});
+            QVERIFY(Estado().BancoOrgao.aberto());
+            if (falhou) {
+                ++falhas;
+                QCOMPARE(bytes(destino), anterior);
+            } else {
+                QVERIFY(bytes(destino) != anterior);
+                QVERIFY(Compactador::Verifica(destino));
+            }
+        }
+        QVERIFY(falhas >= 3);
     }
 
     void restauracaoRecusada_data()
