@@ -133,25 +133,44 @@ private Q_SLOTS:
     }
 
     // A child's row typed and not yet written when the parent's row moves is
-    // written under the parent it was typed for; refused, the parent row goes
-    // back to it and the row stays as typed.
+    // written under the parent it was typed for; refused, the user is asked:
+    // dropped, the child follows; kept, the parent row goes back to it and the
+    // row stays as typed.
     void linhaPendenteDoFilhoNaoSePerde_data()
     {
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("gravada") << QString();
-        QTest::newRow("recusada") << QStringLiteral("Informe o valor do aditivo.");
+        QTest::addColumn<bool>("descarta");
+        QTest::newRow("gravada") << QString() << false;
+        QTest::newRow("recusada e mantida")
+            << QStringLiteral("Informe o valor do aditivo.") << false;
+        QTest::newRow("recusada e descartada")
+            << QStringLiteral("Informe o valor do aditivo.") << true;
     }
 
     void linhaPendenteDoFilhoNaoSePerde()
     {
         QFETCH(QString, recusa);
+        QFETCH(bool, descarta);
         monta(false);
         m_aditivos->critica = [recusa] { return recusa; };
         QVERIFY(m_contratos->defineLinhaAtual(1));
         QVERIFY(digita(*m_aditivos, Grade::LinhaNova, int(ColA::Valor), QStringLiteral("70,00")));
         QVERIFY(m_aditivos->emEdicao());
         m_caixas->limpa();
+        // The refusal's notice, then the question.
+        m_caixas->responde(Resposta::Ok);
+        m_caixas->responde(descarta ? Resposta::Sim : Resposta::Nao);
         m_contratos->defineLinhaAtual(2);
+        if (!recusa.isEmpty()) {
+            QCOMPARE(textos().mid(0, 2), (QStringList{recusa, MsgLinhaNaoGravada}));
+            QCOMPARE(aditivosDe(1), 2);
+        }
+        if (descarta) {
+            QCOMPARE(m_registro->escolhida(Contratos), 2);
+            QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
+            QVERIFY(!m_aditivos->emEdicao());
+            return;
+        }
         if (recusa.isEmpty()) {
             QCOMPARE(aditivosDe(1), 3);
             QCOMPARE(m_registro->escolhida(Contratos), 2);
@@ -159,8 +178,7 @@ private Q_SLOTS:
             QVERIFY(textos().isEmpty());
             return;
         }
-        QCOMPARE(textos(), QStringList{recusa});
-        QCOMPARE(aditivosDe(1), 2);
+        QCOMPARE(textos().size(), 2);
         QCOMPARE(m_contratos->linhaAtual(), 1);
         QCOMPARE(m_registro->escolhida(Contratos), 1);
         QVERIFY(m_aditivos->emEdicao());

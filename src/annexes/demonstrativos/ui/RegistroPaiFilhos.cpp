@@ -184,7 +184,11 @@ bool RegistroPaiFilhos::gravaPendentes(int id)
 {
     for (int n : QList<int>{id} + abaixo(id)) {
         Grade* g = temNivel(n) ? nivel(n).grade : nullptr;
-        if (g && g->emEdicao() && !g->atualiza()) return false;
+        if (!g || !g->emEdicao() || g->atualiza()) continue;
+        // Refused, with its notice: the user drops the row or stays to mend it.
+        if (MsgBox(MsgLinhaNaoGravada, Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
+            return false;
+        g->cancelaEdicao();
     }
     return true;
 }

@@ -33,7 +33,7 @@ class QTabWidget;
 //  - the delete of a row: its question, then the refusal when anything hangs on
 //    it (the message says what), before the level's writer is asked;
 //  - a row typed and not yet written is written before its level is read
-//    again or emptied, never dropped.
+//    again or emptied, never dropped without a question.
 //
 // Use over registers (annexes/demonstrativos/RegistroLivre.h):
 //   m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, abas, this);
@@ -43,6 +43,9 @@ class QTabWidget;
 //                                QStringLiteral("Existem aditivos referentes ao contrato."));
 //   m_registro->nivel(Aditivos).segueOPai = true; // or a button calling desce(Aditivos)
 // Levels of their own writer set the hooks of Nivel and call defineNivel.
+inline const QString MsgLinhaNaoGravada =
+    QStringLiteral("A linha digitada não pôde ser gravada. Deseja descartar as alterações?");
+
 class RegistroPaiFilhos : public QObject
 {
     Q_OBJECT
@@ -119,7 +122,8 @@ public:
 
     // A row typed on the level or below it and not yet written is written first
     // (it belongs to the parent row it was typed under); when that is refused,
-    // with its notice, the level keeps its rows and the row stays in edit.
+    // with its notice, the user is asked whether to drop it (MsgLinhaNaoGravada):
+    // Não keeps the level's rows and the row in edit, and answers false.
     bool gravaPendentes(int nivel);
     // The level's rows of its parent's chosen row read again; empties.
     void preenche(int nivel);
