@@ -244,6 +244,7 @@ void AtualizaDadosWeb()
 {
     const QString orgao = ParametroOrgaoWeb(Estado().PastaDados);
     Estado().ErroAPI = false;
+    Estado().FalhasAPI.clear();
     const RotinasExternas& r = Rotinas();
     if (!r.SincronizaAnexo38 || !r.SincronizaAnexo42 || !r.SincronizaOpcionalidade) {
         Disponivel(false, QStringLiteral("A atualização dos dados pela API do Tribunal"));
@@ -256,8 +257,11 @@ void AtualizaDadosWeb()
     r.SincronizaAnexo42(orgao);
     r.SincronizaOpcionalidade(orgao);
     if (Estado().ErroAPI)
-        MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API."), Botoes::Ok,
-               Icone::Exclamacao, TituloPrograma);
+        MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API.") +
+                   (Estado().FalhasAPI.isEmpty()
+                        ? QString()
+                        : QStringLiteral("\r\r") + Estado().FalhasAPI.join(u'\r')),
+               Botoes::Ok, Icone::Exclamacao, TituloPrograma);
 }
 
 } // namespace Inicializacao
