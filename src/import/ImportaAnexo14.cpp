@@ -1301,12 +1301,12 @@ ImportadorAnexo ImportadorAnexo14()
     i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
     i.colunaSubstituir = 18;
-    i.movimento = {ComTabelasAnexo14(QStringLiteral("{empenho}")), QStringLiteral("bimestre_referencia")};
+    i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, QStringLiteral("bimestre_referencia")};
     i.apagadasAgora = [] {
         // A company's commitments are its placeholder: they stay.
         QVector<TabelaPeriodo> t;
         for (const QString& tabela : Anexo14::TabelasCadeia())
-            if (tabela != u"tabAnexo14Movimento" || RetornaOrgaoSas() != QVariant(true))
+            if (tabela != Descricao14::Tabela(Descricao14::Nivel::Empenho).nome || RetornaOrgaoSas() != QVariant(true))
                 t.append({tabela, QStringLiteral("bimestre_referencia")});
         return t;
     };

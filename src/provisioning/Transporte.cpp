@@ -1,5 +1,9 @@
 #include "Transporte.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "platform/Ponteiro.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
@@ -111,41 +115,51 @@ private:
 
     void anexo03()
     {
-        const QString t = QStringLiteral("tabAnexo03Movimento");
-        const QString doAno = QStringLiteral("substr(AnoMes, -4) = ?");
+        const TabelaAnexo& d = Descricao03::Tabela();
+        const QString t = d.nome;
+        const QList<QPair<QString, QString>> nomes{{QStringLiteral("campo"), d.chaves.at(0)},
+                                                   {QStringLiteral("mes"), d.chaves.at(1)},
+                                                   {QStringLiteral("valor"), d.coluna(0)}};
+        const QString doAno = ComNomes(QStringLiteral("substr({mes}, -4) = ?"), nomes);
         apaga(t, doAno, {AnoAnteriorTexto});
         b.executa(QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
-                      QStringLiteral(" (Campo, AnoMes, Valor, BimReferencia) SELECT Campo, AnoMes, "
-                                     "Valor, ? FROM ") +
+                      ComNomes(QStringLiteral(" ({campo}, {mes}, {valor}, BimReferencia) SELECT {campo}, {mes}, "
+                                              "{valor}, ? FROM "),
+                               nomes) +
                       origem(t) + QStringLiteral(" WHERE ") + doAno,
                   {m_novoOrgao ? Y01 : periodoAtual(), AnoAnteriorTexto});
     }
 
     void anexo05()
     {
-        const QString t = QStringLiteral("tabAnexo05Movimento");
+        // The year's close becomes the opening: every date column takes the last one.
+        const TabelaAnexo& d = Descricao05::Tabela();
+        const QString t = d.nome;
         apaga(t);
         copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
         b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                      QStringLiteral(" SET Em31DezAnoAnterior = BimAtual, BimAnterior = BimAtual, "
-                                     "BimAtual = 0, BimReferencia = ?"),
+                      ComNomes(QStringLiteral(" SET {c0} = {c2}, {c1} = {c2}, {c2} = 0, BimReferencia = ?"),
+                               {{QStringLiteral("c0"), d.coluna(0)},
+                                {QStringLiteral("c1"), d.coluna(1)},
+                                {QStringLiteral("c2"), d.coluna(2)}}),
                   {Y01});
     }
 
     void anexo06()
     {
-        const QString t = QStringLiteral("tabAnexo06Movimento");
+        // {cN}: column N of the description.
+        const TabelaAnexo& d = Descricao06::Tabela();
+        QList<QPair<QString, QString>> nomes;
+        for (int i = 0; i < d.colunas.size(); ++i)
+            nomes.append({QStringLiteral("c%1").arg(i), d.coluna(i)});
+        const QString t = d.nome;
         const QString zero = QStringLiteral("0,00");
         apaga(t);
         b.executa(
             QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
-                QStringLiteral(
-                    " (BimReferencia, Campo, ReceitaDotacaoAtualizada, ReceitaAteBimExercicio, "
-                    "DEAteBimExercicio, DLAteBimExercicio, IRPExercicio, "
-                    "ReceitaAteBimExercicioAnt, DEAteBimExercicioAnt, DLAteBimExercicioAnt, "
-                    "IRPExercicioAnt) SELECT BimReferencia, Campo, ?, ?, ?, ?, ?, "
-                    "ReceitaDotacaoAtualizada, DEAteBimExercicio, DLAteBimExercicio, "
-                    "IRPExercicio FROM ") +
+                ComNomes(QStringLiteral(" (BimReferencia, Campo, {c0}, {c1}, {c3}, {c5}, {c7}, {c2}, {c4}, {c6}, {c8}) "
+                                        "SELECT BimReferencia, Campo, ?, ?, ?, ?, ?, {c0}, {c3}, {c5}, {c7} FROM "),
+                         nomes) +
                 origem(t) + QStringLiteral(" WHERE BimReferencia = ?"),
             {zero, zero, zero, zero, zero, AnteriorBim06});
         b.executa(QStringLiteral("UPDATE ") + principal(t) +

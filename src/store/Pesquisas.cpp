@@ -191,7 +191,8 @@ QString RetornaIdTipoEmpenho(const QString& tipo)
         codigo = QStringLiteral("3");
     else if (tipo == QLatin1String("R"))
         codigo = QStringLiteral("4");
-    return codigoParaId(codigo, "idTipoEmpenho", "codigo", "tabAnexo14_TipoEmpenho");
+    return BuscaCodigoOuId(codigo, QStringLiteral("idTipoEmpenho"), QStringLiteral("codigo"),
+                           Descricao14::TabelaTipoEmpenho(), 0);
 }
 
 QString RetornaIdPessoa(const QString& documento)
@@ -208,11 +209,13 @@ QString RetornaDocumentoPessoa(const QString& idPessoa)
 }
 QString RetornaIdRecursoVinculado(const QString& codigo)
 {
-    return codigoParaId(codigo, "idRecursoVinculado", "codigo", "tabAnexo14_RecursoVinculado");
+    return BuscaCodigoOuId(codigo, QStringLiteral("idRecursoVinculado"), QStringLiteral("codigo"),
+                           Descricao14::TabelaRecursoVinculado(), 0);
 }
 QString RetornaDescricaoRecursoVinculado(const QString& id)
 {
-    return idParaTexto(id, "idRecursoVinculado", "descricao", "tabAnexo14_RecursoVinculado");
+    return BuscaCodigoOuId(id, QStringLiteral("idRecursoVinculado"), QStringLiteral("descricao"),
+                           Descricao14::TabelaRecursoVinculado(), 1);
 }
 QString RetornaIdBanco(const QString& codigoFebraban)
 {
@@ -220,21 +223,23 @@ QString RetornaIdBanco(const QString& codigoFebraban)
 }
 QString RetornaIdRetencao(const QString& codigo)
 {
-    return codigoParaId(codigo, "idRetencoes", "codigo", "tabAnexo14_Retencoes");
+    return BuscaCodigoOuId(codigo, QStringLiteral("idRetencoes"), QStringLiteral("codigo"),
+                           Descricao14::TabelaRetencoes(), 0);
 }
 QString RetornaCodigoRetencao(const QString& id)
 {
-    return idParaTexto(id, "idRetencoes", "codigo", "tabAnexo14_Retencoes");
+    return BuscaCodigoOuId(id, QStringLiteral("idRetencoes"), QStringLiteral("codigo"),
+                           Descricao14::TabelaRetencoes(), 1);
 }
 QString RetornaIdTipoDocumentoFiscal(const QString& codigo)
 {
-    return codigoParaId(codigo, "idTipoDocumentoFiscal", "codigo",
-                        "tabAnexo14_TipoDocumentoFiscal");
+    return BuscaCodigoOuId(codigo, QStringLiteral("idTipoDocumentoFiscal"), QStringLiteral("codigo"),
+                           Descricao14::TabelaTipoDocumentoFiscal(), 0);
 }
 QString RetornaDescricaoTipoProcedimento(const QString& id)
 {
-    return idParaTexto(id, "idTipoProcedimentoLicitatorio", "descricao",
-                       "tabAnexo14_TipoProcedimentoLicitatorio");
+    return BuscaCodigoOuId(id, QStringLiteral("idTipoProcedimentoLicitatorio"), QStringLiteral("descricao"),
+                           Descricao14::TabelaTipoProcedimento(), 1);
 }
 
 QString RetornaIdFonteGovernoMunicipal(const QString& codigo)

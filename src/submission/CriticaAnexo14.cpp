@@ -96,25 +96,18 @@ struct Pesquisas
 
 void reparaOrfaos(const Banco& b)
 {
+    using Descricao14::Nivel;
+    using Descricao14::Tabela;
     Transacao tr(b);
-    b.executa(ComTabelasAnexo14(QStringLiteral(
-        "DELETE FROM {liquidacao} WHERE Anexo14Empenho_idAnexo14Empenho NOT IN "
-        "(SELECT idAnexo14Empenho FROM {empenho} WHERE idAnexo14Empenho IS NOT NULL)")));
-    b.executa(ComTabelasAnexo14(QStringLiteral(
-        "DELETE FROM {pagamento} WHERE Anexo14Liquidacao_idAnexo14Liquidacao NOT IN "
-        "(SELECT idAnexo14Liquidacao FROM {liquidacao} "
-        "WHERE idAnexo14Liquidacao IS NOT NULL)")));
-    b.executa(ComTabelasAnexo14(QStringLiteral(
-        "DELETE FROM {anulacao} WHERE Anexo14Movimento_idAnexo14Empenho NOT IN "
-        "(SELECT idAnexo14Empenho FROM {empenho} WHERE idAnexo14Empenho IS NOT NULL)")));
-    b.executa(ComTabelasAnexo14(QStringLiteral(
-        "DELETE FROM {anulacaoLiquidacao} WHERE Anexo14Liquidacao_idAnexo14Liquidacao "
-        "NOT IN (SELECT idAnexo14Liquidacao FROM {liquidacao} "
-        "WHERE idAnexo14Liquidacao IS NOT NULL)")));
-    b.executa(ComTabelasAnexo14(QStringLiteral(
-        "DELETE FROM {anulacaoPagamento} WHERE Anexo14Pagamento_idAnexo14Pagamento "
-        "NOT IN (SELECT idAnexo14Pagamento FROM {pagamento} "
-        "WHERE idAnexo14Pagamento IS NOT NULL)")));
+    // Parents before their children: a row whose parent goes is itself an orphan next.
+    for (Nivel n : {Nivel::Liquidacao, Nivel::Pagamento, Nivel::AnulacaoEmpenho, Nivel::AnulacaoLiquidacao,
+                    Nivel::AnulacaoPagamento}) {
+        const TabelaAnexo& filho = Tabela(n);
+        const TabelaAnexo& pai = Tabela(Descricao14::Pai(n));
+        b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM %4 WHERE %3 IS NOT NULL)")
+                      .arg(Identificador(filho.nome), Identificador(filho.chaves.at(1)), Identificador(pai.campo()),
+                           Identificador(pai.nome)));
+    }
     tr.confirma();
 }
 
@@ -301,7 +294,7 @@ int liquidacoes(ContextoCritica& c)
 using Validacao = bool (*)(const QStringList&);
 struct SecaoValidacao
 {
-    const char* tabela;
+    Descricao14::Nivel nivel;
     QVector<Campo> campos;
     Validacao valida;
     const char* titulo;
@@ -314,7 +307,8 @@ struct SecaoValidacao
 void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
 {
     Consulta linhas = c.banco.consulta(
-        QStringLiteral("SELECT * FROM %1 WHERE bimestre_referencia <= ?").arg(QLatin1String(s.tabela)),
+        QStringLiteral("SELECT * FROM %1 WHERE %2 <= ?")
+            .arg(Identificador(Descricao14::Tabela(s.nivel).nome), Identificador(Descricao14::Tabela(s.nivel).periodo)),
         {c.estado.BimReferenciaAtual});
     Campos r(linhas);
     for (; !linhas.eof(); linhas.proximo()) {
@@ -334,7 +328,7 @@ const char* const SolucaoAnulacao = "Preencha os Dados da Anulação Corretament
 
 void pagamentos(ContextoCritica& c)
 {
-    validaSecao(c, {"tabAnexo14_Pagamento",
+    validaSecao(c, {Descricao14::Nivel::Pagamento,
                     {{"Anexo14Liquidacao_idAnexo14Liquidacao"},
                      {"Anexo26ContaBancaria_idContaBancaria"},
                      {"documento_pagamento_tipo"},
@@ -353,7 +347,7 @@ void pagamentos(ContextoCritica& c)
                     "documento_pagamento_numero",
                     false,
                     "Preencha os Dados do Pagamento Corretamente "});
-    validaSecao(c, {"tabAnexo14AnulacaoPagamento",
+    validaSecao(c, {Descricao14::Nivel::AnulacaoPagamento,
                     {{"Anexo14Pagamento_idAnexo14Pagamento"},
                      {"nota_anulacao"},
                      {"valor_anulado", Tipo::Valor},
@@ -378,7 +372,7 @@ void anulacoes(ContextoCritica& c)
                                    {"motivo_anulacao"},
                                    {"data_anulacao", Tipo::Data},
                                    {"bimestre_referencia"}};
-    validaSecao(c, {"tabAnexo14Anulacoes",
+    validaSecao(c, {Descricao14::Nivel::AnulacaoEmpenho,
                     QVector<Campo>{{"Anexo14Movimento_idAnexo14Empenho"}} + campos,
                     [](const QStringList& v) {
                         return ValidaAnulacoesEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
@@ -388,7 +382,7 @@ void anulacoes(ContextoCritica& c)
                     "nota_anulacao",
                     true,
                     SolucaoAnulacao});
-    validaSecao(c, {"tabAnexo14_AnulacaoLiquidacao",
+    validaSecao(c, {Descricao14::Nivel::AnulacaoLiquidacao,
                     QVector<Campo>{{"Anexo14Liquidacao_idAnexo14Liquidacao"}} + campos,
                     [](const QStringList& v) {
                         return ValidaAnulacoesLiquidacaoAnexo14(v[0], v[1], v[2], v[3], v[4],

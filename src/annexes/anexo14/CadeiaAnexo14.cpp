@@ -82,47 +82,30 @@ struct Tabela
     QString msgOutroBimestre; // empty: rows of other periods may be changed
 };
 
-Tabela tabela(Nivel nivel)
+// The message of a change to a row of another period; empty: such rows may be changed.
+QString outroBimestre(Nivel nivel)
 {
     switch (nivel) {
     case Nivel::Empenho:
-        return {ComTabelasAnexo14(QStringLiteral("{empenho}")),
-                QStringLiteral("idAnexo14Empenho"),
-                {},
-                QStringLiteral("valor_empenho"),
-                QStringLiteral("Não é possível alterar dados de bimestres anteriores")};
+        return QStringLiteral("Não é possível alterar dados de bimestres anteriores");
     case Nivel::Liquidacao:
-        return {ComTabelasAnexo14(QStringLiteral("{liquidacao}")),
-                QStringLiteral("idAnexo14Liquidacao"),
-                QStringLiteral("Anexo14Empenho_idAnexo14Empenho"),
-                QStringLiteral("valor_liquidacao"),
-                {}};
+        return {};
     case Nivel::Pagamento:
-        return {ComTabelasAnexo14(QStringLiteral("{pagamento}")), QStringLiteral("idAnexo14Pagamento"),
-                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
-                QStringLiteral("valor_pagamento"),
-                QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")};
+        return QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre");
     case Nivel::AnulacaoEmpenho:
-        return {ComTabelasAnexo14(QStringLiteral("{anulacao}")), QStringLiteral("idAnexo14Anulacao"),
-                QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
-                QStringLiteral("valor_anulado"),
-                QStringLiteral(
-                    "Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre")};
+        return QStringLiteral("Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre");
     case Nivel::AnulacaoLiquidacao:
-        return {ComTabelasAnexo14(QStringLiteral("{anulacaoLiquidacao}")),
-                QStringLiteral("idAnexo14AnulacaoLiquidacao"),
-                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
-                QStringLiteral("valor_anulado"),
-                QStringLiteral(
-                    "Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre")};
+        return QStringLiteral("Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre");
     case Nivel::AnulacaoPagamento:
-        return {
-            ComTabelasAnexo14(QStringLiteral("{anulacaoPagamento}")), QStringLiteral("idAnulacaoPagamento"),
-            QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"), QStringLiteral("valor_anulado"),
-            QStringLiteral(
-                "Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre")};
+        return QStringLiteral("Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre");
     }
     return {};
+}
+
+Tabela tabela(Nivel nivel)
+{
+    const TabelaAnexo& t = Descricao14::Tabela(nivel);
+    return {t.nome, t.campo(), t.chaves.value(1), t.coluna(0), outroBimestre(nivel)};
 }
 
 Nivel nivelPai(Nivel nivel)
@@ -835,7 +818,7 @@ Resultado Cadeia::atualiza(const Empenho& e)
         QSet<qint64> afetados = grupoEmpenho(e.id);
         QVariantList valores = colunasEmpenho(e);
         valores << e.id;
-        banco().executa(sqlAtualizacao(ComTabelasAnexo14(QStringLiteral("{empenho}")), ColunasEmpenho,
+        banco().executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, ColunasEmpenho,
                                        QStringLiteral("idAnexo14Empenho")),
                         valores);
         afetados.unite(grupoEmpenho(e.id));

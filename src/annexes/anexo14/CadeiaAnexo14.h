@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -89,14 +90,8 @@ struct Anulacao
     QString referencia;
 };
 
-enum class Nivel {
-    Empenho,
-    Liquidacao,
-    Pagamento,
-    AnulacaoEmpenho,
-    AnulacaoLiquidacao,
-    AnulacaoPagamento
-};
+// The chain's levels, as the annex description names them.
+using Nivel = Descricao14::Nivel;
 
 struct Resultado
 {

@@ -214,13 +214,14 @@ Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa
         {valor});
 }
 
-Consulta anulacoes(const char* tabela, const char* chave, const char* pai, qint64 id)
+Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
 {
+    const TabelaAnexo& t = Descricao14::Tabela(nivel);
     return banco().consulta(
         QStringLiteral("SELECT bimestre_referencia, %1, nota_anulacao, valor_anulado, "
                        "motivo_anulacao, data_anulacao FROM %2 WHERE %3 = ? "
                        "ORDER BY %1")
-            .arg(QLatin1String(chave), QLatin1String(tabela), QLatin1String(pai)),
+            .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.chaves.at(1))),
         {id});
 }
 
@@ -239,20 +240,17 @@ Consulta PagamentosEmpresa(const QString& bimestre)
 
 Consulta AnulacoesEmpenho(qint64 idEmpenho)
 {
-    return anulacoes("tabAnexo14Anulacoes", "idAnexo14Anulacao",
-                     "Anexo14Movimento_idAnexo14Empenho", idEmpenho);
+    return anulacoes(Descricao14::Nivel::AnulacaoEmpenho, idEmpenho);
 }
 
 Consulta AnulacoesLiquidacao(qint64 idLiquidacao)
 {
-    return anulacoes("tabAnexo14_AnulacaoLiquidacao", "idAnexo14AnulacaoLiquidacao",
-                     "Anexo14Liquidacao_idAnexo14Liquidacao", idLiquidacao);
+    return anulacoes(Descricao14::Nivel::AnulacaoLiquidacao, idLiquidacao);
 }
 
 Consulta AnulacoesPagamento(qint64 idPagamento)
 {
-    return anulacoes("tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento",
-                     "Anexo14Pagamento_idAnexo14Pagamento", idPagamento);
+    return anulacoes(Descricao14::Nivel::AnulacaoPagamento, idPagamento);
 }
 
 Resumo ResumoDe(const Consulta& c, int colunaValor)

@@ -16,9 +16,9 @@ namespace Anexo14 {
 const QStringList& TabelasCadeia()
 {
     static const QStringList tabelas{
-        ComTabelasAnexo14(QStringLiteral("{empenho}")),          ComTabelasAnexo14(QStringLiteral("{liquidacao}")),
-        ComTabelasAnexo14(QStringLiteral("{pagamento}")),         ComTabelasAnexo14(QStringLiteral("{anulacao}")),
-        ComTabelasAnexo14(QStringLiteral("{anulacaoLiquidacao}")), ComTabelasAnexo14(QStringLiteral("{anulacaoPagamento}"))};
+        Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,          Descricao14::Tabela(Descricao14::Nivel::Liquidacao).nome,
+        Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome,         Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho).nome,
+        Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao).nome, Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento).nome};
     return tabelas;
 }
 

@@ -12,10 +12,9 @@
 // them again.
 
 // A column of an annex table: its name in the body database, its kind (as the
-// screen forms type it), its
-// caption, and the texts the annex's check gives when the value is missing or
-// not a number (empty where the check does not test it). In these texts
-// "{Coluna}" stands for the row's value of that column ("{campo}": the line).
+// screen forms type it), its caption, and the texts the annex's check gives
+// when the value is missing or not a number (empty where the check does not
+// test it). In these texts "{Coluna}" stands for the row's value of that column.
 struct ColunaAnexo
 {
     QString nome;

@@ -34,6 +34,23 @@ const TabelaAnexo& Tabela(Nivel n)
     return t[int(n)];
 }
 
+Nivel Pai(Nivel n)
+{
+    switch (n) {
+    case Nivel::Liquidacao:
+    case Nivel::AnulacaoEmpenho:
+        return Nivel::Empenho;
+    case Nivel::Pagamento:
+    case Nivel::AnulacaoLiquidacao:
+        return Nivel::Liquidacao;
+    case Nivel::AnulacaoPagamento:
+        return Nivel::Pagamento;
+    case Nivel::Empenho:
+        break;
+    }
+    return Nivel::Empenho;
+}
+
 const QString& TabelaRetencoes()
 {
     static const QString t = QStringLiteral("tabAnexo14_Retencoes");

@@ -11,6 +11,8 @@ namespace Descricao14 {
 // commitment). Column: the level's amount.
 enum class Nivel { Empenho, Liquidacao, Pagamento, AnulacaoEmpenho, AnulacaoLiquidacao, AnulacaoPagamento };
 const TabelaAnexo& Tabela(Nivel nivel);
+// The level a level's rows hang from (a commitment from none: itself).
+Nivel Pai(Nivel nivel);
 // The retentions of payments, and the lookups a commitment and a liquidation refer to.
 const QString& TabelaRetencoes();
 const QString& TabelaTipoProcedimento();

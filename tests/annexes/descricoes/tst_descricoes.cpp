@@ -10,6 +10,7 @@
 #include "shell/Estado.h"
 #include "support/ProgramaTeste.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <memory>
@@ -47,6 +48,23 @@ private Q_SLOTS:
             for (const QString& c : QStringList{t->periodo} + t->chaves + t->nomes())
                 QVERIFY2(existentes.contains(c.toLower()), qPrintable(t->nome + QLatin1Char('.') + c));
         }
+    }
+
+    // A check text's "{Coluna}" marks name columns of its own table.
+    void marcasDosTextosSaoColunas()
+    {
+        static const QRegularExpression marca(QStringLiteral("\\{([A-Za-z_0-9]+)\\}"));
+        int marcas = 0;
+        for (const TabelaAnexo* t : TabelasDescritas()) {
+            const QSet<QString> existentes = colunasDe(t->nome);
+            for (const ColunaAnexo& c : t->colunas)
+                for (const QString& texto : {c.nulo, c.naoNumerico})
+                    for (auto it = marca.globalMatch(texto); it.hasNext(); ++marcas) {
+                        const QString nome = it.next().captured(1);
+                        QVERIFY2(existentes.contains(nome.toLower()), qPrintable(t->nome + QLatin1Char('.') + nome));
+                    }
+        }
+        QVERIFY(marcas > 0);
     }
 
     void catalogosExistem()
