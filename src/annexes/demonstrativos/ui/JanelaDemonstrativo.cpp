@@ -3,6 +3,7 @@
 #include "platform/ui/Formulario.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,10 +16,10 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
     for (const GradeTela& t : tela.grades) {
         auto* g = new GradeDemonstrativo(&m_valores[qBound(0, t.valores, int(m_valores.size()) - 1)], m_abas);
         g->setObjectName(t.nome);
-        g->defineColunas({.titulo = t.campo, .largura = 0}, {.titulo = t.descricao, .largura = t.larguraDescricao},
-                         t.colunas);
-        connect(g, &GradeDemonstrativo::alterado, this, &JanelaDemonstrativo::somavalor);
-        observa(g);
+        g->defineColunas({.titulo = t.campo, .largura = t.larguraCampo},
+                         {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas);
+        connect(g, &GradeDemonstrativo::alterado, this, &JanelaDemonstrativo::aposDigitar);
+        observa(g, t.guardaNaJanela);
         m_grades << g;
     }
     for (const Aba& a : tela.abas) {
@@ -26,7 +27,7 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
         auto* l = new QVBoxLayout(w);
         for (const Item& i : a.itens) {
             if (i.grade < 0) {
-                l->addWidget(Cabecalho(w, i.titulo));
+                l->addWidget(Cabecalho(w, i.titulo, i.nome));
             } else if (GradeDemonstrativo* g = grade(i.grade)) {
                 g->setParent(w);
                 l->addWidget(g, 1);
@@ -35,7 +36,14 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
         m_paginas << l;
         m_abas->addTab(w, a.legenda);
     }
+    if (tela.abas.size() == 1 && tela.abas.first().legenda.isEmpty())
+        m_abas->tabBar()->hide();
     corpo()->addWidget(m_abas);
+}
+
+void JanelaDemonstrativo::aposDigitar(int)
+{
+    somavalor();
 }
 
 void JanelaDemonstrativo::somavalor()

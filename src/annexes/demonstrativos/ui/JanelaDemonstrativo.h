@@ -14,7 +14,8 @@ class QVBoxLayout;
 // number, grey locked lines); every typed cell reaches the values at once, the
 // window's totals hook runs and every grid shows again. The life cycle is
 // JanelaAnexo's; a window gives its screen, its load and save, its totals and,
-// where it has them, the boxes it adds to a tab (said in its code).
+// where it has them, the boxes it adds to a tab (said in its code). A screen of
+// one tab without a caption shows no tab bar.
 class JanelaDemonstrativo : public JanelaAnexo
 {
     Q_OBJECT
@@ -27,12 +28,16 @@ public:
         QList<ColunaDemonstrativo> colunas;
         int valores = 0;   // the value set the grid shows
         QString campo = QStringLiteral("Campo");
+        int larguraCampo = 0; // the line number column, hidden unless given
+        // False when each typed cell is stored at once (only a row in edit is pending).
+        bool guardaNaJanela = true;
     };
     // A heading (grade < 0) or a grid of a tab.
     struct Item
     {
         QString titulo{};
         int grade = -1;
+        QString nome{}; // the heading's name, where one is known
     };
     struct Aba
     {
@@ -56,6 +61,9 @@ public:
 protected:
     // The window's formulas over its values.
     virtual void totaliza() {}
+    // A typed value reached the values (indice: its value index, -1 a whole
+    // row): by default the totals run and every grid shows again.
+    virtual void aposDigitar(int indice);
     ValoresLinhas& valores(int conjunto = 0) { return m_valores[conjunto]; }
     // The layout of a tab's page, where a window adds its own boxes.
     QVBoxLayout* pagina(int aba) const { return m_paginas.value(aba); }
