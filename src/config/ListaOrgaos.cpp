@@ -629,7 +629,7 @@ QString GravaRelatorioHTML(const Banco& bancoData)
 
 } // namespace ListaOrgaos
 
-void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso)
+void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso, bool avisaSucesso)
 {
     if (!ArquivoExiste(caminho)) {
         MsgBox(QStringLiteral("Arquivo de atualização dos órgãos não encontrado."), Botoes::Ok,
@@ -652,7 +652,8 @@ void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso)
         MostraErro(QString::fromLocal8Bit(e.what()), e);
         return;
     }
-    MostraMensagem(QStringLiteral("Atualização Realizada com Sucesso!"));
+    if (progresso) progresso->concluido();
+    if (avisaSucesso) MostraMensagem(QStringLiteral("Atualização Realizada com Sucesso!"));
 }
 
 void AtualizaOrgao(const QString& origem, ProgressoListaOrgaos* progresso)
@@ -687,7 +688,7 @@ void AtualizaOrgao(const QString& origem, ProgressoListaOrgaos* progresso)
             MsgBox(QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)"), Botoes::SimNao,
                    Icone::Pergunta, TituloPrograma, Resposta::Sim) != Resposta::Sim)
             return;
-        LerXML(arquivo, progresso);
+        LerXML(arquivo, progresso, origem.isEmpty());
     } catch (const Erro& e) {
         MostraErro(e.descricao(), e);
     } catch (const ProgramaEncerrado&) {

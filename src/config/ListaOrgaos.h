@@ -43,6 +43,7 @@ public:
     virtual void mostraBarra(bool) {}     // ProgressBar1 shown or hidden
     virtual void faixa(int, int) {}       // ProgressBar1's minimum and maximum
     virtual void valor(int) {}            // ProgressBar1's value
+    virtual void concluido() {}           // the tables hold the new list (before the success box)
 };
 
 namespace ListaOrgaos {
@@ -125,7 +126,11 @@ QString GravaRelatorioHTML(const Banco& bancoData);
 } // namespace ListaOrgaos
 
 // The refresh from the court: both downloads, the question (only when
-// `origem` is empty), the file and the load, each outcome shown in a box.
+// `origem` is empty), the file and the load, each failure shown in a box; the
+// success box only for a refresh asked for (`origem` empty): the one that a
+// body's creation runs goes on quietly to the creation's own boxes.
 void AtualizaOrgao(const QString& origem, ProgressoListaOrgaos* progresso = nullptr);
-// Loads the file at the path into the tables, each outcome shown in a box.
-void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso = nullptr);
+// Loads the file at the path into the tables, each failure shown in a box, and
+// the success when `avisaSucesso`.
+void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso = nullptr,
+            bool avisaSucesso = true);

@@ -204,6 +204,16 @@ inline const QString MensagemErroFatal =
     QStringLiteral("Ocorreu um erro fatal na importação dos registros.\r\n"
                    "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
 inline const QString MensagemSucesso = QStringLiteral("Importação efetuada com sucesso.");
+inline const QString MensagemFimDeLinha =
+    QStringLiteral("As linhas do arquivo de importação terminam apenas com CR. Gere o arquivo "
+                   "novamente com o fim de linha do Windows (CR LF).");
+inline const QString MensagemSemLinhaFinal =
+    QStringLiteral("O arquivo de importação não tem a linha final (a linha iniciada por 9).");
+
+// Why a line's bytes cannot become text: a NUL (SQLite's text functions stop
+// at it) or one of the five bytes Windows-1252 leaves undefined; empty when
+// every byte is a character.
+QString MotivoBytesRecusados(QByteArrayView linha);
 
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& importador);
 

@@ -1,6 +1,7 @@
 #include "ImportaAnexo01Despesa.h"
 
 #include "annexes/anexo01/Anexo02.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
@@ -543,8 +544,8 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
         return *m.despesas;
     Guardadas linhas;
     QSet<QString> vistas;
-    Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE "
-                                                             "BimReferencia = ? ORDER BY rowid")
+    Consulta c = Estado().BancoOrgao.consulta(ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
+                                                             "BimReferencia = ? ORDER BY rowid"))
                                                   .arg(ColunasChave.join(QStringLiteral(", "))),
                                               {Estado().BimReferenciaAtual});
     for (; !c.eof(); c.proximo()) {
@@ -560,10 +561,10 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
 }
 
 // The statements of the writer, made once: every expenditure line runs one.
-const QString SqlGuardada = QStringLiteral("SELECT %1, %2 FROM tabDespesaMovimento WHERE rowid = ?")
+const QString SqlGuardada = ComTabelasAnexo01(QStringLiteral("SELECT %1, %2 FROM {despesa} WHERE rowid = ?"))
                                 .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
 const QString SqlSomaGuardada =
-    QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?").arg(Valores.join(QStringLiteral(" = ?, ")));
+    ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET %1 = ? WHERE rowid = ?")).arg(Valores.join(QStringLiteral(" = ?, ")));
 // The new rows go to the table in groups, one INSERT of many rows for each
 // group: a long file runs a fraction of the statements. 40 rows of 20 values
 // stay under the 999 values that any SQLite takes in one statement.
@@ -579,7 +580,7 @@ QString SqlInsereDespesas(qsizetype linhas)
     QStringList grupos;
     for (qsizetype i = 0; i < linhas; ++i)
         grupos << valores;
-    return QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES ")
+    return ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} (BimReferencia, %1, %2) VALUES "))
                .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))) +
            grupos.join(QStringLiteral(", "));
 }
@@ -595,7 +596,7 @@ void GravaPendentes(Memoria& m)
     const Banco b = Estado().BancoOrgao;
     const qsizetype n = m.pendentes.size();
     const qint64 maior =
-        b.escalar(QStringLiteral("SELECT max(rowid) FROM tabDespesaMovimento")).toLongLong();
+        b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT max(rowid) FROM {despesa}"))).toLongLong();
     if (maior > std::numeric_limits<qint64>::max() - n) {
         static const QString sozinha = SqlInsereDespesas(1);
         for (const Memoria::Pendente& p : m.pendentes) {
@@ -721,11 +722,11 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.tag = [] { return QStringLiteral("A1D"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
     i.colunaSubstituir = 5;
-    i.movimento = {QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")};
+    i.movimento = {Descricao01::Despesa().nome, QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento,
                   {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
                   {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
-    i.copiadasBancoAnterior = {{QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
     auto memoria = std::make_shared<Memoria>();

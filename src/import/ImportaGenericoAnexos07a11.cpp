@@ -7,6 +7,7 @@
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 
+#include "platform/Percentual.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
@@ -170,7 +171,7 @@ ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCamp
         Colunas colunas = ValoresRegra(c, valores);
         for (ColunaValor& v : colunas)
             if (percentuais.contains(v.coluna))
-                v.valor = double(v.valor.value<Moeda>().bruto()) / double(Moeda::Escala);
+                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
         GravaPorChave(tabela, {{campo, NumeroRegra(c.value(QStringLiteral("Campo")))}}, colunas);
     };
     return i;

@@ -4,6 +4,7 @@
 
 #include "annexes/descricoes/DescricaoAnexo12.h"
 
+#include "platform/Percentual.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -56,7 +57,7 @@ ImportadorAnexo ImportadorGenerico12()
         const QStringList percentuais = t.nomesDoTipo(TipoValor::Percentual);
         for (ColunaValor& v : lidos)
             if (percentuais.contains(v.coluna))
-                v.valor = double(v.valor.value<Moeda>().bruto()) / double(Moeda::Escala);
+                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
         valores += lidos;
         GravaPorChave(t.nome, {{t.campo(), NumeroRegra(campo)}}, valores);
     };

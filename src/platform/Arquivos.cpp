@@ -32,9 +32,9 @@ ObservadorPassos InstalaObservadorPassos(ObservadorPassos novo)
     return anterior;
 }
 
-static void passo(const QString& texto)
+static bool passo(const QString& texto)
 {
-    if (observador()) observador()(texto);
+    return !observador() || observador()(texto);
 }
 
 static std::filesystem::path caminhoNativo(const QString& caminho)
@@ -44,7 +44,7 @@ static std::filesystem::path caminhoNativo(const QString& caminho)
 
 bool Renomeia(const QString& de, const QString& para)
 {
-    passo(QStringLiteral("renomeia %1 %2").arg(de, para));
+    if (!passo(QStringLiteral("renomeia %1 %2").arg(de, para))) return false;
     // std::filesystem::rename replaces an existing file in one step (rename(2),
     // MoveFileEx with MOVEFILE_REPLACE_EXISTING); QFile::rename refuses to.
     std::error_code erro;
@@ -55,7 +55,7 @@ bool Renomeia(const QString& de, const QString& para)
 bool Remove(const QString& caminho)
 {
     if (!QFileInfo::exists(caminho) && !QFileInfo(caminho).isSymLink()) return true;
-    passo(QStringLiteral("remove %1").arg(caminho));
+    if (!passo(QStringLiteral("remove %1").arg(caminho))) return false;
     return QFile::remove(caminho) || !QFileInfo::exists(caminho);
 }
 

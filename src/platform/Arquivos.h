@@ -17,9 +17,10 @@ bool Renomeia(const QString& de, const QString& para);
 // Removes a file; true when it is gone, also when it was never there.
 bool Remove(const QString& caminho);
 // Every Renomeia and Remove calls the observer first with what it is about to
-// do. Tests install one that stops the process at a chosen step, as a kill
-// would; an empty function removes it. Answers the previous observer.
-using ObservadorPassos = std::function<void(const QString& passo)>;
+// do; when it answers false the step fails as a refused rename or delete
+// would. Tests install one that stops the process at a chosen step, as a kill
+// would, or fails it; an empty function removes it. Answers the previous observer.
+using ObservadorPassos = std::function<bool(const QString& passo)>;
 ObservadorPassos InstalaObservadorPassos(ObservadorPassos observador);
 // Copies the files directly in a folder into another (created when missing).
 bool CopiaPasta(const QString& origem, const QString& destino);

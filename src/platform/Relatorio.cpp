@@ -203,7 +203,7 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
             m.cabecalho.append({p.at(0), p.at(1)});
         } else if (chave == QLatin1String("fonte")) {
             if (valor != QLatin1String("orgao") && valor != QLatin1String("data"))
-                erro(QStringLiteral("a fonte é orgao ou data."));
+                erro(QStringLiteral("a fonte é \"orgao\" ou \"data\"."));
             m.fonte = valor;
         } else if (chave == QLatin1String("orientacao")) m.paisagem = valor == QLatin1String("paisagem");
         else if (chave == QLatin1String("consulta")) m.consulta = valor;

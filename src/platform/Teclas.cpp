@@ -1,5 +1,7 @@
 #include "Teclas.h"
 
+#include <QRegularExpression>
+
 int FiltraTeclaDecimal(int codigo, EstadoTexto& e, int casas)
 {
     const QString& t = e.texto;
@@ -87,6 +89,22 @@ void FiltraTeclaData(int& codigo)
     default:
         if (codigo < '0' || codigo > '9') codigo = 0;
     }
+}
+
+int FiltraTeclaDataBarras(int codigo, EstadoTexto& e)
+{
+    FiltraTeclaData(codigo);
+    const bool noFim = e.inicio + e.tamanho >= e.texto.size();
+    if (codigo == Tecla::Barra && noFim && e.tamanho == 0 && e.texto.endsWith(QLatin1Char('/')))
+        return 0;
+    if (codigo < '0' || codigo > '9' || !noFim) return codigo;
+    const QString novo = e.texto.left(e.inicio) + QChar(char16_t(codigo));
+    static const QRegularExpression diaOuMes(QStringLiteral("^(\\d{2}|\\d{2}/\\d{2})$"));
+    if (!diaOuMes.match(novo).hasMatch()) return codigo;
+    e.texto = novo + QLatin1Char('/');
+    e.inicio = int(e.texto.size());
+    e.tamanho = 0;
+    return 0;
 }
 
 void BloqueiaApostrofo(int& codigo)

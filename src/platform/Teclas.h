@@ -33,4 +33,9 @@ int FiltraTeclaDecimal(int codigo, EstadoTexto& estado, int casas);
 void FiltraTeclaValor(int& codigo);
 void FiltraTeclaInteiro(int& codigo);
 void FiltraTeclaData(int& codigo);
+// A date typed as its digits alone: the slashes after the day and the month are put
+// in as the digits reach them (typed at the end of the text), as in the masked date
+// boxes; a slash typed where one was just put in is dropped. May rewrite the text
+// and caret (estado). Answers the key to use.
+int FiltraTeclaDataBarras(int codigo, EstadoTexto& estado);
 void BloqueiaApostrofo(int& codigo);

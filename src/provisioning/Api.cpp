@@ -23,7 +23,10 @@ QString& ultimaFalha()
 
 QString RequisicaoGet(const QUrl& url)
 {
+    Api::UltimoStatusHttp() = 0;
     const Web::Resposta r = Web::Get(url, Api::TempoLimite(), Api::TamanhoMaximoResposta());
+    // The envelope decides; the status is kept to tell why a bad answer came.
+    Api::UltimoStatusHttp() = r.status;
     return QString::fromUtf8(r.corpo);
 }
 
@@ -74,6 +77,7 @@ QString PastaDoParametro(const QString& orgao)
 
 QUrl Endereco(const QString& caminho, const QList<QPair<QString, QString>>& valores)
 {
+    UltimoStatusHttp() = 0; // a new request: no status of an earlier one stands
     QString texto = Servidor() + caminho;
     for (qsizetype i = 0; i < valores.size(); ++i)
         texto += (i == 0 ? QLatin1Char('?') : QLatin1Char('&')) + valores[i].first +
@@ -146,6 +150,23 @@ const ListaJson* Lista(const ValorJson& valor, const QString& membro)
     return &v.lista();
 }
 
+int& UltimoStatusHttp()
+{
+    static int status = 0;
+    return status;
+}
+
+QString NomeServico(const QString& sincronizacao)
+{
+    if (sincronizacao == QLatin1String("SincronizaAnexo38"))
+        return QStringLiteral("Anexo 38 (serviço anexo38)");
+    if (sincronizacao == QLatin1String("SincronizaAnexo42"))
+        return QStringLiteral("Anexo 42 - Responsáveis (serviço anexo42)");
+    if (sincronizacao == QLatin1String("SincronizaOpcionalidade"))
+        return QStringLiteral("Opcionalidade da RGF (serviço opcionalidadeRgf)");
+    return sincronizacao;
+}
+
 std::function<QDate()>& Relogio()
 {
     static std::function<QDate()> relogio = [] { return QDate::currentDate(); };
@@ -156,8 +177,20 @@ void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
 {
     Estado().ErroAPI = true;
     const auto* e = dynamic_cast<const Erro*>(&erro);
-    ultimaFalha() = sincronizacao + QStringLiteral(": ") +
-                    (e ? e->descricao() : QString::fromLocal8Bit(erro.what()));
+    const QString descricao = e ? e->descricao() : QString::fromLocal8Bit(erro.what());
+    ultimaFalha() = sincronizacao + QStringLiteral(": ") + descricao;
+    // Why, in the user's words: the connection, the status, or the answer.
+    QString motivo;
+    if (dynamic_cast<const ErroWeb*>(&erro))
+        motivo = QStringLiteral("sem resposta do servidor (") + descricao + u')';
+    else if (const int status = UltimoStatusHttp(); dynamic_cast<const ErroApi*>(&erro) &&
+                                                     status != 0 && (status < 200 || status >= 300))
+        motivo = QStringLiteral("o servidor respondeu com o status HTTP %1 (").arg(status) + descricao + u')';
+    else if (dynamic_cast<const ErroApi*>(&erro))
+        motivo = descricao;
+    else
+        motivo = QStringLiteral("resposta que não pôde ser gravada (") + descricao + u')';
+    Estado().FalhasAPI << NomeServico(sincronizacao) + QStringLiteral(": ") + motivo;
 }
 
 QString UltimaFalha()

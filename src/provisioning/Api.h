@@ -81,6 +81,10 @@ std::function<QDate()>& Relogio();
 
 // Records a failure of a synchronisation: sets ErroAPI and keeps its text.
 void RegistraFalha(const QString& sincronizacao, const std::exception& erro);
+// The HTTP status of the last request (0 before one, or when none came).
+int& UltimoStatusHttp();
+// The name the user is told for a synchronisation routine of the API.
+QString NomeServico(const QString& sincronizacao);
 // What the last failure was ("" when none was recorded since the start).
 QString UltimaFalha();
 void LimpaUltimaFalha();

@@ -3,6 +3,7 @@
 #include "platform/Banco.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The body database's file name: one spelling, used everywhere.
@@ -40,6 +41,7 @@ struct EstadoExecucao
     std::array<int, 45> AnexosHabilitados{};
     QString PeriodicidadeRGF;
     bool ErroAPI = false;
+    QStringList FalhasAPI;           // one line a failed service of the court's API: its name, why
     bool SemOrgaos = false;
     QString ArquivoAjuda;
     QString CodigoChamada;

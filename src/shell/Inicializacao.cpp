@@ -129,6 +129,18 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
     Arquivos::Remove(anterior);
 }
 
+// Asks whether the previous database kept apart goes back in place of the live one.
+static bool recuperaAnterior(const QString& situacao)
+{
+    const QString pergunta =
+        situacao + QStringLiteral(", mas há o banco de dados anterior guardado por uma restauração "
+                                  "que não terminou (%1).")
+                       .arg(NomeBancoAnterior) +
+        QChar('\r') + QChar('\r') + QStringLiteral("Deseja recuperar o banco de dados anterior?");
+    return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) ==
+           Resposta::Sim;
+}
+
 void ConcluiTrocaInterrompida()
 {
     const QString vivo = CaminhoBancoOrgao();
@@ -136,31 +148,33 @@ void ConcluiTrocaInterrompida()
     Arquivos::Remove(copiaParcial());
     if (!QFileInfo(anterior).isFile()) return;
     if (!QFileInfo(vivo).isFile()) {
-        const QString pergunta =
-            QStringLiteral("O banco de dados do órgão não foi encontrado (%1), mas há o banco "
-                           "de dados anterior guardado por uma restauração que não terminou "
-                           "(%2).")
-                .arg(QDir::toNativeSeparators(vivo), NomeBancoAnterior) +
-            QChar('\r') + QChar('\r') +
-            QStringLiteral("Deseja recuperar o banco de dados anterior?");
-        if (MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) !=
-            Resposta::Sim)
+        if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não foi encontrado (%1)")
+                                  .arg(QDir::toNativeSeparators(vivo))))
             throw bancoAusente(vivo);
         renomeia(anterior, vivo);
         return;
     }
-    bool abre = true;
+    // A swap leaves a whole database under the live name, the old one or the
+    // restored one (checked before it took the name): the copy apart goes.
+    QString falha;
     try {
         Banco b = Banco::abre(vivo);
-        abre = b.escalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+        const QString r = b.escalar(QStringLiteral("PRAGMA quick_check")).toString();
         b.fecha();
-    } catch (const std::exception&) {
-        abre = false;
+        if (r != QLatin1String("ok")) falha = r;
+    } catch (const Erro& e) {
+        falha = e.descricao();
     }
-    if (abre)
+    if (falha.isEmpty()) {
         remove(anterior);
-    else
-        renomeia(anterior, vivo);
+        return;
+    }
+    // Something else spoiled it, or holds it: the user decides, and the
+    // spoiled file is kept aside rather than lost.
+    if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não pôde ser aberto (%1)").arg(falha)))
+        return;
+    renomeia(vivo, vivo + QStringLiteral(".danificado"));
+    renomeia(anterior, vivo);
 }
 
 bool AbreBancos(const EscolhaOrgao& escolha)
@@ -187,9 +201,12 @@ bool AbreBancos(const EscolhaOrgao& escolha)
         }
         // A row of the bodies list names a folder under the program folder and
         // nothing else, whoever wrote it.
+        // The folder checked is the one the database path is made of.
+        QString pasta = caminho;
+        if (pasta.startsWith(QLatin1Char('/'))) pasta.remove(0, 1);
+        if (pasta.endsWith(QLatin1Char('/'))) pasta.chop(1);
         QString motivo;
-        if (PastaOrgao::PastaDadosValida(Estado().PastaDados, &motivo).isEmpty()) {
-            const QString pasta = Estado().PastaDados;
+        if (PastaOrgao::PastaDadosValida(pasta, &motivo).isEmpty()) {
             Estado().CaminhoDados.clear();
             throw Erro(TituloPrograma, 76,
                        QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
@@ -227,6 +244,7 @@ void AtualizaDadosWeb()
 {
     const QString orgao = ParametroOrgaoWeb(Estado().PastaDados);
     Estado().ErroAPI = false;
+    Estado().FalhasAPI.clear();
     const RotinasExternas& r = Rotinas();
     if (!r.SincronizaAnexo38 || !r.SincronizaAnexo42 || !r.SincronizaOpcionalidade) {
         Disponivel(false, QStringLiteral("A atualização dos dados pela API do Tribunal"));
@@ -239,8 +257,11 @@ void AtualizaDadosWeb()
     r.SincronizaAnexo42(orgao);
     r.SincronizaOpcionalidade(orgao);
     if (Estado().ErroAPI)
-        MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API."), Botoes::Ok,
-               Icone::Exclamacao, TituloPrograma);
+        MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API.") +
+                   (Estado().FalhasAPI.isEmpty()
+                        ? QString()
+                        : QStringLiteral("\r\r") + Estado().FalhasAPI.join(u'\r')),
+               Botoes::Ok, Icone::Exclamacao, TituloPrograma);
 }
 
 } // namespace Inicializacao

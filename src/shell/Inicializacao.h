@@ -47,10 +47,10 @@ QString CaminhoBancoAnterior();
 // open; when opening or `confere` fails, the previous one is put back and
 // open again, and the error goes on. The copy apart goes once all went well.
 void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere);
-// Settles what a replacement cut off left: with the live database missing and
-// the copy apart there, asks whether to put the copy back; with both there,
-// the live one is kept when it opens (the copy goes) and the copy goes back
-// over it when it does not.
+// Settles what a replacement cut off left: with both there, the live one is
+// kept when it opens (the copy apart goes); when the live one is missing or
+// does not open, asks whether to put the copy back (a spoiled live file is
+// kept aside as ".danificado").
 void ConcluiTrocaInterrompida();
 // Whether the body's settings ask for a backup at exit.
 bool VerificaBackupAtivo();

@@ -3,6 +3,8 @@
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo03.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -83,9 +85,9 @@ Moeda SomaReceitaAnexo1R(const QString& bimReferencia, const QString& prefixo, q
     static const char* const colunas[] = {"ValorPrevistoInicial", "ValorPrevistoAtualizado",
                                           "ValorRealizadoBimestre", "ValorRealizadoExercicio"};
     if (qual < 1 || qual > 4) return Moeda();
-    return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM tabReceitaMovimento WHERE "
+    return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM {receita} WHERE "
                                "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, "
-                               "length(?)) = ?")
+                               "length(?)) = ?"))
                     .arg(Identificador(QLatin1String(colunas[qual - 1]))),
                 {bimReferencia, prefixo, prefixo});
 }
@@ -97,9 +99,9 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
         if (!tipo) ErroTiposIncompativeis();
         const QString atual = Estado().BimReferenciaAtual;
         if (*tipo == 1)
-            return soma(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM "
-                                       "tabReceitaMovimento WHERE BimReferencia < ? AND "
-                                       "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?"),
+            return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM "
+                                       "{receita} WHERE BimReferencia < ? AND "
+                                       "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?")),
                         {atual, codigo, fonte});
         if (anexo == QLatin1String("11"))
             return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE BimReferencia < ? AND Campo = ?")
@@ -115,7 +117,7 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
 
 Moeda RetornaTotalAnexo03()
 {
-    const QString anoMes = QStringLiteral("tot") + Estado().BimReferenciaAtual.mid(4, 2);
+    const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(Estado().BimReferenciaAtual).textoNumero();
     const TabelaAnexo& t = Descricao03::Tabela();
     const Consulta c = orgao().consulta(ComNomes(QStringLiteral("SELECT {valor} FROM {tabela} WHERE {mes} = ? AND "
                                                                 "{campo} = '3'"),

@@ -3,6 +3,7 @@
 
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo03.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -23,8 +24,9 @@ const QString Excluir = QStringLiteral("Excluir o(s) registro(s) com este campo.
 // from the last back to the first.
 QStringList mesesDoPeriodo(const QString& bimReferencia)
 {
-    int ano = bimReferencia.left(4).toInt();
-    int mes = 2 * bimReferencia.mid(4, 2).toInt();
+    const Bimestre periodo = Bimestre::DaChave(bimReferencia);
+    int ano = periodo.ano();
+    int mes = periodo.ultimoMes();
     QStringList meses;
     for (int i = 0; i < 12; ++i) {
         meses << QStringLiteral("%1%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano, 4, 10, QLatin1Char('0'));
@@ -52,7 +54,8 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
     // stand for no line and keep every later run from passing.
     c.banco.executa(Sql(QStringLiteral("DELETE FROM {catalogo} WHERE Campo = '222'")));
     QStringList chaves = mesesDoPeriodo(bim);
-    chaves << QStringLiteral("TOT") + bim.mid(4, 2) << QStringLiteral("PA") + bim.mid(4, 2);
+    const QString bb = Bimestre::DaChave(bim).textoNumero();
+    chaves << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     for (const QString& chave : chaves)
         c.banco.executa(
             Sql(QStringLiteral("INSERT INTO {movimento} (Campo, AnoMes, Valor, BimReferencia) "

@@ -7,7 +7,10 @@
 #include "annexes/descricoes/DescricaoAnexo06.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexo12.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -119,7 +122,7 @@ public:
     void receita()
     {
         const auto valor = [&](const char* condicao) {
-            return soma(QStringLiteral("tabReceitaMovimento"),
+            return soma(Descricao01::Receita().nome,
                         QStringLiteral("ValorRealizadoBimestre"), QLatin1String(condicao))
                 .value_or(Moeda());
         };
@@ -137,38 +140,34 @@ public:
         const auto s = SomaValores(m_banco.consulta(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '3' AND %4 = ? AND %1 IS NOT NULL")
                 .arg(valor, Identificador(t.nome), Identificador(t.chaves.at(0)), Identificador(t.chaves.at(1))),
-            {QStringLiteral("TOT") + m_bim.mid(4, 2)}));
+            {QStringLiteral("TOT") + Bimestre::DaChave(m_bim).textoNumero()}));
         adiciona(QStringLiteral("Anexo 03 - Demonstr. da Receita Corrente Líquida"),
                  s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }
 
     void anexo14()
     {
+        using Descricao14::Nivel;
         const struct
         {
             const char* rotulo;
-            const char* tabela;
-            const char* valor;
-            const char* id;
+            Nivel nivel;
         } somas[] = {
-            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", "tabAnexo14Movimento",
-             "valor_empenho", "idAnexo14Empenho"},
-            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre",
-             "tabAnexo14_Liquidacao", "valor_liquidacao", "idAnexo14Liquidacao"},
-            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre",
-             "tabAnexo14_Pagamento", "valor_pagamento", "idAnexo14Pagamento"},
-            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre",
-             "tabAnexo14Anulacoes", "valor_anulado", "idAnexo14Anulacao"},
+            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", Nivel::Empenho},
+            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre", Nivel::Liquidacao},
+            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre", Nivel::Pagamento},
+            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre", Nivel::AnulacaoEmpenho},
             {"Anexo 14 - Somatórios de Anulações de Liquidações realizados até o Bimestre",
-             "tabAnexo14_AnulacaoLiquidacao", "valor_anulado", "idAnexo14AnulacaoLiquidacao"},
+             Nivel::AnulacaoLiquidacao},
             {"Anexo 14 - Somatórios de Anulações de Pagamentos realizados até o Bimestre",
-             "tabAnexo14AnulacaoPagamento", "valor_anulado", "idAnulacaoPagamento"},
+             Nivel::AnulacaoPagamento},
         };
         for (const auto& s : somas) {
+            const TabelaAnexo& t = Descricao14::Tabela(s.nivel);
             const auto v = ValorCampo(m_banco.escalar(
-                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND "
-                               "bimestre_referencia <= ?")
-                    .arg(QLatin1String(s.valor), QLatin1String(s.tabela), QLatin1String(s.id)),
+                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND %4 <= ?")
+                    .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.campo()),
+                         Identificador(t.periodo)),
                 {m_bim}));
             adiciona(QString::fromUtf8(s.rotulo), TextoSimples(v.value_or(Moeda())));
         }
@@ -209,13 +208,13 @@ void Resumo::indice(int i)
     case 1:
         receita();
         S("Anexo 01 - Balanço Orçamentário - Despesas - Total Liquidado no Bimestre ",
-          "tabDespesaMovimento", "ValorLiqBimestre");
+          Descricao01::Despesa(), 5);
         break;
     case 2:
         S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Empenhadas ",
-          "tabDespFuncMovimento", "ValorEmpBimestre");
+          Descricao02::Despesa(), 2);
         S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Liquidada ",
-          "tabDespFuncMovimento", "ValorLiqBimestre");
+          Descricao02::Despesa(), 4);
         break;
     case 3: anexo03(); break;
     case 4:

@@ -54,7 +54,10 @@ void CriaEsquemaReferencia(const QString& pastaPrograma, const QString& arquivo)
     if (!QFileInfo(pasta).isDir())
         throw Erro(Origem, 76, QStringLiteral("Pasta de scripts não encontrada: %1")
                                    .arg(QDir::toNativeSeparators(pasta)));
-    Arquivos::Remove(arquivo);
+    // Built over an older file the scripts would fail or, worse, add to it.
+    if (!Arquivos::Remove(arquivo))
+        throw Erro(Origem, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
+                                  .arg(QDir::toNativeSeparators(arquivo)));
     Banco b = Banco::abre(arquivo);
     try {
         Transacao t(b);

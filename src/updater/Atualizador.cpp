@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -116,6 +117,36 @@ bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o, const
 QString ArquivoLogAtualizacao(const QString& pastaPrograma)
 {
     return QDir(pastaPrograma).filePath(QStringLiteral("Atualizacao.log"));
+}
+
+QString ProgramaPrincipal(const QString& pastaPrograma)
+{
+#ifdef Q_OS_WIN
+    const QString programa = QDir(pastaPrograma).filePath(QStringLiteral("vadu.exe"));
+#else
+    const QString programa = QDir(pastaPrograma).filePath(QStringLiteral("vadu"));
+#endif
+    return QFileInfo(programa).isExecutable() ? programa : QString();
+}
+
+QString PerguntaReinicio(const ResumoAtualizacao& resumo, bool interrompida)
+{
+    QString feito;
+    if (interrompida)
+        feito = QStringLiteral("A atualização do VADU 2016 foi interrompida.");
+    else if (resumo.falhas > 0)
+        feito = QStringLiteral("A atualização do VADU 2016 terminou, com falha em %1 órgão(s): os "
+                               "bancos desses órgãos ficaram como estavam.")
+                    .arg(resumo.falhas);
+    else
+        feito = QStringLiteral("A atualização do VADU 2016 terminou.");
+    return feito + QStringLiteral("\r\rDeseja abrir o VADU 2016 agora?");
+}
+
+bool IniciaProgramaPrincipal(const QString& pastaPrograma)
+{
+    const QString programa = ProgramaPrincipal(pastaPrograma);
+    return !programa.isEmpty() && QProcess::startDetached(programa, {}, pastaPrograma);
 }
 
 bool ApagaPasta(const QString& pasta, const QString& dentroDe)

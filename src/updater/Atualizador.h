@@ -30,6 +30,13 @@ ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma,
 // The log file of the runs, in the program folder.
 QString ArquivoLogAtualizacao(const QString& pastaPrograma);
 
+// The main program beside the updater; empty when the folder has none to start.
+QString ProgramaPrincipal(const QString& pastaPrograma);
+// The question the window asks at the end of a run, with what it did.
+QString PerguntaReinicio(const ResumoAtualizacao& resumo, bool interrompida);
+// Starts the main program on its own; false when it could not be started.
+bool IniciaProgramaPrincipal(const QString& pastaPrograma);
+
 // Removes a folder with everything below it, read-only and hidden entries
 // included; refuses a folder outside `dentroDe`. False when something stayed.
 bool ApagaPasta(const QString& pasta, const QString& dentroDe);

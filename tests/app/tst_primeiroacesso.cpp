@@ -219,11 +219,17 @@ private Q_SLOTS:
         QVERIFY2(textos.size() >= 2, qPrintable(textos.join('\n')));
         QCOMPARE(textos.first(), QStringLiteral("A confirmação não confere com a senha digitada.\r"
                                                 "Digite a mesma senha nas duas caixas."));
+        // One sequence: what was made, then what happens now and what comes next;
+        // the list refresh of the creation adds no box of its own.
         QCOMPARE(textos.last(),
-                 QStringLiteral("O órgão %1 foi criado.\r\rO VADU será fechado agora. Abra o "
-                                "programa novamente e entre com o usuário ADMIN e a senha do "
-                                "administrador.")
+                 QStringLiteral("O órgão %1 foi criado.\r\rO VADU será fechado agora para que a "
+                                "atualização prepare o banco de dados do órgão; ao terminar, ela "
+                                "oferece abrir o programa.\r\rAbra o programa novamente, entre com "
+                                "o usuário ADMIN e a senha do administrador e complete os dados "
+                                "dos responsáveis que faltarem.")
                      .arg(Orgao));
+        QVERIFY2(!textos.contains(QStringLiteral("Atualização Realizada com Sucesso!")),
+                 qPrintable(textos.join('\n')));
         for (const QString& t : textos) {
             QVERIFY2(!t.contains(Senha), qPrintable(t));
             QVERIFY2(!t.contains(QStringLiteral("ADMIN não foi criado")), qPrintable(t));

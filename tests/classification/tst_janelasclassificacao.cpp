@@ -168,6 +168,39 @@ private Q_SLOTS:
         QCOMPARE(w.nCod, QStringLiteral("04122"));
     }
 
+    // Enter on the list picks the current row, in the source lookup as in the others.
+    void enterEscolhe()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
+                {"Fontes", "FontesGovernoMunicipal", "ClassificacaoProgramaticaPrograma",
+                 "ClassificacaoProgramaticaProjeto"});
+        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, "
+                                       "descricao) VALUES (1, '1001000000', 'Próprios'), (2, '1002000000', 'Vinculados')"));
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                                       "VALUES ('201602', 1), ('201602', 2)"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+                                       "bimestre_referencia, codigo, descricao) VALUES (1, '201602', '00001', 'P')"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
+                                       "VALUES ('201602', 1, '02001', 'Merenda')"));
+        const auto enter = [](JanelaConsulta& w, int linha) {
+            w.show();
+            auto* g = w.findChild<Grade*>(QStringLiteral("GridEX1"));
+            g->setFocus();
+            g->defineLinhaAtual(linha);
+            QStringList escolha;
+            connect(&w, &JanelaConsulta::escolha, &w,
+                    [&](const QString& a, const QString& b) { escolha = {a, b}; });
+            QTest::keyClick(g, Qt::Key_Return);
+            return std::pair{escolha, w.isVisible()};
+        };
+        frmAnexo01_Fonte fonte;
+        QCOMPARE(enter(fonte, 2), std::pair(QStringList{"1002000000", "Vinculados"}, false));
+        QCOMPARE(fonte.result(), int(QDialog::Accepted));
+        frmAnexo01_Programatica programatica;
+        QCOMPARE(enter(programatica, 1), std::pair(QStringList{"00001", "02001"}, false));
+    }
+
     void consultaProgramas()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),

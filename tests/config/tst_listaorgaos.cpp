@@ -1,5 +1,7 @@
 // The published bodies list: reading, refusals, download and load into every database.
 #include "config/ListaOrgaos.h"
+#include "config/ui/frmLocalizaOrgaos.h"
+#include "platform/ui/Grade.h"
 #include "platform/Encerramento.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QtTest>
 #include <memory>
@@ -529,14 +532,41 @@ private Q_SLOTS:
         m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), servidor.base().toString());
         m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
                                        servidor.base().toString());
+        // The creation's refresh says nothing on success: the creation's own boxes follow.
         AtualizaOrgao(QStringLiteral("frmOrgaos"));
-        QCOMPARE(m_msg->textos(),
-                 QStringList{QStringLiteral("Atualização Realizada com Sucesso!")});
+        QCOMPARE(m_msg->textos(), QStringList());
         QCOMPARE(le(m_programa->caminho(QStringLiteral("OrgaosVADU.xml"))), segunda);
         QCOMPARE(linhas(Estado().BancoData, SqlOrgaos),
                  QStringList{QStringLiteral("GOVNOVO|G101|Governo Novo")});
         QCOMPARE(linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos),
                  QStringList{QStringLiteral("G101|Governo Novo|E|F")});
+    }
+
+    // The bodies lookup shows the new list by the time the success box is shown.
+    void consultaMostraListaNova()
+    {
+        preparaTresOrgaos();
+        ServidorHttp servidor;
+        servidor.define(ListaOrgaos::CaminhoSite, 200, ListaNova);
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"), servidor.base().toString());
+        m_programa->defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
+                                       servidor.base().toString());
+        frmLocalizaOrgaos l;
+        l.show();
+        Grade* g = l.findChild<Grade*>(QStringLiteral("GridOrgaos"));
+        const int antes = g->quantidadeLinhas();
+        QStringList naCaixa;
+        m_msg->responde(Resposta::Sim);
+        m_msg->aoMostrar([&](const Caixa& c) {
+            if (c.texto == QStringLiteral("Atualização Realizada com Sucesso!"))
+                for (int i = 1; i <= g->quantidadeLinhas(); ++i) naCaixa << g->texto(i, 2);
+        });
+        QTest::mouseClick(l.findChild<QPushButton*>(QStringLiteral("cmdAtualizar")), Qt::LeftButton);
+        QCOMPARE(m_msg->textos(), (QStringList{QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)"),
+                                               QStringLiteral("Atualização Realizada com Sucesso!")}));
+        QCOMPARE(naCaixa, linhas(Estado().BancoData, QStringLiteral("SELECT codigo FROM Orgaos ORDER BY codigo")));
+        QCOMPARE(naCaixa.size(), 2);
+        QVERIFY(antes != 2);
     }
 
     void atualizaRecusaDownloadHostil()
@@ -610,5 +640,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteListaOrgaos)
+QTEST_MAIN(TesteListaOrgaos)
 #include "tst_listaorgaos.moc"

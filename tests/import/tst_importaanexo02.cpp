@@ -165,6 +165,36 @@ private Q_SLOTS:
         QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02()).erro, mensagem);
     }
 
+    // The check before the run refuses what the run would refuse: a file
+    // without its trailer, and one whose lines end in CR alone.
+    void checagemComoAImportacao_data()
+    {
+        QTest::addColumn<bool>("soCR");
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem a linha final") << false << false << MensagemSemLinhaFinal;
+        QTest::newRow("fim de linha CR") << true << true << MensagemFimDeLinha;
+    }
+    void checagemComoAImportacao()
+    {
+        QFETCH(bool, soCR);
+        QFETCH(bool, final);
+        QFETCH(QString, mensagem);
+        QList<QByteArray> linhas{Cabecalho(), Detalhe("04", "122", Bons)};
+        if (final) linhas << "9";
+        const QString caminho = escreve(linhas);
+        if (soCR) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const QByteArray b = f.readAll().replace("\r\n", "\r");
+            QVERIFY(f.resize(0));
+            f.write(b);
+        }
+        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02()).erro, mensagem);
+        QVERIFY(Importa(ImportadorAnexo02(), caminho, false).situacao !=
+                ResultadoImportacao::Situacao::Concluida);
+    }
+
     void contagem()
     {
         // Lines after the trailer are never read.

@@ -456,6 +456,11 @@ private Q_SLOTS:
                                  << QVariant(qint64(-123));
         QTest::newRow("data") << int(TipoValor::Data) << "5/3/2016a" << "5/3/2016"
                               << QVariant(QDate(2016, 3, 5));
+        // The digits alone, the slashes put in; a slash typed after one put in is not doubled.
+        QTest::newRow("data só dígitos") << int(TipoValor::Data) << "05032016" << "05/03/2016"
+                                         << QVariant(QDate(2016, 3, 5));
+        QTest::newRow("data com barras") << int(TipoValor::Data) << "05/03/2016" << "05/03/2016"
+                                         << QVariant(QDate(2016, 3, 5));
         QTest::newRow("vazio é nulo") << valor << "" << "" << QVariant();
     }
     void valoresDigitadosPorTipo()

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("caixas");
         QTest::newRow("sem o vivo, recupera") << "falta" << int(Resposta::Sim) << true << true << 1;
         QTest::newRow("sem o vivo, não recupera") << "falta" << int(Resposta::Nao) << false << false << 2;
-        QTest::newRow("vivo danificado") << "lixo" << int(Resposta::Sim) << true << true << 0;
+        QTest::newRow("vivo danificado, recupera") << "lixo" << int(Resposta::Sim) << true << true << 1;
         QTest::newRow("vivo inteiro") << "bom" << int(Resposta::Sim) << true << false << 0;
     }
     void trocaInterrompida()
@@ -235,7 +235,7 @@ private Q_SLOTS:
         m.responde(Resposta(resposta));
         QCOMPARE(Inicializacao::AbreBancos({}), abre);
         QCOMPARE(m.caixas.size(), caixas);
-        if (vivo == QLatin1String("falta")) {
+        if (vivo != QLatin1String("bom")) {
             QCOMPARE(m.caixas.first().icone, Icone::Pergunta);
             QVERIFY(m.caixas.first().texto.contains(Inicializacao::NomeBancoAnterior));
         }
@@ -246,10 +246,36 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!QFile::exists(guardado));
+        if (vivo == QLatin1String("lixo")) QCOMPARE(le(arquivo + QStringLiteral(".danificado")), QByteArray(8192, 'x'));
         QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
                                                             "WHERE BimReferencia = '209901'"))
                      .toInt(),
                  anterior ? 1 : 0);
+    }
+
+    // A restored database that does not open once in place is taken back: the
+    // previous one returns under the live name, open, and nothing stays apart.
+    void trocaQueFalhaVolta()
+    {
+        ProgramaTeste p;
+        p.criaOrgao();
+        const QString arquivo = CaminhoBancoOrgao();
+        const QString novo = arquivo + QStringLiteral(".novo");
+        Estado().BancoOrgao.copiaCompactada(novo);
+        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                                                   "Situacao) VALUES ('209901', 'ANTES')"));
+        Estado().BancoOrgao.fecha();
+        const QByteArray antes = le(arquivo);
+        Inicializacao::AbreBancoOrgao();
+        QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::TrocaBancoOrgao(novo, [](const Banco&) {
+            throw Erro(QStringLiteral("conferência recusada"));
+        }));
+        QVERIFY(Estado().BancoOrgao.aberto());
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
+                                                            "WHERE BimReferencia = '209901'")).toInt(), 1);
+        Estado().BancoOrgao.fecha();
+        QCOMPARE(le(arquivo), antes);
+        QVERIFY(!QFile::exists(Inicializacao::CaminhoBancoAnterior()));
     }
 
     // The start-up takes a body folder from the bodies list by the same rule as

@@ -6,6 +6,7 @@ MensagensGravadas::~MensagensGravadas() { InstalaMensageiro(m_anterior); }
 Resposta MensagensGravadas::mostra(const Caixa& caixa)
 {
     caixas << caixa;
+    if (m_aoMostrar) m_aoMostrar(caixa);
     return m_respostas.isEmpty() ? caixa.padrao : m_respostas.dequeue();
 }
 

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     int passos = 0;
     Arquivos::InstalaObservadorPassos([&](const QString&) {
         if (++passos == parada) std::_Exit(9);
+        return true;
     });
     try {
         if (a[1] == QLatin1String("backup")) {

@@ -1,3 +1,4 @@
+#include "platform/Arquivos.h"
 #include "platform/Compactador.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -190,6 +191,98 @@ private Q_SLOTS:
                  QStringLiteral("Problemas na Geração do Backup. Tente novamente."));
         QVERIFY(!QFile::exists(destino));
         QVERIFY(Estado().BancoOrgao.aberto());
+    }
+
+    // A backup whose Nth rename or delete fails, for every N: the earlier
+    // backup stays as it was, or the new one is there whole; never neither.
+    void backupFalhaEmCadaPasso()
+    {
+        const QString destino =
+            backupAlterado(QStringLiteral("falha/") + Backup::NomeArquivoBackup,
+                           QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Só no anterior')"));
+        const QByteArray anterior = bytes(destino);
+        // What a backup cut off before leaves, so that its deletes are steps too.
+        const auto sobras = [&] {
+            grava(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduBackup.tmp")), "x");
+            grava(destino + QStringLiteral(".parcial"), "x");
+        };
+        sobras();
+        grava(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup + QStringLiteral(".parcial"), "x");
+        int total = 0;
+        Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
+        Backup::FazBackup(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup);
+        Arquivos::InstalaObservadorPassos({});
+        QVERIFY(total >= 4);
+        int falhas = 0;
+        for (int passo = 1; passo <= total; ++passo) {
+            grava(destino, anterior);
+            sobras();
+            int n = 0;
+            Arquivos::InstalaObservadorPassos([&](const QString&) { return ++n != passo; });
+            bool falhou = false;
+            try {
+                Backup::FazBackup(destino);
+            } catch (const Erro&) {
+                falhou = true;
+            }
+            Arquivos::InstalaObservadorPassos({});
+            QVERIFY(Estado().BancoOrgao.aberto());
+            if (falhou) {
+                ++falhas;
+                QCOMPARE(bytes(destino), anterior);
+            } else {
+                QVERIFY(bytes(destino) != anterior);
+                QVERIFY(Compactador::Verifica(destino));
+            }
+        }
+        QVERIFY(falhas >= 3);
+    }
+
+    // A restore whose Nth rename or delete fails, for every N: the body's
+    // database is open afterwards, the previous one after a failure, the
+    // restored one after a success.
+    void restauracaoFalhaEmCadaPasso()
+    {
+        const QString arquivo =
+            backupAlterado(QStringLiteral("falharestauracao/") + Backup::NomeArquivoBackup,
+                           QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Só no backup')"));
+        const auto restaura = [&] {
+            return Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+        };
+        const auto noBackup = [] {
+            return Estado().BancoOrgao.escalar(
+                       QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = 'Só no backup'")).toInt();
+        };
+        int total = 0;
+        Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
+        QVERIFY(restaura().restaurado);
+        Arquivos::InstalaObservadorPassos({});
+        QVERIFY(total >= 3);
+        int falhas = 0;
+        const QDir dados(QFileInfo(vivo()).absolutePath());
+        // What a failed delete left (the next start settles the copy apart).
+        const auto limpa = [&] {
+            Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa WHERE Nome = 'Só no backup'"));
+            for (const QString& f : dados.entryList({QStringLiteral("VaduOri*"), QStringLiteral("*.tmp")}))
+                QFile::remove(dados.filePath(f));
+        };
+        for (int passo = 1; passo <= total; ++passo) {
+            limpa();
+            int n = 0;
+            Arquivos::InstalaObservadorPassos([&](const QString&) { return ++n != passo; });
+            bool falhou = false;
+            try {
+                falhou = !restaura().restaurado;
+            } catch (const Erro&) {
+                falhou = true;
+            }
+            Arquivos::InstalaObservadorPassos({});
+            QVERIFY(Estado().BancoOrgao.aberto());
+            QCOMPARE(noBackup(), falhou ? 0 : 1);
+            if (falhou) ++falhas;
+        }
+        QVERIFY(falhas >= 2);
+        limpa();
     }
 
     void restauracaoRecusada_data()

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -411,6 +412,44 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
                  QStringLiteral("Atualizando banco de dados..."));
         confereIgualAoNovo(QStringLiteral("PMUM"));
+        // No program beside the updater: nothing to offer.
+        QVERIFY(m_m->caixas.isEmpty());
+    }
+
+    // At its end the window offers to open the program again; "Sim" starts it.
+    void ofereceAbrirOPrograma_data()
+    {
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("sim") << true;
+        QTest::newRow("nao") << false;
+    }
+    void ofereceAbrirOPrograma()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the stand-in program is a shell script");
+#endif
+        QFETCH(bool, abre);
+        doisOrgaos();
+        // A stand-in for the program that leaves a mark in its folder.
+        const QString programa = m_p->caminho(QStringLiteral("vadu"));
+        QFile f(programa);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho aberto > \"$(dirname \"$0\")/aberto.txt\"\n");
+        f.close();
+        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_m->responde(abre ? Resposta::Sim : Resposta::Nao);
+        frmAtualiza w(m_p->pasta());
+        QSignalSpy fim(&w, &QDialog::finished);
+        w.show();
+        QVERIFY(fim.wait(60000));
+        QCOMPARE(m_m->textos(), QStringList{QStringLiteral(
+                                    "A atualização do VADU 2016 terminou.\r\rDeseja abrir o VADU 2016 agora?")});
+        QCOMPARE(m_m->ultima().botoes, Botoes::SimNao);
+        const QString marca = m_p->caminho(QStringLiteral("aberto.txt"));
+        if (abre)
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marca), 30000);
+        else
+            QVERIFY(!QFileInfo::exists(marca));
     }
 };
 

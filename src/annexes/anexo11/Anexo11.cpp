@@ -2,6 +2,7 @@
 
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
+#include "platform/Percentual.h"
 #include "platform/Banco.h"
 
 #include <QSet>
@@ -15,7 +16,7 @@ namespace {
 QVariant Campo(int valor, Moeda m)
 {
     if (EPercentual(valor))
-        return double(m.bruto()) / double(Moeda::Escala);
+        return PercentualArmazenado(m);
     return QVariant::fromValue(m);
 }
 
@@ -24,7 +25,7 @@ Moeda LeCampo(int valor, const QVariant& campo)
     if (campo.isNull())
         return Moeda();
     if (EPercentual(valor))
-        return Moeda::deBruto(qint64(std::llround(campo.toDouble() * double(Moeda::Escala))));
+        return PercentualLido(campo.toDouble());
     return Moeda::deBruto(campo.toLongLong());
 }
 
@@ -38,9 +39,10 @@ QString Marcas(qsizetype n)
 
 } // namespace
 
-QString ComMovimento(QString sql)
+QString ComMovimento(const QString& sql)
 {
-    return ComNomes(std::move(sql), {{QStringLiteral("movimento"), Descricao11::Movimento().nome}});
+    static const NomesFixos nomes({{QStringLiteral("movimento"), Descricao11::Movimento().nome}});
+    return nomes(sql);
 }
 
 QString ColunaMovimento(int valor)
@@ -245,14 +247,13 @@ Formula Linha(int campo, std::initializer_list<int> termos)
 
 Moeda Razao(Moeda a, Moeda b)
 {
-    if (b.zero())
-        return Moeda();
-    return Moeda::deBruto(qint64(std::llround(double(a.bruto()) / double(b.bruto()) * 100.0 * double(Moeda::Escala))));
+    return PercentualDe(a, b);
 }
 
 Moeda Parcela(double fator, Moeda m)
 {
-    return Moeda::deBruto(qint64(std::llround(fator * double(m.bruto()))));
+    // The factors are whole percentages (0.25, 0.5, 0.2): the part is the exact one, rounded once.
+    return ParcelaPercentual(m, Moeda::deBruto(std::llround(fator * 100.0 * double(Moeda::Escala))));
 }
 
 void Percentuais(ValoresLinhas& v, int primeiro, int ultimo, Leiaute leiaute)

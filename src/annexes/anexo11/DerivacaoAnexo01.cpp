@@ -1,7 +1,9 @@
 #include "DerivacaoAnexo01.h"
 
 #include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
+#include "platform/Percentual.h"
 
 namespace Anexo11 {
 
@@ -62,10 +64,10 @@ QList<Moeda> Valores(const Consulta& c, const char* inicial, const char* atualiz
 ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
                                                     "ValorPrevistoAtualizado, ValorRealizadoBimestre, "
-                                                    "ValorRealizadoExercicio FROM tabReceitaMovimento "
-                                                    "WHERE BimReferencia = ?"),
+                                                    "ValorRealizadoExercicio FROM {receita} "
+                                                    "WHERE BimReferencia = ?")),
                                      {bim});
          !c.eof(); c.proximo()) {
         if (c.nulo(QStringLiteral("Codigo_tabReceitaCodigo")))
@@ -84,10 +86,10 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
             break;
         }
     }
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
                                                     "ValorDotAtualizada, ValorLiqBimestre, ValorLiqExercicio "
-                                                    "FROM tabDespFuncMovimento WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespFuncFuncao = '12'"),
+                                                    "FROM {despfunc} WHERE BimReferencia = ? AND "
+                                                    "Codigo_tabDespFuncFuncao = '12'")),
                                      {bim});
          !c.eof(); c.proximo()) {
         if (c.nulo(QStringLiteral("Codigo_tabDespFuncSubFuncao")))
@@ -147,7 +149,7 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     for (int campo : campos) {
         QVariantList p{bim, campo, QVariant::fromValue(d.valor(campo, Inicial)),
                        QVariant::fromValue(d.valor(campo, Atualizada)), QVariant::fromValue(d.valor(campo, AteBimestre)),
-                       double(EmCentavos(d.valor(campo, Percentual)).bruto()) / double(Moeda::Escala)};
+                       PercentualArmazenado(EmCentavos(d.valor(campo, Percentual)))};
         if (noBimestre)
             p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
         banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "

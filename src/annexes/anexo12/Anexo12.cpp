@@ -1,6 +1,8 @@
 #include "Anexo12.h"
 
 #include "annexes/descricoes/DescricaoAnexo12.h"
+#include "platform/Bimestre.h"
+#include "platform/Percentual.h"
 #include "platform/Banco.h"
 #include "store/Somas.h"
 
@@ -150,19 +152,17 @@ Moeda PercentualMinimo(const QString& codigoOrgao)
 bool InicialEditavel(const QString& bimReferencia)
 {
     return bimReferencia <= QLatin1String("201601") &&
-           bimReferencia.mid(4, 2) == QLatin1String("01");
+           Bimestre::DaChave(bimReferencia).numero() == 1;
 }
 
 bool RpnpVisivel(const QString& bimReferencia)
 {
-    return bimReferencia.mid(4, 2) == QLatin1String("06");
+    return Bimestre::DaChave(bimReferencia).numero() == 6;
 }
 
 Moeda Percentual(Moeda dividendo, Moeda divisor)
 {
-    if (divisor.zero()) return Moeda();
-    const long double q = (long double)dividendo.bruto() * 100.0L / (long double)divisor.bruto();
-    return Moeda::deBruto(std::llround(q * Moeda::Escala));
+    return PercentualDe(dividendo, divisor);
 }
 
 ValoresLinhas& ControleDe(Dados& d, int secao)
@@ -203,13 +203,11 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
     const QVector<Moeda>& computada = v[LinhaComputada];
     const Moeda aplicada =
         RpnpVisivel(bimReferencia) ? computada[AteBimestre] : computada[Liquidadas];
-    const long double minimo = (long double)base.bruto() *
-                               (long double)PercentualMinimo(codigoOrgao).bruto() /
-                               (100.0L * Moeda::Escala);
+    const Moeda minimo = ParcelaPercentual(base, PercentualMinimo(codigoOrgao));
     v[LinhaPercentual] = QVector<Moeda>(Colunas);
     v[LinhaDiferenca] = QVector<Moeda>(Colunas);
     v[LinhaPercentual][Inicial] = Percentual(aplicada, base);
-    v[LinhaDiferenca][Inicial] = aplicada - Moeda::deBruto(std::llround(minimo));
+    v[LinhaDiferenca][Inicial] = aplicada - minimo;
 
     // Control tables: line 7 is the total of lines 1 to 6.
     for (int secao : SecoesControle) {
@@ -223,7 +221,7 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
 
 void Prepara(const Banco& banco, const QString& bimReferencia)
 {
-    const QString primeiro = bimReferencia.left(4) + QStringLiteral("01");
+    const QString primeiro = Bimestre::DaChave(bimReferencia).doAno(1).chave();
     Transacao tr(banco);
     ValoresLinhas iniciais;
     if (bimReferencia > primeiro) {

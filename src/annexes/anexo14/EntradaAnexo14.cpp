@@ -1,6 +1,7 @@
 #include "EntradaAnexo14.h"
 
 #include "ModoEmpresa.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
@@ -60,12 +61,12 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     Transacao t(b);
     p.idLiquidacao = InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
-    b.executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE "
-                             "idAnexo14Liquidacao = ?"),
+    b.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET valor_liquidacao = ? WHERE "
+                             "idAnexo14Liquidacao = ?")),
               {valor, p.idLiquidacao});
     b.executa(
-        QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) "
-                       "+ ? WHERE idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) "
+                       "+ ? WHERE idAnexo14Empenho = ?")),
         {valor, IdEmpenhoEmpresa});
     Resultado r = Cadeia().insere(p);
     if (r.aceito) t.confirma();
@@ -75,9 +76,9 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
 Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados)
 {
     Consulta e = Estado().BancoOrgao.consulta(
-        QStringLiteral("SELECT data_procedimento_licitatorio, "
+        ComTabelasAnexo14(QStringLiteral("SELECT data_procedimento_licitatorio, "
                        "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+                       "{empenho} WHERE idAnexo14Empenho = ?")),
         {l.idEmpenho});
     const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
@@ -136,8 +137,8 @@ struct PagamentoGuardado
 PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 {
     Consulta c = b.consulta(
-        QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
-                       "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
+                       "{pagamento} WHERE idAnexo14Pagamento = ?")),
         {idPagamento});
     if (c.eof()) return {};
     return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
@@ -147,13 +148,13 @@ PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 {
     b.executa(
-        QStringLiteral(
-            "UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
-            "AND Anexo14Empenho_idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral(
+            "UPDATE {liquidacao} SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
+            "AND Anexo14Empenho_idAnexo14Empenho = ?")),
         {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
-    b.executa(QStringLiteral(
-                  "UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
-                  "WHERE idAnexo14Empenho = ?"),
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+                  "UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
+                  "WHERE idAnexo14Empenho = ?")),
               {QVariant::fromValue(diferenca), IdEmpenhoEmpresa});
 }
 
@@ -211,9 +212,19 @@ Moeda valorDe(const QString& t)
     return LeValor(t).value_or(Moeda());
 }
 
+// What is left to pay of a liquidation: its value net of annulments less what it
+// has paid (principal and retentions less deductions, each net of annulments).
+Moeda saldoLiquidacao(qint64 idLiquidacao)
+{
+    const QString id = QString::number(idLiquidacao);
+    return valorDe(RetornaLiquidadoLiquidacao(id)) -
+           valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
+}
+
 bool deducao(qint64 retencao)
 {
-    return retencao != 0 && RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
+    return retencao != 0 &&
+           RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
 }
 
 // The value of the row an annulment annuls, and its own annulled rows' table.
@@ -231,16 +242,20 @@ PaiAnulado paiAnulado(Nivel nivel)
 {
     switch (nivel) {
     case Nivel::AnulacaoEmpenho:
-        return {QStringLiteral("tabAnexo14Movimento"), QStringLiteral("idAnexo14Empenho"),
-                QStringLiteral("valor_empenho"), QStringLiteral("tabAnexo14Anulacoes"),
+        return {QStringLiteral("tabAnexo14Movimento"),
+                QStringLiteral("idAnexo14Empenho"),
+                QStringLiteral("valor_empenho"),
+                QStringLiteral("tabAnexo14Anulacoes"),
                 QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
                 "Não é possível anular um valor maior que o empenho.",
                 "Não é possível anular esse valor. Somatório maior que valor empenhado.",
                 "Nota da Anulação Existente no Empenho.",
                 "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."};
     case Nivel::AnulacaoLiquidacao:
-        return {QStringLiteral("tabAnexo14_Liquidacao"), QStringLiteral("idAnexo14Liquidacao"),
-                QStringLiteral("valor_liquidacao"), QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
+        return {QStringLiteral("tabAnexo14_Liquidacao"),
+                QStringLiteral("idAnexo14Liquidacao"),
+                QStringLiteral("valor_liquidacao"),
+                QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
                 QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
                 "Não é possível anular um valor maior que a liquidação.",
                 "Não é possível anular esse valor. Somatório maior que valor liquidado.",
@@ -248,8 +263,10 @@ PaiAnulado paiAnulado(Nivel nivel)
                 "Selecione uma Liquidação ou Salve os dados da Liquidação que estava sendo "
                 "digitado."};
     default:
-        return {QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("idAnexo14Pagamento"),
-                QStringLiteral("valor_pagamento"), QStringLiteral("tabAnexo14AnulacaoPagamento"),
+        return {QStringLiteral("tabAnexo14_Pagamento"),
+                QStringLiteral("idAnexo14Pagamento"),
+                QStringLiteral("valor_pagamento"),
+                QStringLiteral("tabAnexo14AnulacaoPagamento"),
                 QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"),
                 "Não é possível anular um valor maior que o pagamento.",
                 "Não é possível anular esse valor. Somatório excede ao valor do Pagamento.",
@@ -268,13 +285,15 @@ AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 reten
         return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
     // A deduction lowers what is paid: the retentions bound it, at the row check.
     if (deducao(retencao)) return {};
-    const QString id = QString::number(idLiquidacao);
-    const Moeda saldo = valorDe(RetornaLiquidadoLiquidacao(id)) -
-                        valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
-    if (valor > saldo)
+    if (valor > saldoLiquidacao(idLiquidacao))
         return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
                 AvisoCelula::Celula::Volta};
     return {};
+}
+
+bool PagamentosExcedemLiquidado(qint64 idLiquidacao)
+{
+    return saldoLiquidacao(idLiquidacao) < Moeda();
 }
 
 AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
@@ -284,18 +303,16 @@ AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
     // A commitment's annulments are known by its note, which its reinforcements share.
     const bool existe =
         nivel == Nivel::AnulacaoEmpenho
-            ? banco()
-                      .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
-                                              "numero_empenho = (SELECT nota_empenho FROM "
-                                              "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
-                                              "AND nota_anulacao = ?"),
-                               {idPai, nota})
+            ? banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
+                                             "numero_empenho = (SELECT nota_empenho FROM "
+                                             "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                                             "AND nota_anulacao = ?"),
+                              {idPai, nota})
                       .toLongLong() > 0
-            : banco()
-                      .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
-                                              "nota_anulacao = ?")
-                                   .arg(p.tabelaAnulacoes, p.paiAnulacoes),
-                               {idPai, nota})
+            : banco().escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                             "nota_anulacao = ?")
+                                  .arg(p.tabelaAnulacoes, p.paiAnulacoes),
+                              {idPai, nota})
                       .toLongLong() > 0;
     if (!existe) return {};
     return {QString::fromUtf8(p.notaExistente), AvisoCelula::Celula::Esvazia};
@@ -307,12 +324,14 @@ AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda a
     const PaiAnulado p = paiAnulado(nivel);
     const Moeda pai = Moeda::deBruto(
         banco()
-            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
-                     {idPai})
+            .escalar(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
+                {idPai})
             .toLongLong());
     // A payment of no value bounds nothing but the total.
     const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
-    if (primeiro && valor > pai) return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
+    if (primeiro && valor > pai)
+        return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
     if (anulado + valor > pai) return {QString::fromUtf8(p.somatorio), AvisoCelula::Celula::Zera};
     return {};
 }
@@ -334,8 +353,8 @@ bool NotaExistente(const QString& nota)
 {
     return Estado()
                .BancoOrgao
-               .escalar(QStringLiteral(
-                            "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = ?"),
+               .escalar(ComTabelasAnexo14(QStringLiteral(
+                            "SELECT count(*) FROM {empenho} WHERE nota_empenho = ?")),
                         {nota})
                .toLongLong() > 0;
 }
@@ -377,6 +396,8 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     e.processoDespesa = l.processo.trimmed();
     e.tipoProcedimento = l.tipoProcedimento;
     e.reciboLicitacao = l.recibo.trimmed();
+    // A new commitment without a receipt stores 0, which stands for none.
+    if (l.id == 0 && e.reciboLicitacao.isEmpty()) e.reciboLicitacao = QStringLiteral("0");
     e.dataProcedimento = l.dataProcedimento;
     e.nota = l.nota.trimmed();
     e.tipoEmpenho = l.tipoEmpenho;

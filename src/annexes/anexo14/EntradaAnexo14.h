@@ -107,6 +107,13 @@ inline const QString ChaveZerada = QString(44, QLatin1Char('0'));
 AvisoCelula CriticaDataPagamento(const QDate& data);
 AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 retencao, bool empresa);
 
+// Whether the liquidation has paid more than its value net of annulments (rows
+// stored before the limits held, or brought by an import): the payments tab says
+// so when it shows them.
+bool PagamentosExcedemLiquidado(qint64 idLiquidacao);
+inline const QString MsgPagamentosExcedem = QStringLiteral(
+    "Somatório de Pagamentos maior que o valor liquidado. Verificar preenchimento de dados.");
+
 // A new annulment's note and amount as they are typed, against the row annulled
 // (`idPai`, of the level's parent) and the annulled total the tab shows.
 AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota);
@@ -120,7 +127,8 @@ struct DadosAnulacao
 };
 Recusa CriticaAnulacao(Nivel nivel, const Anulacao& a, const DadosAnulacao& dados);
 
-inline const QString MsgValoresNegativos = QStringLiteral("Não é possível entrar valores negativos.");
+inline const QString MsgValoresNegativos =
+    QStringLiteral("Não é possível entrar valores negativos.");
 
 // Company mode: a payment on a placeholder liquidation of its own (process number
 // `processo`), in one transaction. The placeholders carry the payment's value so

@@ -1,6 +1,7 @@
 #include "Anexo03.h"
 
 #include "annexes/descricoes/DescricaoAnexo03.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 
 #include <QDate>
@@ -13,9 +14,8 @@ namespace Anexo03 {
 
 QStringList TitulosMeses(const QString& bimReferencia)
 {
-    const int ano = bimReferencia.left(4).toInt();
-    const int bim = qBound(1, bimReferencia.mid(4, 2).toInt(), 6);
-    const QDate ultimo(ano, bim * 2, 1);
+    const Bimestre b = Bimestre::DaChave(bimReferencia);
+    const QDate ultimo(b.ano(), qBound(1, b.numero(), 6) * 2, 1);
     QStringList r;
     for (int i = 11; i >= 0; --i)
         r << ultimo.addMonths(-i).toString(QStringLiteral("MM/yyyy"));
@@ -27,7 +27,7 @@ QStringList Chaves(const QString& bimReferencia)
     QStringList r;
     for (const QString& t : TitulosMeses(bimReferencia))
         r << QString(t).remove(QLatin1Char('/'));
-    const QString bb = bimReferencia.mid(4, 2);
+    const QString bb = Bimestre::DaChave(bimReferencia).textoNumero();
     r << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     return r;
 }

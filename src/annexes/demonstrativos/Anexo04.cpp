@@ -1,6 +1,7 @@
 #include "Anexo04.h"
 
 #include "annexes/descricoes/DescricaoAnexo04.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 
 namespace Anexo04 {
@@ -53,7 +54,7 @@ QString BimestreBase(const QString& tipoMenu)
 
 bool InicialEditavel(const QString& bimReferencia, const QString& tipoMenu)
 {
-    return bimReferencia.mid(4, 2) == BimestreBase(tipoMenu);
+    return Bimestre::DaChave(bimReferencia).textoNumero() == BimestreBase(tipoMenu);
 }
 
 void Totaliza(ValoresLinhas& receita, ValoresLinhas& despesa)
@@ -95,7 +96,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     d.despesa = CarregaMovimento(banco, TabelaDespesa(), bimReferencia);
     if (!InicialEditavel(bimReferencia, tipoMenu)) {
         // Outside the base bimester the initial values are those typed in it.
-        const QString base = bimReferencia.left(4) + BimestreBase(tipoMenu);
+        const QString base = Bimestre::DaChave(bimReferencia).doAno(BimestreBase(tipoMenu).toInt()).chave();
         const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), base);
         const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), base);
         for (int secao : {Receita, ReceitaIntra})

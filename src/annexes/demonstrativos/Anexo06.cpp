@@ -1,6 +1,7 @@
 #include "Anexo06.h"
 
 #include "annexes/descricoes/DescricaoAnexo06.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 
@@ -78,14 +79,13 @@ QHash<int, QString> PalavrasResultado(const ValoresLinhas& valores)
 
 bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
 {
-    const QString bim = bimReferencia.mid(4, 2);
-    return (bim == QLatin1String("01") && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) ||
-           bim == QLatin1String("03");
+    const int bim = Bimestre::DaChave(bimReferencia).numero();
+    return (bim == 1 && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) || bim == 3;
 }
 
 Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
 {
-    const QString ano = bimReferencia.left(4);
+    const Bimestre aberto = Bimestre::DaChave(bimReferencia);
     const auto meta = [&](const QString& periodo) -> std::optional<Moeda> {
         const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? "
                                                         "ORDER BY rowid LIMIT 1")
@@ -96,13 +96,13 @@ Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QStr
             return std::nullopt;
         return ValorDigitado(v.toString());
     };
-    if (bimReferencia.mid(4, 2) == QLatin1String("01") || MetaEditavel(bimReferencia, tipoMenu))
+    if (aberto.numero() == 1 || MetaEditavel(bimReferencia, tipoMenu))
         return meta(bimReferencia).value_or(Moeda());
     // The target is typed once a year: bimester 03 revises the one of bimester 01.
-    const auto b03 = bimReferencia.mid(4, 2) > QLatin1String("03") ? meta(ano + QStringLiteral("03")) : std::nullopt;
+    const auto b03 = aberto.numero() > 3 ? meta(aberto.doAno(3).chave()) : std::nullopt;
     if (b03 && !b03->zero())
         return *b03;
-    return meta(ano + QStringLiteral("01")).value_or(b03.value_or(Moeda()));
+    return meta(aberto.doAno(1).chave()).value_or(b03.value_or(Moeda()));
 }
 
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)

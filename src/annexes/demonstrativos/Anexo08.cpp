@@ -2,6 +2,7 @@
 
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 
 namespace Anexo08 {
@@ -43,17 +44,17 @@ int LinhaExcedida(const ValoresLinhas& valores)
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorPrevistoAtualizado, ValorRealizadoExercicio FROM "
-                                                    "tabReceitaMovimento WHERE BimReferencia = ? AND "
-                                                    "substr(Codigo_tabReceitaCodigo, 1, 2) = '21'"),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorPrevistoAtualizado, ValorRealizadoExercicio FROM "
+                                                    "{receita} WHERE BimReferencia = ? AND "
+                                                    "substr(Codigo_tabReceitaCodigo, 1, 2) = '21'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[1][A] += EmCentavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
         v[1][C] += EmCentavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
     }
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
-                                                    "tabDespesaMovimento WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespesaCategoriaEconomica = '4'"),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
+                                                    "{despesa} WHERE BimReferencia = ? AND "
+                                                    "Codigo_tabDespesaCategoriaEconomica = '4'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[2][A] += EmCentavos(c.moeda(QStringLiteral("ValorDotAtualizada")));

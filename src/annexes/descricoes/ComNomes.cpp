@@ -13,3 +13,12 @@ QString ComNomes(const QString& sql, const QList<QPair<QString, QString>>& nomes
         return Identificador(QString());
     });
 }
+
+QString NomesFixos::operator()(const QString& sql) const
+{
+    const QMutexLocker trava(&m_trava);
+    auto it = m_feitos.constFind(sql);
+    if (it == m_feitos.constEnd())
+        it = m_feitos.insert(sql, ComNomes(sql, m_nomes));
+    return *it;
+}

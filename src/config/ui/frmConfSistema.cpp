@@ -4,6 +4,7 @@
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/AlteracoesPendentes.h"
+#include "provisioning/Versao.h"
 #include "shell/Ajuda.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -91,10 +92,19 @@ QStringList OrgaosNoComputador()
 void AvisaReabertura(const QString& orgao, bool criado)
 {
     const QChar cr(u'\r');
+    // A new body: what happens now (the program ends, the updater it started
+    // prepares the body's database and then offers to open it) and what comes next.
+    const bool atualiza = QFileInfo(CaminhoAtualizador()).isExecutable();
     const QString texto =
         criado ? QStringLiteral("O órgão %1 foi criado.").arg(orgao) + cr + cr +
-                     QStringLiteral("O VADU será fechado agora. Abra o programa novamente e entre "
-                                    "com o usuário ADMIN e a senha do administrador.")
+                     (atualiza ? QStringLiteral("O VADU será fechado agora para que a atualização "
+                                                "prepare o banco de dados do órgão; ao terminar, "
+                                                "ela oferece abrir o programa.")
+                               : QStringLiteral("O VADU será fechado agora.")) +
+                     cr + cr +
+                     QStringLiteral("Abra o programa novamente, entre com o usuário ADMIN e a "
+                                    "senha do administrador e complete os dados dos responsáveis "
+                                    "que faltarem.")
                : QStringLiteral("O VADU será fechado agora. Abra o programa novamente para "
                                 "trabalhar com o órgão %1.")
                      .arg(orgao);
@@ -714,9 +724,18 @@ void frmConfSistema::saiCPF(QLineEdit* campo)
 {
     QString cpf = SomenteNumeros(campo->text());
     if (!ValidaCPF(cpf)) {
-        campo->clear();
         MsgBox(QStringLiteral("O número de CPF é inválido."), Botoes::Ok, Icone::Informacao,
                TituloFalha);
+        // What was typed stays, selected, for correction: once the box's own leaving
+        // of the field (which drops a selection) is over. An empty field lets go.
+        if (!campo->text().trimmed().isEmpty())
+            QMetaObject::invokeMethod(
+                campo,
+                [campo] {
+                    campo->setFocus(Qt::OtherFocusReason);
+                    campo->selectAll();
+                },
+                Qt::QueuedConnection);
         return;
     }
     campo->setText(AplicaMascara(cpf, MascaraCPF));
@@ -737,10 +756,12 @@ bool frmConfSistema::ValidaConfiguracao()
     }
     if (!falha) return true;
     MsgBox(falha->mensagem, Botoes::Ok, Icone::Informacao, TituloFalha);
-    if (falha->limpaCGC) m_txtCGC->clear();
     if (falha->aba) m_tab->setCurrentIndex(int(*falha->aba));
     if (!falha->foco.isEmpty())
-        if (auto* w = findChild<QWidget*>(falha->foco)) w->setFocus(Qt::OtherFocusReason);
+        if (auto* w = findChild<QWidget*>(falha->foco)) {
+            w->setFocus(Qt::OtherFocusReason);
+            if (auto* caixa = qobject_cast<QLineEdit*>(w)) caixa->selectAll();
+        }
     return false;
 }
 

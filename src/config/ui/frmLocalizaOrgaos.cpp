@@ -188,3 +188,8 @@ void frmLocalizaOrgaos::valor(int v)
 {
     m_barra->setValue(v);
 }
+// The new list is shown before the success box, with the filters typed.
+void frmLocalizaOrgaos::concluido()
+{
+    Consultar();
+}

@@ -35,6 +35,7 @@ private:
     void mostraBarra(bool sim) override;
     void faixa(int minimo, int maximo) override;
     void valor(int v) override;
+    void concluido() override;
     bool entregaLinha(int linha) override;
 
     QLineEdit* m_txtOrgao;

@@ -724,8 +724,7 @@ int Grade::filtraTecla(int coluna, int codigo, EstadoTexto& e)
         FiltraTeclaInteiro(codigo);
         return codigo == Tecla::Menos ? menos() : codigo;
     case TipoValor::Data:
-        FiltraTeclaData(codigo);
-        return codigo;
+        return FiltraTeclaDataBarras(codigo, e);
     }
     return codigo;
 }

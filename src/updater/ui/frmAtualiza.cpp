@@ -1,9 +1,11 @@
 #include "frmAtualiza.h"
 
+#include "platform/Mensagens.h"
 #include "updater/Atualizador.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStyle>
@@ -74,8 +76,16 @@ frmAtualiza::frmAtualiza(const QString& pastaPrograma, QWidget* parent)
     connect(m_atualizador, &Atualizador::aguardandoPrograma, this,
             [this] { m_label2->setText(TextoAguardandoPrograma); });
     connect(m_atualizador, &Atualizador::progresso, this, &frmAtualiza::mostraProgresso);
-    connect(m_atualizador, &Atualizador::terminou, this, [this](int codigo) {
+    connect(m_atualizador, &Atualizador::terminou, this, [this, pastaPrograma](int codigo) {
         QApplication::restoreOverrideCursor();
+        // After a run (not after giving up the wait) the user may go back to the program.
+        if (codigo != 2 && m_ofereceReinicio && !ProgramaPrincipal(pastaPrograma).isEmpty() &&
+            MsgBox(PerguntaReinicio(m_atualizador->resumo(), codigo == 1), Botoes::SimNao,
+                   Icone::Pergunta, windowTitle()) == Resposta::Sim &&
+            !IniciaProgramaPrincipal(pastaPrograma))
+            MsgBox(QStringLiteral("Não foi possível abrir o VADU 2016 (%1). Abra-o pelo seu atalho.")
+                       .arg(QDir::toNativeSeparators(ProgramaPrincipal(pastaPrograma))),
+                   Botoes::Ok, Icone::Exclamacao, windowTitle());
         done(codigo);
     });
     // The run starts once, one second after the window shows.

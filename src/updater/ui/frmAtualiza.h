@@ -7,8 +7,8 @@ class QLabel;
 class QProgressBar;
 
 // The updater's only window: it tells the user to wait, shows how far the run
-// has come, and ends the program when the run ends. One second after it shows,
-// the run starts (once).
+// has come, offers to open the program again and ends when the run ends. One
+// second after it shows, the run starts (once).
 class frmAtualiza : public QDialog
 {
     Q_OBJECT
@@ -17,6 +17,9 @@ public:
     ~frmAtualiza() override;
 
     Atualizador& atualizador() { return *m_atualizador; }
+    // Whether the end of a run asks to open the program again (not where no one
+    // can see the box to answer it).
+    void defineOfertaReinicio(bool oferece) { m_ofereceReinicio = oferece; }
 
     // Delay between the window showing and the run starting.
     static constexpr int EsperaInicioMs = 1000;
@@ -32,4 +35,5 @@ private:
     QLabel* m_label1;
     QLabel* m_label2;
     QProgressBar* m_barra;
+    bool m_ofereceReinicio = true;
 };

@@ -4,6 +4,7 @@
 #include "updater/ui/frmAtualiza.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     // The program folder is the updater's own.
     Estado().PastaPrograma = QDir::cleanPath(QCoreApplication::applicationDirPath());
     frmAtualiza janela(Estado().PastaPrograma);
+    // A platform without a screen has no one to answer the question at the end.
+    const QString plataforma = QGuiApplication::platformName();
+    janela.defineOfertaReinicio(plataforma != QLatin1String("offscreen") &&
+                                plataforma != QLatin1String("minimal"));
     janela.show();
     const int codigo = janela.exec();
     return codigo == 2 ? 0 : codigo;

@@ -164,15 +164,31 @@ QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
 
 const QString ErroCarregar = QStringLiteral("Erro ao tentar carregar formulário.");
 
+// The authoriser of a commitment and the person responsible for a liquidation
+// are natural persons (a CPF); another choice is refused and the row stays.
+bool pessoaFisica(const Pessoas::PessoaEscolhida& p)
+{
+    if (p.tipo == QLatin1String("0")) return true;
+    MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"), Botoes::Ok,
+           Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+    return false;
+}
+
 Anexo14::Nivel nivelDaAba(int aba)
 {
     switch (aba) {
-    case frmAnexo14::AbaLiquidacoes: return Anexo14::Nivel::Liquidacao;
-    case frmAnexo14::AbaPagamentos: return Anexo14::Nivel::Pagamento;
-    case frmAnexo14::AbaAnulacoesEmpenho: return Anexo14::Nivel::AnulacaoEmpenho;
-    case frmAnexo14::AbaAnulacoesLiquidacao: return Anexo14::Nivel::AnulacaoLiquidacao;
-    case frmAnexo14::AbaAnulacoesPagamento: return Anexo14::Nivel::AnulacaoPagamento;
-    default: return Anexo14::Nivel::Empenho;
+    case frmAnexo14::AbaLiquidacoes:
+        return Anexo14::Nivel::Liquidacao;
+    case frmAnexo14::AbaPagamentos:
+        return Anexo14::Nivel::Pagamento;
+    case frmAnexo14::AbaAnulacoesEmpenho:
+        return Anexo14::Nivel::AnulacaoEmpenho;
+    case frmAnexo14::AbaAnulacoesLiquidacao:
+        return Anexo14::Nivel::AnulacaoLiquidacao;
+    case frmAnexo14::AbaAnulacoesPagamento:
+        return Anexo14::Nivel::AnulacaoPagamento;
+    default:
+        return Anexo14::Nivel::Empenho;
     }
 }
 
@@ -183,10 +199,15 @@ void mostraAviso(Grade& g, int coluna, const AvisoCelula& a, bool* cancelar = nu
     if (!a.recusado()) return;
     MostraMensagem(a.texto);
     switch (a.celula) {
-    case AvisoCelula::Celula::Esvazia: g.defineValor(coluna, QVariant()); break;
-    case AvisoCelula::Celula::Zera: g.defineValor(coluna, QVariant::fromValue(Moeda())); break;
+    case AvisoCelula::Celula::Esvazia:
+        g.defineValor(coluna, QVariant());
+        break;
+    case AvisoCelula::Celula::Zera:
+        g.defineValor(coluna, QVariant::fromValue(Moeda()));
+        break;
     case AvisoCelula::Celula::Volta:
-    case AvisoCelula::Celula::Fica: break;
+    case AvisoCelula::Celula::Fica:
+        break;
     }
     if (cancelar) *cancelar = a.celula != AvisoCelula::Celula::Fica;
     g.setFocus();
@@ -648,7 +669,14 @@ void frmAnexo14::formataGrades()
         g->defineBotao(c, true);
     }
     ColunaGrade tipoDoc = g->coluna(ColL::TipoDocFiscal);
-    tipoDoc.lista = itens(TiposDocumentoFiscal(), {});
+    const QList<Opcao> tiposFiscais = TiposDocumentoFiscal();
+    // Without the reference rows no liquidation could name its document: said once, at opening.
+    if (tiposFiscais.isEmpty())
+        MostraMensagem(QStringLiteral("Problemas no carregamento dos tipos de Documentos Fiscais. "
+                                      "Contactar suporte do VADU para resolver incidente"));
+    tipoDoc.lista = itens(
+        tiposFiscais,
+        QStringLiteral("NÃO HÁ TIPO DE DOCUMENTOS FISCAIS DISPONÍVEIS, PROCEDER COM CORREÇÃO"));
     g->defineColuna(ColL::TipoDocFiscal, tipoDoc);
     m_niveis[AbaLiquidacoes].colunaValor = int(ColL::Valor);
     m_niveis[AbaLiquidacoes].consulta = [this] { return Liquidacoes(IdEmpenhoSelecionado()); };
@@ -698,7 +726,9 @@ void frmAnexo14::formataGrades()
             g->adicionaColuna(c);
         m_niveis[a].colunaValor = int(ColA::Valor);
     }
-    m_niveis[AbaAnulacoesEmpenho].consulta = [this] { return AnulacoesEmpenho(IdEmpenhoSelecionado()); };
+    m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
+        return AnulacoesEmpenho(IdEmpenhoSelecionado());
+    };
     m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
         return AnulacoesLiquidacao(IdLiquidacaoSelecionada());
     };
@@ -915,11 +945,7 @@ void frmAnexo14::botaoEmpenho(int coluna)
         case ColE::Ordenador: {
             const auto p = LocalizaPessoa(this);
             if (!p) return;
-            if (ColE(coluna) == ColE::Ordenador && p->tipo != QLatin1String("0")) {
-                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"),
-                       Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
-                return;
-            }
+            if (ColE(coluna) == ColE::Ordenador && !pessoaFisica(*p)) return;
             const bool credor = ColE(coluna) == ColE::Credor;
             g->defineValor(credor ? ColE::Credor : ColE::Ordenador, pessoaTexto(*p));
             g->defineValor(credor ? ColE::IdCredor : ColE::IdOrdenador, p->idPessoa.toLongLong());
@@ -1000,6 +1026,9 @@ void frmAnexo14::preencheNivel(int aba)
     if (!n.consulta) return;
     Ampulheta a;
     try {
+        if (aba == AbaPagamentos && !empresa() &&
+            PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
+            MostraMensagem(MsgPagamentosExcedem);
         Consulta c = n.consulta();
         const Resumo r = ResumoDe(c, n.colunaValor - 1);
         n.somaMostrada = r.total;
@@ -1017,13 +1046,13 @@ void frmAnexo14::preencheNivel(int aba)
         // What the liquidation has paid: principal and retentions less deductions,
         // each net of its annulments.
         if (aba == AbaPagamentos && !empresa())
-            n.total->setText(
-                FormataValor(LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
-                                                              ParcelaPagamento::Liquido))
-                                 .value_or(Moeda())));
+            n.total->setText(FormataValor(
+                LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
+                                                 ParcelaPagamento::Liquido))
+                    .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
-            m_saldo->setText(QStringLiteral("R$ ") +
-                             FormataValor(RetornaSaldoAPagarEmpenho(QString::number(IdEmpenhoSelecionado()))));
+            m_saldo->setText(QStringLiteral("R$ ") + FormataValor(RetornaSaldoAPagarEmpenho(
+                                                         QString::number(IdEmpenhoSelecionado()))));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
@@ -1077,9 +1106,9 @@ Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
                     "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."),
                 false};
     if (aba >= AbaAnulacoesEmpenho)
-        return CriticaAnulacao(nivelDaAba(aba), anulacaoDe(aba, v, nova),
-                               {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(),
-                                empresa()});
+        return CriticaAnulacao(
+            nivelDaAba(aba), anulacaoDe(aba, v, nova),
+            {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(), empresa()});
     if (aba == AbaPagamentos)
         return CriticaPagamento(pagamentoDe(v, nova),
                                 {!v.valor(ColP::TipoDocumento).isNull(),
@@ -1236,10 +1265,9 @@ void frmAnexo14::ligaCriticasCelula(int aba)
                                     &cancelar);
                     if (ColP(coluna) == ColP::Valor)
                         mostraAviso(*g, coluna,
-                                    CriticaValorPagamento(g->valor(coluna).value<Moeda>(),
-                                                          IdLiquidacaoSelecionada(),
-                                                          g->valor(ColP::Retencao).toLongLong(),
-                                                          empresa()),
+                                    CriticaValorPagamento(
+                                        g->valor(coluna).value<Moeda>(), IdLiquidacaoSelecionada(),
+                                        g->valor(ColP::Retencao).toLongLong(), empresa()),
                                     &cancelar);
                 } catch (const std::exception& e) {
                     MostraErro(QStringLiteral("Erro a Verificar Dados. "), e);
@@ -1281,6 +1309,7 @@ void frmAnexo14::botaoNivel(int aba, int coluna)
         if (!p) return;
         if (aba == AbaLiquidacoes) {
             const bool credor = ColL(coluna) == ColL::Credor;
+            if (!credor && !pessoaFisica(*p)) return;
             g->defineValor(credor ? ColL::Credor : ColL::Responsavel, pessoaTexto(*p));
             g->defineValor(credor ? ColL::IdCredor : ColL::IdResponsavel, p->idPessoa.toLongLong());
         } else if (aba == AbaPagamentos) {
@@ -1356,7 +1385,8 @@ void frmAnexo14::defineNiveis()
     e.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Empenho, id); };
     m_registro->defineNivel(AbaEmpenhos, e);
 
-    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo, const QString& aviso) {
+    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo,
+                        const QString& aviso) {
         RegistroPaiFilhos::Nivel n;
         n.pai = pai;
         n.grade = m_niveis[aba].grade;
@@ -1459,8 +1489,8 @@ void frmAnexo14::mostraPai(int aba)
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
                     ? CabecalhoDoPagamento(IdPagamentoSelecionado())
-                    : CabecalhoPagamento{CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {},
-                                         {}};
+                    : CabecalhoPagamento{
+                          CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {}, {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};

@@ -31,7 +31,9 @@ class QTabWidget;
 //  - rows of another period drawn grey and, where the level says so, a change
 //    of them refused with its notice as soon as it is tried;
 //  - the delete of a row: its question, then the refusal when anything hangs on
-//    it (the message says what), before the level's writer is asked.
+//    it (the message says what), before the level's writer is asked;
+//  - a row typed and not yet written is written before its level is read
+//    again or emptied, never dropped without a question.
 //
 // Use over registers (annexes/demonstrativos/RegistroLivre.h):
 //   m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, abas, this);
@@ -41,6 +43,9 @@ class QTabWidget;
 //                                QStringLiteral("Existem aditivos referentes ao contrato."));
 //   m_registro->nivel(Aditivos).segueOPai = true; // or a button calling desce(Aditivos)
 // Levels of their own writer set the hooks of Nivel and call defineNivel.
+inline const QString MsgLinhaNaoGravada =
+    QStringLiteral("A linha digitada não pôde ser gravada. Deseja descartar as alterações?");
+
 class RegistroPaiFilhos : public QObject
 {
     Q_OBJECT
@@ -115,6 +120,11 @@ public:
     int linhaEscolhida(int nivel) const { return linhaDaChave(nivel, escolhida(nivel)); }
     qint64 chaveAtual(int nivel) const;
 
+    // A row typed on the level or below it and not yet written is written first
+    // (it belongs to the parent row it was typed under); when that is refused,
+    // with its notice, the user is asked whether to drop it (MsgLinhaNaoGravada):
+    // Não keeps the level's rows and the row in edit, and answers false.
+    bool gravaPendentes(int nivel);
     // The level's rows of its parent's chosen row read again; empties.
     void preenche(int nivel);
     void esvazia(int nivel);
