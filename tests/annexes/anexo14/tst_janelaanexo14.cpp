@@ -745,6 +745,18 @@ private Q_SLOTS:
         QCOMPARE(mostrado, titulo);
     }
 
+    // "&Fechar" is there, as in every annex window, and closes through the same question.
+    void botaoFechar()
+    {
+        frmAnexo14 w;
+        w.show();
+        auto* fechar = w.findChild<QPushButton*>(QStringLiteral("cmdFechar"));
+        QVERIFY(fechar && fechar->isVisible());
+        QCOMPARE(fechar->text(), QStringLiteral("&Fechar"));
+        QTest::mouseClick(fechar, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+    }
+
     void fecharComLinhaPendentePergunta()
     {
         frmAnexo14 w;

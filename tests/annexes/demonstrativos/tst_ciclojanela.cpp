@@ -112,6 +112,24 @@ private Q_SLOTS:
         QVERIFY(j->close());
     }
 
+    // Rows an import stored while the window was open are read as it is brought
+    // forward; what was typed and not stored gives way to them with a word.
+    void importacaoDescartaComAviso()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo06Movimento"});
+        auto j = abre<frmAnexo06>()();
+        escreve(*j, Campo{"grid", 2, 4}, QStringLiteral("123"));
+        banco().executa(QStringLiteral("UPDATE tabAnexo06Movimento SET ReceitaAteBimExercicio = '7,00' WHERE Campo = 2 "
+                                       "AND BimReferencia = '201603'"));
+        QEvent ativa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(j.get(), &ativa);
+        QCOMPARE(le(*j, Campo{"grid", 2, 4}), QStringLiteral("7,00"));
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().contains(QStringLiteral("descartado")));
+        QVERIFY(!j->alterado());
+        QVERIFY(j->close());
+    }
+
     // One convention of buttons: "&Gravar", "&Ajuda", "&Fechar", in that order, at the bottom right.
     void botoes_data()
     {

@@ -30,18 +30,6 @@ namespace {
 // per cell, so the row style itself does not lock.
 const QString EstiloLinhaCinza = QStringLiteral("CinzaLinha");
 
-QLabel* Titulo(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
@@ -78,7 +66,7 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
         auto* l = new QVBoxLayout(pagina);
         for (const Item& item : aba.itens) {
             if (item.secao < 0) {
-                l->addWidget(Titulo(pagina, item.rotulo, item.texto));
+                l->addWidget(Cabecalho(pagina, item.texto, item.rotulo));
                 continue;
             }
             Grade* g = m_grades[item.secao];

@@ -57,7 +57,7 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
     if (!d.tabelas.isEmpty())
-        m_vigia = new VigiaMovimento(this, d.tabelas, [this] { PreencheGrid(); });
+        m_vigia = new VigiaMovimento(this, d.tabelas, [this] { releAlterado(); });
     // The design size is the window's normal one; inside the main window it opens maximized.
     if (d.tamanho.isValid())
         resize(Pixels(d.tamanho.width()), Pixels(d.tamanho.height()));
@@ -68,7 +68,7 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
 void JanelaAnexo::vigia(std::function<QString()> assinatura)
 {
     delete m_vigia;
-    m_vigia = new VigiaMovimento(this, std::move(assinatura), [this] { PreencheGrid(); });
+    m_vigia = new VigiaMovimento(this, std::move(assinatura), [this] { releAlterado(); });
 }
 
 void JanelaAnexo::observa(Grade* grade, bool guardaNaJanela)
@@ -105,6 +105,17 @@ bool JanelaAnexo::PreencheGrid()
     m_alteracoes->limpa();
     marcaGravado();
     return m_carregado;
+}
+
+void JanelaAnexo::releAlterado()
+{
+    const bool digitado = alterado();
+    PreencheGrid();
+    // What was typed gives way to what was stored, but not without a word.
+    if (digitado)
+        MostraMensagem(QStringLiteral("Os valores deste bimestre foram alterados fora desta janela (por uma "
+                                      "importação) e foram lidos novamente; o que foi digitado e não gravado foi "
+                                      "descartado."));
 }
 
 bool JanelaAnexo::confereLinhas()

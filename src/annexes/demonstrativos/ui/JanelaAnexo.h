@@ -93,6 +93,9 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The stored rows changed meanwhile (an import): they are read again.
+    void releAlterado();
+
     QString m_erroCarga;
     QString m_erroGravacao;
     QString m_sucesso;

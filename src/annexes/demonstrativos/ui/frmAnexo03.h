@@ -1,16 +1,13 @@
 #pragma once
 
-#include "JanelaAnexo.h"
+#include "JanelaDemonstrativo.h"
 #include "annexes/demonstrativos/Anexo03.h"
 
-
-class GradeDemonstrativo;
-
-// The current net revenue of the open period: one row per catalogue line of
-// the body's sphere, twelve months, the total and the forecast. Every typed
-// amount is stored at once with the group lines, line 3 and the totals it
-// changes. The rules are in Anexo03.
-class frmAnexo03 : public JanelaAnexo
+// The current net revenue of the open period on the statement window: one row
+// per catalogue line of the body's sphere, twelve months, the total and the
+// forecast. Its hook: every typed amount is stored at once with the group
+// lines, line 3 and the totals it changes. The rules are in Anexo03.
+class frmAnexo03 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
@@ -21,9 +18,8 @@ public:
 
 protected:
     void carregaDados() override;
+    void aposDigitar(int indice) override { GravaColuna(indice); }
 
 private:
-    ValoresLinhas m_valores;
     QList<LinhaDemonstrativo> m_linhas;
-    GradeDemonstrativo* m_grade;
 };
