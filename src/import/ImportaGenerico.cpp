@@ -182,6 +182,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico12();
     case 13:
         return ImportadorGenerico13();
+    case 26:
+        return ImportadorGenerico26();
     default:
         return std::nullopt;
     }

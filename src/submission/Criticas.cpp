@@ -133,7 +133,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r.last().tituloMovimento = s("25 - Sup. Fundos");
     r.last().problemaMovimento = s("Movimento do Anexo 25 não informado.");
     r.last().solucaoMovimento = s("Digitar informações do Anexo 25.");
-    r << anexo(26, {s("26 - Cadastro de Contas Correntes")}, F::Linha);
+    r << anexo(26, {s("26 - Cadastro de Contas Correntes")}, F::Linha, Critica26);
     r.last().problemaMovimento = s("Movimento do Anexo 26 não informado.");
     r << anexo(27, {s("27 - Informações do FUNDEB")}, F::Nenhuma);
     r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),
