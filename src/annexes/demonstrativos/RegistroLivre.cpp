@@ -67,6 +67,14 @@ QList<LinhaRegistro> RegistroLivre::Lista() const
     return r;
 }
 
+qint64 RegistroLivre::Quantidade() const
+{
+    return m_banco
+        .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(Identificador(m_def.tabela), chave()),
+                 valoresChave())
+        .toLongLong();
+}
+
 qint64 RegistroLivre::ProximoSeq() const
 {
     const QString tabela = Identificador(m_def.tabela);

@@ -36,6 +36,12 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     m_registro = std::move(registro);
 }
 
+void GradeRegistro::defineRegistro(RegistroLivre registro)
+{
+    m_armazem = doRegistro(registro);
+    m_registro = std::move(registro);
+}
+
 GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
     : Grade(pai), m_armazem(std::move(armazem)), m_colunas(colunas), m_exclusao(std::move(exclusao))
@@ -125,6 +131,13 @@ bool GradeRegistro::Preenche()
     defineQuantidadeLinhas(0);
     defineQuantidadeLinhas(int(m_linhas.size()));
     return true;
+}
+
+int GradeRegistro::colunaNumero() const
+{
+    for (int c = 0; c < m_colunas.size(); ++c)
+        if (m_colunas.at(c).papel == Papel::Numero) return c + 1;
+    return 0;
 }
 
 bool GradeRegistro::linhaParaGravar() const

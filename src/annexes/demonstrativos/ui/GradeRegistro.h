@@ -55,6 +55,13 @@ public:
     bool Preenche();
     // The register of a grid made over a RegistroLivre.
     const RegistroLivre& registro() const { return *m_registro; }
+    // Another register of the same columns (a child's rows of another parent);
+    // Preenche reads it.
+    void defineRegistro(RegistroLivre registro);
+    // Another store of the same columns (a child's rows of another parent).
+    void defineArmazem(Armazem armazem) { m_armazem = std::move(armazem); }
+    // The grid column (from 1) showing the row's number; 0 when none does.
+    int colunaNumero() const;
     // Stored row linha (from 1) as the store last gave or took it.
     const LinhaRegistro& linhaRegistro(int linha) const { return m_linhas.at(linha - 1); }
     // The current row is one that a commit would write (stored, or a new row in edit).
