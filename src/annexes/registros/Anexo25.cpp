@@ -34,7 +34,7 @@ std::optional<Moeda> moeda(const QVariant& v)
 
 QString semPontos(const QVariant& cpf)
 {
-    return FormataCPFCNPJ(cpf.toString().trimmed(), false);
+    return CpfSemPontos(cpf.toString());
 }
 
 ConcessaoAnexo25 concessao(const Linha& v)
@@ -77,10 +77,17 @@ qint64 maior(const QString& tabela, const char* coluna)
 
 void confere(bool ok)
 {
-    if (!ok) throw FalhaGravacao();
+    if (!ok) throw FalhaJaMostrada();
 }
 
 } // namespace
+
+QString CpfSemPontos(const QString& cpf)
+{
+    const QString t = cpf.trimmed();
+    const QString digitos = FormataCPFCNPJ(t, false);
+    return digitos.isEmpty() ? t : digitos;
+}
 
 QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/demonstrativos/RegistroLivre.h"
 #include "platform/Banco.h"
 
 #include <QDate>
@@ -25,10 +26,6 @@ enum class ColP {
 
 using Linha = QVector<QVariant>;
 
-// Thrown when the store has already shown its error box.
-struct FalhaGravacao
-{
-};
 
 inline const QString MsgOutroBimestre =
     QStringLiteral("Concessão Não Pode Ser Modificada,Pertence a Outro Bimestre");
@@ -38,13 +35,15 @@ inline const QString MsgSelecioneConcessao =
     QStringLiteral("Selecione uma Concessão, Ou salve os dados que estava sendo digitados.");
 inline const QString MsgCpf = QStringLiteral("Informe o CPF Correto.");
 
+// A CPF as typed or shown punctuated, as the store keeps it.
+QString CpfSemPontos(const QString& cpf);
 // The advances of the bimester, or of it and every earlier one; an advance whose
 // legal basis is unknown is not listed. The CPF comes punctuated.
 QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
 // The refusal of an advance's row (the record check's notice, or the unknown
 // legal basis and commitment); empty when it may be written.
 QString CriticaConcessao(const Linha& v);
-// Writes through the store; answers the new advance's id. Throws FalhaGravacao.
+// Writes through the store; answers the new advance's id. Throws FalhaJaMostrada.
 qint64 InsereConcessao(const Linha& v);
 void AtualizaConcessao(const Linha& v);
 void ExcluiConcessao(qint64 id);

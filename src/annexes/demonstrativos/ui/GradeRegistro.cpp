@@ -79,8 +79,12 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         Ampulheta ampulheta;
         try {
             LinhaRegistro l{0, campos(v)};
+            const QVector<QVariant> digitados = l.valores;
             l.seq = m_armazem.inclui(l.valores);
+            devolveCampos(digitados, l.valores);
             m_linhas.append(l);
+        } catch (const FalhaJaMostrada&) {
+            falhou = true;
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
@@ -90,8 +94,12 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         Ampulheta ampulheta;
         try {
             LinhaRegistro l{m_linhas.at(linha - 1).seq, campos(v)};
+            const QVector<QVariant> digitados = l.valores;
             m_armazem.atualiza(l);
+            devolveCampos(digitados, l.valores);
             m_linhas[linha - 1] = l;
+        } catch (const FalhaJaMostrada&) {
+            falhou = true;
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Atualização."));
@@ -112,6 +120,8 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
                 return;
             }
             m_linhas.removeAt(linha - 1);
+        } catch (const FalhaJaMostrada&) {
+            falhou = true;
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Exclusão."));
@@ -152,6 +162,17 @@ QVector<QVariant> GradeRegistro::campos(const BufferLinha& valores) const
     for (int c = 0; c < m_colunas.size(); ++c)
         if (m_colunas.at(c).papel == Papel::Campo) r << valores.valor(c + 1);
     return r;
+}
+
+void GradeRegistro::devolveCampos(const QVector<QVariant>& antes, const QVector<QVariant>& depois)
+{
+    // What the store made of the row (its new ids) goes into the row the grid keeps.
+    int campo = 0;
+    for (int c = 0; c < m_colunas.size(); ++c) {
+        if (m_colunas.at(c).papel != Papel::Campo) continue;
+        if (antes.value(campo) != depois.value(campo)) defineValor(c + 1, depois.value(campo));
+        ++campo;
+    }
 }
 
 void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const

@@ -82,6 +82,7 @@ private:
     bool paraDigitar(int coluna) const; // from 0, as the view counts
     QVector<QVariant> campos(const BufferLinha& valores) const;
     void preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const;
+    void devolveCampos(const QVector<QVariant>& antes, const QVector<QVariant>& depois);
 
     std::optional<RegistroLivre> m_registro;
     Armazem m_armazem;

@@ -1,11 +1,13 @@
 #include "RegistraJanelasRegistros.h"
 
+#include "frmAnexo25.h"
 #include "frmAnexo26.h"
 #include "frmLocalizaContaCorrente.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasRegistros()
 {
+    RegistraJanela(QStringLiteral("frmAnexo25"), [](QWidget* p) { return new frmAnexo25(p); });
     RegistraJanela(QStringLiteral("frmAnexo26"), [](QWidget* p) { return new frmAnexo26(p); });
     RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),
                    [](QWidget* p) { return new frmLocalizaContaCorrente(p); });

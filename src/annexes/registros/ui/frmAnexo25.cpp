@@ -1,0 +1,320 @@
+#include "frmAnexo25.h"
+
+#include "annexes/anexo14/ui/frmLocalizaEmpenho.h"
+#include "annexes/demonstrativos/ui/GradeRegistro.h"
+#include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
+#include "annexes/registros/Anexo25.h"
+#include "annexes/registros/DescricaoAnexo25.h"
+#include "config/ui/frmConsultaGeral.h"
+#include "store/Anexo25.h"
+#include "platform/Mensagens.h"
+#include "platform/Ponteiro.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Ajuda.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "shell/ui/AuxiliaresForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using Anexo25::ColC;
+using Anexo25::ColP;
+
+namespace {
+
+GradeRegistro::Coluna coluna(const char* titulo, int largura, int tamanho, TipoValor tipo = TipoValor::Texto,
+                             bool visivel = true)
+{
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = tamanho,
+             .tipo = tipo,
+             .alinhamento = tipo == TipoValor::Valor ? Alinhamento::Direita : Alinhamento::Esquerda,
+             .visivel = visivel}};
+}
+
+QList<GradeRegistro::Coluna> colunasConcessao()
+{
+    return {coluna("idMovimento", 0, 0, TipoValor::Inteiro, false),
+            coluna("Número Processo", 1500, 20),
+            coluna("Bim.", 0, 6, TipoValor::Texto, false),
+            coluna("Unidade Beneficiada", 2500, 50),
+            coluna("Objeto Solicitação", 2500, 50),
+            coluna("Fundamento Legal", 2500, 0),
+            coluna("Nome do Suprido", 2500, 50),
+            coluna("CPF do Suprido", 1500, 14),
+            coluna("Matrícula do Suprido", 1500, 20),
+            coluna("Função do Suprido", 2000, 40),
+            coluna("Data Concessão", 1300, 10, TipoValor::Data),
+            coluna("Número Empenho", 1500, 0),
+            coluna("Valor Adiantamento", 1600, 14, TipoValor::Valor)};
+}
+
+QList<GradeRegistro::Coluna> colunasPrestacao()
+{
+    QList<GradeRegistro::Coluna> c = {coluna("idPrestacao", 0, 0, TipoValor::Inteiro, false),
+                                      coluna("idMovimento", 0, 0, TipoValor::Inteiro, false),
+                                      coluna("Bim.", 0, 6, TipoValor::Texto, false),
+                                      coluna("Data Entrega Recursos", 1500, 10, TipoValor::Data),
+                                      coluna("Prazo Aplicação", 1200, 4, TipoValor::Inteiro),
+                                      coluna("Data Limite Aplicação", 1500, 10, TipoValor::Data),
+                                      coluna("Valor Aplicado", 1600, 14, TipoValor::Valor),
+                                      coluna("Saldo Não Aplicado", 1600, 14, TipoValor::Valor),
+                                      coluna("Data Recolhimento Saldo", 1700, 10, TipoValor::Data),
+                                      coluna("Data Prestação Contas", 1700, 10, TipoValor::Data)};
+    c[int(ColP::DataLimite) - 1].calculada = true;
+    return c;
+}
+
+QList<LinhaRegistro> linhas(const QList<Anexo25::Linha>& l)
+{
+    QList<LinhaRegistro> r;
+    for (const Anexo25::Linha& v : l)
+        r.append({v.value(0).toLongLong(), v});
+    return r;
+}
+
+const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                       .titulo = QStringLiteral("Atenção"),
+                                       .icone = Icone::Pergunta};
+
+} // namespace
+
+frmAnexo25::frmAnexo25(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo25"));
+    setWindowTitle(QStringLiteral("Anexo 25 - Relação de Suprimento de Fundos"));
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("SSTab1"));
+
+    GradeRegistro::Armazem concessoes;
+    concessoes.periodo = Estado().BimReferenciaAtual;
+    concessoes.lista = [this] {
+        return linhas(Anexo25::Concessoes(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+                                          m_anteriores->isChecked()));
+    };
+    concessoes.inclui = [](QVector<QVariant>& v) {
+        const qint64 id = Anexo25::InsereConcessao(v);
+        v[int(ColC::Id) - 1] = id;
+        v[int(ColC::Bim) - 1] = Estado().BimReferenciaAtual;
+        return id;
+    };
+    concessoes.atualiza = [](LinhaRegistro& l) { Anexo25::AtualizaConcessao(l.valores); };
+    concessoes.exclui = [](const LinhaRegistro& l) {
+        Anexo25::ExcluiConcessao(l.seq);
+        return QString();
+    };
+    auto* aba0 = new QWidget(m_abas);
+    m_concessoes = new GradeRegistro(concessoes, colunasConcessao(), Pergunta, aba0);
+    m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
+    m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
+    m_anteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
+    auto* legenda = new QHBoxLayout;
+    legenda->addWidget(m_anteriores);
+    legenda->addStretch(1);
+    for (const auto& [cor, texto] : {std::pair{QStringLiteral("white"), "Concessões do Bimestre"},
+                                     std::pair{QStringLiteral("#e0e0e0"), "Concessões de Bimestres Anteriores"}}) {
+        auto* amostra = new QLabel(aba0);
+        amostra->setFixedSize(16, 16);
+        amostra->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
+        legenda->addWidget(amostra);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), aba0));
+    }
+    auto* l0 = new QVBoxLayout(aba0);
+    l0->addWidget(m_concessoes, 1);
+    l0->addLayout(legenda);
+    m_abas->addTab(aba0, QStringLiteral("Concessão de Adiantamentos"));
+
+    auto* aba1 = new QWidget(m_abas);
+    m_prestacoes = new GradeRegistro(GradeRegistro::Armazem{}, colunasPrestacao(), Pergunta, aba1);
+    m_prestacoes->setObjectName(QStringLiteral("GridPrestacoes"));
+    m_suprimento = new QLabel(QStringLiteral("Processo : "), aba1);
+    m_suprimento->setObjectName(QStringLiteral("lblSuprimento"));
+    auto* l1 = new QVBoxLayout(aba1);
+    l1->addWidget(m_suprimento);
+    l1->addWidget(m_prestacoes, 1);
+    m_abas->addTab(aba1, QStringLiteral("Aplicação/Prestação de Contas"));
+
+    // Advances, and the accountings of the chosen one; an advance with
+    // accountings is not deleted, one of another bimester not changed.
+    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, m_abas, this);
+    RegistroPaiFilhos::Nivel c;
+    c.grade = m_concessoes;
+    c.colunaChave = int(ColC::Id);
+    c.pagina = 0;
+    c.colunaPeriodo = int(ColC::Bim);
+    c.msgOutroPeriodo = Anexo25::MsgOutroBimestre;
+    c.perguntaExclusao.clear();
+    c.releAoMostrar = false;
+    c.preenche = [this](qint64) { m_concessoes->Preenche(); };
+    m_registro->defineNivel(Concessoes, c);
+    RegistroPaiFilhos::Nivel p;
+    p.pai = Concessoes;
+    p.grade = m_prestacoes;
+    p.colunaChave = int(ColP::Id);
+    p.pagina = 1;
+    p.perguntaExclusao.clear();
+    p.releAoMostrar = false;
+    p.pendencia = AvisoPrestacoesConcessao;
+    p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(Estado().BancoOrgao, id); };
+    p.preenche = [this](qint64 id) {
+        GradeRegistro::Armazem a;
+        a.periodo = Estado().BimReferenciaAtual;
+        a.lista = [id] { return linhas(Anexo25::Prestacoes(Estado().BancoOrgao, id)); };
+        const QString processo = m_processo;
+        a.inclui = [id, processo](QVector<QVariant>& v) {
+            const qint64 novo = Anexo25::InserePrestacao(v, id, processo);
+            v[int(ColP::Id) - 1] = novo;
+            v[int(ColP::IdMovimento) - 1] = id;
+            v[int(ColP::Bim) - 1] = Estado().BimReferenciaAtual;
+            return novo;
+        };
+        a.atualiza = [](LinhaRegistro& l) { Anexo25::AtualizaPrestacao(l.valores); };
+        a.exclui = [](const LinhaRegistro& l) {
+            Anexo25::ExcluiPrestacao(l.seq);
+            return QString();
+        };
+        m_prestacoes->defineArmazem(a);
+        m_prestacoes->Preenche();
+    };
+    p.esvazia = [this] {
+        m_prestacoes->cancelaEdicao();
+        m_prestacoes->defineQuantidadeLinhas(0);
+    };
+    m_registro->defineNivel(Prestacoes, p);
+
+    m_concessoes->defineEstiloColuna(int(ColC::Processo), EstiloCinza);
+    for (ColC b : {ColC::Fundamento, ColC::Empenho}) {
+        m_concessoes->defineEditavel(b, false);
+        m_concessoes->defineBotao(b, true);
+    }
+    GradeRegistro* g = m_concessoes;
+    connect(g, &Grade::antesEdicao, this, [g](int, bool&) {
+        // The process number is fixed when the advance is inserted.
+        g->defineEditavel(ColC::Processo, g->naLinhaNova());
+    });
+    g->aposEditar = [g](int col) {
+        if (ColC(col) != ColC::Cpf) return;
+        QString cpf = Anexo25::CpfSemPontos(g->valor(ColC::Cpf).toString());
+        if (cpf.isEmpty() || !std::all_of(cpf.begin(), cpf.end(), [](QChar ch) { return ch.isDigit(); }))
+            return;
+        if (!ValidaCPF(cpf)) {
+            MostraMensagem(Anexo25::MsgCpf);
+            g->defineValor(ColC::Cpf, QVariant());
+        } else {
+            g->defineValor(ColC::Cpf, FormataCPFCNPJ(cpf, true));
+        }
+    };
+    g->critica = [g] {
+        Anexo25::Linha v;
+        for (int col = 1; col <= int(ColC::Valor); ++col)
+            v << g->valor(col);
+        try {
+            return Anexo25::CriticaConcessao(v);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao Verificar Dados."), e);
+            return QStringLiteral(" ");
+        }
+    };
+    connect(g, &Grade::botaoCelula, this, &frmAnexo25::botao);
+    connect(g, &Grade::cliqueDuplo, this, [this] { m_abas->setCurrentIndex(1); });
+    connect(m_anteriores, &QCheckBox::clicked, this, &frmAnexo25::PreencheGrid);
+
+    GradeRegistro* h = m_prestacoes;
+    h->aposEditar = [h](int col) {
+        if (ColP(col) != ColP::Prazo && ColP(col) != ColP::DataEntrega) return;
+        const QDate limite = Anexo25::DataLimite(h->valor(ColP::DataEntrega), h->valor(ColP::Prazo));
+        if (limite.isValid()) h->defineValor(ColP::DataLimite, limite);
+    };
+    h->critica = [this, h] {
+        Anexo25::Linha v;
+        for (int col = 1; col <= int(ColP::DataPrestacao); ++col)
+            v << h->valor(col);
+        return Anexo25::CriticaPrestacao(v, m_idConcessao > 0 ? m_processo : QString());
+    };
+    connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo25::mudaAba);
+
+    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(m_abas, 1);
+    raiz->addWidget(CaixaBotoes(this, {gravar, excluir, fechar, ajuda}));
+    connect(gravar, &QPushButton::clicked, this, [this] { gradeAtual()->atualiza(); });
+    connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
+    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10025); });
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+
+    FormataGridsForm(*this);
+    PreencheGrid();
+    resize(Pixels(15000, this), Pixels(7000, this));
+}
+
+GradeRegistro* frmAnexo25::gradeAtual() const
+{
+    return m_abas->currentIndex() == 1 ? m_prestacoes : m_concessoes;
+}
+
+void frmAnexo25::PreencheGrid()
+{
+    m_registro->preenche(Concessoes);
+}
+
+void frmAnexo25::mudaAba(int aba)
+{
+    if (aba != 1) {
+        m_registro->esvazia(Prestacoes);
+        return;
+    }
+    GradeRegistro* g = m_concessoes;
+    const int linha = g->linhaAtual();
+    if (linha <= 0) {
+        m_abas->setCurrentIndex(0);
+        MostraMensagem(Anexo25::MsgSemProcesso);
+        return;
+    }
+    m_idConcessao = g->valor(linha, ColC::Id).toLongLong();
+    m_processo = g->valor(linha, ColC::Processo).toString().trimmed();
+    m_suprimento->setText(QStringLiteral("Nº do Processo : ") + m_processo +
+                          QStringLiteral(" - Beneficiado : ") + g->valor(linha, ColC::Unidade).toString());
+    m_registro->desce(Prestacoes);
+}
+
+void frmAnexo25::botao(int col)
+{
+    GradeRegistro* g = m_concessoes;
+    try {
+        if (ColC(col) == ColC::Fundamento) {
+            frmConsultaGeral janela(this);
+            janela.tabela = DescricaoAnexo25::TabelaBaseLegal;
+            Janelas::ExibeModal(janela);
+            if (!janela.selecionado.isEmpty()) g->defineValor(ColC::Fundamento, janela.selecionado);
+        } else if (ColC(col) == ColC::Empenho) {
+            frmLocalizaEmpenho janela(this);
+            janela.anexo = 25;
+            connect(&janela, &JanelaConsulta::escolha, g,
+                    [g](const QString& nota, const QString&) { g->defineValor(ColC::Empenho, nota); });
+            Janelas::ExibeModal(janela);
+        }
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao Clicar no Botão."), e);
+    }
+}
+
+void frmAnexo25::closeEvent(QCloseEvent* evento)
+{
+    // A row still in edit is written (with its check) before the window goes.
+    if (gradeAtual()->atualiza())
+        evento->accept();
+    else
+        evento->ignore();
+}
