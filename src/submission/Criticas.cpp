@@ -128,7 +128,7 @@ QVector<DefinicaoCritica> montaRegistro()
         anexo(25,
               {s("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos "),
                s("25 - Sup. Fundos")},
-              F::Pergunta),
+              F::Pergunta, Critica25),
         s("Movimento não encontrado para o Anexo 25."));
     r.last().tituloMovimento = s("25 - Sup. Fundos");
     r.last().problemaMovimento = s("Movimento do Anexo 25 não informado.");
