@@ -1,5 +1,6 @@
 #include "RegistraJanelasRegistros.h"
 
+#include "frmAnexo21.h"
 #include "frmAnexo25.h"
 #include "frmAnexo26.h"
 #include "frmLocalizaContaCorrente.h"
@@ -7,6 +8,7 @@
 
 void RegistraJanelasRegistros()
 {
+    RegistraJanela(QStringLiteral("frmAnexo21"), [](QWidget* p) { return new frmAnexo21(p); });
     RegistraJanela(QStringLiteral("frmAnexo25"), [](QWidget* p) { return new frmAnexo25(p); });
     RegistraJanela(QStringLiteral("frmAnexo26"), [](QWidget* p) { return new frmAnexo26(p); });
     RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),

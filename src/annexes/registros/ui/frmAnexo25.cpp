@@ -1,7 +1,7 @@
 #include "frmAnexo25.h"
 
 #include "annexes/anexo14/ui/frmLocalizaEmpenho.h"
-#include "annexes/demonstrativos/ui/GradeRegistro.h"
+#include "GradesRegistros.h"
 #include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
 #include "annexes/registros/Anexo25.h"
 #include "annexes/registros/DescricaoAnexo25.h"
@@ -30,61 +30,41 @@ using Anexo25::ColP;
 
 namespace {
 
-GradeRegistro::Coluna coluna(const char* titulo, int largura, int tamanho, TipoValor tipo = TipoValor::Texto,
-                             bool visivel = true)
-{
-    return {{.titulo = QString::fromUtf8(titulo),
-             .largura = largura,
-             .tamanhoMaximo = tamanho,
-             .tipo = tipo,
-             .alinhamento = tipo == TipoValor::Valor ? Alinhamento::Direita : Alinhamento::Esquerda,
-             .visivel = visivel}};
-}
+using GradesRegistros::Coluna;
+using GradesRegistros::Pergunta;
 
 QList<GradeRegistro::Coluna> colunasConcessao()
 {
-    return {coluna("idMovimento", 0, 0, TipoValor::Inteiro, false),
-            coluna("Número Processo", 1500, 20),
-            coluna("Bim.", 0, 6, TipoValor::Texto, false),
-            coluna("Unidade Beneficiada", 2500, 50),
-            coluna("Objeto Solicitação", 2500, 50),
-            coluna("Fundamento Legal", 2500, 0),
-            coluna("Nome do Suprido", 2500, 50),
-            coluna("CPF do Suprido", 1500, 14),
-            coluna("Matrícula do Suprido", 1500, 20),
-            coluna("Função do Suprido", 2000, 40),
-            coluna("Data Concessão", 1300, 10, TipoValor::Data),
-            coluna("Número Empenho", 1500, 0),
-            coluna("Valor Adiantamento", 1600, 14, TipoValor::Valor)};
+    return {Coluna("idMovimento", 0, 0, TipoValor::Inteiro),
+            Coluna("Número Processo", 1500, 20),
+            Coluna("Bim.", 0, 6),
+            Coluna("Unidade Beneficiada", 2500, 50),
+            Coluna("Objeto Solicitação", 2500, 50),
+            Coluna("Fundamento Legal", 2500, 0),
+            Coluna("Nome do Suprido", 2500, 50),
+            Coluna("CPF do Suprido", 1500, 14),
+            Coluna("Matrícula do Suprido", 1500, 20),
+            Coluna("Função do Suprido", 2000, 40),
+            Coluna("Data Concessão", 1300, 10, TipoValor::Data),
+            Coluna("Número Empenho", 1500, 0),
+            Coluna("Valor Adiantamento", 1600, 14, TipoValor::Valor)};
 }
 
 QList<GradeRegistro::Coluna> colunasPrestacao()
 {
-    QList<GradeRegistro::Coluna> c = {coluna("idPrestacao", 0, 0, TipoValor::Inteiro, false),
-                                      coluna("idMovimento", 0, 0, TipoValor::Inteiro, false),
-                                      coluna("Bim.", 0, 6, TipoValor::Texto, false),
-                                      coluna("Data Entrega Recursos", 1500, 10, TipoValor::Data),
-                                      coluna("Prazo Aplicação", 1200, 4, TipoValor::Inteiro),
-                                      coluna("Data Limite Aplicação", 1500, 10, TipoValor::Data),
-                                      coluna("Valor Aplicado", 1600, 14, TipoValor::Valor),
-                                      coluna("Saldo Não Aplicado", 1600, 14, TipoValor::Valor),
-                                      coluna("Data Recolhimento Saldo", 1700, 10, TipoValor::Data),
-                                      coluna("Data Prestação Contas", 1700, 10, TipoValor::Data)};
+    QList<GradeRegistro::Coluna> c = {Coluna("idPrestacao", 0, 0, TipoValor::Inteiro),
+                                      Coluna("idMovimento", 0, 0, TipoValor::Inteiro),
+                                      Coluna("Bim.", 0, 6),
+                                      Coluna("Data Entrega Recursos", 1500, 10, TipoValor::Data),
+                                      Coluna("Prazo Aplicação", 1200, 4, TipoValor::Inteiro),
+                                      Coluna("Data Limite Aplicação", 1500, 10, TipoValor::Data),
+                                      Coluna("Valor Aplicado", 1600, 14, TipoValor::Valor),
+                                      Coluna("Saldo Não Aplicado", 1600, 14, TipoValor::Valor),
+                                      Coluna("Data Recolhimento Saldo", 1700, 10, TipoValor::Data),
+                                      Coluna("Data Prestação Contas", 1700, 10, TipoValor::Data)};
     c[int(ColP::DataLimite) - 1].calculada = true;
     return c;
 }
-
-QList<LinhaRegistro> linhas(const QList<Anexo25::Linha>& l)
-{
-    QList<LinhaRegistro> r;
-    for (const Anexo25::Linha& v : l)
-        r.append({v.value(0).toLongLong(), v});
-    return r;
-}
-
-const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                       .titulo = QStringLiteral("Atenção"),
-                                       .icone = Icone::Pergunta};
 
 } // namespace
 
@@ -95,25 +75,16 @@ frmAnexo25::frmAnexo25(QWidget* pai) : QWidget(pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
-    GradeRegistro::Armazem concessoes;
-    concessoes.periodo = Estado().BimReferenciaAtual;
-    concessoes.lista = [this] {
-        return linhas(Anexo25::Concessoes(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                          m_anteriores->isChecked()));
-    };
-    concessoes.inclui = [](QVector<QVariant>& v) {
-        const qint64 id = Anexo25::InsereConcessao(v);
-        v[int(ColC::Id) - 1] = id;
-        v[int(ColC::Bim) - 1] = Estado().BimReferenciaAtual;
-        return id;
-    };
-    concessoes.atualiza = [](LinhaRegistro& l) { Anexo25::AtualizaConcessao(l.valores); };
-    concessoes.exclui = [](const LinhaRegistro& l) {
-        Anexo25::ExcluiConcessao(l.seq);
-        return QString();
-    };
+    const QString bim = Estado().BimReferenciaAtual;
+    GradesRegistros::Rotinas concessoes{
+        .colunaId = int(ColC::Id),
+        .colunaPeriodo = int(ColC::Bim),
+        .lista = [this, bim] { return Anexo25::Concessoes(Estado().BancoOrgao, bim, m_anteriores->isChecked()); },
+        .inclui = [](QVector<QVariant>& v) { return Anexo25::InsereConcessao(v); },
+        .atualiza = &Anexo25::AtualizaConcessao,
+        .exclui = &Anexo25::ExcluiConcessao};
     auto* aba0 = new QWidget(m_abas);
-    m_concessoes = new GradeRegistro(concessoes, colunasConcessao(), Pergunta, aba0);
+    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(), Pergunta, aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
     m_anteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
@@ -166,22 +137,19 @@ frmAnexo25::frmAnexo25(QWidget* pai) : QWidget(pai)
     p.pendencia = AvisoPrestacoesConcessao;
     p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(Estado().BancoOrgao, id); };
     p.preenche = [this](qint64 id) {
-        GradeRegistro::Armazem a;
-        a.periodo = Estado().BimReferenciaAtual;
-        a.lista = [id] { return linhas(Anexo25::Prestacoes(Estado().BancoOrgao, id)); };
         const QString processo = m_processo;
-        a.inclui = [id, processo](QVector<QVariant>& v) {
-            const qint64 novo = Anexo25::InserePrestacao(v, id, processo);
-            v[int(ColP::Id) - 1] = novo;
-            v[int(ColP::IdMovimento) - 1] = id;
-            v[int(ColP::Bim) - 1] = Estado().BimReferenciaAtual;
-            return novo;
-        };
-        a.atualiza = [](LinhaRegistro& l) { Anexo25::AtualizaPrestacao(l.valores); };
-        a.exclui = [](const LinhaRegistro& l) {
-            Anexo25::ExcluiPrestacao(l.seq);
-            return QString();
-        };
+        const GradesRegistros::Rotinas r{
+            .colunaId = int(ColP::Id),
+            .colunaPeriodo = int(ColP::Bim),
+            .lista = [id] { return Anexo25::Prestacoes(Estado().BancoOrgao, id); },
+            .inclui =
+                [id, processo](QVector<QVariant>& v) {
+                    v[int(ColP::IdMovimento) - 1] = id;
+                    return Anexo25::InserePrestacao(v, id, processo);
+                },
+            .atualiza = &Anexo25::AtualizaPrestacao,
+            .exclui = &Anexo25::ExcluiPrestacao};
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, Estado().BimReferenciaAtual);
         m_prestacoes->defineArmazem(a);
         m_prestacoes->Preenche();
     };
