@@ -115,7 +115,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha);
     r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha);
     r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha);
-    r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta),
+    r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta, Critica21),
                      s("Movimento não encontrado para o Anexo 21."));
     r.last().problemaMovimento = s("Movimento do Anexo 21 não informado.");
     r.last().solucaoMovimento = s("Digitar informações do Anexo 21.");
