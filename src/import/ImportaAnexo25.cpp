@@ -43,13 +43,6 @@ bool dataValida(const QString& texto)
     return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
 }
 
-// A date of the file as the tables keep it; a blank or unreadable one is none.
-QVariant data(const QString& texto)
-{
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
-}
-
 // The window stores the process trimmed and the file pads it: compared trimmed.
 QVariant idConcessao(const QString& processo)
 {
@@ -125,7 +118,7 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                                  "NumeroEmpenho = ?, ValorSuprimento = ? WHERE idMovimento = ?")
                       .arg(TabelaConcessao),
                   {v(c, "OrgaoBeneficiado"), v(c, "ObjetoSolicitacao"), v(c, "FundamentoLegal"), v(c, "Nome"),
-                   v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"), data(v(c, "DataConcessao")),
+                   v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"), DataArquivo(v(c, "DataConcessao")),
                    v(c, "NumeroEmpenho"), CampoDoValor(valor(c, "ValorSuprimento")), id});
     } else if (tipo == u'2') {
         b.executa(QStringLiteral("INSERT INTO %1 (idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
@@ -133,9 +126,9 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                       .arg(TabelaPrestacao),
                   {proximo(TabelaPrestacao, "idPrestacao"), idConcessao(v(c, "NumeroProcesso")), bim,
-                   data(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
+                   DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
                    CampoDoValor(valor(c, "valor")), CampoDoValor(valor(c, "saldoNaoAplicado")),
-                   data(v(c, "dataRecolhimento")), data(v(c, "dataPrestacao")), v(c, "NumeroProcesso").trimmed()});
+                   DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")), v(c, "NumeroProcesso").trimmed()});
     }
 }
 

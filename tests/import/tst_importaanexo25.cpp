@@ -41,17 +41,7 @@ class TesteImportaAnexo25 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo25.txt")),
                               QList<QByteArray>{Cabecalho25()} + detalhes + QList<QByteArray>{"9"});
     }
-    static QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        for (Consulta c = banco().consulta(sql); !c.eof(); c.proximo()) {
-            QStringList colunas;
-            for (int i = 0; i < c.colunas(); ++i)
-                colunas << c.texto(i);
-            r << colunas.join(u'|');
-        }
-        return r;
-    }
+    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
