@@ -32,6 +32,12 @@ ImportadorAnexo ImportadorGenerico26()
     for (const QString& t : {DescricaoAnexo26::TabelaConta, DescricaoAnexo26::TabelaResponsavel})
         i.apagadas.append({t, DescricaoAnexo26::Periodo});
     i.movimento = i.apagadas.value(0);
+    // Accounts that Annex 14 payments name are not replaced: the payments would lose them.
+    i.apagadasAgora = [tabelas = i.apagadas] {
+        const QString recusa = Anexo26::RecusaSubstituicao(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+        if (!recusa.isEmpty()) throw ImportacaoInterrompida(recusa);
+        return tabelas;
+    };
     i.layout = [](QChar) {
         return Layout{{Banco_, 3, 3},
                       {DescricaoAnexo26::Agencia, 6, 6},

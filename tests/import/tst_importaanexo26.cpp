@@ -49,7 +49,7 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
-                {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "Pessoa"});
+                {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo14_Pagamento", "Pessoa"});
         banco().executa(QStringLiteral(
             "INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
             "Nome) VALUES ('11222333000181', 1, 'Empresa'), ('52998224725', 0, 'Pessoa')"));
@@ -96,6 +96,16 @@ private Q_SLOTS:
                     true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QCOMPARE(r.mensagem, QStringLiteral(" Código de Banco('XYZ') não existente!"));
+        QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});
+
+        // Accounts that payments name are not replaced.
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
+                                       "Anexo26ContaBancaria_idContaBancaria) SELECT 1, idAnexo26ContaBancaria "
+                                       "FROM tabAnexo26ContaBancaria"));
+        const ResultadoImportacao p =
+            Importa(imp(), escreve({Conta("001", "2", "2", "B", "52998224725")}, "R"), true);
+        QCOMPARE(int(p.situacao), int(ResultadoImportacao::Situacao::Interrompida));
+        QVERIFY(p.mensagem.contains(QStringLiteral("pagamento(s) do Anexo 14")));
         QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});
     }
 };

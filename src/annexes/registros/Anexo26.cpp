@@ -168,23 +168,27 @@ QString BimestreAnterior(const Banco& b, const QString& bimestre)
     return v.isNull() ? QString() : v.toString();
 }
 
+QString RecusaSubstituicao(const Banco& b, const QString& bimestre)
+{
+    const qint64 usadas =
+        b.escalar(Sql("SELECT COUNT(*) FROM @TabelaPagamento p JOIN @TabelaConta c ON c.@IdConta = "
+                      "p.@ContaPagamento WHERE c.@Periodo = ?"),
+                  {bimestre})
+            .toLongLong();
+    if (usadas == 0) return {};
+    return QStringLiteral("As contas do bimestre corrente não podem ser substituídas: "
+                          "%1 pagamento(s) do Anexo 14 as utilizam.")
+        .arg(usadas);
+}
+
 Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
 {
     recusa.clear();
     Copia r;
     r.origem = BimestreAnterior(b, bimestre);
     if (r.origem.isEmpty()) return r;
-    const qint64 usadas =
-        b.escalar(Sql("SELECT COUNT(*) FROM @TabelaPagamento p JOIN @TabelaConta c ON c.@IdConta = "
-                      "p.@ContaPagamento WHERE c.@Periodo = ?"),
-                  {bimestre})
-            .toLongLong();
-    if (usadas > 0) {
-        recusa = QStringLiteral("As contas do bimestre corrente não podem ser substituídas: "
-                                "%1 pagamento(s) do Anexo 14 as utilizam.")
-                     .arg(usadas);
-        return r;
-    }
+    recusa = RecusaSubstituicao(b, bimestre);
+    if (!recusa.isEmpty()) return r;
     Transacao tr(b);
     // The bimester's entries go with its accounts: none is left without one.
     b.executa(Sql("DELETE FROM @TabelaResponsavel WHERE @IdConta IN (SELECT @IdConta FROM "

@@ -65,6 +65,9 @@ struct Copia
 };
 // The bimester the copy would read; empty when none.
 QString BimestreAnterior(const Banco& b, const QString& bimestre);
+// Why the bimester's accounts may not be replaced (Annex 14 payments name them);
+// empty when they may.
+QString RecusaSubstituicao(const Banco& b, const QString& bimestre);
 // Replaces the bimester's accounts and entries by those of the latest earlier
 // one, in one transaction: each account once, with all its persons. Refused (a
 // non-empty recusa, nothing changed) while Annex 14 payments name an account of
