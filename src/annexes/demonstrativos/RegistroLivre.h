@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/descricoes/Descricao.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 
@@ -24,6 +25,9 @@ struct CampoRegistro
     QString coluna;
     TipoValor tipo = TipoValor::Valor;
 };
+
+// The columns of a described table, with their kinds, in order.
+QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela);
 
 struct DefinicaoRegistro
 {

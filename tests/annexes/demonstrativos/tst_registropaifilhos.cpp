@@ -26,9 +26,11 @@ GradeRegistro* grade(const DefinicaoRegistro& d, const char* campo, TipoValor ti
     return new GradeRegistro(
         RegistroLivre(Estado().BancoOrgao, d, Estado().BimReferenciaAtual),
         {{{.titulo = QStringLiteral("Bim."), .editavel = false}, P::Periodo},
-         {{.titulo = QStringLiteral("Seq."), .tipo = TipoValor::Inteiro, .editavel = false}, P::Numero},
+         {{.titulo = QStringLiteral("Seq."), .tipo = TipoValor::Inteiro, .editavel = false},
+          P::Numero},
          {{.titulo = QString::fromLatin1(campo), .tipo = tipo}, P::Campo}},
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
+        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+         .titulo = QStringLiteral("Atenção"),
          .icone = Icone::Pergunta},
         pai);
 }
@@ -46,7 +48,8 @@ class TesteRegistroPaiFilhos : public QObject, CorpoTeste
 
     qint64 aditivosDe(qint64 contrato)
     {
-        return conta(QStringLiteral("SELECT count(*) FROM tabTesteAditivo WHERE idContrato = ?"), {contrato});
+        return conta(QStringLiteral("SELECT count(*) FROM tabTesteAditivo WHERE idContrato = ?"),
+                     {contrato});
     }
 
     // The two registers, on two pages or side by side on one.
@@ -81,19 +84,23 @@ private Q_SLOTS:
     void initTestCase()
     {
         criaCorpo();
-        banco().executa(QStringLiteral("CREATE TABLE tabTesteContrato (BimReferencia TEXT, Seq INTEGER, "
-                                       "Numero TEXT, PRIMARY KEY (BimReferencia, Seq))"));
-        banco().executa(QStringLiteral("CREATE TABLE tabTesteAditivo (BimReferencia TEXT, idContrato INTEGER, "
-                                       "Seq INTEGER, Valor INTEGER)"));
+        banco().executa(
+            QStringLiteral("CREATE TABLE tabTesteContrato (BimReferencia TEXT, Seq INTEGER, "
+                           "Numero TEXT, PRIMARY KEY (BimReferencia, Seq))"));
+        banco().executa(
+            QStringLiteral("CREATE TABLE tabTesteAditivo (BimReferencia TEXT, idContrato INTEGER, "
+                           "Seq INTEGER, Valor INTEGER)"));
     }
 
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabTesteContrato", "tabTesteAditivo"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabTesteContrato", "tabTesteAditivo"});
         banco().executa(QStringLiteral("INSERT INTO tabTesteContrato VALUES ('201603', 1, 'C-1'), "
                                        "('201603', 2, 'C-2')"));
-        banco().executa(QStringLiteral("INSERT INTO tabTesteAditivo VALUES ('201603', 1, 1, 1000000), "
-                                       "('201603', 1, 2, 2000000), ('201603', 2, 1, 3000000)"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabTesteAditivo VALUES ('201603', 1, 1, 1000000), "
+                           "('201603', 1, 2, 2000000), ('201603', 2, 1, 3000000)"));
     }
 
     void cleanup()
@@ -117,11 +124,47 @@ private Q_SLOTS:
         QVERIFY(m_aditivos->atualiza());
         QCOMPARE(aditivosDe(1), 3);
         QCOMPARE(aditivosDe(2), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT Valor FROM tabTesteAditivo WHERE idContrato = 1 AND Seq = 3")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Valor FROM tabTesteAditivo WHERE idContrato = 1 AND Seq = 3")),
                  Moeda::deInteiro(50).bruto());
         // The new-row line of the parent has no key: nothing hangs under it.
         QVERIFY(m_contratos->defineLinhaAtual(Grade::LinhaNova));
         QCOMPARE(m_aditivos->quantidadeLinhas(), 0);
+    }
+
+    // A child's row typed and not yet written when the parent's row moves is
+    // written under the parent it was typed for; refused, the parent row goes
+    // back to it and the row stays as typed.
+    void linhaPendenteDoFilhoNaoSePerde_data()
+    {
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("gravada") << QString();
+        QTest::newRow("recusada") << QStringLiteral("Informe o valor do aditivo.");
+    }
+
+    void linhaPendenteDoFilhoNaoSePerde()
+    {
+        QFETCH(QString, recusa);
+        monta(false);
+        m_aditivos->critica = [recusa] { return recusa; };
+        QVERIFY(m_contratos->defineLinhaAtual(1));
+        QVERIFY(digita(*m_aditivos, Grade::LinhaNova, int(ColA::Valor), QStringLiteral("70,00")));
+        QVERIFY(m_aditivos->emEdicao());
+        m_caixas->limpa();
+        m_contratos->defineLinhaAtual(2);
+        if (recusa.isEmpty()) {
+            QCOMPARE(aditivosDe(1), 3);
+            QCOMPARE(m_registro->escolhida(Contratos), 2);
+            QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
+            QVERIFY(textos().isEmpty());
+            return;
+        }
+        QCOMPARE(textos(), QStringList{recusa});
+        QCOMPARE(aditivosDe(1), 2);
+        QCOMPARE(m_contratos->linhaAtual(), 1);
+        QCOMPARE(m_registro->escolhida(Contratos), 1);
+        QVERIFY(m_aditivos->emEdicao());
+        QCOMPARE(m_aditivos->texto(Grade::LinhaNova, int(ColA::Valor)), QStringLiteral("70,00"));
     }
 
     // A parent with children is not deleted, and the message says what hangs on
@@ -136,13 +179,15 @@ private Q_SLOTS:
     void paiComFilhosNaoEhExcluido()
     {
         QFETCH(bool, comAditivos);
-        if (!comAditivos) banco().executa(QStringLiteral("DELETE FROM tabTesteAditivo WHERE idContrato = 2"));
+        if (!comAditivos)
+            banco().executa(QStringLiteral("DELETE FROM tabTesteAditivo WHERE idContrato = 2"));
         monta(false);
         QVERIFY(m_contratos->defineLinhaAtual(2));
         m_caixas->limpa();
         m_caixas->responde(Resposta::Sim);
         QCOMPARE(m_contratos->excluiLinha(), !comAditivos);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabTesteContrato WHERE Seq = 2")), comAditivos ? 1 : 0);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabTesteContrato WHERE Seq = 2")),
+                 comAditivos ? 1 : 0);
         QStringList esperadas{QStringLiteral("Confirma a Exclusão da Linha ?")};
         if (comAditivos) esperadas << QStringLiteral("Existem aditivos referentes ao contrato.");
         QCOMPARE(textos(), esperadas);

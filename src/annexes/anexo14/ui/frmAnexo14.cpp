@@ -164,6 +164,55 @@ QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
 
 const QString ErroCarregar = QStringLiteral("Erro ao tentar carregar formulário.");
 
+// The authoriser of a commitment and the person responsible for a liquidation
+// are natural persons (a CPF); another choice is refused and the row stays.
+bool pessoaFisica(const Pessoas::PessoaEscolhida& p)
+{
+    if (p.tipo == QLatin1String("0")) return true;
+    MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"), Botoes::Ok,
+           Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+    return false;
+}
+
+Anexo14::Nivel nivelDaAba(int aba)
+{
+    switch (aba) {
+    case frmAnexo14::AbaLiquidacoes:
+        return Anexo14::Nivel::Liquidacao;
+    case frmAnexo14::AbaPagamentos:
+        return Anexo14::Nivel::Pagamento;
+    case frmAnexo14::AbaAnulacoesEmpenho:
+        return Anexo14::Nivel::AnulacaoEmpenho;
+    case frmAnexo14::AbaAnulacoesLiquidacao:
+        return Anexo14::Nivel::AnulacaoLiquidacao;
+    case frmAnexo14::AbaAnulacoesPagamento:
+        return Anexo14::Nivel::AnulacaoPagamento;
+    default:
+        return Anexo14::Nivel::Empenho;
+    }
+}
+
+// A cell's notice shown, and the cell emptied, zeroed or given back its value;
+// the grid keeps the focus for the correction.
+void mostraAviso(Grade& g, int coluna, const AvisoCelula& a, bool* cancelar = nullptr)
+{
+    if (!a.recusado()) return;
+    MostraMensagem(a.texto);
+    switch (a.celula) {
+    case AvisoCelula::Celula::Esvazia:
+        g.defineValor(coluna, QVariant());
+        break;
+    case AvisoCelula::Celula::Zera:
+        g.defineValor(coluna, QVariant::fromValue(Moeda()));
+        break;
+    case AvisoCelula::Celula::Volta:
+    case AvisoCelula::Celula::Fica:
+        break;
+    }
+    if (cancelar) *cancelar = a.celula != AvisoCelula::Celula::Fica;
+    g.setFocus();
+}
+
 } // namespace
 
 frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
@@ -191,7 +240,10 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         ligaEdicaoEmpenho();
         defineNiveis();
         for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
-            if (a != AbaRetencoes) ligaNivel(a);
+            if (a != AbaRetencoes) {
+                ligaNivel(a);
+                ligaCriticasCelula(a);
+            }
         ConfiguraModoEmpresa();
         if (m_chkPortaria->isChecked())
             btnPagamento_Click();
@@ -325,8 +377,11 @@ void frmAnexo14::montaTela()
     auto* excluir = Botao(rodape, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                           QStringLiteral("Excluir linha selecionada"));
     auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    for (QPushButton* b : {ajuda, html, pdf, a38, a42, excluir, gravar})
+    // The annex windows end with "&Gravar", "&Ajuda" and "&Fechar".
+    auto* fechar = Botao(rodape, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    for (QPushButton* b : {html, pdf, a38, a42, excluir, gravar, ajuda, fechar})
         botoes->addWidget(b);
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
@@ -614,7 +669,14 @@ void frmAnexo14::formataGrades()
         g->defineBotao(c, true);
     }
     ColunaGrade tipoDoc = g->coluna(ColL::TipoDocFiscal);
-    tipoDoc.lista = itens(TiposDocumentoFiscal(), {});
+    const QList<Opcao> tiposFiscais = TiposDocumentoFiscal();
+    // Without the reference rows no liquidation could name its document: said once, at opening.
+    if (tiposFiscais.isEmpty())
+        MostraMensagem(QStringLiteral("Problemas no carregamento dos tipos de Documentos Fiscais. "
+                                      "Contactar suporte do VADU para resolver incidente"));
+    tipoDoc.lista = itens(
+        tiposFiscais,
+        QStringLiteral("NÃO HÁ TIPO DE DOCUMENTOS FISCAIS DISPONÍVEIS, PROCEDER COM CORREÇÃO"));
     g->defineColuna(ColL::TipoDocFiscal, tipoDoc);
     m_niveis[AbaLiquidacoes].colunaValor = int(ColL::Valor);
     m_niveis[AbaLiquidacoes].consulta = [this] { return Liquidacoes(IdEmpenhoSelecionado()); };
@@ -664,7 +726,9 @@ void frmAnexo14::formataGrades()
             g->adicionaColuna(c);
         m_niveis[a].colunaValor = int(ColA::Valor);
     }
-    m_niveis[AbaAnulacoesEmpenho].consulta = [this] { return AnulacoesEmpenho(IdEmpenhoSelecionado()); };
+    m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
+        return AnulacoesEmpenho(IdEmpenhoSelecionado());
+    };
     m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
         return AnulacoesLiquidacao(IdLiquidacaoSelecionada());
     };
@@ -881,11 +945,7 @@ void frmAnexo14::botaoEmpenho(int coluna)
         case ColE::Ordenador: {
             const auto p = LocalizaPessoa(this);
             if (!p) return;
-            if (ColE(coluna) == ColE::Ordenador && p->tipo != QLatin1String("0")) {
-                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"),
-                       Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
-                return;
-            }
+            if (ColE(coluna) == ColE::Ordenador && !pessoaFisica(*p)) return;
             const bool credor = ColE(coluna) == ColE::Credor;
             g->defineValor(credor ? ColE::Credor : ColE::Ordenador, pessoaTexto(*p));
             g->defineValor(credor ? ColE::IdCredor : ColE::IdOrdenador, p->idPessoa.toLongLong());
@@ -966,8 +1026,12 @@ void frmAnexo14::preencheNivel(int aba)
     if (!n.consulta) return;
     Ampulheta a;
     try {
+        if (aba == AbaPagamentos && !empresa() &&
+            PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
+            MostraMensagem(MsgPagamentosExcedem);
         Consulta c = n.consulta();
         const Resumo r = ResumoDe(c, n.colunaValor - 1);
+        n.somaMostrada = r.total;
         c.primeiro();
         CarregaGridMatriz(c, n.matriz, TiposDaGrade(*n.grade));
         if (n.matriz.colunas() < n.grade->quantidadeColunas())
@@ -982,13 +1046,13 @@ void frmAnexo14::preencheNivel(int aba)
         // What the liquidation has paid: principal and retentions less deductions,
         // each net of its annulments.
         if (aba == AbaPagamentos && !empresa())
-            n.total->setText(
-                FormataValor(LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
-                                                              ParcelaPagamento::Liquido))
-                                 .value_or(Moeda())));
+            n.total->setText(FormataValor(
+                LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
+                                                 ParcelaPagamento::Liquido))
+                    .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
-            m_saldo->setText(QStringLiteral("R$ ") +
-                             FormataValor(RetornaSaldoAPagarEmpenho(QString::number(IdEmpenhoSelecionado()))));
+            m_saldo->setText(QStringLiteral("R$ ") + FormataValor(RetornaSaldoAPagarEmpenho(
+                                                         QString::number(IdEmpenhoSelecionado()))));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
@@ -1037,6 +1101,14 @@ Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
         return CriticaLiquidacao(
             liquidacaoDe(v, nova), nova,
             {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
+    if (aba == AbaPagamentos && nova && !empresa() && IdLiquidacaoSelecionada() == 0)
+        return {QStringLiteral(
+                    "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."),
+                false};
+    if (aba >= AbaAnulacoesEmpenho)
+        return CriticaAnulacao(
+            nivelDaAba(aba), anulacaoDe(aba, v, nova),
+            {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(), empresa()});
     if (aba == AbaPagamentos)
         return CriticaPagamento(pagamentoDe(v, nova),
                                 {!v.valor(ColP::TipoDocumento).isNull(),
@@ -1066,19 +1138,8 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
             break;
         }
         default: {
-            Anulacao a;
-            a.id = nova ? 0 : v.inteiro(ColA::Id);
-            a.bimestre = v.texto(ColA::Bim);
-            a.idPai = m_registro->chavePai(aba);
-            a.nota = v.texto(ColA::Nota);
-            a.valor = v.moeda(ColA::Valor);
-            a.motivo = v.texto(ColA::Motivo);
-            a.data = v.data(ColA::Data);
-            const Anexo14::Nivel nivel =
-                aba == AbaAnulacoesEmpenho      ? Anexo14::Nivel::AnulacaoEmpenho
-                : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
-                                                : Anexo14::Nivel::AnulacaoPagamento;
-            r = nova ? cadeia.insere(nivel, a) : cadeia.atualiza(nivel, a);
+            const Anulacao a = anulacaoDe(aba, v, nova);
+            r = nova ? cadeia.insere(nivelDaAba(aba), a) : cadeia.atualiza(nivelDaAba(aba), a);
             break;
         }
         }
@@ -1152,12 +1213,7 @@ void frmAnexo14::ligaNivel(int aba)
             });
     connect(g, &Grade::exclusao, this, [this, aba, g, depois](int linha, bool& falhou) {
         const int colId = m_registro->nivel(aba).colunaChave;
-        const Anexo14::Nivel nivel = aba == AbaLiquidacoes        ? Anexo14::Nivel::Liquidacao
-                                     : aba == AbaPagamentos       ? Anexo14::Nivel::Pagamento
-                                     : aba == AbaAnulacoesEmpenho ? Anexo14::Nivel::AnulacaoEmpenho
-                                     : aba == AbaAnulacoesLiquidacao
-                                         ? Anexo14::Nivel::AnulacaoLiquidacao
-                                         : Anexo14::Nivel::AnulacaoPagamento;
+        const Anexo14::Nivel nivel = nivelDaAba(aba);
         falhou = true;
         try {
             const qint64 id = g->valor(linha, colId).toLongLong();
@@ -1172,6 +1228,70 @@ void frmAnexo14::ligaNivel(int aba)
             depois();
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro na Exclusão."), e);
+        }
+    });
+}
+
+Anulacao frmAnexo14::anulacaoDe(int aba, const BufferLinha& v, bool nova) const
+{
+    Anulacao a;
+    a.id = nova ? 0 : v.inteiro(ColA::Id);
+    a.bimestre = v.texto(ColA::Bim);
+    a.idPai = m_registro->chavePai(aba);
+    a.nota = v.texto(ColA::Nota);
+    a.valor = v.moeda(ColA::Valor);
+    a.motivo = v.texto(ColA::Motivo);
+    a.data = v.data(ColA::Data);
+    return a;
+}
+
+// The rules of a cell as it is typed: a fiscal document type without a key
+// fills the key; a new payment's date and amount, a new annulment's note and
+// amount are checked at once, with their notice.
+void frmAnexo14::ligaCriticasCelula(int aba)
+{
+    Grade* g = m_niveis[aba].grade;
+    if (aba >= AbaAnulacoesEmpenho)
+        // A stored annulment keeps its note.
+        connect(g, &Grade::formatoLinha, this, [](int linha, FormatoLinha& f) {
+            if (linha >= 1) f.celulas.insert(int(ColA::Nota), EstiloCinza);
+        });
+    connect(g, &Grade::antesAtualizarCelula, this,
+            [this, aba, g](int coluna, const QVariant&, bool& cancelar) {
+                if (aba != AbaPagamentos || !g->naLinhaNova() || g->valor(coluna).isNull()) return;
+                try {
+                    if (ColP(coluna) == ColP::Data)
+                        mostraAviso(*g, coluna, CriticaDataPagamento(g->valor(coluna).toDate()),
+                                    &cancelar);
+                    if (ColP(coluna) == ColP::Valor)
+                        mostraAviso(*g, coluna,
+                                    CriticaValorPagamento(
+                                        g->valor(coluna).value<Moeda>(), IdLiquidacaoSelecionada(),
+                                        g->valor(ColP::Retencao).toLongLong(), empresa()),
+                                    &cancelar);
+                } catch (const std::exception& e) {
+                    MostraErro(QStringLiteral("Erro a Verificar Dados. "), e);
+                }
+            });
+    connect(g, &Grade::aposEdicao, this, [this, aba, g](int coluna) {
+        if (aba == AbaLiquidacoes) {
+            if (ColL(coluna) == ColL::TipoDocFiscal && TipoSemChave(g->valor(coluna).toLongLong()))
+                g->defineValor(ColL::Chave, ChaveZerada);
+            return;
+        }
+        if (aba < AbaAnulacoesEmpenho || !g->naLinhaNova() || g->valor(coluna).isNull()) return;
+        try {
+            const qint64 pai = m_registro->chavePai(aba);
+            if (ColA(coluna) == ColA::Nota)
+                mostraAviso(*g, coluna,
+                            CriticaNotaAnulacao(nivelDaAba(aba), pai, g->texto(coluna).trimmed()));
+            if (ColA(coluna) == ColA::Valor)
+                mostraAviso(*g, coluna,
+                            CriticaValorAnulacao(nivelDaAba(aba), pai,
+                                                 g->valor(coluna).value<Moeda>(),
+                                                 m_niveis[aba].somaMostrada));
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro Localizando Nota"), e);
         }
     });
 }
@@ -1198,6 +1318,7 @@ void frmAnexo14::botaoNivel(int aba, int coluna)
         if (!p) return;
         if (aba == AbaLiquidacoes) {
             const bool credor = ColL(coluna) == ColL::Credor;
+            if (!credor && !pessoaFisica(*p)) return;
             g->defineValor(credor ? ColL::Credor : ColL::Responsavel, pessoaTexto(*p));
             g->defineValor(credor ? ColL::IdCredor : ColL::IdResponsavel, p->idPessoa.toLongLong());
         } else if (aba == AbaPagamentos) {
@@ -1273,7 +1394,8 @@ void frmAnexo14::defineNiveis()
     e.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Empenho, id); };
     m_registro->defineNivel(AbaEmpenhos, e);
 
-    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo, const QString& aviso) {
+    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo,
+                        const QString& aviso) {
         RegistroPaiFilhos::Nivel n;
         n.pai = pai;
         n.grade = m_niveis[aba].grade;
@@ -1376,8 +1498,8 @@ void frmAnexo14::mostraPai(int aba)
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
                     ? CabecalhoDoPagamento(IdPagamentoSelecionado())
-                    : CabecalhoPagamento{CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {},
-                                         {}};
+                    : CabecalhoPagamento{
+                          CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {}, {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};

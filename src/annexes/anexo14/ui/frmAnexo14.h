@@ -76,6 +76,7 @@ private:
         QLabel* quantidade = nullptr;
         QLabel* total = nullptr;
         int colunaValor = 0;
+        Moeda somaMostrada; // the strip's total: the annulment limits add to it
         std::function<Consulta()> consulta;
     };
 
@@ -88,6 +89,7 @@ private:
     void formataGrades();
     void ligaEdicaoEmpenho();
     void ligaNivel(int aba);
+    void ligaCriticasCelula(int aba);
     void defineNiveis();
     void ConfiguraModoEmpresa();
     void ConfiguraAbasEmpresa();
@@ -107,6 +109,7 @@ private:
     bool gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id);
     Anexo14::Liquidacao liquidacaoDe(const BufferLinha& v, bool nova) const;
     Anexo14::Pagamento pagamentoDe(const BufferLinha& v, bool nova) const;
+    Anexo14::Anulacao anulacaoDe(int aba, const BufferLinha& v, bool nova) const;
     Anexo14::Recusa criticaNivel(int aba, const BufferLinha& v, bool nova) const;
     int linhaLista() const;
     bool empresa() const;

@@ -107,12 +107,22 @@ void RegistroPaiFilhos::ligaGrade(int id)
     });
     connect(g, &Grade::mudancaLinhaColuna, this, [this, id](int anterior, int) {
         const Nivel& n = nivel(id);
-        if (n.grade->linhaAtual() == anterior) return;
-        for (int f : filhos(id)) {
-            if (!nivel(f).segueOPai) continue;
-            escolhe(id, chaveAtual(id));
-            preenche(f);
+        const qint64 chave = chaveAtual(id);
+        if (n.grade->linhaAtual() == anterior || chave == escolhida(id)) return;
+        QList<int> seguem;
+        for (int f : filhos(id))
+            if (nivel(f).segueOPai) seguem << f;
+        if (seguem.isEmpty()) return;
+        for (int f : seguem) {
+            if (gravaPendentes(f)) continue;
+            // A child's row could not be written under the parent it was typed
+            // for: the parent row goes back to it, the row stays in edit.
+            n.grade->defineCelulaAtual(linhaDaChave(id, escolhida(id)), 0);
+            return;
         }
+        escolhe(id, chave);
+        for (int f : seguem)
+            preenche(f);
     });
 }
 
@@ -170,16 +180,25 @@ void RegistroPaiFilhos::escolhe(int id, qint64 chave)
     m_escolhidas[id] = chave;
 }
 
+bool RegistroPaiFilhos::gravaPendentes(int id)
+{
+    for (int n : QList<int>{id} + abaixo(id)) {
+        Grade* g = temNivel(n) ? nivel(n).grade : nullptr;
+        if (g && g->emEdicao() && !g->atualiza()) return false;
+    }
+    return true;
+}
+
 void RegistroPaiFilhos::preenche(int id)
 {
-    if (!temNivel(id)) return;
+    if (!temNivel(id) || !gravaPendentes(id)) return;
     const Nivel& n = nivel(id);
     if (n.preenche) n.preenche(chavePai(id));
 }
 
 void RegistroPaiFilhos::esvazia(int id)
 {
-    if (!temNivel(id)) return;
+    if (!temNivel(id) || !gravaPendentes(id)) return;
     const Nivel& n = nivel(id);
     if (n.esvazia)
         n.esvazia();
@@ -206,7 +225,7 @@ bool RegistroPaiFilhos::desce(int filho)
     if (!temNivel(filho)) return false;
     const Nivel& n = nivel(filho);
     const qint64 chave = chaveAtual(n.pai);
-    if (chave <= 0) return false;
+    if (chave <= 0 || !gravaPendentes(filho)) return false;
     escolhe(n.pai, chave);
     if (n.aoVincular) n.aoVincular(chave);
     // A level not read on showing is read here, for the row just chosen.

@@ -31,7 +31,9 @@ class QTabWidget;
 //  - rows of another period drawn grey and, where the level says so, a change
 //    of them refused with its notice as soon as it is tried;
 //  - the delete of a row: its question, then the refusal when anything hangs on
-//    it (the message says what), before the level's writer is asked.
+//    it (the message says what), before the level's writer is asked;
+//  - a row typed and not yet written is written before its level is read
+//    again or emptied, never dropped.
 //
 // Use over registers (annexes/demonstrativos/RegistroLivre.h):
 //   m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, abas, this);
@@ -115,6 +117,10 @@ public:
     int linhaEscolhida(int nivel) const { return linhaDaChave(nivel, escolhida(nivel)); }
     qint64 chaveAtual(int nivel) const;
 
+    // A row typed on the level or below it and not yet written is written first
+    // (it belongs to the parent row it was typed under); when that is refused,
+    // with its notice, the level keeps its rows and the row stays in edit.
+    bool gravaPendentes(int nivel);
     // The level's rows of its parent's chosen row read again; empties.
     void preenche(int nivel);
     void esvazia(int nivel);
