@@ -97,7 +97,13 @@ private Q_SLOTS:
         clica(*j, "cmdExcluir");
         QCOMPARE(concessoes(), 1);
         QVERIFY(textos().contains(QStringLiteral("Existem Prestações de Contas Referentes ao Registro.")));
+        // An advance changed and left in edit while the accountings are in view is
+        // written when the window closes.
+        QVERIFY(digita(*g, 1, int(ColC::Nome), QStringLiteral("ANA MARIA")));
+        abas->setCurrentIndex(1);
         QVERIFY(j->close());
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT Nome FROM tabAnexo25Movimento")).toString(),
+                 QStringLiteral("ANA MARIA"));
 
         // Reopened: the advance and its accounting are read again.
         auto k = std::make_unique<frmAnexo25>();

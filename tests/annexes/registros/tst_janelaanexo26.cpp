@@ -139,6 +139,14 @@ private Q_SLOTS:
     void copiaDoBimestreAnterior()
     {
         auto j = std::make_unique<frmAnexo26>();
+        // A row in edit that cannot be written stops the copy, and stays as typed.
+        auto* g0 = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        QVERIFY(digita(*g0, Grade::LinhaNova, Agencia, QStringLiteral("77")));
+        clica(*j, "cmdImportar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Preencha Todos os Campos.")});
+        QCOMPARE(g0->texto(Grade::LinhaNova, Agencia), QStringLiteral("77"));
+        g0->cancelaEdicao();
+        m_caixas->limpa();
         clica(*j, "cmdImportar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Não há Registro de Conta Corrente no Bimestre Anterior.")});
 

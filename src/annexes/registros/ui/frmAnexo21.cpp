@@ -301,9 +301,11 @@ void frmAnexo21::mudaAba(int aba)
 
 void frmAnexo21::closeEvent(QCloseEvent* evento)
 {
-    // A row still in edit is written (with its check) before the window goes.
-    if (gradeAtual()->atualiza())
-        evento->accept();
-    else
-        evento->ignore();
+    // Rows still in edit, on any tab, are written (with their checks) before the window goes.
+    for (GradeRegistro* g : {m_aditivos, m_execucoes, m_convenios})
+        if (g->emEdicao() && !g->atualiza()) {
+            evento->ignore();
+            return;
+        }
+    evento->accept();
 }

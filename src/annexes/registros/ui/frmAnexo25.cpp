@@ -280,9 +280,11 @@ void frmAnexo25::botao(int col)
 
 void frmAnexo25::closeEvent(QCloseEvent* evento)
 {
-    // A row still in edit is written (with its check) before the window goes.
-    if (gradeAtual()->atualiza())
-        evento->accept();
-    else
-        evento->ignore();
+    // Rows still in edit, on any tab, are written (with their checks) before the window goes.
+    for (GradeRegistro* g : {m_prestacoes, m_concessoes})
+        if (g->emEdicao() && !g->atualiza()) {
+            evento->ignore();
+            return;
+        }
+    evento->accept();
 }

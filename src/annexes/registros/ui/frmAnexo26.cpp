@@ -197,6 +197,8 @@ void frmAnexo26::Importar()
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
+    // A row in edit is written first (or refused, with its notice): the copy reads the grid again.
+    if (m_grade->emEdicao() && !m_grade->atualiza()) return;
     try {
         if (Anexo26::BimestreAnterior(b, bim).isEmpty()) {
             MostraMensagem(Anexo26::MsgSemAnterior);
@@ -221,7 +223,6 @@ void frmAnexo26::Importar()
         MostraErro(QStringLiteral("Erro ao tentar Importar Dados."), e);
         return;
     }
-    m_grade->cancelaEdicao();
     PreencheGrid();
     MostraMensagem(QStringLiteral("Importação realizada com Sucesso."));
 }
