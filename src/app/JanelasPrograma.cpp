@@ -6,6 +6,7 @@
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
+#include "annexes/registros/ui/RegistraJanelasRegistros.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "config/ui/RegistraJanelasConfig1.h"
@@ -58,6 +59,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasAnexo14();
     RegistraJanelasDemonstrativos();
     RegistraJanelasAnexo12();
+    RegistraJanelasRegistros();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

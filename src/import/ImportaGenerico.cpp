@@ -94,6 +94,12 @@ qint64 NumeroRegra(const QString& campo)
     return n;
 }
 
+QVariant DataArquivo(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
+}
+
 QString TextoMensagem(int codigo)
 {
     return u' ' + QString::number(codigo) + QStringLiteral(" - ") + RetornaMensagem(codigo);
@@ -183,6 +189,10 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico12();
     case 13:
         return ImportadorGenerico13();
+    case 21:
+        return ImportadorGenerico21();
+    case 26:
+        return ImportadorGenerico26();
     default:
         return std::nullopt;
     }

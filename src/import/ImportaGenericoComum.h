@@ -32,6 +32,8 @@ Moeda ValorRegra(const QString& campo);
 qint64 NumeroRegra(const QString& campo);
 // Whether the text reads as a number (blanks at both ends allowed).
 bool TextoNumerico(const QString& texto);
+// A date of a file, dd/mm/yyyy, as the tables keep it; a blank or unreadable one is none.
+QVariant DataArquivo(const QString& texto);
 // A numbered message as the log writes it: a blank, the code, " - ", the text.
 QString TextoMensagem(int codigo);
 
@@ -62,3 +64,5 @@ ImportadorAnexo ImportadorGenerico10();
 ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
+ImportadorAnexo ImportadorGenerico21();
+ImportadorAnexo ImportadorGenerico26();

@@ -115,7 +115,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha);
     r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha);
     r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha);
-    r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta),
+    r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta, Critica21),
                      s("Movimento não encontrado para o Anexo 21."));
     r.last().problemaMovimento = s("Movimento do Anexo 21 não informado.");
     r.last().solucaoMovimento = s("Digitar informações do Anexo 21.");
@@ -128,12 +128,12 @@ QVector<DefinicaoCritica> montaRegistro()
         anexo(25,
               {s("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos "),
                s("25 - Sup. Fundos")},
-              F::Pergunta),
+              F::Pergunta, Critica25),
         s("Movimento não encontrado para o Anexo 25."));
     r.last().tituloMovimento = s("25 - Sup. Fundos");
     r.last().problemaMovimento = s("Movimento do Anexo 25 não informado.");
     r.last().solucaoMovimento = s("Digitar informações do Anexo 25.");
-    r << anexo(26, {s("26 - Cadastro de Contas Correntes")}, F::Linha);
+    r << anexo(26, {s("26 - Cadastro de Contas Correntes")}, F::Linha, Critica26);
     r.last().problemaMovimento = s("Movimento do Anexo 26 não informado.");
     r << anexo(27, {s("27 - Informações do FUNDEB")}, F::Nenhuma);
     r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),

@@ -37,4 +37,11 @@ void Critica12(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
+// Annex 21: the open period's transfers, amendments and executions.
+void Critica21(ContextoCritica& c);
+// Annex 25: the dates of the open bimester's accountings, then its advances.
+void Critica25(ContextoCritica& c);
+// Annex 26: the open bimester's accounts and their holders; removes the holder rows
+// and accounts that break the rule that every account has a holder.
+void Critica26(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

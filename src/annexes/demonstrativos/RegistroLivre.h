@@ -14,6 +14,12 @@
 // one by one and each is stored at once, by one insert, update or delete in its
 // own transaction. A row is found by the period, the fixed columns (Annex 07's
 // power) and its number (Seq).
+// Thrown by a store that has already shown its own error box: the grid keeps the
+// row in edit and shows no second one.
+struct FalhaJaMostrada
+{
+};
+
 struct CampoRegistro
 {
     QString coluna;

@@ -6,6 +6,7 @@
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo02.h"
 #include "import/ImportaAnexo14.h"
+#include "import/ImportaAnexo25.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasImportacao()
@@ -22,5 +23,8 @@ void RegistraJanelasImportacao()
     RegistraJanela(QStringLiteral("frmImpAnexoGenerico"), [](QWidget* p) { return new frmImpAnexoGenerico(p); });
     RegistraJanela(QStringLiteral("frmImpAnexo14"), [](QWidget* p) {
         return new JanelaImportacao(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"), p);
+    });
+    RegistraJanela(QStringLiteral("frmImpAnexo25"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo25(), QStringLiteral("frmImpAnexo25"), p);
     });
 }

@@ -1301,8 +1301,17 @@ void frmAnexo14::botaoNivel(int aba, int coluna)
     Grade* g = m_niveis[aba].grade;
     try {
         if (aba == AbaPagamentos && ColP(coluna) == ColP::Conta) {
-            // The Annex 26 account lookup writes the account into this row.
-            AbreJanela(QStringLiteral("frmLocalizaContaCorrente"), ModoJanela::Modal);
+            // The Annex 26 account lookup hands back the account chosen for this row.
+            AbreJanela(QStringLiteral("frmLocalizaContaCorrente"), ModoJanela::Modal,
+                       [g](QWidget& w) {
+                           w.setProperty("anexo", 14);
+                           if (auto* j = qobject_cast<JanelaConsulta*>(&w))
+                               QObject::connect(j, &JanelaConsulta::escolha, g,
+                                                [g](const QString& id, const QString& texto) {
+                                                    g->defineValor(ColP::Conta, texto);
+                                                    g->defineValor(ColP::IdConta, id.toLongLong());
+                                                });
+                       });
             return;
         }
         const auto p = LocalizaPessoa(this);

@@ -5,9 +5,46 @@
 
 #include <QHeaderView>
 
+namespace {
+
+GradeRegistro::Armazem doRegistro(const RegistroLivre& r)
+{
+    GradeRegistro::Armazem a;
+    a.periodo = r.bimReferencia();
+    a.lista = [r] { return r.Lista(); };
+    a.inclui = [r](QVector<QVariant>& valores) {
+        valores = r.ComoGravados(valores);
+        return r.Inclui(valores);
+    };
+    a.atualiza = [r](LinhaRegistro& l) {
+        l.valores = r.ComoGravados(l.valores);
+        r.Atualiza(l);
+    };
+    a.exclui = [r](const LinhaRegistro& l) {
+        r.Exclui(l.seq);
+        return QString();
+    };
+    return a;
+}
+
+} // namespace
+
 GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
-    : Grade(pai), m_registro(std::move(registro)), m_colunas(colunas), m_exclusao(std::move(exclusao))
+    : GradeRegistro(doRegistro(registro), colunas, std::move(exclusao), pai)
+{
+    m_registro = std::move(registro);
+}
+
+void GradeRegistro::defineRegistro(RegistroLivre registro)
+{
+    m_armazem = doRegistro(registro);
+    m_registro = std::move(registro);
+}
+
+GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Exclusao exclusao,
+                             QWidget* pai)
+    : Grade(pai), m_armazem(std::move(armazem)), m_colunas(colunas), m_exclusao(std::move(exclusao))
 {
     for (const Coluna& c : m_colunas) {
         ColunaGrade g = c.grade;
@@ -41,9 +78,13 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     connect(this, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            LinhaRegistro l{0, m_registro.ComoGravados(campos(v))};
-            l.seq = m_registro.Inclui(l.valores);
+            LinhaRegistro l{0, campos(v)};
+            const QVector<QVariant> digitados = l.valores;
+            l.seq = m_armazem.inclui(l.valores);
+            devolveCampos(digitados, l.valores);
             m_linhas.append(l);
+        } catch (const FalhaJaMostrada&) {
+            falhou = true;
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
@@ -52,9 +93,13 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     connect(this, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            const LinhaRegistro l{m_linhas.at(linha - 1).seq, m_registro.ComoGravados(campos(v))};
-            m_registro.Atualiza(l);
+            LinhaRegistro l{m_linhas.at(linha - 1).seq, campos(v)};
+            const QVector<QVariant> digitados = l.valores;
+            m_armazem.atualiza(l);
+            devolveCampos(digitados, l.valores);
             m_linhas[linha - 1] = l;
+        } catch (const FalhaJaMostrada&) {
+            falhou = true;
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Atualização."));
@@ -68,8 +113,15 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     connect(this, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            m_registro.Exclui(m_linhas.at(linha - 1).seq);
+            const QString recusa = m_armazem.exclui(m_linhas.at(linha - 1));
+            if (!recusa.isEmpty()) {
+                falhou = true;
+                MostraMensagem(recusa);
+                return;
+            }
             m_linhas.removeAt(linha - 1);
+        } catch (const FalhaJaMostrada&) {
+            falhou = true;
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Exclusão."));
@@ -81,7 +133,7 @@ bool GradeRegistro::Preenche()
 {
     try {
         Ampulheta ampulheta;
-        m_linhas = m_registro.Lista();
+        m_linhas = m_armazem.lista();
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
         return false;
@@ -112,13 +164,24 @@ QVector<QVariant> GradeRegistro::campos(const BufferLinha& valores) const
     return r;
 }
 
+void GradeRegistro::devolveCampos(const QVector<QVariant>& antes, const QVector<QVariant>& depois)
+{
+    // What the store made of the row (its new ids) goes into the row the grid keeps.
+    int campo = 0;
+    for (int c = 0; c < m_colunas.size(); ++c) {
+        if (m_colunas.at(c).papel != Papel::Campo) continue;
+        if (antes.value(campo) != depois.value(campo)) defineValor(c + 1, depois.value(campo));
+        ++campo;
+    }
+}
+
 void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const
 {
     int campo = 0;
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {
         case Papel::Nada: break;
-        case Papel::Periodo: valores.define(c + 1, m_registro.bimReferencia()); break;
+        case Papel::Periodo: valores.define(c + 1, m_armazem.periodo); break;
         case Papel::Numero: valores.define(c + 1, linha.seq); break;
         case Papel::Campo: valores.define(c + 1, linha.valores.value(campo++)); break;
         }

@@ -5,6 +5,7 @@
 #include "platform/ui/Grade.h"
 
 #include <functional>
+#include <optional>
 
 // The free-row grid of the registers of Annexes 07 and 09: the grid runs over
 // the register's rows of the open period, and each row the user commits (by
@@ -31,17 +32,38 @@ public:
         Icone icone = Icone::Nenhum;
     };
 
+    // The store of a register whose rows are not those of a RegistroLivre (an
+    // account with its persons): the grid calls it in place of one. Each call is
+    // one transaction; a failure throws, having stored nothing.
+    struct Armazem
+    {
+        QString periodo; // what a Periodo column shows
+        std::function<QList<LinhaRegistro>()> lista;
+        // Stores the new row's values (it may fill the ids among them) and answers its number.
+        std::function<qint64(QVector<QVariant>& valores)> inclui;
+        std::function<void(LinhaRegistro& linha)> atualiza;
+        // A non-empty answer is a refusal, shown; the row stays.
+        std::function<QString(const LinhaRegistro& linha)> exclui;
+    };
+
     GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
+                  QWidget* pai = nullptr);
+    GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Exclusao exclusao,
                   QWidget* pai = nullptr);
 
     // Reads the period's rows again; answers false after the error box.
     bool Preenche();
-    const RegistroLivre& registro() const { return m_registro; }
+    // The register of a grid made over a RegistroLivre.
+    const RegistroLivre& registro() const { return *m_registro; }
     // Another register of the same columns (a child's rows of another parent);
     // Preenche reads it.
-    void defineRegistro(RegistroLivre registro) { m_registro = std::move(registro); }
+    void defineRegistro(RegistroLivre registro);
+    // Another store of the same columns (a child's rows of another parent).
+    void defineArmazem(Armazem armazem) { m_armazem = std::move(armazem); }
     // The grid column (from 1) showing the row's number; 0 when none does.
     int colunaNumero() const;
+    // Stored row linha (from 1) as the store last gave or took it.
+    const LinhaRegistro& linhaRegistro(int linha) const { return m_linhas.at(linha - 1); }
     // The current row is one that a commit would write (stored, or a new row in edit).
     bool linhaParaGravar() const;
 
@@ -60,8 +82,10 @@ private:
     bool paraDigitar(int coluna) const; // from 0, as the view counts
     QVector<QVariant> campos(const BufferLinha& valores) const;
     void preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const;
+    void devolveCampos(const QVector<QVariant>& antes, const QVector<QVariant>& depois);
 
-    RegistroLivre m_registro;
+    std::optional<RegistroLivre> m_registro;
+    Armazem m_armazem;
     QList<Coluna> m_colunas;
     Exclusao m_exclusao;
     QList<LinhaRegistro> m_linhas; // the row array: grid row k is entry k - 1

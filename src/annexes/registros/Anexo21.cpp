@@ -1,0 +1,264 @@
+#include "Anexo21.h"
+
+#include "DescricaoAnexo21.h"
+#include "platform/Valores.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "store/Anexo21.h"
+#include "store/CriticasRegistros.h"
+
+#include <optional>
+
+namespace Anexo21 {
+
+namespace {
+
+template <typename E> QVariant at(const Linha& v, E c) { return v.value(int(c) - 1); }
+
+QString texto(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<QDate>()) return FormataDataTela(v.toDate());
+    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
+    return v.toString().trimmed();
+}
+
+std::optional<Moeda> moeda(const QVariant& v)
+{
+    if (v.isNull()) return std::nullopt;
+    return v.value<Moeda>();
+}
+
+Moeda ouZero(const QVariant& v)
+{
+    return moeda(v).value_or(Moeda());
+}
+
+void confere(bool ok)
+{
+    if (!ok) throw FalhaJaMostrada();
+}
+
+qint64 maior(const QString& tabela, const char* coluna)
+{
+    return Estado()
+        .BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QString::fromLatin1(coluna), tabela))
+        .toLongLong();
+}
+
+Convenio convenio(const Linha& v)
+{
+    Convenio c;
+    c.numeroProcesso = texto(at(v, ColT::Processo));
+    c.cnpjRecebedor = CnpjSemPontos(at(v, ColT::Cnpj).toString());
+    c.nomeRecebedor = texto(at(v, ColT::Nome));
+    c.objeto = texto(at(v, ColT::Objeto));
+    c.fonteRecurso01 = texto(at(v, ColT::Fonte1));
+    c.valorFonte01 = moeda(at(v, ColT::Valor1));
+    c.fonteRecurso02 = texto(at(v, ColT::Fonte2));
+    c.valorFonte02 = ouZero(at(v, ColT::Valor2));
+    c.fonteRecurso03 = texto(at(v, ColT::Fonte3));
+    c.valorFonte03 = ouZero(at(v, ColT::Valor3));
+    c.inicioVigencia = at(v, ColT::Inicio).toDate();
+    c.terminoVigencia = at(v, ColT::Termino).toDate();
+    c.dataAssinatura = at(v, ColT::Assinatura).toDate();
+    c.dataPublicacao = at(v, ColT::Publicacao).toDate();
+    return c;
+}
+
+AditivoConvenio aditivo(const Linha& v, qint64 idMovimento)
+{
+    AditivoConvenio a;
+    a.idMovimento = idMovimento;
+    a.numeroTermo = texto(at(v, ColA::Termo));
+    a.objetivo = texto(at(v, ColA::Objetivo));
+    a.valorAditivo = moeda(at(v, ColA::Valor));
+    a.inicioVigencia = at(v, ColA::Inicio).toDate();
+    a.terminoVigencia = at(v, ColA::Termino).toDate();
+    a.dataAssinatura = at(v, ColA::Assinatura).toDate();
+    a.dataPublicacao = at(v, ColA::Publicacao).toDate();
+    return a;
+}
+
+ExecucaoConvenio execucao(const Linha& v, qint64 idMovimento)
+{
+    ExecucaoConvenio e;
+    e.idMovimento = idMovimento;
+    e.codigoContaEspecifica = texto(at(v, ColE::Conta));
+    e.dataEntregaRecurso = at(v, ColE::DataEntrega).toDate();
+    e.valoRepasse = ouZero(at(v, ColE::Repasse));
+    e.recApliFinanceira = ouZero(at(v, ColE::Receita));
+    e.valorExecutado = moeda(at(v, ColE::Executado));
+    e.dataRecSaldo = at(v, ColE::DataRecolhimento).toDate();
+    e.dataPrestContas = at(v, ColE::DataPrestacao).toDate();
+    return e;
+}
+
+QVariant d(const Consulta& c, int i) { return ValorDoCampo(TipoValor::Data, c.valor(i)); }
+QVariant m(const Consulta& c, int i) { return ValorDoCampo(TipoValor::Valor, c.valor(i)); }
+
+} // namespace
+
+QString CnpjSemPontos(const QString& cnpj)
+{
+    const QString t = cnpj.trimmed();
+    const QString digitos = FormataCPFCNPJ(t, false);
+    return digitos.isEmpty() ? t : digitos;
+}
+
+QString CnpjComPontos(const QString& cnpj)
+{
+    const QString t = cnpj.trimmed();
+    return t.size() == 14 ? FormataCPFCNPJ(t, true) : t;
+}
+
+QList<Linha> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
+{
+    Consulta c = b.consulta(
+        QStringLiteral("SELECT BimReferencia, idMovimento, NumeroProcesso, CNPJRecebedor, NomeRecebedor, "
+                       "Objeto, FonteRecurso01, ValorFonte01, FonteRecurso02, ValorFonte02, FonteRecurso03, "
+                       "ValorFonte03, InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
+                       "FROM %1 WHERE BimReferencia %2 ? ORDER BY idMovimento")
+            .arg(DescricaoAnexo21::TabelaConvenio, anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
+        {bimestre});
+    QList<Linha> r;
+    for (; !c.eof(); c.proximo()) {
+        Linha v{c.texto(0), c.inteiro(1), c.texto(2), CnpjComPontos(c.texto(3)), c.texto(4), c.texto(5),
+                c.texto(6), m(c, 7), c.texto(8), m(c, 9), c.texto(10), m(c, 11), QVariant(),
+                d(c, 12), d(c, 13), d(c, 14), d(c, 15)};
+        v[int(ColT::Total) - 1] = QVariant::fromValue(Total(v));
+        r.append(v);
+    }
+    return r;
+}
+
+Moeda Total(const Linha& v)
+{
+    return ouZero(at(v, ColT::Valor1)) + ouZero(at(v, ColT::Valor2)) + ouZero(at(v, ColT::Valor3));
+}
+
+QString CriticaConvenio(const Linha& v)
+{
+    if (!ValidaConvenioAnexo21(texto(at(v, ColT::Processo)), CnpjSemPontos(at(v, ColT::Cnpj).toString()),
+                               texto(at(v, ColT::Nome)), texto(at(v, ColT::Objeto)),
+                               texto(at(v, ColT::Fonte1)), texto(at(v, ColT::Valor1)),
+                               texto(at(v, ColT::Inicio)), texto(at(v, ColT::Termino))))
+        return Estado().MensagemValidacao;
+    return {};
+}
+
+qint64 InsereConvenio(const Linha& v)
+{
+    confere(::InsereConvenio(convenio(v)));
+    return maior(DescricaoAnexo21::TabelaConvenio, "idMovimento");
+}
+
+void AtualizaConvenio(const Linha& v)
+{
+    confere(::AtualizaConvenio(at(v, ColT::Id).toLongLong(), convenio(v)));
+}
+
+void ExcluiConvenio(qint64 id)
+{
+    confere(::ExcluiConvenio(QString::number(id)));
+}
+
+QString Pendencias(const Banco& b, qint64 id)
+{
+    QString r;
+    const auto tem = [&](const QString& tabela) {
+        return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE idMovimento = ? LIMIT 1").arg(tabela), {id})
+                    .isNull();
+    };
+    if (tem(DescricaoAnexo21::TabelaAditivo)) r += AvisoAditivosConvenio;
+    if (tem(DescricaoAnexo21::TabelaExecucao)) r += AvisoExecucoesConvenio;
+    return r;
+}
+
+QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento)
+{
+    Consulta c = b.consulta(QStringLiteral("SELECT BimReferencia, idAditivo, NumeroTermo, Objetivo, ValorAditivo, "
+                                           "InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
+                                           "FROM %1 WHERE idMovimento = ? AND BimReferencia = ? ORDER BY idAditivo")
+                                .arg(DescricaoAnexo21::TabelaAditivo),
+                            {idMovimento, bimestre});
+    QList<Linha> r;
+    for (; !c.eof(); c.proximo())
+        r.append({c.texto(0), c.inteiro(1), c.texto(2), c.texto(3), m(c, 4), d(c, 5), d(c, 6), d(c, 7), d(c, 8)});
+    return r;
+}
+
+QString CriticaAditivo(const Linha& v, qint64 idMovimento)
+{
+    if (idMovimento <= 0) return MsgSemTransferenciaAditivo;
+    if (!ValidaAditivoAnexo21(texto(at(v, ColA::Termo)), texto(at(v, ColA::Objetivo)),
+                              texto(at(v, ColA::Valor)), texto(at(v, ColA::Inicio)),
+                              texto(at(v, ColA::Termino))))
+        return Estado().MensagemValidacao;
+    return {};
+}
+
+qint64 InsereAditivo(const Linha& v, qint64 idMovimento)
+{
+    confere(::InsereAditivoConvenio(aditivo(v, idMovimento)));
+    return maior(DescricaoAnexo21::TabelaAditivo, "idAditivo");
+}
+
+void AtualizaAditivo(const Linha& v)
+{
+    confere(::AtualizaAditivoConvenio(at(v, ColA::Id).toLongLong(), aditivo(v, 0)));
+}
+
+void ExcluiAditivo(qint64 id)
+{
+    confere(::ExcluiAditivoConvenio(QString::number(id)));
+}
+
+QList<Linha> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento)
+{
+    Consulta c = b.consulta(QStringLiteral("SELECT BimReferencia, idExecucao, CodigoContaEspecifica, "
+                                           "DataEntregaRecurso, ValoRepasse, RecApliFinanceira, ValorExecutado, "
+                                           "DataRecSaldo, DataPrestContas FROM %1 WHERE idMovimento = ? AND "
+                                           "BimReferencia = ? ORDER BY idExecucao")
+                                .arg(DescricaoAnexo21::TabelaExecucao),
+                            {idMovimento, bimestre});
+    QList<Linha> r;
+    for (; !c.eof(); c.proximo()) {
+        Linha v{c.texto(0), c.inteiro(1), c.texto(2), d(c, 3), m(c, 4), m(c, 5), m(c, 6), QVariant(), d(c, 7),
+                d(c, 8)};
+        v[int(ColE::Saldo) - 1] = QVariant::fromValue(Saldo(v));
+        r.append(v);
+    }
+    return r;
+}
+
+Moeda Saldo(const Linha& v)
+{
+    return ouZero(at(v, ColE::Repasse)) + ouZero(at(v, ColE::Receita)) - ouZero(at(v, ColE::Executado));
+}
+
+QString CriticaExecucao(const Linha& v, qint64 idMovimento)
+{
+    if (idMovimento <= 0) return MsgSemTransferenciaExecucao;
+    if (!ValidaExecucaoAnexo21(texto(at(v, ColE::DataEntrega)), texto(at(v, ColE::Executado))))
+        return Estado().MensagemValidacao;
+    return {};
+}
+
+qint64 InsereExecucao(const Linha& v, qint64 idMovimento)
+{
+    confere(::InsereExecucaoConvenio(execucao(v, idMovimento)));
+    return maior(DescricaoAnexo21::TabelaExecucao, "idExecucao");
+}
+
+void AtualizaExecucao(const Linha& v)
+{
+    confere(::AtualizaExecucaoConvenio(at(v, ColE::Id).toLongLong(), execucao(v, 0)));
+}
+
+void ExcluiExecucao(qint64 id)
+{
+    confere(::ExcluiExecucaoConvenio(QString::number(id)));
+}
+
+} // namespace Anexo21

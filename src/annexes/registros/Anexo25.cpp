@@ -1,0 +1,215 @@
+#include "Anexo25.h"
+
+#include "DescricaoAnexo25.h"
+#include "platform/Valores.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "store/Anexo25.h"
+#include "store/CriticasRegistros.h"
+
+#include <optional>
+
+namespace Anexo25 {
+
+namespace {
+
+QVariant at(const Linha& v, ColC c) { return v.value(int(c) - 1); }
+QVariant at(const Linha& v, ColP c) { return v.value(int(c) - 1); }
+
+// A value as the record checks read it: as the screen shows it.
+QString texto(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<QDate>()) return FormataDataTela(v.toDate());
+    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
+    return v.toString().trimmed();
+}
+
+std::optional<Moeda> moeda(const QVariant& v)
+{
+    if (v.isNull()) return std::nullopt;
+    return v.value<Moeda>();
+}
+
+QString semPontos(const QVariant& cpf)
+{
+    return CpfSemPontos(cpf.toString());
+}
+
+ConcessaoAnexo25 concessao(const Linha& v)
+{
+    ConcessaoAnexo25 c;
+    c.numeroProcesso = texto(at(v, ColC::Processo));
+    c.orgaoBeneficiado = texto(at(v, ColC::Unidade));
+    c.objetoSolicitacao = texto(at(v, ColC::Objeto));
+    c.fundamentoLegal = texto(at(v, ColC::Fundamento)).left(2);
+    c.nome = texto(at(v, ColC::Nome));
+    c.cpf = semPontos(at(v, ColC::Cpf));
+    c.matricula = texto(at(v, ColC::Matricula));
+    c.funcao = texto(at(v, ColC::Funcao));
+    c.dataConcessao = at(v, ColC::Data).toDate();
+    c.numeroEmpenho = texto(at(v, ColC::Empenho));
+    c.valorSuprimento = moeda(at(v, ColC::Valor));
+    return c;
+}
+
+PrestacaoContasAnexo25 prestacao(const Linha& v)
+{
+    PrestacaoContasAnexo25 p;
+    p.dataEntrega = at(v, ColP::DataEntrega).toDate();
+    if (!at(v, ColP::Prazo).isNull()) p.dataprazo = at(v, ColP::Prazo).toLongLong();
+    p.valor = moeda(at(v, ColP::Valor));
+    p.saldoNaoAplicado = moeda(at(v, ColP::Saldo));
+    p.dataRecolhimento = at(v, ColP::DataRecolhimento).toDate();
+    p.dataPrestacao = at(v, ColP::DataPrestacao).toDate();
+    return p;
+}
+
+qint64 maior(const QString& tabela, const char* coluna)
+{
+    return Estado()
+        .BancoOrgao
+        .escalar(QStringLiteral("SELECT MAX(%1) FROM %2")
+                     .arg(QString::fromLatin1(coluna), Identificador(tabela)))
+        .toLongLong();
+}
+
+void confere(bool ok)
+{
+    if (!ok) throw FalhaJaMostrada();
+}
+
+} // namespace
+
+QString CpfSemPontos(const QString& cpf)
+{
+    const QString t = cpf.trimmed();
+    const QString digitos = FormataCPFCNPJ(t, false);
+    return digitos.isEmpty() ? t : digitos;
+}
+
+QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores)
+{
+    Consulta c = b.consulta(
+        QStringLiteral("SELECT m.idMovimento, m.NumeroProcesso, m.BimReferencia, m.OrgaoBeneficiado, "
+                       "m.ObjetoSolicitacao, l.codigo || '-' || l.Descricao, m.Nome, m.CPF, "
+                       "m.Matricula, m.Funcao, m.DataConcessao, m.NumeroEmpenho, m.ValorSuprimento "
+                       "FROM %1 m JOIN %2 l ON l.codigo = m.FundamentoLegal WHERE m.BimReferencia %3 ? "
+                       "ORDER BY m.idMovimento")
+            .arg(DescricaoAnexo25::TabelaConcessao, DescricaoAnexo25::TabelaBaseLegal,
+                 anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
+        {bimestre});
+    QList<Linha> r;
+    for (; !c.eof(); c.proximo())
+        r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5),
+                  c.texto(6), FormataCPFCNPJ(c.texto(7), true), c.texto(8), c.texto(9),
+                  ValorDoCampo(TipoValor::Data, c.valor(10)), c.texto(11),
+                  ValorDoCampo(TipoValor::Valor, c.valor(12))});
+    return r;
+}
+
+QString CriticaConcessao(const Linha& v)
+{
+    if (!ValidaConcessaoAnexo25(texto(at(v, ColC::Processo)), texto(at(v, ColC::Unidade)),
+                                texto(at(v, ColC::Objeto)), texto(at(v, ColC::Fundamento)),
+                                texto(at(v, ColC::Nome)), semPontos(at(v, ColC::Cpf)),
+                                texto(at(v, ColC::Data)), texto(at(v, ColC::Empenho)),
+                                texto(at(v, ColC::Valor))))
+        return Estado().MensagemValidacao;
+    const Banco& b = Estado().BancoOrgao;
+    QString itens;
+    if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
+                      .arg(DescricaoAnexo25::TabelaBaseLegal),
+                  {texto(at(v, ColC::Fundamento)).left(2)})
+            .isNull())
+        itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
+    if (!OrgaoSociedadeAnonima() &&
+        b.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE nota_empenho = ? LIMIT 1"),
+                  {texto(at(v, ColC::Empenho))})
+            .isNull())
+        itens += QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13);
+    return itens;
+}
+
+qint64 InsereConcessao(const Linha& v)
+{
+    confere(::InsereConcessao(concessao(v)));
+    return maior(DescricaoAnexo25::TabelaConcessao, "idMovimento");
+}
+
+void AtualizaConcessao(const Linha& v)
+{
+    confere(::AtualizaConcessao(at(v, ColC::Id).toLongLong(), concessao(v)));
+}
+
+void ExcluiConcessao(qint64 id)
+{
+    confere(::ExcluiConcessao(QString::number(id)));
+}
+
+QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
+{
+    Consulta c = b.consulta(QStringLiteral("SELECT idPrestacao, idMovimento, BimReferencia, "
+                                           "DataEntrega, dataprazo, valor, saldoNaoAplicado, "
+                                           "dataRecolhimento, dataPrestacao FROM %1 WHERE "
+                                           "idMovimento = ? ORDER BY idPrestacao")
+                                .arg(DescricaoAnexo25::TabelaPrestacao),
+                            {idMovimento});
+    QList<Linha> r;
+    for (; !c.eof(); c.proximo()) {
+        const QVariant entrega = ValorDoCampo(TipoValor::Data, c.valor(3));
+        const QVariant prazo = ValorDoCampo(TipoValor::Inteiro, c.valor(4));
+        const QDate limite = DataLimite(entrega, prazo);
+        r.append({c.inteiro(0), c.inteiro(1), c.texto(2), entrega, prazo,
+                  limite.isValid() ? QVariant(limite) : QVariant(),
+                  ValorDoCampo(TipoValor::Valor, c.valor(5)), ValorDoCampo(TipoValor::Valor, c.valor(6)),
+                  ValorDoCampo(TipoValor::Data, c.valor(7)), ValorDoCampo(TipoValor::Data, c.valor(8))});
+    }
+    return r;
+}
+
+qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento)
+{
+    return b.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE idMovimento = ?")
+                         .arg(DescricaoAnexo25::TabelaPrestacao),
+                     {idMovimento})
+        .toLongLong();
+}
+
+QDate DataLimite(const QVariant& entrega, const QVariant& prazo)
+{
+    const QDate d = entrega.toDate();
+    if (!d.isValid() || prazo.isNull() || prazo.toLongLong() < 0) return {};
+    return d.addDays(prazo.toLongLong());
+}
+
+QString CriticaPrestacao(const Linha& v, const QString& processo)
+{
+    if (processo.trimmed().isEmpty()) return MsgSelecioneConcessao;
+    if (!ValidaPrestacaoAnexo25(texto(at(v, ColP::DataEntrega)), texto(at(v, ColP::Prazo)),
+                                texto(at(v, ColP::Valor))))
+        return Estado().MensagemValidacao;
+    return {};
+}
+
+qint64 InserePrestacao(const Linha& v, qint64 idMovimento, const QString& processo)
+{
+    PrestacaoContasAnexo25 p = prestacao(v);
+    p.idMovimento = idMovimento;
+    p.numeroProcesso = processo;
+    confere(::InserePrestacaoContas(p));
+    return maior(DescricaoAnexo25::TabelaPrestacao, "idPrestacao");
+}
+
+void AtualizaPrestacao(const Linha& v)
+{
+    confere(::AtualizaPrestacaoContas(at(v, ColP::Id).toLongLong(), prestacao(v)));
+}
+
+void ExcluiPrestacao(qint64 id)
+{
+    confere(::ExcluiPrestacaoContas(QString::number(id)));
+}
+
+} // namespace Anexo25

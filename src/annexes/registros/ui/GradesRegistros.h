@@ -1,0 +1,72 @@
+#pragma once
+
+#include "annexes/demonstrativos/ui/GradeRegistro.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <QVector>
+
+// What the register windows of Annexes 21 and 25 share in setting up their grids.
+namespace GradesRegistros {
+
+// A column of one of their grids: amounts to the right; a width of 0 hides it.
+inline GradeRegistro::Coluna Coluna(const char* titulo, int largura, int tamanho,
+                                    TipoValor tipo = TipoValor::Texto, bool calculada = false)
+{
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = tamanho,
+             .tipo = tipo,
+             .alinhamento = tipo == TipoValor::Valor ? Alinhamento::Direita : Alinhamento::Esquerda,
+             .visivel = largura > 0},
+            GradeRegistro::Papel::Campo,
+            calculada};
+}
+
+// The rows of a store as the grid keeps them, numbered by their id in `colunaId` (from 1).
+inline QList<LinhaRegistro> Linhas(const QList<QVector<QVariant>>& l, int colunaId)
+{
+    QList<LinhaRegistro> r;
+    for (const QVector<QVariant>& v : l)
+        r.append({v.value(colunaId - 1).toLongLong(), v});
+    return r;
+}
+
+// The store of a grid from the annex's routines: the rows listed, a new row
+// written (it answers its id, which goes with the open period into the row), a
+// stored row rewritten and deleted by its id.
+struct Rotinas
+{
+    int colunaId = 1;
+    int colunaPeriodo = 0;
+    std::function<QList<QVector<QVariant>>()> lista;
+    std::function<qint64(QVector<QVariant>& valores)> inclui;
+    std::function<void(const QVector<QVariant>& valores)> atualiza;
+    std::function<void(qint64 id)> exclui;
+};
+
+inline GradeRegistro::Armazem Armazem(const Rotinas& r, const QString& periodo)
+{
+    GradeRegistro::Armazem a;
+    a.periodo = periodo;
+    a.lista = [r] { return Linhas(r.lista(), r.colunaId); };
+    a.inclui = [r, periodo](QVector<QVariant>& v) {
+        const qint64 id = r.inclui(v);
+        v[r.colunaId - 1] = id;
+        if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
+        return id;
+    };
+    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(l.valores); };
+    a.exclui = [r](const LinhaRegistro& l) {
+        r.exclui(l.seq);
+        return QString();
+    };
+    return a;
+}
+
+inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                              .titulo = QStringLiteral("Atenção"),
+                                              .icone = Icone::Pergunta};
+
+} // namespace GradesRegistros

@@ -1,0 +1,16 @@
+#include "RegistraJanelasRegistros.h"
+
+#include "frmAnexo21.h"
+#include "frmAnexo25.h"
+#include "frmAnexo26.h"
+#include "frmLocalizaContaCorrente.h"
+#include "shell/ui/RegistroJanelas.h"
+
+void RegistraJanelasRegistros()
+{
+    RegistraJanela(QStringLiteral("frmAnexo21"), [](QWidget* p) { return new frmAnexo21(p); });
+    RegistraJanela(QStringLiteral("frmAnexo25"), [](QWidget* p) { return new frmAnexo25(p); });
+    RegistraJanela(QStringLiteral("frmAnexo26"), [](QWidget* p) { return new frmAnexo26(p); });
+    RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),
+                   [](QWidget* p) { return new frmLocalizaContaCorrente(p); });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The windows of the registers of Annexes 21, 25 and 26 and the current-account
+// lookup, in the window registry.
+void RegistraJanelasRegistros();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class GradeRegistro;
+
+// "Anexo 26 - Cadastro de Contas Correntes": the bank accounts of the open
+// bimester, one grid row per account and responsible person, each row written
+// at once; the copy from the previous bimester replaces them.
+class frmAnexo26 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo26(QWidget* pai = nullptr);
+
+    void PreencheGrid();
+    void Importar();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void botao(int coluna);
+    GradeRegistro* m_grade;
+};

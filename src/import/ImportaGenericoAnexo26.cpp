@@ -1,0 +1,95 @@
+#include "ImportaGenericoComum.h"
+
+#include "annexes/registros/Anexo26.h"
+#include "annexes/registros/DescricaoAnexo26.h"
+#include "shell/Auxiliares.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+namespace {
+
+const QString Banco_ = QStringLiteral("CodFebraban");
+const QString Titular = QStringLiteral("numeroDocumentoIdentificador");
+
+Anexo26::LinhaConta contaDa(const CamposLinha& c)
+{
+    Anexo26::LinhaConta l;
+    l.banco = c.value(Banco_);
+    l.agencia = c.value(DescricaoAnexo26::Agencia);
+    l.conta = c.value(DescricaoAnexo26::Conta);
+    l.descricao = c.value(DescricaoAnexo26::Descricao);
+    l.idPessoa = BuscaIdPessoa(c.value(Titular)).toLongLong();
+    return l;
+}
+
+} // namespace
+
+// The body's bank accounts: one line an account and holder. An account named by
+// several lines is one account with each of their holders.
+ImportadorAnexo ImportadorGenerico26()
+{
+    ImportadorAnexo i = BaseGenerica(26, {});
+    for (const QString& t : {DescricaoAnexo26::TabelaConta, DescricaoAnexo26::TabelaResponsavel})
+        i.apagadas.append({t, DescricaoAnexo26::Periodo});
+    i.movimento = i.apagadas.value(0);
+    // Accounts that Annex 14 payments name are not replaced: the payments would lose them.
+    i.apagadasAgora = [tabelas = i.apagadas] {
+        const QString recusa = Anexo26::RecusaSubstituicao(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+        if (!recusa.isEmpty()) throw ImportacaoInterrompida(recusa);
+        return tabelas;
+    };
+    i.layout = [](QChar) {
+        return Layout{{Banco_, 3, 3},
+                      {DescricaoAnexo26::Agencia, 6, 6},
+                      {DescricaoAnexo26::Conta, 12, 13},
+                      {DescricaoAnexo26::Descricao, 25, 50},
+                      {Titular, 78, 14}};
+    };
+    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+        const QString rotulo =
+            QStringLiteral("Cadastro de Contas Correntes - Num. Linha : ") + QString::number(numeroLinha);
+        int falha = 0;
+        const struct
+        {
+            const QString& campo;
+            int codigo;
+        } brancos[] = {{Banco_, 932},
+                       {DescricaoAnexo26::Agencia, 933},
+                       {DescricaoAnexo26::Conta, 934},
+                       {DescricaoAnexo26::Descricao, 935},
+                       {Titular, 936}};
+        for (const auto& b : brancos)
+            if (EmBranco(c, b.campo)) {
+                log.grava(rotulo, TextoMensagem(b.codigo));
+                falha = b.codigo;
+            }
+        const Anexo26::LinhaConta l = contaDa(c);
+        if (!EmBranco(c, Titular) && l.idPessoa == 0) {
+            log.grava(rotulo, QStringLiteral(" 971 - Titular: ") + c.value(Titular) +
+                                  QStringLiteral(" - ") + RetornaMensagem(971));
+            falha = 971;
+        }
+        if (l.idPessoa > 0 &&
+            Anexo26::VerificaChave(Estado().BancoOrgao, Estado().BimReferenciaAtual, l)) {
+            log.grava(rotulo, QStringLiteral("Responsável já cadastrado para essa conta."));
+            falha = -1;
+        }
+        return falha;
+    };
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        const Banco b = Estado().BancoOrgao;
+        const QString& bim = Estado().BimReferenciaAtual;
+        Anexo26::LinhaConta l = contaDa(c);
+        if (Anexo26::IdBancoDoTexto(b, l.banco) == 0)
+            throw ImportacaoInterrompida(QStringLiteral(" Código de Banco('") + l.banco +
+                                         QStringLiteral("') não existente!"));
+        const bool existia = !Anexo26::ContaDoBimestre(b, bim, l).isNull();
+        Anexo26::Inclui(b, bim, l);
+        if (existia) {
+            // The account takes the line's description, as a new one would.
+            Anexo26::Atualiza(b, bim, l);
+            ++contexto.atualizacoes;
+        }
+    };
+    return i;
+}

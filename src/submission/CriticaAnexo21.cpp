@@ -1,0 +1,142 @@
+#include "CriticasAnexos.h"
+
+#include "ValoresCritica.h"
+
+#include "annexes/registros/DescricaoAnexo21.h"
+#include "platform/Banco.h"
+#include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+using namespace DescricaoAnexo21;
+
+namespace {
+
+struct RegraData
+{
+    const char* coluna;
+    const char* detalhe;
+    const char* problema;
+    const char* solucao;
+};
+
+// One row per stored date of the period's rows that is not a date from 1900 on.
+template <size_t N>
+void datas(ContextoCritica& c, const QString& tabela, const RegraData (&regras)[N])
+{
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(tabela),
+                                  {c.estado.BimReferenciaAtual});
+    for (; !r.eof(); r.proximo())
+        for (const RegraData& d : regras) {
+            const QVariant v = r.valor(QString::fromLatin1(d.coluna));
+            if (v.isNull() || ValidaData(TextoDataCampo(v))) continue;
+            c.problemas.InsereProblema(QStringLiteral("21"), QString::fromUtf8(d.detalhe),
+                                       QString::fromUtf8(d.problema), QString::fromUtf8(d.solucao));
+        }
+}
+
+bool fonteRegistrada(const ContextoCritica& c, const QString& codigo, bool municipal)
+{
+    const QString sql =
+        municipal
+            ? QStringLiteral(
+                  "SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal m ON m.idFontesGovernoMunicipal = "
+                  "f.FontesGovernoMunicipal_idFontesGovernoMunicipal WHERE f.BimReferencia = ? AND "
+                  "m.codigo = ? AND EXISTS (SELECT 1 FROM FontesGovernoMunicipalIdentificadorUso u WHERE "
+                  "u.codigo = m.NumeroDocumentoIdentificacao) AND EXISTS (SELECT 1 FROM "
+                  "FontesGovernoMunicipalGrupoDestinacaoRecurso g WHERE g.codigo = "
+                  "m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos) AND EXISTS (SELECT 1 "
+                  "FROM FontesGovernoMunicipalEspecificacaoFonte e WHERE e.codigo = "
+                  "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos) LIMIT 1")
+            : QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual e ON e.idFontesGovernoEstadual = "
+                             "f.FontesGovernoEstadual_idFontesGovernoEstadual WHERE f.BimReferencia = ? AND "
+                             "e.codigo = ? LIMIT 1");
+    return !c.banco.escalar(sql, {c.estado.BimReferenciaAtual, codigo}).isNull();
+}
+
+void fontes(ContextoCritica& c)
+{
+    const QString& pasta = c.estado.PastaDados;
+    const bool confere = pasta == u"GOVERNO" || (pasta.startsWith(QLatin1String("PM")) && pasta != u"PM");
+    if (!confere) return;
+    const bool municipal = RetornaEsfera() == u"M";
+    for (const char* coluna : {"FonteRecurso01", "FonteRecurso02", "FonteRecurso03"}) {
+        const bool primeira = qstrcmp(coluna, "FonteRecurso01") == 0;
+        Consulta r = c.banco.consulta(
+            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(coluna), TabelaConvenio),
+            {c.estado.BimReferenciaAtual});
+        for (; !r.eof(); r.proximo()) {
+            const QString codigo = r.texto(0);
+            if (!primeira && codigo.trimmed().isEmpty()) continue;
+            if (fonteRegistrada(c, codigo, municipal)) continue;
+            c.problemas.InsereProblema(QStringLiteral("Anexo 21"), QStringLiteral("Número da Fonte: ") + codigo,
+                                       QStringLiteral(" - Fonte de Recursos Não Cadastrada"),
+                                       QStringLiteral("Cadastrar a Fonte de Recursos : Fonte = ") + codigo);
+        }
+    }
+}
+
+void semConvenio(ContextoCritica& c, const QString& tabela, const char* coluna, const QString& detalhe,
+                 const QString& solucao)
+{
+    Consulta r = c.banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND (idMovimento IS NULL OR idMovimento NOT "
+                       "IN (SELECT idMovimento FROM %3 WHERE idMovimento IS NOT NULL))")
+            .arg(QLatin1String(coluna), tabela, TabelaConvenio),
+        {c.estado.BimReferenciaAtual});
+    for (; !r.eof(); r.proximo())
+        c.problemas.InsereProblema(QStringLiteral("21 - Convênios"), detalhe + r.texto(0),
+                                   QStringLiteral(" - Convênio não cadastrado"), solucao);
+}
+
+} // namespace
+
+// The open period's transfers, amendments and executions: their sources, dates
+// and transfers; the question when the period has none of the three.
+void Critica21(ContextoCritica& c)
+{
+    const QString& bim = c.estado.BimReferenciaAtual;
+    bool movimento = false;
+    for (const QString& t : {TabelaConvenio, TabelaAditivo, TabelaExecucao})
+        movimento = movimento ||
+                    !c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(t), {bim})
+                         .isNull();
+    if (!movimento) {
+        if (const DefinicaoCritica* d = BuscaCritica(QStringLiteral("Critica21")))
+            InformaMovimentoAusente(*d, c.problemas);
+        return;
+    }
+    fontes(c);
+    const RegraData convenio[] = {
+        {"InicioVigencia", "Anexo 21 ", " - Data de inicio de vigencia em formato inválido",
+         "Cadastrar corretamente a data de inicio vigente. "},
+        {"TerminoVigencia", "Anexo 21 ", " - Data de termino de vigencia em formato inválido",
+         "Cadastrar corretamente a data do termino de vigencia. "},
+        {"DataAssinatura", "Anexo 21 ", " - Data da assinatura em formato inválido",
+         "Cadastrar corretamente a data de de assinatura. "},
+        {"DataPublicacao", "Anexo 21 ", " - Data da publicação em formato inválido",
+         "Cadastrar corretamente a data de publicação. "}};
+    datas(c, TabelaConvenio, convenio);
+    semConvenio(c, TabelaAditivo, "NumeroTermo", QStringLiteral("Número Aditivo: "),
+                QStringLiteral("Cadastrar o convênio para o aditivo"));
+    semConvenio(c, TabelaExecucao, "CodigoContaEspecifica", QStringLiteral("Execução: "),
+                QStringLiteral("Cadastrar o convênio para a Execução"));
+    const RegraData execucao[] = {
+        {"DataEntregaRecurso", "Anexo 21 ", " - Data de entrega de recurso em formato inválido",
+         "Cadastrar corretamente a data de entrega de recurso. "},
+        {"DataRecSaldo", "Anexo 21 ", " - Data do saldo em formato inválido",
+         "Cadastrar corretamente a data do saldo. "},
+        {"DataPrestContas", "Anexo 21 ", " - Data de prestação de contas em formato inválido",
+         "Cadastrar corretamente a data de prestação de contas. "}};
+    datas(c, TabelaExecucao, execucao);
+    const RegraData aditivo[] = {
+        {"InicioVigencia", "Anexo 21 - Aditivos", " - Data de inicio da vigencia em formato inválido",
+         "Cadastrar corretamente a data de inicio de vigencia. "},
+        {"TerminoVigencia", "Anexo 21 - Aditivos ", " - Data do termino de vigencia em formato inválido",
+         "Cadastrar corretamente a data do termino de vigencia. "},
+        {"DataAssinatura", "Anexo 21  - Aditivos", " - Data de assinatura em formato inválido",
+         "Cadastrar corretamente a data de de assinatura. "},
+        {"DataPublicacao", "Anexo 21 - Aditivos ", " - Data de publicação",
+         "Cadastrar corretamente a data de publicação. "}};
+    datas(c, TabelaAditivo, aditivo);
+}

@@ -1,0 +1,91 @@
+// The Annex 21 file of the generic import: transfers, their executions and
+// amendments in by their keys, the transfer found by its process in any period,
+// and a transfer without its id taking the whole run back.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "LinhasImportacao.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaGenerico.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Convenio(const QByteArray& processo, const QByteArray& id = "0000000001",
+                    const QByteArray& valor = V(100000))
+{
+    return L({{1, "1"}, {8, processo}, {18, "11222333000181"}, {32, "ENTIDADE"}, {82, "OBRA"}, {232, "1001"},
+              {270, valor}, {284, ""}, {314, V(0)}, {358, V(0)}, {372, "01/01/2016"}, {382, "31/12/2016"},
+              {412, id}},
+             440);
+}
+
+QByteArray Execucao(const QByteArray& processo, const QByteArray& conta)
+{
+    return L({{1, "2"}, {8, processo}, {19, conta}, {70, "05/02/2016"}, {80, V(50000)}, {94, V(1000)},
+              {108, V(20000)}},
+             151);
+}
+
+QByteArray Aditivo(const QByteArray& processo, const QByteArray& termo)
+{
+    return L({{1, "3"}, {8, processo}, {20, termo}, {40, "PRAZO"}, {190, V(500)}, {204, "01/02/2016"}}, 253);
+}
+
+} // namespace
+
+class TesteImportaAnexo21 : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& detalhes)
+    {
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo21.txt")),
+                              QList<QByteArray>{Cabecalho(21)} + detalhes + QList<QByteArray>{"9"});
+    }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(21); }
+    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
+        // A transfer of an earlier period that the file's id would collide with.
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso) "
+                                       "VALUES (1, '201602', 'ANTIGO')"));
+    }
+
+    void convenioExecucaoAditivo()
+    {
+        const QString caminho = escreve({Convenio("PR-1"), Convenio("PR-1", "0000000009", V(200000)),
+                                         Execucao("PR-1", "CONTA-1"), Execucao("PR-1", "CONTA-1"),
+                                         Aditivo("ANTIGO", "T-1"), "7 ignorada"});
+        QCOMPARE(VerificaArquivo(caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(imp(), caminho, false);
+        QCOMPARE(r.mensagem, QString());
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, NumeroProcesso, ValorFonte01, InicioVigencia, "
+                                       "COALESCE(DataAssinatura, 'nulo') FROM tabAnexo21Movimento ORDER BY 1")),
+                 (QStringList{"1|ANTIGO|||nulo", "2|PR-1|20000000|2016-01-01 00:00:00|nulo"}));
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, TRIM(CodigoContaEspecifica), ValorExecutado FROM "
+                                       "tabAnexo21Execucao")),
+                 QStringList{"2|CONTA-1|2000000"});
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, TRIM(NumeroTermo), ValorAditivo FROM tabAnexo21Aditivos")),
+                 QStringList{"1|T-1|50000"});
+    }
+
+    void semIdDesfazTudo()
+    {
+        const ResultadoImportacao r =
+            Importa(imp(), escreve({Convenio("PR-1"), Convenio("PR-2", "          ")}), false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Interrompida));
+        QCOMPARE(r.mensagem,
+                 QStringLiteral("Não possível carrega o Anexo 21, pois o campo idMovimento não foi informado."));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo21Movimento")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteImportaAnexo21)
+#include "tst_importaanexo21.moc"

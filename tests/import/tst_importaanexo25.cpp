@@ -1,0 +1,102 @@
+// The Annex 25 file: advances and accountings in, each faulty line logged with
+// its codes and left out, an accounting found by its advance's process in any
+// bimester, a bad amount taking the whole run back.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "LinhasImportacao.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaAnexo25.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Cabecalho25(const QByteArray& substitui = " ")
+{
+    return (" A25" + substitui + QByteArray(6, ' ') + "201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+}
+
+QByteArray Concessao(const QByteArray& processo, const QByteArray& data = "10/05/2016",
+                     const QByteArray& empenho = "NE-7", const QByteArray& cpf = "52998224725",
+                     const QByteArray& valor = V(150050))
+{
+    return L({{1, "1"}, {8, processo}, {29, "SECRETARIA"}, {79, "VIAGEM"}, {129, "01"}, {131, "ANA"},
+              {181, cpf}, {252, data}, {262, empenho}, {274, valor}},
+             287);
+}
+
+QByteArray Prestacao(const QByteArray& processo, const QByteArray& prazo = "30  ")
+{
+    return L({{1, "2"}, {8, processo}, {29, "01/05/2016"}, {39, prazo}, {49, V(100000)}, {63, V(50)}}, 96);
+}
+
+} // namespace
+
+class TesteImportaAnexo25 : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& detalhes)
+    {
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo25.txt")),
+                              QList<QByteArray>{Cabecalho25()} + detalhes + QList<QByteArray>{"9"});
+    }
+    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho) "
+                                       "VALUES ('201602', 'NE-7')"));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia) "
+                                       "VALUES (3, 'ANTIGO', '201602')"));
+        ApagaLogs(Estado().PastaPrograma, QStringLiteral("SP*.LOG"));
+    }
+
+    void concessoesEPrestacoes()
+    {
+        const QString caminho = escreve({
+            Prestacao("P-1"), // before its advance: refused
+            Concessao("P-1"),
+            Prestacao("P-1"),
+            Prestacao("ANTIGO", "3x  "),
+            Prestacao("ANTIGO"),
+            Concessao("   ", "31/02/2016", "NE-0"),
+            Concessao("P-2", "10/05/2016", "NE-7", "529.982.247"),
+            "3 ignorada",
+        });
+        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo25()).erro, QString());
+        const ResultadoImportacao r = Importa(ImportadorAnexo25(), caminho, false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QVERIFY(r.houveErro);
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, TRIM(NumeroProcesso), BimReferencia, CPF, "
+                                       "DataConcessao, ValorSuprimento FROM tabAnexo25Movimento ORDER BY 1")),
+                 (QStringList{"3|ANTIGO|201602|||", "4|P-1|201604|52998224725|2016-05-10 00:00:00|15005000"}));
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, dataprazo, valor, saldoNaoAplicado, "
+                                       "COALESCE(dataRecolhimento, 'nulo') FROM tabAnexo25PrestacaoContas ORDER BY idPrestacao")),
+                 (QStringList{"4|30|10000000|5000|nulo", "3|30|10000000|5000|nulo"}));
+        const QString e = QStringLiteral(" - Arquivo : SUP. FUNDOS - Num. Linha : %1 - Erro : ");
+        QCOMPARE(LinhasDoLog(r.arquivoLog),
+                 (QStringList{e.arg(2) + "736 - Suprimento para a prestação não existente na tabela de movimento",
+                              e.arg(5) + "732 - Data Prazo não informada ou inválida",
+                              e.arg(7) + "700 - Número de Processo não informado",
+                              e.arg(7) + "702 - Data de concessão não informada ou inválida",
+                              e.arg(7) + "703 - Empenho para o suprimento não existente",
+                              e.arg(8) + "707 - CPF Inválido"}));
+    }
+
+    void valorInvalidoDesfazTudo()
+    {
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo25(), escreve({Concessao("P-1"), Concessao("P-2", "10/05/2016", "NE-7", "52998224725", "12,x")}),
+            false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteImportaAnexo25)
+#include "tst_importaanexo25.moc"
