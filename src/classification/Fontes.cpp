@@ -237,7 +237,7 @@ bool Exclui(const QString& codigo)
 {
     try {
         if (!banco()
-                 .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE FonteRecursos = ? "
+                 .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? "
                                          "AND BimReferencia = ? LIMIT 1")),
                           {codigo, periodo()})
                  .isNull()) {

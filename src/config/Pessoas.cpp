@@ -1,5 +1,6 @@
 #include "Pessoas.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -23,7 +24,8 @@ Banco banco()
     return Estado().BancoOrgao;
 }
 
-// The annex columns that name a person of the register.
+// The annex columns that name a person of the register; a described annex
+// gives its own (Descricao14::ColunasPessoa).
 struct Referencia
 {
     const char* tabela;
@@ -31,11 +33,6 @@ struct Referencia
 };
 constexpr Referencia Referencias[] = {
     {"tabAnexo13Contratos", "Pessoa_idPessoa"},
-    {"tabAnexo14Movimento", "Pessoa_idPessoa_Ordenador"},
-    {"tabAnexo14Movimento", "Pessoa_idPessoa_credor"},
-    {"tabAnexo14_Liquidacao", "Pessoa_idPessoa_Credor"},
-    {"tabAnexo14_Liquidacao", "Pessoa_idPessoa_responsavel"},
-    {"tabAnexo14_Pagamento", "Pessoa_idPessoa_credor"},
     {"tabAnexo15_MovimentoConsorcioPublico", "Pessoa_idPessoa"},
     {"tabAnexo26ContaResponsavel", "Pessoa_idPessoa"},
 };
@@ -44,10 +41,13 @@ constexpr Referencia Referencias[] = {
 QList<std::pair<QString, QString>> ReferenciasPresentes()
 {
     const Banco b = banco();
+    QList<std::pair<QString, QString>> todas;
+    for (const Referencia& ref : Referencias)
+        todas.append({QString::fromLatin1(ref.tabela), QString::fromLatin1(ref.coluna)});
+    for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa())
+        todas.append({Descricao14::Tabela(p.nivel).nome, p.coluna});
     QList<std::pair<QString, QString>> r;
-    for (const Referencia& ref : Referencias) {
-        const QString tabela = QString::fromLatin1(ref.tabela);
-        const QString coluna = QString::fromLatin1(ref.coluna);
+    for (const auto& [tabela, coluna] : todas) {
         if (!b.existeTabela(tabela)) continue;
         for (const QString& c : b.colunas(tabela))
             if (c.compare(coluna, Qt::CaseInsensitive) == 0) {

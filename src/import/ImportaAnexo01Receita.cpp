@@ -85,8 +85,8 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
         falta(100);
     if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita}).isValid())
         falta(966, QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
-    if (b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND "
-                                 "BimReferencia = ? AND FonteRecursos = ?")),
+    if (b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE TRIM({codigoReceita}) = ? AND "
+                                 "BimReferencia = ? AND {fonteReceita} = ?")),
                   {receita, Estado().BimReferenciaAtual, fonte})
             .isValid())
         falta(105);
@@ -163,24 +163,24 @@ void GravaReceita(const CamposLinha& c)
     const Moeda atualizado = CentavosImportados(c.value(Amounts[1]));
     const Moeda realizado = CentavosImportados(c.value(Amounts[2]));
     const QVariant existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE BimReferencia = ? "
-                                                        "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?")),
+                                                        "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                                          {bim, receita, fonte});
     // The year so far: the earlier periods' realised amounts and this line's.
-    Consulta anteriores = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM(ValorRealizadoBimestre) AS s FROM {receita} "
-                                                    "WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? AND "
+    Consulta anteriores = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM {receita} "
+                                                    "WHERE TRIM({codigoReceita}) = ? AND {fonteReceita} = ? AND "
                                                     "BimReferencia <= ? AND rowid IS NOT ?")),
                                      {receita, fonte, bim, existente});
     const Moeda exercicio = anteriores.moeda(QStringLiteral("s")) + realizado;
     const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
                                   QVariant::fromValue(realizado), QVariant::fromValue(exercicio)};
     if (existente.isValid())
-        b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
-                                 "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE rowid = ?")),
+        b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, {previstoAtualizado} = ?, "
+                                 "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE rowid = ?")),
                   valores + QVariantList{existente});
     else
-        b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (ValorPrevistoInicial, ValorPrevistoAtualizado, "
-                                 "ValorRealizadoBimestre, ValorRealizadoExercicio, Codigo_tabReceitaCodigo, "
-                                 "BimReferencia, FonteRecursos) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+        b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({previstoInicial}, {previstoAtualizado}, "
+                                 "{realizadoBimestre}, {realizadoExercicio}, {codigoReceita}, "
+                                 "BimReferencia, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                   valores + QVariantList{receita, bim, fonte});
 }
 

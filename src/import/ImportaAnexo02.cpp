@@ -1,14 +1,21 @@
 #include "ImportaAnexo02.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 
 namespace {
 
-const QStringList Valores = {
-    QStringLiteral("ValorDotInicial"),   QStringLiteral("ValorDotAtualizada"), QStringLiteral("ValorEmpBimestre"),
-    QStringLiteral("ValorEmpExercicio"), QStringLiteral("ValorLiqBimestre"),   QStringLiteral("ValorLiqExercicio"),
-    QStringLiteral("ValorPagoExercicio"), QStringLiteral("ValorRPNP")};
+const TabelaAnexo& tabela()
+{
+    return Descricao02::Despesa();
+}
+
+// The file's amounts are the table's value columns, in its order; its keys by place.
+enum Chave { Funcao = 4, SubFuncao = 5, TipoOrcamento = 6 };
+enum ColunaValor { EmpBimestre = 2, EmpExercicio, LiqBimestre, LiqExercicio };
+const QStringList Valores = tabela().nomes();
 
 Layout LayoutAnexo02()
 {
@@ -24,9 +31,11 @@ Layout LayoutAnexo02()
 
 QVariant ChaveExistente(const CamposLinha& c)
 {
+    const TabelaAnexo& t = tabela();
     return Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT rowid FROM tabDespFuncMovimento WHERE Codigo_tabDespFuncFuncao = ? AND "
-                       "Codigo_TipoOrcamento = ? AND Codigo_tabDespFuncSubFuncao = ? AND BimReferencia = ?"),
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ? AND %5 = ?")
+            .arg(Identificador(t.nome), Identificador(t.chaves.at(Funcao)), Identificador(t.chaves.at(TipoOrcamento)),
+                 Identificador(t.chaves.at(SubFuncao)), Identificador(t.periodo)),
         {c.value(QStringLiteral("CodigoFuncao")), c.value(QStringLiteral("TipoOrcamento")),
          c.value(QStringLiteral("CodigoSubFuncao")), Estado().BimReferenciaAtual});
 }
@@ -57,17 +66,17 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
         falta(301);
     if (ChaveExistente(c).isValid())
         falta(305);
-    const QString dotacao = c.value(QStringLiteral("ValorDotInicial")).trimmed();
+    const QString dotacao = c.value(tabela().coluna(0)).trimmed();
     if (dotacao.isEmpty() || dotacao == u"0")
         falta(306);
     // Compared as amounts: a field padded with blanks is worth its figures, not its text order.
-    const auto menor = [&c](const char* exercicio, const char* bimestre) {
-        return ValorImportado(c.value(QLatin1String(exercicio))) <
-               ValorImportado(c.value(QLatin1String(bimestre)));
+    const auto menor = [&c](ColunaValor exercicio, ColunaValor bimestre) {
+        return ValorImportado(c.value(tabela().coluna(exercicio))) <
+               ValorImportado(c.value(tabela().coluna(bimestre)));
     };
-    if (menor("ValorEmpExercicio", "ValorEmpBimestre"))
+    if (menor(EmpExercicio, EmpBimestre))
         falta(307);
-    if (menor("ValorLiqExercicio", "ValorLiqBimestre"))
+    if (menor(LiqExercicio, LiqBimestre))
         falta(308);
     return codigo;
 }
@@ -75,6 +84,9 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
 void Grava(const CamposLinha& c, QChar, ContextoLinha&)
 {
     const Banco banco = Estado().BancoOrgao;
+    const TabelaAnexo& t = tabela();
+    QStringList colunas = Valores;
+    colunas << t.chaves.at(TipoOrcamento);
     const QVariant existente = ChaveExistente(c);
     QVariantList valores;
     for (const QString& v : Valores)
@@ -82,20 +94,24 @@ void Grava(const CamposLinha& c, QChar, ContextoLinha&)
     valores.append(c.value(QStringLiteral("TipoOrcamento")));
     if (existente.isValid()) {
         valores.append(existente);
-        banco.executa(QStringLiteral("UPDATE tabDespFuncMovimento SET ValorDotInicial = ?, ValorDotAtualizada = ?, "
-                                     "ValorEmpBimestre = ?, ValorEmpExercicio = ?, ValorLiqBimestre = ?, "
-                                     "ValorLiqExercicio = ?, ValorPagoExercicio = ?, ValorRPNP = ?, "
-                                     "Codigo_TipoOrcamento = ? WHERE rowid = ?"),
+        QStringList atribuicoes;
+        for (const QString& coluna : colunas)
+            atribuicoes << Identificador(coluna) + QStringLiteral(" = ?");
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(Identificador(t.nome), atribuicoes.join(QStringLiteral(", "))),
                       valores);
         return;
     }
     valores.append({Estado().BimReferenciaAtual, c.value(QStringLiteral("CodigoFuncao")),
                     c.value(QStringLiteral("CodigoSubFuncao"))});
-    banco.executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (ValorDotInicial, ValorDotAtualizada, "
-                                 "ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, "
-                                 "ValorPagoExercicio, ValorRPNP, Codigo_TipoOrcamento, BimReferencia, "
-                                 "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    colunas << t.periodo << t.chaves.at(Funcao) << t.chaves.at(SubFuncao);
+    QStringList nomes, marcas;
+    for (const QString& coluna : colunas) {
+        nomes << Identificador(coluna);
+        marcas << QStringLiteral("?");
+    }
+    banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Identificador(t.nome), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                   valores);
 }
 
@@ -110,9 +126,9 @@ ImportadorAnexo ImportadorAnexo02()
     i.tagFim = 11;
     i.tag = [] { return QStringLiteral("A02_") + Estado().BimReferenciaAtual; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
-    i.movimento = {QStringLiteral("tabDespFuncMovimento"), QStringLiteral("BimReferencia")};
+    i.movimento = {tabela().nome, tabela().periodo};
     i.apagadas = {i.movimento};
-    i.copiadasBancoAnterior = {{QStringLiteral("tabDespFuncMovimento"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {i.movimento};
     i.prefixoLog = QStringLiteral("DF");
     i.layout = [](QChar) { return LayoutAnexo02(); };
     i.critica = Critica;

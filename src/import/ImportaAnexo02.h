@@ -3,5 +3,5 @@
 #include "ArquivoImportacao.h"
 
 // The Annex 02 file: spending by function, subfunction and budget type of the
-// open period, written into tabDespFuncMovimento.
+// open period, written into the Annex 02 table of its description.
 ImportadorAnexo ImportadorAnexo02();

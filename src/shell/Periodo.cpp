@@ -2,6 +2,7 @@
 
 #include "Conversoes.h"
 #include "Estado.h"
+#include "annexes/descricoes/Descricoes.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 
@@ -120,12 +121,11 @@ TabelaAnexo TabelaDoAnexo(int anexo)
     const auto movimento = [&](int n) {
         return TabelaAnexo{QStringLiteral("tabAnexo%1Movimento").arg(n, 2, 10, QChar('0')), bim};
     };
+    // Annex 03 is found by its month of the screen's form (its second key).
+    if (const ::TabelaAnexo* d = ::TabelaDoAnexo(anexo))
+        return {d->nome, anexo == 3 ? d->chaves.value(1) : d->periodo};
     switch (anexo) {
-    case 1: return {QStringLiteral("tabDespesaMovimento"), QStringLiteral("bimreferencia")};
-    case 2: return {QStringLiteral("tabDespFuncMovimento"), bim};
-    case 3: return {QStringLiteral("tabAnexo03Movimento"), QStringLiteral("anomes")};
     case 13: return {QStringLiteral("tabAnexo13Contratos"), bim};
-    case 14: return {QStringLiteral("tabAnexo14Movimento"), QStringLiteral("bimestre_referencia")};
     case 20: return movimento(22);
     case 22: return movimento(20);
     case 26:

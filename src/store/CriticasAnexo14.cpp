@@ -306,7 +306,7 @@ bool ValidaLiquidacoesAnexo14(
                            LeituraAnexo14::ExigeEntrega(procedimento->toString())) {
                     if (vazio(idTipoDocumentoFiscal))
                         m += QStringLiteral("*Tipo documento fiscal.") + CR;
-                    else if (!LeituraAnexo14::Existe("tabAnexo14_TipoDocumentoFiscal", "idTipoDocumentoFiscal",
+                    else if (!LeituraAnexo14::Existe(Descricao14::TabelaTipoDocumentoFiscal(), QStringLiteral("idTipoDocumentoFiscal"),
                                        idTipoDocumentoFiscal))
                         m += QStringLiteral("* Tipo Documento Fiscal não encontrado.");
                     if (vazio(numeroDocumentoFiscal))
@@ -358,12 +358,12 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
             QString& m = mensagem();
             if (vazio(idLiquidacao))
                 m += QStringLiteral("* Sem liquidação relacionada.");
-            else if (!LeituraAnexo14::Existe("tabAnexo14_Liquidacao", "idAnexo14Liquidacao", idLiquidacao))
+            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Liquidacao, idLiquidacao))
                 m += QStringLiteral("* liquidação não encontrada.");
             testaPeriodo(bimestreReferencia);
 
             const auto contaExiste = [&] {
-                return LeituraAnexo14::Existe("tabAnexo26ContaBancaria", "idAnexo26ContaBancaria",
+                return LeituraAnexo14::Existe(QStringLiteral("tabAnexo26ContaBancaria"), QStringLiteral("idAnexo26ContaBancaria"),
                                 idContaBancaria);
             };
             if (vazio(idRetencao)) {
@@ -414,7 +414,7 @@ bool ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& nota
             QString& m = mensagem();
             if (vazio(idEmpenho))
                 m += QStringLiteral("*Sem Empenho Relacionado.") + CR;
-            else if (!LeituraAnexo14::Existe("tabAnexo14Movimento", "idAnexo14Empenho", idEmpenho))
+            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Empenho, idEmpenho))
                 m += QStringLiteral("* Empenho não encontrado.");
             testaPeriodo(bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota Anulacao do Empenho.") + CR;
@@ -436,7 +436,7 @@ bool ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao, const QString
             QString& m = mensagem();
             if (vazio(idLiquidacao))
                 m += QStringLiteral("*Sem Liquidação relacionada.") + CR;
-            else if (!LeituraAnexo14::Existe("tabAnexo14_Liquidacao", "idAnexo14Liquidacao", idLiquidacao))
+            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Liquidacao, idLiquidacao))
                 m += QStringLiteral("* Liquidação não encontrada.");
             testaPeriodo(bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Liquidação.") + CR;
@@ -457,7 +457,7 @@ bool ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento, const QString& 
             QString& m = mensagem();
             if (vazio(idPagamento))
                 m += QStringLiteral("*Sem Pagamento relacionado.") + CR;
-            else if (!LeituraAnexo14::Existe("tabAnexo14_Pagamento", "idAnexo14Pagamento", idPagamento))
+            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Pagamento, idPagamento))
                 m += QStringLiteral("* Pagamento não encontrado.");
             testaPeriodo(bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Pagamento.") + CR;

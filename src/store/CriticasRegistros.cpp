@@ -306,7 +306,7 @@ QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QSt
                 r += QStringLiteral(" A fonte de recurso já existe.");
         }
         if (acao == QLatin1String("E") &&
-            existe(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE FonteRecursos = ? AND "
+            existe(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? AND "
                                   "BimReferencia = ? LIMIT 1")),
                    {codigo, periodo}))
             r += QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita");

@@ -50,14 +50,14 @@ LeituraAnexo14* LeituraAnexo14::atual()
     return corrente();
 }
 
-const QSet<qint64>& LeituraAnexo14::ids(const char* tabela, const char* coluna)
+const QSet<qint64>& LeituraAnexo14::ids(const QString& tabela, const QString& coluna)
 {
     // Asked for every id of a year's rows: the names are checked on a miss only.
-    const QString chave = QLatin1String(tabela) + QLatin1Char('.') + QLatin1String(coluna);
+    const QString chave = tabela + QLatin1Char('.') + coluna;
     auto it = m_ids.constFind(chave);
     if (it == m_ids.constEnd()) {
-        const QString t = Identificador(QString::fromLatin1(tabela));
-        const QString c = Identificador(QString::fromLatin1(coluna));
+        const QString t = Identificador(tabela);
+        const QString c = Identificador(coluna);
         // An integer primary key holds whole numbers only, never null.
         QSet<qint64> lidos;
         for (Consulta r = banco().consulta(QStringLiteral("SELECT %1 FROM %2").arg(c, t)); !r.eof();
@@ -82,17 +82,22 @@ const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
     return *m_tiposEmpenho;
 }
 
-bool LeituraAnexo14::Existe(const char* tabela, const char* coluna, const QString& id)
+bool LeituraAnexo14::Existe(const QString& tabela, const QString& coluna, const QString& id)
 {
     const auto numero = IdParaConsulta(id);
     if (!numero) return false;
     if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) return l->ids(tabela, coluna).contains(*idInteiro(numero));
     return !banco()
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                             .arg(Identificador(QString::fromLatin1(tabela)),
-                                  Identificador(QString::fromLatin1(coluna))),
+                             .arg(Identificador(tabela), Identificador(coluna)),
                          {*numero})
                 .isNull();
+}
+
+bool LeituraAnexo14::Existe(Descricao14::Nivel nivel, const QString& id)
+{
+    const TabelaAnexo& t = Descricao14::Tabela(nivel);
+    return Existe(t.nome, t.campo(), id);
 }
 
 std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& idEmpenho)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -44,7 +46,9 @@ public:
 
     // Whether the integer primary key `coluna` of `tabela` holds the id typed; an
     // id that is not a number is in no table. Throws ErroBanco.
-    static bool Existe(const char* tabela, const char* coluna, const QString& id);
+    static bool Existe(const QString& tabela, const QString& coluna, const QString& id);
+    // Whether a row of the Annex 14 level has the id typed.
+    static bool Existe(Descricao14::Nivel nivel, const QString& id);
     // The procurement type cell of the commitment (null included), or nothing when
     // there is no commitment of that id. Throws ErroBanco.
     static std::optional<QVariant> TipoProcedimentoEmpenho(const QString& idEmpenho);
@@ -60,7 +64,7 @@ private:
     template <typename R>
     static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
                       const QString& chave);
-    const QSet<qint64>& ids(const char* tabela, const char* coluna);
+    const QSet<qint64>& ids(const QString& tabela, const QString& coluna);
     const QHash<qint64, QVariant>& tiposEmpenho();
 
     MemoPesquisa<QString> m_documentoPessoa;

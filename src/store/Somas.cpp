@@ -82,13 +82,11 @@ QString RetornaDescricaoLinhaAnexo12(const QString& linha, qint16 tipo)
 
 Moeda SomaReceitaAnexo1R(const QString& bimReferencia, const QString& prefixo, qint16 qual)
 {
-    static const char* const colunas[] = {"ValorPrevistoInicial", "ValorPrevistoAtualizado",
-                                          "ValorRealizadoBimestre", "ValorRealizadoExercicio"};
     if (qual < 1 || qual > 4) return Moeda();
     return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM {receita} WHERE "
-                               "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, "
+                               "BimReferencia = ? AND substr({codigoReceita}, 1, "
                                "length(?)) = ?"))
-                    .arg(Identificador(QLatin1String(colunas[qual - 1]))),
+                    .arg(Identificador(Descricao01::Receita().coluna(qual - 1))),
                 {bimReferencia, prefixo, prefixo});
 }
 
@@ -99,9 +97,9 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
         if (!tipo) ErroTiposIncompativeis();
         const QString atual = Estado().BimReferenciaAtual;
         if (*tipo == 1)
-            return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM "
+            return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM "
                                        "{receita} WHERE BimReferencia < ? AND "
-                                       "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?")),
+                                       "{codigoReceita} = ? AND {fonteReceita} = ?")),
                         {atual, codigo, fonte});
         if (anexo == QLatin1String("11"))
             return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE BimReferencia < ? AND Campo = ?")

@@ -2,6 +2,8 @@
 
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -11,19 +13,47 @@ namespace {
 const QString Receita = QStringLiteral("01 - Receita");
 const QString Despesa = QStringLiteral("01 - Despesa");
 
+// The key columns of the expenditure by their place in its description.
+enum ChaveDespesa { Categoria, Grupo, Modalidade, Elemento, Desdobramento, Fonte, Institucional, Funcao, SubFuncao, Programa, Atividade };
+// Its value columns tested here.
+enum ColunaDespesa { DotInicial = 0, DotAtualizada = 2, EmpBimestre, EmpExercicio, LiqBimestre, LiqExercicio, PagoExercicio };
+
+const TabelaAnexo& receita()
+{
+    return Descricao01::Receita();
+}
+
+const TabelaAnexo& despesa()
+{
+    return Descricao01::Despesa();
+}
+
+// An expenditure statement with "{despesa}" for its table and "{institucional}",
+// "{subfuncao}", "{programa}" and "{atividade}" for its keys.
+QString comDespesa(const QString& sql)
+{
+    const TabelaAnexo& d = despesa();
+    return ComNomes(sql, {{QStringLiteral("despesa"), d.nome},
+                          {QStringLiteral("institucional"), d.chaves.at(Institucional)},
+                          {QStringLiteral("subfuncao"), d.chaves.at(SubFuncao)},
+                          {QStringLiteral("programa"), d.chaves.at(Programa)},
+                          {QStringLiteral("atividade"), d.chaves.at(Atividade)}});
+}
+
+// A value column of the table, by its place in the description, and its texts.
 struct Valor
 {
-    const char* coluna;
+    int coluna;
     const char* nulo;
     const char* naoMonetario;
 };
 
 // Each amount: its null text or its not-an-amount text, at most one.
-void testaValores(ContextoCritica& c, const Consulta& r, const QString& anexo,
+void testaValores(ContextoCritica& c, const Consulta& r, const TabelaAnexo& tabela, const QString& anexo,
                   std::initializer_list<Valor> valores, const QString& solucao)
 {
     for (const Valor& v : valores) {
-        const QVariant campo = r.valor(QString::fromLatin1(v.coluna));
+        const QVariant campo = r.valor(tabela.coluna(v.coluna));
         if (campo.isNull())
             c.problemas.InsereProblema(anexo, QString::fromUtf8(v.nulo), solucao);
         else if (NaoMonetario(campo))
@@ -45,7 +75,7 @@ QString semFonte(const QString& tabela, const QString& coluna, bool municipal)
                         "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
                         "g.idFontesGovernoEstadual WHERE g.codigo = m.%1");
     return QStringLiteral("SELECT m.%1 AS fonte FROM %2 m WHERE m.BimReferencia = ? AND NOT EXISTS (")
-               .arg(coluna, tabela) +
+               .arg(Identificador(coluna), Identificador(tabela)) +
            fonte.arg(coluna) + QLatin1Char(')');
 }
 
@@ -67,8 +97,11 @@ void fontes(ContextoCritica& c, const QString& tabela, const QString& coluna,
 
 void linhasReceita(ContextoCritica& c)
 {
+    const TabelaAnexo& t = receita();
+    const QString codigo = t.chaves.at(0);
+    const QString fonte = t.chaves.at(1);
     Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT * FROM tabReceitaMovimento WHERE BimReferencia = ?"),
+        QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(Identificador(t.nome)),
         {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         c.problemas.InsereProblema(Receita, QStringLiteral("Movimento de Receita não informado."),
@@ -78,22 +111,22 @@ void linhasReceita(ContextoCritica& c)
     for (; !r.eof(); r.proximo()) {
         const QString solucao =
             QStringLiteral("Digitar informações de Receita do Anexo 01. Código da Despesa : ") +
-            r.texto(QStringLiteral("Codigo_tabReceitaCodigo"));
-        if (r.nulo(QStringLiteral("Codigo_tabReceitaCodigo")))
+            r.texto(codigo);
+        if (r.nulo(codigo))
             c.problemas.InsereProblema(Receita, QStringLiteral("Código não informado. "),
                                        QStringLiteral("Digitar informações de Receita do Anexo 01."));
-        if (r.nulo(QStringLiteral("FonteRecursos")))
+        if (r.nulo(fonte))
             c.problemas.InsereProblema(Receita, QStringLiteral("Fonte de Recurso não informado."),
                                        solucao);
         testaValores(
-            c, r, Receita,
-            {{"ValorPrevistoInicial", "Valor da previsão inicial não informado.",
+            c, r, t, Receita,
+            {{0, "Valor da previsão inicial não informado.",
               "Valor da previsão inicial não monetário."},
-             {"ValorPrevistoAtualizado", "Valor da previsão atualizada não informado.",
+             {1, "Valor da previsão atualizada não informado.",
               "Valor da previsão atualizada não monetário."},
-             {"ValorRealizadoBimestre", "Valor da receita no bimestre não informado.",
+             {2, "Valor da receita no bimestre não informado.",
               "Valor da receita no bimestre não monetário."},
-             {"ValorRealizadoExercicio", "Valor da receita até o bimestre não informado.",
+             {3, "Valor da receita até o bimestre não informado.",
               "Valor da receita até o bimestre não monetário."}},
             solucao);
     }
@@ -101,9 +134,9 @@ void linhasReceita(ContextoCritica& c)
 
 void linhasDespesa(ContextoCritica& c)
 {
-    Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT * FROM tabDespesaMovimento WHERE BimReferencia = ?"),
-        {c.estado.BimReferenciaAtual});
+    const TabelaAnexo& t = despesa();
+    Consulta r = c.banco.consulta(comDespesa(QStringLiteral("SELECT * FROM {despesa} WHERE BimReferencia = ?")),
+                                  {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         c.problemas.InsereProblema(Despesa, QStringLiteral("Movimento de Despesa não informado."),
                                    QStringLiteral("Digitar informações de Despesa do Anexo I."));
@@ -111,50 +144,48 @@ void linhasDespesa(ContextoCritica& c)
     }
     const QString digitar = QStringLiteral("Digitar informações de Despesa do Anexo I.");
     for (; !r.eof(); r.proximo()) {
-        const auto nulo = [&](const char* coluna) { return r.nulo(QString::fromLatin1(coluna)); };
-        const QString codigo = r.texto(QStringLiteral("Codigo_tabDespesaCategoriaEconomica")) +
-                               r.texto(QStringLiteral("Codigo_tabDespesaGrupoDespesa")) +
-                               r.texto(QStringLiteral("Codigo_tabDespesaModalidadeAplicacao")) +
-                               r.texto(QStringLiteral("Codigo_tabDespesaElementoDespesa")) +
-                               r.texto(QStringLiteral("Codigo_tabDespesaDesdobramentoDespesa"));
+        const auto nulo = [&](ChaveDespesa chave) { return r.nulo(t.chaves.at(chave)); };
+        QString codigo;
+        for (const ChaveDespesa k : {Categoria, Grupo, Modalidade, Elemento, Desdobramento})
+            codigo += r.texto(t.chaves.at(k));
         const struct
         {
             bool falta;
             const char* problema;
         } campos[] = {
-            {nulo("Codigo_FontedeRecursos"), "Fonte de Recurso não informado."},
-            {nulo("Codigo_ClassInstitucional"), "Código Classificação Institucional não informado."},
-            {nulo("Codigo_Funcao") || nulo("Codigo_SubFuncao"),
+            {nulo(Fonte), "Fonte de Recurso não informado."},
+            {nulo(Institucional), "Código Classificação Institucional não informado."},
+            {nulo(Funcao) || nulo(SubFuncao),
              "Código Classificação Funcional não informado."},
-            {nulo("Codigo_Programa"), "Código do Programa Classificação Programática não informado."},
-            {nulo("Codigo_Atividade"), "Código de Projeto Classificação Programática não informado."},
-            {nulo("Codigo_tabDespesaCategoriaEconomica"),
+            {nulo(Programa), "Código do Programa Classificação Programática não informado."},
+            {nulo(Atividade), "Código de Projeto Classificação Programática não informado."},
+            {nulo(Categoria),
              "Categoria Economica da Natureza de Despesa não informado."},
-            {nulo("Codigo_tabDespesaGrupoDespesa"),
+            {nulo(Grupo),
              "Grupo de Despesa da Natureza de Despesa não informado."},
-            {nulo("Codigo_tabDespesaModalidadeAplicacao"),
+            {nulo(Modalidade),
              "Modalidade da Aplicação da Natureza de Despesa não informado."},
-            {nulo("Codigo_tabDespesaElementoDespesa"), "Elemento da Natureza de Despesa não informado."},
-            {nulo("Codigo_tabDespesaDesdobramentoDespesa"),
+            {nulo(Elemento), "Elemento da Natureza de Despesa não informado."},
+            {nulo(Desdobramento),
              "Desdobramento do Elemento da Natureza de Despesa não informado."},
         };
         for (const auto& k : campos)
             if (k.falta) c.problemas.InsereProblema(Despesa, QString::fromUtf8(k.problema), digitar);
 
         testaValores(
-            c, r, Despesa,
-            {{"ValorDotInicial", "Dotação Inicial não informado.", "Dotação Inicial não monetário."},
-             {"ValorDotAtualizada", "Dotação Atualizada não informado.",
+            c, r, t, Despesa,
+            {{DotInicial, "Dotação Inicial não informado.", "Dotação Inicial não monetário."},
+             {DotAtualizada, "Dotação Atualizada não informado.",
               "Dotação Atualizada não monetário."},
-             {"ValorEmpBimestre", "Valor empenhado no bimestre não informado.",
+             {EmpBimestre, "Valor empenhado no bimestre não informado.",
               "Valor empenhado no bimestre não monetário."},
-             {"ValorEmpExercicio", "Valor empenhado até o bimestre não informado.",
+             {EmpExercicio, "Valor empenhado até o bimestre não informado.",
               "Valor empenhado até o bimestre não monetário."},
-             {"ValorLiqBimestre", "Valor liquidado no bimestre não informado.",
+             {LiqBimestre, "Valor liquidado no bimestre não informado.",
               "Valor liquidado no bimestre não monetário."},
-             {"ValorLiqExercicio", "Valor liquidado até o bimestre não informado.",
+             {LiqExercicio, "Valor liquidado até o bimestre não informado.",
               "Valor liquidado até o bimestre não monetário."},
-             {"ValorPagoExercicio", "Valor das despesas pagas até o bimestre não informado.",
+             {PagoExercicio, "Valor das despesas pagas até o bimestre não informado.",
               "Valor das despesas pagas até o bimestre não monetário."}},
             QStringLiteral("Digitar informações de Despesa do Anexo 01. Código de Despesa: ") +
                 codigo);
@@ -164,18 +195,18 @@ void linhasDespesa(ContextoCritica& c)
             codigo;
         const struct
         {
-            const char* exercicio;
-            const char* bimestre;
+            ColunaDespesa exercicio;
+            ColunaDespesa bimestre;
             const char* texto;
         } comparacoes[] = {
-            {"ValorEmpExercicio", "ValorEmpBimestre",
+            {EmpExercicio, EmpBimestre,
              "Valor empenhado até o bimestre é menor que o empenhado no bimestre ("},
-            {"ValorLiqExercicio", "ValorLiqBimestre",
+            {LiqExercicio, LiqBimestre,
              "Valor liquidado até o bimestre é menor que o liquidado no bimestre ("},
         };
         for (const auto& k : comparacoes) {
-            const auto ate = ValorCampo(r.valor(QString::fromLatin1(k.exercicio)));
-            const auto no = ValorCampo(r.valor(QString::fromLatin1(k.bimestre)));
+            const auto ate = ValorCampo(r.valor(t.coluna(k.exercicio)));
+            const auto no = ValorCampo(r.valor(t.coluna(k.bimestre)));
             if (!ate || !no || !(*ate < *no)) continue;
             c.problemas.InsereProblema(Despesa,
                                        QString::fromUtf8(k.texto) + TextoSimples(*ate) +
@@ -203,45 +234,44 @@ void Critica01(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     linhasReceita(c);
-    fontes(c, QStringLiteral("tabReceitaMovimento"), QStringLiteral("FonteRecursos"), Receita);
+    fontes(c, receita().nome, receita().chaves.at(1), Receita);
     linhasDespesa(c);
-    fontes(c, QStringLiteral("tabDespesaMovimento"), QStringLiteral("Codigo_FontedeRecursos"),
-           Despesa);
+    fontes(c, despesa().nome, despesa().chaves.at(ChaveDespesa::Fonte), Despesa);
     naoCadastrados(c,
-                   QStringLiteral(
-                       "SELECT d.Codigo_ClassInstitucional FROM tabDespesaMovimento d "
+                   comDespesa(QStringLiteral(
+                       "SELECT d.{institucional} FROM {despesa} d "
                        "WHERE d.BimReferencia = ? AND NOT EXISTS (SELECT 1 FROM "
                        "ClassificacaoInstitucionalUnidadeOrcamentaria u INNER JOIN "
                        "ClassificacaoInstitucionalOrgao o ON "
                        "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
                        "o.idClassificacaoInstitucionalOrgao "
-                       "WHERE o.codigo || u.codigo = d.Codigo_ClassInstitucional)"),
+                       "WHERE o.codigo || u.codigo = d.{institucional})")),
                    {bim}, QStringLiteral("Número da Classificação Institucional: "),
                    QStringLiteral(" - Classificação Institucional Não Cadastrada"),
                    QStringLiteral("Cadastrar a Classificação Institucional :  = "));
     naoCadastrados(c,
-                   QStringLiteral("SELECT d.Codigo_SubFuncao FROM tabDespesaMovimento d "
-                                  "WHERE d.BimReferencia = ? AND NOT EXISTS (SELECT 1 FROM "
-                                  "ClassificacaoFuncionalSubfuncao s "
-                                  "WHERE s.codigo = d.Codigo_SubFuncao)"),
+                   comDespesa(QStringLiteral("SELECT d.{subfuncao} FROM {despesa} d "
+                                             "WHERE d.BimReferencia = ? AND NOT EXISTS (SELECT 1 FROM "
+                                             "ClassificacaoFuncionalSubfuncao s "
+                                             "WHERE s.codigo = d.{subfuncao})")),
                    {bim}, QStringLiteral("Número da Sub Função: "),
                    QStringLiteral(" - Sub Função Não Cadastrada"),
                    QStringLiteral("Cadastrar a Sub Função  : Sub Função = "));
     naoCadastrados(c,
-                   QStringLiteral("SELECT d.Codigo_Programa FROM tabDespesaMovimento d "
-                                  "WHERE d.BimReferencia = ? AND d.Codigo_Programa IS NOT NULL "
-                                  "AND d.Codigo_Programa NOT IN (SELECT codigo FROM "
-                                  "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
-                                  "AND codigo IS NOT NULL)"),
+                   comDespesa(QStringLiteral("SELECT d.{programa} FROM {despesa} d "
+                                             "WHERE d.BimReferencia = ? AND d.{programa} IS NOT NULL "
+                                             "AND d.{programa} NOT IN (SELECT codigo FROM "
+                                             "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
+                                             "AND codigo IS NOT NULL)")),
                    {bim, bim}, QStringLiteral("Programa : "),
                    QStringLiteral(" - Programa Não Cadastrado"),
                    QStringLiteral("Cadastrar o Programa  : "), QStringLiteral(" "));
     naoCadastrados(c,
-                   QStringLiteral("SELECT d.Codigo_Atividade FROM tabDespesaMovimento d "
-                                  "WHERE d.BimReferencia = ? AND d.Codigo_Atividade IS NOT NULL "
-                                  "AND d.Codigo_Atividade NOT IN (SELECT codigo FROM "
-                                  "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? "
-                                  "AND codigo IS NOT NULL)"),
+                   comDespesa(QStringLiteral("SELECT d.{atividade} FROM {despesa} d "
+                                             "WHERE d.BimReferencia = ? AND d.{atividade} IS NOT NULL "
+                                             "AND d.{atividade} NOT IN (SELECT codigo FROM "
+                                             "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? "
+                                             "AND codigo IS NOT NULL)")),
                    {bim, bim}, QStringLiteral("Projeto : "),
                    QStringLiteral(" - Projeto Não Cadastrado"),
                    QStringLiteral("Cadastrar o Projeto  : "), QStringLiteral(" "));

@@ -67,14 +67,11 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
     t.confirma();
 }
 
-} // namespace
-
-void Critica03(ContextoCritica& c)
+// The rows of every period: lines out of the catalogue, and rows without a
+// period, a month or a value.
+void criticaTodosPeriodos(ContextoCritica& c)
 {
-    const QString esfera = RetornaEsfera();
-    repara(c, esfera.isEmpty() ? QStringLiteral(" ") : esfera.left(1));
     ListaProblemas& p = c.problemas;
-
     CamposInvalidos(c, Titulo, Descricao03::Tabela().nome, Descricao03::Catalogo().tabela, Periodos::Todos);
     for (Consulta r = c.banco.consulta(Sql(QStringLiteral(
              "SELECT Campo, AnoMes FROM {movimento} WHERE BimReferencia IS NULL")));
@@ -99,13 +96,18 @@ void Critica03(ContextoCritica& c)
                              QStringLiteral(" do Mes/Ano: ") + r.texto(1) +
                              QStringLiteral(" - Foi digitado um valor inválido."),
                          Excluir);
+}
 
-    if (c.banco
-            .escalar(Sql(QStringLiteral(
-                         "SELECT 1 FROM {movimento} WHERE BimReferencia = ? LIMIT 1")),
-                     {c.estado.BimReferenciaAtual})
-            .isNull())
-        MovimentoAusente(c, Titulo);
+} // namespace
+
+void Critica03(ContextoCritica& c)
+{
+    const QString esfera = RetornaEsfera();
+    ListaProblemas& p = c.problemas;
+    CriticaTabela(c, Titulo, Descricao03::Tabela(), {.primeiro = [&] {
+                      repara(c, esfera.isEmpty() ? QStringLiteral(" ") : esfera.left(1));
+                      criticaTodosPeriodos(c);
+                  }});
 
     for (Consulta r = c.banco.consulta(
              Sql(QStringLiteral("SELECT k.Campo FROM {catalogo} k WHERE instr(k.esfera, ?) > 0 "

@@ -57,31 +57,22 @@ void Critica10(ContextoCritica& c)
                                    QStringLiteral("Verificar dados em registros de informações."));
     if (estrutura > 0) return;
 
-    QStringList lidas;
-    for (const QString& n : t.nomes())
-        lidas << QStringLiteral("m.") + Identificador(n);
-    Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT m.Campo, %1, k.descricao FROM %2 m LEFT JOIN %3 k ON m.Campo = k.Campo "
-                       "WHERE m.BimReferencia = ?")
-            .arg(lidas.join(QStringLiteral(", ")), movimento, catalogo),
-        {bim});
-    if (r.eof()) {
-        MovimentoAusente(c, titulo);
-        return;
-    }
-    for (; !r.eof(); r.proximo()) {
-        const QVariant campo = r.valor(0);
-        if (ValorAusente(campo))
-            c.problemas.InsereProblema(titulo,
-                                       QStringLiteral("Movimento sem campo relacionado informado."),
-                                       SolucaoVerificarAnexo);
-        const qint64 linha = ValorAusente(campo) ? 0 : campo.toLongLong();
-        const QString descricao = r.texto(8).trimmed();
-        // Columns D to G belong to the application of the proceeds only.
-        const int colunas = linha > 3 && linha < 12 ? 7 : 3;
-        for (int i = 0; i < colunas; ++i)
-            if (ValorAusente(r.valor(1 + i)))
-                c.problemas.InsereProblema(titulo, textoColuna(linha, i) + descricao,
-                                           SolucaoVerificarAnexo);
-    }
+    CriticaTabela(c, titulo, t,
+                  {.linha =
+                       [&](const Consulta& r) {
+                           if (ValorAusente(r.valor(t.campo())))
+                               c.problemas.InsereProblema(titulo,
+                                                          QStringLiteral("Movimento sem campo relacionado informado."),
+                                                          SolucaoVerificarAnexo);
+                       },
+                   .ausente =
+                       [&](const Consulta& r, int coluna) {
+                           const QVariant campo = r.valor(t.campo());
+                           const qint64 linha = ValorAusente(campo) ? 0 : campo.toLongLong();
+                           // Columns D to G belong to the application of the proceeds only.
+                           const int colunas = linha > 3 && linha < 12 ? 7 : 3;
+                           return coluna < colunas ? textoColuna(linha, coluna) + DescricaoDoCatalogo(r).trimmed()
+                                                   : QString();
+                       },
+                   .catalogo = &Descricao10::Catalogo()});
 }

@@ -15,32 +15,31 @@ const QString& periodo(const ContextoCritica& c)
     return c.estado.BimReferenciaAtual;
 }
 
-// The annex references of persons that the person check follows, in its order.
+// The annex references of persons that the person check follows, in its order;
+// a described annex gives its own.
 struct ReferenciaPessoa
 {
-    const char* tabela;
-    const char* coluna;
-    const char* condicao; // extra condition on the annex row, "t." its alias
-    const char* rotulo;
+    QString tabela;
+    QString coluna;
+    QString condicao; // extra condition on the annex row, "t." its alias
+    QString rotulo;
 };
-const ReferenciaPessoa ReferenciasPessoa[] = {
-    {"tabAnexo13Contratos", "Pessoa_idPessoa", "date(t.InicioVigencia) > '2016-08-08'",
-     "Anexo 13 Contratos; "},
-    {"tabAnexo14Movimento", "Pessoa_idPessoa_Ordenador", "t.TipoEmpenho_idTipoEmpenho <> 4",
-     "Anexo 14 Empenhos (Ordenador de Despesa); "},
-    {"tabAnexo14Movimento", "Pessoa_idPessoa_credor", "t.TipoEmpenho_idTipoEmpenho <> 4",
-     "Anexo 14 Empenhos (Pessoa Credor); "},
-    {"tabAnexo14_Liquidacao", "Pessoa_idPessoa_credor", nullptr,
-     "Anexo 14 Liquidação (Pessoa Credor); "},
-    {"tabAnexo14_Liquidacao", "Pessoa_idPessoa_responsavel", nullptr,
-     "Anexo 14 Liquidação (Pessoa Responsável); "},
-    {"tabAnexo14_Pagamento", "Pessoa_idPessoa_credor", nullptr,
-     "Anexo 14 Pagamentos (Pessoa Credor); "},
-    {"tabAnexo15_MovimentoConsorcioPublico", "Pessoa_idPessoa", nullptr,
-     "Anexo 15 Consórcio Público (Pessoa Relacionada); "},
-    {"tabAnexo26ContaResponsavel", "Pessoa_idPessoa", nullptr,
-     "Anexo 26 Contas Bancárias (Pessoa Responsável); "},
-};
+QList<ReferenciaPessoa> referenciasPessoa()
+{
+    QList<ReferenciaPessoa> r = {
+        {QStringLiteral("tabAnexo13Contratos"), QStringLiteral("Pessoa_idPessoa"),
+         QStringLiteral("date(t.InicioVigencia) > '2016-08-08'"), QStringLiteral("Anexo 13 Contratos; ")},
+    };
+    for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa())
+        r.append({Descricao14::Tabela(p.nivel).nome, p.coluna, p.condicao, p.rotulo});
+    r.append({
+        {QStringLiteral("tabAnexo15_MovimentoConsorcioPublico"), QStringLiteral("Pessoa_idPessoa"), {},
+         QStringLiteral("Anexo 15 Consórcio Público (Pessoa Relacionada); ")},
+        {QStringLiteral("tabAnexo26ContaResponsavel"), QStringLiteral("Pessoa_idPessoa"), {},
+         QStringLiteral("Anexo 26 Contas Bancárias (Pessoa Responsável); ")},
+    });
+    return r;
+}
 
 // Every column of the body that holds a person's id: the annex references and
 // the court's Annex 42 links alike, so that no stored reference is left dangling.
@@ -70,13 +69,13 @@ bool vazioOuBranco(const QVariant& v)
 void VerificaPessoasMovimentos(ContextoCritica& c)
 {
     QString lista;
-    for (const ReferenciaPessoa& r : ReferenciasPessoa) {
+    for (const ReferenciaPessoa& r : referenciasPessoa()) {
         QString sql = QStringLiteral("SELECT 1 FROM %1 t LEFT JOIN Pessoa p ON t.%2 = p.idPessoa "
                                      "WHERE p.idPessoa IS NULL")
-                          .arg(QLatin1String(r.tabela), QLatin1String(r.coluna));
-        if (r.condicao) sql += QStringLiteral(" AND ") + QLatin1String(r.condicao);
+                          .arg(Identificador(r.tabela), Identificador(r.coluna));
+        if (!r.condicao.isEmpty()) sql += QStringLiteral(" AND ") + r.condicao;
         if (!c.banco.escalar(sql + QStringLiteral(" LIMIT 1")).isNull())
-            lista += QString::fromUtf8(r.rotulo);
+            lista += r.rotulo;
     }
     if (lista.trimmed().isEmpty()) return;
     c.problemas.InsereProblema(

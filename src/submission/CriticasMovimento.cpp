@@ -59,14 +59,33 @@ QString TextoDaLinha(const QString& modelo, const Consulta& linha)
     return TrocaMarcas(modelo, [&](const QString& coluna) { return linha.texto(coluna); });
 }
 
+namespace {
+
+const QString ColunaDescricaoCatalogo = QStringLiteral("DescricaoCatalogo_");
+
+} // namespace
+
+QString DescricaoDoCatalogo(const Consulta& linha)
+{
+    return linha.texto(ColunaDescricaoCatalogo);
+}
+
 bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo& tabela,
                    const RegrasTabela& regras)
 {
     const TextosCritica& k = tabela.critica;
     const QString tituloLinhas = k.titulo.isEmpty() ? titulo : k.titulo;
-    Consulta r = c.banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                      .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
-                                  {c.estado.BimReferenciaAtual});
+    if (regras.primeiro)
+        regras.primeiro();
+    QString sql = QStringLiteral("SELECT m.* FROM %1 m WHERE m.%2 = ?")
+                      .arg(Identificador(tabela.nome), Identificador(tabela.periodo));
+    if (const CatalogoAnexo* cat = regras.catalogo)
+        sql = QStringLiteral("SELECT m.*, k.%1 AS %2 FROM %3 m %4 JOIN %5 k ON m.%6 = k.%7 WHERE m.%8 = ?")
+                  .arg(Identificador(cat->colunaDescricao), ColunaDescricaoCatalogo, Identificador(tabela.nome),
+                       regras.soCatalogadas ? QStringLiteral("INNER") : QStringLiteral("LEFT"),
+                       Identificador(cat->tabela), Identificador(tabela.campo()), Identificador(cat->colunaCampo),
+                       Identificador(tabela.periodo));
+    Consulta r = c.banco.consulta(sql, {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         const QString tituloAusente = k.tituloAusente.isEmpty() ? tituloLinhas : k.tituloAusente;
         if (k.ausente.isEmpty())
@@ -79,18 +98,36 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
     if (regras.antes)
         regras.antes();
     const TextosValor padrao;
+    const QString solucaoNulo = k.solucaoNulo.isEmpty() ? padrao.solucaoNulo : k.solucaoNulo;
+    QList<int> ordem = regras.ordem;
+    if (ordem.isEmpty())
+        for (int i = 0; i < tabela.colunas.size(); ++i)
+            ordem << i;
+    bool negativo = false;
     for (; !r.eof(); r.proximo()) {
         if (regras.linha)
             regras.linha(r);
-        for (int i = 0; i < tabela.colunas.size(); ++i) {
+        for (const int i : ordem) {
             const ColunaAnexo& col = tabela.colunas.at(i);
-            if (col.nulo.isEmpty() || (regras.pula && regras.pula(r, i)))
+            if (regras.pula && regras.pula(r, i))
                 continue;
-            TestaValor(c, tituloLinhas, r.valor(col.nome),
-                       {TextoDaLinha(col.nulo, r), TextoDaLinha(col.naoNumerico, r),
-                        k.solucaoNulo.isEmpty() ? padrao.solucaoNulo : k.solucaoNulo,
-                        k.solucaoNaoNumerico.isEmpty() ? padrao.solucaoNaoNumerico : k.solucaoNaoNumerico});
+            const QVariant v = r.valor(col.nome);
+            if (regras.ausente) {
+                const QString texto = regras.ausente(r, i);
+                if (!texto.isEmpty() && ValorAusente(v))
+                    c.problemas.InsereProblema(tituloLinhas, texto, solucaoNulo);
+            } else if (!col.nulo.isEmpty()) {
+                TestaValor(c, tituloLinhas, v,
+                           {TextoDaLinha(col.nulo, r), TextoDaLinha(col.naoNumerico, r), solucaoNulo,
+                            k.solucaoNaoNumerico.isEmpty() ? padrao.solucaoNaoNumerico : k.solucaoNaoNumerico});
+            }
+            // A missing value, or one that reads as no amount, counts as zero.
+            if (!negativo && regras.semNegativo && regras.semNegativo(r, i))
+                negativo = ValorCampo(v).value_or(Moeda()) < Moeda();
         }
     }
+    if (negativo)
+        c.problemas.InsereProblema(k.tituloNegativo.isEmpty() ? tituloLinhas : k.tituloNegativo, k.negativo,
+                                   k.solucaoNegativo);
     return true;
 }

@@ -47,15 +47,33 @@ bool TestaValor(ContextoCritica& c, const QString& titulo, const QVariant& v,
 // A check text of a description with each "{Coluna}" replaced by the row's value.
 QString TextoDaLinha(const QString& modelo, const Consulta& linha);
 
-// The rules an annex adds to the common loop over a table: `antes` runs once
-// before the rows when the period has any; `pula` exempts a column of a row;
-// `linha` runs the annex's own tests of a row before its values.
+// The rules an annex adds to the common loop over a table: `primeiro` runs
+// first, before the period's rows are read (a repair of the table, checks of
+// every period); `antes` runs once before the rows when the period has any;
+// `pula` exempts a column of a row; `linha` runs the annex's own tests of a row
+// before its values; `ordem` is the order the columns are tested in (empty: the
+// description's). `ausente` gives a row's own text for a missing value of a
+// column, in place of the column's texts: the value is then tested only for
+// being missing (null or an empty text), and not at all where the text is
+// empty. `semNegativo` says that a column of a row may not be negative: the
+// first negative value gives the table's negative row, once, after the rows.
+// With `catalogo` the rows are read with their line's catalogue description
+// (DescricaoDoCatalogo), and with `soCatalogadas` only rows whose line is in it.
 struct RegrasTabela
 {
+    std::function<void()> primeiro{};
     std::function<void()> antes{};
     std::function<bool(const Consulta& linha, int coluna)> pula{};
     std::function<void(const Consulta& linha)> linha{};
+    QList<int> ordem{};
+    std::function<QString(const Consulta& linha, int coluna)> ausente{};
+    std::function<bool(const Consulta& linha, int coluna)> semNegativo{};
+    const CatalogoAnexo* catalogo = nullptr;
+    bool soCatalogadas = false;
 };
+
+// The catalogue description of a row read by CriticaTabela with a catalogue.
+QString DescricaoDoCatalogo(const Consulta& linha);
 
 // The common loop of a movement check over its annex description: the period's
 // rows of the table; none gives the missing-movement row (the table's texts, or

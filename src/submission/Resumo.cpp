@@ -121,13 +121,14 @@ public:
 
     void receita()
     {
-        const auto valor = [&](const char* condicao) {
-            return soma(Descricao01::Receita().nome,
-                        QStringLiteral("ValorRealizadoBimestre"), QLatin1String(condicao))
+        const TabelaAnexo& t = Descricao01::Receita();
+        // Deductions are the codes beginning with 9.
+        const auto valor = [&](const char* comparacao) {
+            return soma(t.nome, t.coluna(2),
+                        QStringLiteral("substr(%1, 1, 1) %2 '9'").arg(Identificador(t.campo()), QLatin1String(comparacao)))
                 .value_or(Moeda());
         };
-        const Moeda total = valor("substr(Codigo_tabReceitaCodigo, 1, 1) <> '9'") -
-                            valor("substr(Codigo_tabReceitaCodigo, 1, 1) = '9'");
+        const Moeda total = valor("<>") - valor("=");
         adiciona(QStringLiteral("Anexo 01 - Balanço Orçamentário - Receitas - Total Realizado no "
                                 "Bimestre "),
                  FormataValor(total));

@@ -1,5 +1,6 @@
 #include "EsquemaBackup.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"
@@ -17,7 +18,7 @@ const QString Origem = QStringLiteral("Backup");
 // What an earlier version of the program left that the updater changes: the
 // tables and columns it adds, the column it drops, the index it adds and the
 // one it drops with that column.
-const QStringList TabelasNovas = {QStringLiteral("tabAnexo14_Retencoes"),
+const QStringList TabelasNovas = {Descricao14::TabelaRetencoes(),
                                   QStringLiteral("tabAnexo26ContaResponsavel"),
                                   QStringLiteral("UGs_Permitidas")};
 const QStringList ColunasNovas = {QStringLiteral("pessoa.pessoaordenador"),

@@ -208,12 +208,11 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     // code begins with the group (as SomaReceitaAnexo1R adds them), in one pass.
     QStringList somas;
     QVariantList parametros{bimTela};
-    for (const char* coluna : {"ValorPrevistoInicial", "ValorPrevistoAtualizado",
-                               "ValorRealizadoBimestre", "ValorRealizadoExercicio"}) {
+    for (const QString& coluna : Descricao01::Receita().nomes()) {
         somas << ComTabelasAnexo01(QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM {receita} m "
-                                "WHERE m.BimReferencia = ? AND substr(m.Codigo_tabReceitaCodigo, 1, "
+                                "WHERE m.BimReferencia = ? AND substr(m.{codigoReceita}, 1, "
                                 "length(c.grupo_stn)) = c.grupo_stn)"))
-                     .arg(QString::fromLatin1(coluna));
+                     .arg(Identificador(coluna));
         parametros << periodo;
     }
     banco.executa(QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, "
@@ -227,10 +226,10 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     banco.executa(
         ComTabelasAnexo01(QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, PrevisaoInicial, "
                        "PrevisaoAtualizada, RecRel_NoBimestre, RecRel_AteoBim) "
-                       "SELECT ?, m.Codigo_tabReceitaCodigo, ? || COALESCE(c.descricao, ''), "
-                       "m.ValorPrevistoInicial, m.ValorPrevistoAtualizado, m.ValorRealizadoBimestre, "
-                       "m.ValorRealizadoExercicio FROM {receita} m "
-                       "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.Codigo_tabReceitaCodigo "
+                       "SELECT ?, m.{codigoReceita}, ? || COALESCE(c.descricao, ''), "
+                       "m.{previstoInicial}, m.{previstoAtualizado}, m.{realizadoBimestre}, "
+                       "m.{realizadoExercicio} FROM {receita} m "
+                       "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.{codigoReceita} "
                        "WHERE m.BimReferencia = ? ORDER BY m.rowid")),
         {bimTela, QString(18, QLatin1Char(' ')), periodo});
     t.confirma();
@@ -239,9 +238,9 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
 SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
 {
     const Consulta c = banco.consulta(
-        ComTabelasAnexo01(QStringLiteral("SELECT substr(Codigo_tabReceitaCodigo, 1, 1) = '9' AS deducao, "
-                       "COALESCE(sum(ValorPrevistoInicial), 0), COALESCE(sum(ValorPrevistoAtualizado), 0), "
-                       "COALESCE(sum(ValorRealizadoBimestre), 0), COALESCE(sum(ValorRealizadoExercicio), 0) "
+        ComTabelasAnexo01(QStringLiteral("SELECT substr({codigoReceita}, 1, 1) = '9' AS deducao, "
+                       "COALESCE(sum({previstoInicial}), 0), COALESCE(sum({previstoAtualizado}), 0), "
+                       "COALESCE(sum({realizadoBimestre}), 0), COALESCE(sum({realizadoExercicio}), 0) "
                        "FROM {receita} WHERE BimReferencia = ? GROUP BY deducao")),
         {periodo});
     qint64 r[4] = {}, d[4] = {};

@@ -5,6 +5,9 @@
 // Corrections of stored data that older versions left behind. Each one
 // changes only rows that still need it, so that a second run changes nothing,
 // and none deletes or renumbers what a user typed.
+// These repairs, and those of Referencias, write the annex tables' names
+// themselves rather than reading the annex descriptions: they speak of the
+// structures older versions left, which a description of today need not keep.
 namespace Atualizacao {
 
 // Programme and project codes of one to four digits get leading zeros up to

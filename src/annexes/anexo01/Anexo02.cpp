@@ -15,24 +15,27 @@ void Reconstroi(const QString& bimReferencia)
     // the groups come out ordered by it first, as the rows of type 1 were always
     // written before those of type 2. A line without a modality belongs to neither.
     // The period is one for all the rows the WHERE takes: it needs no sorting.
-    const QString grupo = QStringLiteral(
-        "Tipo, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
-        "Codigo_Funcao, Codigo_SubFuncao");
-    banco.executa(
-        ComTabelasAnexo01(QStringLiteral(
-            "INSERT INTO {despfunc} (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-            "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
-            "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
-            "ValorLiqBimestre, ValorLiqExercicio, ValorPagoExercicio, ValorRPNP) "
-            "SELECT BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
-            "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, "
-            "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN ? ELSE ? END AS Tipo, SUM(ValorDotInicial), "
-            "SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), SUM(ValorLiqBimestre), "
-            "SUM(ValorLiqExercicio), SUM(ValorPagoExercicio), SUM(ValorRPNP) FROM {despesa} "
-            "WHERE BimReferencia = ? AND Codigo_tabDespesaModalidadeAplicacao IS NOT NULL "
-            "GROUP BY %1 ORDER BY %1"))
-            .arg(grupo),
-        {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
+    const TabelaAnexo& despesa = Descricao01::Despesa();
+    const TabelaAnexo& funcao = Descricao02::Despesa();
+    // The expenditure's keys behind Annex 02's (source, institution, programme,
+    // activity, function, subfunction) and its amounts but the additional credits.
+    static const QList<int> chaves = {5, 6, 9, 10, 7, 8};
+    static const QList<int> valores = {0, 2, 3, 4, 5, 6, 7, 8};
+    const QString modalidade = Identificador(despesa.chaves.at(2));
+    QStringList grupo{QStringLiteral("Tipo")};
+    for (int k : chaves)
+        grupo << Identificador(despesa.chaves.at(k));
+    QStringList lidas = grupo.mid(1);
+    lidas.prepend(Identificador(despesa.periodo));
+    lidas << QStringLiteral("CASE WHEN %1 = '91' THEN ? ELSE ? END AS Tipo").arg(modalidade);
+    for (const QString& v : despesa.nomes(valores))
+        lidas << QStringLiteral("SUM(%1)").arg(Identificador(v));
+    const QStringList escritas = QStringList{funcao.periodo} + funcao.chaves + funcao.nomes();
+    banco.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {despfunc} (%1) SELECT %2 FROM {despesa} WHERE %3 = ? "
+                                                   "AND %4 IS NOT NULL GROUP BY %5 ORDER BY %5"))
+                      .arg(escritas.join(QStringLiteral(", ")), lidas.join(QStringLiteral(", ")),
+                           Identificador(despesa.periodo), modalidade, grupo.join(QStringLiteral(", "))),
+                  {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
     t.confirma();
 }
 

@@ -27,14 +27,14 @@ const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.compete
 QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
 {
     const QString sql = ComTabelasAnexo01(QStringLiteral(
-        "SELECT r.Codigo_tabReceitaCodigo, r.FonteRecursos, c.IndRecebeMovimento, c.descricao, "
-        "r.ValorPrevistoInicial, r.ValorPrevistoAtualizado, r.ValorRealizadoBimestre, "
-        "(SELECT SUM(a.ValorRealizadoBimestre) FROM {receita} a WHERE a.Codigo_tabReceitaCodigo = "
-        "r.Codigo_tabReceitaCodigo AND a.FonteRecursos = r.FonteRecursos AND a.BimReferencia <= ?), "
+        "SELECT r.{codigoReceita}, r.{fonteReceita}, c.IndRecebeMovimento, c.descricao, "
+        "r.{previstoInicial}, r.{previstoAtualizado}, r.{realizadoBimestre}, "
+        "(SELECT SUM(a.{realizadoBimestre}) FROM {receita} a WHERE a.{codigoReceita} = "
+        "r.{codigoReceita} AND a.{fonteReceita} = r.{fonteReceita} AND a.BimReferencia <= ?), "
         "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ")) +
         CondicaoLista +
         ComTabelasAnexo01(QStringLiteral(" THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
-                       "= r.Codigo_tabReceitaCodigo WHERE r.BimReferencia = ? ORDER BY r.Codigo_tabReceitaCodigo"));
+                       "= r.{codigoReceita} WHERE r.BimReferencia = ? ORDER BY r.{codigoReceita}"));
     QList<LinhaReceita> r;
     for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof(); c.proximo()) {
         LinhaReceita l;
@@ -80,9 +80,9 @@ void Inclui(const LinhaReceita& l)
     Ponteiro::Ampulheta ampulheta;
     if (Existe(l.codigo.trimmed(), l.fonte))
         throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, Codigo_tabReceitaCodigo, "
-                                   "FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
-                                   "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, {codigoReceita}, "
+                                   "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
+                                   "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                     {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
                      moeda(l.noBimestre), moeda(l.ateBimestre)});
 }
@@ -93,10 +93,10 @@ void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const Lin
     const bool mudouChave = codigoAntigo.trimmed() != l.codigo.trimmed() || fonteAntiga != l.fonte;
     if (mudouChave && Existe(l.codigo.trimmed(), l.fonte))
         throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET Codigo_tabReceitaCodigo = ?, FonteRecursos = ?, "
-                                   "ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
-                                   "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE BimReferencia = ? "
-                                   "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?")),
+    banco().executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {codigoReceita} = ?, {fonteReceita} = ?, "
+                                   "{previstoInicial} = ?, {previstoAtualizado} = ?, "
+                                   "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE BimReferencia = ? "
+                                   "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                     {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada), moeda(l.noBimestre),
                      moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(), fonteAntiga});
 }
@@ -105,7 +105,7 @@ void Exclui(const QString& codigo, const QString& fonte)
 {
     Ponteiro::Ampulheta ampulheta;
     banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE BimReferencia = ? AND "
-                                   "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?")),
+                                   "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                     {periodo(), codigo.trimmed(), fonte});
 }
 
@@ -115,8 +115,8 @@ bool ExisteRepetida(const QString& codigo, const QString& fonte)
                                                                    : QStringLiteral("FontesGovernoEstadual");
     return !banco()
                 .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} r WHERE r.BimReferencia = ? AND "
-                                        "r.Codigo_tabReceitaCodigo = ? AND r.FonteRecursos = ? AND EXISTS "
-                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.FonteRecursos) LIMIT 1"))
+                                        "r.{codigoReceita} = ? AND r.{fonteReceita} = ? AND EXISTS "
+                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.{fonteReceita}) LIMIT 1"))
                              .arg(registro),
                          {periodo(), codigo, fonte})
                 .isNull();
@@ -126,7 +126,7 @@ bool Existe(const QString& codigo, const QString& fonte)
 {
     return !banco()
                 .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
-                                        "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? LIMIT 1")),
+                                        "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
                          {periodo(), codigo.trimmed(), fonte})
                 .isNull();
 }
@@ -148,9 +148,9 @@ QList<LinhaResumo> Resumo()
     const bool bim01 = periodo().right(2) == QLatin1String("01");
     for (Consulta c = banco().consulta(
              ComTabelasAnexo01(QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
-                            "SUM(r.ValorPrevistoInicial), SUM(r.ValorPrevistoAtualizado), "
-                            "SUM(r.ValorRealizadoBimestre), SUM(r.ValorRealizadoExercicio) FROM tabReceitaCodigoNovo c "
-                            "LEFT JOIN {receita} r ON r.Codigo_tabReceitaCodigo = c.codigo AND "
+                            "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "
+                            "SUM(r.{realizadoBimestre}), SUM(r.{realizadoExercicio}) FROM tabReceitaCodigoNovo c "
+                            "LEFT JOIN {receita} r ON r.{codigoReceita} = c.codigo AND "
                             "r.BimReferencia = ? WHERE ")) +
                  CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
              {periodo(), Competencia()});
@@ -212,31 +212,31 @@ bool TransportaAnterior(bool incluiNovas)
         const bool periodoVazio =
             b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? LIMIT 1")), {periodo()})
                 .isNull();
-        for (Consulta c = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
-                                                    "ValorPrevistoInicial, ValorPrevistoAtualizado FROM "
+        for (Consulta c = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {fonteReceita}, "
+                                                    "{previstoInicial}, {previstoAtualizado} FROM "
                                                     "{receita} WHERE BimReferencia = ? ORDER BY "
-                                                    "Codigo_tabReceitaCodigo")),
+                                                    "{codigoReceita}")),
                                      {anterior});
              !c.eof(); c.proximo()) {
             const QVariantList chave{c.valor(0), c.valor(1)};
             const QVariant acumulado = b.escalar(
-                ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM {receita} WHERE "
-                               "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? AND BimReferencia <= ?")),
+                ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
+                               "{codigoReceita} = ? AND {fonteReceita} = ? AND BimReferencia <= ?")),
                 chave + QVariantList{periodo()});
             const bool existe =
                 !b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
-                                          "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? LIMIT 1")),
+                                          "{codigoReceita} = ? AND {fonteReceita} = ? LIMIT 1")),
                            QVariantList{periodo()} + chave)
                      .isNull();
             if (existe)
-                b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET ValorPrevistoInicial = ?, "
-                                         "ValorRealizadoExercicio = ? WHERE BimReferencia = ? AND "
-                                         "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?")),
+                b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, "
+                                         "{realizadoExercicio} = ? WHERE BimReferencia = ? AND "
+                                         "{codigoReceita} = ? AND {fonteReceita} = ?")),
                           QVariantList{c.valor(2), acumulado, periodo()} + chave);
             else if (incluiNovas && periodoVazio)
-                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, Codigo_tabReceitaCodigo, "
-                                         "FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
-                                         "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, 0, ?)")),
+                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, {codigoReceita}, "
+                                         "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
+                                         "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, 0, ?)")),
                           QVariantList{periodo()} + chave + QVariantList{c.valor(2), c.valor(3), acumulado});
         }
         t.confirma();

@@ -41,7 +41,18 @@ QString Marcas(qsizetype n)
 
 QString ComMovimento(const QString& sql)
 {
-    static const NomesFixos nomes({{QStringLiteral("movimento"), Descricao11::Movimento().nome}});
+    static const NomesFixos nomes([] {
+        const TabelaAnexo& t = Descricao11::Movimento();
+        return QList<QPair<QString, QString>>{
+            {QStringLiteral("movimento"), t.nome},
+            {QStringLiteral("inicial"), t.coluna(Inicial)},
+            {QStringLiteral("atualizada"), t.coluna(Atualizada)},
+            {QStringLiteral("ateBimestre"), t.coluna(AteBimestre)},
+            {QStringLiteral("percentual"), t.coluna(Percentual)},
+            {QStringLiteral("liquidadas"), t.coluna(Liquidadas)},
+            {QStringLiteral("rpnp"), t.coluna(Rpnp)},
+            {QStringLiteral("cancelado"), t.coluna(Cancelado)}};
+    }());
     return nomes(sql);
 }
 
@@ -221,7 +232,7 @@ QString Assinatura(const Banco& banco, const QString& bim)
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
 {
     const QVariant s = banco.escalar(
-        ComMovimento(QStringLiteral("SELECT SUM(ateoBimestre) FROM {movimento} WHERE Campo = ? AND BimReferencia < ?")),
+        ComMovimento(QStringLiteral("SELECT SUM({ateBimestre}) FROM {movimento} WHERE Campo = ? AND BimReferencia < ?")),
         {campo, bim});
     return Moeda::deBruto(s.toLongLong());
 }
@@ -365,7 +376,7 @@ int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const 
 void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
 {
     banco.executa(ComMovimento(QStringLiteral(
-                      "UPDATE {movimento} SET Inicial = COALESCE((SELECT p.Inicial FROM {movimento} p "
+                      "UPDATE {movimento} SET {inicial} = COALESCE((SELECT p.{inicial} FROM {movimento} p "
                       "WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo ORDER BY p.rowid LIMIT 1), 0) "
                       "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
                       "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo)")),

@@ -23,7 +23,9 @@ namespace Anexo11 {
 // The values of a line, as entries of ValoresLinhas.
 enum Valor { Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp, Cancelado };
 inline constexpr int QuantidadeValores = 8;
-// The statement with "{movimento}" standing for the movement table.
+// The statement with "{movimento}" standing for the movement table and
+// "{inicial}", "{atualizada}", "{ateBimestre}", "{percentual}", "{liquidadas}",
+// "{rpnp}" and "{cancelado}" for its value columns.
 QString ComMovimento(const QString& sql);
 // The column of the movement table that keeps each value.
 QString ColunaMovimento(int valor);

@@ -205,8 +205,8 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
         const bool municipio = ctx.letra() == QLatin1Char('P');
         const int ultima = municipio ? (ctx.bimestre01() ? 0 : 111) : 108;
         for (int campo = 1; campo <= ultima; ++campo)
-            banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "
-                                         "ateoBimestre, Percentual) SELECT ?, ?, COALESCE((SELECT p.Inicial FROM "
+            banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, {inicial}, {atualizada}, "
+                                         "{ateBimestre}, {percentual}) SELECT ?, ?, COALESCE((SELECT p.{inicial} FROM "
                                          "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = ? ORDER BY "
                                          "p.rowid LIMIT 1), 0), 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM "
                                          "{movimento} WHERE BimReferencia = ? AND Campo = ?)")),

@@ -205,16 +205,16 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
         if (ctx.letra() == QLatin1Char('P')) {
             for (int campo = 1; campo <= 130; ++campo) {
                 Consulta c = banco.consulta(
-                    Anexo11::ComMovimento(QStringLiteral("SELECT Inicial, Atualizada, ateoBimestre FROM {movimento} "
+                    Anexo11::ComMovimento(QStringLiteral("SELECT {inicial}, {atualizada}, {ateBimestre} FROM {movimento} "
                                    "WHERE BimReferencia = ? AND Campo = ? ORDER BY rowid LIMIT 1")),
                     {ctx.periodoAnterior(), campo});
                 const QVariant zero = QVariant::fromValue(Moeda());
                 const QVariantList anterior = c.eof() ? QVariantList{zero, zero, zero}
-                                                      : QVariantList{QVariant::fromValue(c.moeda(QStringLiteral("Inicial"))),
-                                                                     QVariant::fromValue(c.moeda(QStringLiteral("Atualizada"))),
-                                                                     QVariant::fromValue(c.moeda(QStringLiteral("ateoBimestre")))};
-                banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, "
-                                             "Atualizada, ateoBimestre, RPNP, Percentual) SELECT ?, ?, ?, ?, ?, 0, 0 "
+                                                      : QVariantList{QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::Inicial))),
+                                                                     QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::Atualizada))),
+                                                                     QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::AteBimestre)))};
+                banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, {inicial}, "
+                                             "{atualizada}, {ateBimestre}, {rpnp}, {percentual}) SELECT ?, ?, ?, ?, ?, 0, 0 "
                                              "WHERE NOT EXISTS (SELECT 1 FROM {movimento} WHERE "
                                              "BimReferencia = ? AND Campo = ?)")),
                               QVariantList{ctx.bim, campo} + anterior + QVariantList{ctx.bim, campo});

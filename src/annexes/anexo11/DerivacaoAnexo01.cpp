@@ -52,25 +52,37 @@ void Acumula(ValoresLinhas& v, int campo, const QList<Moeda>& valores, double fa
         l[destinos[i]] = EmCentavos(l[destinos[i]] + (fator == 1.0 ? valores[i] : Parcela(fator, valores[i])));
 }
 
-QList<Moeda> Valores(const Consulta& c, const char* inicial, const char* atualizada, const char* bimestre,
-                     const char* exercicio)
+// The four amounts of an Annex 01 row: initial, updated, in the bimester and up to it.
+QList<Moeda> Valores(const Consulta& c, const TabelaAnexo& t, const QList<int>& colunas)
 {
-    return {c.moeda(QLatin1String(inicial)), c.moeda(QLatin1String(atualizada)), c.moeda(QLatin1String(bimestre)),
-            c.moeda(QLatin1String(exercicio))};
+    QList<Moeda> r;
+    for (int i : colunas)
+        r << c.moeda(t.coluna(i));
+    return r;
 }
+
+// The line key and those value columns of an Annex 01 table, for its SELECT.
+QString Lidas(const TabelaAnexo& t, int chave, const QList<int>& colunas)
+{
+    return Identificador(t.chaves.at(chave)) + QStringLiteral(", ") + t.nomes(colunas).join(QStringLiteral(", "));
+}
+
+// Revenue: every value column; by function: initial, updated, liquidated in and up to the bimester.
+const QList<int> ColunasReceita = {0, 1, 2, 3};
+const QList<int> ColunasFuncao = {0, 1, 4, 5};
+enum ChaveFuncao { Funcao = 4, SubFuncao = 5 };
 
 } // namespace
 
 ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
-                                                    "ValorPrevistoAtualizado, ValorRealizadoBimestre, "
-                                                    "ValorRealizadoExercicio FROM {receita} "
-                                                    "WHERE BimReferencia = ?")),
+    const TabelaAnexo& receita = Descricao01::Receita();
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {receita} WHERE BimReferencia = ?"))
+                                         .arg(Lidas(receita, 0, ColunasReceita)),
                                      {bim});
          !c.eof(); c.proximo()) {
-        if (c.nulo(QStringLiteral("Codigo_tabReceitaCodigo")))
+        if (c.nulo(receita.campo()))
             continue;
         const QString codigo = c.texto(0);
         for (const Regra& r : RegrasReceita()) {
@@ -78,21 +90,21 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
                                             [&](const QString& i) { return codigo.startsWith(i); });
             if (!inicia && !r.codigos.contains(codigo))
                 continue;
-            const QList<Moeda> valores = Valores(c, "ValorPrevistoInicial", "ValorPrevistoAtualizado",
-                                                 "ValorRealizadoBimestre", "ValorRealizadoExercicio");
+            const QList<Moeda> valores = Valores(c, receita, ColunasReceita);
             Acumula(v, r.campo, valores, r.parte ? 0.85 : 1.0);
             if (r.parte)
                 Acumula(v, r.parte, valores, 0.15);
             break;
         }
     }
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
-                                                    "ValorDotAtualizada, ValorLiqBimestre, ValorLiqExercicio "
-                                                    "FROM {despfunc} WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespFuncFuncao = '12'")),
+    const TabelaAnexo& funcao = Descricao02::Despesa();
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {despfunc} WHERE BimReferencia = ? "
+                                                                      "AND %2 = '12'"))
+                                         .arg(Lidas(funcao, SubFuncao, ColunasFuncao),
+                                              Identificador(funcao.chaves.at(Funcao))),
                                      {bim});
          !c.eof(); c.proximo()) {
-        if (c.nulo(QStringLiteral("Codigo_tabDespFuncSubFuncao")))
+        if (c.nulo(funcao.chaves.at(SubFuncao)))
             continue;
         const QString sub = c.texto(0);
         int campo = 0;
@@ -101,8 +113,7 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
         else if (sub.size() == 3 && sub.at(2) >= QLatin1Char('1') && sub.at(2) <= QLatin1Char('7'))
             campo = 52 + (sub.at(2).unicode() - '1');
         if (campo)
-            Acumula(v, campo, Valores(c, "ValorDotInicial", "ValorDotAtualizada", "ValorLiqBimestre", "ValorLiqExercicio"),
-                    1.0);
+            Acumula(v, campo, Valores(c, funcao, ColunasFuncao), 1.0);
     }
     return v;
 }
@@ -115,20 +126,20 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     ctx.bim = bim;
     Dados d;
     d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
-    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, Inicial, Atualizada, ateoBimestre, "
-                                                    "DespesasLiquidadasAteoBimestre, RPNP, Cancelado FROM "
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, {inicial}, {atualizada}, {ateBimestre}, "
+                                                    "{liquidadas}, {rpnp}, {cancelado} FROM "
                                                     "{movimento} WHERE BimReferencia = ? ORDER BY rowid DESC")),
                                      {bim});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
         if (campo < 1 || campo > forma.ultimaLinha)
             continue;
-        d.define(campo, Inicial, c.moeda(QStringLiteral("Inicial")));
-        d.define(campo, Atualizada, c.moeda(QStringLiteral("Atualizada")));
-        d.define(campo, AteBimestre, c.moeda(QStringLiteral("ateoBimestre")));
-        d.define(campo, Liquidadas, c.moeda(QStringLiteral("DespesasLiquidadasAteoBimestre")));
-        d.define(campo, Rpnp, c.moeda(QStringLiteral("RPNP")));
-        d.define(campo, Cancelado, c.moeda(QStringLiteral("Cancelado")));
+        d.define(campo, Inicial, c.moeda(ColunaMovimento(Inicial)));
+        d.define(campo, Atualizada, c.moeda(ColunaMovimento(Atualizada)));
+        d.define(campo, AteBimestre, c.moeda(ColunaMovimento(AteBimestre)));
+        d.define(campo, Liquidadas, c.moeda(ColunaMovimento(Liquidadas)));
+        d.define(campo, Rpnp, c.moeda(ColunaMovimento(Rpnp)));
+        d.define(campo, Cancelado, c.moeda(ColunaMovimento(Cancelado)));
     }
     QList<int> campos;
     for (int campo = 1; campo <= 26; ++campo)
@@ -140,7 +151,7 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
             d.define(campo, v, ValorLinha(derivadas, campo, v));
     forma.somaValores(d.valores);
 
-    const QString colunas = noBimestre ? QStringLiteral(", NoBimestre") : QString();
+    const QString colunas = noBimestre ? QStringLiteral(", ") + Identificador(Descricao11::ColunaNoBimestre()) : QString();
     const QString marcas = noBimestre ? QStringLiteral(", ?") : QString();
     Transacao tr(banco);
     banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ? AND (Campo <= 26 OR "
@@ -152,8 +163,8 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
                        PercentualArmazenado(EmCentavos(d.valor(campo, Percentual)))};
         if (noBimestre)
             p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
-        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "
-                                     "ateoBimestre, Percentual%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
+        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, {inicial}, {atualizada}, "
+                                     "{ateBimestre}, {percentual}%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
                           .arg(colunas, marcas),
                       p);
     }

@@ -227,11 +227,9 @@ bool deducao(qint64 retencao)
            RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
 }
 
-// The value of the row an annulment annuls, and its own annulled rows' table.
+// The texts of an annulment about the row it annuls.
 struct PaiAnulado
 {
-    QString tabela, chave, valor;
-    QString tabelaAnulacoes, paiAnulacoes;
     const char* maiorQuePai;
     const char* somatorio;
     const char* notaExistente;
@@ -242,33 +240,18 @@ PaiAnulado paiAnulado(Nivel nivel)
 {
     switch (nivel) {
     case Nivel::AnulacaoEmpenho:
-        return {QStringLiteral("tabAnexo14Movimento"),
-                QStringLiteral("idAnexo14Empenho"),
-                QStringLiteral("valor_empenho"),
-                QStringLiteral("tabAnexo14Anulacoes"),
-                QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
-                "Não é possível anular um valor maior que o empenho.",
+        return {"Não é possível anular um valor maior que o empenho.",
                 "Não é possível anular esse valor. Somatório maior que valor empenhado.",
                 "Nota da Anulação Existente no Empenho.",
                 "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."};
     case Nivel::AnulacaoLiquidacao:
-        return {QStringLiteral("tabAnexo14_Liquidacao"),
-                QStringLiteral("idAnexo14Liquidacao"),
-                QStringLiteral("valor_liquidacao"),
-                QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
-                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
-                "Não é possível anular um valor maior que a liquidação.",
+        return {"Não é possível anular um valor maior que a liquidação.",
                 "Não é possível anular esse valor. Somatório maior que valor liquidado.",
                 "Nota da Anulação Existente na Liquidação.",
                 "Selecione uma Liquidação ou Salve os dados da Liquidação que estava sendo "
                 "digitado."};
     default:
-        return {QStringLiteral("tabAnexo14_Pagamento"),
-                QStringLiteral("idAnexo14Pagamento"),
-                QStringLiteral("valor_pagamento"),
-                QStringLiteral("tabAnexo14AnulacaoPagamento"),
-                QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"),
-                "Não é possível anular um valor maior que o pagamento.",
+        return {"Não é possível anular um valor maior que o pagamento.",
                 "Não é possível anular esse valor. Somatório excede ao valor do Pagamento.",
                 "Nota da Anulação Existente entre Pagamentos.",
                 "Selecione um Pagamento ou Salve os dados do Pagamento que estava sendo "
@@ -300,18 +283,20 @@ AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
 {
     if (nota.trimmed().isEmpty()) return {};
     const PaiAnulado p = paiAnulado(nivel);
+    const TabelaAnexo& anulacoes = Descricao14::Tabela(nivel);
     // A commitment's annulments are known by its note, which its reinforcements share.
     const bool existe =
         nivel == Nivel::AnulacaoEmpenho
-            ? banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
-                                             "numero_empenho = (SELECT nota_empenho FROM "
-                                             "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
-                                             "AND nota_anulacao = ?"),
+            ? banco().escalar(ComTabelasAnexo14(QStringLiteral(
+                                  "SELECT count(*) FROM {anulacao} WHERE "
+                                  "numero_empenho = (SELECT nota_empenho FROM "
+                                  "{empenho} WHERE idAnexo14Empenho = ?) "
+                                  "AND nota_anulacao = ?")),
                               {idPai, nota})
                       .toLongLong() > 0
             : banco().escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
                                              "nota_anulacao = ?")
-                                  .arg(p.tabelaAnulacoes, p.paiAnulacoes),
+                                  .arg(Identificador(anulacoes.nome), Identificador(anulacoes.chaves.at(1))),
                               {idPai, nota})
                       .toLongLong() > 0;
     if (!existe) return {};
@@ -322,10 +307,12 @@ AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda a
 {
     if (valor < Moeda()) return {MsgValoresNegativos, AvisoCelula::Celula::Esvazia};
     const PaiAnulado p = paiAnulado(nivel);
+    const TabelaAnexo& anulada = Descricao14::Tabela(Descricao14::Pai(nivel));
     const Moeda pai = Moeda::deBruto(
         banco()
             .escalar(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(Identificador(anulada.coluna(0)), Identificador(anulada.nome), Identificador(anulada.campo())),
                 {idPai})
             .toLongLong());
     // A payment of no value bounds nothing but the total.

@@ -31,38 +31,39 @@ struct Indice
     const char* coluna;
 };
 
-// The indexes a rebuilt chain must have, the reference tables' included.
+// The indexes a rebuilt chain must have, the reference tables' included; an
+// Annex 14 table's name is its mark (ComTabelasAnexo14), in the index's name too.
 const Indice Indices[] = {
-    {"idAnexo14Empenho_tabAnexo14Movimento", "tabAnexo14Movimento", "idAnexo14Empenho"},
-    {"nota_empenho_tabAnexo14Movimento", "tabAnexo14Movimento", "nota_empenho"},
-    {"idTipoProcedimentoLicitatorio_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"idAnexo14Empenho_{empenho}", "{empenho}", "idAnexo14Empenho"},
+    {"nota_empenho_{empenho}", "{empenho}", "nota_empenho"},
+    {"idTipoProcedimentoLicitatorio_{empenho}", "{empenho}",
      "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio"},
-    {"ClassInstitucional_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"ClassInstitucional_{empenho}", "{empenho}",
      "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"},
-    {"NatCategoriaEconom_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"NatCategoriaEconom_{empenho}", "{empenho}",
      "ClassificacaoNaturezaCategoriaEconomica_id"},
-    {"NatGrupoDesp_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"NatGrupoDesp_{empenho}", "{empenho}",
      "ClassificacaoNaturezaGrupoNaturezaDespesa_id"},
-    {"idRecursoVinculado_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"idRecursoVinculado_{empenho}", "{empenho}",
      "RecursoVinculado_idRecursoVinculado"},
-    {"FuncionalFuncao_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"FuncionalFuncao_{empenho}", "{empenho}",
      "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"},
-    {"FuncionalSubFuncao_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"FuncionalSubFuncao_{empenho}", "{empenho}",
      "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"},
-    {"NatModAplicacao_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"NatModAplicacao_{empenho}", "{empenho}",
      "ClassificacaoNaturezaModalidadeAplicacao_id"},
-    {"NatElemDespesa_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"NatElemDespesa_{empenho}", "{empenho}",
      "ClassificacaoNaturezaElementoDespesa_id"},
-    {"NatDesdobramento_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"NatDesdobramento_{empenho}", "{empenho}",
      "ClassificacaoNaturezaDesdobramentoDespesa_id"},
-    {"ProgramaticaProjeto_tabAnexo14Movimento", "tabAnexo14Movimento",
+    {"ProgramaticaProjeto_{empenho}", "{empenho}",
      "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"},
-    {"idTipoEmpenho_tabAnexo14Movimento", "tabAnexo14Movimento", "TipoEmpenho_idTipoEmpenho"},
-    {"idCredor_tabAnexo14Movimento", "tabAnexo14Movimento", "Pessoa_idPessoa_Credor"},
-    {"idOrdenador_tabAnexo14Movimento", "tabAnexo14Movimento", "Pessoa_idPessoa_Ordenador"},
-    {"idFonte_tabAnexo14Movimento", "tabAnexo14Movimento", "Fonte_idFonte"},
+    {"idTipoEmpenho_{empenho}", "{empenho}", "TipoEmpenho_idTipoEmpenho"},
+    {"idCredor_{empenho}", "{empenho}", "Pessoa_idPessoa_Credor"},
+    {"idOrdenador_{empenho}", "{empenho}", "Pessoa_idPessoa_Ordenador"},
+    {"idFonte_{empenho}", "{empenho}", "Fonte_idFonte"},
     {"idTipoProcedimentoLicitatorio_TipoProcedimentoLicitatorio",
-     "tabAnexo14_TipoProcedimentoLicitatorio", "idTipoProcedimentoLicitatorio"},
+     "{tipoProcedimento}", "idTipoProcedimentoLicitatorio"},
     {"idClassNatCategoriaEconomica_ClassNatCategoriaEconomica",
      "ClassificacaoNaturezaCategoriaEconomica", "idClassificacaoNaturezaCategoriaEconomica"},
     {"idClassNatGrupoNaturezaDespesa_ClassGrupoNaturezaDespesa",
@@ -73,12 +74,12 @@ const Indice Indices[] = {
      "idClassificacaoNaturezaElementoDespesa"},
     {"idClassNatDesdobramentoDespesa_ClassDesdobramentoDespesa",
      "ClassificacaoNaturezaDesdobramentoDespesa", "idClassificacaoNaturezaDesdobramentoDespesa"},
-    {"idRecursoVinculado_RecursoVinculado", "tabAnexo14_RecursoVinculado", "idRecursoVinculado"},
-    {"idAnexo14Liquidacao_tabAnexo14_Liquidacao", "tabAnexo14_Liquidacao", "idAnexo14Liquidacao"},
-    {"idAnexo14Pagamento_tabAnexo14_Pagamento", "tabAnexo14_Pagamento", "idAnexo14Pagamento"},
-    {"idAnexo14Liquidacao_tabAnexo14_AnulacaoLiquidacao", "tabAnexo14_AnulacaoLiquidacao",
+    {"idRecursoVinculado_RecursoVinculado", "{recursoVinculado}", "idRecursoVinculado"},
+    {"idAnexo14Liquidacao_{liquidacao}", "{liquidacao}", "idAnexo14Liquidacao"},
+    {"idAnexo14Pagamento_{pagamento}", "{pagamento}", "idAnexo14Pagamento"},
+    {"idAnexo14Liquidacao_{anulacaoLiquidacao}", "{anulacaoLiquidacao}",
      "Anexo14Liquidacao_idAnexo14Liquidacao"},
-    {"idAnexo14Pagamento_tabAnexo14AnulacaoPagamento", "tabAnexo14AnulacaoPagamento",
+    {"idAnexo14Pagamento_{anulacaoPagamento}", "{anulacaoPagamento}",
      "Anexo14Pagamento_idAnexo14Pagamento"},
 };
 
@@ -137,10 +138,10 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
                                 .arg(tabela, pastaCreateTable));
     }
     for (const Indice& i : Indices) {
-        const QString tabela = QString::fromLatin1(i.tabela);
+        const QString tabela = ComTabelasAnexo14(QString::fromLatin1(i.tabela));
         if (!banco.existeTabela(tabela)) continue;
         banco.executa(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                          .arg(Identificador(QString::fromLatin1(i.nome)), Identificador(tabela),
+                          .arg(Identificador(ComTabelasAnexo14(QString::fromLatin1(i.nome))), Identificador(tabela),
                                Identificador(QString::fromLatin1(i.coluna))));
     }
     const QString momento = agora();

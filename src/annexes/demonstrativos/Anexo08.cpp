@@ -44,13 +44,13 @@ int LinhaExcedida(const ValoresLinhas& valores)
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorPrevistoAtualizado, ValorRealizadoExercicio FROM "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {previstoAtualizado}, {realizadoExercicio} FROM "
                                                     "{receita} WHERE BimReferencia = ? AND "
-                                                    "substr(Codigo_tabReceitaCodigo, 1, 2) = '21'")),
+                                                    "substr({codigoReceita}, 1, 2) = '21'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
-        v[1][A] += EmCentavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
-        v[1][C] += EmCentavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
+        v[1][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
+        v[1][C] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
                                                     "{despesa} WHERE BimReferencia = ? AND "

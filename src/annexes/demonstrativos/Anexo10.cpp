@@ -64,17 +64,17 @@ const QList<Formula>& Formulas()
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaSaldo, Colunas);
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoAtualizado, "
-                                                    "ValorRealizadoExercicio FROM {receita} WHERE "
-                                                    "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, 2) = '22'")),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {previstoAtualizado}, "
+                                                    "{realizadoExercicio} FROM {receita} WHERE "
+                                                    "BimReferencia = ? AND substr({codigoReceita}, 1, 2) = '22'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         const QString prefixo = c.texto(0).left(3);
         const int campo = prefixo == QLatin1String("221") ? 2 : (prefixo == QLatin1String("222") ? 3 : 0);
         if (!campo)
             continue;
-        v[campo][A] += EmCentavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
-        v[campo][B] += EmCentavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
+        v[campo][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
+        v[campo][B] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
                                                     "{despesa} WHERE BimReferencia = ? AND "

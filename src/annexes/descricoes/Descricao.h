@@ -36,6 +36,9 @@ struct TextosCritica
     QString solucaoAusente{};   // its remedy; empty: the one that goes with the problem
     QString solucaoNulo{};      // remedy of a missing value; empty: "Digitar informações do Anexo."
     QString solucaoNaoNumerico{}; // of a value not a number; empty: "Verificar informações do Anexo."
+    QString tituloNegativo{};   // title of the row of negative values; empty: titulo
+    QString negativo{};         // its problem, where the annex allows no negative value
+    QString solucaoNegativo{};  // its remedy
 };
 
 // An annex table: its name, its keys (the line column first), its value
@@ -66,7 +69,8 @@ struct TabelaAnexo
 
 // Where an annex keeps its line catalogue: the table, its section column (when
 // it has sections), its group-flag column (when it has one) and whether the
-// flag marks the typed lines (true) or the computed ones (false), and its line column.
+// flag marks the typed lines (true) or the computed ones (false), its line
+// column and its lines' description.
 struct CatalogoAnexo
 {
     QString tabela;
@@ -74,6 +78,7 @@ struct CatalogoAnexo
     QString colunaGrupo = QStringLiteral("grupo");
     bool grupoDigitada = true;
     QString colunaCampo = QStringLiteral("Campo");
+    QString colunaDescricao = QStringLiteral("descricao");
 };
 
 // One signed operand of a computed line: a line, in the target's own column

@@ -65,8 +65,15 @@ const TabelaAnexo& Despesa()
 
 QString ComTabelasAnexo01(const QString& sql)
 {
-    static const NomesFixos nomes({{QStringLiteral("receita"), Descricao01::Receita().nome},
+    const TabelaAnexo& r = Descricao01::Receita();
+    static const NomesFixos nomes({{QStringLiteral("receita"), r.nome},
                                    {QStringLiteral("despesa"), Descricao01::Despesa().nome},
-                                   {QStringLiteral("despfunc"), Descricao02::Despesa().nome}});
+                                   {QStringLiteral("despfunc"), Descricao02::Despesa().nome},
+                                   {QStringLiteral("codigoReceita"), r.chaves.at(0)},
+                                   {QStringLiteral("fonteReceita"), r.chaves.at(1)},
+                                   {QStringLiteral("previstoInicial"), r.coluna(0)},
+                                   {QStringLiteral("previstoAtualizado"), r.coluna(1)},
+                                   {QStringLiteral("realizadoBimestre"), r.coluna(2)},
+                                   {QStringLiteral("realizadoExercicio"), r.coluna(3)}});
     return nomes(sql);
 }

@@ -28,5 +28,7 @@ const TabelaAnexo& Despesa();
 } // namespace Descricao02
 
 // A statement with "{receita}", "{despesa}" and "{despfunc}" standing for the
-// three tables above.
+// three tables above, and "{codigoReceita}", "{fonteReceita}", "{previstoInicial}",
+// "{previstoAtualizado}", "{realizadoBimestre}" and "{realizadoExercicio}" for
+// the revenue's keys and columns.
 QString ComTabelasAnexo01(const QString& sql);

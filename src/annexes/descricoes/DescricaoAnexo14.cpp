@@ -51,6 +51,25 @@ Nivel Pai(Nivel n)
     return Nivel::Empenho;
 }
 
+const QList<ColunaPessoa>& ColunasPessoa()
+{
+    // A commitment of type 4 names no persons of its own.
+    const QString comPessoas = QStringLiteral("t.TipoEmpenho_idTipoEmpenho <> 4");
+    static const QList<ColunaPessoa> c = {
+        {Nivel::Empenho, QStringLiteral("Pessoa_idPessoa_Ordenador"), comPessoas,
+         QStringLiteral("Anexo 14 Empenhos (Ordenador de Despesa); ")},
+        {Nivel::Empenho, QStringLiteral("Pessoa_idPessoa_credor"), comPessoas,
+         QStringLiteral("Anexo 14 Empenhos (Pessoa Credor); ")},
+        {Nivel::Liquidacao, QStringLiteral("Pessoa_idPessoa_credor"), {},
+         QStringLiteral("Anexo 14 Liquidação (Pessoa Credor); ")},
+        {Nivel::Liquidacao, QStringLiteral("Pessoa_idPessoa_responsavel"), {},
+         QStringLiteral("Anexo 14 Liquidação (Pessoa Responsável); ")},
+        {Nivel::Pagamento, QStringLiteral("Pessoa_idPessoa_credor"), {},
+         QStringLiteral("Anexo 14 Pagamentos (Pessoa Credor); ")},
+    };
+    return c;
+}
+
 const QString& TabelaRetencoes()
 {
     static const QString t = QStringLiteral("tabAnexo14_Retencoes");

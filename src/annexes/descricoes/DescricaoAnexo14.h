@@ -13,6 +13,17 @@ enum class Nivel { Empenho, Liquidacao, Pagamento, AnulacaoEmpenho, AnulacaoLiqu
 const TabelaAnexo& Tabela(Nivel nivel);
 // The level a level's rows hang from (a commitment from none: itself).
 Nivel Pai(Nivel nivel);
+// A column of a level that names a person of the register, with the condition
+// on the rows the person check asks of ("t." the row's alias; empty: every
+// row) and the caption that check gives it.
+struct ColunaPessoa
+{
+    Nivel nivel;
+    QString coluna;
+    QString condicao{};
+    QString rotulo{};
+};
+const QList<ColunaPessoa>& ColunasPessoa();
 // The retentions of payments, and the lookups a commitment and a liquidation refer to.
 const QString& TabelaRetencoes();
 const QString& TabelaTipoProcedimento();

@@ -34,3 +34,23 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
             &Descricao12::Catalogo(true)};
 }
+
+const TabelaAnexo* TabelaDoAnexo(int anexo)
+{
+    switch (anexo) {
+    case 1: return &Descricao01::Despesa();
+    case 2: return &Descricao02::Despesa();
+    case 3: return &Descricao03::Tabela();
+    case 4: return &Descricao04::Receita();
+    case 5: return &Descricao05::Tabela();
+    case 6: return &Descricao06::Tabela();
+    case 7: return &Descricao07::Tabela();
+    case 8: return &Descricao08::Tabela();
+    case 9: return &Descricao09::Tabela();
+    case 10: return &Descricao10::Tabela();
+    case 11: return &Descricao11::Movimento();
+    case 12: return &Descricao12::Movimento();
+    case 14: return &Descricao14::Tabela(Descricao14::Nivel::Empenho);
+    default: return nullptr;
+    }
+}

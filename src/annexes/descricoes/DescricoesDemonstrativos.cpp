@@ -24,7 +24,13 @@ const TabelaAnexo& Tabela()
     static const TabelaAnexo t{QStringLiteral("tabAnexo05Movimento"),
                                {QStringLiteral("Campo")},
                                {Coluna("Em31DezAnoAnterior", "Em 31 de dezembro do ano anterior"),
-                                Coluna("BimAnterior", "No bimestre anterior"), Coluna("BimAtual", "No bimestre")}};
+                                Coluna("BimAnterior", "No bimestre anterior"), Coluna("BimAtual", "No bimestre")},
+                               QStringLiteral("BimReferencia"),
+                               false,
+                               {.tituloNegativo = QStringLiteral("05 - Demonstrativo do resultado Nominal"),
+                                .negativo = QStringLiteral("Números negativos nas informações."),
+                                .solucaoNegativo =
+                                    QStringLiteral("Revisar os números informados ou dados da importação.")}};
     return t;
 }
 
@@ -147,7 +153,10 @@ const TabelaAnexo& Tabela()
 {
     static const TabelaAnexo t{QStringLiteral("tabAnexo10Movimento"),
                                {QStringLiteral("Campo")},
-                               {Coluna("A"), Coluna("B"), Coluna("C"), Coluna("D"), Coluna("E"), Coluna("F"), Coluna("G")}};
+                               {Coluna("A"), Coluna("B"), Coluna("C"), Coluna("D"), Coluna("E"), Coluna("F"), Coluna("G")},
+                               QStringLiteral("BimReferencia"),
+                               false,
+                               {.solucaoNulo = QStringLiteral("Verificar informações do Anexo.")}};
     return t;
 }
 

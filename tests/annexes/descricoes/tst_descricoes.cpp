@@ -4,6 +4,7 @@
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -72,10 +73,28 @@ private Q_SLOTS:
         for (const CatalogoAnexo* k : CatalogosDescritos()) {
             const QSet<QString> existentes = colunasDe(k->tabela);
             QVERIFY2(!existentes.isEmpty(), qPrintable(k->tabela));
-            QStringList nomes{k->colunaCampo, QStringLiteral("Descricao"), k->colunaGrupo, k->colunaSecao};
+            QStringList nomes{k->colunaCampo, QStringLiteral("Descricao"), k->colunaDescricao, k->colunaGrupo,
+                              k->colunaSecao};
             nomes.removeAll(QString());
             for (const QString& c : nomes)
                 QVERIFY2(existentes.contains(c.toLower()), qPrintable(k->tabela + QLatin1Char('.') + c));
+        }
+    }
+
+    // The table that says an annex has rows is one of the described, and so is
+    // every Annex 14 column that names a person.
+    void tabelasDosAnexosSaoDescritas()
+    {
+        int descritos = 0;
+        for (int anexo = 1; anexo <= 44; ++anexo)
+            if (const TabelaAnexo* t = TabelaDoAnexo(anexo)) {
+                QVERIFY2(TabelasDescritas().contains(t), qPrintable(QString::number(anexo)));
+                ++descritos;
+            }
+        QCOMPARE(descritos, 13);
+        for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa()) {
+            const QString tabela = Descricao14::Tabela(p.nivel).nome;
+            QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()), qPrintable(tabela + QLatin1Char('.') + p.coluna));
         }
     }
 
