@@ -37,4 +37,10 @@ void Critica12(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
+// Annex 15: rows of another classification, lines without movement, the RCL
+// against Annex 03 and the stored percentage of the DTP.
+void Critica15(ContextoCritica& c);
+// Annex 16: completes the period's lines, reports lines outside the catalogue
+// and the limit lines that do not follow the RCL line.
+void Critica16(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);
