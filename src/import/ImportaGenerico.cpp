@@ -182,6 +182,10 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico12();
     case 13:
         return ImportadorGenerico13();
+    case 15:
+        return ImportadorGenerico15();
+    case 16:
+        return ImportadorGenerico16();
     default:
         return std::nullopt;
     }

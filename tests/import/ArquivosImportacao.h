@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -58,4 +60,17 @@ template <typename T> T* Filho(QWidget& janela, const char* nome)
     if (!c)
         qFatal("control %s missing", nome);
     return c;
+}
+
+// Each row of the query as its columns joined by "|".
+inline QStringList LinhasDaConsulta(const Banco& banco, const QString& sql)
+{
+    QStringList r;
+    for (Consulta c = banco.consulta(sql); !c.eof(); c.proximo()) {
+        QStringList colunas;
+        for (int i = 0; i < c.colunas(); ++i)
+            colunas << c.texto(i);
+        r << colunas.join(u'|');
+    }
+    return r;
 }

@@ -71,18 +71,7 @@ class TesteImportaGenerico : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(nome), linhas, inicio);
     }
     static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
-    // Each row of the query as its columns joined by "|".
-    static QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        for (Consulta c = banco().consulta(sql); !c.eof(); c.proximo()) {
-            QStringList colunas;
-            for (int i = 0; i < c.colunas(); ++i)
-                colunas << c.texto(i);
-            r << colunas.join(u'|');
-        }
-        return r;
-    }
+    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -540,11 +529,11 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {15, 21, 28, 42})
+        for (int anexo : {17, 21, 28, 42})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
-        QCOMPARE(TextoImportacaoIndisponivel(15),
+        QCOMPARE(TextoImportacaoIndisponivel(17),
                  QStringLiteral(
-                     "A importação do Anexo 15 ainda não está disponível nesta versão do VADU."));
+                     "A importação do Anexo 17 ainda não está disponível nesta versão do VADU."));
     }
 };
 

@@ -93,6 +93,7 @@ private Q_SLOTS:
                 QTRY_COMPARE(g.texto(2, A + 2), QStringLiteral("2.500,75"));
             else
                 QCOMPARE(grade(j, "GridApuracao").texto(4, A), limite);
+            captura(j, QStringLiteral("frmAnexo15_") + tipoMenu);
             m_caixas->responde(Resposta::Ok);
             clica(j, "cmdGravar");
             QCOMPARE(textos().last(), QStringLiteral("Valores gravados com sucesso!"));
@@ -181,6 +182,8 @@ private Q_SLOTS:
             QCOMPARE(r.texto(2, A), QStringLiteral("1.000,00"));
             QCOMPARE(r.texto(3, A), QStringLiteral("15,00"));
             QCOMPARE(r.texto(6, A + 1), alerta);
+            w->resize(1400, 800);
+            captura(*w, janela);
             m_caixas->responde(Resposta::Ok);
             clica(*w, "cmdGravar");
             QVERIFY(w->close());
