@@ -11,6 +11,7 @@
 #include "shell/ModelosRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +102,35 @@ private Q_SLOTS:
         frmAnexo15 j;
         j.show();
         QCOMPARE(grade(j, "GridDespesaPessoal").texto(2, A), QStringLiteral("2.500,75"));
+    }
+
+    // A consortium body's member entities: shown under their caption, each
+    // change stored at once, a deletion only after its question.
+    void entes()
+    {
+        orgao(QStringLiteral("P001"), QStringLiteral("N"), QStringLiteral("CONSORCIO"));
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo15_MovimentoConsorcioPublico"));
+        banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('MUNICIPIO Y')"));
+        Anexo15::Ente e{0, banco().ultimoId(), {}, Moeda::deInteiro(10), Moeda::deInteiro(20)};
+        Anexo15::InsereEnte(banco(), QStringLiteral("201602"), e);
+        frmAnexo15 j;
+        j.show();
+        QCOMPARE(j.findChild<QLabel*>(QStringLiteral("lblApuracao"))->text(),
+                 QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"));
+        Grade& g = grade(j, "GridEntes");
+        QVERIFY(g.isVisible());
+        QCOMPARE(g.texto(1, int(frmAnexo15::ColEntes::Nome)), QStringLiteral("MUNICIPIO Y"));
+        escreve(g, 1, int(frmAnexo15::ColEntes::Executado), "30");
+        QCOMPARE(conta(QStringLiteral("SELECT valorExecutado FROM tabAnexo15_MovimentoConsorcioPublico")),
+                 Moeda::deInteiro(30).bruto());
+        g.defineCelulaAtual(1, int(frmAnexo15::ColEntes::Executado));
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(!g.excluiLinha());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")), 1);
+        m_caixas->responde(Resposta::Sim);
+        QVERIFY(g.excluiLinha());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")), 0);
+        QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Excluir"));
     }
 
     // Rows of another classification go aside before the window opens and come

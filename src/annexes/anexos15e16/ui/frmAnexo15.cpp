@@ -3,7 +3,9 @@
 #include "annexes/anexos15e16/DescricaoAnexos15e16.h"
 #include "annexes/demonstrativos/ui/GradeDemonstrativo.h"
 #include "config/ui/frmLocalizaPessoas.h"
+#include "platform/Erro.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Grade.h"
 #include "platform/ui/AlteracoesPendentes.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
@@ -86,8 +88,16 @@ frmAnexo15::frmAnexo15(QWidget* pai) : QWidget(pai)
                               {.titulo = QStringLiteral("Apuração do cumprimento do limite legal"), .largura = 7000},
                               {{QStringLiteral("Valor"), Liquidadas, 1500}});
     l0->addWidget(m_apuracao, 1);
-    m_lblApuracao->setVisible(!mn);
+    m_entes = new Grade(aba0);
+    m_entes->setObjectName(QStringLiteral("GridEntes"));
+    l0->addWidget(m_entes, 1);
+    const bool consorcio = VarianteDoMenu(m_contexto.tipoMenu) == VarianteConsorcio;
+    if (consorcio)
+        m_lblApuracao->setText(QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"));
+    m_lblApuracao->setVisible(!mn || consorcio);
     m_apuracao->setVisible(!mn);
+    m_entes->setVisible(consorcio);
+    preparaEntes();
     abas->addTab(aba0, QStringLiteral("&DESPESA COM PESSOAL"));
 
     auto* aba1 = new QWidget(abas);
@@ -210,6 +220,7 @@ void frmAnexo15::PreencheGrid()
             l.digitada = digita;
         m_apuracao->defineLinhas(apuracao);
         mostraConsorcios();
+        m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
         const QString nota = LeNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota);
         m_notaGuardada.clear();
         m_semInformacao->setChecked(nota == SemInformacao);
@@ -220,6 +231,88 @@ void frmAnexo15::PreencheGrid()
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos Dados."));
     }
+}
+
+void frmAnexo15::preparaEntes()
+{
+    using C = ColEntes;
+    m_entes->adicionaColuna({.titulo = QStringLiteral("idAnexo15_MovimentoConsorcioPublico"), .visivel = false,
+                             .editavel = false});
+    m_entes->adicionaColuna({.titulo = QStringLiteral("idPessoa"), .visivel = false, .editavel = false});
+    m_entes->adicionaColuna({.titulo = QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"),
+                             .largura = 7000, .tamanhoMaximo = 100, .editavel = false, .botao = true});
+    m_entes->adicionaColuna({.titulo = QStringLiteral("Valor Transferido  por Contrado de Rateio"), .largura = 1500,
+                             .tipo = TipoValor::Valor});
+    m_entes->adicionaColuna({.titulo = QStringLiteral("VALOR EXECUTADO"), .largura = 1700, .tipo = TipoValor::Valor});
+    m_entes->permiteInclusao(true);
+    m_entes->permiteExclusao(true);
+    const auto ente = [](const BufferLinha& b) {
+        Ente e;
+        e.id = b.valor(C::Id).toLongLong();
+        e.idPessoa = b.valor(C::IdPessoa);
+        e.nome = b.texto(C::Nome);
+        e.transferido = b.moeda(C::Transferido);
+        e.executado = b.moeda(C::Executado);
+        return e;
+    };
+    connect(m_entes, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
+        const Ente& e = m_dados.entes.at(l - 1);
+        b.define(C::Id, e.id);
+        b.define(C::IdPessoa, e.idPessoa);
+        b.define(C::Nome, e.nome);
+        b.define(C::Transferido, QVariant::fromValue(e.transferido));
+        b.define(C::Executado, QVariant::fromValue(e.executado));
+    });
+    connect(m_entes, &Grade::botaoCelula, this, [this](int coluna) {
+        if (coluna != int(C::Nome))
+            return;
+        if (const auto p = LocalizaPessoa(this)) {
+            m_entes->defineValor(C::IdPessoa, p->idPessoa.toLongLong());
+            m_entes->defineValor(C::Nome, p->nome);
+        }
+    });
+    // Each entity row is stored at once, not by the save.
+    connect(m_entes, &Grade::inclusao, this, [this, ente](const BufferLinha& b, bool& falhou) {
+        Ente e = ente(b);
+        if (e.idPessoa.isNull() || b.valor(C::Transferido).isNull() || b.valor(C::Executado).isNull()) {
+            MostraErro(QStringLiteral("Erro ao tentar inserir dados."));
+            falhou = true;
+            return;
+        }
+        try {
+            e.id = InsereEnte(Estado().BancoOrgao, m_contexto.bimReferencia, e);
+            m_dados.entes.append(e);
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro ao tentar inserir dados."));
+            falhou = true;
+        }
+    });
+    connect(m_entes, &Grade::atualizacao, this, [this, ente](int l, const BufferLinha& b, bool& falhou) {
+        const Ente e = ente(b);
+        try {
+            if (e.idPessoa.isNull())
+                throw Erro(QStringLiteral("Ente sem pessoa."));
+            AlteraEnte(Estado().BancoOrgao, e);
+            m_dados.entes[l - 1] = e;
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro na Atualização"));
+            falhou = true;
+        }
+    });
+    connect(m_entes, &Grade::antesExclusao, this, [](PedidoExclusao& pedido) {
+        pedido.respondido = true;
+        pedido.cancelar = MsgBox(QStringLiteral("Confirma exclusão da Linha?"), Botoes::SimNao, Icone::Pergunta,
+                                 QStringLiteral("Excluir")) != Resposta::Sim;
+    });
+    connect(m_entes, &Grade::exclusao, this, [this](int l, bool& falhou) {
+        try {
+            ExcluiEnte(Estado().BancoOrgao, m_dados.entes.at(l - 1).id);
+            m_dados.entes.removeAt(l - 1);
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro ao tentar Excluir Dados"));
+            falhou = true;
+        }
+    });
 }
 
 void frmAnexo15::mostraConsorcios()

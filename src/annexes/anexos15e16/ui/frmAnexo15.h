@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AlteracoesPendentes;
+class Grade;
 class GradeDemonstrativo;
 class QCheckBox;
 class QLabel;
@@ -22,6 +23,9 @@ class frmAnexo15 : public QWidget
 {
     Q_OBJECT
 public:
+    // The member entities of a consortium body ("N").
+    enum class ColEntes { Id = 1, IdPessoa, Nome, Transferido, Executado };
+
     explicit frmAnexo15(QWidget* pai = nullptr);
     ~frmAnexo15() override;
 
@@ -39,6 +43,7 @@ protected:
 
 private:
     void mostraConsorcios();
+    void preparaEntes();
     void devolveFiltrados();
 
     Anexo15::Contexto m_contexto;
@@ -47,6 +52,7 @@ private:
     GradeDemonstrativo* m_demonstrativo = nullptr;
     GradeDemonstrativo* m_apuracao = nullptr;
     GradeDemonstrativo* m_participantes = nullptr;
+    Grade* m_entes = nullptr;
     QLabel* m_lblApuracao = nullptr;
     QWidget* m_frameConsorcio = nullptr;
     QLineEdit* m_nomeConsorcio = nullptr;
