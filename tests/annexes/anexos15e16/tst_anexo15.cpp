@@ -5,6 +5,7 @@
 #include "../demonstrativos/DemonstrativoTeste.h"
 #include "annexes/anexos15e16/Anexo15.h"
 #include "annexes/anexos15e16/Percentuais.h"
+#include "platform/Erro.h"
 
 #include <QTest>
 
@@ -273,6 +274,30 @@ private Q_SLOTS:
                  QStringLiteral("1=0/150/1/151;4=0/15/0/15;9=0/165/1/166;2=0/100/1/101"));
         QCOMPARE(Demonstrativo::mostra(r[1].valores, QStringLiteral("9"), ColunasConsorcio, 100),
                  QStringLiteral("9=0/0/0/0"));
+    }
+
+    // A save that fails half-way leaves the period as it was.
+    void gravacaoTudoOuNada()
+    {
+        limpa();
+        Dados d = Carrega(banco(), contexto(QStringLiteral("A")));
+        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), pessoa(QStringLiteral("CONSORCIO D"))));
+        d.consorcios = CarregaConsorcios(banco(), QStringLiteral("201602"));
+        d.valores[2][Liquidadas] = Moeda::deInteiro(5);
+        const QString antes = AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), QStringLiteral("201602"));
+        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
+                                       "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Grava(banco(), contexto(QStringLiteral("A")), d));
+        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
+                                       "Anexo15_tipoCampos_idAnexo15 = 9"));
+        QCOMPARE(AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), QStringLiteral("201602")), antes);
+        // The consortium's nine lines go in together or not at all.
+        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
+                                       "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, AdicionaConsorcio(banco(), QStringLiteral("201602"), 999));
+        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
+                                       "Anexo15_tipoCampos_idAnexo15 = 9"));
+        QCOMPARE(linhas(QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa = 999")), 0);
     }
 
     // A consortium body's member entities are stored one by one.

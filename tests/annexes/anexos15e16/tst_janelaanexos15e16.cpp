@@ -88,6 +88,12 @@ private Q_SLOTS:
             Grade& g = grade(j, "GridDespesaPessoal");
             QCOMPARE(g.quantidadeLinhas(), 11);
             escreve(g, 2, A, "2500,75");
+            if (tipoMenu == QLatin1String("A")) {
+                // After (b) of line 4 the cursor goes past the total line 5.
+                QVERIFY(digita(g, 4, A + 1, QStringLiteral("1")));
+                QTRY_COMPARE(g.linhaAtual(), 6);
+                QCOMPARE(g.colunaAtual(), A);
+            }
             QCOMPARE(g.texto(1, A), QStringLiteral("2.500,75"));
             QCOMPARE(g.texto(tipoMenu == QLatin1String("N") ? 8 : 11, A), QStringLiteral("2.500,75"));
             if (!apuracao)

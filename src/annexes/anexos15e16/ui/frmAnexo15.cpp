@@ -168,6 +168,18 @@ frmAnexo15::frmAnexo15(QWidget* pai) : QWidget(pai)
     raiz->addLayout(botoes);
     resize(Pixels(15000), Pixels(9000));
 
+    // Typing goes down the statement: after (b) the next typed line's (a).
+    connect(m_demonstrativo, &Grade::aposEdicao, this, [this](int coluna) {
+        const int a = m_demonstrativo->colunaDoIndice(Liquidadas);
+        if (coluna != m_demonstrativo->colunaDoIndice(Inscritas))
+            return;
+        const QList<LinhaDemonstrativo>& linhas = m_demonstrativo->linhas();
+        for (int l = m_demonstrativo->linhaAtual() + 1; l <= linhas.size(); ++l)
+            if (linhas.at(l - 1).digitada) {
+                m_demonstrativo->defineCelulaAtual(l, a);
+                return;
+            }
+    });
     m_pendentes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
     m_pendentes->observa({m_nota, m_semInformacao});
     for (GradeDemonstrativo* g : {m_demonstrativo, m_apuracao, m_participantes})
@@ -206,7 +218,12 @@ frmAnexo15::frmAnexo15(QWidget* pai) : QWidget(pai)
     PreencheGrid();
 }
 
-frmAnexo15::~frmAnexo15() { devolveFiltrados(); }
+frmAnexo15::~frmAnexo15()
+{
+    // A window taken down without its close (the program ending) still returns them.
+    if (Estado().BancoOrgao.aberto())
+        devolveFiltrados();
+}
 
 void frmAnexo15::PreencheGrid()
 {
