@@ -186,6 +186,28 @@ private Q_SLOTS:
         QVERIFY(r.html.contains(QStringLiteral("LIMITE MÁXIMO (incisos I, II e III do art.20 da LRF) - 54%")));
     }
 
+    // Line 43 takes no negative value; closing with edits asks first, and Não drops them.
+    void anexo16Edicoes()
+    {
+        orgao(QStringLiteral("G001"), QStringLiteral("M"), QStringLiteral("GOVERNO"));
+        {
+            frmAnexo16 j(false);
+            j.show();
+            Grade& p = grade(j, "GridPrevidenciaria");
+            escreve(p, 8, A, "-5");
+            QTRY_COMPARE(p.texto(8, A), QStringLiteral("0,00"));
+            QCOMPARE(textos().filter(QStringLiteral("Valores negativos não podem ser inseridos no campo.")).size(), 1);
+            escreve(p, 2, A, "40");
+            QCOMPARE(p.texto(1, A), QStringLiteral("40,00"));
+            m_caixas->responde(Resposta::Cancelar);
+            QVERIFY(!j.close());
+            m_caixas->responde(Resposta::Nao);
+            QVERIFY(j.close());
+            QVERIFY(!textos().filter(QStringLiteral("Deseja gravar as altera")).isEmpty());
+        }
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE SaldoExercAnt <> 0")), 0);
+    }
+
     void anexo16_data()
     {
         QTest::addColumn<QString>("tipoMenu");

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Anexo16;
@@ -56,9 +57,12 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai) : QWidget(pai)
         g->defineColunas({.titulo = QStringLiteral("campo"), .largura = 0},
                          {.titulo = QStringLiteral("Especificação"), .largura = 6000}, Colunas16());
         aba->layout()->addWidget(g);
-        connect(g, &GradeDemonstrativo::alterado, this, [this] {
+        connect(g, &GradeDemonstrativo::alterado, this, [this, g](int indice) {
             m_pendentes->marca();
-            Recalcula();
+            // A cell typed warns; the row written after it only keeps the rule.
+            Recalcula(indice >= 0);
+            // The row just written shows its recomputed values once the grid has let it go.
+            QTimer::singleShot(0, g, [g] { g->mostra(); });
         });
         m_grades << g;
     }
@@ -110,7 +114,7 @@ void frmAnexo16::PreencheGrid()
     }
 }
 
-void frmAnexo16::Recalcula()
+void frmAnexo16::Recalcula(bool avisa)
 {
     // Line 43 is a deduction: a negative value there would add to the debt.
     QVector<Moeda>& l43 = m_valores[LinhaSemNegativo];
@@ -120,7 +124,7 @@ void frmAnexo16::Recalcula()
             v = Moeda();
             negativo = true;
         }
-    if (negativo)
+    if (negativo && avisa)
         MostraErro(QStringLiteral("Valores negativos não podem ser inseridos no campo."));
     Totaliza(m_valores, RetornaTipoMenu(), Estado().PeriodicidadeRGF);
     for (GradeDemonstrativo* g : m_grades)

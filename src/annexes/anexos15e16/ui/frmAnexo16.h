@@ -18,7 +18,7 @@ public:
     frmAnexo16(bool formaGeral, QWidget* pai = nullptr);
 
     void PreencheGrid();
-    void Recalcula();
+    void Recalcula(bool avisa = false);
     bool Gravar();
 
 private:
