@@ -131,6 +131,8 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
         }
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
+        if (c.codigoProgramatico)
+            valor = CodigoProgramatico(valor);
         campos.insert(c.nome, std::move(valor));
     }
     return campos;

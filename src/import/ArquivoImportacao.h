@@ -25,6 +25,7 @@ struct CampoLayout
     int tamanho = 1;
     bool apara = true;
     bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
+    bool codigoProgramatico = false; // a programme or project code, in its stored form
 };
 using Layout = QVector<CampoLayout>;
 // The values cut from one line, by field name. A line has a score of fields,
@@ -134,6 +135,9 @@ struct ImportadorAnexo
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
     QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
+    // "Não" to the replace question ends the run (nothing written, no closing box)
+    // instead of adding the file's lines to the stored ones.
+    bool naoSubstituirEncerra = false;
     TabelaPeriodo movimento;        // where ExisteMovimento looks
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order

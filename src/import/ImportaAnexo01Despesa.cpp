@@ -35,18 +35,21 @@ const QString Atividade = QStringLiteral("Codigo_Atividade");
 Layout CriaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
+    // Programme and project codes come in the register's form, whatever the file's padding.
     case u'1':
-        return {{QStringLiteral("CodigoPrograma"), 2, 5}, {QStringLiteral("DescricaoPrograma"), 7, 255}};
+        return {{QStringLiteral("CodigoPrograma"), 2, 5, true, false, true},
+                {QStringLiteral("DescricaoPrograma"), 7, 255}};
     case u'2':
-        return {{QStringLiteral("CodigoPrograma"), 2, 5},
-                {QStringLiteral("CodigoProjeto"), 7, 5},
+        return {{QStringLiteral("CodigoPrograma"), 2, 5, true, false, true},
+                {QStringLiteral("CodigoProjeto"), 7, 5, true, false, true},
                 {QStringLiteral("DescricaoProjeto"), 12, 255}};
     case u'3':
         return {{QStringLiteral("CodigoUnidade"), 2, 11}, {QStringLiteral("NomeUnidade"), 13, 255}};
     case u'4': {
         Layout l = {{Categoria, 3, 1}, {Grupo, 4, 1},          {Modalidade, 5, 2}, {Elemento, 7, 2},
                     {Desdobramento, 9, 2}, {Fonte, 12, 10},    {Institucional, 22, 11},
-                    {FuncaoSub, 33, 5}, {Programa, 38, 5},     {Atividade, 43, 5}};
+                    {FuncaoSub, 33, 5}, {Programa, 38, 5, true, false, true},
+                    {Atividade, 43, 5, true, false, true}};
         int inicio = 48;
         for (const QString& v : Valores) {
             l.append({v, inicio, 14});

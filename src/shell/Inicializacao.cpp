@@ -1,13 +1,17 @@
 #include "Inicializacao.h"
 
+#include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
+#include "shell/PastaOrgao.h"
 #include "shell/Rotinas.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace Inicializacao {
@@ -56,10 +60,107 @@ bool VerificaModoDesenvolvedor(const QString& caminho)
     return true;
 }
 
+static Erro bancoAusente(const QString& caminho)
+{
+    return Erro(TituloPrograma, 53,
+                QStringLiteral("O banco de dados do órgão não foi encontrado: %1. Restaure um "
+                               "backup do órgão ou cadastre o órgão novamente.")
+                    .arg(QDir::toNativeSeparators(caminho)));
+}
+
 void AbreBancoOrgao()
 {
-    Banco novo = Banco::abre(CaminhoBancoOrgao());
+    const QString caminho = CaminhoBancoOrgao();
+    // Opening would create an empty database in place of the missing one.
+    if (!QFileInfo(caminho).isFile()) throw bancoAusente(caminho);
+    Banco novo = Banco::abre(caminho);
     Estado().BancoOrgao = novo;
+}
+
+QString CaminhoBancoAnterior()
+{
+    return QDir(QFileInfo(CaminhoBancoOrgao()).absolutePath()).filePath(NomeBancoAnterior);
+}
+
+static QString copiaParcial() { return CaminhoBancoAnterior() + QStringLiteral(".parcial"); }
+
+static void renomeia(const QString& de, const QString& para)
+{
+    if (!Arquivos::Renomeia(de, para))
+        throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível renomear %1 para %2.")
+                                          .arg(QDir::toNativeSeparators(de),
+                                               QDir::toNativeSeparators(para)));
+}
+
+static void remove(const QString& caminho)
+{
+    if (!Arquivos::Remove(caminho))
+        throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
+                                          .arg(QDir::toNativeSeparators(caminho)));
+}
+
+void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere)
+{
+    const QString vivo = CaminhoBancoOrgao();
+    const QString anterior = CaminhoBancoAnterior();
+    Estado().BancoOrgao.fecha();
+    try {
+        // The copy apart is whole before it takes its name.
+        remove(copiaParcial());
+        if (!Arquivos::CopiaArquivo(vivo, copiaParcial()))
+            throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível copiar %1.")
+                                              .arg(QDir::toNativeSeparators(vivo)));
+        renomeia(copiaParcial(), anterior);
+    } catch (...) {
+        Arquivos::Remove(copiaParcial());
+        AbreBancoOrgao();
+        throw;
+    }
+    try {
+        renomeia(novo, vivo);
+        AbreBancoOrgao();
+        if (confere) confere(Estado().BancoOrgao);
+    } catch (...) {
+        Estado().BancoOrgao.fecha();
+        Arquivos::Renomeia(anterior, vivo);
+        AbreBancoOrgao();
+        throw;
+    }
+    Arquivos::Remove(anterior);
+}
+
+void ConcluiTrocaInterrompida()
+{
+    const QString vivo = CaminhoBancoOrgao();
+    const QString anterior = CaminhoBancoAnterior();
+    Arquivos::Remove(copiaParcial());
+    if (!QFileInfo(anterior).isFile()) return;
+    if (!QFileInfo(vivo).isFile()) {
+        const QString pergunta =
+            QStringLiteral("O banco de dados do órgão não foi encontrado (%1), mas há o banco "
+                           "de dados anterior guardado por uma restauração que não terminou "
+                           "(%2).")
+                .arg(QDir::toNativeSeparators(vivo), NomeBancoAnterior) +
+            QChar('\r') + QChar('\r') +
+            QStringLiteral("Deseja recuperar o banco de dados anterior?");
+        if (MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) !=
+            Resposta::Sim)
+            throw bancoAusente(vivo);
+        renomeia(anterior, vivo);
+        return;
+    }
+    bool abre = true;
+    try {
+        Banco b = Banco::abre(vivo);
+        abre = b.escalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+        b.fecha();
+    } catch (const std::exception&) {
+        abre = false;
+    }
+    if (abre)
+        remove(anterior);
+    else
+        renomeia(anterior, vivo);
 }
 
 bool AbreBancos(const EscolhaOrgao& escolha)
@@ -84,6 +185,16 @@ bool AbreBancos(const EscolhaOrgao& escolha)
             Estado().CaminhoDados.clear();
             EncerraPrograma(0);
         }
+        // A row of the bodies list names a folder under the program folder and
+        // nothing else, whoever wrote it.
+        QString motivo;
+        if (PastaOrgao::PastaDadosValida(Estado().PastaDados, &motivo).isEmpty()) {
+            const QString pasta = Estado().PastaDados;
+            Estado().CaminhoDados.clear();
+            throw Erro(TituloPrograma, 76,
+                       QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
+        }
+        ConcluiTrocaInterrompida();
         AbreBancoOrgao();
         return true;
     } catch (const ProgramaEncerrado&) {

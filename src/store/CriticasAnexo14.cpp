@@ -131,8 +131,11 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
 
         if (vazio(codigoProgramatico))
             return QStringLiteral("Classificação Programática não preenchida;");
-        const QString idPrograma = RetornaIdPrograma(codigoProgramatico.left(4));
-        const QString idProjeto = RetornaIdProjetoSimples(codigoProgramatico.right(4));
+        // The programme code, then the project code: five digits each in the register's
+        // form; older registers had four (a nine-digit text: four, then five).
+        const qsizetype metade = codigoProgramatico.size() / 2;
+        const QString idPrograma = RetornaIdPrograma(codigoProgramatico.left(metade));
+        const QString idProjeto = RetornaIdProjetoSimples(codigoProgramatico.mid(metade));
 
         if (vazio(codigoNatureza)) return QStringLiteral("Natureza de Despesa não preenchida;");
         const QString idCategoria = RetornaIdCategoriaEconomica(codigoNatureza.mid(0, 1));

@@ -1,5 +1,7 @@
 #include "Relatorios.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 
 #include <QRegularExpression>
@@ -168,13 +170,19 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
         throw Erro(Origem, 0, QStringLiteral("A esfera do órgão não pôde ser lida."));
     const MesesPeriodo meses = Meses(P);
     Transacao t(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo03Temp"));
-    banco.executa(QStringLiteral("INSERT INTO tabAnexo03Temp (Campo, Descricao) SELECT Campo, Descricao "
-                                 "FROM tabAnexo03Campos WHERE esfera = 'EM' OR esfera = ? ORDER BY rowid"),
+    const QList<QPair<QString, QString>> nomes{{QStringLiteral("temp"), Descricao03::TabelaRelatorio()},
+                                               {QStringLiteral("movimento"), Descricao03::Tabela().nome},
+                                               {QStringLiteral("catalogo"), Descricao03::Catalogo().tabela},
+                                               {QStringLiteral("valor"), Descricao03::Tabela().coluna(0)}};
+    banco.executa(ComNomes(QStringLiteral("DELETE FROM {temp}"), nomes));
+    banco.executa(ComNomes(QStringLiteral("INSERT INTO {temp} (Campo, Descricao) SELECT Campo, Descricao "
+                                          "FROM {catalogo} WHERE esfera = 'EM' OR esfera = ? ORDER BY rowid"),
+                           nomes),
                   {esfera.trimmed()});
-    const QString valor = QStringLiteral(
-        "COALESCE((SELECT Valor FROM tabAnexo03Movimento m WHERE m.AnoMes = ? AND "
-        "m.Campo = tabAnexo03Temp.Campo AND m.BimReferencia = ? ORDER BY m.Id LIMIT 1), 0)");
+    const QString valor = ComNomes(QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.AnoMes = ? AND "
+                                                  "m.Campo = {temp}.Campo AND m.BimReferencia = ? ORDER BY m.Id LIMIT "
+                                                  "1), 0)"),
+                                   nomes);
     QStringList sets;
     QVariantList parametros;
     for (int k = 1; k <= 12; ++k) {
@@ -183,7 +191,7 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
     }
     sets << QStringLiteral("pa = ") + valor;
     parametros << QStringLiteral("PA") + P.mid(4, 2) << P;
-    banco.executa(QStringLiteral("UPDATE tabAnexo03Temp SET ") + sets.join(QStringLiteral(", ")),
+    banco.executa(ComNomes(QStringLiteral("UPDATE {temp} SET "), nomes) + sets.join(QStringLiteral(", ")),
                   parametros);
     t.confirma();
     return meses.nomes;

@@ -80,11 +80,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* g = w.findChild<Grade*>(QStringLiteral("GridAnexo"));
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("12")));
-        QCOMPARE(g->texto(1), QStringLiteral("0012"));
+        QCOMPARE(g->texto(1), QStringLiteral("00012"));
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Educação")));
         clica(w, "cmdGravar");
         QCOMPARE(g->quantidadeLinhas(), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaPrograma WHERE codigo = '0012'")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaPrograma WHERE codigo = '00012'")), 1);
         // Empty description: refused with its notice.
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("13")));
         clica(w, "cmdGravar");
@@ -95,7 +95,7 @@ private Q_SLOTS:
         Q_EMIT g->cliqueDuplo();
         auto* abas = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(abas->currentIndex(), 1);
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrograma"))->text(), QStringLiteral("0012  -  Educação"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrograma"))->text(), QStringLiteral("00012  -  Educação"));
         auto* p = w.findChild<Grade*>(QStringLiteral("GridProjeto"));
         QVERIFY(digita(*p, Grade::LinhaNova, 1, QStringLiteral("7")));
         QVERIFY(digita(*p, Grade::LinhaNova, 2, QStringLiteral("Merenda")));

@@ -21,7 +21,9 @@ namespace Anexo11 {
 // The values of a line, as entries of ValoresLinhas.
 enum Valor { Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp, Cancelado };
 inline constexpr int QuantidadeValores = 8;
-// The column of tabAnexo11Movimento that keeps each value.
+// The statement with "{movimento}" standing for the movement table.
+QString ComMovimento(QString sql);
+// The column of the movement table that keeps each value.
 QString ColunaMovimento(int valor);
 bool EPercentual(int valor);
 
@@ -93,7 +95,7 @@ struct Dados
 
 struct Forma
 {
-    QString catalogo;                                       // tabAnexo11MunCampos / tabAnexo11Campos
+    QString catalogo;                                       // the form's catalogue (DescricaoAnexo11.h)
     std::function<QString(const Contexto&)> catalogoPrincipal; // the first section's catalogue
     QList<Secao> secoes;
     int ultimaLinha = 0;  // the save writes lines 1 to ultimaLinha

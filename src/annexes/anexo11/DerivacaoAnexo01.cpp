@@ -1,5 +1,6 @@
 #include "DerivacaoAnexo01.h"
 
+#include "annexes/descricoes/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 
 namespace Anexo11 {
@@ -112,9 +113,9 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     ctx.bim = bim;
     Dados d;
     d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Campo, Inicial, Atualizada, ateoBimestre, "
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, Inicial, Atualizada, ateoBimestre, "
                                                     "DespesasLiquidadasAteoBimestre, RPNP, Cancelado FROM "
-                                                    "tabAnexo11Movimento WHERE BimReferencia = ? ORDER BY rowid DESC"),
+                                                    "{movimento} WHERE BimReferencia = ? ORDER BY rowid DESC")),
                                      {bim});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
@@ -140,8 +141,8 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     const QString colunas = noBimestre ? QStringLiteral(", NoBimestre") : QString();
     const QString marcas = noBimestre ? QStringLiteral(", ?") : QString();
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo11Movimento WHERE BimReferencia = ? AND (Campo <= 26 OR "
-                                 "Campo BETWEEN 52 AND 59)"),
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ? AND (Campo <= 26 OR "
+                                 "Campo BETWEEN 52 AND 59)")),
                   {bim});
     for (int campo : campos) {
         QVariantList p{bim, campo, QVariant::fromValue(d.valor(campo, Inicial)),
@@ -149,8 +150,8 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
                        double(EmCentavos(d.valor(campo, Percentual)).bruto()) / double(Moeda::Escala)};
         if (noBimestre)
             p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, Atualizada, "
-                                     "ateoBimestre, Percentual%1) VALUES (?, ?, ?, ?, ?, ?%2)")
+        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "
+                                     "ateoBimestre, Percentual%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
                           .arg(colunas, marcas),
                       p);
     }

@@ -614,8 +614,9 @@ QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
     return v;
 }
 
-// What still hangs on a row, as the refusal of its delete; empty when nothing.
-QString filhos(Nivel nivel, qint64 chave)
+} // namespace
+
+QString Pendencias(Nivel nivel, qint64 chave)
 {
     auto existe = [](const QString& sql, qint64 c) {
         return banco().escalar(sql, {c}).toLongLong() > 0;
@@ -672,6 +673,8 @@ QString filhos(Nivel nivel, qint64 chave)
         return {};
     }
 }
+
+namespace {
 
 // Inserts a row under its parent, then checks the parent's chain.
 Resultado insereFilho(Nivel nivel, qint64 idPai, QVariantList valores)
@@ -911,7 +914,7 @@ Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
         const auto g = guardado(nivel, chave);
         if (!g) return recusa(MsgRegistroInexistente);
         if (bimestreFechado(g->bimestre)) return recusa(MsgBimestreFechado);
-        if (const QString m = filhos(nivel, chave); !m.isEmpty()) return recusa(m);
+        if (const QString m = Pendencias(nivel, chave); !m.isEmpty()) return recusa(m);
         // A deleted reinforcement lowers the others of its note.
         const QSet<qint64> grupo = nivel == Nivel::Empenho ? grupoEmpenho(chave) : QSet<qint64>{};
         const Tabela t = tabela(nivel);

@@ -7,6 +7,7 @@
 #include "store/CriticasAnexo14.h"
 #include "store/Pesquisas.h"
 #include "store/ProvasAnexo14.h"
+#include "store/SaldosAnexo14.h"
 
 namespace Anexo14 {
 
@@ -184,6 +185,149 @@ Resultado ExcluiPagamentoEmpresa(qint64 idPagamento)
     r = Cadeia().exclui(Nivel::Liquidacao, g.liquidacao);
     if (r.aceito) t.confirma();
     return r;
+}
+
+bool TipoSemChave(qint64 tipo)
+{
+    return tipo >= 38 && tipo <= 41;
+}
+
+AvisoCelula CriticaDataPagamento(const QDate& data)
+{
+    if (data.isValid() && data.year() < 1900)
+        return {QStringLiteral("Informe uma Data Válida "), AvisoCelula::Celula::Esvazia};
+    return {};
+}
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+Moeda valorDe(const QString& t)
+{
+    return LeValor(t).value_or(Moeda());
+}
+
+bool deducao(qint64 retencao)
+{
+    return retencao != 0 && RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
+}
+
+// The value of the row an annulment annuls, and its own annulled rows' table.
+struct PaiAnulado
+{
+    QString tabela, chave, valor;
+    QString tabelaAnulacoes, paiAnulacoes;
+    const char* maiorQuePai;
+    const char* somatorio;
+    const char* notaExistente;
+    const char* selecione;
+};
+
+PaiAnulado paiAnulado(Nivel nivel)
+{
+    switch (nivel) {
+    case Nivel::AnulacaoEmpenho:
+        return {QStringLiteral("tabAnexo14Movimento"), QStringLiteral("idAnexo14Empenho"),
+                QStringLiteral("valor_empenho"), QStringLiteral("tabAnexo14Anulacoes"),
+                QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
+                "Não é possível anular um valor maior que o empenho.",
+                "Não é possível anular esse valor. Somatório maior que valor empenhado.",
+                "Nota da Anulação Existente no Empenho.",
+                "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."};
+    case Nivel::AnulacaoLiquidacao:
+        return {QStringLiteral("tabAnexo14_Liquidacao"), QStringLiteral("idAnexo14Liquidacao"),
+                QStringLiteral("valor_liquidacao"), QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
+                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
+                "Não é possível anular um valor maior que a liquidação.",
+                "Não é possível anular esse valor. Somatório maior que valor liquidado.",
+                "Nota da Anulação Existente na Liquidação.",
+                "Selecione uma Liquidação ou Salve os dados da Liquidação que estava sendo "
+                "digitado."};
+    default:
+        return {QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("idAnexo14Pagamento"),
+                QStringLiteral("valor_pagamento"), QStringLiteral("tabAnexo14AnulacaoPagamento"),
+                QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"),
+                "Não é possível anular um valor maior que o pagamento.",
+                "Não é possível anular esse valor. Somatório excede ao valor do Pagamento.",
+                "Nota da Anulação Existente entre Pagamentos.",
+                "Selecione um Pagamento ou Salve os dados do Pagamento que estava sendo "
+                "digitado."};
+    }
+}
+
+} // namespace
+
+AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 retencao, bool empresa)
+{
+    if (empresa) return {};
+    if (valor <= Moeda())
+        return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
+    // A deduction lowers what is paid: the retentions bound it, at the row check.
+    if (deducao(retencao)) return {};
+    const QString id = QString::number(idLiquidacao);
+    const Moeda saldo = valorDe(RetornaLiquidadoLiquidacao(id)) -
+                        valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
+    if (valor > saldo)
+        return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
+                AvisoCelula::Celula::Volta};
+    return {};
+}
+
+AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
+{
+    if (nota.trimmed().isEmpty()) return {};
+    const PaiAnulado p = paiAnulado(nivel);
+    // A commitment's annulments are known by its note, which its reinforcements share.
+    const bool existe =
+        nivel == Nivel::AnulacaoEmpenho
+            ? banco()
+                      .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
+                                              "numero_empenho = (SELECT nota_empenho FROM "
+                                              "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                                              "AND nota_anulacao = ?"),
+                               {idPai, nota})
+                      .toLongLong() > 0
+            : banco()
+                      .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                              "nota_anulacao = ?")
+                                   .arg(p.tabelaAnulacoes, p.paiAnulacoes),
+                               {idPai, nota})
+                      .toLongLong() > 0;
+    if (!existe) return {};
+    return {QString::fromUtf8(p.notaExistente), AvisoCelula::Celula::Esvazia};
+}
+
+AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda anulado)
+{
+    if (valor < Moeda()) return {MsgValoresNegativos, AvisoCelula::Celula::Esvazia};
+    const PaiAnulado p = paiAnulado(nivel);
+    const Moeda pai = Moeda::deBruto(
+        banco()
+            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
+                     {idPai})
+            .toLongLong());
+    // A payment of no value bounds nothing but the total.
+    const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
+    if (primeiro && valor > pai) return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
+    if (anulado + valor > pai) return {QString::fromUtf8(p.somatorio), AvisoCelula::Celula::Zera};
+    return {};
+}
+
+Recusa CriticaAnulacao(Nivel nivel, const Anulacao& a, const DadosAnulacao& dados)
+{
+    const bool data = nivel == Nivel::AnulacaoPagamento && !dados.temData;
+    if (a.nota.trimmed().isEmpty() || !dados.temValor || a.motivo.trimmed().isEmpty() || data)
+        return {MsgValoresEmBranco, true};
+    if (a.idPai == 0 && !(nivel == Nivel::AnulacaoPagamento && dados.empresa))
+        return {QString::fromUtf8(paiAnulado(nivel).selecione), false};
+    if (a.data.isValid() && a.data.year() < 1900)
+        return {QStringLiteral("Data em formato inválido"), false};
+    if (a.valor <= Moeda()) return {QStringLiteral("Informe o Valor de Anulação "), false};
+    return {};
 }
 
 bool NotaExistente(const QString& nota)

@@ -1,16 +1,14 @@
 #include "Anexo05.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
 #include <QDate>
 
 namespace Anexo05 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo05Movimento"),
-                                   {QStringLiteral("Em31DezAnoAnterior"), QStringLiteral("BimAnterior"),
-                                    QStringLiteral("BimAtual")},
-                                   1,
-                                   22};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao05::Tabela(), 1, LinhaMeta);
     return t;
 }
 

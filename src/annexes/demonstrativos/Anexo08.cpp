@@ -1,17 +1,14 @@
 #include "Anexo08.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
 #include "platform/Banco.h"
 
 namespace Anexo08 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo08Movimento"),
-                                   {QStringLiteral("Dotacao"), QStringLiteral("DespesasEmpenhadas"),
-                                    QStringLiteral("DespesasLiquidadas"), QStringLiteral("RPNP"),
-                                    QStringLiteral("Saldo")},
-                                   1,
-                                   LinhaResultado};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao08::Tabela(), 1, LinhaResultado);
     return t;
 }
 

@@ -1,16 +1,14 @@
 #include "Anexo10.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
 #include "platform/Banco.h"
 
 namespace Anexo10 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo10Movimento"),
-                                   {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                    QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G")},
-                                   1,
-                                   LinhaSaldo};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao10::Tabela(), 1, LinhaSaldo);
     return t;
 }
 

@@ -103,6 +103,14 @@ QList<int> TabelaMovimento::linhas() const
     return r;
 }
 
+TabelaMovimento TabelaMovimento::De(const TabelaAnexo& descricao, int primeiro, int ultimo, QList<int> campos)
+{
+    TabelaMovimento t{descricao.nome, descricao.nomes(), primeiro, ultimo, std::move(campos), descricao.campo()};
+    t.texto = descricao.valoresEmTexto;
+    t.percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
+    return t;
+}
+
 ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim)
 {
     QStringList cols;

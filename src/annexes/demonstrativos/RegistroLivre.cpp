@@ -2,6 +2,14 @@
 
 #include <QStringList>
 
+QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela)
+{
+    QList<CampoRegistro> r;
+    for (const ColunaAnexo& c : tabela.colunas)
+        r << CampoRegistro{c.nome, c.tipo};
+    return r;
+}
+
 RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia)
     : m_banco(std::move(banco)), m_def(std::move(definicao)), m_bim(std::move(bimReferencia))
 {
@@ -65,6 +73,14 @@ QList<LinhaRegistro> RegistroLivre::Lista() const
         r << l;
     }
     return r;
+}
+
+qint64 RegistroLivre::Quantidade() const
+{
+    return m_banco
+        .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(Identificador(m_def.tabela), chave()),
+                 valoresChave())
+        .toLongLong();
 }
 
 qint64 RegistroLivre::ProximoSeq() const

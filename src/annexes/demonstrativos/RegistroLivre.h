@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/descricoes/Descricao.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 
@@ -18,6 +19,9 @@ struct CampoRegistro
     QString coluna;
     TipoValor tipo = TipoValor::Valor;
 };
+
+// The columns of a described table, with their kinds, in order.
+QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela);
 
 struct DefinicaoRegistro
 {
@@ -50,9 +54,12 @@ public:
 
     const DefinicaoRegistro& definicao() const { return m_def; }
     QString bimReferencia() const { return m_bim; }
+    const Banco& banco() const { return m_banco; }
 
     QList<LinhaRegistro> Lista() const;
     qint64 ProximoSeq() const;
+    // The rows of its key (the period and the fixed columns).
+    qint64 Quantidade() const;
     // Stores a new row under the next number and answers it. An amount left
     // blank is stored as zero. Throws ErroBanco, having stored nothing.
     qint64 Inclui(const QVector<QVariant>& valores) const;

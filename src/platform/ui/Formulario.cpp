@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +25,18 @@ QGroupBox* CaixaBotoes(QWidget* pai, std::initializer_list<QPushButton*> botoes,
     l->addStretch(1);
     for (QPushButton* b : botoes) l->addWidget(b);
     return caixa;
+}
+
+QLabel* Cabecalho(QWidget* pai, const QString& texto, const QString& nome)
+{
+    auto* l = new QLabel(texto, pai);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
 }
 
 QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo)

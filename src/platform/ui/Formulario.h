@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -19,6 +20,8 @@ QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda,
 // right, in that order; the buttons move into it.
 QGroupBox* CaixaBotoes(QWidget* pai, std::initializer_list<QPushButton*> botoes,
                        const QString& titulo = {});
+// A heading over a grid or a group of boxes: bold, centred, wrapped.
+QLabel* Cabecalho(QWidget* pai, const QString& texto, const QString& nome = {});
 // A text box named as the window's controls are; maximo 0: no limit.
 QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo = 0);
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace JanelaTeste;
@@ -259,6 +260,26 @@ private Q_SLOTS:
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->texto(1, int(frmAnexo1R::Col::Atualizada)), QStringLiteral("1.200,00"));
         QCOMPARE(g->texto(1, int(frmAnexo1R::Col::NoBimestre)), QStringLiteral("300,50"));
+    }
+
+    // Both Annex 01 windows end with "&Gravar", "&Ajuda" and "&Fechar", shown on every tab.
+    void botoesDasJanelas()
+    {
+        cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
+        frmAnexo1R r;
+        frmAnexo1D d;
+        for (QWidget* w : {static_cast<QWidget*>(&r), static_cast<QWidget*>(&d)}) {
+            w->show();
+            for (const char* nome : {"cmdGravar", "cmdAjuda", "cmdFechar"}) {
+                auto* b = w->findChild<QPushButton*>(QString::fromLatin1(nome));
+                QVERIFY2(b && b->isVisible(), nome);
+            }
+        }
+        r.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+        QVERIFY(r.findChild<QPushButton*>(QStringLiteral("cmdFechar"))->isVisible());
+        QTest::mouseClick(r.findChild<QPushButton*>(QStringLiteral("cmdFechar")), Qt::LeftButton);
+        QVERIFY(!r.isVisible());
+        QVERIFY(d.close());
     }
 
     void receitaSemFonteNaoGrava()

@@ -176,6 +176,27 @@ class TesteJanelaAnexo14 : public QObject
         m_mensagens = std::make_unique<MensagensGravadas>();
     }
 
+    // The tab of a level of the first commitment's chain, reached as a user does.
+    void abreAba(frmAnexo14& w, int aba)
+    {
+        escolheEmpenho(w, m_cadeia.e1);
+        if (aba == frmAnexo14::AbaAnulacoesEmpenho) {
+            w.btnAnulacaoEmpenho_Click();
+            return;
+        }
+        w.btnLiquidacao_Click();
+        if (aba == frmAnexo14::AbaLiquidacoes) return;
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        if (aba == frmAnexo14::AbaAnulacoesLiquidacao) {
+            w.btnAnulacaoLiquidacao_Click();
+            return;
+        }
+        w.btnPagamento_Click();
+        if (aba == frmAnexo14::AbaPagamentos) return;
+        w.grade(frmAnexo14::AbaPagamentos)->defineLinhaAtual(1);
+        w.btnAnulacaoPagamento_Click();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -715,6 +736,18 @@ private Q_SLOTS:
         QCOMPARE(mostrado, titulo);
     }
 
+    // "&Fechar" is there, as in every annex window, and closes through the same question.
+    void botaoFechar()
+    {
+        frmAnexo14 w;
+        w.show();
+        auto* fechar = w.findChild<QPushButton*>(QStringLiteral("cmdFechar"));
+        QVERIFY(fechar && fechar->isVisible());
+        QCOMPARE(fechar->text(), QStringLiteral("&Fechar"));
+        QTest::mouseClick(fechar, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+    }
+
     void fecharComLinhaPendentePergunta()
     {
         frmAnexo14 w;
@@ -1004,6 +1037,251 @@ private Q_SLOTS:
         QFile f(aberto);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("</table>\r\n</body></html>\r\n"));
+    }
+
+    // A fiscal document type without a key (38 to 41) fills the key with zeros;
+    // another type leaves it as typed.
+    void tipoSemChaveZeraADenfop_data()
+    {
+        QTest::addColumn<qint64>("tipo");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("tipo 40") << qint64(40) << QStringLiteral("0").repeated(44);
+        QTest::newRow("tipo 1") << qint64(1) << QStringLiteral("K-1");
+    }
+
+    void tipoSemChaveZeraADenfop()
+    {
+        QFETCH(qint64, tipo);
+        QFETCH(QString, chave);
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaLiquidacoes);
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 11, QStringLiteral("K-1")));
+        QVERIFY(g->model()->setData(JanelaTeste::indice(*g, Grade::LinhaNova, 7), tipo));
+        QCOMPARE(g->texto(Grade::LinhaNova, 11), chave);
+    }
+
+    // An annulment's amount is checked as it is typed, against the row annulled
+    // and what the tab has annulled of it: a negative is emptied, a larger one
+    // zeroed, each with its notice; the limit itself passes.
+    void valorDaAnulacaoDigitado_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("celula");
+        const int e = frmAnexo14::AbaAnulacoesEmpenho, l = frmAnexo14::AbaAnulacoesLiquidacao,
+                  p = frmAnexo14::AbaAnulacoesPagamento;
+        QTest::newRow("empenho no limite") << e << "1000" << QString() << "1.000,00";
+        QTest::newRow("empenho acima")
+            << e << "1000,01" << "Não é possível anular um valor maior que o empenho." << "0,00";
+        QTest::newRow("negativo") << e << "-5" << "Não é possível entrar valores negativos." << "";
+        QTest::newRow("liquidação acima")
+            << l << "600,01" << "Não é possível anular um valor maior que a liquidação." << "0,00";
+        QTest::newRow("pagamento no saldo") << p << "250" << QString() << "250,00";
+        QTest::newRow("pagamento somatório")
+            << p << "250,01"
+            << "Não é possível anular esse valor. Somatório excede ao valor do Pagamento."
+            << "0,00";
+        QTest::newRow("pagamento acima")
+            << p << "300,01" << "Não é possível anular um valor maior que o pagamento." << "0,00";
+    }
+
+    void valorDaAnulacaoDigitado()
+    {
+        QFETCH(int, aba);
+        QFETCH(QString, valor);
+        QFETCH(QString, aviso);
+        QFETCH(QString, celula);
+        frmAnexo14 w;
+        abreAba(w, aba);
+        Grade* g = w.grade(aba);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 4, valor));
+        QCOMPARE(m_mensagens->textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(g->texto(Grade::LinhaNova, 4), celula);
+    }
+
+    // With 600,00 annulled of the commitment, what passes is what is left.
+    void somatorioDasAnulacoesDoEmpenho()
+    {
+        Anulacao a;
+        a.idPai = m_cadeia.e2;
+        a.nota = QStringLiteral("AE-1");
+        a.valor = Moeda::deInteiro(300);
+        a.motivo = QStringLiteral("Erro");
+        a.referencia = QStringLiteral("NE-2");
+        QVERIFY(aceito(Cadeia().insere(Nivel::AnulacaoEmpenho, a)) > 0);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e2);
+        w.btnAnulacaoEmpenho_Click();
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 4, QStringLiteral("200,01")));
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral(
+                     "Não é possível anular esse valor. Somatório maior que valor empenhado.")});
+        QCOMPARE(g->texto(Grade::LinhaNova, 4), QStringLiteral("0,00"));
+        // The note of another annulment of the commitment is refused and emptied.
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AE-1")));
+        QCOMPARE(m_mensagens->textos().last(),
+                 QStringLiteral("Nota da Anulação Existente no Empenho."));
+        QCOMPARE(g->texto(Grade::LinhaNova, 3), QString());
+        // A stored annulment keeps its note.
+        QVERIFY(g->bloqueada(1, 3));
+        QVERIFY(!g->bloqueada(1, 5));
+    }
+
+    // A payment's annulment repeating another one's note of the same payment.
+    void notaRepetidaDaAnulacaoDoPagamento()
+    {
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaAnulacoesPagamento);
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesPagamento);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AN-1")));
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Nota da Anulação Existente entre Pagamentos.")});
+        QCOMPARE(g->texto(Grade::LinhaNova, 3), QString());
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AN-2")));
+        QCOMPARE(g->texto(Grade::LinhaNova, 3), QStringLiteral("AN-2"));
+    }
+
+    // The annulment's row check: the blank cells, then the amount.
+    void criticaDaLinhaDeAnulacao_data()
+    {
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("sem motivo") << "" << "10" << MsgValoresEmBranco;
+        QTest::newRow("valor zero") << "Erro" << "0" << "Informe o Valor de Anulação ";
+    }
+
+    void criticaDaLinhaDeAnulacao()
+    {
+        QFETCH(QString, motivo);
+        QFETCH(QString, valor);
+        QFETCH(QString, aviso);
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaAnulacoesLiquidacao);
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesLiquidacao);
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AL-9")));
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 4, valor));
+        if (!motivo.isEmpty()) QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 5, motivo));
+        m_mensagens->limpa();
+        QVERIFY(!g->atualiza());
+        QCOMPARE(m_mensagens->textos(), QStringList{aviso});
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_AnulacaoLiquidacao"))
+                     .toLongLong(),
+                 0);
+    }
+
+    // A new payment's date and amount as they are typed: a date before 1900 is
+    // emptied, an amount of nothing or beyond what is left to pay (350,00 of the
+    // liquidation's 600,00) goes back, each with its notice.
+    void dataEValorDoPagamentoDigitados_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("celula");
+        QTest::newRow("data de 1899")
+            << 11 << "01/01/1899" << "Informe uma Data Válida " << "";
+        QTest::newRow("data válida") << 11 << "02/05/2016" << QString() << "02/05/2016";
+        QTest::newRow("valor zero") << 13 << "0" << "Informe o Valor do Pagamento. " << "";
+        QTest::newRow("no saldo") << 13 << "350" << QString() << "350,00";
+        QTest::newRow("acima do saldo")
+            << 13 << "350,01" << "Saldo insuficiente para o Valor Informado." << "";
+    }
+
+    void dataEValorDoPagamentoDigitados()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QString, texto);
+        QFETCH(QString, aviso);
+        QFETCH(QString, celula);
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, coluna, texto));
+        QCOMPARE(m_mensagens->textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna), celula);
+    }
+
+    // A payment of an earlier period is grey: typing on it tells why it is not
+    // taken; its delete, nothing hanging on it, goes through.
+    void pagamentoDeOutroBimestre()
+    {
+        Pagamento p;
+        p.idLiquidacao = m_cadeia.l1;
+        p.valor = Moeda::deInteiro(10);
+        p.retencao = 37;
+        p.numeroDocumento = QStringLiteral("OB-7");
+        const qint64 id = aceito(Cadeia().insere(p));
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET bimestre_referencia = "
+                                       "'201602'"));
+        frmAnexo14 w;
+        w.show();
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        int linha = 0;
+        for (int l = 1; l <= 2; ++l)
+            if (g->valor(l, 1).toLongLong() == id) linha = l;
+        QVERIFY(linha > 0);
+        QCOMPARE(g->estilo(linha, 9).fundo, CorCinza);
+        m_mensagens->limpa();
+        g->setCurrentIndex(JanelaTeste::indice(*g, linha, 9));
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{
+                     QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")});
+        QVERIFY(!g->emEdicao());
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(g->excluiLinha());
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                                  "SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
+                                  "idAnexo14Pagamento = ?"),
+                              {id})
+                     .toLongLong(),
+                 0);
+        // The other one has an annulment: its delete says so.
+        QVERIFY(g->defineLinhaAtual(1));
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(!g->excluiLinha());
+        QCOMPARE(m_mensagens->textos().last(),
+                 QStringLiteral("Existem anulações referentes ao pagamento : OB-1"));
+    }
+
+    // A liquidation of an earlier period is grey and is changed as the others are.
+    void liquidacaoDeOutroBimestreEhAlterada()
+    {
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = "
+                                       "'201602', TipoDocumentoFiscal_idTipoDocumentoFiscal = 1, "
+                                       "numero_documento_fiscal = '1', "
+                                       "numero_serie_documento_fiscal = 'A', numero_chave = 'K', "
+                                       "data_emissao_documento_fiscal = '2016-05-01', "
+                                       "valor_faturado = 6000000, data_liquidacao = '2016-05-02', "
+                                       "Pessoa_idPessoa_credor = 900, "
+                                       "Pessoa_idPessoa_responsavel = 900"));
+        frmAnexo14 w;
+        w.show();
+        abreAba(w, frmAnexo14::AbaLiquidacoes);
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        QCOMPARE(g->estilo(1, 6).fundo, CorCinza);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, 1, 6, QStringLiteral("PP-9")));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT numero_processo_pagamento || bimestre_referencia "
+                                             "FROM tabAnexo14_Liquidacao"))
+                     .toString(),
+                 QStringLiteral("PP-9201602"));
     }
 };
 

@@ -91,6 +91,13 @@ bool GradeRegistro::Preenche()
     return true;
 }
 
+int GradeRegistro::colunaNumero() const
+{
+    for (int c = 0; c < m_colunas.size(); ++c)
+        if (m_colunas.at(c).papel == Papel::Numero) return c + 1;
+    return 0;
+}
+
 bool GradeRegistro::linhaParaGravar() const
 {
     const int l = linhaAtual();

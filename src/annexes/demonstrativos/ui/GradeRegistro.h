@@ -37,6 +37,11 @@ public:
     // Reads the period's rows again; answers false after the error box.
     bool Preenche();
     const RegistroLivre& registro() const { return m_registro; }
+    // Another register of the same columns (a child's rows of another parent);
+    // Preenche reads it.
+    void defineRegistro(RegistroLivre registro) { m_registro = std::move(registro); }
+    // The grid column (from 1) showing the row's number; 0 when none does.
+    int colunaNumero() const;
     // The current row is one that a commit would write (stored, or a new row in edit).
     bool linhaParaGravar() const;
 

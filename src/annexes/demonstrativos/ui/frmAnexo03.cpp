@@ -1,39 +1,21 @@
 #include "frmAnexo03.h"
 
-#include "GradeDemonstrativo.h"
-#include "VigiaMovimento.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Ajuda.h"
 #include "shell/Estado.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Anexo03;
 
-frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
-{
-    setObjectName(QStringLiteral("frmAnexo03"));
-    setWindowTitle(QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
-    auto* titulo = new QLabel(QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), this);
-    titulo->setObjectName(QStringLiteral("Label5"));
-    titulo->setAlignment(Qt::AlignCenter);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    titulo->setFont(negrito);
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(new QLabel(QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
-                                                   "inciso I"),
-                                    this));
-    cabecalho->addStretch(1);
-    cabecalho->addWidget(new QLabel(QStringLiteral("em R$"), this));
+namespace {
 
-    m_grade = new GradeDemonstrativo(&m_valores, this);
-    m_grade->setObjectName(QStringLiteral("grid"));
+// The screen: one grid, the body's sphere's lines by twelve months, the total and the forecast.
+JanelaDemonstrativo::Tela TelaAnexo03()
+{
     QList<ColunaDemonstrativo> colunas;
     // The month captions are the months of the open bimester's twelve months.
     const QStringList meses = TitulosMeses(Estado().BimReferenciaAtual);
@@ -41,61 +23,57 @@ frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
         colunas << ColunaDemonstrativo{meses.value(m), m, 1500, true, true, 20};
     colunas << ColunaDemonstrativo{QStringLiteral("Total (Últ. 12 meses)"), Total, 1500, true, false, 20}
             << ColunaDemonstrativo{QStringLiteral("Previsão Atualizada Exercício"), Previsao, 1500, true, true, 20};
-    m_grade->defineColunas({.titulo = QStringLiteral("Campo"), .largura = 800},
-                           {.titulo = QStringLiteral("Especificação"), .largura = 4000}, colunas);
-    m_grade->defineEstiloColuna(m_grade->colunaDoIndice(Total), EstiloCinza);
+    JanelaDemonstrativo::Tela t;
+    // Every typed amount is stored as its cell is left: only a row in edit is pending.
+    t.grades = {{QStringLiteral("grid"), QStringLiteral("Especificação"), 4000, colunas, 0, QStringLiteral("Campo"),
+                 800, false}};
+    t.abas = {{{},
+               {{QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), -1, QStringLiteral("Label5")},
+                {{}, 0}}}};
+    return t;
+}
 
+} // namespace
+
+frmAnexo03::frmAnexo03(QWidget* pai)
+    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo03"),
+                           .titulo = QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"),
+                           .legenda = QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, "
+                                                     "art. 4°, inciso I"),
+                           .emReais = true,
+                           .ajuda = 10003,
+                           .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
+                           .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
+                           .tabelas = {Descricao03::Tabela().nome},
+                           .tamanho = {15000, 8000}},
+                          TelaAnexo03(), pai)
+{
+    grade(0)->defineEstiloColuna(grade(0)->colunaDoIndice(Total), EstiloCinza);
     QPushButton* limpar = Botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar Campos p/ Outra Esfera"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
-    botoes->addStretch(1);
-    botoes->addWidget(limpar);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(gravar);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(cabecalho);
-    raiz->addWidget(titulo);
-    raiz->addWidget(m_grade, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(15000), Pixels(8000));
-
-    connect(m_grade, &GradeDemonstrativo::alterado, this, &frmAnexo03::GravaColuna);
-    connect(gravar, &QPushButton::clicked, m_grade, &Grade::atualiza);
+    botoes()->addWidget(new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
+    botoes()->addWidget(limpar);
     connect(limpar, &QPushButton::clicked, this, &frmAnexo03::LimpaOutraEsfera);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10003); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo03Movimento")}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
-void frmAnexo03::PreencheGrid()
+void frmAnexo03::carregaDados()
 {
-    try {
-        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
-        m_linhas = d.linhas;
-        m_valores = d.valores;
-        m_grade->defineLinhas(m_linhas);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados"));
-    }
+    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+    m_linhas = d.linhas;
+    valores() = d.valores;
+    grade(0)->defineLinhas(m_linhas);
 }
 
 void frmAnexo03::GravaColuna(int indice)
 {
     try {
-        Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, m_valores, indice);
-        m_vigia->marca();
+        Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, valores(), indice);
+        marcaGravado();
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
         MostraErro(QStringLiteral("Erro ao tentar Atualizar Dados."));
     }
-    m_grade->mostra();
+    grade(0)->mostra();
 }
 
 void frmAnexo03::LimpaOutraEsfera()
@@ -112,7 +90,7 @@ void frmAnexo03::LimpaOutraEsfera()
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
         Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
-        m_vigia->marca();
+        marcaGravado();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));
     }

@@ -1,17 +1,10 @@
 #include "frmAnexo04.h"
 
 #include "GradeDemonstrativo.h"
-#include "VigiaMovimento.h"
 #include "MatrizValores.h"
-#include "platform/Mensagens.h"
-#include "platform/ui/Formulario.h"
-#include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,76 +48,61 @@ QList<ColunaDemonstrativo> GradeDespesa(bool inicialAberta, int largura)
              bim06}};
 }
 
-QLabel* Titulo(const QString& texto, QWidget* pai)
+using Item = JanelaDemonstrativo::Item;
+
+// The screen: five grids on four tabs over the revenue (0) and spending (1)
+// values; the fifth tab holds the boxes the window adds.
+JanelaDemonstrativo::Tela TelaAnexo04()
 {
-    auto* l = new QLabel(texto, pai);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
+    const bool inicial = InicialEditavel(Estado().BimReferenciaAtual, TipoMenu());
+    JanelaDemonstrativo::Tela t;
+    t.conjuntos = 2;
+    t.grades = {
+        {"GridRecPrev", QStringLiteral("Receitas"), 6000, GradeReceita(inicial, 3500)},
+        {"GridReceitaIntra", QStringLiteral("Receitas Previdenciárias Intra-Orçamentárias - RPPS"), 6500,
+         GradeReceita(inicial, 3000)},
+        {"GridDespPrev", QStringLiteral("Despesas"), 6000, GradeDespesa(inicial, 2000), 1},
+        {"GridDespPrevIntra", QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS"), 6000,
+         GradeDespesa(inicial, 1500), 1},
+        {"GridAporte", QStringLiteral("Aportes de recursos para o RPPS"), 6000,
+         {{QStringLiteral("Aportes Realizados"), Inicial, 6000},
+          {QStringLiteral("Dotação Atualizada"), Atualizada, 1500, false},
+          {QStringLiteral("No Bimestre"), NoBimestre, 1500, false},
+          {QStringLiteral("Até o Bimestre ") + Ano, AteBimestre, 1500, false},
+          {QStringLiteral("Até o Bimestre ") + Anterior, AteBimestreAnterior, 1500, false}}},
+    };
+    t.abas = {
+        {QStringLiteral("Receita"), {Item{QStringLiteral("RECEITAS REALIZADAS")}, Item{{}, 0}}},
+        {QStringLiteral("Receita Intra-Orçamentárias"),
+         {Item{QStringLiteral("RECEITAS INTRA-ORÇAMENTÁRIAS")}, Item{{}, 1}}},
+        {QStringLiteral("Despesas"), {Item{QStringLiteral("DESPESAS LIQUIDADAS")}, Item{{}, 2}}},
+        {QStringLiteral("Despesas Intra-Orçamentárias"),
+         {Item{QStringLiteral("DESPESAS INTRA-ORÇAMENTÁRIAS")}, Item{{}, 3},
+          Item{QStringLiteral("APORTES DE RECURSOS PARA O REGIME PRÓPRIO DE PREVIDÊNCA DO SERVIDOR")}, Item{{}, 4}}},
+        {QStringLiteral("Saldo das Disponibilidades Financeiras e Investimentos do RPPS"), {}},
+    };
+    return t;
 }
+
+// The catalogue section each grid shows.
+constexpr int SecoesGrades[] = {Receita, ReceitaIntra, Despesa, DespesaIntra, Aporte};
 
 } // namespace
 
-frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
+frmAnexo04::frmAnexo04(QWidget* pai)
+    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo04"),
+                           .titulo = QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime "
+                                                    "Próprio de Prev. dos Servidores"),
+                           .legenda = QStringLiteral("LRF, art. 53, inciso II, c/c Resolução ZEL/QZ n° 012/2007, "
+                                                     "art. 4°, inciso II"),
+                           .ajuda = 10004,
+                           .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
+                           .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
+                           .tamanho = {15000, 8400}},
+                          TelaAnexo04(), pai)
 {
-    setObjectName(QStringLiteral("frmAnexo04"));
-    setWindowTitle(
-        QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime Próprio de Prev. dos Servidores"));
-    m_abas = new QTabWidget(this);
-    m_abas->setObjectName(QStringLiteral("SSTab1"));
-    const bool inicial = InicialEditavel(Estado().BimReferenciaAtual, TipoMenu());
-
-    const auto grade = [this](ValoresLinhas* v, QWidget* dono, const char* nome, const QString& descricao,
-                              int largura, const QList<ColunaDemonstrativo>& colunas, int secao) {
-        auto* g = new GradeDemonstrativo(v, dono);
-        g->setObjectName(QString::fromLatin1(nome));
-        g->defineColunas({.titulo = QStringLiteral("campo"), .largura = 0},
-                         {.titulo = descricao, .largura = largura}, colunas);
-        connect(g, &GradeDemonstrativo::alterado, this, &frmAnexo04::somavalor);
-        m_grades << g;
-        m_secoes.insert(secao, g);
-        return g;
-    };
-    const auto aba = [this](const QString& titulo) {
-        auto* w = new QWidget(m_abas);
-        m_abas->addTab(w, titulo);
-        return new QVBoxLayout(w);
-    };
-
-    QVBoxLayout* a0 = aba(QStringLiteral("Receita"));
-    a0->addWidget(Titulo(QStringLiteral("RECEITAS REALIZADAS"), m_abas->widget(0)));
-    a0->addWidget(grade(&m_receita, m_abas->widget(0), "GridRecPrev", QStringLiteral("Receitas"), 6000,
-                        GradeReceita(inicial, 3500), Receita));
-    QVBoxLayout* a1 = aba(QStringLiteral("Receita Intra-Orçamentárias"));
-    a1->addWidget(Titulo(QStringLiteral("RECEITAS INTRA-ORÇAMENTÁRIAS"), m_abas->widget(1)));
-    a1->addWidget(grade(&m_receita, m_abas->widget(1), "GridReceitaIntra",
-                        QStringLiteral("Receitas Previdenciárias Intra-Orçamentárias - RPPS"), 6500,
-                        GradeReceita(inicial, 3000), ReceitaIntra));
-    QVBoxLayout* a2 = aba(QStringLiteral("Despesas"));
-    a2->addWidget(Titulo(QStringLiteral("DESPESAS LIQUIDADAS"), m_abas->widget(2)));
-    a2->addWidget(grade(&m_despesa, m_abas->widget(2), "GridDespPrev", QStringLiteral("Despesas"), 6000,
-                        GradeDespesa(inicial, 2000), Despesa));
-    QVBoxLayout* a3 = aba(QStringLiteral("Despesas Intra-Orçamentárias"));
-    a3->addWidget(Titulo(QStringLiteral("DESPESAS INTRA-ORÇAMENTÁRIAS"), m_abas->widget(3)));
-    a3->addWidget(grade(&m_despesa, m_abas->widget(3), "GridDespPrevIntra",
-                        QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS"), 6000,
-                        GradeDespesa(inicial, 1500), DespesaIntra));
-    a3->addWidget(Titulo(QStringLiteral("APORTES DE RECURSOS PARA O REGIME PRÓPRIO DE PREVIDÊNCA DO SERVIDOR"),
-                         m_abas->widget(3)));
-    a3->addWidget(grade(&m_receita, m_abas->widget(3), "GridAporte", QStringLiteral("Aportes de recursos para o RPPS"),
-                        6000,
-                        {{QStringLiteral("Aportes Realizados"), Inicial, 6000},
-                         {QStringLiteral("Dotação Atualizada"), Atualizada, 1500, false},
-                         {QStringLiteral("No Bimestre"), NoBimestre, 1500, false},
-                         {QStringLiteral("Até o Bimestre ") + Ano, AteBimestre, 1500, false},
-                         {QStringLiteral("Até o Bimestre ") + Anterior, AteBimestreAnterior, 1500, false}},
-                        Aporte));
-
-    QWidget* saldo = new QWidget(m_abas);
-    m_abas->addTab(saldo, QStringLiteral("Saldo das Disponibilidades Financeiras e Investimentos do RPPS"));
-    auto* a4 = new QVBoxLayout(saldo);
+    // Hook: the scheme's assets and budget reserve are boxes, not a grid.
+    QWidget* saldo = abas()->widget(4);
     m_reserva = new MatrizValores(&ValorDigitado, saldo);
     m_reserva->adicionaTitulos({QStringLiteral("RESERVA ORÇAMENTÁRIA  DO RPPS"), QStringLiteral("PREVISÃO ORÇAMENTÁRIA")});
     m_reserva->adicionaLinha(LinhaReserva, QStringLiteral("VALOR"), {QStringLiteral("txt86")},
@@ -142,80 +120,39 @@ frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
                                QStringLiteral("txt%1c").arg(campo)},
                               MatrizValores::Tipo::Digitada);
     }
-    a4->addWidget(m_reserva);
-    a4->addWidget(m_bens);
-    a4->addStretch(1);
-
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(new QLabel(QStringLiteral("LRF, art. 53, inciso II, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
-                                                "inciso II"),
-                                 this));
-    botoes->addStretch(1);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(gravar);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_abas, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(15000), Pixels(8400));
-
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo04::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10004); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    m_vigia = new VigiaMovimento(
-        this, {QStringLiteral("tabAnexo04Movimento"), QStringLiteral("tabAnexo04DespesaMovimento")},
-        [this] { PreencheGrid(); });
+    pagina(4)->addWidget(m_reserva);
+    pagina(4)->addWidget(m_bens);
+    pagina(4)->addStretch(1);
+    for (MatrizValores* m : {m_reserva, m_bens})
+        connect(m, &MatrizValores::digitado, this, &frmAnexo04::marcaAlterado);
     PreencheGrid();
-    m_abas->setCurrentIndex(0);
+    abas()->setCurrentIndex(0);
 }
 
-void frmAnexo04::PreencheGrid()
+void frmAnexo04::carregaDados()
 {
-    try {
-        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, TipoMenu());
-        m_receita = d.receita;
-        m_despesa = d.despesa;
-        for (auto it = m_secoes.constBegin(); it != m_secoes.constEnd(); ++it)
-            it.value()->defineLinhas(d.secoes.value(it.key()));
-        const ValoresLinhas caixas = Caixas(m_receita);
-        m_bens->mostraValores(caixas);
-        m_reserva->mostraValores(caixas);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados."));
-    }
+    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, TipoMenu());
+    valores(0) = d.receita;
+    valores(1) = d.despesa;
+    for (int i = 0; i < 5; ++i)
+        grade(i)->defineLinhas(d.secoes.value(SecoesGrades[i]));
+    const ValoresLinhas caixas = Caixas(valores(0));
+    m_bens->mostraValores(caixas);
+    m_reserva->mostraValores(caixas);
 }
 
-void frmAnexo04::somavalor()
+void frmAnexo04::totaliza()
 {
-    Totaliza(m_receita, m_despesa);
-    for (GradeDemonstrativo* g : m_grades)
-        g->mostra();
+    Totaliza(valores(0), valores(1));
 }
 
-void frmAnexo04::Gravar()
+bool frmAnexo04::gravaDados()
 {
-    for (GradeDemonstrativo* g : m_grades)
-        if (!g->atualiza())
-            return;
-    // The box being left is normalised before the values are read.
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
     ValoresLinhas caixas;
     m_bens->leValores(caixas);
     m_reserva->leValores(caixas);
-    DefineCaixas(m_receita, caixas);
-    try {
-        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_receita, m_despesa);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao TenTar Gravar Dados"));
-        return;
-    }
+    DefineCaixas(valores(0), caixas);
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(0), valores(1));
     somavalor();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    return true;
 }

@@ -1,35 +1,27 @@
 #pragma once
 
+#include "JanelaDemonstrativo.h"
 #include "annexes/demonstrativos/Anexo04.h"
 
-#include <QWidget>
-
-class GradeDemonstrativo;
-class VigiaMovimento;
 class MatrizValores;
-class QTabWidget;
 
-// The pension-scheme statement of the open period: five grids over the
-// catalogue's sections and the boxes of the scheme's assets and budget reserve.
-// Every committed cell recomputes the totals of all grids; the save replaces
-// the period's rows of both tables. The rules are in Anexo04.
-class frmAnexo04 : public QWidget
+// The pension-scheme statement of the open period on the statement window:
+// five grids over the catalogue's sections, and the boxes of the scheme's
+// assets and budget reserve (its hook). Every typed cell recomputes the totals
+// of all grids; the save replaces the period's rows of both tables. The rules
+// are in Anexo04.
+class frmAnexo04 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
     explicit frmAnexo04(QWidget* pai = nullptr);
 
-    void PreencheGrid();
-    void somavalor();
-    void Gravar();
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+    void totaliza() override;
 
 private:
-    ValoresLinhas m_receita;
-    ValoresLinhas m_despesa;
-    QList<GradeDemonstrativo*> m_grades;
-    QMap<int, GradeDemonstrativo*> m_secoes;
     MatrizValores* m_bens;
     MatrizValores* m_reserva;
-    QTabWidget* m_abas;
-    VigiaMovimento* m_vigia = nullptr;
 };

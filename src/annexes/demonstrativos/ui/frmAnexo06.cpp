@@ -1,7 +1,5 @@
 #include "frmAnexo06.h"
 
-#include "GradeDemonstrativo.h"
-#include "VigiaMovimento.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/FiltroTecla.h"
@@ -36,47 +34,55 @@ QList<ColunaDemonstrativo> ColunasDespesa(int largura)
             {QStringLiteral("Inscritas em Restos a Pagar em ") + Anterior, IRPExercicioAnt, largura, bim06}};
 }
 
-GradeDemonstrativo* NovaGrade(ValoresLinhas* v, QWidget* pai, const QString& nome, int larguraDescricao,
-                              const QList<ColunaDemonstrativo>& colunas)
+using Item = JanelaDemonstrativo::Item;
+
+// The screen: revenue, spending and result, a grid a tab, all over one set of values.
+JanelaDemonstrativo::Tela TelaAnexo06()
 {
-    auto* g = new GradeDemonstrativo(v, pai);
-    g->setObjectName(nome);
-    g->defineColunas({.titulo = QStringLiteral("Campo"), .largura = 0},
-                     {.titulo = QStringLiteral("Descrição"), .largura = larguraDescricao}, colunas);
-    return g;
+    QList<ColunaDemonstrativo> despesa{{QStringLiteral("Dotação. Atualizada "), DotacaoAtualizada, 1500}};
+    despesa << ColunasDespesa(2000);
+    QList<ColunaDemonstrativo> resultado{{QStringLiteral("Dotação Atualizada "), DotacaoAtualizada, 3000, true, false}};
+    resultado << ColunasDespesa(3000);
+    const QString descricao = QStringLiteral("Descrição");
+    JanelaDemonstrativo::Tela t;
+    t.nomeAbas = QStringLiteral("SSTAB1");
+    t.grades = {{QStringLiteral("grid"), descricao, 4000,
+                 {{QStringLiteral("Previsão Atualizada "), DotacaoAtualizada, 3000},
+                  {QStringLiteral("Receita Realizada até o Bimestre ") + Ano, ReceitaExercicio, 3000},
+                  {QStringLiteral("Receita Realizada até o Bimestre ") + Anterior, ReceitaExercicioAnt, 3000}}},
+                {QStringLiteral("Griddesp"), descricao, 4500, despesa},
+                {QStringLiteral("GridResultado"), descricao, 4000, resultado}};
+    t.abas = {{QStringLiteral("Receitas Fiscais "), {Item{{}, 0}}},
+              {QStringLiteral("Despesas  Fiscais "), {Item{{}, 1}}},
+              {QStringLiteral("Resultado Primário"), {Item{{}, 2}}}};
+    return t;
 }
 
 } // namespace
 
-frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
+frmAnexo06::frmAnexo06(QWidget* pai)
+    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo06"),
+                           .titulo = QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"),
+                           .legenda = QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, "
+                                                     "art. 4°, inciso III"),
+                           .emReais = true,
+                           .ajuda = 10006,
+                           .erroCarga = QStringLiteral("Erro ao carregar formulário."),
+                           .tabelas = {Anexo06::Tabela().tabela},
+                           .tamanho = {14000, 8400}},
+                          TelaAnexo06(), pai)
 {
-    setObjectName(QStringLiteral("frmAnexo06"));
-    setWindowTitle(QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"));
-    m_abas = new QTabWidget(this);
-    m_abas->setObjectName(QStringLiteral("SSTAB1"));
-
-    m_receita = NovaGrade(&m_valores, m_abas, QStringLiteral("grid"), 4000,
-                          {{QStringLiteral("Previsão Atualizada "), DotacaoAtualizada, 3000},
-                           {QStringLiteral("Receita Realizada até o Bimestre ") + Ano, ReceitaExercicio, 3000},
-                           {QStringLiteral("Receita Realizada até o Bimestre ") + Anterior, ReceitaExercicioAnt,
-                            3000}});
-    QList<ColunaDemonstrativo> despesa{{QStringLiteral("Dotação. Atualizada "), DotacaoAtualizada, 1500}};
-    despesa << ColunasDespesa(2000);
-    m_despesa = NovaGrade(&m_valores, m_abas, QStringLiteral("Griddesp"), 4500, despesa);
-    QList<ColunaDemonstrativo> resultado{{QStringLiteral("Dotação Atualizada "), DotacaoAtualizada, 3000, true, false}};
-    resultado << ColunasDespesa(3000);
-
-    auto* abaResultado = new QWidget(m_abas);
-    m_resultado = NovaGrade(&m_valores, abaResultado, QStringLiteral("GridResultado"), 4000, resultado);
+    // Hook: the fiscal target is a box under the result grid.
+    QWidget* aba = abas()->widget(2);
     auto* meta = new QGridLayout;
-    meta->addWidget(new QLabel(QStringLiteral("DESCRIMINAÇÃO DA META FISCAL"), abaResultado), 0, 0);
-    meta->addWidget(new QLabel(QStringLiteral("VALOR CORRENTE"), abaResultado), 0, 1);
+    meta->addWidget(new QLabel(QStringLiteral("DESCRIMINAÇÃO DA META FISCAL"), aba), 0, 0);
+    meta->addWidget(new QLabel(QStringLiteral("VALOR CORRENTE"), aba), 0, 1);
     auto* legendaMeta = new QLabel(QStringLiteral("META DE RESULTADO PRIMÁRIO FIXADA NO ANEXO DE METAS FISCAIS DA "
                                                   "LDO P/ O EXERCICIO DE REFERÊNCIA"),
-                                   abaResultado);
+                                   aba);
     legendaMeta->setWordWrap(true);
     meta->addWidget(legendaMeta, 1, 0);
-    m_meta = CaixaNomeada(abaResultado, QStringLiteral("txt43"), 20);
+    m_meta = CaixaNomeada(aba, QStringLiteral("txt43"), 20);
     m_meta->setAlignment(Qt::AlignRight);
     m_meta->setText(QStringLiteral("0,00"));
     m_meta->setEnabled(false);
@@ -87,95 +93,48 @@ frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
     });
     meta->addWidget(m_meta, 1, 1);
     meta->setColumnStretch(0, 1);
-    auto* lr = new QVBoxLayout(abaResultado);
-    lr->addWidget(m_resultado, 1);
-    lr->addLayout(meta);
+    pagina(2)->addLayout(meta);
 
-    m_abas->addTab(m_receita, QStringLiteral("Receitas Fiscais "));
-    m_abas->addTab(m_despesa, QStringLiteral("Despesas  Fiscais "));
-    m_abas->addTab(abaResultado, QStringLiteral("Resultado Primário"));
-
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(duplicados);
-    botoes->addStretch(1);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(gravar);
-    botoes->addWidget(fechar);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(
-        QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, art. 4°, inciso III"), this));
-    rodape->addStretch(1);
-    rodape->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(rodape);
-    raiz->addWidget(m_abas, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(14000), Pixels(8400));
-
-    for (GradeDemonstrativo* g : {m_receita, m_despesa, m_resultado})
-        connect(g, &GradeDemonstrativo::alterado, this, &frmAnexo06::somavalor);
+    botoes()->addWidget(duplicados);
+    observa({m_meta});
     connect(m_meta, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = LeValor(m_meta->text()))
             m_meta->setText(FormataValor(*v));
     });
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo06::Gravar);
     connect(duplicados, &QPushButton::clicked, this, &frmAnexo06::ExcluirCamposDuplicados);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10006); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo06Movimento")}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
-void frmAnexo06::PreencheGrid()
+void frmAnexo06::carregaDados()
 {
-    try {
-        const QString tipoMenu = RetornaTipoMenu();
-        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, tipoMenu);
-        m_valores = d.valores;
-        m_receita->defineLinhas(d.receita);
-        m_despesa->defineLinhas(d.despesa);
-        m_resultado->defineLinhas(d.resultado);
-        m_meta->setText(FormataValor(d.meta));
-        m_meta->setEnabled(MetaEditavel(Estado().BimReferenciaAtual, tipoMenu));
-        somavalor();
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao carregar formulário."));
-    }
-}
-
-void frmAnexo06::somavalor()
-{
-    Totaliza(m_valores);
-    const QHash<int, QString> palavras = PalavrasResultado(m_valores);
-    for (auto it = palavras.constBegin(); it != palavras.constEnd(); ++it)
-        m_resultado->defineTexto(LinhaResultado, it.key(), it.value());
-    m_resultado->defineTexto(Linha42, DotacaoAtualizada, QStringLiteral("-"));
-    for (GradeDemonstrativo* g : {m_receita, m_despesa, m_resultado})
-        g->mostra();
-}
-
-void frmAnexo06::Gravar()
-{
-    for (GradeDemonstrativo* g : {m_receita, m_despesa, m_resultado})
-        if (!g->atualiza())
-            return;
-    const Moeda meta = LeValor(m_meta->text()).value_or(Moeda());
-    try {
-        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_valores, meta);
-        m_vigia->marca();
-    } catch (...) {
-        // What was typed stays on the screen, to be saved again.
-        MostraErro(QStringLiteral("Erro ao tentar gravar dados."));
-        return;
-    }
+    const QString tipoMenu = RetornaTipoMenu();
+    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, tipoMenu);
+    valores() = d.valores;
+    grade(0)->defineLinhas(d.receita);
+    grade(1)->defineLinhas(d.despesa);
+    grade(2)->defineLinhas(d.resultado);
+    m_meta->setText(FormataValor(d.meta));
+    m_meta->setEnabled(MetaEditavel(Estado().BimReferenciaAtual, tipoMenu));
     somavalor();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+}
+
+void frmAnexo06::totaliza()
+{
+    Totaliza(valores());
+    // Hook: the result line shows words, line 42 a dash.
+    const QHash<int, QString> palavras = PalavrasResultado(valores());
+    for (auto it = palavras.constBegin(); it != palavras.constEnd(); ++it)
+        grade(2)->defineTexto(LinhaResultado, it.key(), it.value());
+    grade(2)->defineTexto(Linha42, DotacaoAtualizada, QStringLiteral("-"));
+}
+
+bool frmAnexo06::gravaDados()
+{
+    const Moeda meta = LeValor(m_meta->text()).value_or(Moeda());
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(), meta);
+    somavalor();
+    return true;
 }
 
 void frmAnexo06::ExcluirCamposDuplicados()
