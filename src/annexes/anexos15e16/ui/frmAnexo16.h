@@ -1,29 +1,21 @@
 #pragma once
 
 #include "annexes/anexos15e16/Anexo16.h"
+#include "annexes/demonstrativos/ui/JanelaDemonstrativo.h"
 
-#include <QWidget>
-
-class AlteracoesPendentes;
-class GradeDemonstrativo;
-class QTabWidget;
-
-// The consolidated-net-debt statement of the open period on five grids over
-// the catalogue lines; the general form ("A", "F") and the other form differ
-// only in their captions. The rules are in Anexo16.
-class frmAnexo16 : public QWidget
+// The consolidated-net-debt statement of the open period on the statement
+// window: five grids over the catalogue lines in four tabs; the general form
+// ("A", "F") and the other form differ only in their captions. The rules are
+// in Anexo16; the hook is the refusal of a negative line 43.
+class frmAnexo16 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
     frmAnexo16(bool formaGeral, QWidget* pai = nullptr);
 
-    void PreencheGrid();
-    void Recalcula(bool avisa = false);
-    bool Gravar();
-
-private:
-    ValoresLinhas m_valores;
-    QList<GradeDemonstrativo*> m_grades;
-    QTabWidget* m_abas = nullptr;
-    AlteracoesPendentes* m_pendentes = nullptr;
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+    void totaliza() override;
+    void aposDigitar(int indice) override;
 };
