@@ -6,7 +6,6 @@
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
-#include "platform/ui/AlteracoesPendentes.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
@@ -16,7 +15,6 @@
 #include "store/Anexo39.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,50 +57,71 @@ void frmAnexo15::verificaCamposClassificacao()
     }
 }
 
-frmAnexo15::frmAnexo15(QWidget* pai) : QWidget(pai)
+namespace {
+
+using Item = JanelaDemonstrativo::Item;
+
+// The screen: the statement and the limit lines over the first value set, the
+// consortium blocks over the second, the note's tab empty (its boxes are a hook).
+JanelaDemonstrativo::Tela TelaAnexo15(bool mn)
 {
-    setObjectName(QStringLiteral("frmAnexo15"));
-    setWindowTitle(QStringLiteral("Anexo 15 - Demonstrativo da Despesa com Pessoal"));
+    JanelaDemonstrativo::Tela t;
+    t.conjuntos = 2;
+    t.grades = {{QStringLiteral("GridDespesaPessoal"), QStringLiteral("Despesa com Pessoal"), 8000,
+                 {{QStringLiteral("Despesas Executadas Liquidadas(a)"), Liquidadas, 1900},
+                  {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), Inscritas, 1900},
+                  {QStringLiteral("TOTAL (c= a+b)"), Total, 1900, mn, false}},
+                 0, QStringLiteral("campo")},
+                {QStringLiteral("GridApuracao"), QStringLiteral("Apuração do cumprimento do limite legal"), 7000,
+                 {{QStringLiteral("Valor"), Liquidadas, 1500}}, 0, QStringLiteral("campo")},
+                {QStringLiteral("GridParticipantes"), QStringLiteral("Consorciado - Despesa com Pessoal"), 7500,
+                 {{QStringLiteral("Valores Transferidos por Contrato de Rateio"), Transferido, 1900},
+                  {QStringLiteral("Despesas Executadas Liquidadas(a)"), LiquidadasConsorcio, 1900},
+                  {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), InscritasConsorcio, 1900},
+                  {QStringLiteral("TOTAL (c = a + b)"), TotalConsorcio, 1900, true, false}},
+                 1, QStringLiteral("campo")}};
+    t.abas = {{QStringLiteral("&DESPESA COM PESSOAL"),
+               {Item{QStringLiteral("DESPESA COM PESSOAL"), -1, QStringLiteral("Label24")}, Item{{}, 0},
+                Item{QStringLiteral("APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"), -1, QStringLiteral("lblApuracao")},
+                Item{{}, 1}}},
+              {QStringLiteral("Despesa com Pessoal executada com Consórcio Público"), {Item{{}, 2}}},
+              {QStringLiteral(" Nota Explicativa"), {}}};
+    return t;
+}
+
+} // namespace
+
+frmAnexo15::frmAnexo15(QWidget* pai)
+    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo15"),
+                           .titulo = QStringLiteral("Anexo 15 - Demonstrativo da Despesa com Pessoal"),
+                           .legenda = QStringLiteral("LRF, art. 55, inciso I, alínea “a” c/c Resolução n° 012/2007 "
+                                                     "ZEL/QZ, art. 6º, §2°, inciso II, “a”;"),
+                           .emReais = true,
+                           .ajuda = 10015,
+                           .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
+                           .tabelas = {DescricaoAnexo15::Movimento, DescricaoAnexo15::Entes},
+                           .tamanho = {15000, 9000}},
+                          TelaAnexo15(!TemApuracao(RetornaTipoMenu())), pai)
+{
     m_contexto = ContextoAtual();
     const bool mn = !TemApuracao(m_contexto.tipoMenu);
-    auto* abas = new QTabWidget(this);
-    abas->setObjectName(QStringLiteral("SSTab1"));
-
-    auto* aba0 = new QWidget(abas);
-    auto* l0 = new QVBoxLayout(aba0);
-    l0->addWidget(new QLabel(QStringLiteral("DESPESA COM PESSOAL"), aba0));
-    m_demonstrativo = new GradeDemonstrativo(&m_dados.valores, aba0);
-    m_demonstrativo->setObjectName(QStringLiteral("GridDespesaPessoal"));
-    m_demonstrativo->defineColunas(
-        {.titulo = QStringLiteral("campo"), .largura = 0}, {.titulo = QStringLiteral("Despesa com Pessoal"), .largura = 8000},
-        {{QStringLiteral("Despesas Executadas Liquidadas(a)"), Liquidadas, 1900},
-         {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), Inscritas, 1900},
-         {QStringLiteral("TOTAL (c= a+b)"), Total, 1900, mn, false}});
-    l0->addWidget(m_demonstrativo, 2);
-    m_lblApuracao = new QLabel(QStringLiteral("APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"), aba0);
-    m_lblApuracao->setObjectName(QStringLiteral("lblApuracao"));
-    l0->addWidget(m_lblApuracao);
-    m_apuracao = new GradeDemonstrativo(&m_dados.valores, aba0);
-    m_apuracao->setObjectName(QStringLiteral("GridApuracao"));
-    m_apuracao->defineColunas({.titulo = QStringLiteral("campo"), .largura = 0},
-                              {.titulo = QStringLiteral("Apuração do cumprimento do limite legal"), .largura = 7000},
-                              {{QStringLiteral("Valor"), Liquidadas, 1500}});
-    l0->addWidget(m_apuracao, 1);
-    m_entes = new Grade(aba0);
-    m_entes->setObjectName(QStringLiteral("GridEntes"));
-    l0->addWidget(m_entes, 1);
     const bool consorcio = VarianteDoMenu(m_contexto.tipoMenu) == VarianteConsorcio;
+
+    // Hook: a consortium body's member entities under the statement.
+    m_entes = new Grade(this);
+    m_entes->setObjectName(QStringLiteral("GridEntes"));
+    pagina(0)->addWidget(m_entes, 1);
+    auto* lblApuracao = findChild<QLabel*>(QStringLiteral("lblApuracao"));
     if (consorcio)
-        m_lblApuracao->setText(QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"));
-    m_lblApuracao->setVisible(!mn || consorcio);
-    m_apuracao->setVisible(!mn);
+        lblApuracao->setText(QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"));
+    lblApuracao->setVisible(!mn || consorcio);
+    grade(1)->setVisible(!mn);
     m_entes->setVisible(consorcio);
     preparaEntes();
-    abas->addTab(aba0, QStringLiteral("&DESPESA COM PESSOAL"));
+    observa(m_entes, false);
 
-    auto* aba1 = new QWidget(abas);
-    auto* l1 = new QVBoxLayout(aba1);
-    m_frameConsorcio = new QWidget(aba1);
+    // Hook: the consortium choice above the blocks.
+    m_frameConsorcio = new QWidget(this);
     m_frameConsorcio->setObjectName(QStringLiteral("frameConsorcio"));
     auto* lf = new QVBoxLayout(m_frameConsorcio);
     auto* instrucao = new QLabel(QStringLiteral("1º Selecionar o Consório Público\n2º Clicar no botão '+'\nps: O "
@@ -123,72 +142,35 @@ frmAnexo15::frmAnexo15(QWidget* pai) : QWidget(pai)
     escolha->addWidget(busca);
     escolha->addWidget(m_adicionar);
     lf->addLayout(escolha);
-    m_participantes = new GradeDemonstrativo(&m_blocos, m_frameConsorcio);
-    m_participantes->setObjectName(QStringLiteral("GridParticipantes"));
-    m_participantes->defineColunas(
-        {.titulo = QStringLiteral("campo"), .largura = 0},
-        {.titulo = QStringLiteral("Consorciado - Despesa com Pessoal"), .largura = 7500},
-        {{QStringLiteral("Valores Transferidos por Contrato de Rateio"), Transferido, 1900},
-         {QStringLiteral("Despesas Executadas Liquidadas(a)"), LiquidadasConsorcio, 1900},
-         {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), InscritasConsorcio, 1900},
-         {QStringLiteral("TOTAL (c = a + b)"), TotalConsorcio, 1900, true, false}});
-    lf->addWidget(m_participantes, 1);
-    l1->addWidget(m_frameConsorcio);
+    pagina(1)->insertWidget(0, m_frameConsorcio);
     m_frameConsorcio->setVisible(!mn);
-    abas->addTab(aba1, QStringLiteral("Despesa com Pessoal executada com Consórcio Público"));
 
-    auto* aba2 = new QWidget(abas);
-    auto* l2 = new QVBoxLayout(aba2);
-    l2->addWidget(new QLabel(QStringLiteral("Nota explicativa:"), aba2));
-    m_nota = new QPlainTextEdit(aba2);
+    // Hook: the explanatory note.
+    pagina(2)->addWidget(new QLabel(QStringLiteral("Nota explicativa:"), this));
+    m_nota = new QPlainTextEdit(this);
     m_nota->setObjectName(QStringLiteral("txtNota"));
-    l2->addWidget(m_nota, 1);
-    m_semInformacao = new QCheckBox(QStringLiteral("Anexo sem informação"), aba2);
+    pagina(2)->addWidget(m_nota, 1);
+    m_semInformacao = new QCheckBox(QStringLiteral("Anexo sem informação"), this);
     m_semInformacao->setObjectName(QStringLiteral("chkSemInformacao"));
-    l2->addWidget(m_semInformacao);
-    abas->addTab(aba2, QStringLiteral(" Nota Explicativa"));
+    pagina(2)->addWidget(m_semInformacao);
+    observa({m_nota, m_semInformacao});
 
     QPushButton* pessoa = Botao(this, QStringLiteral("cmdPessoa"), QStringLiteral("Cadastro de Pessoa"));
-    m_gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("LRF, art. 55, inciso I, alínea “a” c/c Resolução n° 012/2007 ZEL/QZ, "
-                                              "art. 6º, §2°, inciso II, “a”;"),
-                               this));
-    topo->addStretch(1);
-    topo->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton* b : {pessoa, m_gravar, ajuda, fechar})
-        botoes->addWidget(b);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(topo);
-    raiz->addWidget(abas, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(15000), Pixels(9000));
+    botoes()->addWidget(pessoa);
 
     // Typing goes down the statement: after (b) the next typed line's (a).
-    connect(m_demonstrativo, &Grade::aposEdicao, this, [this](int coluna) {
-        const int a = m_demonstrativo->colunaDoIndice(Liquidadas);
-        if (coluna != m_demonstrativo->colunaDoIndice(Inscritas))
+    GradeDemonstrativo* demonstrativo = grade(0);
+    connect(demonstrativo, &Grade::aposEdicao, this, [demonstrativo](int coluna) {
+        const int a = demonstrativo->colunaDoIndice(Liquidadas);
+        if (coluna != demonstrativo->colunaDoIndice(Inscritas))
             return;
-        const QList<LinhaDemonstrativo>& linhas = m_demonstrativo->linhas();
-        for (int l = m_demonstrativo->linhaAtual() + 1; l <= linhas.size(); ++l)
+        const QList<LinhaDemonstrativo>& linhas = demonstrativo->linhas();
+        for (int l = demonstrativo->linhaAtual() + 1; l <= linhas.size(); ++l)
             if (linhas.at(l - 1).digitada) {
-                m_demonstrativo->defineCelulaAtual(l, a);
+                demonstrativo->defineCelulaAtual(l, a);
                 return;
             }
     });
-    m_pendentes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
-    m_pendentes->observa({m_nota, m_semInformacao});
-    for (GradeDemonstrativo* g : {m_demonstrativo, m_apuracao, m_participantes})
-        connect(g, &GradeDemonstrativo::alterado, this, [this, g] {
-            m_pendentes->marca();
-            SomaValores();
-            // The row just written shows its own total once the grid has let it go.
-            QTimer::singleShot(0, g, [g] { g->mostra(); });
-        });
     connect(m_semInformacao, &QCheckBox::toggled, this, [this](bool sem) {
         if (sem) {
             m_notaGuardada = m_nota->toPlainText();
@@ -212,9 +194,6 @@ frmAnexo15::frmAnexo15(QWidget* pai) : QWidget(pai)
         else
             MsgBox(TextoRotinaIndisponivel(QStringLiteral("O cadastro de pessoas")), Botoes::Ok, Icone::Informacao);
     });
-    connect(m_gravar, &QPushButton::clicked, this, &frmAnexo15::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10015); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     PreencheGrid();
 }
 
@@ -225,29 +204,25 @@ frmAnexo15::~frmAnexo15()
         devolveFiltrados();
 }
 
-void frmAnexo15::PreencheGrid()
+void frmAnexo15::carregaDados()
 {
-    try {
-        m_dados = Carrega(Estado().BancoOrgao, m_contexto);
-        m_demonstrativo->defineLinhas(m_dados.demonstrativo);
-        // Computed limit lines, and those of a prefecture, are not typed.
-        QList<LinhaDemonstrativo> apuracao = m_dados.apuracao;
-        const bool digita = !ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura();
-        for (LinhaDemonstrativo& l : apuracao)
-            l.digitada = digita;
-        m_apuracao->defineLinhas(apuracao);
-        mostraConsorcios();
-        m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
-        const QString nota = LeNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota);
-        m_notaGuardada.clear();
-        m_semInformacao->setChecked(nota == SemInformacao);
-        m_nota->setPlainText(nota);
-        m_gravar->setText(EmFiltro(Estado().BancoOrgao) ? TextoFiltro : QStringLiteral("&Gravar"));
-        SomaValores();
-        m_pendentes->limpa();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados."));
-    }
+    m_dados = Carrega(Estado().BancoOrgao, m_contexto);
+    valores(0) = m_dados.valores;
+    grade(0)->defineLinhas(m_dados.demonstrativo);
+    // Computed limit lines, and those of a prefecture, are not typed.
+    QList<LinhaDemonstrativo> apuracao = m_dados.apuracao;
+    const bool digita = !ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura();
+    for (LinhaDemonstrativo& l : apuracao)
+        l.digitada = digita;
+    grade(1)->defineLinhas(apuracao);
+    mostraConsorcios();
+    m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
+    const QString nota = LeNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota);
+    m_notaGuardada.clear();
+    m_semInformacao->setChecked(nota == SemInformacao);
+    m_nota->setPlainText(nota);
+    botaoGravar()->setText(EmFiltro(Estado().BancoOrgao) ? TextoFiltro : QStringLiteral("&Gravar"));
+    somavalor();
 }
 
 void frmAnexo15::preparaEntes()
@@ -299,6 +274,7 @@ void frmAnexo15::preparaEntes()
         try {
             e.id = InsereEnte(Estado().BancoOrgao, m_contexto.bimReferencia, e);
             m_dados.entes.append(e);
+            marcaGravado();
         } catch (...) {
             MostraErro(QStringLiteral("Erro ao tentar inserir dados."));
             falhou = true;
@@ -311,6 +287,7 @@ void frmAnexo15::preparaEntes()
                 throw Erro(QStringLiteral("Ente sem pessoa."));
             AlteraEnte(Estado().BancoOrgao, e);
             m_dados.entes[l - 1] = e;
+            marcaGravado();
         } catch (...) {
             MostraErro(QStringLiteral("Erro na Atualização"));
             falhou = true;
@@ -325,6 +302,7 @@ void frmAnexo15::preparaEntes()
         try {
             ExcluiEnte(Estado().BancoOrgao, m_dados.entes.at(l - 1).id);
             m_dados.entes.removeAt(l - 1);
+            marcaGravado();
         } catch (...) {
             MostraErro(QStringLiteral("Erro ao tentar Excluir Dados"));
             falhou = true;
@@ -334,33 +312,40 @@ void frmAnexo15::preparaEntes()
 
 void frmAnexo15::mostraConsorcios()
 {
-    m_blocos.clear();
+    ValoresLinhas& blocos = valores(1);
+    blocos.clear();
     QList<LinhaDemonstrativo> linhas;
     for (int k = 0; k < m_dados.consorcios.size(); ++k) {
         const Consorcio& c = m_dados.consorcios[k];
         for (const LinhaDemonstrativo& l : m_dados.linhasConsorcio) {
             linhas << LinhaDemonstrativo{CampoBloco(k, l.campo), c.nome + QStringLiteral(" - ") + l.descricao,
                                          l.digitada};
-            m_blocos.insert(CampoBloco(k, l.campo), c.valores.value(l.campo));
+            blocos.insert(CampoBloco(k, l.campo), c.valores.value(l.campo));
         }
     }
-    m_participantes->defineLinhas(linhas);
-    m_participantes->setVisible(!linhas.isEmpty());
+    grade(2)->defineLinhas(linhas);
+    grade(2)->setVisible(!linhas.isEmpty());
 }
 
-void frmAnexo15::SomaValores()
+void frmAnexo15::totaliza()
 {
+    ValoresLinhas& blocos = valores(1);
     for (int k = 0; k < m_dados.consorcios.size(); ++k) {
         ValoresLinhas& v = m_dados.consorcios[k].valores;
         for (int l = 1; l <= LinhasConsorcio; ++l)
-            v[l] = m_blocos.value(CampoBloco(k, l), QVector<Moeda>(ColunasConsorcio));
+            v[l] = blocos.value(CampoBloco(k, l), QVector<Moeda>(ColunasConsorcio));
         TotalizaConsorcio(v);
         for (int l = 1; l <= LinhasConsorcio; ++l)
-            m_blocos[CampoBloco(k, l)] = v.value(l);
+            blocos[CampoBloco(k, l)] = v.value(l);
     }
-    Totaliza(m_dados.valores, m_contexto, m_dados.limites, m_dados.rcl);
-    for (GradeDemonstrativo* g : {m_demonstrativo, m_apuracao, m_participantes})
-        g->mostra();
+    Totaliza(valores(0), m_contexto, m_dados.limites, m_dados.rcl);
+}
+
+void frmAnexo15::aposDigitar(int)
+{
+    somavalor();
+    // The row just written shows its own total once the grid has let it go.
+    QTimer::singleShot(0, this, [this] { somavalor(); });
 }
 
 void frmAnexo15::AdicionarParticipantes()
@@ -372,8 +357,9 @@ void frmAnexo15::AdicionarParticipantes()
             return;
         }
         // The typed amounts of the other blocks stay: only the new block is read.
+        marcaGravado();
         const QList<Consorcio> lidos = CarregaConsorcios(Estado().BancoOrgao, m_contexto.bimReferencia);
-        SomaValores();
+        totaliza();
         QList<Consorcio> novos;
         for (const Consorcio& c : lidos) {
             auto it = std::find_if(m_dados.consorcios.cbegin(), m_dados.consorcios.cend(),
@@ -382,36 +368,29 @@ void frmAnexo15::AdicionarParticipantes()
         }
         m_dados.consorcios = novos;
         mostraConsorcios();
-        SomaValores();
+        somavalor();
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos Dados."));
     }
 }
 
-bool frmAnexo15::Gravar()
+bool frmAnexo15::gravaDados()
 {
-    for (GradeDemonstrativo* g : {m_demonstrativo, m_apuracao, m_participantes})
-        if (!g->atualiza())
-            return false;
-    SomaValores();
+    totaliza();
+    m_dados.valores = valores(0);
     bool descarta = false;
     if (EmFiltro(Estado().BancoOrgao))
         descarta = MsgBox(QStringLiteral("Existem dados filtrados para campos que não pertencem a classificação do "
                                          "órgão em execução que não estão sendo exibidos. \rDeseja confirmar a "
                                          "exclusão?"),
                           Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
-    try {
-        Grava(Estado().BancoOrgao, m_contexto, m_dados, descarta);
-    } catch (...) {
-        // What was typed stays on the screen, to be saved again.
-        MostraErro(QStringLiteral("Erro ao tentar Gravar Dados."));
+    Grava(Estado().BancoOrgao, m_contexto, m_dados, descarta);
+    if (descarta)
+        botaoGravar()->setText(QStringLiteral("&Gravar"));
+    if (!GravaNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota, m_nota->toPlainText())) {
+        MostraMensagem(QStringLiteral("Erro ao gravar nota explicativa."));
         return false;
     }
-    if (descarta)
-        m_gravar->setText(QStringLiteral("&Gravar"));
-    m_pendentes->limpa();
-    const bool nota = GravaNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota, m_nota->toPlainText());
-    MostraMensagem(nota ? QStringLiteral("Valores gravados com sucesso!") : QStringLiteral("Erro ao gravar nota explicativa."));
     return true;
 }
 
@@ -424,8 +403,8 @@ void frmAnexo15::devolveFiltrados()
     }
 }
 
-void frmAnexo15::closeEvent(QCloseEvent* evento)
+bool frmAnexo15::aoFechar()
 {
     devolveFiltrados();
-    QWidget::closeEvent(evento);
+    return true;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "annexes/anexos15e16/Anexo15.h"
+#include "annexes/demonstrativos/ui/JanelaDemonstrativo.h"
 
-#include <QWidget>
-
-class AlteracoesPendentes;
 class Grade;
-class GradeDemonstrativo;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -14,12 +11,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-// The personnel-spending statement of the open period: the statement grid of
-// the body's variant, the limit lines, the consortium blocks of a member body,
-// and the explanatory note. The rules are in Anexo15; the window copies values
-// and shows messages. Rows the classification filter set aside come back when
-// the window closes, however it is closed.
-class frmAnexo15 : public QWidget
+// The personnel-spending statement of the open period on the statement window:
+// the statement grid of the body's variant, the limit lines and the
+// consortium blocks of a member body (a second value set); its hooks are the
+// consortium choice, the member entities' grid, the explanatory note and the
+// rows the classification filter set aside, which come back when the window
+// closes, however it is closed. The rules are in Anexo15.
+class frmAnexo15 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
@@ -33,13 +31,14 @@ public:
     // of another classification.
     static void verificaCamposClassificacao();
 
-    void PreencheGrid();
-    void SomaValores();
-    bool Gravar();
     void AdicionarParticipantes();
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void carregaDados() override;
+    bool gravaDados() override;
+    void totaliza() override;
+    void aposDigitar(int indice) override;
+    bool aoFechar() override;
 
 private:
     void mostraConsorcios();
@@ -48,19 +47,12 @@ private:
 
     Anexo15::Contexto m_contexto;
     Anexo15::Dados m_dados;
-    ValoresLinhas m_blocos; // the consortium blocks, line 100 * (block + 1) + line
-    GradeDemonstrativo* m_demonstrativo = nullptr;
-    GradeDemonstrativo* m_apuracao = nullptr;
-    GradeDemonstrativo* m_participantes = nullptr;
     Grade* m_entes = nullptr;
-    QLabel* m_lblApuracao = nullptr;
     QWidget* m_frameConsorcio = nullptr;
     QLineEdit* m_nomeConsorcio = nullptr;
     QPushButton* m_adicionar = nullptr;
-    QPushButton* m_gravar = nullptr;
     QPlainTextEdit* m_nota = nullptr;
     QCheckBox* m_semInformacao = nullptr;
     QString m_notaGuardada;
     qint64 m_idConsorcio = 0;
-    AlteracoesPendentes* m_pendentes = nullptr;
 };
