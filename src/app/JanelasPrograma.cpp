@@ -5,6 +5,7 @@
 #include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
+#include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/registros/ui/RegistraJanelasRegistros.h"
 #include "import/ui/RegistraJanelasImportacao.h"
@@ -60,6 +61,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasDemonstrativos();
     RegistraJanelasAnexo12();
     RegistraJanelasRegistros();
+    RegistraJanelasAnexos15e16();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

@@ -1,6 +1,7 @@
 #include "Servicos.h"
 
 #include "frmMenu.h"
+#include "annexes/anexos15e16/ui/frmAnexo15.h"
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMetaObject>
 #include <QProcess>
 
 bool VerificaPermissaoUsuario(const QString& codigo) { return VerificaPermissao(codigo); }
@@ -24,11 +24,7 @@ void ExibeAjudaPrograma() { ExibeAjuda(); }
 void AbreManual() { ExibeManual(); }
 void MostraOpcionalidade() { MostraRelatorioOpcionalidade(); }
 
-void VerificaCamposAnexo15()
-{
-    if (QWidget* w = JanelaAberta(QStringLiteral("frmAnexo15")))
-        QMetaObject::invokeMethod(w, "verificaCamposClassificacao");
-}
+void VerificaCamposAnexo15() { frmAnexo15::verificaCamposClassificacao(); }
 
 bool OfereceBackupNaSaida()
 {

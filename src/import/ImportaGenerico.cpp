@@ -193,6 +193,10 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico21();
     case 26:
         return ImportadorGenerico26();
+    case 15:
+        return ImportadorGenerico15();
+    case 16:
+        return ImportadorGenerico16();
     default:
         return std::nullopt;
     }

@@ -66,3 +66,5 @@ ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
 ImportadorAnexo ImportadorGenerico21();
 ImportadorAnexo ImportadorGenerico26();
+ImportadorAnexo ImportadorGenerico15();
+ImportadorAnexo ImportadorGenerico16();

@@ -109,8 +109,8 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(15,
                {s("15 - Despesa com Pessoal"), s("15 - Despesa com Pessoal / III - RCL"),
                 s("XV - Despesa com Pessoal")},
-               F::Linha);
-    r << anexo(16, {s("16 - Dívida Cons. Líquida")}, F::Linha);
+               F::Linha, Critica15);
+    r << anexo(16, {s("16 - Dívida Cons. Líquida")}, F::Linha, Critica16);
     r << anexo(17, {s("17 - Garantias")}, F::Linha);
     r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha);
     r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha);

@@ -44,4 +44,10 @@ void Critica25(ContextoCritica& c);
 // Annex 26: the open bimester's accounts and their holders; removes the holder rows
 // and accounts that break the rule that every account has a holder.
 void Critica26(ContextoCritica& c);
+// Annex 15: rows of another classification, lines without movement, the RCL
+// against Annex 03 and the stored percentage of the DTP.
+void Critica15(ContextoCritica& c);
+// Annex 16: completes the period's lines, reports lines outside the catalogue
+// and the limit lines that do not follow the RCL line.
+void Critica16(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

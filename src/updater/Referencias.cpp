@@ -115,6 +115,10 @@ const QList<TabelaReferencia>& TabelasReferencia()
          {}, QStringLiteral("Anexos devidos por tipo de menu")},
         {QStringLiteral("tabIndice"), {QStringLiteral("Anexo")}, Modo::SoFaltantes, {},
          QStringLiteral("Títulos dos anexos")},
+        {QStringLiteral("tabAnexo15Campos"), {QStringLiteral("idAnexo15_Campos")}, Modo::SoFaltantes, {},
+         QStringLiteral("Linhas do Anexo 15")},
+        {QStringLiteral("tabAnexo16Campos"), {QStringLiteral("campo")}, Modo::SoFaltantes, {},
+         QStringLiteral("Linhas do Anexo 16")},
     };
     return lista;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -63,15 +65,21 @@ template <typename T> T* Filho(QWidget& janela, const char* nome)
     return c;
 }
 
-// Each row of a query on the body database as its columns joined by "|".
-inline QStringList LinhasDaConsulta(const QString& sql)
+// Each row of the query as its columns joined by "|".
+inline QStringList LinhasDaConsulta(const Banco& banco, const QString& sql)
 {
     QStringList r;
-    for (Consulta c = Estado().BancoOrgao.consulta(sql); !c.eof(); c.proximo()) {
+    for (Consulta c = banco.consulta(sql); !c.eof(); c.proximo()) {
         QStringList colunas;
         for (int i = 0; i < c.colunas(); ++i)
             colunas << c.texto(i);
         r << colunas.join(u'|');
     }
     return r;
+}
+
+// The same on the body database.
+inline QStringList LinhasDaConsulta(const QString& sql)
+{
+    return LinhasDaConsulta(Estado().BancoOrgao, sql);
 }

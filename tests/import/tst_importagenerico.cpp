@@ -71,7 +71,7 @@ class TesteImportaGenerico : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(nome), linhas, inicio);
     }
     static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
-    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
+    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -572,11 +572,11 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {15, 28, 42})
+        for (int anexo : {17, 28, 42})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
-        QCOMPARE(TextoImportacaoIndisponivel(15),
+        QCOMPARE(TextoImportacaoIndisponivel(17),
                  QStringLiteral(
-                     "A importação do Anexo 15 ainda não está disponível nesta versão do VADU."));
+                     "A importação do Anexo 17 ainda não está disponível nesta versão do VADU."));
     }
 };
 

@@ -28,7 +28,8 @@ const QStringList TabelasReferencia = {
     QStringLiteral("Banco"),         QStringLiteral("UGs_Permitidas"),
     QStringLiteral("tabAnexo27FormaAfastamento"), QStringLiteral("tabAnexo28MarcaModelo"),
     QStringLiteral("tabMenu"),       QStringLiteral("tabIndice"),
-    QStringLiteral("tabOrgaos")};
+    QStringLiteral("tabOrgaos"),     QStringLiteral("tabAnexo15Campos"),
+    QStringLiteral("tabAnexo16Campos")};
 
 // A schema statement in a form where blanks, quoting and case do not count.
 QString normaliza(QString sql)

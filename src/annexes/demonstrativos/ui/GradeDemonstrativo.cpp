@@ -102,7 +102,8 @@ void GradeDemonstrativo::defineTexto(int campo, int indice, const QString& texto
 
 void GradeDemonstrativo::mostra()
 {
-    const int emDigitacao = emEdicao() ? linhaAtual() : 0;
+    // A cell being typed (its editor open) keeps its text too.
+    const int emDigitacao = emEdicao() || state() == EditingState ? linhaAtual() : 0;
     for (int l = 1; l <= m_linhas.size(); ++l)
         if (l != emDigitacao)
             releiaLinha(l);

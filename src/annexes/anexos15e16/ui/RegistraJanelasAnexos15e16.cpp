@@ -1,0 +1,12 @@
+#include "RegistraJanelasAnexos15e16.h"
+
+#include "frmAnexo15.h"
+#include "frmAnexo16.h"
+#include "shell/ui/RegistroJanelas.h"
+
+void RegistraJanelasAnexos15e16()
+{
+    RegistraJanela(QStringLiteral("frmAnexo15"), [](QWidget* p) { return new frmAnexo15(p); });
+    RegistraJanela(QStringLiteral("frmAnexo16"), [](QWidget* p) { return new frmAnexo16(true, p); });
+    RegistraJanela(QStringLiteral("frmAnexo16mn"), [](QWidget* p) { return new frmAnexo16(false, p); });
+}

@@ -1,0 +1,98 @@
+#include "frmAnexo16.h"
+
+#include "platform/Mensagens.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+#include <QTimer>
+
+using namespace Anexo16;
+
+namespace {
+
+using Item = JanelaDemonstrativo::Item;
+
+// The screen: the grids of the sections, tab by tab, each under the year's heading.
+JanelaDemonstrativo::Tela TelaAnexo16()
+{
+    const bool semestral = Semestral(Estado().PeriodicidadeRGF);
+    const QString periodo = semestral ? QStringLiteral("Semestre") : QStringLiteral("Quadrimestre");
+    const QList<ColunaDemonstrativo> colunas{
+        {QStringLiteral("Saldo do Exercício Anterior"), SaldoExercAnt, 1900, true, true, 10},
+        {QStringLiteral("Saldo Até o 1º ") + periodo, SaldoAte1Quad, 1900},
+        {QStringLiteral("Saldo Até o 2º ") + periodo, SaldoAte2Quad, 1900},
+        {QStringLiteral("Saldo Até o 3º Quadrimestre"), SaldoAte3Quad, 1900, !semestral}};
+    const QString saldo = QStringLiteral("SALDO DO EXERCÍCIO DE ") + Estado().BimReferenciaAtual.left(4);
+    JanelaDemonstrativo::Tela t;
+    for (int i = 0; i < Secoes().size(); ++i) {
+        const Secao& s = Secoes()[i];
+        t.grades.append({QString::fromLatin1(s.grade), QStringLiteral("Especificação"), 6000, colunas, 0,
+                         QStringLiteral("campo")});
+        const QString aba = QString::fromUtf8(s.aba);
+        if (t.abas.isEmpty() || t.abas.last().legenda != aba)
+            t.abas.append({aba, {Item{saldo, -1, QStringLiteral("Label3_%1").arg(t.abas.size())}}});
+        t.abas.last().itens.append(Item{{}, i});
+    }
+    return t;
+}
+
+} // namespace
+
+frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
+    : JanelaDemonstrativo(
+          {.nome = formaGeral ? QStringLiteral("frmAnexo16") : QStringLiteral("frmAnexo16mn"),
+           .titulo = formaGeral ? QStringLiteral("Anexo 16 -  Demonstrativo da Dívida Consolidada Líquida")
+                                : QStringLiteral("Anexo 16  -  Demonstrativo da Dívida Consolidada Líquida"),
+           .legenda = formaGeral ? QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" c/c Resolução n° 012/2007 "
+                                                  "ZEL/QZ, art. 6º, §2°, inciso II, \"b\"")
+                                 : QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"),
+           .emReais = true,
+           .ajuda = 10016,
+           .erroGravacao = QStringLiteral("Erro ao tentar gravar dados do Anexo 16."),
+           .tabelas = {Tabela().tabela},
+           .tamanho = {15000, 8400}},
+          TelaAnexo16(), pai)
+{
+    PreencheGrid();
+}
+
+void frmAnexo16::carregaDados()
+{
+    const Dados d =
+        Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, RetornaTipoMenu(), Estado().PeriodicidadeRGF);
+    valores() = d.valores;
+    for (int i = 0; i < Secoes().size(); ++i) {
+        QList<LinhaDemonstrativo> linhas;
+        for (const LinhaDemonstrativo& l : d.linhas)
+            if (l.campo >= Secoes()[i].primeira && l.campo <= Secoes()[i].ultima)
+                linhas << l;
+        grade(i)->defineLinhas(linhas);
+    }
+    somavalor();
+}
+
+void frmAnexo16::totaliza()
+{
+    // Line 43 is a deduction: a negative value there would add to the debt.
+    for (Moeda& v : valores()[LinhaSemNegativo])
+        if (v < Moeda())
+            v = Moeda();
+    Totaliza(valores(), RetornaTipoMenu(), Estado().PeriodicidadeRGF);
+}
+
+void frmAnexo16::aposDigitar(int indice)
+{
+    // A cell typed warns; the row written after it only keeps the rule.
+    if (indice >= 0 && ValorLinha(valores(), LinhaSemNegativo, indice) < Moeda())
+        MostraErro(QStringLiteral("Valores negativos não podem ser inseridos no campo."));
+    somavalor();
+    // The row just written shows its recomputed values once the grid has let it go.
+    QTimer::singleShot(0, this, [this] { somavalor(); });
+}
+
+bool frmAnexo16::gravaDados()
+{
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(), RetornaTipoMenu(), Estado().PeriodicidadeRGF);
+    somavalor();
+    return true;
+}
