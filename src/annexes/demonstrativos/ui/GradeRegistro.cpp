@@ -5,6 +5,11 @@
 
 #include <QHeaderView>
 
+namespace {
+constexpr int TamanhoPagina = 128;
+constexpr int PaginasGuardadas = 8;
+} // namespace
+
 GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
     : Grade(pai), m_registro(std::move(registro)), m_colunas(colunas), m_exclusao(std::move(exclusao))
@@ -29,6 +34,10 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
         if (aposEditar) aposEditar(coluna);
     });
     connect(this, &Grade::antesAtualizar, this, [this](bool& cancelar) {
+        if (aceita && !aceita()) {
+            cancelar = true;
+            return;
+        }
         if (!critica) return;
         const QString texto = critica();
         if (texto.trimmed().isEmpty()) return;
@@ -36,14 +45,23 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
         cancelar = true;
     });
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
-        if (l >= 1 && l <= m_linhas.size()) preencheBuffer(m_linhas.at(l - 1), v);
+        try {
+            if (l >= 1 && l <= quantidadeLinhas()) preencheBuffer(linha(l), v);
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+        }
     });
     connect(this, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
             LinhaRegistro l{0, m_registro.ComoGravados(campos(v))};
-            l.seq = m_registro.Inclui(l.valores);
-            m_linhas.append(l);
+            l.seq = m_registro.Inclui(gravada(l).valores);
+            if (m_porPaginas) {
+                m_paginas.remove(m_quantidade / TamanhoPagina);
+                ++m_quantidade;
+            } else {
+                m_linhas.append(l);
+            }
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
@@ -52,9 +70,9 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     connect(this, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            const LinhaRegistro l{m_linhas.at(linha - 1).seq, m_registro.ComoGravados(campos(v))};
-            m_registro.Atualiza(l);
-            m_linhas[linha - 1] = l;
+            const LinhaRegistro l{this->linha(linha).seq, m_registro.ComoGravados(campos(v))};
+            m_registro.Atualiza(gravada(l));
+            guardaLinha(linha, l);
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Atualização."));
@@ -62,14 +80,33 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     });
     connect(this, &Grade::antesExclusao, this, [this](PedidoExclusao& pedido) {
         pedido.respondido = true;
+        const int l = linhaAtual();
+        if (antesExcluir && l >= 1) {
+            QString aviso;
+            try {
+                aviso = antesExcluir(gravada(linha(l)));
+            } catch (...) {
+                aviso = QStringLiteral("Erro na Exclusão.");
+            }
+            if (!aviso.isEmpty()) {
+                MostraMensagem(aviso);
+                pedido.cancelar = true;
+                return;
+            }
+        }
         pedido.cancelar = MsgBox(m_exclusao.pergunta, Botoes::SimNao, m_exclusao.icone, m_exclusao.titulo) !=
                           Resposta::Sim;
     });
     connect(this, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            m_registro.Exclui(m_linhas.at(linha - 1).seq);
-            m_linhas.removeAt(linha - 1);
+            m_registro.Exclui(gravada(this->linha(linha)));
+            if (m_porPaginas) {
+                m_paginas.clear();
+                --m_quantidade;
+            } else {
+                m_linhas.removeAt(linha - 1);
+            }
         } catch (...) {
             falhou = true;
             MostraErro(QStringLiteral("Erro na Exclusão."));
@@ -77,18 +114,59 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     });
 }
 
-bool GradeRegistro::Preenche()
+bool GradeRegistro::Preenche(const QString& filtro)
 {
     try {
         Ampulheta ampulheta;
-        m_linhas = m_registro.Lista();
+        m_registro.defineFiltro(filtro);
+        m_porPaginas = m_paginada && filtro.isEmpty();
+        m_paginas.clear();
+        m_linhas.clear();
+        if (m_porPaginas)
+            m_quantidade = m_registro.Quantidade();
+        else
+            m_linhas = m_registro.Lista();
+        // The rows added under a filter stay in sight: only the rows read are filtered.
+        m_registro.defineFiltro({});
     } catch (...) {
+        m_registro.defineFiltro({});
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
         return false;
     }
+    defineLeituraSobDemanda(m_porPaginas);
     defineQuantidadeLinhas(0);
-    defineQuantidadeLinhas(int(m_linhas.size()));
+    defineQuantidadeLinhas(int(m_porPaginas ? m_quantidade : m_linhas.size()));
     return true;
+}
+
+LinhaRegistro GradeRegistro::linha(int k) const
+{
+    if (!m_porPaginas) return m_linhas.value(k - 1);
+    const qint64 pagina = (k - 1) / TamanhoPagina;
+    auto it = m_paginas.find(pagina);
+    if (it == m_paginas.end()) {
+        if (m_paginas.size() >= PaginasGuardadas) m_paginas.clear();
+        it = m_paginas.insert(pagina, m_registro.Pagina(pagina * TamanhoPagina, TamanhoPagina));
+    }
+    return it->value(int((k - 1) % TamanhoPagina));
+}
+
+void GradeRegistro::guardaLinha(int k, const LinhaRegistro& l)
+{
+    if (!m_porPaginas) {
+        m_linhas[k - 1] = l;
+        return;
+    }
+    auto it = m_paginas.find((k - 1) / TamanhoPagina);
+    const int i = int((k - 1) % TamanhoPagina);
+    if (it != m_paginas.end() && i < it->size()) (*it)[i] = l;
+}
+
+LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
+{
+    LinhaRegistro l = mostrada;
+    if (paraGravar) paraGravar(l.valores);
+    return l;
 }
 
 bool GradeRegistro::linhaParaGravar() const
@@ -105,8 +183,10 @@ QVector<QVariant> GradeRegistro::campos(const BufferLinha& valores) const
     return r;
 }
 
-void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const
+void GradeRegistro::preencheBuffer(const LinhaRegistro& lida, BufferLinha& valores) const
 {
+    LinhaRegistro linha = lida;
+    if (paraMostrar) paraMostrar(linha.valores);
     int campo = 0;
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {
