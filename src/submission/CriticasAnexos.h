@@ -37,4 +37,7 @@ void Critica12(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
+// Annex 27: the staff and code registers of the open period, then its payroll
+// (and, for dates and CPFs, the payroll of every period).
+void Critica27(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);
