@@ -1,5 +1,6 @@
 #include "ArquivoImportacao.h"
 
+#include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -207,13 +208,14 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
     const EstadoExecucao& e = Estado();
-    const QString orgao = CortaColunas(cabecalho, 37, 4);
+    const QString orgao = imp.orgaoSemCaixa ? CortaColunas(cabecalho, 37, 4).toUpper() : CortaColunas(cabecalho, 37, 4);
+    const QString tag = CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed();
     QString erroCabecalho;
     if (CortaColunas(cabecalho, 12, 6) != e.BimReferenciaAtual)
         erroCabecalho = MensagemPeriodo;
     else if (orgao != e.CodigoOrgao && !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
-    else if (imp.tag && CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed() != imp.tag())
+    else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag()) : tag != imp.tag()))
         erroCabecalho = imp.mensagemConteudo;
     if (!erroCabecalho.isEmpty()) {
         recusa(erroCabecalho);
@@ -279,11 +281,17 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 break;
         }
         Transacao t(banco);
-        if (substituir)
+        const auto apaga = [&](const TabelaPeriodo& a) {
+            banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                              .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
+                          {Estado().BimReferenciaAtual});
+        };
+        if (substituir && !imp.perguntasSubstituicao.isEmpty()) {
+            for (const auto& [pergunta, tabela] : imp.perguntasSubstituicao)
+                if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim) apaga(tabela);
+        } else if (substituir)
             for (const TabelaPeriodo& a : imp.apagadasAgora ? imp.apagadasAgora() : imp.apagadas)
-                banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                  .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
-                              {Estado().BimReferenciaAtual});
+                apaga(a);
         LogImportacao log;
         ContextoLinha contexto;
         bool fim = false;

@@ -131,12 +131,18 @@ struct ImportadorAnexo
     int tagInicio = 2;              // header columns of the tag (trimmed)
     int tagFim = 4;
     std::function<QString()> tag;   // the expected tag, built from the open period; none: any tag
+    bool tagInicial = false;        // the header's tag, in capitals, need only begin with it
+    bool orgaoSemCaixa = false;     // the header's body code is compared in capitals
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
     QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
     TabelaPeriodo movimento;        // where ExisteMovimento looks
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
+    // When set, each table has its own question, asked in this order inside the
+    // run's transaction (in place of the window's one question); a Yes empties
+    // the table's period at once, a No keeps it and the run adds to it.
+    QVector<std::pair<QString, TabelaPeriodo>> perguntasSubstituicao;
     // When set, answers the tables to empty at the moment of the replace instead.
     std::function<QVector<TabelaPeriodo>()> apagadasAgora;
     QString prefixoLog;

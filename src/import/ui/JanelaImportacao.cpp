@@ -175,7 +175,9 @@ void JanelaImportacao::importa()
     ResultadoImportacao r;
     try {
         bool substituir = false;
-        if (PerguntaSubstituicao(m_imp, m_linhas->text()))
+        if (!m_imp.perguntasSubstituicao.isEmpty())
+            substituir = PerguntaSubstituicao(m_imp, m_linhas->text()); // asked table by table in the run
+        else if (PerguntaSubstituicao(m_imp, m_linhas->text()))
             substituir = MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
                                                "Deseja excluir todos os registros do bimestre?"),
                                 Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;

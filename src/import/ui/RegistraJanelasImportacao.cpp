@@ -6,6 +6,7 @@
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo02.h"
 #include "import/ImportaAnexo14.h"
+#include "import/ImportaAnexo27.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasImportacao()
@@ -22,5 +23,8 @@ void RegistraJanelasImportacao()
     RegistraJanela(QStringLiteral("frmImpAnexoGenerico"), [](QWidget* p) { return new frmImpAnexoGenerico(p); });
     RegistraJanela(QStringLiteral("frmImpAnexo14"), [](QWidget* p) {
         return new JanelaImportacao(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"), p);
+    });
+    RegistraJanela(QStringLiteral("frmImpAnexo27Pessoal"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo27(), QStringLiteral("frmImpAnexo27Pessoal"), p);
     });
 }

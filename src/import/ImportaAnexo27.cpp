@@ -1,0 +1,212 @@
+#include "ImportaAnexo27.h"
+
+#include "annexes/anexo27/DescricaoAnexo27.h"
+#include "platform/Valores.h"
+#include "shell/Conversoes.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+
+#include <memory>
+
+namespace N = Anexo27::Nomes;
+
+namespace {
+
+CampoLayout C(const char* nome, int inicio, int tamanho, bool apara = true)
+{
+    return {QString::fromLatin1(nome), inicio, tamanho, apara};
+}
+
+Layout LayoutDe(QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case u'2': return {C("Codigo", 2, 10), C("Descricao", 12, 60), C("Tipo", 72, 2, false)};
+    case u'3': return {C("Codigo", 2, 10), C("Descricao", 12, 60)};
+    case u'4': {
+        Layout l{C("Codigo", 2, 4), C("Descricao", 6, 40)};
+        l[1].trocaApostrofo = true;
+        return l;
+    }
+    case u'7':
+        return {C("CPF", 3, 14),        C("Nome", 18, 60), C("ID", 78, 15), C("TituloEleitor", 93, 15),
+                C("Nascimento", 108, 10), C("Sexo", 118, 1), C("Grau", 119, 2)};
+    case u'8':
+        return {C("CPF", 3, 14),          C("Matricula", 18, 10),  C("Vinculo", 28, 2),
+                C("Situacao", 30, 1, false), C("Cargo", 31, 10),    C("Nivel", 41, 4),
+                C("Lotacao", 45, 10),     C("Ingresso", 55, 2),    C("Admissao", 57, 10),
+                C("Afastamento", 67, 2),  C("DataAfastamento", 69, 10), C("Vencimento", 79, 14),
+                C("Vantagens", 93, 14),   C("INSS", 107, 14),      C("IRRF", 121, 14),
+                C("Descontos", 135, 14)};
+    default: return {};
+    }
+}
+
+// The post type of columns 72-73: a single digit in 72 is written with two digits.
+QString TipoCargo(const QString& campo)
+{
+    if (campo.size() < 2 || campo.at(1) == u' ') {
+        const QString digitos = SomenteNumeros(campo);
+        return QString::number(digitos.toInt()).rightJustified(2, u'0');
+    }
+    return campo.trimmed();
+}
+
+bool Existe(const QString& sql, const QVariantList& p)
+{
+    return !Estado().BancoOrgao.escalar(sql, p).isNull();
+}
+
+bool CodigoEm(const QString& tabela, const QString& codigo)
+{
+    return Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(Identificador(tabela)), {codigo});
+}
+
+QVariant Data(const QString& texto)
+{
+    const std::optional<QDate> d = LeData(texto);
+    return d && d->isValid() ? QVariant(d->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+}
+
+QVariant Valor(const QString& campo)
+{
+    return ValorImportado(campo).bruto();
+}
+
+int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
+{
+    const auto falta = [&](const QString& texto) {
+        log.grava(RotuloAnexo27, texto + QString::number(numero));
+        return int(tipo.unicode() - u'0');
+    };
+    const auto branco = [&](const char* campo) { return c.value(QString::fromLatin1(campo)).isEmpty(); };
+    const QString bim = Estado().BimReferenciaAtual;
+    switch (tipo.unicode()) {
+    case u'2':
+        if (branco("Codigo")) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
+        if (branco("Descricao")) return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
+        if (!CodigoEm(N::TipoCargo, TipoCargo(c.value(QStringLiteral("Tipo")))))
+            return falta(QStringLiteral("Código do Tipo Cargo Inválido :  Linha "));
+        return 0;
+    case u'3':
+        if (branco("Codigo")) return falta(QStringLiteral("Código da Lotação em Branco :  Linha "));
+        if (branco("Descricao")) return falta(QStringLiteral("Descrição da Lotação em Branco :  Linha "));
+        return 0;
+    case u'4':
+        if (branco("Codigo")) return falta(QStringLiteral("Código do Nível Funcional em Branco :  Linha "));
+        if (branco("Descricao")) return falta(QStringLiteral("Descrição do Nível Funcional em Branco :  Linha "));
+        return 0;
+    case u'7':
+    case u'8': {
+        const QString cpf = c.value(QStringLiteral("CPF"));
+        QString digitos = cpf;
+        if (!ValidaCPF(digitos)) return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Inválido :  Linha "));
+        if (tipo == u'7') {
+            if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? AND BimReferencia = ? LIMIT 1"),
+                       {cpf, bim}))
+                return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Já Cadastrado :  Linha "));
+            if (branco("Nome")) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
+            return 0;
+        }
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? LIMIT 1"), {cpf}))
+            return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
+        if (branco("Matricula")) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
+        if (branco("Vinculo")) return falta(QStringLiteral("Vínculo em Branco:  Linha "));
+        if (Data(c.value(QStringLiteral("Admissao"))).isNull()) return falta(QStringLiteral("Data Inválida:  Linha "));
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+// A code of a payroll line: kept when some row of the table, of any period, has it.
+QString CodigoConhecido(const QString& tabela, const QString& codigo)
+{
+    return CodigoEm(tabela, codigo) ? codigo : QStringLiteral("");
+}
+
+} // namespace
+
+ImportadorAnexo ImportadorAnexo27()
+{
+    ImportadorAnexo i;
+    i.titulo = QStringLiteral("Importação de dados Anexo 27 - Despesa com Pessoal");
+    i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Pessoal");
+    i.tagInicio = 2;
+    i.tagFim = 11;
+    i.tag = [] { return QStringLiteral("A27"); };
+    i.tagInicial = true;
+    i.orgaoSemCaixa = true;
+    i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de pessoal.");
+    i.colunaSubstituir = 5;
+    const auto p = [](const QString& t) { return TabelaPeriodo{t, N::Periodo}; };
+    i.movimento = p(N::Movimento);
+    i.outrosMovimentos = {p(N::Cargo), p(N::Pessoal), p(N::NivelFuncional), p(N::Lotacao)};
+    i.perguntasSubstituicao = {
+        {QStringLiteral("Já existem dados desse movimento gravados no Banco de Dados .\rDeseja substituir todos os "
+                        "registros da Folha Bimestre?"),
+         p(N::Movimento)},
+        {QStringLiteral("Deseja substituir todos os registros Bimestral do Cad. de Pessoal ?"), p(N::Pessoal)},
+        {QStringLiteral("Deseja substituir todos os Cargos do Bimestre ?"), p(N::Cargo)},
+        {QStringLiteral("Deseja substituir todos as Lotações do Bimestre ?"), p(N::Lotacao)},
+        {QStringLiteral("Deseja substituir todos os Níveis Funcionais do Bimestre ?"), p(N::NivelFuncional)},
+    };
+    i.prefixoLog = QStringLiteral("FUNDEF");
+    i.primeiraTipo1 = false;
+    i.passaLinha = false;
+    i.textoFalha = QStringLiteral("Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se "
+                                  "os dados estão de acordo com o layout.\r Linha: ");
+    // The next payroll id of the run: the whole table's largest plus one, then one more a row.
+    auto proximoId = std::make_shared<qint64>(0);
+    i.aoIniciar = [proximoId] { *proximoId = 0; };
+    i.layout = LayoutDe;
+    i.critica = Critica;
+    i.grava = [proximoId](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        const Banco b = Estado().BancoOrgao;
+        const QString bim = Estado().BimReferenciaAtual;
+        const auto v = [&c](const char* nome) { return c.value(QString::fromLatin1(nome)); };
+        switch (tipo.unicode()) {
+        case u'2':
+            b.executa(QStringLiteral("INSERT INTO tabAnexo27Cargo (BimReferencia, Codigo, Descricao, CodTipoCargo) "
+                                     "VALUES (?, ?, ?, ?)"),
+                      {bim, v("Codigo"), v("Descricao"), TipoCargo(v("Tipo"))});
+            return;
+        case u'3':
+        case u'4':
+            b.executa(QStringLiteral("INSERT INTO %1 (Codigo, Descricao, BimReferencia) VALUES (?, ?, ?)")
+                          .arg(tipo == u'3' ? N::Lotacao : N::NivelFuncional),
+                      {v("Codigo"), v("Descricao"), bim});
+            return;
+        case u'7':
+            b.executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, ID, TituloEleitor, "
+                                     "DataNascimento, Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {bim, v("CPF"), TrocaApostrofoAgudo(v("Nome")), v("ID"), v("TituloEleitor"),
+                       Data(v("Nascimento")), v("Sexo"), v("Grau")});
+            return;
+        case u'8': {
+            if (*proximoId == 0)
+                *proximoId = b.escalar(QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) FROM tabAnexo27Movimento"))
+                                 .toLongLong() +
+                             1;
+            const QString situacao = v("Situacao");
+            b.executa(
+                QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, vinculo, "
+                               "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, "
+                               "CodFormaIngresso, CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
+                               "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {*proximoId, bim, v("Matricula"), v("CPF"), v("Vinculo"), Data(v("Admissao")),
+                 Data(v("DataAfastamento")), CodigoConhecido(N::Cargo, v("Cargo")),
+                 CodigoConhecido(N::NivelFuncional, v("Nivel")), CodigoConhecido(N::Lotacao, v("Lotacao")),
+                 CodigoConhecido(N::FormaIngresso, v("Ingresso")),
+                 CodigoConhecido(N::FormaAfastamento, v("Afastamento")),
+                 situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QStringLiteral(""),
+                 Valor(v("Vencimento")), Valor(v("Vantagens")), Valor(v("INSS")), Valor(v("IRRF")),
+                 Valor(v("Descontos"))});
+            ++*proximoId;
+            return;
+        }
+        default: return;
+        }
+    };
+    return i;
+}
