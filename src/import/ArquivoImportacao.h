@@ -4,12 +4,14 @@
 #include "platform/Moeda.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 // The fixed-width import files that the bodies' accounting systems export:
 // a header line, detail lines whose first character is their record type, and
@@ -56,6 +58,11 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
 // Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
 // else is read as a typed amount and divided by 100.
 Moeda ValorImportado(const QString& campo);
+// The usual form of the files' dates, "dd/MM/yyyy" of digits: the date it names
+// (invalid when there is no such day); nothing for any other form.
+std::optional<QDate> DataUsual(const QString& t);
+// A date of the file as "dd/MM/yyyy" reads it; the usual form is read at once.
+QDate DataDoArquivo(const QString& t);
 // Digits in hundredths and nothing else: any other text throws (Erro).
 Moeda CentavosImportados(const QString& campo);
 

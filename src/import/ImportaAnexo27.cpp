@@ -6,6 +6,8 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include <QHash>
+#include <QSet>
 #include <memory>
 
 namespace N = Anexo27::Nomes;
@@ -17,7 +19,7 @@ CampoLayout C(const char* nome, int inicio, int tamanho, bool apara = true)
     return {QString::fromLatin1(nome), inicio, tamanho, apara};
 }
 
-Layout LayoutDe(QChar tipo)
+Layout MontaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
     case u'2': return {C("Codigo", 2, 10), C("Descricao", 12, 60), C("Tipo", 72, 2, false)};
@@ -38,6 +40,22 @@ Layout LayoutDe(QChar tipo)
                 C("Vantagens", 93, 14),   C("INSS", 107, 14),      C("IRRF", 121, 14),
                 C("Descontos", 135, 14)};
     default: return {};
+    }
+}
+
+// Made once: every line of the file asks for its type's layout.
+Layout LayoutDe(QChar tipo)
+{
+    static const Layout layouts[] = {MontaLayout(u'2'), MontaLayout(u'3'), MontaLayout(u'4'), MontaLayout(u'7'),
+                                     MontaLayout(u'8')};
+    static const Layout nenhum;
+    switch (tipo.unicode()) {
+    case u'2': return layouts[0];
+    case u'3': return layouts[1];
+    case u'4': return layouts[2];
+    case u'7': return layouts[3];
+    case u'8': return layouts[4];
+    default: return nenhum;
     }
 }
 
@@ -63,7 +81,8 @@ bool CodigoEm(const QString& tabela, const QString& codigo)
 
 QVariant Data(const QString& texto)
 {
-    const std::optional<QDate> d = LeData(texto);
+    std::optional<QDate> d = DataUsual(texto);
+    if (!d) d = LeData(texto);
     return d && d->isValid() ? QVariant(d->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
 }
 
@@ -72,7 +91,39 @@ QVariant Valor(const QString& campo)
     return ValorImportado(campo).bruto();
 }
 
-int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
+// What the run has learned of the registers: codes and CPFs seen to stand in
+// them. Rows are only added during a run, so what was found stays true.
+struct Memoria
+{
+    QHash<QString, QSet<QString>> codigos; // by table
+    QSet<QString> cpfsDoPeriodo;           // the open period's staff, read at the start
+    bool cpfsLidos = false;
+    qint64 proximoId = 0;                  // the next payroll id of the run
+};
+
+bool CpfNoPeriodo(Memoria& m, const QString& cpf)
+{
+    if (!m.cpfsLidos) {
+        for (Consulta c = Estado().BancoOrgao.consulta(
+                 QStringLiteral("SELECT CPF FROM tabAnexo27Pessoal WHERE BimReferencia = ?"),
+                 {Estado().BimReferenciaAtual});
+             !c.eof(); c.proximo())
+            m.cpfsDoPeriodo.insert(c.texto(0));
+        m.cpfsLidos = true;
+    }
+    return m.cpfsDoPeriodo.contains(cpf);
+}
+
+bool CodigoConhecido(Memoria& m, const QString& tabela, const QString& codigo)
+{
+    QSet<QString>& vistos = m.codigos[tabela];
+    if (vistos.contains(codigo)) return true;
+    if (!CodigoEm(tabela, codigo)) return false;
+    vistos.insert(codigo);
+    return true;
+}
+
+int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 {
     const auto falta = [&](const QString& texto) {
         log.grava(RotuloAnexo27, texto + QString::number(numero));
@@ -84,7 +135,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
     case u'2':
         if (branco("Codigo")) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
         if (branco("Descricao")) return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
-        if (!CodigoEm(N::TipoCargo, TipoCargo(c.value(QStringLiteral("Tipo")))))
+        if (!CodigoConhecido(m, N::TipoCargo, TipoCargo(c.value(QStringLiteral("Tipo")))))
             return falta(QStringLiteral("Código do Tipo Cargo Inválido :  Linha "));
         return 0;
     case u'3':
@@ -101,13 +152,12 @@ int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
         QString digitos = cpf;
         if (!ValidaCPF(digitos)) return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Inválido :  Linha "));
         if (tipo == u'7') {
-            if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? AND BimReferencia = ? LIMIT 1"),
-                       {cpf, bim}))
+            if (CpfNoPeriodo(m, cpf))
                 return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Já Cadastrado :  Linha "));
             if (branco("Nome")) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? LIMIT 1"), {cpf}))
+        if (!CpfNoPeriodo(m, cpf) && !Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? LIMIT 1"), {cpf}))
             return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
         if (branco("Matricula")) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
         if (branco("Vinculo")) return falta(QStringLiteral("Vínculo em Branco:  Linha "));
@@ -119,9 +169,9 @@ int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 }
 
 // A code of a payroll line: kept when some row of the table, of any period, has it.
-QString CodigoConhecido(const QString& tabela, const QString& codigo)
+QString CodigoDaFolha(Memoria& m, const QString& tabela, const QString& codigo)
 {
-    return CodigoEm(tabela, codigo) ? codigo : QStringLiteral("");
+    return CodigoConhecido(m, tabela, codigo) ? codigo : QStringLiteral("");
 }
 
 } // namespace
@@ -156,11 +206,15 @@ ImportadorAnexo ImportadorAnexo27()
     i.textoFalha = QStringLiteral("Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se "
                                   "os dados estão de acordo com o layout.\r Linha: ");
     // The next payroll id of the run: the whole table's largest plus one, then one more a row.
-    auto proximoId = std::make_shared<qint64>(0);
-    i.aoIniciar = [proximoId] { *proximoId = 0; };
+    auto memoria = std::make_shared<Memoria>();
+    i.aoIniciar = [memoria] { *memoria = Memoria(); };
     i.layout = LayoutDe;
-    i.critica = Critica;
-    i.grava = [proximoId](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    i.critica = [memoria](const CamposLinha& c, QChar tipo, int numero, LogImportacao& log) {
+        return Critica(*memoria, c, tipo, numero, log);
+    };
+    i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        Memoria& m = *memoria;
+        qint64* proximoId = &m.proximoId;
         const Banco b = Estado().BancoOrgao;
         const QString bim = Estado().BimReferenciaAtual;
         const auto v = [&c](const char* nome) { return c.value(QString::fromLatin1(nome)); };
@@ -181,6 +235,7 @@ ImportadorAnexo ImportadorAnexo27()
                                      "DataNascimento, Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                       {bim, v("CPF"), TrocaApostrofoAgudo(v("Nome")), v("ID"), v("TituloEleitor"),
                        Data(v("Nascimento")), v("Sexo"), v("Grau")});
+            if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v("CPF"));
             return;
         case u'8': {
             if (*proximoId == 0)
@@ -195,10 +250,10 @@ ImportadorAnexo ImportadorAnexo27()
                                "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {*proximoId, bim, v("Matricula"), v("CPF"), v("Vinculo"), Data(v("Admissao")),
-                 Data(v("DataAfastamento")), CodigoConhecido(N::Cargo, v("Cargo")),
-                 CodigoConhecido(N::NivelFuncional, v("Nivel")), CodigoConhecido(N::Lotacao, v("Lotacao")),
-                 CodigoConhecido(N::FormaIngresso, v("Ingresso")),
-                 CodigoConhecido(N::FormaAfastamento, v("Afastamento")),
+                 Data(v("DataAfastamento")), CodigoDaFolha(m, N::Cargo, v("Cargo")),
+                 CodigoDaFolha(m, N::NivelFuncional, v("Nivel")), CodigoDaFolha(m, N::Lotacao, v("Lotacao")),
+                 CodigoDaFolha(m, N::FormaIngresso, v("Ingresso")),
+                 CodigoDaFolha(m, N::FormaAfastamento, v("Afastamento")),
                  situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QStringLiteral(""),
                  Valor(v("Vencimento")), Valor(v("Vantagens")), Valor(v("INSS")), Valor(v("IRRF")),
                  Valor(v("Descontos"))});
