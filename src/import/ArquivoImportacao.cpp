@@ -430,11 +430,24 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
     bool anexado = false;
     try {
         // Attached beside the body database: the path is a bound value.
-        banco.anexa(caminho, apelido);
-        anexado = true;
-        const QVariant orgao =
+        // What cannot be read is said plainly: a file that is no database of
+        // this program, or one of the older collection layout.
+        QStringList tabelas;
+        try {
+            banco.anexa(caminho, apelido);
+            anexado = true;
+            for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM anterior.sqlite_master WHERE type = 'table'"));
+                 !c.eof(); c.proximo())
+                tabelas << c.texto(0).toLower();
+        } catch (const ErroBanco&) {
+            tabelas.clear();
+        }
+        if (!tabelas.contains(u"tabchave")) {
+            r.situacao = S::Recusada;
+            r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta : MensagemNaoBancoPrograma;
+        } else if (const QVariant orgao =
             banco.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
-        if (orgao.toString() != Estado().CodigoOrgao) {
+            orgao.toString() != Estado().CodigoOrgao) {
             r.situacao = S::Recusada;
             r.mensagem = MensagemOrgao;
         } else {

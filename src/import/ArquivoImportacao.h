@@ -213,6 +213,11 @@ inline const QString MensagemErroFatal =
     QStringLiteral("Ocorreu um erro fatal na importação dos registros.\r\n"
                    "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
 inline const QString MensagemSucesso = QStringLiteral("Importação efetuada com sucesso.");
+inline const QString MensagemNaoBancoPrograma =
+    QStringLiteral("O arquivo escolhido não é um banco de dados de órgão deste programa e não pode ser lido.");
+inline const QString MensagemBancoColeta =
+    QStringLiteral("O banco de dados escolhido é do formato antigo de coleta (versão 2.0), que esta versão do "
+                   "programa não lê. Escolha o banco de dados do órgão (vadu.mdb) ou um arquivo texto.");
 
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& importador);
 

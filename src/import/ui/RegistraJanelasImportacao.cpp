@@ -7,6 +7,7 @@
 #include "import/ImportaAnexo02.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ImportaAnexo27.h"
+#include "import/ImportaPessoalAnterior.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasImportacao()
@@ -26,5 +27,9 @@ void RegistraJanelasImportacao()
     });
     RegistraJanela(QStringLiteral("frmImpAnexo27Pessoal"), [](QWidget* p) {
         return new JanelaImportacao(ImportadorAnexo27(), QStringLiteral("frmImpAnexo27Pessoal"), p);
+    });
+    // No menu opens it: the Annex 18 import item goes to the generic window.
+    RegistraJanela(QStringLiteral("frmImpAnexo18"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorPessoalAnterior(), QStringLiteral("frmImpAnexo18"), p);
     });
 }
