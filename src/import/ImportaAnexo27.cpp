@@ -14,31 +14,60 @@ namespace N = Anexo27::Nomes;
 
 namespace {
 
-CampoLayout C(const char* nome, int inicio, int tamanho, bool apara = true)
+// The fields' names, one text each, shared by the layouts and the readers (found at once).
+namespace F {
+const QString Admissao = QStringLiteral("Admissao");
+const QString Afastamento = QStringLiteral("Afastamento");
+const QString CPF = QStringLiteral("CPF");
+const QString Cargo = QStringLiteral("Cargo");
+const QString Codigo = QStringLiteral("Codigo");
+const QString DataAfastamento = QStringLiteral("DataAfastamento");
+const QString Descontos = QStringLiteral("Descontos");
+const QString Descricao = QStringLiteral("Descricao");
+const QString Grau = QStringLiteral("Grau");
+const QString ID = QStringLiteral("ID");
+const QString INSS = QStringLiteral("INSS");
+const QString IRRF = QStringLiteral("IRRF");
+const QString Ingresso = QStringLiteral("Ingresso");
+const QString Lotacao = QStringLiteral("Lotacao");
+const QString Matricula = QStringLiteral("Matricula");
+const QString Nascimento = QStringLiteral("Nascimento");
+const QString Nivel = QStringLiteral("Nivel");
+const QString Nome = QStringLiteral("Nome");
+const QString Sexo = QStringLiteral("Sexo");
+const QString Situacao = QStringLiteral("Situacao");
+const QString Tipo = QStringLiteral("Tipo");
+const QString TituloEleitor = QStringLiteral("TituloEleitor");
+const QString Vantagens = QStringLiteral("Vantagens");
+const QString Vencimento = QStringLiteral("Vencimento");
+const QString Vinculo = QStringLiteral("Vinculo");
+} // namespace F
+
+CampoLayout C(const QString& nome, int inicio, int tamanho, bool apara = true)
 {
-    return {QString::fromLatin1(nome), inicio, tamanho, apara};
+    return {nome, inicio, tamanho, apara};
 }
 
 Layout MontaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
-    case u'2': return {C("Codigo", 2, 10), C("Descricao", 12, 60), C("Tipo", 72, 2, false)};
-    case u'3': return {C("Codigo", 2, 10), C("Descricao", 12, 60)};
+    case u'2': return {C(F::Codigo, 2, 10), C(F::Descricao, 12, 60), C(F::Tipo, 72, 2, false)};
+    case u'3': return {C(F::Codigo, 2, 10), C(F::Descricao, 12, 60)};
     case u'4': {
-        Layout l{C("Codigo", 2, 4), C("Descricao", 6, 40)};
+        Layout l{C(F::Codigo, 2, 4), C(F::Descricao, 6, 40)};
         l[1].trocaApostrofo = true;
         return l;
     }
     case u'7':
-        return {C("CPF", 3, 14),        C("Nome", 18, 60), C("ID", 78, 15), C("TituloEleitor", 93, 15),
-                C("Nascimento", 108, 10), C("Sexo", 118, 1), C("Grau", 119, 2)};
+        return {C(F::CPF, 3, 14),        C(F::Nome, 18, 60), C(F::ID, 78, 15), C(F::TituloEleitor, 93, 15),
+                C(F::Nascimento, 108, 10), C(F::Sexo, 118, 1), C(F::Grau, 119, 2)};
     case u'8':
-        return {C("CPF", 3, 14),          C("Matricula", 18, 10),  C("Vinculo", 28, 2),
-                C("Situacao", 30, 1, false), C("Cargo", 31, 10),    C("Nivel", 41, 4),
-                C("Lotacao", 45, 10),     C("Ingresso", 55, 2),    C("Admissao", 57, 10),
-                C("Afastamento", 67, 2),  C("DataAfastamento", 69, 10), C("Vencimento", 79, 14),
-                C("Vantagens", 93, 14),   C("INSS", 107, 14),      C("IRRF", 121, 14),
-                C("Descontos", 135, 14)};
+        return {C(F::CPF, 3, 14),          C(F::Matricula, 18, 10),  C(F::Vinculo, 28, 2),
+                C(F::Situacao, 30, 1, false), C(F::Cargo, 31, 10),    C(F::Nivel, 41, 4),
+                C(F::Lotacao, 45, 10),     C(F::Ingresso, 55, 2),    C(F::Admissao, 57, 10),
+                C(F::Afastamento, 67, 2),  C(F::DataAfastamento, 69, 10), C(F::Vencimento, 79, 14),
+                C(F::Vantagens, 93, 14),   C(F::INSS, 107, 14),      C(F::IRRF, 121, 14),
+                C(F::Descontos, 135, 14)};
     default: return {};
     }
 }
@@ -96,6 +125,7 @@ QVariant Valor(const QString& campo)
 struct Memoria
 {
     QHash<QString, QSet<QString>> codigos; // by table
+    QHash<QString, QSet<QString>> ausentes; // by fixed table
     QSet<QString> cpfsDoPeriodo;           // the open period's staff, read at the start
     bool cpfsLidos = false;
     qint64 proximoId = 0;                  // the next payroll id of the run
@@ -116,9 +146,17 @@ bool CpfNoPeriodo(Memoria& m, const QString& cpf)
 
 bool CodigoConhecido(Memoria& m, const QString& tabela, const QString& codigo)
 {
+    if (codigo.isEmpty()) return false;
     QSet<QString>& vistos = m.codigos[tabela];
     if (vistos.contains(codigo)) return true;
-    if (!CodigoEm(tabela, codigo)) return false;
+    // The fixed code tables take no row during a run: a code missing there stays missing.
+    const bool fixa = tabela == N::TipoCargo || tabela == N::FormaIngresso || tabela == N::FormaAfastamento;
+    QSet<QString>& ausentes = m.ausentes[tabela];
+    if (fixa && ausentes.contains(codigo)) return false;
+    if (!CodigoEm(tabela, codigo)) {
+        if (fixa) ausentes.insert(codigo);
+        return false;
+    }
     vistos.insert(codigo);
     return true;
 }
@@ -129,39 +167,39 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
         log.grava(RotuloAnexo27, texto + QString::number(numero));
         return int(tipo.unicode() - u'0');
     };
-    const auto branco = [&](const char* campo) { return c.value(QString::fromLatin1(campo)).isEmpty(); };
+    const auto branco = [&](const QString& campo) { return c.value(campo).isEmpty(); };
     const QString bim = Estado().BimReferenciaAtual;
     switch (tipo.unicode()) {
     case u'2':
-        if (branco("Codigo")) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
-        if (branco("Descricao")) return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
-        if (!CodigoConhecido(m, N::TipoCargo, TipoCargo(c.value(QStringLiteral("Tipo")))))
+        if (branco(F::Codigo)) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
+        if (branco(F::Descricao)) return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
+        if (!CodigoConhecido(m, N::TipoCargo, TipoCargo(c.value(F::Tipo))))
             return falta(QStringLiteral("Código do Tipo Cargo Inválido :  Linha "));
         return 0;
     case u'3':
-        if (branco("Codigo")) return falta(QStringLiteral("Código da Lotação em Branco :  Linha "));
-        if (branco("Descricao")) return falta(QStringLiteral("Descrição da Lotação em Branco :  Linha "));
+        if (branco(F::Codigo)) return falta(QStringLiteral("Código da Lotação em Branco :  Linha "));
+        if (branco(F::Descricao)) return falta(QStringLiteral("Descrição da Lotação em Branco :  Linha "));
         return 0;
     case u'4':
-        if (branco("Codigo")) return falta(QStringLiteral("Código do Nível Funcional em Branco :  Linha "));
-        if (branco("Descricao")) return falta(QStringLiteral("Descrição do Nível Funcional em Branco :  Linha "));
+        if (branco(F::Codigo)) return falta(QStringLiteral("Código do Nível Funcional em Branco :  Linha "));
+        if (branco(F::Descricao)) return falta(QStringLiteral("Descrição do Nível Funcional em Branco :  Linha "));
         return 0;
     case u'7':
     case u'8': {
-        const QString cpf = c.value(QStringLiteral("CPF"));
+        const QString cpf = c.value(F::CPF);
         QString digitos = cpf;
         if (!ValidaCPF(digitos)) return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Inválido :  Linha "));
         if (tipo == u'7') {
             if (CpfNoPeriodo(m, cpf))
                 return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Já Cadastrado :  Linha "));
-            if (branco("Nome")) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
+            if (branco(F::Nome)) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
         if (!CpfNoPeriodo(m, cpf) && !Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? LIMIT 1"), {cpf}))
             return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
-        if (branco("Matricula")) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
-        if (branco("Vinculo")) return falta(QStringLiteral("Vínculo em Branco:  Linha "));
-        if (Data(c.value(QStringLiteral("Admissao"))).isNull()) return falta(QStringLiteral("Data Inválida:  Linha "));
+        if (branco(F::Matricula)) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
+        if (branco(F::Vinculo)) return falta(QStringLiteral("Vínculo em Branco:  Linha "));
+        if (Data(c.value(F::Admissao)).isNull()) return falta(QStringLiteral("Data Inválida:  Linha "));
         return 0;
     }
     default: return 0;
@@ -217,46 +255,46 @@ ImportadorAnexo ImportadorAnexo27()
         qint64* proximoId = &m.proximoId;
         const Banco b = Estado().BancoOrgao;
         const QString bim = Estado().BimReferenciaAtual;
-        const auto v = [&c](const char* nome) { return c.value(QString::fromLatin1(nome)); };
+        const auto v = [&c](const QString& nome) { return c.value(nome); };
         switch (tipo.unicode()) {
         case u'2':
             b.executa(QStringLiteral("INSERT INTO tabAnexo27Cargo (BimReferencia, Codigo, Descricao, CodTipoCargo) "
                                      "VALUES (?, ?, ?, ?)"),
-                      {bim, v("Codigo"), v("Descricao"), TipoCargo(v("Tipo"))});
+                      {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
             return;
         case u'3':
         case u'4':
             b.executa(QStringLiteral("INSERT INTO %1 (Codigo, Descricao, BimReferencia) VALUES (?, ?, ?)")
                           .arg(tipo == u'3' ? N::Lotacao : N::NivelFuncional),
-                      {v("Codigo"), v("Descricao"), bim});
+                      {v(F::Codigo), v(F::Descricao), bim});
             return;
         case u'7':
             b.executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, ID, TituloEleitor, "
                                      "DataNascimento, Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {bim, v("CPF"), TrocaApostrofoAgudo(v("Nome")), v("ID"), v("TituloEleitor"),
-                       Data(v("Nascimento")), v("Sexo"), v("Grau")});
-            if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v("CPF"));
+                      {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID), v(F::TituloEleitor),
+                       Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
+            if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v(F::CPF));
             return;
         case u'8': {
             if (*proximoId == 0)
                 *proximoId = b.escalar(QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) FROM tabAnexo27Movimento"))
                                  .toLongLong() +
                              1;
-            const QString situacao = v("Situacao");
+            const QString situacao = v(F::Situacao);
             b.executa(
                 QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, vinculo, "
                                "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, "
                                "CodFormaIngresso, CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
                                "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {*proximoId, bim, v("Matricula"), v("CPF"), v("Vinculo"), Data(v("Admissao")),
-                 Data(v("DataAfastamento")), CodigoDaFolha(m, N::Cargo, v("Cargo")),
-                 CodigoDaFolha(m, N::NivelFuncional, v("Nivel")), CodigoDaFolha(m, N::Lotacao, v("Lotacao")),
-                 CodigoDaFolha(m, N::FormaIngresso, v("Ingresso")),
-                 CodigoDaFolha(m, N::FormaAfastamento, v("Afastamento")),
+                {*proximoId, bim, v(F::Matricula), v(F::CPF), v(F::Vinculo), Data(v(F::Admissao)),
+                 Data(v(F::DataAfastamento)), CodigoDaFolha(m, N::Cargo, v(F::Cargo)),
+                 CodigoDaFolha(m, N::NivelFuncional, v(F::Nivel)), CodigoDaFolha(m, N::Lotacao, v(F::Lotacao)),
+                 CodigoDaFolha(m, N::FormaIngresso, v(F::Ingresso)),
+                 CodigoDaFolha(m, N::FormaAfastamento, v(F::Afastamento)),
                  situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QStringLiteral(""),
-                 Valor(v("Vencimento")), Valor(v("Vantagens")), Valor(v("INSS")), Valor(v("IRRF")),
-                 Valor(v("Descontos"))});
+                 Valor(v(F::Vencimento)), Valor(v(F::Vantagens)), Valor(v(F::INSS)), Valor(v(F::IRRF)),
+                 Valor(v(F::Descontos))});
             ++*proximoId;
             return;
         }

@@ -164,6 +164,8 @@ private Q_SLOTS:
         // Read again, the type is shown joined.
         frmAnexo27Cadastro k(Anexo27::Cargos());
         QCOMPARE(gradeDe(k)->texto(1, 3), QStringLiteral("01-Professor"));
+        k.show();
+        captura(k, QStringLiteral("frmAnexo27Cargo"));
     }
 
     // The copy takes the latest earlier period with rows; over rows shown it
@@ -306,6 +308,7 @@ private Q_SLOTS:
                      .toString(),
                  Cpf1 + QStringLiteral("|0001|01|15005000|2015-02-01"));
         QCOMPARE(g->quantidadeLinhas(), 2);
+        captura(j, QStringLiteral("frmAnexo27"));
     }
 
     // The payroll copy: both questions; ids consecutive above the whole table's.
