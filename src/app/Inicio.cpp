@@ -127,7 +127,7 @@ bool CarregaTraducoesQt()
     return false;
 }
 
-int ExecutaPrograma(QApplication& app)
+int ExecutaPrograma(QApplication& app, const std::function<bool()>& inicio)
 {
     // Amounts and dates are Brazilian whatever the machine's language.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -144,15 +144,24 @@ int ExecutaPrograma(QApplication& app)
         Estado().BancoData.fecha();
         std::exit(codigo);
     });
+    // Every way out closes the databases while the application object still
+    // stands: a connection left for the static destructors outlives Qt's SQL
+    // plugin and crashes the exit.
+    struct Fecha
+    {
+        ~Fecha()
+        {
+            Estado().BancoOrgao.fecha();
+            Estado().BancoData.fecha();
+            LiberaInstancia();
+        }
+    } fecha;
     int codigo = 0;
     try {
-        if (!Main()) return 0;
+        if (!inicio()) return 0;
         codigo = app.exec();
     } catch (const ProgramaEncerrado& e) {
         codigo = e.codigo;
     }
-    Estado().BancoOrgao.fecha();
-    Estado().BancoData.fecha();
-    LiberaInstancia();
     return codigo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 
 // Registers every window and routine that the program has, so that the main
@@ -18,5 +20,6 @@ void LiberaInstancia();
 // program. Answers whether they were found; without them those texts stay in English.
 bool CarregaTraducoesQt();
 
-// Runs the program: start-up, then the main window's event loop.
-int ExecutaPrograma(QApplication& app);
+// Runs the program: the start-up (`inicio`, Main unless a test gives another),
+// then the main window's event loop. The databases are closed on every way out.
+int ExecutaPrograma(QApplication& app, const std::function<bool()>& inicio = Main);

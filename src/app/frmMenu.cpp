@@ -505,8 +505,13 @@ void frmMenu::acaoUtilitario(int i)
         break;
     case 3: AbreJanela(QStringLiteral("frmRestauracao"), ModoJanela::Modal); break;
     case 4:
-        if (Disponivel(Rotinas().ExecutaAtualizador, QStringLiteral("A atualização do VADU")))
-            Rotinas().ExecutaAtualizador();
+        if (!Disponivel(Rotinas().ExecutaAtualizador, QStringLiteral("A atualização do VADU"))) break;
+        // The update ends the program: every open window first stores or drops
+        // what was typed (its question), and a window kept open stops the update.
+        m_area->closeAllSubWindows();
+        if (!m_area->subWindowList().isEmpty()) break;
+        MsgBox(QStringLiteral("O VADU 2016 será fechado agora para a atualização."), Botoes::Ok, Icone::Informacao);
+        Rotinas().ExecutaAtualizador();
         break;
     case 7: AbreJanela(QStringLiteral("ValidaSet"), ModoJanela::Separada); break;
     case 8:

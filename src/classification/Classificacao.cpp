@@ -1,5 +1,6 @@
 #include "Classificacao.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 
 namespace Classificacao {
@@ -43,7 +44,7 @@ bool UsadoNoAnexo14(const QString& coluna, const QList<qint64>& ids)
 {
     const Banco b = BancoAtual();
     for (const qint64 id : ids) {
-        if (b.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE %1 = ? LIMIT 1")
+        if (b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE %1 = ? LIMIT 1"))
                           .arg(Identificador(coluna)),
                       {id})
                 .isNull() == false)

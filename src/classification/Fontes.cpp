@@ -1,6 +1,7 @@
 #include "Fontes.h"
 
 #include "Classificacao.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
@@ -236,8 +237,8 @@ bool Exclui(const QString& codigo)
 {
     try {
         if (!banco()
-                 .escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE FonteRecursos = ? "
-                                         "AND BimReferencia = ? LIMIT 1"),
+                 .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE FonteRecursos = ? "
+                                         "AND BimReferencia = ? LIMIT 1")),
                           {codigo, periodo()})
                  .isNull()) {
             MsgBox(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));

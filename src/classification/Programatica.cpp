@@ -18,11 +18,9 @@ const auto banco = Classificacao::BancoAtual;
 
 const auto periodo = Classificacao::PeriodoAtual;
 
-QString normaliza(const QString& codigo, int tamanho)
+QString normaliza(const QString& codigo)
 {
-    const QString d = SomenteNumeros(codigo);
-    if (d.isEmpty() || d.size() == tamanho) return d;
-    return CompletaZerosEsquerda(d, qint16(tamanho));
+    return CodigoProgramatico(SomenteNumeros(codigo));
 }
 
 qint64 idPrograma(const QString& codigo)
@@ -75,12 +73,12 @@ QList<Projeto> Projetos(const QString& codigoPrograma)
 
 QString NormalizaPrograma(const QString& codigo)
 {
-    return normaliza(codigo, 4);
+    return normaliza(codigo);
 }
 
 QString NormalizaProjeto(const QString& codigo)
 {
-    return normaliza(codigo, 5);
+    return normaliza(codigo);
 }
 
 bool ProgramaExiste(const QString& codigo)

@@ -27,8 +27,8 @@ QList<Programa> Programas();
 // code is blank or has no row).
 QList<Projeto> Projetos(const QString& codigoPrograma);
 
-// Digits only; a programme code of another length than 4 gets zeros on the left
-// up to 4, a project code up to 5; an empty code stays empty.
+// Digits only, in the one stored form of the codes (CodigoProgramatico): a code
+// shorter than five digits gets zeros on the left; an empty code stays empty.
 QString NormalizaPrograma(const QString& codigo);
 QString NormalizaProjeto(const QString& codigo);
 

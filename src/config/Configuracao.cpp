@@ -365,32 +365,33 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
     if (f.Cod.isEmpty())
         return Falha{QStringLiteral("Impossível gravar: ") + Cr +
                          QStringLiteral("Um órgão deve ser selecionado."),
-                     std::nullopt, QStringLiteral("cmdLoc"), false};
+                     std::nullopt, QStringLiteral("cmdLoc")};
     if (f.CGC.isEmpty())
         return Falha{QStringLiteral("Campo Obrigatório do cadastro do órgão deve ser informado."),
-                     Aba::Orgao, QStringLiteral("txtCGC"), false};
+                     Aba::Orgao, QStringLiteral("txtCGC")};
     QString cgc = SomenteNumeros(f.CGC);
     if (ValidaCNPJ(cgc).isEmpty())
-        return Falha{QStringLiteral("O número de CGC é inválido."), std::nullopt, QString(), true};
+        // Taken to the box with what was typed, for correction.
+        return Falha{QStringLiteral("O número de CGC é inválido."), Aba::Orgao, QStringLiteral("txtCGC")};
     if (f.Portal == OpcaoPortal::Sim) {
         if (f.LinkPortal.trimmed().isEmpty())
             return Falha{QStringLiteral("URL do portal da transparência deve ser informado, caso "
                                         "o órgão possua portal da transparência."),
-                         Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia"), false};
+                         Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
         if (!ValidaURL(f.LinkPortal))
             return Falha{QStringLiteral("URL do portal da transparência com o formato inválido."),
-                         Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia"), false};
+                         Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
     }
     const Responsavel& i = f.Informacao;
     if (i.Nome.isEmpty() || i.CPF.isEmpty() || i.Telefone.isEmpty())
         return Falha{QStringLiteral("Campos Obrigatórios do responsável pelas informações devem "
                                     "ser informados."),
-                     Aba::Informacao, QStringLiteral("txtINome"), false};
+                     Aba::Informacao, QStringLiteral("txtINome")};
     const Responsavel& p = f.Preenchimento;
     if (p.Nome.isEmpty() || p.CPF.isEmpty() || p.Telefone.isEmpty())
         return Falha{QStringLiteral("Campos Obrigatórios do responsável pelo preenchimento devem "
                                     "ser informados."),
-                     Aba::Preenchimento, QStringLiteral("txtPNome"), false};
+                     Aba::Preenchimento, QStringLiteral("txtPNome")};
     if (VerificaNaoExigeContador()) return std::nullopt;
     const Responsavel& c = f.Contabilidade;
     const QStringList obrigatorios = {c.Nome,        c.CPF,    c.Telefone,
@@ -401,7 +402,7 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
         if (campo.trimmed().isEmpty())
             return Falha{QStringLiteral("Campos Obrigatórios do responsável pela contabilidade "
                                         "devem ser informados."),
-                         Aba::Contabilidade, QStringLiteral("txtcNome"), false};
+                         Aba::Contabilidade, QStringLiteral("txtcNome")};
     return std::nullopt;
 }
 

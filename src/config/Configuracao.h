@@ -86,8 +86,7 @@ struct FalhaValidacao
 {
     QString mensagem;
     std::optional<Aba> aba;  // the tab to select; none: the tab stays
-    QString foco;            // object name of the control that takes the focus
-    bool limpaCGC = false;   // the CGC box is emptied
+    QString foco;            // object name of the control that takes the focus, its text selected
 };
 // The first fault of the form, in the order the window checks them; none when
 // it may be saved. Reads the body database (permitted unit codes, the

@@ -9,6 +9,7 @@
 #include "provisioning/Api.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
+#include "shell/PastaOrgao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,37 +103,6 @@ void leOrgao(QXmlStreamReader& xml, OrgaoPublicado& o)
     }
     if (o.Esfera.isEmpty()) o.Esfera = QStringLiteral(" ");
     if (o.NaturezaOrgao.isEmpty()) o.NaturezaOrgao = QStringLiteral(" ");
-}
-
-// Names the program folder holds itself, and names no folder can take on
-// Windows; compared without case.
-bool nomeReservado(const QString& nome)
-{
-    static const QStringList proprios = {
-        QStringLiteral("data"),      QStringLiteral("ScriptSQL"),
-        QStringLiteral("Relatorios"), QStringLiteral("RelatoriosGerados"),
-        QStringLiteral("Ajuda"),     QStringLiteral("Layouts"),
-        QStringLiteral("vadu"),      QStringLiteral("update"),
-        QStringLiteral("CON"),       QStringLiteral("PRN"),
-        QStringLiteral("AUX"),       QStringLiteral("NUL")};
-    if (proprios.contains(nome, Qt::CaseInsensitive)) return true;
-    static const QRegularExpression porta(
-        QRegularExpression::anchoredPattern(QStringLiteral("(COM|LPT)[0-9]")),
-        QRegularExpression::CaseInsensitiveOption);
-    return porta.match(nome).hasMatch();
-}
-
-// Why a text may not name a body's folder; empty when it may.
-QString motivoNomePasta(const QString& nome)
-{
-    if (nome.isEmpty() ||
-        !std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
-        return QStringLiteral("apenas letras e dígitos são aceitos.");
-    // The longest name a folder takes on the systems the program runs on.
-    if (nome.toUtf8().size() > 255) return QStringLiteral("tem mais de 255 bytes.");
-    if (nomeReservado(nome))
-        return QStringLiteral("é o nome de uma pasta ou arquivo do programa ou do sistema.");
-    return QString();
 }
 
 QString caminhoBancoDe(const QString& pasta)
@@ -311,13 +281,13 @@ namespace ListaOrgaos {
 
 bool NomePastaValido(const QString& nome)
 {
-    return motivoNomePasta(nome).isEmpty();
+    return PastaOrgao::MotivoNomeInvalido(nome).isEmpty();
 }
 
 QString TextoNomePastaInvalido(const QString& codigo)
 {
-    QString motivo = motivoNomePasta(codigo.trimmed());
-    if (motivo.isEmpty()) motivo = motivoNomePasta(codigo);
+    QString motivo = PastaOrgao::MotivoNomeInvalido(codigo.trimmed());
+    if (motivo.isEmpty()) motivo = PastaOrgao::MotivoNomeInvalido(codigo);
     return QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: %2")
         .arg(codigo, motivo);
 }

@@ -1,6 +1,7 @@
 #include "Periodos.h"
 
 #include "ResponsaveisPeriodo.h"
+#include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 
@@ -64,10 +65,10 @@ std::optional<QString> ProximoPeriodo(const Banco& banco)
                                 {ano + QLatin1Char('%')})
                        .toString()
                        .trimmed();
-    if (base.left(4) != ano) base = ano + QStringLiteral("00");
-    const int bimestre = base.mid(4, 2).toInt();
+    const Bimestre b = Bimestre::DaChave(base);
+    const int bimestre = b.textoAno() == ano ? b.numero() : 0;
     if (bimestre >= 6) return std::nullopt;
-    return ano + QStringLiteral("%1").arg(bimestre + 1, 2, 10, QLatin1Char('0'));
+    return Bimestre(int(AnoExercicio), bimestre + 1).chave();
 }
 
 bool ExistePeriodoNaoFechado(const Banco& banco)

@@ -67,6 +67,21 @@ QString DecodificaWindows1252(QByteArrayView bytes)
     return texto;
 }
 
+QString MotivoBytesRecusados(QByteArrayView linha)
+{
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const uchar b = uchar(linha[i]);
+        if (b == 0)
+            return QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna %1.").arg(i + 1);
+        if (b >= 0x80 && b < 0xA0 && Faixa80[b - 0x80] == 0xFFFD)
+            return QStringLiteral("A linha contém o byte %1 na coluna %2, que não é um caractere "
+                                  "do Windows-1252.")
+                .arg(QString::number(b, 16).toUpper())
+                .arg(i + 1);
+    }
+    return {};
+}
+
 QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
 {
     const qsizetype de = qMax(0, inicio - 1);
@@ -132,6 +147,8 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
         }
         if (c.trocaApostrofo)
             valor.replace(u'\'', u'`');
+        if (c.codigoProgramatico)
+            valor = CodigoProgramatico(valor);
         campos.insert(c.nome, std::move(valor));
     }
     return campos;
@@ -225,6 +242,12 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
         recusa(MensagemArquivoCurto);
         return r;
     }
+    // Lines are split at LF: a file whose lines end in CR alone would be one line.
+    for (qsizetype i = conteudo.indexOf('\r'); i >= 0; i = conteudo.indexOf('\r', i + 1))
+        if (i + 1 >= conteudo.size() || conteudo[i + 1] != '\n') {
+            recusa(MensagemFimDeLinha);
+            return r;
+        }
     const QList<QByteArrayView> linhas = Linhas(conteudo);
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
@@ -256,8 +279,9 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
                     recusa(aviso);
             }
         }
-        if (!fim && !recusada && !imp.mensagemSemFinal.isEmpty())
-            recusa(imp.mensagemSemFinal);
+        // The run refuses a file without its trailer: so does the check.
+        if (!fim && !recusada)
+            recusa(imp.mensagemSemFinal.isEmpty() ? MensagemSemLinhaFinal : imp.mensagemSemFinal);
     }
     if (imp.verificaContagem) {
         const QString aviso = imp.verificaContagem(r.linhas);
@@ -352,7 +376,10 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 const int numero = int(i) + 1;
                 const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
                 const auto trata = [&] {
-                    if (imp.critica(campos, tipo, numero, log) != 0)
+                    if (const QString motivo = MotivoBytesRecusados(linha); !motivo.isEmpty()) {
+                        log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero), motivo);
+                        r.houveErro = true;
+                    } else if (imp.critica(campos, tipo, numero, log) != 0)
                         r.houveErro = true;
                     else {
                         contexto.numeroLinha = numero;

@@ -27,6 +27,7 @@ struct CampoLayout
     int tamanho = 1;
     bool apara = true;
     bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
+    bool codigoProgramatico = false; // a programme or project code, in its stored form
 };
 using Layout = QVector<CampoLayout>;
 // The values cut from one line, by field name. A line has a score of fields,
@@ -143,6 +144,9 @@ struct ImportadorAnexo
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
     QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
+    // "Não" to the replace question ends the run (nothing written, no closing box)
+    // instead of adding the file's lines to the stored ones.
+    bool naoSubstituirEncerra = false;
     TabelaPeriodo movimento;        // where ExisteMovimento looks
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
@@ -218,6 +222,16 @@ inline const QString MensagemNaoBancoPrograma =
 inline const QString MensagemBancoColeta =
     QStringLiteral("O banco de dados escolhido é do formato antigo de coleta (versão 2.0), que esta versão do "
                    "programa não lê. Escolha o banco de dados do órgão (vadu.mdb) ou um arquivo texto.");
+inline const QString MensagemFimDeLinha =
+    QStringLiteral("As linhas do arquivo de importação terminam apenas com CR. Gere o arquivo "
+                   "novamente com o fim de linha do Windows (CR LF).");
+inline const QString MensagemSemLinhaFinal =
+    QStringLiteral("O arquivo de importação não tem a linha final (a linha iniciada por 9).");
+
+// Why a line's bytes cannot become text: a NUL (SQLite's text functions stop
+// at it) or one of the five bytes Windows-1252 leaves undefined; empty when
+// every byte is a character.
+QString MotivoBytesRecusados(QByteArrayView linha);
 
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& importador);
 

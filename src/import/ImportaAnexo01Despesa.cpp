@@ -1,6 +1,7 @@
 #include "ImportaAnexo01Despesa.h"
 
 #include "annexes/anexo01/Anexo02.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
@@ -35,18 +36,21 @@ const QString Atividade = QStringLiteral("Codigo_Atividade");
 Layout CriaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
+    // Programme and project codes come in the register's form, whatever the file's padding.
     case u'1':
-        return {{QStringLiteral("CodigoPrograma"), 2, 5}, {QStringLiteral("DescricaoPrograma"), 7, 255}};
+        return {{QStringLiteral("CodigoPrograma"), 2, 5, true, false, true},
+                {QStringLiteral("DescricaoPrograma"), 7, 255}};
     case u'2':
-        return {{QStringLiteral("CodigoPrograma"), 2, 5},
-                {QStringLiteral("CodigoProjeto"), 7, 5},
+        return {{QStringLiteral("CodigoPrograma"), 2, 5, true, false, true},
+                {QStringLiteral("CodigoProjeto"), 7, 5, true, false, true},
                 {QStringLiteral("DescricaoProjeto"), 12, 255}};
     case u'3':
         return {{QStringLiteral("CodigoUnidade"), 2, 11}, {QStringLiteral("NomeUnidade"), 13, 255}};
     case u'4': {
         Layout l = {{Categoria, 3, 1}, {Grupo, 4, 1},          {Modalidade, 5, 2}, {Elemento, 7, 2},
                     {Desdobramento, 9, 2}, {Fonte, 12, 10},    {Institucional, 22, 11},
-                    {FuncaoSub, 33, 5}, {Programa, 38, 5},     {Atividade, 43, 5}};
+                    {FuncaoSub, 33, 5}, {Programa, 38, 5, true, false, true},
+                    {Atividade, 43, 5, true, false, true}};
         int inicio = 48;
         for (const QString& v : Valores) {
             l.append({v, inicio, 14});
@@ -540,8 +544,8 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
         return *m.despesas;
     Guardadas linhas;
     QSet<QString> vistas;
-    Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT rowid, %1 FROM tabDespesaMovimento WHERE "
-                                                             "BimReferencia = ? ORDER BY rowid")
+    Consulta c = Estado().BancoOrgao.consulta(ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
+                                                             "BimReferencia = ? ORDER BY rowid"))
                                                   .arg(ColunasChave.join(QStringLiteral(", "))),
                                               {Estado().BimReferenciaAtual});
     for (; !c.eof(); c.proximo()) {
@@ -557,10 +561,10 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
 }
 
 // The statements of the writer, made once: every expenditure line runs one.
-const QString SqlGuardada = QStringLiteral("SELECT %1, %2 FROM tabDespesaMovimento WHERE rowid = ?")
+const QString SqlGuardada = ComTabelasAnexo01(QStringLiteral("SELECT %1, %2 FROM {despesa} WHERE rowid = ?"))
                                 .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
 const QString SqlSomaGuardada =
-    QStringLiteral("UPDATE tabDespesaMovimento SET %1 = ? WHERE rowid = ?").arg(Valores.join(QStringLiteral(" = ?, ")));
+    ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET %1 = ? WHERE rowid = ?")).arg(Valores.join(QStringLiteral(" = ?, ")));
 // The new rows go to the table in groups, one INSERT of many rows for each
 // group: a long file runs a fraction of the statements. 40 rows of 20 values
 // stay under the 999 values that any SQLite takes in one statement.
@@ -576,7 +580,7 @@ QString SqlInsereDespesas(qsizetype linhas)
     QStringList grupos;
     for (qsizetype i = 0; i < linhas; ++i)
         grupos << valores;
-    return QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, %2) VALUES ")
+    return ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} (BimReferencia, %1, %2) VALUES "))
                .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))) +
            grupos.join(QStringLiteral(", "));
 }
@@ -592,7 +596,7 @@ void GravaPendentes(Memoria& m)
     const Banco b = Estado().BancoOrgao;
     const qsizetype n = m.pendentes.size();
     const qint64 maior =
-        b.escalar(QStringLiteral("SELECT max(rowid) FROM tabDespesaMovimento")).toLongLong();
+        b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT max(rowid) FROM {despesa}"))).toLongLong();
     if (maior > std::numeric_limits<qint64>::max() - n) {
         static const QString sozinha = SqlInsereDespesas(1);
         for (const Memoria::Pendente& p : m.pendentes) {
@@ -718,11 +722,11 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.tag = [] { return QStringLiteral("A1D"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
     i.colunaSubstituir = 5;
-    i.movimento = {QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")};
+    i.movimento = {Descricao01::Despesa().nome, QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento,
                   {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
                   {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
-    i.copiadasBancoAnterior = {{QStringLiteral("tabDespesaMovimento"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
     auto memoria = std::make_shared<Memoria>();

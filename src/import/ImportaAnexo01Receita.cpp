@@ -1,5 +1,6 @@
 #include "ImportaAnexo01Receita.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -84,8 +85,8 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
         falta(100);
     if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita}).isValid())
         falta(966, QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
-    if (b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND "
-                                 "BimReferencia = ? AND FonteRecursos = ?"),
+    if (b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND "
+                                 "BimReferencia = ? AND FonteRecursos = ?")),
                   {receita, Estado().BimReferenciaAtual, fonte})
             .isValid())
         falta(105);
@@ -161,25 +162,25 @@ void GravaReceita(const CamposLinha& c)
     const Moeda inicial = CentavosImportados(c.value(Amounts[0]));
     const Moeda atualizado = CentavosImportados(c.value(Amounts[1]));
     const Moeda realizado = CentavosImportados(c.value(Amounts[2]));
-    const QVariant existente = b.escalar(QStringLiteral("SELECT rowid FROM tabReceitaMovimento WHERE BimReferencia = ? "
-                                                        "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
+    const QVariant existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE BimReferencia = ? "
+                                                        "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?")),
                                          {bim, receita, fonte});
     // The year so far: the earlier periods' realised amounts and this line's.
-    Consulta anteriores = b.consulta(QStringLiteral("SELECT SUM(ValorRealizadoBimestre) AS s FROM tabReceitaMovimento "
+    Consulta anteriores = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM(ValorRealizadoBimestre) AS s FROM {receita} "
                                                     "WHERE TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? AND "
-                                                    "BimReferencia <= ? AND rowid IS NOT ?"),
+                                                    "BimReferencia <= ? AND rowid IS NOT ?")),
                                      {receita, fonte, bim, existente});
     const Moeda exercicio = anteriores.moeda(QStringLiteral("s")) + realizado;
     const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
                                   QVariant::fromValue(realizado), QVariant::fromValue(exercicio)};
     if (existente.isValid())
-        b.executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
-                                 "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE rowid = ?"),
+        b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
+                                 "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE rowid = ?")),
                   valores + QVariantList{existente});
     else
-        b.executa(QStringLiteral("INSERT INTO tabReceitaMovimento (ValorPrevistoInicial, ValorPrevistoAtualizado, "
+        b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (ValorPrevistoInicial, ValorPrevistoAtualizado, "
                                  "ValorRealizadoBimestre, ValorRealizadoExercicio, Codigo_tabReceitaCodigo, "
-                                 "BimReferencia, FonteRecursos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                 "BimReferencia, FonteRecursos) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                   valores + QVariantList{receita, bim, fonte});
 }
 
@@ -195,9 +196,9 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.tag = [] { return QStringLiteral("A1R"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de receita.");
     i.colunaSubstituir = 18;
-    i.movimento = {QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")};
+    i.movimento = {Descricao01::Receita().nome, QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
-    i.copiadasBancoAnterior = {{QStringLiteral("tabReceitaMovimento"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{Descricao01::Receita().nome, QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
     i.layout = LayoutDe;

@@ -60,10 +60,14 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
     const QString dotacao = c.value(QStringLiteral("ValorDotInicial")).trimmed();
     if (dotacao.isEmpty() || dotacao == u"0")
         falta(306);
-    // Compared as the file's texts, as the accounting systems pad them.
-    if (c.value(QStringLiteral("ValorEmpExercicio")) < c.value(QStringLiteral("ValorEmpBimestre")))
+    // Compared as amounts: a field padded with blanks is worth its figures, not its text order.
+    const auto menor = [&c](const char* exercicio, const char* bimestre) {
+        return ValorImportado(c.value(QLatin1String(exercicio))) <
+               ValorImportado(c.value(QLatin1String(bimestre)));
+    };
+    if (menor("ValorEmpExercicio", "ValorEmpBimestre"))
         falta(307);
-    if (c.value(QStringLiteral("ValorLiqExercicio")) < c.value(QStringLiteral("ValorLiqBimestre")))
+    if (menor("ValorLiqExercicio", "ValorLiqBimestre"))
         falta(308);
     return codigo;
 }

@@ -3,6 +3,7 @@
 #include "annexes/anexo14/CadeiaAnexo14.h"
 #include "annexes/anexo14/ModoEmpresa.h"
 #include "annexes/anexo14/RazaoAnexo14.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
@@ -116,11 +117,11 @@ Memoria::Empenhos& Empenhos(Memoria& m)
         return *m.empenhos;
     Memoria::Empenhos e;
     for (Consulta c = Estado().BancoOrgao.consulta(
-             QStringLiteral("SELECT idAnexo14Empenho, numero_processo_despesa, nota_empenho, "
+             ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Empenho, numero_processo_despesa, nota_empenho, "
                             "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
                             "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, TipoEmpenho_idTipoEmpenho "
-                            "FROM tabAnexo14Movimento WHERE COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 ORDER BY "
-                            "idAnexo14Empenho"));
+                            "FROM {empenho} WHERE COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 ORDER BY "
+                            "idAnexo14Empenho")));
          !c.eof(); c.proximo())
         LembraEmpenho(e, c.inteiro(0), c.valor(1), c.valor(2), c.valor(3), c.valor(4), c.valor(5));
     m.empenhos = std::move(e);
@@ -1199,12 +1200,12 @@ private:
             // every placeholder of that number, the first one first.
             idPagamento = Estado()
                               .BancoOrgao
-                              .escalar(QStringLiteral(
-                                           "SELECT p.idAnexo14Pagamento FROM tabAnexo14_Liquidacao l JOIN "
-                                           "tabAnexo14_Pagamento p ON p.Anexo14Liquidacao_idAnexo14Liquidacao = "
+                              .escalar(ComTabelasAnexo14(QStringLiteral(
+                                           "SELECT p.idAnexo14Pagamento FROM {liquidacao} l JOIN "
+                                           "{pagamento} p ON p.Anexo14Liquidacao_idAnexo14Liquidacao = "
                                            "l.idAnexo14Liquidacao WHERE TRIM(l.numero_processo_pagamento) = ? AND "
                                            "p.documento_pagamento_numero = ? ORDER BY l.idAnexo14Liquidacao, "
-                                           "p.idAnexo14Pagamento LIMIT 1"),
+                                           "p.idAnexo14Pagamento LIMIT 1")),
                                        {V(c, "numero_processo_despesa"), V(c, "documento_pagamento_numero")})
                               .toString();
             if (idPagamento.isEmpty())
@@ -1220,7 +1221,7 @@ private:
                 Resposta::Sim)
                 return;
             const bool haEmpenhos =
-                Estado().BancoOrgao.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento LIMIT 1")).isValid();
+                Estado().BancoOrgao.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} LIMIT 1"))).isValid();
             if (haEmpenhos && MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
                                      QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim)
                 return;
@@ -1279,7 +1280,7 @@ ImportadorAnexo ImportadorAnexo14()
     i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
     i.colunaSubstituir = 18;
-    i.movimento = {QStringLiteral("tabAnexo14Movimento"), QStringLiteral("bimestre_referencia")};
+    i.movimento = {ComTabelasAnexo14(QStringLiteral("{empenho}")), QStringLiteral("bimestre_referencia")};
     i.apagadasAgora = [] {
         // A company's commitments are its placeholder: they stay.
         QVector<TabelaPeriodo> t;

@@ -36,6 +36,7 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
         QStringLiteral("O Arquivo selecionado contém dados inválidos para o Anexo ") + nn +
         QStringLiteral(". O arquivo está incompleto ou finalizado incorretamente.");
     i.colunaSubstituir = 18;
+    i.naoSubstituirEncerra = true;
     for (const QString& t : apagadas)
         i.apagadas.append({t, QStringLiteral("BimReferencia")});
     i.movimento = i.apagadas.value(0);

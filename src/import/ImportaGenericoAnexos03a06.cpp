@@ -2,6 +2,12 @@
 // scheme, nominal and primary results, written by line number of the period.
 #include "ImportaGenericoComum.h"
 
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "annexes/descricoes/DescricaoAnexo04.h"
+#include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
+#include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 
@@ -21,7 +27,7 @@ Colunas Zeros(const QStringList& colunas)
 
 ImportadorAnexo ImportadorGenerico03()
 {
-    ImportadorAnexo i = BaseGenerica(3, {QStringLiteral("tabAnexo03Movimento")});
+    ImportadorAnexo i = BaseGenerica(3, {Descricao03::Tabela().nome});
     i.layout = [](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), 3, 4), Bruto(QStringLiteral("AnoMes"), 7, 6),
                       Bruto(QStringLiteral("Valor"), 26, 14)};
@@ -34,7 +40,8 @@ ImportadorAnexo ImportadorGenerico03()
         if (!campo.isEmpty() &&
             Estado()
                 .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM tabAnexo03Campos WHERE Campo = ? LIMIT 1"),
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE Campo = ? LIMIT 1")
+                             .arg(Identificador(Descricao03::Catalogo().tabela)),
                          {campo})
                 .isValid())
             return 0;
@@ -50,11 +57,12 @@ ImportadorAnexo ImportadorGenerico03()
             ctx.marcas.insert(NaoNumerico, true);
             return;
         }
-        GravaPorChave(QStringLiteral("tabAnexo03Movimento"),
-                      {{QStringLiteral("Campo"), c.value(QStringLiteral("Campo")).trimmed()},
+        const TabelaAnexo& t = Descricao03::Tabela();
+        GravaPorChave(t.nome,
+                      {{t.chaves.at(0), c.value(QStringLiteral("Campo")).trimmed()},
                        // "PA" and "TOT" keys are shorter than the six columns.
-                       {QStringLiteral("AnoMes"), c.value(QStringLiteral("AnoMes")).trimmed()}},
-                      {{QStringLiteral("Valor"), QVariant::fromValue(ValorRegra(valor))}});
+                       {t.chaves.at(1), c.value(QStringLiteral("AnoMes")).trimmed()}},
+                      {{t.coluna(0), QVariant::fromValue(ValorRegra(valor))}});
     };
     i.aoConcluir = [](ContextoLinha& ctx) {
         if (ctx.marcas.contains(NaoNumerico))
@@ -67,20 +75,13 @@ ImportadorAnexo ImportadorGenerico03()
 
 namespace {
 
-const QStringList Previsao = {QStringLiteral("inicial"), QStringLiteral("Atualizada"),
-                              QStringLiteral("ateoBimestre"),
-                              QStringLiteral("ateoBimestreAnterior")};
-const QStringList Dotacao = {
-    QStringLiteral("DotacaoInicial"),
-    QStringLiteral("DotacaoAtualizada"),
-    QStringLiteral("DespesasEmpenhadasAteoBimestreDoExercicio"),
-    QStringLiteral("DespesasEmpenhadasAteoBimestreDoExercicioAnteior"),
-    QStringLiteral("DespesasLiquidadasAteoBimestreDoExercicio"),
-    QStringLiteral("DespesasLiquidadasAteoBimestreDoExercicioAnterior"),
-    QStringLiteral("InscritasEmRestosAPagarNaoProcessadosEmExercicio"),
-    QStringLiteral("InscritasEmRestosAPagarNaoProcessadosEmExercicioAnterior")};
-const QString Receitas04 = QStringLiteral("tabAnexo04Movimento");
-const QString Despesas04 = QStringLiteral("tabAnexo04DespesaMovimento");
+// The forecast columns a revenue record carries: every one but the bimester's.
+const TabelaAnexo& Receita04 = Descricao04::Receita();
+const TabelaAnexo& Despesa04 = Descricao04::Despesa();
+const QStringList Previsao = Receita04.nomes({0, 1, 3, 4});
+const QStringList Dotacao = Despesa04.nomes();
+const QString Receitas04 = Receita04.nome;
+const QString Despesas04 = Despesa04.nome;
 
 } // namespace
 
@@ -95,8 +96,7 @@ ImportadorAnexo ImportadorGenerico04()
         case u'2':
             return campo + Valores(12, Previsao);
         case u'7':
-            return campo + Valores(12, {QStringLiteral("ateoBimestre"),
-                                        QStringLiteral("ateoBimestreAnterior")});
+            return campo + Valores(12, Previsao.mid(2));
         case u'5':
         case u'6':
             return campo + Valores(12, {QStringLiteral("Valor")});
@@ -119,26 +119,22 @@ ImportadorAnexo ImportadorGenerico04()
         switch (tipo.unicode()) {
         case u'1':
         case u'2':
-            GravaPorChave(Receitas04, chave(QStringLiteral("campo")), ValoresRegra(c, Previsao));
+            GravaPorChave(Receitas04, chave(Receita04.campo()), ValoresRegra(c, Previsao));
             break;
         case u'3':
         case u'4':
-            GravaPorChave(Despesas04, chave(QStringLiteral("idCampo")), ValoresRegra(c, Dotacao));
+            GravaPorChave(Despesas04, chave(Despesa04.campo()), ValoresRegra(c, Dotacao));
             break;
         case u'5':
-            GravaPorChave(Receitas04, chave(QStringLiteral("campo")),
-                          Colunas{um(QStringLiteral("inicial"))} + Zeros(Previsao.mid(1)));
+            GravaPorChave(Receitas04, chave(Receita04.campo()), Colunas{um(Previsao.at(0))} + Zeros(Previsao.mid(1)));
             break;
         case u'6':
-            GravaPorChave(Receitas04, chave(QStringLiteral("campo")),
-                          Zeros(Previsao.mid(0, 3)) +
-                              Colunas{um(QStringLiteral("ateoBimestreAnterior"))});
+            GravaPorChave(Receitas04, chave(Receita04.campo()),
+                          Zeros(Previsao.mid(0, 3)) + Colunas{um(Previsao.at(3))});
             break;
         case u'7':
-            GravaPorChave(Receitas04, chave(QStringLiteral("campo")),
-                          Zeros(Previsao.mid(0, 2)) +
-                              ValoresRegra(c, {QStringLiteral("ateoBimestre"),
-                                               QStringLiteral("ateoBimestreAnterior")}));
+            GravaPorChave(Receitas04, chave(Receita04.campo()),
+                          Zeros(Previsao.mid(0, 2)) + ValoresRegra(c, Previsao.mid(2)));
             break;
         default:
             break; // another record type is passed over
@@ -149,7 +145,7 @@ ImportadorAnexo ImportadorGenerico04()
         for (int n = 1; n <= 86; ++n) {
             const bool despesa = (n >= 28 && n <= 46) || n >= 82;
             GravaPorChave(despesa ? Despesas04 : Receitas04,
-                          {{despesa ? QStringLiteral("idCampo") : QStringLiteral("campo"), n}},
+                          {{despesa ? Despesa04.campo() : Receita04.campo(), n}},
                           Zeros(despesa ? Dotacao : Previsao), false);
         }
     };
@@ -158,9 +154,8 @@ ImportadorAnexo ImportadorGenerico04()
 
 ImportadorAnexo ImportadorGenerico05()
 {
-    static const QStringList valores = {QStringLiteral("Em31DezAnoAnterior"),
-                                        QStringLiteral("BimAnterior"), QStringLiteral("BimAtual")};
-    ImportadorAnexo i = BaseGenerica(5, {QStringLiteral("tabAnexo05Movimento")});
+    static const QStringList valores = Descricao05::Tabela().nomes();
+    ImportadorAnexo i = BaseGenerica(5, {Descricao05::Tabela().nome});
     // The statement has 22 lines, numbered in order in columns 3-4.
     i.verificaLinhaArquivo = [](QByteArrayView linha, int contagem) {
         return CortaColunas(linha, 3, 2).trimmed().toInt() == contagem
@@ -185,8 +180,8 @@ ImportadorAnexo ImportadorGenerico05()
         return 930;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        GravaPorChave(QStringLiteral("tabAnexo05Movimento"),
-                      {{QStringLiteral("Campo"), NumeroRegra(c.value(QStringLiteral("Campo")))}},
+        GravaPorChave(Descricao05::Tabela().nome,
+                      {{Descricao05::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
                       ValoresRegra(c, valores));
     };
     return i;
@@ -194,14 +189,12 @@ ImportadorAnexo ImportadorGenerico05()
 
 ImportadorAnexo ImportadorGenerico06()
 {
-    static const QStringList receita = {QStringLiteral("ReceitaAteBimExercicio"),
-                                        QStringLiteral("ReceitaAteBimExercicioAnt")};
-    static const QStringList despesa = {
-        QStringLiteral("DEAteBimExercicio"), QStringLiteral("DEAteBimExercicioAnt"),
-        QStringLiteral("DLAteBimExercicio"), QStringLiteral("DLAteBimExercicioAnt"),
-        QStringLiteral("IRPExercicio"),      QStringLiteral("IRPExercicioAnt")};
-    static const QString dotacao = QStringLiteral("ReceitaDotacaoAtualizada");
-    ImportadorAnexo i = BaseGenerica(6, {QStringLiteral("tabAnexo06Movimento")});
+    // The forecast, the two revenue columns, the six expense columns.
+    const TabelaAnexo& t = Descricao06::Tabela();
+    static const QStringList receita = t.nomes(1, 2);
+    static const QStringList despesa = t.nomes(3);
+    static const QString dotacao = t.coluna(0);
+    ImportadorAnexo i = BaseGenerica(6, {t.nome});
     i.layout = [](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} +
                Valores(5, QStringList{dotacao} + receita) + Valores(54, despesa);
@@ -220,9 +213,8 @@ ImportadorAnexo ImportadorGenerico06()
             valores = texto({dotacao}, true) + texto(receita, true) + texto(despesa, false);
         else if (tipo == u'2')
             valores = texto({dotacao}, true) + texto(receita, false) + texto(despesa, true);
-        GravaPorChave(QStringLiteral("tabAnexo06Movimento"),
-                      {{QStringLiteral("Campo"), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      valores);
+        GravaPorChave(Descricao06::Tabela().nome,
+                      {{Descricao06::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}}, valores);
     };
     return i;
 }

@@ -3,61 +3,58 @@
 // of assets and education spending.
 #include "ImportaGenericoComum.h"
 
+#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "platform/Banco.h"
+
+#include "platform/Percentual.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
 namespace {
 
-// Annex 07: the twelve amounts and the text logged when one is blank (the doubled
-// blanks belong to the texts).
+const TabelaAnexo& Tabela07 = Descricao07::Tabela();
+QStringList Colunas07()
+{
+    return Tabela07.nomes(1);
+}
+
+// Annex 07: the twelve amounts (the description's columns after the body's
+// name) and the text logged when one is blank (the doubled blanks belong to the texts).
 struct Valor07
 {
     QString coluna;
     QString semValor;
 };
-const QVector<Valor07> Valores07 = {
-    {QStringLiteral("RPPInscritosExercAnt"),
-     QStringLiteral("Restos a Pagar Processados Inscritos Exercício Anterior  não informado")},
-    {QStringLiteral("RPPInscritosExercRef"),
-     QStringLiteral("Restos a Pagar Processados Inscritos Exercício Referencia  não informado")},
-    {QStringLiteral("RPPCancelados"),
-     QStringLiteral("Restos a Pagar Processados Cancelados  não informado")},
-    {QStringLiteral("RPPPagos"), QStringLiteral("Restos a Pagar Processados Pagos não informado")},
-    {QStringLiteral("RPPAPagar"),
-     QStringLiteral("Restos a Pagar Processados a Pagar SaldoA não informado")},
-    {QStringLiteral("RPNPInscritosExercAnt"),
-     QStringLiteral("Restos a Pagar  Não Processados Inscritos Exercício Anterior não informado")},
-    {QStringLiteral("RPNPInscritos"),
-     QStringLiteral(
-         "Restos a Pagar Não Processados Inscritos Exercício Referencia  não informado")},
-    {QStringLiteral("RPNPLiquidados"),
-     QStringLiteral("Restos a Pagar Não Processados Inscritos Liquidados não informado")},
-    {QStringLiteral("RPNPCancelados"),
-     QStringLiteral("Restos a Pagar  Não  Processados Cancelados não informado")},
-    {QStringLiteral("RPNPPagos"),
-     QStringLiteral("Restos a Pagar  Não Processados Pagos não informado")},
-    {QStringLiteral("RPNPAPagar"),
-     QStringLiteral("Restos a Pagar Processados a Pagar SaldoB não informado")},
-    {QStringLiteral("SaldoTotalRestosPagar"),
-     QStringLiteral("Restos a Pagar  Não  Processados a Pagar não informado")},
-};
-
-QStringList Colunas07()
-{
-    QStringList r;
-    for (const Valor07& v : Valores07)
-        r << v.coluna;
+const QVector<Valor07> Valores07 = [] {
+    const QStringList textos = {
+        QStringLiteral("Restos a Pagar Processados Inscritos Exercício Anterior  não informado"),
+        QStringLiteral("Restos a Pagar Processados Inscritos Exercício Referencia  não informado"),
+        QStringLiteral("Restos a Pagar Processados Cancelados  não informado"),
+        QStringLiteral("Restos a Pagar Processados Pagos não informado"),
+        QStringLiteral("Restos a Pagar Processados a Pagar SaldoA não informado"),
+        QStringLiteral("Restos a Pagar  Não Processados Inscritos Exercício Anterior não informado"),
+        QStringLiteral("Restos a Pagar Não Processados Inscritos Exercício Referencia  não informado"),
+        QStringLiteral("Restos a Pagar Não Processados Inscritos Liquidados não informado"),
+        QStringLiteral("Restos a Pagar  Não  Processados Cancelados não informado"),
+        QStringLiteral("Restos a Pagar  Não Processados Pagos não informado"),
+        QStringLiteral("Restos a Pagar Processados a Pagar SaldoB não informado"),
+        QStringLiteral("Restos a Pagar  Não  Processados a Pagar não informado")};
+    QVector<Valor07> r;
+    const QStringList colunas = Colunas07();
+    for (int i = 0; i < textos.size(); ++i)
+        r.append({colunas.at(i), textos.at(i)});
     return r;
-}
+}();
 
 } // namespace
 
 ImportadorAnexo ImportadorGenerico07()
 {
-    ImportadorAnexo i = BaseGenerica(7, {QStringLiteral("tabAnexo07Movimento")});
+    ImportadorAnexo i = BaseGenerica(7, {Tabela07.nome});
     i.layout = [](QChar) {
-        return Layout{Bruto(QStringLiteral("Codigo_Poder"), 3, 1),
-                      Bruto(QStringLiteral("Seq"), 5, 14), Bruto(QStringLiteral("Orgao"), 19, 50)} +
+        return Layout{Bruto(Tabela07.chaves.at(0), 3, 1), Bruto(Tabela07.chaves.at(1), 5, 14),
+                      Bruto(Tabela07.coluna(0), 19, 50)} +
                Valores(69, Colunas07());
     };
     i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
@@ -69,30 +66,31 @@ ImportadorAnexo ImportadorGenerico07()
             log.grava(rotulo, texto);
             ++falhas;
         };
-        const QString poder = c.value(QStringLiteral("Codigo_Poder"));
+        const QString poder = c.value(Tabela07.chaves.at(0));
         bool numero = false;
         const int codigo = poder.trimmed().toInt(&numero);
         if (!numero ||
             !Estado()
                  .BancoOrgao
-                 .escalar(QStringLiteral("SELECT 1 FROM tabAnexo07Poderes WHERE Codigo = ?"),
+                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                              .arg(Identificador(Descricao07::TabelaPoderes()),
+                                   Identificador(Descricao07::ChavePoderes())),
                           {codigo})
                  .isValid())
             falha(TextoMensagem(805));
         if (poder.trimmed().isEmpty())
             falha(QStringLiteral("Numero relativo ao poder não informado"));
-        if (EmBranco(c, QStringLiteral("Orgao")))
+        if (EmBranco(c, Tabela07.coluna(0)))
             falha(QStringLiteral("Nome do Órgão não informado"));
         for (const Valor07& v : Valores07)
             if (EmBranco(c, v.coluna)) falha(v.semValor);
         return falhas > 0 ? -1 : 0;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        const qint64 poder = NumeroRegra(c.value(QStringLiteral("Codigo_Poder")));
-        const qint64 seq = NumeroRegra(c.value(QStringLiteral("Seq")));
-        GravaPorChave(QStringLiteral("tabAnexo07Movimento"),
-                      {{QStringLiteral("Codigo_Poder"), poder}, {QStringLiteral("Seq"), seq}},
-                      Colunas{{QStringLiteral("Orgao"), c.value(QStringLiteral("Orgao"))}} +
+        const qint64 poder = NumeroRegra(c.value(Tabela07.chaves.at(0)));
+        const qint64 seq = NumeroRegra(c.value(Tabela07.chaves.at(1)));
+        GravaPorChave(Tabela07.nome, {{Tabela07.chaves.at(0), poder}, {Tabela07.chaves.at(1), seq}},
+                      Colunas{{Tabela07.coluna(0), c.value(Tabela07.coluna(0))}} +
                           ValoresRegra(c, Colunas07()));
     };
     return i;
@@ -100,10 +98,9 @@ ImportadorAnexo ImportadorGenerico07()
 
 ImportadorAnexo ImportadorGenerico08()
 {
-    static const QStringList valores = {
-        QStringLiteral("Dotacao"), QStringLiteral("DespesasEmpenhadas"),
-        QStringLiteral("DespesasLiquidadas"), QStringLiteral("RPNP"), QStringLiteral("Saldo")};
-    ImportadorAnexo i = BaseGenerica(8, {QStringLiteral("tabAnexo08Movimento")});
+    static const TabelaAnexo& t = Descricao08::Tabela();
+    static const QStringList valores = t.nomes();
+    ImportadorAnexo i = BaseGenerica(8, {t.nome});
     i.layout = [](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, valores);
     };
@@ -111,8 +108,7 @@ ImportadorAnexo ImportadorGenerico08()
         bool numero = false;
         if (c.value(QStringLiteral("Campo")).trimmed().toInt(&numero) != 1 || !numero) return 0;
         // Line 1: the revenue realised may not pass the appropriation.
-        if (ValorImportado(c.value(QStringLiteral("RPNP"))) <=
-            ValorImportado(c.value(QStringLiteral("Dotacao"))))
+        if (ValorImportado(c.value(t.coluna(3))) <= ValorImportado(c.value(t.coluna(0))))
             return 0;
         log.grava(
             QStringLiteral("Dem. das Rec. de Oper. de Crédito e Desp. de Capital - Num. Linha : ") +
@@ -121,34 +117,33 @@ ImportadorAnexo ImportadorGenerico08()
         return 977;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        InsereDoPeriodo(
-            QStringLiteral("tabAnexo08Movimento"),
-            Colunas{{QStringLiteral("Campo"), NumeroRegra(c.value(QStringLiteral("Campo")))}} +
-                ValoresRegra(c, valores));
+        InsereDoPeriodo(t.nome, Colunas{{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}} +
+                                    ValoresRegra(c, valores));
     };
     return i;
 }
 
 ImportadorAnexo ImportadorGenerico09()
 {
-    static const QStringList valores = {QStringLiteral("RecValor"), QStringLiteral("DespValor"),
-                                        QStringLiteral("ResultadoValor")};
-    ImportadorAnexo i = BaseGenerica(9, {QStringLiteral("tabAnexo09Movimento")});
+    // The year, three amounts, the balance.
+    static const TabelaAnexo& t = Descricao09::Tabela();
+    static const QStringList valores = t.nomes(1, 3);
+    static const QString exercicio = t.coluna(0);
+    static const QString saldoFinal = t.coluna(4);
+    ImportadorAnexo i = BaseGenerica(9, {t.nome});
     i.layout = [](QChar) {
-        return Layout{Bruto(QStringLiteral("Seq"), 3, 2),
-                      Bruto(QStringLiteral("Exercicio"), 5, 4)} +
-               Valores(12, valores + QStringList{QStringLiteral("SaldoFinanceiroExercicio")});
+        return Layout{Bruto(t.campo(), 3, 2), Bruto(exercicio, 5, 4)} +
+               Valores(12, valores + QStringList{saldoFinal});
     };
     i.critica = Aceita;
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
         // The balance is read as far as it is a number; blank is zero.
-        const QString saldo = c.value(QStringLiteral("SaldoFinanceiroExercicio"));
+        const QString saldo = c.value(saldoFinal);
         InsereDoPeriodo(
-            QStringLiteral("tabAnexo09Movimento"),
-            Colunas{{QStringLiteral("Seq"), NumeroRegra(c.value(QStringLiteral("Seq")))},
-                    {QStringLiteral("Exercicio"), c.value(QStringLiteral("Exercicio"))}} +
+            t.nome,
+            Colunas{{t.campo(), NumeroRegra(c.value(t.campo()))}, {exercicio, c.value(exercicio)}} +
                 ValoresRegra(c, valores) +
-                Colunas{{QStringLiteral("SaldoFinanceiroExercicio"),
+                Colunas{{saldoFinal,
                          QVariant::fromValue(saldo.trimmed().isEmpty() ? Moeda()
                                                                        : ValorImportado(saldo))}});
     };
@@ -160,9 +155,12 @@ namespace {
 // Annexes 10 and 11: one row of the period per line number, its amounts from the line.
 // The percentages are read as amounts and kept as the annex windows keep them,
 // as the number of percent.
-ImportadorAnexo PorLinha(int anexo, const QString& tabela, int inicioCampo, int tamanhoCampo,
-                         const QStringList& valores, const QStringList& percentuais = {})
+ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCampo, int tamanhoCampo,
+                         const QStringList& valores)
 {
+    const QString tabela = descricao.nome;
+    const QString campo = descricao.campo();
+    const QStringList percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
     ImportadorAnexo i = BaseGenerica(anexo, {tabela});
     i.layout = [=](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), inicioCampo, tamanhoCampo)} +
@@ -173,10 +171,8 @@ ImportadorAnexo PorLinha(int anexo, const QString& tabela, int inicioCampo, int 
         Colunas colunas = ValoresRegra(c, valores);
         for (ColunaValor& v : colunas)
             if (percentuais.contains(v.coluna))
-                v.valor = double(v.valor.value<Moeda>().bruto()) / double(Moeda::Escala);
-        GravaPorChave(tabela,
-                      {{QStringLiteral("Campo"), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      colunas);
+                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
+        GravaPorChave(tabela, {{campo, NumeroRegra(c.value(QStringLiteral("Campo")))}}, colunas);
     };
     return i;
 }
@@ -185,21 +181,14 @@ ImportadorAnexo PorLinha(int anexo, const QString& tabela, int inicioCampo, int 
 
 ImportadorAnexo ImportadorGenerico10()
 {
-    return PorLinha(10, QStringLiteral("tabAnexo10Movimento"), 2, 2,
-                    {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                     QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F"),
-                     QStringLiteral("G")});
+    return PorLinha(10, Descricao10::Tabela(), 2, 2, Descricao10::Tabela().nomes());
 }
 
 ImportadorAnexo ImportadorGenerico11()
 {
     ImportadorAnexo i =
-        PorLinha(11, QStringLiteral("tabAnexo11Movimento"), 3, 3,
-                 {QStringLiteral("Inicial"), QStringLiteral("Atualizada"),
-                  QStringLiteral("ateoBimestre"), QStringLiteral("RPNP"),
-                  QStringLiteral("Percentual"), QStringLiteral("DespesasLiquidadasAteoBimestre"),
-                  QStringLiteral("DespesasLiquidadasPercentual"), QStringLiteral("Cancelado")},
-                 {QStringLiteral("Percentual"), QStringLiteral("DespesasLiquidadasPercentual")});
+        // The file's order of the columns.
+        PorLinha(11, Descricao11::Movimento(), 3, 3, Descricao11::Movimento().nomes({0, 1, 2, 6, 3, 4, 5, 7}));
     i.janelaAposSucesso = [] {
         return RetornaEsfera() == u"E" ? QStringLiteral("frmAnexo11_Gov")
                                        : QStringLiteral("frmAnexo11_mun");

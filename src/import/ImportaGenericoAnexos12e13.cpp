@@ -2,6 +2,9 @@
 // control tables, and contracts with their addenda.
 #include "ImportaGenericoComum.h"
 
+#include "annexes/descricoes/DescricaoAnexo12.h"
+
+#include "platform/Percentual.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -11,22 +14,14 @@
 
 namespace {
 
-const QStringList Linhas12 = {QStringLiteral("Inicial"),
-                              QStringLiteral("Previsao"),
-                              QStringLiteral("ateoBimestre"),
-                              QStringLiteral("RPNP"),
-                              QStringLiteral("porcentagem"),
-                              QStringLiteral("LiquidadasAteoBimestre"),
-                              QStringLiteral("PercentualLiquidadoAteoBimestre")};
-const QStringList Inscritos12 = {
-    QStringLiteral("Inscritos"), QStringLiteral("CanceladosPrescritos"), QStringLiteral("Pagos"),
-    QStringLiteral("APagar"), QStringLiteral("ParcelaConsideradanoLimite")};
-const QStringList Controle12 = {QStringLiteral("SaldoInicial"), QStringLiteral("DespesaCusteada"),
-                                QStringLiteral("SaldoFinal")};
-const QStringList Tabelas12 = {QStringLiteral("tabAnexo12Movimento"),
-                               QStringLiteral("tabAnexo12RNPInscritosDisponibilidadeCaixa"),
-                               QStringLiteral("tabAnexo12ControleRPNIDisponibilidadeCaixa"),
-                               QStringLiteral("tabAnexo12ControlePercentualMinimo")};
+// Record types 1 to 4: the movement, then the control tables of sections 6, 7 and 8.
+const TabelaAnexo& Tabela12(int tipo)
+{
+    return tipo == 0 ? Descricao12::Movimento() : Descricao12::Controle(5 + tipo);
+}
+// The movement's columns in the file's order.
+const QStringList Linhas12 = Descricao12::Movimento().nomes({0, 1, 2, 6, 3, 4, 5});
+const QStringList Tabelas12 = {Tabela12(0).nome, Tabela12(1).nome, Tabela12(2).nome, Tabela12(3).nome};
 
 } // namespace
 
@@ -40,10 +35,9 @@ ImportadorAnexo ImportadorGenerico12()
         case u'1':
             return campo + Valores(12, Linhas12);
         case u'2':
-            return campo + Valores(12, Inscritos12);
         case u'3':
         case u'4':
-            return campo + Valores(12, Controle12);
+            return campo + Valores(12, Tabela12(tipo.unicode() - u'1').nomes());
         default:
             return campo;
         }
@@ -55,16 +49,17 @@ ImportadorAnexo ImportadorGenerico12()
         const QString campo = c.value(QStringLiteral("Campo"));
         Colunas valores;
         if (n > 0) // the control tables carry the label of their line
-            valores.append(
-                {QStringLiteral("Descricao"), RetornaDescricaoLinhaAnexo12(campo, qint16(n + 1))});
-        Colunas lidos = ValoresRegra(c, n == 0 ? Linhas12 : n == 1 ? Inscritos12 : Controle12);
+            valores.append({Descricao12::ColunaDescricaoControle(),
+                            RetornaDescricaoLinhaAnexo12(campo, qint16(n + 1))});
+        const TabelaAnexo& t = Tabela12(n);
+        Colunas lidos = ValoresRegra(c, n == 0 ? Linhas12 : t.nomes());
         // The percentages are kept as the number of percent (25.0), as the window keeps them.
+        const QStringList percentuais = t.nomesDoTipo(TipoValor::Percentual);
         for (ColunaValor& v : lidos)
-            if (v.coluna == QLatin1String("porcentagem") ||
-                v.coluna == QLatin1String("PercentualLiquidadoAteoBimestre"))
-                v.valor = double(v.valor.value<Moeda>().bruto()) / double(Moeda::Escala);
+            if (percentuais.contains(v.coluna))
+                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
         valores += lidos;
-        GravaPorChave(Tabelas12[n], {{QStringLiteral("Campo"), NumeroRegra(campo)}}, valores);
+        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(campo)}}, valores);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo12"); };
     return i;

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <filesystem>
+#include <system_error>
+
 namespace Arquivos {
 
 bool CopiaArquivo(const QString& origem, const QString& destino)
@@ -14,6 +17,46 @@ bool CopiaArquivo(const QString& origem, const QString& destino)
     if (!QFileInfo(origem).isFile()) return false;
     if (QFileInfo::exists(destino) && !QFile::remove(destino)) return false;
     return QFile::copy(origem, destino);
+}
+
+static ObservadorPassos& observador()
+{
+    static ObservadorPassos o;
+    return o;
+}
+
+ObservadorPassos InstalaObservadorPassos(ObservadorPassos novo)
+{
+    ObservadorPassos anterior = std::move(observador());
+    observador() = std::move(novo);
+    return anterior;
+}
+
+static void passo(const QString& texto)
+{
+    if (observador()) observador()(texto);
+}
+
+static std::filesystem::path caminhoNativo(const QString& caminho)
+{
+    return std::filesystem::path(QDir::toNativeSeparators(caminho).toStdU16String());
+}
+
+bool Renomeia(const QString& de, const QString& para)
+{
+    passo(QStringLiteral("renomeia %1 %2").arg(de, para));
+    // std::filesystem::rename replaces an existing file in one step (rename(2),
+    // MoveFileEx with MOVEFILE_REPLACE_EXISTING); QFile::rename refuses to.
+    std::error_code erro;
+    std::filesystem::rename(caminhoNativo(de), caminhoNativo(para), erro);
+    return !erro;
+}
+
+bool Remove(const QString& caminho)
+{
+    if (!QFileInfo::exists(caminho) && !QFileInfo(caminho).isSymLink()) return true;
+    passo(QStringLiteral("remove %1").arg(caminho));
+    return QFile::remove(caminho) || !QFileInfo::exists(caminho);
 }
 
 bool CopiaPasta(const QString& origem, const QString& destino)

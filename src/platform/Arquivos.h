@@ -8,6 +8,19 @@ namespace Arquivos {
 
 // Copies one file over the destination (no question asked); false on failure.
 bool CopiaArquivo(const QString& origem, const QString& destino);
+
+// Renames a file over the destination in one step: when the destination
+// exists it is replaced atomically, so that a kill at any moment leaves either
+// the old file or the new one under that name, never neither. False on failure
+// (both files then stay as they were).
+bool Renomeia(const QString& de, const QString& para);
+// Removes a file; true when it is gone, also when it was never there.
+bool Remove(const QString& caminho);
+// Every Renomeia and Remove calls the observer first with what it is about to
+// do. Tests install one that stops the process at a chosen step, as a kill
+// would; an empty function removes it. Answers the previous observer.
+using ObservadorPassos = std::function<void(const QString& passo)>;
+ObservadorPassos InstalaObservadorPassos(ObservadorPassos observador);
 // Copies the files directly in a folder into another (created when missing).
 bool CopiaPasta(const QString& origem, const QString& destino);
 // Removes the files of a folder and then the folder. Refuses (false) a folder

@@ -1,7 +1,10 @@
 #include "Compactador.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <zlib.h>
 
@@ -10,7 +13,10 @@ namespace {
 constexpr int Bloco = 1 << 16;
 const QString Origem = QStringLiteral("Compactador");
 
-[[noreturn]] void falha(const QString& texto) { throw ErroCompactador(Origem, 0, texto); }
+[[noreturn]] void falha(const QString& texto, long numero = 0)
+{
+    throw ErroCompactador(Origem, numero, texto);
+}
 
 // Reads a packed stream and hands each unpacked block to `escreve`. Every
 // member of the file must end with a checked trailer; anything after the last
@@ -72,9 +78,35 @@ template <typename Escreve> void leStream(const QString& arquivo, Escreve escrev
     inflateEnd(&z);
 }
 
+Compactador::EspacoLivre& espacoInstalado()
+{
+    static Compactador::EspacoLivre f;
+    return f;
+}
+
+qint64 espacoLivre(const QString& pasta)
+{
+    if (espacoInstalado()) return espacoInstalado()(pasta);
+    const QStorageInfo s(pasta);
+    return s.isValid() ? s.bytesAvailable() : -1;
+}
+
+QString textoDiscoCheio(const QString& pasta)
+{
+    return QStringLiteral("disco cheio: não há espaço livre em %1 para descompactar o arquivo.")
+        .arg(QDir::toNativeSeparators(pasta));
+}
+
 } // namespace
 
 namespace Compactador {
+
+EspacoLivre InstalaEspacoLivre(EspacoLivre espaco)
+{
+    EspacoLivre anterior = std::move(espacoInstalado());
+    espacoInstalado() = std::move(espaco);
+    return anterior;
+}
 
 void Compacta(const QString& origem, const QString& destino, int nivel)
 {
@@ -121,24 +153,45 @@ void Compacta(const QString& origem, const QString& destino, int nivel)
         falha(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(destino, saida.errorString()));
 }
 
-void Descompacta(const QString& origem, const QString& destino)
+void Descompacta(const QString& origem, const QString& destino, qint64 limite)
 {
+    const QString pasta = QFileInfo(destino).absolutePath();
+    // A margin stays free for the database's own work after it is unpacked.
+    constexpr qint64 Margem = qint64(16) << 20;
+    const qint64 livre = espacoLivre(pasta);
+    const qint64 cabe = livre < 0 ? limite : qMax<qint64>(0, livre - Margem);
     QSaveFile saida(destino);
     if (!saida.open(QIODevice::WriteOnly))
         falha(QStringLiteral("Não foi possível criar o arquivo %1: %2")
                   .arg(destino, saida.errorString()));
+    qint64 escritos = 0;
     try {
         leStream(origem, [&](const char* dados, qsizetype n) {
+            escritos += n;
+            if (escritos > cabe && cabe < limite)
+                falha(textoDiscoCheio(pasta), Compactador::ErroDiscoCheio);
+            if (escritos > limite)
+                falha(QStringLiteral("O arquivo %1 descompactado passa de %2 MB, mais do que "
+                                     "ele pode conter.")
+                          .arg(origem)
+                          .arg(limite >> 20),
+                      Compactador::ErroGrandeDemais);
             if (saida.write(dados, n) != n)
-                falha(QStringLiteral("Erro ao gravar o arquivo %1: %2")
-                          .arg(destino, saida.errorString()));
+                falha(saida.error() == QFileDevice::ResourceError
+                          ? textoDiscoCheio(pasta)
+                          : QStringLiteral("Erro ao gravar o arquivo %1: %2")
+                                .arg(destino, saida.errorString()),
+                      saida.error() == QFileDevice::ResourceError ? Compactador::ErroDiscoCheio : 0);
         });
     } catch (...) {
         saida.cancelWriting();
         throw;
     }
     if (!saida.commit())
-        falha(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(destino, saida.errorString()));
+        falha(saida.error() == QFileDevice::ResourceError
+                  ? textoDiscoCheio(pasta)
+                  : QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(destino, saida.errorString()),
+              saida.error() == QFileDevice::ResourceError ? Compactador::ErroDiscoCheio : 0);
 }
 
 bool Verifica(const QString& arquivo, QString* erro)

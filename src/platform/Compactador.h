@@ -3,6 +3,7 @@
 #include "Erro.h"
 
 #include <QString>
+#include <functional>
 
 // Packs and unpacks files as gzip streams (RFC 1952). Unpacking checks the
 // stream's CRC-32 and length, so a damaged or truncated file is refused before
@@ -15,14 +16,30 @@ public:
 
 namespace Compactador {
 
+// Numbers of the errors that say the file is too big, not damaged.
+inline constexpr long ErroDiscoCheio = 28;
+inline constexpr long ErroGrandeDemais = 27;
+
 // Packs `origem` into `destino` (replaced when it exists). Level 1 to 9.
 // Throws ErroCompactador; on failure no partial `destino` is left.
 void Compacta(const QString& origem, const QString& destino, int nivel = 6);
 
+// The most an unpacking writes unless told otherwise: far above any body
+// database, far below what a crafted file could unpack to.
+inline constexpr qint64 LimiteDescompactado = qint64(2) << 30;
+
 // Unpacks `origem` into `destino`, checking CRC and length. Throws
-// ErroCompactador when the file is not a whole gzip stream; on failure no
-// partial `destino` is left.
-void Descompacta(const QString& origem, const QString& destino);
+// ErroCompactador when the file is not a whole gzip stream, and when it
+// unpacks to more than `limite` bytes or than the space free in the folder of
+// `destino` (the text then begins with "disco cheio"), stopping there; on
+// failure no partial `destino` is left.
+void Descompacta(const QString& origem, const QString& destino,
+                 qint64 limite = LimiteDescompactado);
+
+// The space free in a folder, in bytes; tests replace it to play a full disk.
+// An empty function brings the real one back. Answers the previous one.
+using EspacoLivre = std::function<qint64(const QString& pasta)>;
+EspacoLivre InstalaEspacoLivre(EspacoLivre espaco);
 
 // Reads the whole packed file and checks it without writing anything. Answers
 // false with the reason in `erro` when it is damaged.

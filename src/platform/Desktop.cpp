@@ -1,5 +1,9 @@
 #include "Desktop.h"
 
+#include "Mensagens.h"
+
+#include <QDir>
+
 namespace Desktop {
 
 namespace {
@@ -27,6 +31,16 @@ bool AbreArquivo(const QString& caminho)
 {
     if (caminho.isEmpty()) return false;
     return Abre(QUrl::fromLocalFile(caminho));
+}
+
+bool AbreArquivoOuAvisa(const QString& caminho)
+{
+    if (AbreArquivo(caminho)) return true;
+    MsgBox(QStringLiteral("Não há programa neste computador que abra o arquivo %1. Abra-o com um "
+                          "editor de textos ou o navegador.")
+               .arg(QDir::toNativeSeparators(caminho)),
+           Botoes::Ok, Icone::Exclamacao);
+    return false;
 }
 
 } // namespace Desktop

@@ -20,5 +20,8 @@ Abridor InstalaAbridor(Abridor abridor);
 bool Abre(const QUrl& endereco);
 // A local file by its path.
 bool AbreArquivo(const QString& caminho);
+// The same, and when nothing could open the file the user is told so, with its path
+// (a log or page offered by a question must not just stay shut).
+bool AbreArquivoOuAvisa(const QString& caminho);
 
 } // namespace Desktop

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Erro.h"
+
 #include <QtGlobal>
 #include <compare>
+#include <limits>
 
 // A currency amount: a signed 64-bit count of ten-thousandths. Never a double.
 class Moeda
@@ -17,8 +20,17 @@ public:
         return m;
     }
     static constexpr Moeda deInteiro(qint64 unidades) { return deBruto(unidades * Escala); }
-    // Centavos: 1234 -> 12,34.
-    static constexpr Moeda deCentavos(qint64 centavos) { return deBruto(centavos * 100); }
+    // Centavos: 1234 -> 12,34. A count beyond the range (a field of more than
+    // 16 digits can be) is refused with Erro, never wrapped into another amount.
+    static constexpr Moeda deCentavos(qint64 centavos)
+    {
+        constexpr qint64 Fator = Escala / 100;
+        if (centavos > std::numeric_limits<qint64>::max() / Fator ||
+            centavos < std::numeric_limits<qint64>::min() / Fator)
+            throw Erro(QStringLiteral("Moeda"), 6,
+                       QStringLiteral("Valor fora do limite: %1 centavos.").arg(centavos));
+        return deBruto(centavos * Fator);
+    }
 
     constexpr qint64 bruto() const { return m_bruto; }
     // Rounded half away from zero to whole centavos. Quotient and remainder

@@ -1,6 +1,7 @@
 #include "Relatorio.h"
 
 #include "Banco.h"
+#include "Marcas.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -245,18 +246,10 @@ QString FormataMoeda(const QVariant& valor)
 
 QString Substitui(const QString& texto, const ValoresRelatorio& valores)
 {
-    static const QRegularExpression nome(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
-    QString saida;
-    qsizetype desde = 0;
-    for (auto it = nome.globalMatch(texto); it.hasNext();) {
-        const QRegularExpressionMatch r = it.next();
-        saida += texto.mid(desde, r.capturedStart() - desde).toHtmlEscaped();
-        const QString n = r.captured(1);
-        // A value the caller did not give prints as nothing.
-        saida += valores.value(n).toString().toHtmlEscaped();
-        desde = r.capturedEnd();
-    }
-    return saida + texto.mid(desde).toHtmlEscaped();
+    // A value the caller did not give prints as nothing.
+    return TrocaMarcas(
+        texto, [&](const QString& n) { return valores.value(n).toString().toHtmlEscaped(); },
+        [](const QString& t) { return t.toHtmlEscaped(); });
 }
 
 RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const ValoresRelatorio& dados)

@@ -315,9 +315,7 @@ bool EstruturaBancoOrgao(const QString& pastaDados)
     // The creation is written to disk once, when it is complete; each script
     // folder is a savepoint inside it. A failed creation is removed anyway.
     Transacao transacao(bancoNovo());
-    bancoNovo().executa(QStringLiteral(
-        "CREATE TABLE [AuxiliarBanco]([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [versao] "
-        "varchar(10) NULL, [tipoSQL] varchar(3) NULL,  [numero] varchar(5) NULL )"));
+    bancoNovo().executa(DDLAuxiliarBanco);
     ProgressoCriacao& p = progresso();
     p.mostraQuadro();
     p.status(QStringLiteral("Estruturando o Banco de Dados..."));

@@ -34,6 +34,10 @@ void DefineAtualizacaoListaOrgaos(AtualizacaoListaOrgaos f);
 namespace Orgaos {
 
 inline const QString TipoDDL = QStringLiteral("DDL");
+// The table of the scripts run, which the creation makes before the scripts.
+inline const QString DDLAuxiliarBanco = QStringLiteral(
+    "CREATE TABLE [AuxiliarBanco]([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [versao] "
+    "varchar(10) NULL, [tipoSQL] varchar(3) NULL,  [numero] varchar(5) NULL )");
 inline const QString TipoDML = QStringLiteral("DML");
 
 // Builds the body database of the data folder (relative to the program folder):

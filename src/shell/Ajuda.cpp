@@ -7,6 +7,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// A help page that no program can show says so.
+void abrePagina(const QString& pagina)
+{
+    if (!Desktop::AbreArquivo(pagina))
+        MsgBox(QStringLiteral("Não há programa para abrir a ajuda do VADU (%1).")
+                   .arg(QDir::toNativeSeparators(pagina)),
+               Botoes::Ok, Icone::Informacao);
+}
+
+} // namespace
+
 void ConfiguraAjuda()
 {
     // A program in the root of a drive already ends in a separator.
@@ -26,7 +39,7 @@ void ExibeAjudaContexto(int contexto)
     const QString pagina =
         QFileInfo(inicial).dir().filePath(QString::number(contexto) + QStringLiteral(".html"));
     if (QFileInfo(pagina).isFile()) {
-        Desktop::AbreArquivo(pagina);
+        abrePagina(pagina);
         return;
     }
     ExibeAjuda();
@@ -40,10 +53,7 @@ void ExibeAjuda()
         MsgBox(TextoAjudaAusente(inicial), Botoes::Ok, Icone::Informacao);
         return;
     }
-    if (!Desktop::AbreArquivo(inicial))
-        MsgBox(QStringLiteral("Não há programa para abrir a ajuda do VADU (%1).")
-                   .arg(QDir::toNativeSeparators(inicial)),
-               Botoes::Ok, Icone::Informacao);
+    abrePagina(inicial);
 }
 
 QString TextoAjudaAusente(const QString& arquivo)

@@ -3,6 +3,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -146,6 +147,12 @@ QString CompletaZerosEsquerda(const QString& texto, qint16 tamanho)
 {
     if (texto.size() >= tamanho) return texto;
     return QString(tamanho - texto.size(), QLatin1Char('0')) + texto;
+}
+
+QString CodigoProgramatico(const QString& codigo)
+{
+    const bool digitos = !codigo.isEmpty() && std::all_of(codigo.cbegin(), codigo.cend(), ehDigito);
+    return digitos ? CompletaZerosEsquerda(codigo, 5) : codigo;
 }
 
 QString CompletaZerosDireita(const QString& texto, qint16 tamanho)

@@ -58,6 +58,9 @@ QString SomenteNumeros(const QString& texto);
 // Pads with zeros up to the length; a longer text is never cut.
 QString CompletaZerosEsquerda(const QString& texto, qint16 tamanho);
 QString CompletaZerosDireita(const QString& texto, qint16 tamanho);
+// The one stored form of a programme or project code: a code of one to four digits
+// gets zeros on the left up to five; any other text stays as it is (a check refuses it).
+QString CodigoProgramatico(const QString& codigo);
 // Apostrophes become the acute accent (or the backquote), as the stored texts keep them.
 QString TrocaApostrofoAgudo(const QString& texto);
 QString TrocaApostrofoCrase(const QString& texto);

@@ -1,13 +1,17 @@
 #include "Inicializacao.h"
 
+#include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
+#include "shell/PastaOrgao.h"
 #include "shell/Rotinas.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace Inicializacao {
@@ -56,10 +60,121 @@ bool VerificaModoDesenvolvedor(const QString& caminho)
     return true;
 }
 
+static Erro bancoAusente(const QString& caminho)
+{
+    return Erro(TituloPrograma, 53,
+                QStringLiteral("O banco de dados do órgão não foi encontrado: %1. Restaure um "
+                               "backup do órgão ou cadastre o órgão novamente.")
+                    .arg(QDir::toNativeSeparators(caminho)));
+}
+
 void AbreBancoOrgao()
 {
-    Banco novo = Banco::abre(CaminhoBancoOrgao());
+    const QString caminho = CaminhoBancoOrgao();
+    // Opening would create an empty database in place of the missing one.
+    if (!QFileInfo(caminho).isFile()) throw bancoAusente(caminho);
+    Banco novo = Banco::abre(caminho);
     Estado().BancoOrgao = novo;
+}
+
+QString CaminhoBancoAnterior()
+{
+    return QDir(QFileInfo(CaminhoBancoOrgao()).absolutePath()).filePath(NomeBancoAnterior);
+}
+
+static QString copiaParcial() { return CaminhoBancoAnterior() + QStringLiteral(".parcial"); }
+
+static void renomeia(const QString& de, const QString& para)
+{
+    if (!Arquivos::Renomeia(de, para))
+        throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível renomear %1 para %2.")
+                                          .arg(QDir::toNativeSeparators(de),
+                                               QDir::toNativeSeparators(para)));
+}
+
+static void remove(const QString& caminho)
+{
+    if (!Arquivos::Remove(caminho))
+        throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
+                                          .arg(QDir::toNativeSeparators(caminho)));
+}
+
+void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere)
+{
+    const QString vivo = CaminhoBancoOrgao();
+    const QString anterior = CaminhoBancoAnterior();
+    Estado().BancoOrgao.fecha();
+    try {
+        // The copy apart is whole before it takes its name.
+        remove(copiaParcial());
+        if (!Arquivos::CopiaArquivo(vivo, copiaParcial()))
+            throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível copiar %1.")
+                                              .arg(QDir::toNativeSeparators(vivo)));
+        renomeia(copiaParcial(), anterior);
+    } catch (...) {
+        Arquivos::Remove(copiaParcial());
+        AbreBancoOrgao();
+        throw;
+    }
+    try {
+        renomeia(novo, vivo);
+        AbreBancoOrgao();
+        if (confere) confere(Estado().BancoOrgao);
+    } catch (...) {
+        Estado().BancoOrgao.fecha();
+        Arquivos::Renomeia(anterior, vivo);
+        AbreBancoOrgao();
+        throw;
+    }
+    Arquivos::Remove(anterior);
+}
+
+// Asks whether the previous database kept apart goes back in place of the live one.
+static bool recuperaAnterior(const QString& situacao)
+{
+    const QString pergunta =
+        situacao + QStringLiteral(", mas há o banco de dados anterior guardado por uma restauração "
+                                  "que não terminou (%1).")
+                       .arg(NomeBancoAnterior) +
+        QChar('\r') + QChar('\r') + QStringLiteral("Deseja recuperar o banco de dados anterior?");
+    return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) ==
+           Resposta::Sim;
+}
+
+void ConcluiTrocaInterrompida()
+{
+    const QString vivo = CaminhoBancoOrgao();
+    const QString anterior = CaminhoBancoAnterior();
+    Arquivos::Remove(copiaParcial());
+    if (!QFileInfo(anterior).isFile()) return;
+    if (!QFileInfo(vivo).isFile()) {
+        if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não foi encontrado (%1)")
+                                  .arg(QDir::toNativeSeparators(vivo))))
+            throw bancoAusente(vivo);
+        renomeia(anterior, vivo);
+        return;
+    }
+    // A swap leaves a whole database under the live name, the old one or the
+    // restored one (checked before it took the name): the copy apart goes.
+    QString falha;
+    try {
+        Banco b = Banco::abre(vivo);
+        const QString r = b.escalar(QStringLiteral("PRAGMA quick_check")).toString();
+        b.fecha();
+        if (r != QLatin1String("ok")) falha = r;
+    } catch (const Erro& e) {
+        falha = e.descricao();
+    }
+    if (falha.isEmpty()) {
+        remove(anterior);
+        return;
+    }
+    // Something else spoiled it, or holds it: the user decides, and the
+    // spoiled file is kept aside rather than lost.
+    if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não pôde ser aberto (%1)").arg(falha)))
+        return;
+    renomeia(vivo, vivo + QStringLiteral(".danificado"));
+    renomeia(anterior, vivo);
 }
 
 bool AbreBancos(const EscolhaOrgao& escolha)
@@ -84,6 +199,19 @@ bool AbreBancos(const EscolhaOrgao& escolha)
             Estado().CaminhoDados.clear();
             EncerraPrograma(0);
         }
+        // A row of the bodies list names a folder under the program folder and
+        // nothing else, whoever wrote it.
+        // The folder checked is the one the database path is made of.
+        QString pasta = caminho;
+        if (pasta.startsWith(QLatin1Char('/'))) pasta.remove(0, 1);
+        if (pasta.endsWith(QLatin1Char('/'))) pasta.chop(1);
+        QString motivo;
+        if (PastaOrgao::PastaDadosValida(pasta, &motivo).isEmpty()) {
+            Estado().CaminhoDados.clear();
+            throw Erro(TituloPrograma, 76,
+                       QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
+        }
+        ConcluiTrocaInterrompida();
         AbreBancoOrgao();
         return true;
     } catch (const ProgramaEncerrado&) {

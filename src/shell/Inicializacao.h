@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class Banco;
+
 // The start-up's own routines: the date-format test, developer mode, the
 // opening of the two databases and the backup flag.
 namespace Inicializacao {
@@ -28,9 +30,28 @@ struct EscolhaOrgao
 
 // Opens data.mdb, gets the body chosen and opens its database. Answers false
 // after an error (already shown); ends the program when no body was chosen.
+// The chosen data folder must pass the body folder rule (PastaOrgao), and what
+// a replacement of the body database cut off is settled before it opens.
 bool AbreBancos(const EscolhaOrgao& escolha);
-// Opens the chosen body's database as BancoOrgao. Throws on failure.
+// Opens the chosen body's database as BancoOrgao. Throws on failure, also when
+// the file is missing: only the creation of a body makes a new database.
 void AbreBancoOrgao();
+
+// The previous body database that a replacement keeps apart, in the data folder.
+inline const QString NomeBancoAnterior = QStringLiteral("VaduOri.mdb");
+QString CaminhoBancoAnterior();
+// Replaces the body database by the closed database file `novo` (in the data
+// folder). A copy of the previous one is kept apart first; the new file then
+// takes the live name in one rename over it, so that a kill at any moment
+// leaves a whole database there. `confere` runs on the new one once it is
+// open; when opening or `confere` fails, the previous one is put back and
+// open again, and the error goes on. The copy apart goes once all went well.
+void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere);
+// Settles what a replacement cut off left: with both there, the live one is
+// kept when it opens (the copy apart goes); when the live one is missing or
+// does not open, asks whether to put the copy back (a spoiled live file is
+// kept aside as ".danificado").
+void ConcluiTrocaInterrompida();
 // Whether the body's settings ask for a backup at exit.
 bool VerificaBackupAtivo();
 

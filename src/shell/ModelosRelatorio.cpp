@@ -1,5 +1,6 @@
 #include "ModelosRelatorio.h"
 
+#include "platform/Bimestre.h"
 #include "platform/Arquivos.h"
 #include "shell/Estado.h"
 
@@ -46,7 +47,8 @@ RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores)
 
 ValoresRelatorio ValoresPadrao(const QString& bim)
 {
-    return {{QStringLiteral("for_periodo"), bim.mid(4, 2) + QLatin1Char('/') + bim.left(4)},
+    const Bimestre b = Bimestre::DaChave(bim);
+    return {{QStringLiteral("for_periodo"), b.textoNumero() + QLatin1Char('/') + b.textoAno()},
             {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
 }
 

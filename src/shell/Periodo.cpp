@@ -1,6 +1,8 @@
 #include "Periodo.h"
 
+#include "Conversoes.h"
 #include "Estado.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -36,7 +38,7 @@ void CarregaPeriodoAberto()
         }
         const QString bim = c.texto(0);
         Estado().BimReferenciaAtual = bim.trimmed();
-        Estado().BimestreAtual = bim.mid(4, 2);
+        Estado().BimestreAtual = Bimestre::DaChave(bim).textoNumero();
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao tentar Consultar Periodos."), e);
     }
@@ -189,7 +191,7 @@ bool AnexoTemDados(int anexo)
     // A body made before the annex had a table of its own simply has no rows of it.
     if (!banco.existeTabela(t.tabela)) return false;
     const QString ref = Estado().BimReferenciaAtual;
-    const QString periodo = anexo == 3 ? ref.mid(4, 2) + ref.left(4) : ref;
+    const QString periodo = anexo == 3 ? FormataBimestreTela(ref) : ref;
     const QVariant achou =
         banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                           .arg(Identificador(t.tabela), Identificador(t.coluna)),
@@ -244,7 +246,7 @@ QVector<AnexoDoBimestre> Lista()
 
 QString TextoBimestre(const QString& bimReferencia)
 {
-    return QString::number(NumeroInicial(bimReferencia.mid(4, 2))) +
+    return QString::number(NumeroInicial(Bimestre::DaChave(bimReferencia).textoNumero())) +
            QStringLiteral("º bimestre do ano ") + QString::number(AnoExercicio);
 }
 

@@ -1,5 +1,6 @@
 #include "Anexo28.h"
 
+#include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
@@ -411,9 +412,7 @@ bool ExcluiVeiculo(qint64 idVeiculo)
 
 QString BimestreAnteriorAnexo28(const QString& periodo)
 {
-    if (periodo.endsWith(QLatin1String("01")))
-        return QString::number(periodo.left(4).toInt() - 1) + QStringLiteral("06");
-    return QString::number(periodo.toLongLong() - 1);
+    return Bimestre::DaChave(periodo).anterior().chave();
 }
 
 std::optional<Consulta> LocalizaVeiculosOrigem(qint64 idOrigem, const QString& bimReferencia,

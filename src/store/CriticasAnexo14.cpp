@@ -4,6 +4,7 @@
 #include "LeituraAnexo14.h"
 #include "Pesquisas.h"
 #include "PesquisasNumeros.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
@@ -131,8 +132,11 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
 
         if (vazio(codigoProgramatico))
             return QStringLiteral("Classificação Programática não preenchida;");
-        const QString idPrograma = RetornaIdPrograma(codigoProgramatico.left(4));
-        const QString idProjeto = RetornaIdProjetoSimples(codigoProgramatico.right(4));
+        // The programme code, then the project code: five digits each in the register's
+        // form; older registers had four (a nine-digit text: four, then five).
+        const qsizetype metade = codigoProgramatico.size() / 2;
+        const QString idPrograma = RetornaIdPrograma(codigoProgramatico.left(metade));
+        const QString idProjeto = RetornaIdProjetoSimples(codigoProgramatico.mid(metade));
 
         if (vazio(codigoNatureza)) return QStringLiteral("Natureza de Despesa não preenchida;");
         const QString idCategoria = RetornaIdCategoriaEconomica(codigoNatureza.mid(0, 1));
@@ -187,8 +191,8 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
 
         if (acao.trimmed() == QLatin1String("I")) {
             const QVariant duplicado = banco().escalar(
-                QStringLiteral(
-                    "SELECT 1 FROM tabAnexo14Movimento WHERE nota_empenho = ? AND "
+                ComTabelasAnexo14(QStringLiteral(
+                    "SELECT 1 FROM {empenho} WHERE nota_empenho = ? AND "
                     "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? AND "
                     "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca = ? AND "
                     "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj = ? AND "
@@ -197,7 +201,7 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
                     "ClassificacaoNaturezaModalidadeAplicacao_id = ? AND "
                     "ClassificacaoNaturezaElementoDespesa_id = ? AND "
                     "ClassificacaoNaturezaDesdobramentoDespesa_id = ? AND "
-                    "Fonte_idFonte = ? LIMIT 1"),
+                    "Fonte_idFonte = ? LIMIT 1")),
                 {notaEmpenho.trimmed(), idUnidade.toLongLong(), idSubfuncao.toLongLong(),
                  idProjeto.toLongLong(), idCategoria.toLongLong(), idGrupo.toLongLong(),
                  idModalidade.toLongLong(), idElemento.toLongLong(), idDesdobramento.toLongLong(),

@@ -1,5 +1,7 @@
 #include "CriticasRegistros.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -230,9 +232,9 @@ bool ExigeEntregaLicitacao(const QString& idTipoProcedimento)
 {
     const QVariant id = ParametroInteiro(idTipoProcedimento);
     const Consulta c = orgao().consulta(
-        QStringLiteral(
+        ComTabelasAnexo14(QStringLiteral(
             "SELECT entregaLicitacaoDispensaInexigibilidade FROM "
-            "tabAnexo14_TipoProcedimentoLicitatorio WHERE idTipoProcedimentoLicitatorio = ?"),
+            "{tipoProcedimento} WHERE idTipoProcedimentoLicitatorio = ?")),
         {id});
     if (c.eof()) return false;
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
@@ -304,8 +306,8 @@ QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QSt
                 r += QStringLiteral(" A fonte de recurso já existe.");
         }
         if (acao == QLatin1String("E") &&
-            existe(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE FonteRecursos = ? AND "
-                                  "BimReferencia = ? LIMIT 1"),
+            existe(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE FonteRecursos = ? AND "
+                                  "BimReferencia = ? LIMIT 1")),
                    {codigo, periodo}))
             r += QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita");
         return r;

@@ -3,6 +3,7 @@
 #include "CriticasRegistros.h"
 #include "Pesquisas.h"
 #include "PesquisasNumeros.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
@@ -71,9 +72,9 @@ const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
 {
     if (!m_tiposEmpenho) {
         QHash<qint64, QVariant> tipos;
-        for (Consulta r = banco().consulta(QStringLiteral(
+        for (Consulta r = banco().consulta(ComTabelasAnexo14(QStringLiteral(
                  "SELECT idAnexo14Empenho, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio "
-                 "FROM tabAnexo14Movimento"));
+                 "FROM {empenho}")));
              !r.eof(); r.proximo())
             tipos.insert(r.inteiro(0), r.valor(1));
         m_tiposEmpenho = std::move(tipos);
@@ -105,8 +106,8 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
         return *it;
     }
     const Consulta c = banco().consulta(
-        QStringLiteral("SELECT TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
+                       "{empenho} WHERE idAnexo14Empenho = ?")),
         {*numero});
     if (c.eof()) return std::nullopt;
     return c.valor(0);

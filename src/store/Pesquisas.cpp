@@ -1,6 +1,7 @@
 #include "Pesquisas.h"
 
 #include "PesquisasNumeros.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -445,10 +446,10 @@ QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpen
     while (!nota.isEmpty() && nota.back() == QLatin1Char(' '))
         nota.chop(1);
     return primeiro(
-        QStringLiteral("SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
+        ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Empenho FROM {empenho} WHERE "
                        "numero_processo_despesa = ? AND nota_empenho = ? AND "
                        "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? AND "
-                       "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 LIMIT 1"),
+                       "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 LIMIT 1")),
         {numeroProcesso, nota, idUnidadeOrcamentaria});
 }
 
@@ -456,9 +457,9 @@ QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocum
 {
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
-    return primeiro(QStringLiteral("SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao WHERE "
+    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Liquidacao FROM {liquidacao} WHERE "
                                    "Anexo14Empenho_idAnexo14Empenho = ? AND "
-                                   "numero_documento_liquidacao = ? LIMIT 1"),
+                                   "numero_documento_liquidacao = ? LIMIT 1")),
                     {*id, numeroDocumento});
 }
 
@@ -466,9 +467,9 @@ QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDoc
 {
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id) return QString();
-    return primeiro(QStringLiteral("SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento WHERE "
+    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Pagamento FROM {pagamento} WHERE "
                                    "Anexo14Liquidacao_idAnexo14Liquidacao = ? AND "
-                                   "documento_pagamento_numero = ? LIMIT 1"),
+                                   "documento_pagamento_numero = ? LIMIT 1")),
                     {*id, numeroDocumento});
 }
 
@@ -508,9 +509,9 @@ qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo)
     try {
         QVariant id;
         if (tipo == 14) {
-            id = banco().escalar(QStringLiteral("SELECT idTipoProcedimentoLicitatorio FROM "
-                                                "tabAnexo14_TipoProcedimentoLicitatorio WHERE "
-                                                "idTipoProcedimentoLicitatorio = ? LIMIT 1"),
+            id = banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT idTipoProcedimentoLicitatorio FROM "
+                                                "{tipoProcedimento} WHERE "
+                                                "idTipoProcedimentoLicitatorio = ? LIMIT 1")),
                                  {*IdParaConsulta(codigo)});
         } else if (tipo == 2) {
             id = banco().escalar(QStringLiteral("SELECT Id FROM tabAnexo42MovimentoAPI WHERE "

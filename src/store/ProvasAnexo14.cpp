@@ -1,5 +1,6 @@
 #include "ProvasAnexo14.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
 
@@ -8,9 +9,9 @@ bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
     if (idEmpenho.isEmpty()) return false;
     return !Estado()
                 .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM tabAnexo14_Liquidacao WHERE "
+                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {liquidacao} WHERE "
                                         "Anexo14Empenho_idAnexo14Empenho = ? AND "
-                                        "numero_documento_liquidacao = ? LIMIT 1"),
+                                        "numero_documento_liquidacao = ? LIMIT 1")),
                          {idEmpenho, numeroDocumento})
                 .isNull();
 }
@@ -24,13 +25,13 @@ bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedime
     if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
     return !Estado()
                 .BancoOrgao
-                .escalar(QStringLiteral(
-                             "SELECT 1 FROM tabAnexo14Movimento WHERE numero_processo_despesa = ? "
+                .escalar(ComTabelasAnexo14(QStringLiteral(
+                             "SELECT 1 FROM {empenho} WHERE numero_processo_despesa = ? "
                              "AND TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
                              "AND nota_empenho = ? "
                              "AND ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? "
                              "AND TipoEmpenho_idTipoEmpenho = ? "
-                             "AND TipoEmpenho_idTipoEmpenho <> 4 LIMIT 1"),
+                             "AND TipoEmpenho_idTipoEmpenho <> 4 LIMIT 1")),
                          {numeroProcesso, idTipoProcedimento, notaEmpenho, idUnidade, idTipo})
                 .isNull();
 }

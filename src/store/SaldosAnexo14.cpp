@@ -3,6 +3,7 @@
 #include "LeituraAnexo14.h"
 #include "Pesquisas.h"
 #include "PesquisasNumeros.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
@@ -131,15 +132,15 @@ Moeda ValorDuasCasas(Moeda valor)
 
 QString RetornaValorEmpenho(const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho, QStringLiteral("SELECT SUM(valor_empenho) FROM "
-                                                 "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"));
+    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_empenho) FROM "
+                                                 "{empenho} WHERE idAnexo14Empenho = ?")));
 }
 
 QString SomaAnulacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
-                       QStringLiteral("SELECT SUM(valor_anulado) FROM tabAnexo14Anulacoes WHERE "
-                                      "Anexo14Movimento_idAnexo14Empenho = ?"));
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_anulado) FROM {anulacao} WHERE "
+                                      "Anexo14Movimento_idAnexo14Empenho = ?")));
 }
 
 QString SomaReforcosEmpenho(const QString& idEmpenho)
@@ -147,12 +148,12 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
     const Consulta empenho = banco().consulta(
-        QStringLiteral("SELECT numero_processo_despesa, "
+        ComTabelasAnexo14(QStringLiteral("SELECT numero_processo_despesa, "
                        "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
                        "numero_recibo_licitacao, nota_empenho, "
                        "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-                       "TipoEmpenho_idTipoEmpenho FROM tabAnexo14Movimento "
-                       "WHERE idAnexo14Empenho = ?"),
+                       "TipoEmpenho_idTipoEmpenho FROM {empenho} "
+                       "WHERE idAnexo14Empenho = ?")),
         {*id});
     const QString zero = textoValor(Moeda());
     // A reinforcement has no reinforcements of its own.
@@ -160,14 +161,15 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     // Texts compared as the empty text when missing; the numbers compared null-safe,
     // so that a commitment without procurement type still finds its reinforcements.
     const Consulta reforcos = banco().consulta(
-        QStringLiteral("SELECT idAnexo14Empenho, valor_empenho FROM tabAnexo14Movimento WHERE "
+        ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Empenho, valor_empenho FROM {empenho} WHERE "
                        "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
                        "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                       "COALESCE(numero_recibo_licitacao, '') = ? COLLATE NOCASE AND "
+                       "%1 = ? COLLATE NOCASE AND "
                        "COALESCE(nota_empenho, '') = ? COLLATE NOCASE AND "
                        "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
-                       "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?"),
-        {textoNaoNulo(empenho.texto(0)), empenho.valor(1), textoNaoNulo(empenho.texto(2)),
+                       "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?"))
+            .arg(ReciboComparadoSql(QStringLiteral("numero_recibo_licitacao"))),
+        {textoNaoNulo(empenho.texto(0)), empenho.valor(1), ReciboComparado(empenho.texto(2)),
          textoNaoNulo(empenho.texto(3)), empenho.valor(4), *id});
     Moeda total;
     for (Consulta c = reforcos; !c.eof(); c.proximo()) {
@@ -190,15 +192,16 @@ Moeda reforcos(const LimitesEmpenho& l)
 {
     if (l.tipo == 4) return Moeda();
     const Consulta c = banco().consulta(
-        QStringLiteral("SELECT r.valor_empenho, (SELECT SUM(a.valor_anulado) FROM "
-                       "tabAnexo14Anulacoes a WHERE a.Anexo14Movimento_idAnexo14Empenho = "
-                       "r.idAnexo14Empenho) FROM tabAnexo14Movimento r WHERE "
+        ComTabelasAnexo14(QStringLiteral("SELECT r.valor_empenho, (SELECT SUM(a.valor_anulado) FROM "
+                       "{anulacao} a WHERE a.Anexo14Movimento_idAnexo14Empenho = "
+                       "r.idAnexo14Empenho) FROM {empenho} r WHERE "
                        "COALESCE(r.numero_processo_despesa, '') = ? COLLATE NOCASE AND "
                        "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                       "COALESCE(r.numero_recibo_licitacao, '') = ? COLLATE NOCASE AND "
+                       "%1 = ? COLLATE NOCASE AND "
                        "COALESCE(r.nota_empenho, '') = ? COLLATE NOCASE AND "
                        "r.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
-                       "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?"),
+                       "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?"))
+            .arg(ReciboComparadoSql(QStringLiteral("r.numero_recibo_licitacao"))),
         {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
     QList<SomaReforco> lista;
     for (Consulta r = c; !r.eof(); r.proximo()) {
@@ -213,19 +216,19 @@ Moeda reforcos(const LimitesEmpenho& l)
 std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
 {
     const Consulta c = banco().consulta(
-        QStringLiteral(
+        ComTabelasAnexo14(QStringLiteral(
             "SELECT m.valor_empenho, m.TipoEmpenho_idTipoEmpenho, m.numero_processo_despesa, "
             "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
             "m.numero_recibo_licitacao, m.nota_empenho, "
             "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-            "(SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a WHERE "
+            "(SELECT SUM(a.valor_anulado) FROM {anulacao} a WHERE "
             "a.Anexo14Movimento_idAnexo14Empenho = m.idAnexo14Empenho), "
-            "(SELECT SUM(l.valor_liquidacao) FROM tabAnexo14_Liquidacao l WHERE "
+            "(SELECT SUM(l.valor_liquidacao) FROM {liquidacao} l WHERE "
             "l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho), "
-            "(SELECT SUM(a.valor_anulado) FROM tabAnexo14_AnulacaoLiquidacao a INNER JOIN "
-            "tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+            "(SELECT SUM(a.valor_anulado) FROM {anulacaoLiquidacao} a INNER JOIN "
+            "{liquidacao} l ON l.idAnexo14Liquidacao = "
             "a.Anexo14Liquidacao_idAnexo14Liquidacao WHERE l.Anexo14Empenho_idAnexo14Empenho = "
-            "m.idAnexo14Empenho) FROM tabAnexo14Movimento m WHERE m.idAnexo14Empenho = ?"),
+            "m.idAnexo14Empenho) FROM {empenho} m WHERE m.idAnexo14Empenho = ?")),
         {idEmpenho});
     if (c.eof()) return std::nullopt;
     LimitesEmpenho l;
@@ -235,7 +238,7 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
     l.tipo = c.inteiro(1);
     l.processo = textoNaoNulo(c.texto(2));
     l.tipoProcedimento = c.valor(3);
-    l.recibo = textoNaoNulo(c.texto(4));
+    l.recibo = ReciboComparado(c.texto(4));
     l.nota = textoNaoNulo(c.texto(5));
     l.unidade = c.valor(6);
     return l;
@@ -283,18 +286,18 @@ QString RetornaValorAtualEmpenho(const QString& idEmpenho)
 QString SomaLiquidacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
-                       QStringLiteral("SELECT SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao "
-                                      "WHERE Anexo14Empenho_idAnexo14Empenho = ?"));
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_liquidacao) FROM {liquidacao} "
+                                      "WHERE Anexo14Empenho_idAnexo14Empenho = ?")));
 }
 
 QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
-                       QStringLiteral("SELECT SUM(a.valor_anulado) FROM "
-                                      "tabAnexo14_AnulacaoLiquidacao a INNER JOIN "
-                                      "tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(a.valor_anulado) FROM "
+                                      "{anulacaoLiquidacao} a INNER JOIN "
+                                      "{liquidacao} l ON l.idAnexo14Liquidacao = "
                                       "a.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
-                                      "l.Anexo14Empenho_idAnexo14Empenho = ?"));
+                                      "l.Anexo14Empenho_idAnexo14Empenho = ?")));
 }
 
 QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
@@ -306,15 +309,15 @@ QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
 QString RetornaValorLiquidacao(const QString& idLiquidacao)
 {
     return somaSimples(idLiquidacao,
-                       QStringLiteral("SELECT SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao "
-                                      "WHERE idAnexo14Liquidacao = ?"));
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_liquidacao) FROM {liquidacao} "
+                                      "WHERE idAnexo14Liquidacao = ?")));
 }
 
 QString SomaAnulacoesLiquidacao(const QString& idLiquidacao)
 {
-    return somaSimples(idLiquidacao, QStringLiteral("SELECT SUM(valor_anulado) FROM "
-                                                    "tabAnexo14_AnulacaoLiquidacao WHERE "
-                                                    "Anexo14Liquidacao_idAnexo14Liquidacao = ?"));
+    return somaSimples(idLiquidacao, ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_anulado) FROM "
+                                                    "{anulacaoLiquidacao} WHERE "
+                                                    "Anexo14Liquidacao_idAnexo14Liquidacao = ?")));
 }
 
 QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
@@ -325,9 +328,9 @@ QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
 
 QString SomaAnulacoesPagamento(const QString& idPagamento)
 {
-    return somaSimples(idPagamento, QStringLiteral("SELECT SUM(valor_anulado) FROM "
-                                                   "tabAnexo14AnulacaoPagamento WHERE "
-                                                   "Anexo14Pagamento_idAnexo14Pagamento = ?"));
+    return somaSimples(idPagamento, ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_anulado) FROM "
+                                                   "{anulacaoPagamento} WHERE "
+                                                   "Anexo14Pagamento_idAnexo14Pagamento = ?")));
 }
 
 QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
@@ -335,8 +338,8 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return {};
     const Consulta pagamentos = banco().consulta(
-        QStringLiteral("SELECT valor_pagamento, retencao_idRetencao FROM tabAnexo14_Pagamento "
-                       "WHERE Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT valor_pagamento, retencao_idRetencao FROM {pagamento} "
+                       "WHERE Anexo14Liquidacao_idAnexo14Liquidacao = ?")),
         {*id});
     if (pagamentos.eof()) return QStringList(7, QStringLiteral("0,00"));
 
@@ -358,11 +361,11 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
         }
     }
     const Consulta anulacoes = banco().consulta(
-        QStringLiteral("SELECT a.valor_anulado, p.retencao_idRetencao FROM "
-                       "tabAnexo14AnulacaoPagamento a INNER JOIN tabAnexo14_Pagamento p ON "
+        ComTabelasAnexo14(QStringLiteral("SELECT a.valor_anulado, p.retencao_idRetencao FROM "
+                       "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
                        "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento WHERE "
                        "p.Anexo14Liquidacao_idAnexo14Liquidacao = ? AND "
-                       "a.valor_anulado IS NOT NULL"),
+                       "a.valor_anulado IS NOT NULL")),
         {*id});
     for (Consulta c = anulacoes; !c.eof(); c.proximo()) {
         if (c.valor(1).isNull()) continue;
@@ -406,29 +409,29 @@ Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)
         const auto id = IdParaConsulta(idEmpenho);
         if (!id) return Moeda();
         const Consulta liquidado = banco().consulta(
-            QStringLiteral("SELECT COUNT(*), SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao "
-                           "WHERE Anexo14Empenho_idAnexo14Empenho = ?"),
+            ComTabelasAnexo14(QStringLiteral("SELECT COUNT(*), SUM(valor_liquidacao) FROM {liquidacao} "
+                           "WHERE Anexo14Empenho_idAnexo14Empenho = ?")),
             {*id});
         if (liquidado.inteiro(0) == 0) return Moeda();
         const auto soma = [&](const QString& sql) {
             return Moeda::deBruto(banco().escalar(sql, {*id}).toLongLong());
         };
         const QString daLiquidacao =
-            QStringLiteral(" IN (SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao WHERE "
-                           "Anexo14Empenho_idAnexo14Empenho = ?)");
-        const Moeda anulado = soma(QStringLiteral("SELECT COALESCE(SUM(valor_anulado), 0) FROM "
-                                                  "tabAnexo14_AnulacaoLiquidacao WHERE "
-                                                  "Anexo14Liquidacao_idAnexo14Liquidacao") +
+            ComTabelasAnexo14(QStringLiteral(" IN (SELECT idAnexo14Liquidacao FROM {liquidacao} WHERE "
+                           "Anexo14Empenho_idAnexo14Empenho = ?)"));
+        const Moeda anulado = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(valor_anulado), 0) FROM "
+                                                  "{anulacaoLiquidacao} WHERE "
+                                                  "Anexo14Liquidacao_idAnexo14Liquidacao")) +
                                    daLiquidacao);
-        const Moeda pago = soma(QStringLiteral("SELECT COALESCE(SUM(valor_pagamento), 0) FROM "
-                                               "tabAnexo14_Pagamento WHERE "
-                                               "Anexo14Liquidacao_idAnexo14Liquidacao") +
+        const Moeda pago = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(valor_pagamento), 0) FROM "
+                                               "{pagamento} WHERE "
+                                               "Anexo14Liquidacao_idAnexo14Liquidacao")) +
                                 daLiquidacao);
         const Moeda pagoAnulado = soma(
-            QStringLiteral("SELECT COALESCE(SUM(a.valor_anulado), 0) FROM "
-                           "tabAnexo14AnulacaoPagamento a INNER JOIN tabAnexo14_Pagamento p ON "
+            ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(a.valor_anulado), 0) FROM "
+                           "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
                            "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento WHERE "
-                           "p.Anexo14Liquidacao_idAnexo14Liquidacao") +
+                           "p.Anexo14Liquidacao_idAnexo14Liquidacao")) +
             daLiquidacao);
         return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
     } catch (const std::exception&) {
@@ -448,4 +451,14 @@ qint64 RetornaTipoProcedimento(const QString& idEmpenho)
         MostraErro(QStringLiteral("Erro ao retornar Tipo Procedimento."));
         return 0;
     }
+}
+
+QString ReciboComparado(const QString& recibo)
+{
+    return recibo == QLatin1String("0") ? QStringLiteral("") : textoNaoNulo(recibo);
+}
+
+QString ReciboComparadoSql(const QString& coluna)
+{
+    return QStringLiteral("COALESCE(NULLIF(%1, '0'), '')").arg(coluna);
 }

@@ -41,6 +41,12 @@ QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao);
 // Amount text of one payment's annulments.
 QString SomaAnulacoesPagamento(const QString& idPagamento);
 
+// A procurement receipt as commitments are matched by it (reinforcements): a new
+// commitment typed without one stores 0, which stands for none, as an empty or
+// missing receipt does. The second form is the same of a column, in a statement.
+QString ReciboComparado(const QString& recibo);
+QString ReciboComparadoSql(const QString& coluna);
+
 // The bounds of one commitment read at once, each equal to what the routine named
 // beside it reads back from its text. Nothing when the commitment does not exist.
 struct LimitesEmpenho

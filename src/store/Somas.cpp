@@ -1,5 +1,10 @@
 #include "Somas.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -80,9 +85,9 @@ Moeda SomaReceitaAnexo1R(const QString& bimReferencia, const QString& prefixo, q
     static const char* const colunas[] = {"ValorPrevistoInicial", "ValorPrevistoAtualizado",
                                           "ValorRealizadoBimestre", "ValorRealizadoExercicio"};
     if (qual < 1 || qual > 4) return Moeda();
-    return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM tabReceitaMovimento WHERE "
+    return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM {receita} WHERE "
                                "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, "
-                               "length(?)) = ?")
+                               "length(?)) = ?"))
                     .arg(Identificador(QLatin1String(colunas[qual - 1]))),
                 {bimReferencia, prefixo, prefixo});
 }
@@ -94,13 +99,14 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
         if (!tipo) ErroTiposIncompativeis();
         const QString atual = Estado().BimReferenciaAtual;
         if (*tipo == 1)
-            return soma(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM "
-                                       "tabReceitaMovimento WHERE BimReferencia < ? AND "
-                                       "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?"),
+            return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM "
+                                       "{receita} WHERE BimReferencia < ? AND "
+                                       "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?")),
                         {atual, codigo, fonte});
         if (anexo == QLatin1String("11"))
-            return soma(QStringLiteral("SELECT COALESCE(SUM(ateoBimestre), 0) FROM "
-                                       "tabAnexo11Movimento WHERE BimReferencia < ? AND Campo = ?"),
+            return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE BimReferencia < ? AND Campo = ?")
+                            .arg(Identificador(Descricao11::Movimento().coluna(2)),
+                                 Identificador(Descricao11::Movimento().nome)),
                         {atual, qint64(NumeroArredondado(codigo))});
         return Moeda();
     } catch (...) {
@@ -111,13 +117,18 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
 
 Moeda RetornaTotalAnexo03()
 {
-    const QString anoMes = QStringLiteral("tot") + Estado().BimReferenciaAtual.mid(4, 2);
-    const Consulta c = orgao().consulta(
-        QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE AnoMes = ? AND Campo = '3'"),
-        {anoMes});
+    const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(Estado().BimReferenciaAtual).textoNumero();
+    const TabelaAnexo& t = Descricao03::Tabela();
+    const Consulta c = orgao().consulta(ComNomes(QStringLiteral("SELECT {valor} FROM {tabela} WHERE {mes} = ? AND "
+                                                                "{campo} = '3'"),
+                                                 {{QStringLiteral("valor"), t.coluna(0)},
+                                                  {QStringLiteral("tabela"), t.nome},
+                                                  {QStringLiteral("mes"), t.chaves.at(1)},
+                                                  {QStringLiteral("campo"), t.campo()}}),
+                                        {anoMes});
     if (c.eof()) return Moeda();
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
-    return c.moeda(QStringLiteral("Valor"));
+    return c.moeda(t.coluna(0));
 }
 
 qint16 IncrementaInteiro(qint32 n)

@@ -1,5 +1,6 @@
 #include "ArquivoEnvio.h"
 
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Compactador.h"
 #include "platform/Mensagens.h"
@@ -90,8 +91,9 @@ void filtraCopia(const Banco& copia, const QString& bim)
 
 QString NomeArquivoEnvio(const QString& bimReferencia)
 {
-    return QStringLiteral("data") + bimReferencia.mid(4, 2) + bimReferencia.mid(2, 2) +
-           QStringLiteral(".lrf");
+    // The bimester and the year's last two digits: "data0316.lrf".
+    const Bimestre b = Bimestre::DaChave(bimReferencia);
+    return QStringLiteral("data") + b.textoNumero() + b.textoAno().right(2) + QStringLiteral(".lrf");
 }
 
 RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,

@@ -2,6 +2,7 @@
 
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
@@ -12,7 +13,7 @@ void Critica02(ContextoCritica& c)
     const QString anexo = QStringLiteral("02 - Despesas por Função/Subfunção");
     const QString solucao = QStringLiteral("Digitar informações de Despesa do Anexo 02");
     Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT * FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim});
+        ComTabelasAnexo01(QStringLiteral("SELECT * FROM {despfunc} WHERE BimReferencia = ?")), {bim});
     if (r.eof()) {
         c.problemas.InsereProblema(QStringLiteral("02 - Despesa por Função"),
                                    QStringLiteral("Movimento do Anexo não informado."),
@@ -78,12 +79,12 @@ void Critica02(ContextoCritica& c)
     }
     // Settled in the bimester: Annex 02 against the Annex 01 expenditure, exactly.
     const QVariant anexo02 = c.banco.escalar(
-        QStringLiteral("SELECT SUM(ValorLiqBimestre) FROM tabDespFuncMovimento "
-                       "WHERE BimReferencia = ?"),
+        ComTabelasAnexo01(QStringLiteral("SELECT SUM(ValorLiqBimestre) FROM {despfunc} "
+                       "WHERE BimReferencia = ?")),
         {bim});
     const QVariant anexo01 = c.banco.escalar(
-        QStringLiteral("SELECT SUM(ValorLiqBimestre) FROM tabDespesaMovimento "
-                       "WHERE BimReferencia = ?"),
+        ComTabelasAnexo01(QStringLiteral("SELECT SUM(ValorLiqBimestre) FROM {despesa} "
+                       "WHERE BimReferencia = ?")),
         {bim});
     if (anexo02.isNull() || anexo01.isNull()) return;
     if (ValorCampo(anexo02) != ValorCampo(anexo01))

@@ -1,21 +1,32 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
 namespace {
 
-const QString Titulo = QStringLiteral("03 - Receita Corrente Líquida");
+const QString& Titulo = Descricao03::Titulo();
+// The statements below name the movement "m" and the catalogue "k"; they read
+// their table names from the description.
+QString Sql(const QString& sql)
+{
+    return ComNomes(sql, {{QStringLiteral("movimento"), Descricao03::Tabela().nome},
+                          {QStringLiteral("catalogo"), Descricao03::Catalogo().tabela}});
+}
 const QString Excluir = QStringLiteral("Excluir o(s) registro(s) com este campo.");
 
 // The twelve month keys (MMYYYY) that end with the open bimester's last month,
 // from the last back to the first.
 QStringList mesesDoPeriodo(const QString& bimReferencia)
 {
-    int ano = bimReferencia.left(4).toInt();
-    int mes = 2 * bimReferencia.mid(4, 2).toInt();
+    const Bimestre periodo = Bimestre::DaChave(bimReferencia);
+    int ano = periodo.ano();
+    int mes = periodo.ultimoMes();
     QStringList meses;
     for (int i = 0; i < 12; ++i) {
         meses << QStringLiteral("%1%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano, 4, 10, QLatin1Char('0'));
@@ -35,22 +46,23 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
     Transacao t(c.banco);
     const QString naoTotal =
         QStringLiteral(" AND AnoMes NOT LIKE 'TOT%' AND AnoMes NOT LIKE 'PA%'");
-    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE AnoMes > '129999'") +
+    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE AnoMes > '129999'")) +
                     naoTotal);
-    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE AnoMes < '010000'") +
+    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE AnoMes < '010000'")) +
                     naoTotal);
     // Line 222 leaves the catalogue before the fill: zero rows made for it would
     // stand for no line and keep every later run from passing.
-    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo03Campos WHERE Campo = '222'"));
+    c.banco.executa(Sql(QStringLiteral("DELETE FROM {catalogo} WHERE Campo = '222'")));
     QStringList chaves = mesesDoPeriodo(bim);
-    chaves << QStringLiteral("TOT") + bim.mid(4, 2) << QStringLiteral("PA") + bim.mid(4, 2);
+    const QString bb = Bimestre::DaChave(bim).textoNumero();
+    chaves << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     for (const QString& chave : chaves)
         c.banco.executa(
-            QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
-                           "SELECT k.Campo, ?, 0, ? FROM tabAnexo03Campos k "
+            Sql(QStringLiteral("INSERT INTO {movimento} (Campo, AnoMes, Valor, BimReferencia) "
+                           "SELECT k.Campo, ?, 0, ? FROM {catalogo} k "
                            "WHERE instr(k.esfera, ?) > 0 AND NOT EXISTS (SELECT 1 FROM "
-                           "tabAnexo03Movimento m WHERE m.Campo = k.Campo AND m.AnoMes = ? "
-                           "AND m.BimReferencia = ?)"),
+                           "{movimento} m WHERE m.Campo = k.Campo AND m.AnoMes = ? "
+                           "AND m.BimReferencia = ?)")),
             {chave, bim, letraEsfera, chave, bim});
     t.confirma();
 }
@@ -63,10 +75,9 @@ void Critica03(ContextoCritica& c)
     repara(c, esfera.isEmpty() ? QStringLiteral(" ") : esfera.left(1));
     ListaProblemas& p = c.problemas;
 
-    CamposInvalidos(c, Titulo, QStringLiteral("tabAnexo03Movimento"),
-                    QStringLiteral("tabAnexo03Campos"), Periodos::Todos);
-    for (Consulta r = c.banco.consulta(QStringLiteral(
-             "SELECT Campo, AnoMes FROM tabAnexo03Movimento WHERE BimReferencia IS NULL"));
+    CamposInvalidos(c, Titulo, Descricao03::Tabela().nome, Descricao03::Catalogo().tabela, Periodos::Todos);
+    for (Consulta r = c.banco.consulta(Sql(QStringLiteral(
+             "SELECT Campo, AnoMes FROM {movimento} WHERE BimReferencia IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Bimestre de referencia do campo: ") + r.texto(0) +
@@ -74,14 +85,14 @@ void Critica03(ContextoCritica& c)
                              QStringLiteral(" - Foi digitado um bimestre de referencia inválido."),
                          Excluir);
     for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT Campo FROM tabAnexo03Movimento WHERE AnoMes IS NULL"));
+             Sql(QStringLiteral("SELECT Campo FROM {movimento} WHERE AnoMes IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Mês/Ano do campo: ") + r.texto(0) +
                              QStringLiteral(" - Foi digitado um ano/mês inválido."),
                          Excluir);
     for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT Campo, AnoMes FROM tabAnexo03Movimento WHERE Valor IS NULL"));
+             Sql(QStringLiteral("SELECT Campo, AnoMes FROM {movimento} WHERE Valor IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Valor do campo: ") + r.texto(0) +
@@ -90,16 +101,16 @@ void Critica03(ContextoCritica& c)
                          Excluir);
 
     if (c.banco
-            .escalar(QStringLiteral(
-                         "SELECT 1 FROM tabAnexo03Movimento WHERE BimReferencia = ? LIMIT 1"),
+            .escalar(Sql(QStringLiteral(
+                         "SELECT 1 FROM {movimento} WHERE BimReferencia = ? LIMIT 1")),
                      {c.estado.BimReferenciaAtual})
             .isNull())
         MovimentoAusente(c, Titulo);
 
     for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT k.Campo FROM tabAnexo03Campos k WHERE instr(k.esfera, ?) > 0 "
-                            "AND NOT EXISTS (SELECT 1 FROM tabAnexo03Movimento m "
-                            "WHERE m.Campo = k.Campo)"),
+             Sql(QStringLiteral("SELECT k.Campo FROM {catalogo} k WHERE instr(k.esfera, ?) > 0 "
+                            "AND NOT EXISTS (SELECT 1 FROM {movimento} m "
+                            "WHERE m.Campo = k.Campo)")),
              // An empty sphere is an empty text, not a null: it is in every sphere.
              {esfera.isNull() ? QStringLiteral("") : esfera});
          !r.eof(); r.proximo())
@@ -110,9 +121,9 @@ void Critica03(ContextoCritica& c)
 
     const QString outra = esfera == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
     for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT k.Campo FROM tabAnexo03Campos k WHERE k.esfera = ? "
-                            "AND EXISTS (SELECT 1 FROM tabAnexo03Movimento m "
-                            "WHERE m.Campo = k.Campo)"),
+             Sql(QStringLiteral("SELECT k.Campo FROM {catalogo} k WHERE k.esfera = ? "
+                            "AND EXISTS (SELECT 1 FROM {movimento} m "
+                            "WHERE m.Campo = k.Campo)")),
              {outra});
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,

@@ -2,20 +2,20 @@
 #include "CriticasMovimento.h"
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
 void Critica05(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
-    const QString titulo = QStringLiteral("05 - Resultado Nominal");
-    if (CamposInvalidos(c, titulo, QStringLiteral("tabAnexo05Movimento"),
-                        QStringLiteral("tabAnexo05Campos")) > 0)
+    const QString& titulo = Descricao05::Titulo();
+    const TabelaAnexo& t = Descricao05::Tabela();
+    const QString tabela = Identificador(t.nome);
+    if (CamposInvalidos(c, titulo, t.nome, Descricao05::Catalogo().tabela) > 0)
         return;
     if (c.banco
-            .escalar(QStringLiteral(
-                         "SELECT 1 FROM tabAnexo05Movimento WHERE BimReferencia = ? LIMIT 1"),
-                     {bim})
+            .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(tabela), {bim})
             .isNull())
         MovimentoAusente(c, titulo);
 
@@ -23,9 +23,9 @@ void Critica05(ContextoCritica& c)
     // one that reads as no amount, counts as zero.
     bool negativo = false;
     for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT Em31DezAnoAnterior, BimAnterior, BimAtual FROM "
-                            "tabAnexo05Movimento WHERE BimReferencia = ? AND (Campo IS NULL OR "
-                            "Campo NOT IN (2, 6, 9, 10, 14, 19, 21))"),
+             QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND (Campo IS NULL OR "
+                            "Campo NOT IN (2, 6, 9, 10, 14, 19, 21))")
+                 .arg(t.nomes().join(QStringLiteral(", ")), tabela),
              {bim});
          !r.eof() && !negativo; r.proximo())
         for (int i = 0; i < 3; ++i)

@@ -1,22 +1,27 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
 void Critica08(ContextoCritica& c)
 {
-    const QString titulo = QStringLiteral("08 - Despesa de Capital");
+    const QString& titulo = Descricao08::Titulo();
+    const TabelaAnexo& t = Descricao08::Tabela();
     const QString& bim = c.estado.BimReferenciaAtual;
     // No value rule runs while a row stands for no line of the statement.
-    if (CamposInvalidos(c, titulo, QStringLiteral("tabAnexo08Movimento"),
-                        QStringLiteral("tabAnexo08Campos")) > 0)
+    if (CamposInvalidos(c, titulo, t.nome, Descricao08::Catalogo().tabela) > 0)
         return;
+    // The columns in the rules' order: appropriation, balance, committed, liquidated, unpaid.
+    QStringList colunas;
+    for (int i : {0, 4, 1, 2, 3})
+        colunas << QStringLiteral("m.") + Identificador(t.coluna(i));
     Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT m.Campo, m.Dotacao, m.Saldo, m.DespesasEmpenhadas, "
-                       "m.DespesasLiquidadas, m.RPNP, k.descricao FROM tabAnexo08Movimento m "
-                       "INNER JOIN tabAnexo08Campos k ON m.Campo = k.campo "
-                       "WHERE m.BimReferencia = ?"),
+        QStringLiteral("SELECT m.Campo, %1, k.descricao FROM %2 m INNER JOIN %3 k ON m.Campo = k.campo "
+                       "WHERE m.BimReferencia = ?")
+            .arg(colunas.join(QStringLiteral(", ")), Identificador(t.nome),
+                 Identificador(Descricao08::Catalogo().tabela)),
         {bim});
     if (r.eof()) {
         MovimentoAusente(c, titulo);

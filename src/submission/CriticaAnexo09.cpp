@@ -1,5 +1,6 @@
 #include "CriticasAnexos.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
@@ -8,8 +9,8 @@
 void Critica09(ContextoCritica& c)
 {
     if (!c.banco
-             .escalar(QStringLiteral(
-                          "SELECT 1 FROM tabAnexo09Movimento WHERE BimReferencia = ? LIMIT 1"),
+             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1")
+                          .arg(Identificador(Descricao09::Tabela().nome)),
                       {c.estado.BimReferenciaAtual})
              .isNull())
         return;

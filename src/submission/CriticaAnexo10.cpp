@@ -1,6 +1,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
@@ -35,15 +36,18 @@ QString textoColuna(qint64 linha, int coluna)
 
 void Critica10(ContextoCritica& c)
 {
-    const QString titulo = QStringLiteral("10 - Alienação de Ativos");
+    const QString& titulo = Descricao10::Titulo();
     const QString& bim = c.estado.BimReferenciaAtual;
+    const TabelaAnexo& t = Descricao10::Tabela();
+    const QString movimento = Identificador(t.nome);
+    const QString catalogo = Identificador(Descricao10::Catalogo().tabela);
     // Movement and catalogue must match one to one before any value is tested.
-    int estrutura = CamposInvalidos(c, titulo, QStringLiteral("tabAnexo10Movimento"),
-                                    QStringLiteral("tabAnexo10Campos"));
+    int estrutura = CamposInvalidos(c, titulo, t.nome, Descricao10::Catalogo().tabela);
     for (Consulta k = c.banco.consulta(
-             QStringLiteral("SELECT k.Campo, k.descricao FROM tabAnexo10Campos k WHERE NOT EXISTS "
-                            "(SELECT 1 FROM tabAnexo10Movimento m WHERE m.Campo = k.Campo AND "
-                            "m.BimReferencia = ?)"),
+             QStringLiteral("SELECT k.Campo, k.descricao FROM %1 k WHERE NOT EXISTS "
+                            "(SELECT 1 FROM %2 m WHERE m.Campo = k.Campo AND "
+                            "m.BimReferencia = ?)")
+                 .arg(catalogo, movimento),
              {bim});
          !k.eof(); k.proximo(), ++estrutura)
         c.problemas.InsereProblema(titulo, QStringLiteral("Campo: ") + k.texto(0),
@@ -53,10 +57,13 @@ void Critica10(ContextoCritica& c)
                                    QStringLiteral("Verificar dados em registros de informações."));
     if (estrutura > 0) return;
 
+    QStringList lidas;
+    for (const QString& n : t.nomes())
+        lidas << QStringLiteral("m.") + Identificador(n);
     Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT m.Campo, m.A, m.B, m.C, m.D, m.E, m.F, m.G, k.descricao FROM "
-                       "tabAnexo10Movimento m LEFT JOIN tabAnexo10Campos k ON m.Campo = k.Campo "
-                       "WHERE m.BimReferencia = ?"),
+        QStringLiteral("SELECT m.Campo, %1, k.descricao FROM %2 m LEFT JOIN %3 k ON m.Campo = k.Campo "
+                       "WHERE m.BimReferencia = ?")
+            .arg(lidas.join(QStringLiteral(", ")), movimento, catalogo),
         {bim});
     if (r.eof()) {
         MovimentoAusente(c, titulo);

@@ -2,6 +2,7 @@
 
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -96,24 +97,24 @@ struct Pesquisas
 void reparaOrfaos(const Banco& b)
 {
     Transacao tr(b);
-    b.executa(QStringLiteral(
-        "DELETE FROM tabAnexo14_Liquidacao WHERE Anexo14Empenho_idAnexo14Empenho NOT IN "
-        "(SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho IS NOT NULL)"));
-    b.executa(QStringLiteral(
-        "DELETE FROM tabAnexo14_Pagamento WHERE Anexo14Liquidacao_idAnexo14Liquidacao NOT IN "
-        "(SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao "
-        "WHERE idAnexo14Liquidacao IS NOT NULL)"));
-    b.executa(QStringLiteral(
-        "DELETE FROM tabAnexo14Anulacoes WHERE Anexo14Movimento_idAnexo14Empenho NOT IN "
-        "(SELECT idAnexo14Empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho IS NOT NULL)"));
-    b.executa(QStringLiteral(
-        "DELETE FROM tabAnexo14_AnulacaoLiquidacao WHERE Anexo14Liquidacao_idAnexo14Liquidacao "
-        "NOT IN (SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao "
-        "WHERE idAnexo14Liquidacao IS NOT NULL)"));
-    b.executa(QStringLiteral(
-        "DELETE FROM tabAnexo14AnulacaoPagamento WHERE Anexo14Pagamento_idAnexo14Pagamento "
-        "NOT IN (SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento "
-        "WHERE idAnexo14Pagamento IS NOT NULL)"));
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+        "DELETE FROM {liquidacao} WHERE Anexo14Empenho_idAnexo14Empenho NOT IN "
+        "(SELECT idAnexo14Empenho FROM {empenho} WHERE idAnexo14Empenho IS NOT NULL)")));
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+        "DELETE FROM {pagamento} WHERE Anexo14Liquidacao_idAnexo14Liquidacao NOT IN "
+        "(SELECT idAnexo14Liquidacao FROM {liquidacao} "
+        "WHERE idAnexo14Liquidacao IS NOT NULL)")));
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+        "DELETE FROM {anulacao} WHERE Anexo14Movimento_idAnexo14Empenho NOT IN "
+        "(SELECT idAnexo14Empenho FROM {empenho} WHERE idAnexo14Empenho IS NOT NULL)")));
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+        "DELETE FROM {anulacaoLiquidacao} WHERE Anexo14Liquidacao_idAnexo14Liquidacao "
+        "NOT IN (SELECT idAnexo14Liquidacao FROM {liquidacao} "
+        "WHERE idAnexo14Liquidacao IS NOT NULL)")));
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+        "DELETE FROM {anulacaoPagamento} WHERE Anexo14Pagamento_idAnexo14Pagamento "
+        "NOT IN (SELECT idAnexo14Pagamento FROM {pagamento} "
+        "WHERE idAnexo14Pagamento IS NOT NULL)")));
     tr.confirma();
 }
 
@@ -127,9 +128,9 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
     const QString correcaoImportacao =
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
     Consulta linhas = c.banco.consulta(
-        QStringLiteral("SELECT * FROM tabAnexo14Movimento WHERE bimestre_referencia <= ? "
+        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {empenho} WHERE bimestre_referencia <= ? "
                        "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
-                       "TipoEmpenho_idTipoEmpenho <> 4"),
+                       "TipoEmpenho_idTipoEmpenho <> 4")),
         {c.estado.BimReferenciaAtual});
     Campos r(linhas);
     for (; !linhas.eof(); linhas.proximo()) {
@@ -251,11 +252,11 @@ int liquidacoes(ContextoCritica& c)
 {
     ListaProblemas& p = c.problemas;
     int naoContadas = 0;
-    for (Consulta r = c.banco.consulta(QStringLiteral(
+    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
              "SELECT m.numero_processo_despesa, m.nota_empenho, l.numero_processo_pagamento "
-             "FROM tabAnexo14_Liquidacao l INNER JOIN tabAnexo14Movimento m "
+             "FROM {liquidacao} l INNER JOIN {empenho} m "
              "ON l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho "
-             "WHERE m.TipoEmpenho_idTipoEmpenho = 4"));
+             "WHERE m.TipoEmpenho_idTipoEmpenho = 4")));
          !r.eof(); r.proximo()) {
         p.InsereProblema(QStringLiteral("14 - Liquidações"),
                          QStringLiteral("Empenho: 'Nº Processo - ") + r.texto(0) +
@@ -267,7 +268,7 @@ int liquidacoes(ContextoCritica& c)
     }
 
     Consulta linhas = c.banco.consulta(
-        QStringLiteral("SELECT * FROM tabAnexo14_Liquidacao WHERE bimestre_referencia <= ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {liquidacao} WHERE bimestre_referencia <= ?")),
         {c.estado.BimReferenciaAtual});
     Campos r(linhas);
     for (; !linhas.eof(); linhas.proximo()) {
@@ -408,36 +409,36 @@ void saldos(ContextoCritica& c)
     // levels hang from the commitment itself.
     const QString uo = QStringLiteral("ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
     const QString sql =
-        QStringLiteral(
+        ComTabelasAnexo14(QStringLiteral(
             "WITH empenhado AS (SELECT nota_empenho AS nota, numero_processo_despesa AS processo, "
-            "%1 AS uo, SUM(valor_empenho) AS total FROM tabAnexo14Movimento GROUP BY 1, 2, 3), "
+            "%1 AS uo, SUM(valor_empenho) AS total FROM {empenho} GROUP BY 1, 2, 3), "
             "anulado AS (SELECT e.nota_empenho AS nota, e.numero_processo_despesa AS processo, "
-            "e.%1 AS uo, SUM(a.valor_anulado) AS total FROM tabAnexo14Anulacoes a "
-            "INNER JOIN tabAnexo14Movimento e "
+            "e.%1 AS uo, SUM(a.valor_anulado) AS total FROM {anulacao} a "
+            "INNER JOIN {empenho} e "
             "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho GROUP BY 1, 2, 3), "
             "liquidado AS (SELECT Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(valor_liquidacao) AS total FROM tabAnexo14_Liquidacao GROUP BY 1), "
+            "SUM(valor_liquidacao) AS total FROM {liquidacao} GROUP BY 1), "
             "pago AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
             "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' "
             "THEN -p.valor_pagamento ELSE p.valor_pagamento END) AS total "
-            "FROM tabAnexo14_Pagamento p INNER JOIN tabAnexo14_Liquidacao l "
+            "FROM {pagamento} p INNER JOIN {liquidacao} l "
             "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
-            "INNER JOIN tabAnexo14_Retencoes r ON p.retencao_idRetencao = r.idRetencoes "
+            "INNER JOIN {retencoes} r ON p.retencao_idRetencao = r.idRetencoes "
             "WHERE r.codigo IS NOT NULL GROUP BY 1), "
             "anuladoLiq AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(a.valor_anulado) AS total FROM tabAnexo14_AnulacaoLiquidacao a "
-            "INNER JOIN tabAnexo14_Liquidacao l "
+            "SUM(a.valor_anulado) AS total FROM {anulacaoLiquidacao} a "
+            "INNER JOIN {liquidacao} l "
             "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 1), "
             "anuladoPagto AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(a.valor_anulado) AS total FROM tabAnexo14AnulacaoPagamento a "
-            "INNER JOIN tabAnexo14_Pagamento p "
+            "SUM(a.valor_anulado) AS total FROM {anulacaoPagamento} a "
+            "INNER JOIN {pagamento} p "
             "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
-            "INNER JOIN tabAnexo14_Liquidacao l "
+            "INNER JOIN {liquidacao} l "
             "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 1) "
             "SELECT m.nota_empenho AS nota, em.total AS TotalEmpenhado, "
             "li.total AS TotalLiquidado, pg.total AS TotalPago, an.total AS TotalAnulado, "
             "al.total AS TotalAnuladoLiq, ap.total AS TotalAnuladoPagto "
-            "FROM tabAnexo14Movimento m "
+            "FROM {empenho} m "
             "LEFT JOIN empenhado em ON em.nota = m.nota_empenho "
             "AND em.processo = m.numero_processo_despesa AND em.uo = m.%1 "
             "LEFT JOIN anulado an ON an.nota = m.nota_empenho "
@@ -448,7 +449,7 @@ void saldos(ContextoCritica& c)
             "LEFT JOIN anuladoPagto ap ON ap.empenho = m.idAnexo14Empenho "
             "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
             "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
-            "ORDER BY m.idAnexo14Empenho")
+            "ORDER BY m.idAnexo14Empenho"))
             .arg(uo);
     const auto valor = [](const Consulta& r, const char* coluna) {
         return ValorCampo(r.valor(QString::fromLatin1(coluna))).value_or(Moeda());
@@ -473,13 +474,13 @@ void saldos(ContextoCritica& c)
                 QStringLiteral("Corrija o valor pago ou o valor anulado no bimestre."));
     }
 
-    for (Consulta r = c.banco.consulta(QStringLiteral(
-             "SELECT m.nota_empenho FROM tabAnexo14Movimento m "
-             "INNER JOIN tabAnexo14_TipoProcedimentoLicitatorio t ON "
+    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
+             "SELECT m.nota_empenho FROM {empenho} m "
+             "INNER JOIN {tipoProcedimento} t ON "
              "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = "
              "t.idTipoProcedimentoLicitatorio "
              "WHERE t.entregaLicitacaoDispensaInexigibilidade = 1 "
-             "AND m.numero_recibo_licitacao IS NULL"));
+             "AND m.numero_recibo_licitacao IS NULL")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("13 - Licitações / XIV - Empenhos"),
                                    QStringLiteral("Empenho: ") + r.texto(0),
@@ -509,8 +510,8 @@ void Critica14(ContextoCritica& c)
         saldos(c);
         if (c.problemas.quantidade() - antes - naoContadas == 0 &&
             c.banco
-                .escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE "
-                                        "bimestre_referencia <= ? LIMIT 1"),
+                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE "
+                                        "bimestre_referencia <= ? LIMIT 1")),
                          {c.estado.BimReferenciaAtual})
                 .isNull())
             if (const DefinicaoCritica* d = BuscaCritica(QStringLiteral("Critica14")))

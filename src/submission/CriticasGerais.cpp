@@ -1,5 +1,6 @@
 #include "CriticasGerais.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -117,14 +118,14 @@ void CriticaFontes(ContextoCritica& c)
     {
         // Commitments of the open period still pointing at another period's source row.
         const Consulta rs = c.banco.consulta(
-            QStringLiteral(
+            ComTabelasAnexo14(QStringLiteral(
                 "SELECT DISTINCT f.FontesGovernoEstadual_idFontesGovernoEstadual AS idEstadual, "
                 "m.idAnexo14Empenho AS idEmpenho, fe.codigo AS codigo "
-                "FROM tabAnexo14Movimento m "
+                "FROM {empenho} m "
                 "INNER JOIN Fontes f ON m.Fonte_idFonte = f.idFontes "
                 "INNER JOIN FontesGovernoEstadual fe "
                 "ON f.FontesGovernoEstadual_idFontesGovernoEstadual = fe.idFontesGovernoEstadual "
-                "WHERE m.bimestre_referencia = ? AND f.BimReferencia <> ?"),
+                "WHERE m.bimestre_referencia = ? AND f.BimReferencia <> ?")),
             {bim, bim});
         if (!rs.eof()) {
             Transacao t(c.banco);
@@ -143,9 +144,9 @@ void CriticaFontes(ContextoCritica& c)
                                QStringLiteral("A fonte de recursos ") +
                                    r.texto(QStringLiteral("codigo")) +
                                    QStringLiteral(" não pôde ser ativada no bimestre."));
-                c.banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Fonte_idFonte = ? "
+                c.banco.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET Fonte_idFonte = ? "
                                                "WHERE idAnexo14Empenho = ? AND "
-                                               "bimestre_referencia = ?"),
+                                               "bimestre_referencia = ?")),
                                 {id.toLongLong(), r.valor(QStringLiteral("idEmpenho")), bim});
             }
             t.confirma();
@@ -322,13 +323,13 @@ void CriticaProgramatica(ContextoCritica& c)
 
 void verificaPessoas42(ContextoCritica& c)
 {
-    for (Consulta r = c.banco.consulta(QStringLiteral(
+    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
              "SELECT DISTINCT m.Pessoa_idPessoa_Ordenador AS id, "
              "p.numeroDocumentoIdentificador AS documento, p.nome AS nome "
-             "FROM tabAnexo14Movimento m LEFT JOIN Pessoa p "
+             "FROM {empenho} m LEFT JOIN Pessoa p "
              "ON p.idPessoa = m.Pessoa_idPessoa_Ordenador "
              "WHERE m.Pessoa_idPessoa_Ordenador IS NOT NULL AND m.Pessoa_idPessoa_Ordenador "
-             "NOT IN (SELECT idPessoa FROM tabAnexo42ResponsavelAPI WHERE idPessoa IS NOT NULL)"));
+             "NOT IN (SELECT idPessoa FROM tabAnexo42ResponsavelAPI WHERE idPessoa IS NOT NULL)")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(
             QStringLiteral("14 - Rel. Empenhos Executados/Anulados de Pagamento Emitidas "),

@@ -3,6 +3,7 @@
 #include "ValoresCritica.h"
 
 #include "platform/Banco.h"
+#include "platform/Marcas.h"
 #include "shell/Estado.h"
 
 void MovimentoAusente(ContextoCritica& c, const QString& titulo)
@@ -51,4 +52,45 @@ bool TestaValor(ContextoCritica& c, const QString& titulo, const QVariant& v,
         return true;
     }
     return false;
+}
+
+QString TextoDaLinha(const QString& modelo, const Consulta& linha)
+{
+    return TrocaMarcas(modelo, [&](const QString& coluna) { return linha.texto(coluna); });
+}
+
+bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo& tabela,
+                   const RegrasTabela& regras)
+{
+    const TextosCritica& k = tabela.critica;
+    const QString tituloLinhas = k.titulo.isEmpty() ? titulo : k.titulo;
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                      .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
+                                  {c.estado.BimReferenciaAtual});
+    if (r.eof()) {
+        const QString tituloAusente = k.tituloAusente.isEmpty() ? tituloLinhas : k.tituloAusente;
+        if (k.ausente.isEmpty())
+            MovimentoAusente(c, tituloAusente);
+        else
+            c.problemas.InsereProblema(tituloAusente, k.ausente,
+                                       k.solucaoAusente.isEmpty() ? SolucaoDigitarAnexo : k.solucaoAusente);
+        return false;
+    }
+    if (regras.antes)
+        regras.antes();
+    const TextosValor padrao;
+    for (; !r.eof(); r.proximo()) {
+        if (regras.linha)
+            regras.linha(r);
+        for (int i = 0; i < tabela.colunas.size(); ++i) {
+            const ColunaAnexo& col = tabela.colunas.at(i);
+            if (col.nulo.isEmpty() || (regras.pula && regras.pula(r, i)))
+                continue;
+            TestaValor(c, tituloLinhas, r.valor(col.nome),
+                       {TextoDaLinha(col.nulo, r), TextoDaLinha(col.naoNumerico, r),
+                        k.solucaoNulo.isEmpty() ? padrao.solucaoNulo : k.solucaoNulo,
+                        k.solucaoNaoNumerico.isEmpty() ? padrao.solucaoNaoNumerico : k.solucaoNaoNumerico});
+        }
+    }
+    return true;
 }

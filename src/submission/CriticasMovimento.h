@@ -2,7 +2,12 @@
 
 #include "Criticas.h"
 
+#include "annexes/descricoes/Descricao.h"
+
 #include <QVariant>
+#include <functional>
+
+class Consulta;
 
 // Shared steps of the checks that hold an annex's movement table against its
 // line catalogue and test the values of its rows.
@@ -38,3 +43,24 @@ struct TextosValor
 };
 bool TestaValor(ContextoCritica& c, const QString& titulo, const QVariant& v,
                 const TextosValor& textos);
+
+// A check text of a description with each "{Coluna}" replaced by the row's value.
+QString TextoDaLinha(const QString& modelo, const Consulta& linha);
+
+// The rules an annex adds to the common loop over a table: `antes` runs once
+// before the rows when the period has any; `pula` exempts a column of a row;
+// `linha` runs the annex's own tests of a row before its values.
+struct RegrasTabela
+{
+    std::function<void()> antes{};
+    std::function<bool(const Consulta& linha, int coluna)> pula{};
+    std::function<void(const Consulta& linha)> linha{};
+};
+
+// The common loop of a movement check over its annex description: the period's
+// rows of the table; none gives the missing-movement row (the table's texts, or
+// the common ones); in each row, every column the description gives texts for is
+// tested for a missing value and for one that is not an amount. The rows' title
+// is the table's, or `titulo`. Answers whether the period had rows.
+bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo& tabela,
+                   const RegrasTabela& regras = {});

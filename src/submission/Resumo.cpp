@@ -2,6 +2,15 @@
 
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "annexes/descricoes/DescricaoAnexo04.h"
+#include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo12.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -61,6 +70,12 @@ public:
         const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
         adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }
+    // The same over a described table and one of its columns.
+    void S(const char* rotulo, const TabelaAnexo& tabela, int coluna, const char* condicao = "")
+    {
+        const auto s = soma(tabela.nome, tabela.coluna(coluna), QLatin1String(condicao));
+        adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
+    }
     // E: the label tells whether the sum is empty.
     void E(const char* vazio, const char* cheio, const char* tabela, const char* valor)
     {
@@ -107,7 +122,7 @@ public:
     void receita()
     {
         const auto valor = [&](const char* condicao) {
-            return soma(QStringLiteral("tabReceitaMovimento"),
+            return soma(Descricao01::Receita().nome,
                         QStringLiteral("ValorRealizadoBimestre"), QLatin1String(condicao))
                 .value_or(Moeda());
         };
@@ -120,41 +135,39 @@ public:
 
     void anexo03()
     {
+        const TabelaAnexo& t = Descricao03::Tabela();
+        const QString valor = Identificador(t.coluna(0));
         const auto s = SomaValores(m_banco.consulta(
-            QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE Campo = '3' AND "
-                           "AnoMes = ? AND Valor IS NOT NULL"),
-            {QStringLiteral("TOT") + m_bim.mid(4, 2)}));
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '3' AND %4 = ? AND %1 IS NOT NULL")
+                .arg(valor, Identificador(t.nome), Identificador(t.chaves.at(0)), Identificador(t.chaves.at(1))),
+            {QStringLiteral("TOT") + Bimestre::DaChave(m_bim).textoNumero()}));
         adiciona(QStringLiteral("Anexo 03 - Demonstr. da Receita Corrente Líquida"),
                  s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }
 
     void anexo14()
     {
+        using Descricao14::Nivel;
         const struct
         {
             const char* rotulo;
-            const char* tabela;
-            const char* valor;
-            const char* id;
+            Nivel nivel;
         } somas[] = {
-            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", "tabAnexo14Movimento",
-             "valor_empenho", "idAnexo14Empenho"},
-            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre",
-             "tabAnexo14_Liquidacao", "valor_liquidacao", "idAnexo14Liquidacao"},
-            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre",
-             "tabAnexo14_Pagamento", "valor_pagamento", "idAnexo14Pagamento"},
-            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre",
-             "tabAnexo14Anulacoes", "valor_anulado", "idAnexo14Anulacao"},
+            {"Anexo 14 - Somatórios de Empenhos realizados até o Bimestre", Nivel::Empenho},
+            {"Anexo 14 - Somatórios de Liquidações realizados até o Bimestre", Nivel::Liquidacao},
+            {"Anexo 14 - Somatórios de Pagamentos realizados até o Bimestre", Nivel::Pagamento},
+            {"Anexo 14 - Somatórios de Anulações de Empenho realizados até o Bimestre", Nivel::AnulacaoEmpenho},
             {"Anexo 14 - Somatórios de Anulações de Liquidações realizados até o Bimestre",
-             "tabAnexo14_AnulacaoLiquidacao", "valor_anulado", "idAnexo14AnulacaoLiquidacao"},
+             Nivel::AnulacaoLiquidacao},
             {"Anexo 14 - Somatórios de Anulações de Pagamentos realizados até o Bimestre",
-             "tabAnexo14AnulacaoPagamento", "valor_anulado", "idAnulacaoPagamento"},
+             Nivel::AnulacaoPagamento},
         };
         for (const auto& s : somas) {
+            const TabelaAnexo& t = Descricao14::Tabela(s.nivel);
             const auto v = ValorCampo(m_banco.escalar(
-                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND "
-                               "bimestre_referencia <= ?")
-                    .arg(QLatin1String(s.valor), QLatin1String(s.tabela), QLatin1String(s.id)),
+                QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND %4 <= ?")
+                    .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.campo()),
+                         Identificador(t.periodo)),
                 {m_bim}));
             adiciona(QString::fromUtf8(s.rotulo), TextoSimples(v.value_or(Moeda())));
         }
@@ -195,60 +208,57 @@ void Resumo::indice(int i)
     case 1:
         receita();
         S("Anexo 01 - Balanço Orçamentário - Despesas - Total Liquidado no Bimestre ",
-          "tabDespesaMovimento", "ValorLiqBimestre");
+          Descricao01::Despesa(), 5);
         break;
     case 2:
         S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Empenhadas ",
-          "tabDespFuncMovimento", "ValorEmpBimestre");
+          Descricao02::Despesa(), 2);
         S("Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - Liquidada ",
-          "tabDespFuncMovimento", "ValorLiqBimestre");
+          Descricao02::Despesa(), 4);
         break;
     case 3: anexo03(); break;
     case 4:
         S("Anexo 04 - Demonstrativo das Receitas e Despesas Previdenciárias do Regime Próprio dos "
           "Servidores",
-          "tabAnexo04Movimento", "ateoBimestre", "Campo = 1");
+          Descricao04::Receita(), 3, "Campo = 1");
         break;
     case 5:
-        S("Anexo 05 - Demonstrativo do Resultado Nominal", "tabAnexo05Movimento", "BimAtual",
-          "Campo = 10");
+        S("Anexo 05 - Demonstrativo do Resultado Nominal", Descricao05::Tabela(), 2, "Campo = 10");
         break;
     case 6:
-        S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", "tabAnexo06Movimento",
-          "ReceitaAteBimExercicio", "Campo = 41");
-        S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", "tabAnexo06Movimento",
-          "DEAteBimExercicio", "Campo = 41");
+        S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", Descricao06::Tabela(), 1, "Campo = 41");
+        S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", Descricao06::Tabela(), 3, "Campo = 41");
         break;
     case 7:
         S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total pagos ",
-          "tabAnexo07Movimento", "RPPPagos");
+          Descricao07::Tabela(), 4);
         S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total a pagar ",
-          "tabAnexo07Movimento", "RPPAPagar");
+          Descricao07::Tabela(), 5);
         S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total não processados pagos ",
-          "tabAnexo07Movimento", "RPNPPagos");
+          Descricao07::Tabela(), 10);
         S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total não processados a pagar ",
-          "tabAnexo07Movimento", "RPNPAPagar");
+          Descricao07::Tabela(), 11);
         break;
     case 8:
         S("Anexo 08 - Demonstrativo das Receitas de Oper. de Crédito e Despesa de Capital",
-          "tabAnexo08Movimento", "RPNP", "Campo = 5");
+          Descricao08::Tabela(), 3, "Campo = 5");
         break;
     case 9:
         S("Anexo 09 -Demonstrativo da Proj. Atuarial do Regime Próprio de Prev. Social",
-          "tabAnexo09Movimento", "ResultadoValor");
+          Descricao09::Tabela(), 3);
         break;
     case 10:
         S("Anexo 10 -Demonstrativo da Receita de Alienação de Ativos e Aplic. de Recursos",
-          "tabAnexo10Movimento", "C", "Campo = 8");
+          Descricao10::Tabela(), 2, "Campo = 8");
         break;
     case 11:
         S("Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino",
-          "tabAnexo11Movimento", "ateoBimestre",
+          Descricao11::Movimento(), 2,
           RetornaEsfera() == QLatin1String("M") ? "Campo = 101" : "Campo = 108");
         break;
     case 12:
-        S("Anexo 12 - Demonstrativo. das Despesas com Saúde - Municípios", "tabAnexo12Movimento",
-          "ateoBimestre", "Campo = 1");
+        S("Anexo 12 - Demonstrativo. das Despesas com Saúde - Municípios", Descricao12::Movimento(), 2,
+          "Campo = 1");
         break;
     case 13:
         E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos (NI)",

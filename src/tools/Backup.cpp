@@ -1,5 +1,7 @@
 #include "Backup.h"
 
+#include "EsquemaBackup.h"
+#include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Compactador.h"
 #include "shell/Estado.h"
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -18,16 +21,9 @@ QString naPastaDados(const QString& nome) { return QDir(pastaDados()).filePath(n
 
 void removeSeExiste(const QString& caminho)
 {
-    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
+    if (!Arquivos::Remove(caminho))
         throw Erro(Origem, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
                                   .arg(QDir::toNativeSeparators(caminho)));
-}
-
-void renomeia(const QString& de, const QString& para)
-{
-    if (!QFile::rename(de, para))
-        throw Erro(Origem, 0, QStringLiteral("Não foi possível renomear %1 para %2.")
-                                  .arg(QDir::toNativeSeparators(de), QDir::toNativeSeparators(para)));
 }
 
 // Removes a work file whatever happened; a leftover is not worth an error.
@@ -36,7 +32,7 @@ struct ArquivoTemporario
     QString caminho;
     ~ArquivoTemporario()
     {
-        if (!caminho.isEmpty()) QFile::remove(caminho);
+        if (!caminho.isEmpty()) Arquivos::Remove(caminho);
     }
 };
 
@@ -89,29 +85,44 @@ void FazBackup(const QString& destino, const Status& status)
     QString motivo;
     if (!Compactador::Verifica(pacote.caminho, &motivo))
         throw Erro(Origem, 0, QStringLiteral("O arquivo gerado não pôde ser conferido: ") + motivo);
-    removeSeExiste(destino);
-    renomeia(pacote.caminho, destino);
+    // One rename over the earlier backup: it stays whole until the new one is.
+    if (!Arquivos::Renomeia(pacote.caminho, destino))
+        throw Erro(Origem, 0, QStringLiteral("Não foi possível gravar o arquivo %1.")
+                                  .arg(QDir::toNativeSeparators(destino)));
     pacote.caminho.clear();
     avisa(status, QStringLiteral("Backup realizado com sucesso."));
 }
 
-QString VerificaBancoRestaurado(const QString& caminho)
+QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
 {
     const QString naoBackup = TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
+    // The structure the scripts make, built beside it and gone afterwards.
+    ArquivoTemporario esquema{naPastaDados(QStringLiteral("VaduEsquema.tmp"))};
+    EsquemaBackup::CriaEsquemaReferencia(Estado().PastaPrograma, esquema.caminho);
     Banco b;
+    Banco referencia;
+    const auto fechaTudo = [&] {
+        b.fecha();
+        referencia.fecha();
+    };
     try {
         b = Banco::abre(caminho);
         const QString integridade =
             b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
         if (integridade != QLatin1String("ok")) {
-            b.fecha();
+            fechaTudo();
             return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
         }
         for (const char* t : {"tabChave", "tabControleMovimento", "tabOrgaos"})
             if (!b.existeTabela(QString::fromLatin1(t))) {
-                b.fecha();
+                fechaTudo();
                 return naoBackup;
             }
+        referencia = Banco::abre(esquema.caminho);
+        if (const QString d = EsquemaBackup::Diferencas(b, referencia); !d.isEmpty()) {
+            fechaTudo();
+            return TextoRecusa(d);
+        }
         const QString ultimo =
             b.escalar(QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento"))
                 .toString()
@@ -126,11 +137,11 @@ QString VerificaBancoRestaurado(const QString& caminho)
         else if (ano != esperado)
             recusa = TextoRecusa(QStringLiteral("O backup é do ano ") + ano +
                                  QStringLiteral(" e não pode ser restaurado no ano atual!!"));
+        const QString orgao =
+            b.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
+                .toString()
+                .trimmed();
         if (recusa.isEmpty()) {
-            const QString orgao =
-                b.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
-                    .toString()
-                    .trimmed();
             const QString atual = Estado().CodigoOrgao.trimmed();
             if (orgao.compare(atual, Qt::CaseInsensitive) != 0)
                 recusa = TextoRecusa(
@@ -138,15 +149,37 @@ QString VerificaBancoRestaurado(const QString& caminho)
                                      : QStringLiteral("O backup é do órgão ") + orgao) +
                     QStringLiteral(", e não do órgão atual ") + atual + QStringLiteral("!!"));
         }
-        b.fecha();
+        if (dados) {
+            dados->orgao = orgao;
+            dados->nomeOrgao =
+                b.escalar(QStringLiteral("SELECT Descricao FROM tabOrgaos WHERE codigo = ? "
+                                         "ORDER BY rowid LIMIT 1"),
+                          {orgao})
+                    .toString()
+                    .trimmed();
+            dados->ano = ano;
+        }
+        fechaTudo();
         return recusa;
     } catch (const std::exception&) {
-        b.fecha();
+        fechaTudo();
         return naoBackup;
     }
 }
 
-Restauracao Restaura(const QString& arquivo, const Status& status)
+QString TextoConfirmacao(const DadosBackup& d)
+{
+    const QString orgao = d.nomeOrgao.isEmpty() ? d.orgao : d.orgao + QStringLiteral(" - ") + d.nomeOrgao;
+    return QStringLiteral("O banco de dados atual será substituído pelo backup do órgão %1, "
+                          "exercício %2, gerado em %3.")
+               .arg(orgao, d.ano,
+                    QLocale().toString(d.data, QStringLiteral("dd/MM/yyyy HH:mm"))) +
+           QChar('\r') + QChar('\r') +
+           QStringLiteral("Os dados digitados depois desse backup serão perdidos. Deseja "
+                          "restaurar o backup?");
+}
+
+Restauracao Restaura(const QString& arquivo, const Status& status, const Confirmacao& confirma)
 {
     Restauracao r;
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
@@ -155,39 +188,25 @@ Restauracao Restaura(const QString& arquivo, const Status& status)
     try {
         Compactador::Descompacta(arquivo, novo.caminho);
     } catch (const Erro& e) {
-        r.motivo = TextoRecusa(QStringLiteral("O arquivo de backup está danificado ou incompleto: ") +
-                               e.descricao());
+        const bool tamanho = e.numero() == Compactador::ErroDiscoCheio ||
+                             e.numero() == Compactador::ErroGrandeDemais;
+        r.motivo = TextoRecusa(
+            (tamanho ? QString()
+                     : QStringLiteral("O arquivo de backup está danificado ou incompleto: ")) +
+            e.descricao());
         return r;
     }
-    r.motivo = VerificaBancoRestaurado(novo.caminho);
+    DadosBackup dados;
+    dados.data = QFileInfo(arquivo).lastModified();
+    r.motivo = VerificaBancoRestaurado(novo.caminho, &dados);
     if (!r.motivo.isEmpty()) return r;
+    if (confirma && !confirma(dados)) return r;
 
-    // Only now is the live database replaced; the previous one stays beside it
-    // until the restored one is open.
-    const QString vivo = CaminhoBancoOrgao();
-    const QString anterior = naPastaDados(QStringLiteral("VaduOri.mdb"));
     avisa(status, QStringLiteral("Banco de Dados Restaurado ..."));
-    removeSeExiste(anterior);
-    Estado().BancoOrgao.fecha();
-    auto reabreAnterior = [&] {
-        Estado().BancoOrgao.fecha();
-        if (QFileInfo::exists(anterior)) {
-            QFile::remove(vivo);
-            QFile::rename(anterior, vivo);
-        }
-        Inicializacao::AbreBancoOrgao();
-    };
-    try {
-        renomeia(vivo, anterior);
-        renomeia(novo.caminho, vivo);
-        novo.caminho.clear();
-        Inicializacao::AbreBancoOrgao();
-        Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento"));
-    } catch (...) {
-        reabreAnterior();
-        throw;
-    }
-    QFile::remove(anterior);
+    Inicializacao::TrocaBancoOrgao(novo.caminho, [](const Banco& b) {
+        b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento"));
+    });
+    novo.caminho.clear();
     r.restaurado = true;
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -18,28 +19,47 @@ using Status = std::function<void(const QString&)>;
 
 // Packs a compacted copy of the open body database into `destino`. The packed
 // file is written under a temporary name beside it, read back and checked, and
-// only then takes its name; sets the exit flag on. Throws Erro; after a failure
-// nothing is left at `destino` but what was there before.
+// only then takes its name, in one rename over an earlier backup; sets the
+// exit flag on. Throws Erro; after a failure or a kill nothing is left at
+// `destino` but what was there before or the whole new backup.
 void FazBackup(const QString& destino, const Status& status = {});
 
 // What a restore answered.
 struct Restauracao
 {
     bool restaurado = false;
-    QString motivo; // the refusal text, empty when restored
+    QString motivo; // the refusal text, empty when restored or not confirmed
+};
+
+// What the backup holds, shown before anything is replaced.
+struct DadosBackup
+{
+    QString orgao;     // the body's code
+    QString nomeOrgao; // its description in the backup
+    QString ano;       // the year of its latest period
+    QDateTime data;    // when the backup file was written
 };
 
 // The checks of a backup file unpacked into `banco` (a closed file): empty when
 // it is a sound body database of this program, of this year and of this body,
-// else the refusal text.
-QString VerificaBancoRestaurado(const QString& banco);
+// with the structure of this version's scripts (or an earlier version's that
+// the updater upgrades), else the refusal text. Fills `dados` when given.
+QString VerificaBancoRestaurado(const QString& banco, DadosBackup* dados = nullptr);
+
+// The question asked before the live database is replaced; true goes on.
+using Confirmacao = std::function<bool(const DadosBackup&)>;
+QString TextoConfirmacao(const DadosBackup& dados);
 
 // Restores the body database from a backup file. The file is unpacked into a
-// temporary database of the data folder and checked before anything is
-// replaced; the previous database is kept until the new one is in place and
-// open. A refused file leaves the live database as it was. Throws Erro only
-// when the swap itself fails, after putting the previous database back.
-Restauracao Restaura(const QString& arquivo, const Status& status = {});
+// temporary database of the data folder (no more than the disk and a sane
+// bound take) and checked, then `confirma` is asked, before anything is
+// replaced; the swap is one rename over the live file, the previous database
+// kept apart until the new one is open (Inicializacao::TrocaBancoOrgao). A
+// refused or unconfirmed file leaves the live database as it was, byte for
+// byte. Throws Erro only when the swap itself fails, after putting the
+// previous database back.
+Restauracao Restaura(const QString& arquivo, const Status& status = {},
+                     const Confirmacao& confirma = {});
 
 // The exit flag of the settings row.
 void AlteraBackupAtivo(bool ativo);

@@ -1,5 +1,9 @@
 #include "Relatorios.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 
 #include <QRegularExpression>
@@ -168,13 +172,19 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
         throw Erro(Origem, 0, QStringLiteral("A esfera do órgão não pôde ser lida."));
     const MesesPeriodo meses = Meses(P);
     Transacao t(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo03Temp"));
-    banco.executa(QStringLiteral("INSERT INTO tabAnexo03Temp (Campo, Descricao) SELECT Campo, Descricao "
-                                 "FROM tabAnexo03Campos WHERE esfera = 'EM' OR esfera = ? ORDER BY rowid"),
+    const QList<QPair<QString, QString>> nomes{{QStringLiteral("temp"), Descricao03::TabelaRelatorio()},
+                                               {QStringLiteral("movimento"), Descricao03::Tabela().nome},
+                                               {QStringLiteral("catalogo"), Descricao03::Catalogo().tabela},
+                                               {QStringLiteral("valor"), Descricao03::Tabela().coluna(0)}};
+    banco.executa(ComNomes(QStringLiteral("DELETE FROM {temp}"), nomes));
+    banco.executa(ComNomes(QStringLiteral("INSERT INTO {temp} (Campo, Descricao) SELECT Campo, Descricao "
+                                          "FROM {catalogo} WHERE esfera = 'EM' OR esfera = ? ORDER BY rowid"),
+                           nomes),
                   {esfera.trimmed()});
-    const QString valor = QStringLiteral(
-        "COALESCE((SELECT Valor FROM tabAnexo03Movimento m WHERE m.AnoMes = ? AND "
-        "m.Campo = tabAnexo03Temp.Campo AND m.BimReferencia = ? ORDER BY m.Id LIMIT 1), 0)");
+    const QString valor = ComNomes(QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.AnoMes = ? AND "
+                                                  "m.Campo = {temp}.Campo AND m.BimReferencia = ? ORDER BY m.Id LIMIT "
+                                                  "1), 0)"),
+                                   nomes);
     QStringList sets;
     QVariantList parametros;
     for (int k = 1; k <= 12; ++k) {
@@ -182,8 +192,8 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
         parametros << meses.chaves.at(k - 1) << P;
     }
     sets << QStringLiteral("pa = ") + valor;
-    parametros << QStringLiteral("PA") + P.mid(4, 2) << P;
-    banco.executa(QStringLiteral("UPDATE tabAnexo03Temp SET ") + sets.join(QStringLiteral(", ")),
+    parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
+    banco.executa(ComNomes(QStringLiteral("UPDATE {temp} SET "), nomes) + sets.join(QStringLiteral(", ")),
                   parametros);
     t.confirma();
     return meses.nomes;
@@ -200,9 +210,9 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     QVariantList parametros{bimTela};
     for (const char* coluna : {"ValorPrevistoInicial", "ValorPrevistoAtualizado",
                                "ValorRealizadoBimestre", "ValorRealizadoExercicio"}) {
-        somas << QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM tabReceitaMovimento m "
+        somas << ComTabelasAnexo01(QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM {receita} m "
                                 "WHERE m.BimReferencia = ? AND substr(m.Codigo_tabReceitaCodigo, 1, "
-                                "length(c.grupo_stn)) = c.grupo_stn)")
+                                "length(c.grupo_stn)) = c.grupo_stn)"))
                      .arg(QString::fromLatin1(coluna));
         parametros << periodo;
     }
@@ -215,13 +225,13 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
                                      "ORDER BY c.rowid"),
                   parametros);
     banco.executa(
-        QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, PrevisaoInicial, "
+        ComTabelasAnexo01(QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, PrevisaoInicial, "
                        "PrevisaoAtualizada, RecRel_NoBimestre, RecRel_AteoBim) "
                        "SELECT ?, m.Codigo_tabReceitaCodigo, ? || COALESCE(c.descricao, ''), "
                        "m.ValorPrevistoInicial, m.ValorPrevistoAtualizado, m.ValorRealizadoBimestre, "
-                       "m.ValorRealizadoExercicio FROM tabReceitaMovimento m "
+                       "m.ValorRealizadoExercicio FROM {receita} m "
                        "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.Codigo_tabReceitaCodigo "
-                       "WHERE m.BimReferencia = ? ORDER BY m.rowid"),
+                       "WHERE m.BimReferencia = ? ORDER BY m.rowid")),
         {bimTela, QString(18, QLatin1Char(' ')), periodo});
     t.confirma();
 }
@@ -229,10 +239,10 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
 SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
 {
     const Consulta c = banco.consulta(
-        QStringLiteral("SELECT substr(Codigo_tabReceitaCodigo, 1, 1) = '9' AS deducao, "
+        ComTabelasAnexo01(QStringLiteral("SELECT substr(Codigo_tabReceitaCodigo, 1, 1) = '9' AS deducao, "
                        "COALESCE(sum(ValorPrevistoInicial), 0), COALESCE(sum(ValorPrevistoAtualizado), 0), "
                        "COALESCE(sum(ValorRealizadoBimestre), 0), COALESCE(sum(ValorRealizadoExercicio), 0) "
-                       "FROM tabReceitaMovimento WHERE BimReferencia = ? GROUP BY deducao"),
+                       "FROM {receita} WHERE BimReferencia = ? GROUP BY deducao")),
         {periodo});
     qint64 r[4] = {}, d[4] = {};
     Consulta linhas = c;

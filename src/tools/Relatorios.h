@@ -57,7 +57,7 @@ struct MesesPeriodo
 };
 MesesPeriodo Meses(const QString& periodo);
 
-// Rebuilds tabAnexo03Temp for the open period: the catalogue lines of the
+// Rebuilds the Annex 03 report table for the open period: the catalogue lines of the
 // sphere (and "EM"), their twelve months and updated forecast (0 where none is
 // stored), in one transaction. Answers the month names for for_m1..for_m12.
 // Throws Erro; the table keeps its previous rows after a failure.

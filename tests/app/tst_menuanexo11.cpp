@@ -165,8 +165,9 @@ private Q_SLOTS:
                 m_menu->grab().save(QStringLiteral("%1/menu_%2_%3.png").arg(pasta, m_janela).arg(i));
             }
         }
+        // Nothing typed: it closes without a question and stores nothing.
         QVERIFY(w->close());
-        QCOMPARE(m_caixas->textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        QCOMPARE(m_caixas->textos(), QStringList{});
     }
 
     // Typed, closed, opened again from the menu: the same values, and the
@@ -194,7 +195,10 @@ private Q_SLOTS:
         QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 6), QStringLiteral("25,00"));
         QCOMPARE(grade(*w, "GridDespEduca")->texto(2, 7), QStringLiteral("120,00"));
         QVERIFY(w->close());
-        QCOMPARE(m_caixas->textos(), QStringList(2, QStringLiteral("Valores gravados com sucesso!")));
+        // Sim to the question stored what was typed; the second close had nothing to ask.
+        QCOMPARE(m_caixas->textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja "
+                                                                 "gravar as alterações antes de fechar?"),
+                                                  QStringLiteral("Valores gravados com sucesso!")}));
         QCOMPARE(problemasDoAnexo11(), QStringList());
     }
 

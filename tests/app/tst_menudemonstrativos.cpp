@@ -9,6 +9,8 @@
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
+#include "../classification/JanelaTeste.h"
+#include "shell/Rotinas.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -81,6 +83,62 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
         QVERIFY(area->viewport()->rect().contains(sub->geometry()));
         sub->close();
+        Estado().UsuarioAtual.clear();
+    }
+
+    // Typed values of an annex window are not dropped when the program ends:
+    // leaving it, or ending it for the update, asks first, and Cancelar keeps
+    // both the window and the program.
+    void saidaPerguntaPeloDigitado_data()
+    {
+        QTest::addColumn<bool>("atualizacao");
+        QTest::newRow("saída") << false;
+        QTest::newRow("atualização") << true;
+    }
+    void saidaPerguntaPeloDigitado()
+    {
+        QFETCH(bool, atualizacao);
+        MensagensGravadas caixas;
+        Estado().CodigoOrgao = QStringLiteral("P001");
+        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        Estado().BimestreAtual = QStringLiteral("2");
+        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
+        int atualizador = 0;
+        Rotinas().ExecutaAtualizador = [&atualizador] { ++atualizador; };
+        frmMenu menu;
+        menu.resize(1366, 768);
+        menu.show();
+        menu.escolhe(QStringLiteral("G"), 3);
+        auto* w = menu.findChild<QWidget*>(QStringLiteral("frmAnexo04"));
+        QVERIFY(w);
+        auto* g = w->findChild<Grade*>(QStringLiteral("GridRecPrev"));
+        QVERIFY(g && JanelaTeste::digita(*g, 5, 6, QStringLiteral("100")));
+        const QString pergunta = QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as alterações "
+                                                "antes de fechar?");
+        // The answer to the annex window's question, after "Sim" to leaving.
+        const auto sai = [&](Resposta r) {
+            if (!atualizacao) caixas.responde(Resposta::Sim); // "Deseja realmente sair do programa?"
+            caixas.responde(r);
+            if (atualizacao)
+                menu.escolhe(QStringLiteral("T"), 4);
+            else
+                menu.close();
+        };
+        sai(Resposta::Cancelar);
+        QVERIFY(caixas.textos().contains(pergunta));
+        QVERIFY(menu.isVisible());
+        QVERIFY(menu.findChild<QWidget*>(QStringLiteral("frmAnexo04")));
+        QCOMPARE(g->texto(5, 6), QStringLiteral("100,00"));
+        QCOMPARE(atualizador, 0);
+        if (atualizacao) {
+            // Não drops the typing; then the program says it closes for the update.
+            caixas.caixas.clear();
+            sai(Resposta::Nao);
+            QCOMPARE(caixas.textos(), (QStringList{pergunta, QStringLiteral("O VADU 2016 será fechado agora para a "
+                                                                             "atualização.")}));
+            QCOMPARE(atualizador, 1);
+        }
+        Rotinas().ExecutaAtualizador = {};
         Estado().UsuarioAtual.clear();
     }
 };

@@ -48,8 +48,11 @@ class TstSaidaBackup : public QObject
             clica(d, "cmdProcurar");
             return d.result();
         };
+        m.responde(Resposta::Sim);
         m_menu->escolhe(QStringLiteral("T"), 3);
-        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+        QCOMPARE(m.textos().size(), 2);
+        QCOMPARE(m.caixas.first().icone, Icone::Pergunta);
+        QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
         QCOMPARE(ConteudoBanco(Estado().BancoOrgao), esperado);
     }
 
@@ -58,6 +61,7 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao();
+        m_p->copiaScripts();
         RegistraJanelasBackup();
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
     }

@@ -80,11 +80,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* g = w.findChild<Grade*>(QStringLiteral("GridAnexo"));
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("12")));
-        QCOMPARE(g->texto(1), QStringLiteral("0012"));
+        QCOMPARE(g->texto(1), QStringLiteral("00012"));
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Educação")));
         clica(w, "cmdGravar");
         QCOMPARE(g->quantidadeLinhas(), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaPrograma WHERE codigo = '0012'")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaPrograma WHERE codigo = '00012'")), 1);
         // Empty description: refused with its notice.
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("13")));
         clica(w, "cmdGravar");
@@ -95,7 +95,7 @@ private Q_SLOTS:
         Q_EMIT g->cliqueDuplo();
         auto* abas = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(abas->currentIndex(), 1);
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrograma"))->text(), QStringLiteral("0012  -  Educação"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrograma"))->text(), QStringLiteral("00012  -  Educação"));
         auto* p = w.findChild<Grade*>(QStringLiteral("GridProjeto"));
         QVERIFY(digita(*p, Grade::LinhaNova, 1, QStringLiteral("7")));
         QVERIFY(digita(*p, Grade::LinhaNova, 2, QStringLiteral("Merenda")));
@@ -166,6 +166,39 @@ private Q_SLOTS:
         s->setCurrentIndex(s->findText(QStringLiteral("122 - "), Qt::MatchStartsWith));
         clica(w, "cmdOk");
         QCOMPARE(w.nCod, QStringLiteral("04122"));
+    }
+
+    // Enter on the list picks the current row, in the source lookup as in the others.
+    void enterEscolhe()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
+                {"Fontes", "FontesGovernoMunicipal", "ClassificacaoProgramaticaPrograma",
+                 "ClassificacaoProgramaticaProjeto"});
+        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, "
+                                       "descricao) VALUES (1, '1001000000', 'Próprios'), (2, '1002000000', 'Vinculados')"));
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+                                       "VALUES ('201602', 1), ('201602', 2)"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+                                       "bimestre_referencia, codigo, descricao) VALUES (1, '201602', '00001', 'P')"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
+                                       "VALUES ('201602', 1, '02001', 'Merenda')"));
+        const auto enter = [](JanelaConsulta& w, int linha) {
+            w.show();
+            auto* g = w.findChild<Grade*>(QStringLiteral("GridEX1"));
+            g->setFocus();
+            g->defineLinhaAtual(linha);
+            QStringList escolha;
+            connect(&w, &JanelaConsulta::escolha, &w,
+                    [&](const QString& a, const QString& b) { escolha = {a, b}; });
+            QTest::keyClick(g, Qt::Key_Return);
+            return std::pair{escolha, w.isVisible()};
+        };
+        frmAnexo01_Fonte fonte;
+        QCOMPARE(enter(fonte, 2), std::pair(QStringList{"1002000000", "Vinculados"}, false));
+        QCOMPARE(fonte.result(), int(QDialog::Accepted));
+        frmAnexo01_Programatica programatica;
+        QCOMPARE(enter(programatica, 1), std::pair(QStringList{"00001", "02001"}, false));
     }
 
     void consultaProgramas()

@@ -183,9 +183,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("programa");
         QTest::addColumn<QString>("projeto");
-        QTest::newRow("dois") << "12" << "0012" << "00012";
+        QTest::newRow("dois") << "12" << "00012" << "00012";
+        QTest::newRow("quatro") << "0001" << "00001" << "00001";
         QTest::newRow("cinco") << "10050" << "10050" << "10050";
-        QTest::newRow("letra") << "7a" << "0007" << "00007";
+        QTest::newRow("letra") << "7a" << "00007" << "00007";
+        QTest::newRow("seis") << "123456" << "123456" << "123456";
         QTest::newRow("vazio") << "" << "" << "";
     }
     void codigosProgramaProjeto()

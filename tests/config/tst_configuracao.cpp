@@ -358,7 +358,8 @@ private Q_SLOTS:
             << QStringLiteral("Campo Obrigatório do cadastro do órgão deve ser informado.") << 0
             << "txtCGC";
         QTest::newRow("cgc invalido") << "CGC" << "11.222.333/0001-82"
-                                      << QStringLiteral("O número de CGC é inválido.") << -1 << sem;
+                                      << QStringLiteral("O número de CGC é inválido.") << 0
+                                      << "txtCGC";
         QTest::newRow("ug permitida") << "CGC" << "12345678" << sem << -1 << sem;
         QTest::newRow("link vazio")
             << "LinkPortal" << "   "
@@ -422,7 +423,6 @@ private Q_SLOTS:
         QCOMPARE(falha->mensagem, mensagem);
         QCOMPARE(falha->aba ? int(*falha->aba) : -1, aba);
         QCOMPARE(falha->foco, foco);
-        QCOMPARE(falha->limpaCGC, campo == QLatin1String("CGC") && !valor.isEmpty());
     }
 
     void validacaoPortalNaoOuNenhum()

@@ -168,7 +168,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fica");
         QTest::addColumn<bool>("aviso");
         QTest::newRow("vazio") << "txtICPF" << QString() << QString() << true;
-        QTest::newRow("invalido") << "txtPCPF" << "52998224724" << QString() << true;
+        // An invalid number stays as typed, selected, with the focus, for correction.
+        QTest::newRow("invalido") << "txtPCPF" << "52998224724" << "52998224724" << true;
         QTest::newRow("valido") << "txtCCpf" << "529.982.24725" << "529.982.247-25" << false;
     }
     void cpfAoSair()
@@ -195,6 +196,10 @@ private Q_SLOTS:
             QCOMPARE(m_m->ultima().texto, QStringLiteral("O número de CPF é inválido."));
             QCOMPARE(m_m->ultima().titulo, QStringLiteral("Erro"));
             QCOMPARE(m_m->ultima().icone, Icone::Informacao);
+            if (!fica.isEmpty()) {
+                QTRY_COMPARE(QApplication::focusWidget(), cpf);
+                QCOMPARE(cpf->selectedText(), fica);
+            }
         } else {
             QVERIFY(m_m->caixas.isEmpty());
         }
@@ -240,8 +245,10 @@ private Q_SLOTS:
         controle<QLineEdit>(w, "txtCGC")->setText(QStringLiteral("11.222.333/0001-99"));
         clica(w, "cmdAplicarConf");
         QCOMPARE(m_m->textos(), QStringList{QStringLiteral("O número de CGC é inválido.")});
-        QCOMPARE(controle<QLineEdit>(w, "txtCGC")->text(), QString());
-        QCOMPARE(controle<QTabWidget>(w, "TabConf")->currentIndex(), 1);
+        // Taken to the box, the number as typed and selected.
+        QCOMPARE(controle<QTabWidget>(w, "TabConf")->currentIndex(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(w, "txtCGC"));
+        QCOMPARE(controle<QLineEdit>(w, "txtCGC")->selectedText(), QStringLiteral("11.222.333/0001-99"));
     }
 
     void salvarGrava()

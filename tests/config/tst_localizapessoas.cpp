@@ -111,12 +111,13 @@ private Q_SLOTS:
         j.show();
         QCOMPARE(j.windowTitle(), QStringLiteral("Pessoas"));
         Grade* g = controle<Grade>(j, "GridOrgaos");
-        QCOMPARE(g->quantidadeLinhas(), 0);
         QCOMPARE(g->quantidadeColunas(), 4);
         QVERIFY(g->isColumnHidden(2) && g->isColumnHidden(3));
         QCOMPARE(controle<QComboBox>(j, "CmbTipoDocumento")->currentIndex(), -1);
+        // Listed at once, removed persons too, the first row selected.
+        QCOMPARE(coluna(g, 2), (QStringList{"ANA D`ARC", "BRUNO", "CASA LTDA", "DORA"}));
+        QCOMPARE(g->linhaAtual(), 1);
         clica(j, "cmdConsultar");
-        // Removed persons are listed too.
         QCOMPARE(coluna(g, 2), (QStringList{"ANA D`ARC", "BRUNO", "CASA LTDA", "DORA"}));
         controle<QLineEdit>(j, "txtNome")->setText(QStringLiteral(" d'arc "));
         clica(j, "cmdConsultar");
@@ -176,6 +177,8 @@ private Q_SLOTS:
     {
         frmLocalizaPessoas j;
         j.show();
+        controle<QLineEdit>(j, "txtNome")->setText(QStringLiteral("ninguém"));
+        clica(j, "cmdConsultar");
         clica(j, "cmdOk");
         QCOMPARE(m_msg->caixas.size(), 1);
         QCOMPARE(m_msg->ultima().texto.section(QLatin1Char('\r'), 0, 0),

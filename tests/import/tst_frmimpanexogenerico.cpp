@@ -132,7 +132,8 @@ private Q_SLOTS:
                  3);
     }
 
-    // The title the menu gives stays; a second run asks before replacing.
+    // The title the menu gives stays; a second run asks before replacing, and "Não"
+    // ends it: the stored rows stay as they were and no closing box follows.
     void substitui()
     {
         escreve({Cabecalho(10), Linha10(1), "9"});
@@ -144,16 +145,23 @@ private Q_SLOTS:
                 QCOMPARE(w.windowTitle(), titulo);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+                escreve({Cabecalho(10), Linha10(1, V(999)), Linha10(2), "9"});
+                QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
                 m_caixas->limpa();
                 m_caixas->responde(Resposta::Nao);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+                QVERIFY(w.isVisible());
+                QVERIFY(filho<QPushButton>(w, "cmdOk")->isEnabled());
+                QVERIFY(filho<QPushButton>(w, "cmdFechar")->isEnabled());
             },
             titulo);
         QCOMPARE(textos(),
                  (QStringList{QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
-                                             "Deseja excluir todos os registros do bimestre?"),
-                              QStringLiteral("Importação efetuada com sucesso.")}));
+                                             "Deseja excluir todos os registros do bimestre?")}));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo10Movimento WHERE Campo = 1 AND A = 10000")),
+                 1);
     }
 
     // A byte-order mark: its notice, then the header's own, and no import.
@@ -222,6 +230,24 @@ private Q_SLOTS:
         QVERIFY(textos()[0].contains(m_abertos[0]));
         QCOMPARE(LinhasDoLog(m_abertos[0]).size(), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo08Movimento")), 1);
+    }
+
+    // "Sim" to the log question on a machine where nothing can show the log: the user is told.
+    void logSemVisualizador()
+    {
+        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
+        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
+        escreve({Cabecalho(8), l1, l2, "9"});
+        const Desktop::Abridor anterior = Desktop::InstalaAbridor([](const QUrl&) { return false; });
+        m_caixas->responde(Resposta::Sim);
+        abre(8, [](QWidget& w) {
+            QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
+            QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        });
+        Desktop::InstalaAbridor(anterior);
+        QCOMPARE(textos().size(), 2);
+        QVERIFY(textos()[1].startsWith(QStringLiteral("Não há programa neste computador que abra o arquivo ")));
+        QVERIFY(textos()[1].contains(QStringLiteral(".LOG")));
     }
 
     // Amounts that are not numbers: the notice, nothing written, and the file must be chosen again.

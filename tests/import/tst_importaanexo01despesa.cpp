@@ -148,6 +148,28 @@ private Q_SLOTS:
                  anexo02);
     }
 
+    // Codes shorter than five digits come in the register's form, in the registers
+    // and in the expenditure rows that name them, so the two still match.
+    void codigosCurtos()
+    {
+        QByteArray despesa = Despesa();
+        despesa.replace(37, 10, "0001 2    ");
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Despesa(),
+            escreve({Cabecalho(), Programa("0001 "), "20001 2    Manutenção", Unidade(), despesa, "9"}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(lidas(r.arquivoLog), QStringList());
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT GROUP_CONCAT(codigo) FROM ClassificacaoProgramaticaPrograma")).toString(),
+                 QStringLiteral("00001"));
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT GROUP_CONCAT(codigo) FROM ClassificacaoProgramaticaProjeto")).toString(),
+                 QStringLiteral("00002"));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT Codigo_Programa || '|' || Codigo_Atividade FROM tabDespesaMovimento "
+                                             "WHERE BimReferencia = '201604'"))
+                     .toString(),
+                 QStringLiteral("00001|00002"));
+    }
+
     void cadastros()
     {
         banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, "

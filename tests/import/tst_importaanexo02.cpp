@@ -165,6 +165,36 @@ private Q_SLOTS:
         QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02()).erro, mensagem);
     }
 
+    // The check before the run refuses what the run would refuse: a file
+    // without its trailer, and one whose lines end in CR alone.
+    void checagemComoAImportacao_data()
+    {
+        QTest::addColumn<bool>("soCR");
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem a linha final") << false << false << MensagemSemLinhaFinal;
+        QTest::newRow("fim de linha CR") << true << true << MensagemFimDeLinha;
+    }
+    void checagemComoAImportacao()
+    {
+        QFETCH(bool, soCR);
+        QFETCH(bool, final);
+        QFETCH(QString, mensagem);
+        QList<QByteArray> linhas{Cabecalho(), Detalhe("04", "122", Bons)};
+        if (final) linhas << "9";
+        const QString caminho = escreve(linhas);
+        if (soCR) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const QByteArray b = f.readAll().replace("\r\n", "\r");
+            QVERIFY(f.resize(0));
+            f.write(b);
+        }
+        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02()).erro, mensagem);
+        QVERIFY(Importa(ImportadorAnexo02(), caminho, false).situacao !=
+                ResultadoImportacao::Situacao::Concluida);
+    }
+
     void contagem()
     {
         // Lines after the trailer are never read.
@@ -208,6 +238,22 @@ private Q_SLOTS:
         QTest::newRow("valores") << QList<QByteArray>{Detalhe("04", "122", v)} << QStringList()
                                  << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior que valor do exercício"),
                                                 r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior que valor do exercício")};
+        // Amounts padded with blanks compare by their figures, as zero-padded ones do.
+        QByteArray brancos = Detalhe("04", "122", Bons);
+        brancos.replace(8 + 3 * 14, 14, QByteArray("           900"));
+        brancos.replace(8 + 5 * 14, 14, QByteArray("           800"));
+        QTest::newRow("valores com brancos")
+            << QList<QByteArray>{brancos} << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")}
+            << QStringList();
+        QByteArray brancosMenores = Detalhe("04", "122", Bons);
+        brancosMenores.replace(8 + 2 * 14, 14, QByteArray("           500"));
+        brancosMenores.replace(8 + 3 * 14, 14, QByteArray("00000000000499"));
+        brancosMenores.replace(8 + 4 * 14, 14, QByteArray("           400"));
+        brancosMenores.replace(8 + 5 * 14, 14, QByteArray("00000000000399"));
+        QTest::newRow("valores com brancos menores")
+            << QList<QByteArray>{brancosMenores} << QStringList()
+            << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior que valor do exercício"),
+                           r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior que valor do exercício")};
         // Fourteen blanks are no appropriation; fourteen zeros are one.
         QByteArray semDotacao = Detalhe("04", "122", Bons);
         semDotacao.replace(8, 14, QByteArray(14, ' '));

@@ -377,6 +377,49 @@ private Q_SLOTS:
     }
 
     // The notices of the file check, each in its order.
+    // A NUL or one of the five bytes Windows-1252 leaves undefined refuses its
+    // line with a log line, wherever it stands; the other lines go in.
+    void bytesSemCaractere_data()
+    {
+        QTest::addColumn<QByteArray>("byte");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("nulo") << QByteArray(1, '\0') << "A linha contém o caractere nulo (byte 00) na coluna 121.";
+        for (const char* b : {"\x81", "\x8D", "\x8F", "\x90", "\x9D"})
+            QTest::newRow(qPrintable(QByteArray(b).toHex().toUpper()))
+                << QByteArray(b)
+                << QStringLiteral("A linha contém o byte %1 na coluna 121, que não é um caractere do "
+                                  "Windows-1252.")
+                       .arg(QString::fromLatin1(QByteArray(b).toHex().toUpper()));
+        QTest::newRow("euro") << QByteArray("\x80") << "";
+    }
+    void bytesSemCaractere()
+    {
+        QFETCH(QByteArray, byte);
+        QFETCH(QString, log);
+        const QByteArray bom = L({{1, "1"}, {2, "01"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}}, 120);
+        const QByteArray comByte = L({{1, "1"}, {2, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}}, 120) + byte;
+        // Written as bytes: the file helper would read them as UTF-8 text.
+        const QString caminho = m_programa->caminho(QStringLiteral("bytes.txt"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QByteArray& l : {Cabecalho(10), bom, comByte, QByteArray("9")})
+            f.write(l + "\r\n");
+        f.close();
+        QCOMPARE(VerificaArquivo(caminho, imp(10)).erro, QString());
+        const ResultadoImportacao r = Importa(imp(10), caminho, false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(r.houveErro, !log.isEmpty());
+        QCOMPARE(r.gravadas, log.isEmpty() ? 2 : 1);
+        const QStringList linhas = LinhasDoLog(r.arquivoLog);
+        if (log.isEmpty()) {
+            QCOMPARE(linhas, QStringList());
+        } else {
+            QCOMPARE(linhas.size(), 1);
+            QVERIFY2(linhas.first().contains(QStringLiteral("Linha : 3")) && linhas.first().endsWith(log),
+                     qPrintable(linhas.first()));
+        }
+    }
+
     void arquivos_data()
     {
         QTest::addColumn<int>("anexo");

@@ -1,6 +1,8 @@
 #include "platform/Compactador.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -83,6 +85,43 @@ private Q_SLOTS:
         grava(caminho("deles.lrf"), p.readAllStandardOutput());
         Compactador::Descompacta(caminho("deles.lrf"), caminho("deles.mdb"));
         QCOMPARE(le(caminho("deles.mdb")), dados);
+    }
+
+    // A small file that unpacks to far more than a body database stops at the
+    // bound, and at the space free ("disco cheio"), leaving nothing behind.
+    void descompactacaoLimitada_data()
+    {
+        QTest::addColumn<qint64>("limite");
+        QTest::addColumn<qint64>("livre");
+        QTest::addColumn<long>("numero");
+        QTest::newRow("limite") << (qint64(1) << 20) << (qint64(1) << 40) << Compactador::ErroGrandeDemais;
+        QTest::newRow("disco") << Compactador::LimiteDescompactado << (qint64(17) << 20)
+                               << Compactador::ErroDiscoCheio;
+    }
+    void descompactacaoLimitada()
+    {
+        QFETCH(qint64, limite);
+        QFETCH(qint64, livre);
+        QFETCH(long, numero);
+        QFile::remove(caminho("bomba.mdb"));
+        grava(caminho("zeros.mdb"), QByteArray(4 << 20, '\0'));
+        Compactador::Compacta(caminho("zeros.mdb"), caminho("zeros.lrf"), 9);
+        QVERIFY(QFileInfo(caminho("zeros.lrf")).size() < 64 * 1024);
+        const auto anterior = Compactador::InstalaEspacoLivre([=](const QString&) { return livre; });
+        try {
+            Compactador::Descompacta(caminho("zeros.lrf"), caminho("bomba.mdb"), limite);
+            QFAIL("unpacked past the cap");
+        } catch (const ErroCompactador& e) {
+            QCOMPARE(e.numero(), numero);
+            if (numero == Compactador::ErroDiscoCheio)
+                QVERIFY2(e.descricao().startsWith(QStringLiteral("disco cheio")), qPrintable(e.descricao()));
+        }
+        Compactador::InstalaEspacoLivre(anterior);
+        QVERIFY(!QFile::exists(caminho("bomba.mdb")));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("bomba*")}), QStringList());
+        // Within the cap the same file unpacks whole.
+        Compactador::Descompacta(caminho("zeros.lrf"), caminho("bomba.mdb"));
+        QCOMPARE(QFileInfo(caminho("bomba.mdb")).size(), qint64(4 << 20));
     }
 
     void arquivoDanificadoERecusado_data()

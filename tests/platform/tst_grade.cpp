@@ -447,8 +447,9 @@ private Q_SLOTS:
             << valor << "7.25" << "7,25" << QVariant::fromValue(Moeda::deCentavos(725));
         QTest::newRow("dois decimais") << valor << "3,999" << "3,99"
                                        << QVariant::fromValue(Moeda::deCentavos(399));
-        QTest::newRow("menos só no início")
-            << valor << "-4-0" << "-40" << QVariant::fromValue(Moeda::deInteiro(-40));
+        // A minus past the sign is no amount: refused ("Valor Inválido."), zero kept.
+        QTest::newRow("menos fora do sinal")
+            << valor << "-4-0" << "-4-0" << QVariant::fromValue(Moeda());
         QTest::newRow("percentual") << int(TipoValor::Percentual) << "12,5%" << "12,5"
                                     << QVariant::fromValue(Moeda::deBruto(125000));
         QTest::newRow("inteiro") << int(TipoValor::Inteiro) << "-1x2,3" << "-123"

@@ -47,6 +47,33 @@ private Q_SLOTS:
         QCOMPARE(FormataValor(Moeda::deBruto(bruto), false), fixo);
     }
 
+    // Centavos read from a file: the widest count that fits is exact, one past
+    // it is refused instead of wrapping into another amount.
+    void centavosNosLimites_data()
+    {
+        QTest::addColumn<qint64>("centavos");
+        QTest::addColumn<bool>("aceito");
+        const qint64 maior = std::numeric_limits<qint64>::max() / 100;
+        const qint64 menor = std::numeric_limits<qint64>::min() / 100;
+        QTest::newRow("16 dígitos") << qint64(9999999999999999) << true;
+        QTest::newRow("maior") << maior << true;
+        QTest::newRow("menor") << menor << true;
+        QTest::newRow("acima do maior") << maior + 1 << false;
+        QTest::newRow("abaixo do menor") << menor - 1 << false;
+        QTest::newRow("18 dígitos") << qint64(999999999999999999) << false;
+    }
+    void centavosNosLimites()
+    {
+        QFETCH(qint64, centavos);
+        QFETCH(bool, aceito);
+        if (aceito) {
+            QCOMPARE(Moeda::deCentavos(centavos).centavos(), centavos);
+            QCOMPARE(Moeda::deCentavos(centavos).bruto(), centavos * 100);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Erro, Moeda::deCentavos(centavos));
+        }
+    }
+
     void textoDoValor_data()
     {
         QTest::addColumn<TipoValor>("tipo");

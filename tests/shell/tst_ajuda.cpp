@@ -137,6 +137,12 @@ private Q_SLOTS:
         QCOMPARE(m_abertos.size(), 1);
         QCOMPARE(caixas.caixas.size(), 1);
         QVERIFY(caixas.ultima().texto.startsWith(QStringLiteral("Não há programa para abrir")));
+        // A context's own page says so too.
+        escreve(programa(QStringLiteral("Ajuda/10028.html")), "<html/>");
+        ExibeAjudaContexto(10028);
+        QCOMPARE(m_abertos.size(), 2);
+        QCOMPARE(caixas.caixas.size(), 2);
+        QVERIFY(caixas.ultima().texto.contains(QDir::toNativeSeparators(programa("Ajuda/10028.html"))));
     }
 
     // ---- documents ----

@@ -5,7 +5,9 @@
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -16,6 +18,19 @@ void escreve(const QString& caminho, const QByteArray& conteudo)
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(conteudo);
+}
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The databases closed, as at a new start.
+void fechaBancos()
+{
+    Estado().BancoOrgao.fecha();
+    Estado().BancoData.fecha();
 }
 } // namespace
 
@@ -152,6 +167,155 @@ private Q_SLOTS:
         QVERIFY(!Inicializacao::AbreBancos({}));
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Banco de Dados.\r")));
+    }
+
+    // Only body creation makes a body database: a missing one is refused and
+    // stays missing.
+    void bancoAusenteRecusadoSemCriar()
+    {
+        ProgramaTeste p;
+        p.criaOrgao();
+        const QString vivo = CaminhoBancoOrgao();
+        fechaBancos();
+        QVERIFY(QFile::remove(vivo));
+        p.abreBancoData();
+        MensagensGravadas m;
+        QVERIFY(!Inicializacao::AbreBancos({}));
+        QVERIFY(!QFile::exists(vivo));
+        QVERIFY(!Estado().BancoOrgao.aberto());
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.contains(QStringLiteral("O banco de dados do órgão não foi encontrado")),
+                 qPrintable(m.ultima().texto));
+        QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::AbreBancoOrgao());
+        QVERIFY(!QFile::exists(vivo));
+    }
+
+    // What a replacement of the body database cut off is settled at the next
+    // start: the previous database apart (VaduOri.mdb) comes back when the live
+    // one is missing (asked) or does not open, and goes when the live one opens.
+    void trocaInterrompida_data()
+    {
+        QTest::addColumn<QString>("vivo");    // "falta", "lixo" or "bom"
+        QTest::addColumn<int>("resposta");    // to the question, when asked
+        QTest::addColumn<bool>("abre");
+        QTest::addColumn<bool>("anterior");   // the live file holds the previous one after
+        QTest::addColumn<int>("caixas");
+        QTest::newRow("sem o vivo, recupera") << "falta" << int(Resposta::Sim) << true << true << 1;
+        QTest::newRow("sem o vivo, não recupera") << "falta" << int(Resposta::Nao) << false << false << 2;
+        QTest::newRow("vivo danificado, recupera") << "lixo" << int(Resposta::Sim) << true << true << 1;
+        QTest::newRow("vivo inteiro") << "bom" << int(Resposta::Sim) << true << false << 0;
+    }
+    void trocaInterrompida()
+    {
+        QFETCH(QString, vivo);
+        QFETCH(int, resposta);
+        QFETCH(bool, abre);
+        QFETCH(bool, anterior);
+        QFETCH(int, caixas);
+        ProgramaTeste p;
+        p.criaOrgao();
+        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                                                   "Situacao) VALUES ('209901', 'ANTERIOR')"));
+        const QString arquivo = CaminhoBancoOrgao();
+        const QString guardado = Inicializacao::CaminhoBancoAnterior();
+        fechaBancos();
+        const QByteArray bytesAnterior = le(arquivo);
+        QVERIFY(QFile::copy(arquivo, guardado));
+        if (vivo == QLatin1String("falta")) {
+            QVERIFY(QFile::remove(arquivo));
+        } else if (vivo == QLatin1String("lixo")) {
+            escreve(arquivo, QByteArray(8192, 'x'));
+        } else {
+            Banco b = Banco::abre(arquivo);
+            b.executa(QStringLiteral("DELETE FROM tabControleMovimento WHERE BimReferencia = '209901'"));
+            b.fecha();
+        }
+        p.abreBancoData();
+        MensagensGravadas m;
+        m.responde(Resposta(resposta));
+        QCOMPARE(Inicializacao::AbreBancos({}), abre);
+        QCOMPARE(m.caixas.size(), caixas);
+        if (vivo != QLatin1String("bom")) {
+            QCOMPARE(m.caixas.first().icone, Icone::Pergunta);
+            QVERIFY(m.caixas.first().texto.contains(Inicializacao::NomeBancoAnterior));
+        }
+        if (!abre) {
+            // Nothing was made in its place, and the previous one is still there.
+            QVERIFY(!QFile::exists(arquivo));
+            QCOMPARE(le(guardado), bytesAnterior);
+            return;
+        }
+        QVERIFY(!QFile::exists(guardado));
+        if (vivo == QLatin1String("lixo")) QCOMPARE(le(arquivo + QStringLiteral(".danificado")), QByteArray(8192, 'x'));
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
+                                                            "WHERE BimReferencia = '209901'"))
+                     .toInt(),
+                 anterior ? 1 : 0);
+    }
+
+    // A restored database that does not open once in place is taken back: the
+    // previous one returns under the live name, open, and nothing stays apart.
+    void trocaQueFalhaVolta()
+    {
+        ProgramaTeste p;
+        p.criaOrgao();
+        const QString arquivo = CaminhoBancoOrgao();
+        const QString novo = arquivo + QStringLiteral(".novo");
+        Estado().BancoOrgao.copiaCompactada(novo);
+        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                                                   "Situacao) VALUES ('209901', 'ANTES')"));
+        Estado().BancoOrgao.fecha();
+        const QByteArray antes = le(arquivo);
+        Inicializacao::AbreBancoOrgao();
+        QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::TrocaBancoOrgao(novo, [](const Banco&) {
+            throw Erro(QStringLiteral("conferência recusada"));
+        }));
+        QVERIFY(Estado().BancoOrgao.aberto());
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
+                                                            "WHERE BimReferencia = '209901'")).toInt(), 1);
+        Estado().BancoOrgao.fecha();
+        QCOMPARE(le(arquivo), antes);
+        QVERIFY(!QFile::exists(Inicializacao::CaminhoBancoAnterior()));
+    }
+
+    // The start-up takes a body folder from the bodies list by the same rule as
+    // the list, the migration and the updater: a plain name inside the program folder.
+    void pastaDoOrgaoForaDaRegra_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::newRow("acima") << "../fora";
+        QTest::newRow("absoluta") << "FORA_ABSOLUTA";
+        QTest::newRow("pasta do programa") << "data";
+        QTest::newRow("ligação para fora") << "LIGACAO";
+    }
+    void pastaDoOrgaoForaDaRegra()
+    {
+        QFETCH(QString, pasta);
+        ProgramaTeste p;
+        QTemporaryDir fora;
+        const QString copia = QDir(fora.path()).filePath(NomeBancoPadrao);
+        QVERIFY(QFile::copy(QStringLiteral(VADU_ORGAO_CRIADO), copia));
+        QString registrada = pasta;
+        if (pasta == QLatin1String("../fora")) {
+            QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("../fora"))));
+            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora/")) + NomeBancoPadrao));
+        } else if (pasta == QLatin1String("FORA_ABSOLUTA")) {
+            registrada = fora.path();
+        } else if (pasta == QLatin1String("LIGACAO")) {
+            QVERIFY(QFile::link(fora.path(), p.caminho(pasta)));
+        } else {
+            // The template folder holds a database already.
+            QVERIFY(QFile::exists(p.caminho(pasta + QLatin1Char('/')) + NomeBancoPadrao));
+        }
+        Estado().BancoData.executa(
+            QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P001', ?)"),
+            {registrada});
+        MensagensGravadas m;
+        QVERIFY(!Inicializacao::AbreBancos({}));
+        QVERIFY(!Estado().BancoOrgao.aberto());
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.contains(QStringLiteral("não é válida")), qPrintable(m.ultima().texto));
+        if (pasta == QLatin1String("../fora")) QDir(p.caminho(QStringLiteral("../fora"))).removeRecursively();
     }
 
     void backupAtivo()

@@ -188,6 +188,16 @@ private Q_SLOTS:
                 {"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", 1},
                 {"bimestre_referencia", QStringLiteral("201603")},
                 {"codigo", QStringLiteral("0003")}});
+        // The register's own form: five digits each.
+        insere(QStringLiteral("ClassificacaoProgramaticaPrograma"),
+               {{"idClassificacaoProgramaticaPrograma", 2},
+                {"bimestre_referencia", QStringLiteral("201603")},
+                {"codigo", QStringLiteral("00013")}});
+        insere(QStringLiteral("ClassificacaoProgramaticaProjeto"),
+               {{"idClassificacaoProgramaticaProjeto", 7},
+                {"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", 2},
+                {"bimestre_referencia", QStringLiteral("201603")},
+                {"codigo", QStringLiteral("00004")}});
         insere(QStringLiteral("FontesGovernoMunicipal"),
                {{"idFontesGovernoMunicipal", 1}, {"codigo", QStringLiteral("1001")}});
         insere(QStringLiteral("FontesGovernoMunicipal"),
@@ -315,6 +325,10 @@ private Q_SLOTS:
         QTest::newRow("unidade desconhecida") << com(v, {{eUnidade, "99001000000"}}) << incompletas;
         QTest::newRow("programa desconhecido")
             << com(v, {{eProgramatica, "00990003"}}) << incompletas;
+        QTest::newRow("programa e projeto de cinco digitos")
+            << com(v, {{eProgramatica, "0001300004"}}) << "";
+        QTest::newRow("programa de cinco digitos desconhecido")
+            << com(v, {{eProgramatica, "0009900004"}}) << incompletas;
         QTest::newRow("fonte desconhecida") << com(v, {{eFonte, "7777"}}) << incompletas;
         QTest::newRow("valor de letras")
             << com(v, {{eValor, "abc"}})

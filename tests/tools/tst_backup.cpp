@@ -60,11 +60,23 @@ class TstBackup : public QObject
         return fora(nome);
     }
 
+    // Chooses `arquivo` in the restore window, answering its question.
+    static void restauraPelaJanela(const QString& arquivo, MensagensGravadas& m, Resposta resposta)
+    {
+        m.responde(resposta);
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
+                                 const QString&) { return arquivo; });
+        frmRestauracao janela;
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdProcurar")), Qt::LeftButton);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        // The restore compares what it brings back with what the scripts make.
+        m_p->copiaScripts();
     }
     void cleanupTestCase() { delete m_p; }
 
@@ -122,9 +134,11 @@ private Q_SLOTS:
                        : QString();
         });
         frmRestauracao restauracao;
+        m.responde(Resposta::Sim);
         QTest::mouseClick(restauracao.findChild<QPushButton*>(QStringLiteral("cmdProcurar")),
                           Qt::LeftButton);
-        QCOMPARE(m.textos(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+        QCOMPARE(m.textos().size(), 2);
+        QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
         QVERIFY(Estado().BancoOrgao.aberto());
         QVERIFY(!QFile::exists(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduOri.mdb"))));
         Banco antes = Banco::abre(retrato);
@@ -138,7 +152,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<QStringList>("textos");
         const QStringList nome{QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, "
-                                              "deixe-o como BackupVADU.LRF.")};
+                                              "deixe-o como BackupVadu.lrf.")};
         QTest::newRow("cancelado") << QString() << QStringList();
         QTest::newRow("nome inicial") << QStringLiteral("BackupVadu.lrf") << QStringList();
         QTest::newRow("outra caixa") << QStringLiteral("/tmp/backupvadu.lrf") << nome;
@@ -237,6 +251,158 @@ private Q_SLOTS:
         const QDir pasta(QFileInfo(vivo()).absolutePath());
         QVERIFY(!pasta.exists(QStringLiteral("VaduRestauracao.tmp")));
         QVERIFY(!pasta.exists(QStringLiteral("VaduOri.mdb")));
+    }
+
+    // Restore asks before anything is replaced, naming what the backup holds;
+    // "Não" leaves the live database byte for byte.
+    void restauracaoPerguntaAntes()
+    {
+        Estado().BancoOrgao.executa(
+            QStringLiteral("UPDATE tabOrgaos SET Descricao = 'PREFEITURA DE TESTE' WHERE codigo = 'P001'"));
+        if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = 'P001'")).toInt() == 0)
+            Estado().BancoOrgao.executa(QStringLiteral(
+                "INSERT INTO tabOrgaos (codigo, Descricao) VALUES ('P001', 'PREFEITURA DE TESTE')"));
+        const QString arquivo = backupAlterado(QStringLiteral("pergunta/") + Backup::NomeArquivoBackup, {});
+        const QDateTime quando(QDate(2016, 3, 14), QTime(9, 26));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(quando, QFileDevice::FileModificationTime));
+        }
+        const QByteArray antes = bytes(vivo());
+        MensagensGravadas m;
+        restauraPelaJanela(arquivo, m, Resposta::Nao);
+        QCOMPARE(m.caixas.size(), 1);
+        const Caixa& c = m.caixas.first();
+        QCOMPARE(c.icone, Icone::Pergunta);
+        QCOMPARE(c.botoes, Botoes::SimNao);
+        QCOMPARE(c.padrao, Resposta::Nao);
+        for (const QString& parte : {QStringLiteral("P001 - PREFEITURA DE TESTE"), QStringLiteral("exercício 2016"),
+                                     QStringLiteral("14/03/2016 09:26")})
+            QVERIFY2(c.texto.contains(parte), qPrintable(c.texto));
+        QVERIFY(Estado().BancoOrgao.aberto());
+        QCOMPARE(bytes(vivo()), antes);
+        QVERIFY(!QDir(QFileInfo(vivo()).absolutePath()).exists(QStringLiteral("VaduRestauracao.tmp")));
+    }
+
+    // What the restore brings back must be a body of this version: the
+    // structure the scripts make, or an earlier version's that the updater
+    // upgrades. Anything else is refused with its reason before the swap.
+    void esquemaDoBackup_data()
+    {
+        QTest::addColumn<QString>("altera");
+        QTest::addColumn<QString>("motivo"); // empty: restored
+        QTest::newRow("só as três tabelas")
+            << "SOMENTE3" << "falta a tabela";
+        QTest::newRow("gatilho")
+            << "CREATE TRIGGER limpa AFTER INSERT ON tabControleMovimento BEGIN DELETE FROM Pessoa; END"
+            << "o gatilho limpa não é do VADU";
+        QTest::newRow("tabela a mais") << "CREATE TABLE Estranha (x INTEGER)" << "a tabela Estranha não é do VADU";
+        QTest::newRow("coluna a mais") << "ALTER TABLE Pessoa ADD COLUMN Estranha TEXT"
+                                       << "a coluna estranha da tabela Pessoa não é do VADU";
+        QTest::newRow("coluna a menos") << "ALTER TABLE tabMenu DROP COLUMN Bimestre"
+                                        << "falta a coluna bimestre da tabela tabMenu";
+        QTest::newRow("consulta a mais") << "CREATE VIEW viewEstranha AS SELECT 1"
+                                         << "a consulta viewEstranha não é do VADU";
+        QTest::newRow("índice único")
+            << "CREATE UNIQUE INDEX idxPessoaNome ON Pessoa (Nome)" << "o índice idxPessoaNome não é do VADU";
+        QTest::newRow("versão anterior") << "ANTERIOR" << "";
+    }
+    void esquemaDoBackup()
+    {
+        QFETCH(QString, altera);
+        QFETCH(QString, motivo);
+        const QString copia = fora(QStringLiteral("esquema.mdb"));
+        QFile::remove(copia);
+        Estado().BancoOrgao.copiaCompactada(copia);
+        {
+            Banco b = Banco::abre(copia);
+            if (altera == QLatin1String("SOMENTE3")) {
+                for (const QString& t : b.tabelas())
+                    if (!t.startsWith(QLatin1String("sqlite_")) &&
+                        !QStringList{"tabChave", "tabControleMovimento", "tabOrgaos"}.contains(t))
+                        b.executa(QStringLiteral("DROP TABLE ") + Identificador(t));
+                for (const QString& v : b.visoes())
+                    b.executa(QStringLiteral("DROP VIEW ") + Identificador(v));
+            } else if (altera == QLatin1String("ANTERIOR")) {
+                // The structure an earlier version left (its rows are another matter).
+                QFile f(QStringLiteral(VADU_FONTES "/tests/updater/esquema_anterior.sql"));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                for (const QByteArray& l : f.readAll().split('\n')) {
+                    const QString linha = QString::fromUtf8(l).trimmed();
+                    if (linha.isEmpty() || linha.startsWith(QLatin1String("--")) ||
+                        !(linha.startsWith(QLatin1String("CREATE")) || linha.startsWith(QLatin1String("DROP")) ||
+                          linha.startsWith(QLatin1String("ALTER"))))
+                        continue;
+                    b.executa(linha);
+                }
+            } else {
+                b.executa(altera);
+            }
+            b.fecha();
+        }
+        const QString pasta = fora(QStringLiteral("esquema"));
+        QDir().mkpath(pasta);
+        const QString arquivo = QDir(pasta).filePath(Backup::NomeArquivoBackup);
+        QFile::remove(arquivo);
+        Compactador::Compacta(copia, arquivo);
+        const QByteArray antes = bytes(vivo());
+        MensagensGravadas m;
+        restauraPelaJanela(arquivo, m, Resposta::Sim);
+        QVERIFY(Estado().BancoOrgao.aberto());
+        if (motivo.isEmpty()) {
+            QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
+            QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("UGs_Permitidas")));
+            // The live database of this version comes back for the tests after this one.
+            Estado().BancoOrgao.fecha();
+            grava(vivo(), antes);
+            Inicializacao::AbreBancoOrgao();
+            return;
+        }
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.startsWith(QStringLiteral("A restauração não foi realizada (O banco de "
+                                                             "dados do backup não tem a estrutura")),
+                 qPrintable(m.ultima().texto));
+        QVERIFY2(m.ultima().texto.contains(motivo), qPrintable(m.ultima().texto));
+        QCOMPARE(bytes(vivo()), antes);
+    }
+
+    // Unpacking stops at the space free: a backup bigger than the disk takes
+    // is refused with "disco cheio" before the disk fills, the live database as it was.
+    void discoCheio()
+    {
+        const QString arquivo = backupAlterado(QStringLiteral("cheio/") + Backup::NomeArquivoBackup, {});
+        const QByteArray antes = bytes(vivo());
+        const auto anterior = Compactador::InstalaEspacoLivre([](const QString&) { return qint64(17) << 20; });
+        MensagensGravadas m;
+        restauraPelaJanela(arquivo, m, Resposta::Sim);
+        Compactador::InstalaEspacoLivre(anterior);
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.startsWith(QStringLiteral("A restauração não foi realizada (disco cheio")),
+                 qPrintable(m.ultima().texto));
+        QCOMPARE(bytes(vivo()), antes);
+        const QDir dados(QFileInfo(vivo()).absolutePath());
+        QVERIFY(dados.entryList({QStringLiteral("VaduRestauracao*")}).isEmpty());
+    }
+
+    // The backup window names its file one way and has a way out.
+    void janelaDeBackup()
+    {
+        frmBackup janela;
+        QStringList textos;
+        for (const QLabel* l : janela.findChildren<QLabel*>()) textos << l->text();
+        const QString todos = textos.join(QLatin1Char('\n'));
+        QVERIFY2(todos.contains(Backup::NomeArquivoBackup), qPrintable(todos));
+        QVERIFY2(!todos.contains(QStringLiteral("(Vadu.lrf)")) && !todos.contains(QStringLiteral("BackupVADU")),
+                 qPrintable(todos));
+        auto* fechar = janela.findChild<QPushButton*>(QStringLiteral("cmdFechar"));
+        QVERIFY(fechar);
+        QCOMPARE(fechar->text(), QStringLiteral("&Fechar"));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::mouseClick(fechar, Qt::LeftButton);
+        QVERIFY(!janela.isVisible());
+        QVERIFY(!janela.backupRealizado());
     }
 
     void perguntaDeSaida_data()

@@ -1,5 +1,6 @@
 #include "Anexo02.h"
 
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
@@ -9,7 +10,7 @@ void Reconstroi(const QString& bimReferencia)
 {
     const Banco banco = Estado().BancoOrgao;
     Transacao t(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bimReferencia});
+    banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE BimReferencia = ?")), {bimReferencia});
     // One pass over the period's rows: the budget type is part of the group, and
     // the groups come out ordered by it first, as the rows of type 1 were always
     // written before those of type 2. A line without a modality belongs to neither.
@@ -18,8 +19,8 @@ void Reconstroi(const QString& bimReferencia)
         "Tipo, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
         "Codigo_Funcao, Codigo_SubFuncao");
     banco.executa(
-        QStringLiteral(
-            "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+        ComTabelasAnexo01(QStringLiteral(
+            "INSERT INTO {despfunc} (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
             "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
             "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
             "ValorLiqBimestre, ValorLiqExercicio, ValorPagoExercicio, ValorRPNP) "
@@ -27,9 +28,9 @@ void Reconstroi(const QString& bimReferencia)
             "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, "
             "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN ? ELSE ? END AS Tipo, SUM(ValorDotInicial), "
             "SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), SUM(ValorLiqBimestre), "
-            "SUM(ValorLiqExercicio), SUM(ValorPagoExercicio), SUM(ValorRPNP) FROM tabDespesaMovimento "
+            "SUM(ValorLiqExercicio), SUM(ValorPagoExercicio), SUM(ValorRPNP) FROM {despesa} "
             "WHERE BimReferencia = ? AND Codigo_tabDespesaModalidadeAplicacao IS NOT NULL "
-            "GROUP BY %1 ORDER BY %1")
+            "GROUP BY %1 ORDER BY %1"))
             .arg(grupo),
         {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
     t.confirma();

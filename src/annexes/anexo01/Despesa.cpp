@@ -1,6 +1,8 @@
 #include "Despesa.h"
 
 #include "classification/Classificacao.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
@@ -147,14 +149,14 @@ void Inclui(const LinhaDespesa& l)
     Ponteiro::Ampulheta ampulheta;
     const ChaveDespesa c = ChaveDespesa::De(l);
     banco().executa(
-        QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_FontedeRecursos, "
+        ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} (BimReferencia, Codigo_FontedeRecursos, "
                        "Codigo_ClassInstitucional, Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, "
                        "Codigo_Atividade, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
                        "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
                        "Codigo_tabDespesaDesdobramentoDespesa, ValorDotInicial, ValorDotAtualizada, "
                        "ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, "
                        "ValorPagoExercicio, ValorRPNP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?)"),
+                       "?, ?, ?)")),
         {periodo(), l.fonte, l.institucional, c.funcao, c.subfuncao, c.programa, c.atividade, c.categoria,
          c.grupo, c.modalidade, c.elemento, c.desdobramento, moeda(l.dotInicial), moeda(l.dotAtualizada),
          moeda(l.empBimestre), moeda(l.empExercicio), moeda(l.liqBimestre), moeda(l.liqExercicio),
@@ -187,14 +189,14 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
                    periodo()};
     p += valoresChave(antiga);
     banco().executa(
-        QStringLiteral("UPDATE tabDespesaMovimento SET Codigo_FontedeRecursos = ?, Codigo_ClassInstitucional = ?, "
+        ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET Codigo_FontedeRecursos = ?, Codigo_ClassInstitucional = ?, "
                        "Codigo_Funcao = ?, Codigo_SubFuncao = ?, Codigo_Programa = ?, Codigo_Atividade = ?, "
                        "Codigo_tabDespesaCategoriaEconomica = ?, Codigo_tabDespesaGrupoDespesa = ?, "
                        "Codigo_tabDespesaModalidadeAplicacao = ?, Codigo_tabDespesaElementoDespesa = ?, "
                        "Codigo_tabDespesaDesdobramentoDespesa = ?, ValorDotInicial = ?, ValorDotAtualizada = ?, "
                        "ValorEmpBimestre = ?, ValorEmpExercicio = ?, ValorLiqBimestre = ?, "
                        "ValorLiqExercicio = ?, ValorPagoExercicio = ?, ValorRPNP = ? WHERE BimReferencia = ? "
-                       "AND ") +
+                       "AND ")) +
             CondicaoChave,
         p);
 }
@@ -202,7 +204,7 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
 void Exclui(const ChaveDespesa& chave)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento WHERE BimReferencia = ? AND ") + CondicaoChave,
+    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despesa} WHERE BimReferencia = ? AND ")) + CondicaoChave,
                     QVariantList{periodo()} + valoresChave(chave));
 }
 
@@ -210,7 +212,7 @@ bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto)
 {
     if (exceto && *exceto == chave) return false;
     return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM tabDespesaMovimento WHERE BimReferencia = ? AND ") +
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {despesa} WHERE BimReferencia = ? AND ")) +
                              CondicaoChave + QStringLiteral(" LIMIT 1"),
                          QVariantList{periodo()} + valoresChave(chave))
                 .isNull();
@@ -290,8 +292,8 @@ Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
 {
     try {
         const Consulta c = banco().consulta(
-            QStringLiteral("SELECT COALESCE(SUM(ValorEmpBimestre), 0), COALESCE(SUM(ValorLiqBimestre), 0) FROM "
-                           "tabDespesaMovimento WHERE BimReferencia < ? AND ") +
+            ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorEmpBimestre), 0), COALESCE(SUM(ValorLiqBimestre), 0) FROM "
+                           "{despesa} WHERE BimReferencia < ? AND ")) +
                 CondicaoChave,
             QVariantList{periodo()} + valoresChave(ChaveDespesa::De(l)));
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
@@ -305,12 +307,12 @@ DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre
 {
     try {
         const Consulta c = banco().consulta(
-            QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM tabDespesaMovimento WHERE "
+            ComTabelasAnexo01(QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM {despesa} WHERE "
                            "BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = ? AND "
                            "Codigo_tabDespesaGrupoDespesa = ? AND Codigo_tabDespesaModalidadeAplicacao = ? AND "
                            "Codigo_tabDespesaElementoDespesa = ? AND Codigo_tabDespesaDesdobramentoDespesa = ? "
-                           "LIMIT 1"),
-            {periodo().left(4) + QStringLiteral("01"), natureza.mid(0, 1), natureza.mid(1, 1), natureza.mid(2, 2),
+                           "LIMIT 1")),
+            {Bimestre::DaChave(periodo()).doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1), natureza.mid(2, 2),
              natureza.mid(4, 2), natureza.mid(6, 2)});
         if (c.eof()) return {};
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};

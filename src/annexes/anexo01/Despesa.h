@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The expenditure lines of Annex 01 (tabDespesaMovimento) of the open period:
+// The expenditure lines of Annex 01 (Descricao01::Despesa) of the open period:
 // one per source, institutional unit, function and subfunction, programme,
 // project and nature-of-expenditure code.
 struct LinhaDespesa

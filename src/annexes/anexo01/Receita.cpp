@@ -2,6 +2,8 @@
 
 #include "classification/Classificacao.h"
 #include "config/Consultas.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
@@ -24,15 +26,15 @@ const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.compete
 
 QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
 {
-    const QString sql = QStringLiteral(
+    const QString sql = ComTabelasAnexo01(QStringLiteral(
         "SELECT r.Codigo_tabReceitaCodigo, r.FonteRecursos, c.IndRecebeMovimento, c.descricao, "
         "r.ValorPrevistoInicial, r.ValorPrevistoAtualizado, r.ValorRealizadoBimestre, "
-        "(SELECT SUM(a.ValorRealizadoBimestre) FROM tabReceitaMovimento a WHERE a.Codigo_tabReceitaCodigo = "
+        "(SELECT SUM(a.ValorRealizadoBimestre) FROM {receita} a WHERE a.Codigo_tabReceitaCodigo = "
         "r.Codigo_tabReceitaCodigo AND a.FonteRecursos = r.FonteRecursos AND a.BimReferencia <= ?), "
-        "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ") +
+        "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ")) +
         CondicaoLista +
-        QStringLiteral(" THEN 1 ELSE 0 END FROM tabReceitaMovimento r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
-                       "= r.Codigo_tabReceitaCodigo WHERE r.BimReferencia = ? ORDER BY r.Codigo_tabReceitaCodigo");
+        ComTabelasAnexo01(QStringLiteral(" THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
+                       "= r.Codigo_tabReceitaCodigo WHERE r.BimReferencia = ? ORDER BY r.Codigo_tabReceitaCodigo"));
     QList<LinhaReceita> r;
     for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof(); c.proximo()) {
         LinhaReceita l;
@@ -65,8 +67,8 @@ QList<LinhaReceita> Carrega()
 {
     QList<LinhaReceita> r = linhas(periodo(), false);
     if (r.isEmpty() && Estado().CodigoOrgao.startsWith(QLatin1Char('P')) &&
-        periodo().right(2) > QLatin1String("01")) {
-        r = linhas(periodo().left(4) + QStringLiteral("01"), true);
+        Bimestre::DaChave(periodo()).numero() > 1) {
+        r = linhas(Bimestre::DaChave(periodo()).doAno(1).chave(), true);
         // Only the lines of the body's list come from bimester 01.
         r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
     }
@@ -78,9 +80,9 @@ void Inclui(const LinhaReceita& l)
     Ponteiro::Ampulheta ampulheta;
     if (Existe(l.codigo.trimmed(), l.fonte))
         throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, Codigo_tabReceitaCodigo, "
                                    "FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
-                                   "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                   "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                     {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
                      moeda(l.noBimestre), moeda(l.ateBimestre)});
 }
@@ -91,10 +93,10 @@ void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const Lin
     const bool mudouChave = codigoAntigo.trimmed() != l.codigo.trimmed() || fonteAntiga != l.fonte;
     if (mudouChave && Existe(l.codigo.trimmed(), l.fonte))
         throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(QStringLiteral("UPDATE tabReceitaMovimento SET Codigo_tabReceitaCodigo = ?, FonteRecursos = ?, "
+    banco().executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET Codigo_tabReceitaCodigo = ?, FonteRecursos = ?, "
                                    "ValorPrevistoInicial = ?, ValorPrevistoAtualizado = ?, "
                                    "ValorRealizadoBimestre = ?, ValorRealizadoExercicio = ? WHERE BimReferencia = ? "
-                                   "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
+                                   "AND TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?")),
                     {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada), moeda(l.noBimestre),
                      moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(), fonteAntiga});
 }
@@ -102,8 +104,8 @@ void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const Lin
 void Exclui(const QString& codigo, const QString& fonte)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento WHERE BimReferencia = ? AND "
-                                   "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?"),
+    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE BimReferencia = ? AND "
+                                   "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ?")),
                     {periodo(), codigo.trimmed(), fonte});
 }
 
@@ -112,9 +114,9 @@ bool ExisteRepetida(const QString& codigo, const QString& fonte)
     const QString registro = RetornaEsfera() == QLatin1String("M") ? QStringLiteral("FontesGovernoMunicipal")
                                                                    : QStringLiteral("FontesGovernoEstadual");
     return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento r WHERE r.BimReferencia = ? AND "
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} r WHERE r.BimReferencia = ? AND "
                                         "r.Codigo_tabReceitaCodigo = ? AND r.FonteRecursos = ? AND EXISTS "
-                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.FonteRecursos) LIMIT 1")
+                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.FonteRecursos) LIMIT 1"))
                              .arg(registro),
                          {periodo(), codigo, fonte})
                 .isNull();
@@ -123,8 +125,8 @@ bool ExisteRepetida(const QString& codigo, const QString& fonte)
 bool Existe(const QString& codigo, const QString& fonte)
 {
     return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE BimReferencia = ? AND "
-                                        "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? LIMIT 1"),
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
+                                        "TRIM(Codigo_tabReceitaCodigo) = ? AND FonteRecursos = ? LIMIT 1")),
                          {periodo(), codigo.trimmed(), fonte})
                 .isNull();
 }
@@ -145,11 +147,11 @@ QList<LinhaResumo> Resumo()
     QList<LinhaResumo> r;
     const bool bim01 = periodo().right(2) == QLatin1String("01");
     for (Consulta c = banco().consulta(
-             QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
+             ComTabelasAnexo01(QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
                             "SUM(r.ValorPrevistoInicial), SUM(r.ValorPrevistoAtualizado), "
                             "SUM(r.ValorRealizadoBimestre), SUM(r.ValorRealizadoExercicio) FROM tabReceitaCodigoNovo c "
-                            "LEFT JOIN tabReceitaMovimento r ON r.Codigo_tabReceitaCodigo = c.codigo AND "
-                            "r.BimReferencia = ? WHERE ") +
+                            "LEFT JOIN {receita} r ON r.Codigo_tabReceitaCodigo = c.codigo AND "
+                            "r.BimReferencia = ? WHERE ")) +
                  CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
              {periodo(), Competencia()});
          !c.eof(); c.proximo()) {
@@ -208,33 +210,33 @@ bool TransportaAnterior(bool incluiNovas)
         const QString anterior = Classificacao::PeriodoAnterior(periodo());
         Transacao t(b);
         const bool periodoVazio =
-            b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE BimReferencia = ? LIMIT 1"), {periodo()})
+            b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? LIMIT 1")), {periodo()})
                 .isNull();
-        for (Consulta c = b.consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
+        for (Consulta c = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
                                                     "ValorPrevistoInicial, ValorPrevistoAtualizado FROM "
-                                                    "tabReceitaMovimento WHERE BimReferencia = ? ORDER BY "
-                                                    "Codigo_tabReceitaCodigo"),
+                                                    "{receita} WHERE BimReferencia = ? ORDER BY "
+                                                    "Codigo_tabReceitaCodigo")),
                                      {anterior});
              !c.eof(); c.proximo()) {
             const QVariantList chave{c.valor(0), c.valor(1)};
             const QVariant acumulado = b.escalar(
-                QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM tabReceitaMovimento WHERE "
-                               "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? AND BimReferencia <= ?"),
+                ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorRealizadoBimestre), 0) FROM {receita} WHERE "
+                               "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? AND BimReferencia <= ?")),
                 chave + QVariantList{periodo()});
             const bool existe =
-                !b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaMovimento WHERE BimReferencia = ? AND "
-                                          "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? LIMIT 1"),
+                !b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
+                                          "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ? LIMIT 1")),
                            QVariantList{periodo()} + chave)
                      .isNull();
             if (existe)
-                b.executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoInicial = ?, "
+                b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET ValorPrevistoInicial = ?, "
                                          "ValorRealizadoExercicio = ? WHERE BimReferencia = ? AND "
-                                         "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?"),
+                                         "Codigo_tabReceitaCodigo = ? AND FonteRecursos = ?")),
                           QVariantList{c.valor(2), acumulado, periodo()} + chave);
             else if (incluiNovas && periodoVazio)
-                b.executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, Codigo_tabReceitaCodigo, "
                                          "FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
-                                         "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                                         "ValorRealizadoBimestre, ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, 0, ?)")),
                           QVariantList{periodo()} + chave + QVariantList{c.valor(2), c.valor(3), acumulado});
         }
         t.confirma();

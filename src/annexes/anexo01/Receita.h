@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-// The revenue lines of Annex 01 (tabReceitaMovimento) of the open period, one
+// The revenue lines of Annex 01 (Descricao01::Receita) of the open period, one
 // per revenue code and funding source, the per-code summary with the synthetic
 // codes totalled, and the carry-forward of the previous period's lines.
 // A revenue code with its amounts: the part that a line and a summary row share.

@@ -1,5 +1,8 @@
 #include "Anexo11.h"
 
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "platform/Percentual.h"
 #include "platform/Banco.h"
 
 #include <QSet>
@@ -9,15 +12,11 @@ namespace Anexo11 {
 
 namespace {
 
-const char* const Colunas[QuantidadeValores] = {
-    "Inicial", "Atualizada", "ateoBimestre", "Percentual", "DespesasLiquidadasAteoBimestre",
-    "DespesasLiquidadasPercentual", "RPNP", "Cancelado"};
-
 // Percentages are kept as numbers (REAL), amounts as ten-thousandths.
 QVariant Campo(int valor, Moeda m)
 {
     if (EPercentual(valor))
-        return double(m.bruto()) / double(Moeda::Escala);
+        return PercentualArmazenado(m);
     return QVariant::fromValue(m);
 }
 
@@ -26,7 +25,7 @@ Moeda LeCampo(int valor, const QVariant& campo)
     if (campo.isNull())
         return Moeda();
     if (EPercentual(valor))
-        return Moeda::deBruto(qint64(std::llround(campo.toDouble() * double(Moeda::Escala))));
+        return PercentualLido(campo.toDouble());
     return Moeda::deBruto(campo.toLongLong());
 }
 
@@ -40,14 +39,20 @@ QString Marcas(qsizetype n)
 
 } // namespace
 
+QString ComMovimento(const QString& sql)
+{
+    static const NomesFixos nomes({{QStringLiteral("movimento"), Descricao11::Movimento().nome}});
+    return nomes(sql);
+}
+
 QString ColunaMovimento(int valor)
 {
-    return QString::fromLatin1(Colunas[valor]);
+    return Descricao11::Movimento().coluna(valor);
 }
 
 bool EPercentual(int valor)
 {
-    return valor == Percentual || valor == LiquidadasPercentual;
+    return Descricao11::Movimento().colunas.at(valor).tipo == TipoValor::Percentual;
 }
 
 QList<int> ValoresDoLeiaute(Leiaute leiaute)
@@ -119,8 +124,8 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
     for (int v = 0; v < QuantidadeValores; ++v)
         cols << ColunaMovimento(v);
     QSet<int> lidas;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Campo, %1 FROM tabAnexo11Movimento WHERE "
-                                                    "BimReferencia = ? ORDER BY Campo, rowid")
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, %1 FROM {movimento} WHERE "
+                                                    "BimReferencia = ? ORDER BY Campo, rowid"))
                                          .arg(cols.join(QStringLiteral(", "))),
                                      {ctx.bim});
          !c.eof(); c.proximo()) {
@@ -139,7 +144,7 @@ void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& d
     if (forma.somaValores)
         forma.somaValores(dados.valores);
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo11Movimento WHERE BimReferencia = ?"), {ctx.bim});
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ?")), {ctx.bim});
     for (int campo = 1; campo <= forma.ultimaLinha; ++campo) {
         const int s = SecaoDaLinha(forma, campo);
         if (s < 0)
@@ -150,7 +155,7 @@ void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& d
             cols << ColunaMovimento(v);
             p << Campo(v, dados.valor(campo, v));
         }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (%1) VALUES (%2)")
+        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (%1) VALUES (%2)"))
                           .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size())),
                       p);
     }
@@ -201,11 +206,11 @@ QString Assinatura(const Banco& banco, const QString& bim)
     QStringList cols;
     for (int v = 0; v < QuantidadeValores; ++v)
         cols << ColunaMovimento(v);
-    cols << QStringLiteral("NoBimestre");
+    cols << Descricao11::ColunaNoBimestre();
     for (const QString& c : cols)
         somas << QStringLiteral("TOTAL(%1)").arg(c) << QStringLiteral("TOTAL(Campo * %1)").arg(c);
     const Consulta c = banco.consulta(
-        QStringLiteral("SELECT %1 FROM tabAnexo11Movimento WHERE BimReferencia = ?").arg(somas.join(QStringLiteral(", "))),
+        ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE BimReferencia = ?")).arg(somas.join(QStringLiteral(", "))),
         {bim});
     QStringList r;
     for (int i = 0; i < c.colunas(); ++i)
@@ -216,7 +221,7 @@ QString Assinatura(const Banco& banco, const QString& bim)
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
 {
     const QVariant s = banco.escalar(
-        QStringLiteral("SELECT SUM(ateoBimestre) FROM tabAnexo11Movimento WHERE Campo = ? AND BimReferencia < ?"),
+        ComMovimento(QStringLiteral("SELECT SUM(ateoBimestre) FROM {movimento} WHERE Campo = ? AND BimReferencia < ?")),
         {campo, bim});
     return Moeda::deBruto(s.toLongLong());
 }
@@ -242,14 +247,13 @@ Formula Linha(int campo, std::initializer_list<int> termos)
 
 Moeda Razao(Moeda a, Moeda b)
 {
-    if (b.zero())
-        return Moeda();
-    return Moeda::deBruto(qint64(std::llround(double(a.bruto()) / double(b.bruto()) * 100.0 * double(Moeda::Escala))));
+    return PercentualDe(a, b);
 }
 
 Moeda Parcela(double fator, Moeda m)
 {
-    return Moeda::deBruto(qint64(std::llround(fator * double(m.bruto()))));
+    // The factors are whole percentages (0.25, 0.5, 0.2): the part is the exact one, rounded once.
+    return ParcelaPercentual(m, Moeda::deBruto(std::llround(fator * 100.0 * double(Moeda::Escala))));
 }
 
 void Percentuais(ValoresLinhas& v, int primeiro, int ultimo, Leiaute leiaute)
@@ -306,7 +310,7 @@ void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l)
 
 int LinhasDoPeriodo(const Banco& banco, const QString& bim)
 {
-    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = ?"), {bim})
+    return int(banco.escalar(ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE BimReferencia = ?")), {bim})
                    .toLongLong());
 }
 
@@ -315,8 +319,8 @@ void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ulti
     QStringList cols{QStringLiteral("BimReferencia"), QStringLiteral("Campo")};
     for (int v : valores)
         cols << ColunaMovimento(v);
-    const QString sql = QStringLiteral("INSERT INTO tabAnexo11Movimento (%1) SELECT %2 WHERE NOT EXISTS "
-                                       "(SELECT 1 FROM tabAnexo11Movimento WHERE BimReferencia = ? AND Campo = ?)")
+    const QString sql = ComMovimento(QStringLiteral("INSERT INTO {movimento} (%1) SELECT %2 WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM {movimento} WHERE BimReferencia = ? AND Campo = ?)"))
                             .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size()));
     for (int campo = primeiro; campo <= ultimo; ++campo) {
         QVariantList p{bim, campo};
@@ -350,21 +354,21 @@ qint64 Conta(const Banco& banco, const QString& sql, const QVariantList& p)
 int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const QString& bim)
 {
     return int(Conta(banco,
-                     QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE c.TIPOMOVIMENTO <= 1 AND (NOT EXISTS "
-                                    "(SELECT 1 FROM tabAnexo11Movimento m WHERE m.Campo = c.campo) OR EXISTS "
-                                    "(SELECT 1 FROM tabAnexo11Movimento m WHERE m.Campo = c.campo AND "
-                                    "m.BimReferencia = ?))")
+                     ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE c.TIPOMOVIMENTO <= 1 AND (NOT EXISTS "
+                                    "(SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo) OR EXISTS "
+                                    "(SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo AND "
+                                    "m.BimReferencia = ?))"))
                          .arg(Identificador(catalogo)),
                      {bim}));
 }
 
 void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
 {
-    banco.executa(QStringLiteral(
-                      "UPDATE tabAnexo11Movimento SET Inicial = COALESCE((SELECT p.Inicial FROM tabAnexo11Movimento p "
-                      "WHERE p.BimReferencia = ? AND p.Campo = tabAnexo11Movimento.Campo ORDER BY p.rowid LIMIT 1), 0) "
+    banco.executa(ComMovimento(QStringLiteral(
+                      "UPDATE {movimento} SET Inicial = COALESCE((SELECT p.Inicial FROM {movimento} p "
+                      "WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo ORDER BY p.rowid LIMIT 1), 0) "
                       "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
-                      "tabAnexo11Movimento p WHERE p.BimReferencia = ? AND p.Campo = tabAnexo11Movimento.Campo)"),
+                      "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo)")),
                   {ctx.periodoAnterior(), ctx.bim, ultimo, ctx.periodoAnterior()});
 }
 
@@ -388,8 +392,8 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
             const QString semPeriodo =
                 s.semeadura == Semeadura::Interna ? QStringLiteral("m.BimReferencia IS NULL OR ") : QString();
             if (Conta(banco,
-                      QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN tabAnexo11Movimento m ON m.Campo = c.campo "
-                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (%3m.BimReferencia = ?)")
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN {movimento} m ON m.Campo = c.campo "
+                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (%3m.BimReferencia = ?)"))
                           .arg(cat, tipos, semPeriodo),
                       p) == 0)
                 InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
@@ -399,8 +403,8 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         case Semeadura::ExternaFaltantes: {
             const bool vazia =
                 Conta(banco,
-                      QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN tabAnexo11Movimento m ON m.Campo = c.campo "
-                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (m.BimReferencia IS NULL OR m.BimReferencia = ?)")
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN {movimento} m ON m.Campo = c.campo "
+                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (m.BimReferencia IS NULL OR m.BimReferencia = ?)"))
                           .arg(cat, tipos),
                       p) == 0;
             if (vazia) {
@@ -408,11 +412,11 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
             } else if (s.semeadura == Semeadura::ExternaFaltantes) {
                 for (int campo = s.primeiro; campo <= s.ultimo; ++campo) {
                     const bool outros = Conta(banco,
-                                              QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE Campo = ?"),
+                                              ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE Campo = ?")),
                                               {campo}) > 0;
                     const bool deste = Conta(banco,
-                                             QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE Campo = ? "
-                                                            "AND (BimReferencia IS NULL OR BimReferencia = ?)"),
+                                             ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE Campo = ? "
+                                                            "AND (BimReferencia IS NULL OR BimReferencia = ?)")),
                                              {campo, ctx.bim}) > 0;
                     if (outros && !deste)
                         InsereLinhas(banco, ctx.bim, campo, campo, todos);
@@ -422,9 +426,9 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         }
         case Semeadura::Faltantes:
             for (Consulta c = banco.consulta(
-                     QStringLiteral("SELECT c.campo FROM %1 c WHERE c.TIPOMOVIMENTO IN (%2) AND c.campo BETWEEN ? AND ? "
-                                    "AND NOT EXISTS (SELECT 1 FROM tabAnexo11Movimento m WHERE m.Campo = c.campo AND "
-                                    "(m.BimReferencia IS NULL OR m.BimReferencia = ?)) ORDER BY c.campo")
+                     ComMovimento(QStringLiteral("SELECT c.campo FROM %1 c WHERE c.TIPOMOVIMENTO IN (%2) AND c.campo BETWEEN ? AND ? "
+                                    "AND NOT EXISTS (SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo AND "
+                                    "(m.BimReferencia IS NULL OR m.BimReferencia = ?)) ORDER BY c.campo"))
                          .arg(cat, tipos),
                      [&] {
                          QVariantList q;

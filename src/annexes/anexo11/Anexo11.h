@@ -2,6 +2,8 @@
 
 #include "annexes/demonstrativos/Formulas.h"
 
+#include "platform/Bimestre.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -21,7 +23,9 @@ namespace Anexo11 {
 // The values of a line, as entries of ValoresLinhas.
 enum Valor { Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp, Cancelado };
 inline constexpr int QuantidadeValores = 8;
-// The column of tabAnexo11Movimento that keeps each value.
+// The statement with "{movimento}" standing for the movement table.
+QString ComMovimento(const QString& sql);
+// The column of the movement table that keeps each value.
 QString ColunaMovimento(int valor);
 bool EPercentual(int valor);
 
@@ -37,7 +41,7 @@ struct Contexto
     QString esfera; // RetornaEsfera
     bool primeiroPeriodo() const { return bim == QLatin1String("201601"); }
     bool sextoPeriodo() const { return bim == QLatin1String("201606"); }
-    bool bimestre01() const { return bim.mid(4, 2) == QLatin1String("01"); }
+    bool bimestre01() const { return Bimestre::DaChave(bim).numero() == 1; }
     QChar letra() const { return codigo.isEmpty() ? QChar() : codigo.at(0).toUpper(); }
     // "201603" -> "201602"; the first bimester gives "201600", which has no rows.
     QString periodoAnterior() const { return QString::number(bim.toLongLong() - 1); }
@@ -93,7 +97,7 @@ struct Dados
 
 struct Forma
 {
-    QString catalogo;                                       // tabAnexo11MunCampos / tabAnexo11Campos
+    QString catalogo;                                       // the form's catalogue (DescricaoAnexo11.h)
     std::function<QString(const Contexto&)> catalogoPrincipal; // the first section's catalogue
     QList<Secao> secoes;
     int ultimaLinha = 0;  // the save writes lines 1 to ultimaLinha

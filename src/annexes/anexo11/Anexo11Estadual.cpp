@@ -1,6 +1,7 @@
 #include "Anexo11Estadual.h"
 
 #include "DerivacaoAnexo01.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 
 using namespace Anexo11;
@@ -30,7 +31,7 @@ Anexo11::Forma Monta()
 {
     const Fluxo valor{.fim = 3};
     Anexo11::Forma f;
-    f.catalogo = QStringLiteral("tabAnexo11Campos");
+    f.catalogo = Descricao11::CatalogoEstadual().tabela;
     f.ultimaLinha = 123;
     f.inicialSempre = true;
     f.secoes = {
@@ -204,11 +205,11 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
         const bool municipio = ctx.letra() == QLatin1Char('P');
         const int ultima = municipio ? (ctx.bimestre01() ? 0 : 111) : 108;
         for (int campo = 1; campo <= ultima; ++campo)
-            banco.executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, Atualizada, "
+            banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "
                                          "ateoBimestre, Percentual) SELECT ?, ?, COALESCE((SELECT p.Inicial FROM "
-                                         "tabAnexo11Movimento p WHERE p.BimReferencia = ? AND p.Campo = ? ORDER BY "
+                                         "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = ? ORDER BY "
                                          "p.rowid LIMIT 1), 0), 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM "
-                                         "tabAnexo11Movimento WHERE BimReferencia = ? AND Campo = ?)"),
+                                         "{movimento} WHERE BimReferencia = ? AND Campo = ?)")),
                           {ctx.bim, campo, ctx.periodoAnterior(), campo, ctx.bim, campo});
     }
     SemeiaSecoes(banco, forma, ctx);

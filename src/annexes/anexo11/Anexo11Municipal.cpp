@@ -1,6 +1,7 @@
 #include "Anexo11Municipal.h"
 
 #include "DerivacaoAnexo01.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 
 using namespace Anexo11;
@@ -34,12 +35,12 @@ Anexo11::Forma Monta()
     const Fluxo despesaCusteada{.despesa = true, .colunaSeguinte = 3};
     const Fluxo valor{.fim = 3};
     Anexo11::Forma f;
-    f.catalogo = QStringLiteral("tabAnexo11MunCampos");
+    f.catalogo = Descricao11::CatalogoMunicipal().tabela;
     // A body whose code does not begin with "P" reads its main lines from the
     // other catalogue; the lines, layout and save are the same.
     f.catalogoPrincipal = [](const Contexto& ctx) {
-        return ctx.letra() == QLatin1Char('P') ? QStringLiteral("tabAnexo11MunCampos")
-                                               : QStringLiteral("tabAnexo11Campos_06");
+        return ctx.letra() == QLatin1Char('P') ? Descricao11::CatalogoMunicipal().tabela
+                                               : Descricao11::CatalogoMunicipalOutros().tabela;
     };
     f.ultimaLinha = 130;
     f.secoes = {
@@ -204,18 +205,18 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
         if (ctx.letra() == QLatin1Char('P')) {
             for (int campo = 1; campo <= 130; ++campo) {
                 Consulta c = banco.consulta(
-                    QStringLiteral("SELECT Inicial, Atualizada, ateoBimestre FROM tabAnexo11Movimento "
-                                   "WHERE BimReferencia = ? AND Campo = ? ORDER BY rowid LIMIT 1"),
+                    Anexo11::ComMovimento(QStringLiteral("SELECT Inicial, Atualizada, ateoBimestre FROM {movimento} "
+                                   "WHERE BimReferencia = ? AND Campo = ? ORDER BY rowid LIMIT 1")),
                     {ctx.periodoAnterior(), campo});
                 const QVariant zero = QVariant::fromValue(Moeda());
                 const QVariantList anterior = c.eof() ? QVariantList{zero, zero, zero}
                                                       : QVariantList{QVariant::fromValue(c.moeda(QStringLiteral("Inicial"))),
                                                                      QVariant::fromValue(c.moeda(QStringLiteral("Atualizada"))),
                                                                      QVariant::fromValue(c.moeda(QStringLiteral("ateoBimestre")))};
-                banco.executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, "
+                banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, "
                                              "Atualizada, ateoBimestre, RPNP, Percentual) SELECT ?, ?, ?, ?, ?, 0, 0 "
-                                             "WHERE NOT EXISTS (SELECT 1 FROM tabAnexo11Movimento WHERE "
-                                             "BimReferencia = ? AND Campo = ?)"),
+                                             "WHERE NOT EXISTS (SELECT 1 FROM {movimento} WHERE "
+                                             "BimReferencia = ? AND Campo = ?)")),
                               QVariantList{ctx.bim, campo} + anterior + QVariantList{ctx.bim, campo});
             }
         } else {
@@ -233,9 +234,9 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
 int ExcluiCamposDuplicados(const Banco& banco)
 {
     Transacao tr(banco);
-    const int n = int(banco.executa(QStringLiteral(
-        "DELETE FROM tabAnexo11MunCampos WHERE rowid NOT IN (SELECT MIN(rowid) FROM tabAnexo11MunCampos "
-        "GROUP BY campo, Descricao)")));
+    const int n = int(banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
+                                                   "GROUP BY campo, Descricao)")
+                                        .arg(Identificador(Descricao11::CatalogoMunicipal().tabela))));
     tr.confirma();
     return n;
 }

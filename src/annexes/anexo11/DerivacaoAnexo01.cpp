@@ -1,6 +1,9 @@
 #include "DerivacaoAnexo01.h"
 
+#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
+#include "platform/Percentual.h"
 
 namespace Anexo11 {
 
@@ -61,10 +64,10 @@ QList<Moeda> Valores(const Consulta& c, const char* inicial, const char* atualiz
 ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial, "
                                                     "ValorPrevistoAtualizado, ValorRealizadoBimestre, "
-                                                    "ValorRealizadoExercicio FROM tabReceitaMovimento "
-                                                    "WHERE BimReferencia = ?"),
+                                                    "ValorRealizadoExercicio FROM {receita} "
+                                                    "WHERE BimReferencia = ?")),
                                      {bim});
          !c.eof(); c.proximo()) {
         if (c.nulo(QStringLiteral("Codigo_tabReceitaCodigo")))
@@ -83,10 +86,10 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
             break;
         }
     }
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
                                                     "ValorDotAtualizada, ValorLiqBimestre, ValorLiqExercicio "
-                                                    "FROM tabDespFuncMovimento WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespFuncFuncao = '12'"),
+                                                    "FROM {despfunc} WHERE BimReferencia = ? AND "
+                                                    "Codigo_tabDespFuncFuncao = '12'")),
                                      {bim});
          !c.eof(); c.proximo()) {
         if (c.nulo(QStringLiteral("Codigo_tabDespFuncSubFuncao")))
@@ -112,9 +115,9 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     ctx.bim = bim;
     Dados d;
     d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Campo, Inicial, Atualizada, ateoBimestre, "
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, Inicial, Atualizada, ateoBimestre, "
                                                     "DespesasLiquidadasAteoBimestre, RPNP, Cancelado FROM "
-                                                    "tabAnexo11Movimento WHERE BimReferencia = ? ORDER BY rowid DESC"),
+                                                    "{movimento} WHERE BimReferencia = ? ORDER BY rowid DESC")),
                                      {bim});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
@@ -140,17 +143,17 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     const QString colunas = noBimestre ? QStringLiteral(", NoBimestre") : QString();
     const QString marcas = noBimestre ? QStringLiteral(", ?") : QString();
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo11Movimento WHERE BimReferencia = ? AND (Campo <= 26 OR "
-                                 "Campo BETWEEN 52 AND 59)"),
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ? AND (Campo <= 26 OR "
+                                 "Campo BETWEEN 52 AND 59)")),
                   {bim});
     for (int campo : campos) {
         QVariantList p{bim, campo, QVariant::fromValue(d.valor(campo, Inicial)),
                        QVariant::fromValue(d.valor(campo, Atualizada)), QVariant::fromValue(d.valor(campo, AteBimestre)),
-                       double(EmCentavos(d.valor(campo, Percentual)).bruto()) / double(Moeda::Escala)};
+                       PercentualArmazenado(EmCentavos(d.valor(campo, Percentual)))};
         if (noBimestre)
             p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, Atualizada, "
-                                     "ateoBimestre, Percentual%1) VALUES (?, ?, ?, ?, ?, ?%2)")
+        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, Inicial, Atualizada, "
+                                     "ateoBimestre, Percentual%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
                           .arg(colunas, marcas),
                       p);
     }

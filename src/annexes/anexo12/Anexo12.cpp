@@ -1,5 +1,8 @@
 #include "Anexo12.h"
 
+#include "annexes/descricoes/DescricaoAnexo12.h"
+#include "platform/Bimestre.h"
+#include "platform/Percentual.h"
 #include "platform/Banco.h"
 #include "store/Somas.h"
 
@@ -9,14 +12,6 @@
 namespace Anexo12 {
 
 namespace {
-
-const QStringList ColunasMovimento{QStringLiteral("Inicial"),
-                                   QStringLiteral("previsao"),
-                                   QStringLiteral("ateoBimestre"),
-                                   QStringLiteral("porcentagem"),
-                                   QStringLiteral("LiquidadasAteoBimestre"),
-                                   QStringLiteral("PercentualLiquidadoAteoBimestre"),
-                                   QStringLiteral("RPNP")};
 
 const QList<int> SomaReceita{Inicial, Previsao, AteBimestre};
 const QList<int> SomaDespesa{Inicial, Previsao, AteBimestre, Liquidadas};
@@ -73,21 +68,8 @@ QString rotulo(int secao, int campo)
 
 TabelaMovimento controle(int secao)
 {
-    TabelaMovimento t;
-    if (secao == 6) {
-        t.tabela = QStringLiteral("tabAnexo12RNPInscritosDisponibilidadeCaixa");
-        t.colunas = {QStringLiteral("Inscritos"), QStringLiteral("CanceladosPrescritos"),
-                     QStringLiteral("Pagos"), QStringLiteral("APagar"),
-                     QStringLiteral("ParcelaConsideradanoLimite")};
-    } else {
-        t.tabela = secao == 7 ? QStringLiteral("tabAnexo12ControleRPNIDisponibilidadeCaixa")
-                              : QStringLiteral("tabAnexo12ControlePercentualMinimo");
-        t.colunas = {QStringLiteral("SaldoInicial"), QStringLiteral("DespesaCusteada"),
-                     QStringLiteral("SaldoFinal")};
-    }
-    t.primeiro = 1;
-    t.ultimo = LinhasControle;
-    t.colunaDescricao = QStringLiteral("Descricao");
+    TabelaMovimento t = TabelaMovimento::De(Descricao12::Controle(secao), 1, LinhasControle);
+    t.colunaDescricao = Descricao12::ColunaDescricaoControle();
     t.descricao = [secao](int campo) { return rotulo(secao, campo); };
     return t;
 }
@@ -134,9 +116,7 @@ QList<int> ColunasDaSecao(int numero)
 const TabelaMovimento& Movimento()
 {
     static const TabelaMovimento t = [] {
-        TabelaMovimento m{QStringLiteral("tabAnexo12Movimento"), ColunasMovimento, 1, 59};
-        m.percentuais = {QStringLiteral("porcentagem"),
-                         QStringLiteral("PercentualLiquidadoAteoBimestre")};
+        TabelaMovimento m = TabelaMovimento::De(Descricao12::Movimento(), 1, 59);
         // Revenue lines keep no liquidated amounts; the two results only their value.
         m.gravaColuna = [](int campo, int coluna) {
             if (campo <= 28) return coluna <= Porcentagem;
@@ -161,8 +141,7 @@ bool Municipal(const QString& codigoOrgao)
 
 QString Catalogo(const QString& codigoOrgao)
 {
-    return Municipal(codigoOrgao) ? QStringLiteral("tabAnexo12CamposMun")
-                                  : QStringLiteral("tabAnexo12Campos");
+    return Descricao12::Catalogo(Municipal(codigoOrgao)).tabela;
 }
 
 Moeda PercentualMinimo(const QString& codigoOrgao)
@@ -173,19 +152,17 @@ Moeda PercentualMinimo(const QString& codigoOrgao)
 bool InicialEditavel(const QString& bimReferencia)
 {
     return bimReferencia <= QLatin1String("201601") &&
-           bimReferencia.mid(4, 2) == QLatin1String("01");
+           Bimestre::DaChave(bimReferencia).numero() == 1;
 }
 
 bool RpnpVisivel(const QString& bimReferencia)
 {
-    return bimReferencia.mid(4, 2) == QLatin1String("06");
+    return Bimestre::DaChave(bimReferencia).numero() == 6;
 }
 
 Moeda Percentual(Moeda dividendo, Moeda divisor)
 {
-    if (divisor.zero()) return Moeda();
-    const long double q = (long double)dividendo.bruto() * 100.0L / (long double)divisor.bruto();
-    return Moeda::deBruto(std::llround(q * Moeda::Escala));
+    return PercentualDe(dividendo, divisor);
 }
 
 ValoresLinhas& ControleDe(Dados& d, int secao)
@@ -226,13 +203,11 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
     const QVector<Moeda>& computada = v[LinhaComputada];
     const Moeda aplicada =
         RpnpVisivel(bimReferencia) ? computada[AteBimestre] : computada[Liquidadas];
-    const long double minimo = (long double)base.bruto() *
-                               (long double)PercentualMinimo(codigoOrgao).bruto() /
-                               (100.0L * Moeda::Escala);
+    const Moeda minimo = ParcelaPercentual(base, PercentualMinimo(codigoOrgao));
     v[LinhaPercentual] = QVector<Moeda>(Colunas);
     v[LinhaDiferenca] = QVector<Moeda>(Colunas);
     v[LinhaPercentual][Inicial] = Percentual(aplicada, base);
-    v[LinhaDiferenca][Inicial] = aplicada - Moeda::deBruto(std::llround(minimo));
+    v[LinhaDiferenca][Inicial] = aplicada - minimo;
 
     // Control tables: line 7 is the total of lines 1 to 6.
     for (int secao : SecoesControle) {
@@ -246,22 +221,18 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
 
 void Prepara(const Banco& banco, const QString& bimReferencia)
 {
-    const QString primeiro = bimReferencia.left(4) + QStringLiteral("01");
+    const QString primeiro = Bimestre::DaChave(bimReferencia).doAno(1).chave();
     Transacao tr(banco);
     ValoresLinhas iniciais;
     if (bimReferencia > primeiro) {
         // The initial values are typed in the first bimester and carried to every
         // later one; the subfunction lines keep theirs, typed in every bimester.
-        banco.executa(
-            QStringLiteral(
-                "UPDATE tabAnexo12Movimento SET Inicial = (SELECT f.Inicial FROM "
-                "tabAnexo12Movimento f "
-                "WHERE f.BimReferencia = ? AND f.Campo = tabAnexo12Movimento.Campo) "
-                "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
-                "tabAnexo12Movimento f WHERE f.BimReferencia = ? AND f.Campo = "
-                "tabAnexo12Movimento.Campo "
-                "AND f.Inicial IS NOT NULL)"),
-            {primeiro, bimReferencia, LinhaComputada, primeiro});
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = (SELECT f.%2 FROM %1 f WHERE f.BimReferencia = ? AND "
+                                     "f.Campo = %1.Campo) WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND "
+                                     "EXISTS (SELECT 1 FROM %1 f WHERE f.BimReferencia = ? AND f.Campo = %1.Campo "
+                                     "AND f.%2 IS NOT NULL)")
+                          .arg(Identificador(Movimento().tabela), Identificador(Movimento().colunas.at(Inicial))),
+                      {primeiro, bimReferencia, LinhaComputada, primeiro});
         const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), primeiro);
         for (auto it = anterior.constBegin(); it != anterior.constEnd(); ++it)
             if (it.key() >= 1 && it.key() <= LinhaComputada)
@@ -272,14 +243,16 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
         CompletaMovimento(banco, Controle(secao), bimReferencia);
     // The registered-commitments labels follow the exercise year in every period.
     for (int campo = 1; campo <= LinhasControle; ++campo)
-        banco.executa(
-            QStringLiteral("UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Descricao = ? "
-                           "WHERE Campo = ?"),
-            {rotulo(6, campo), campo});
-    // Lines beyond the seventh belong to no control table.
-    banco.executa(
-        QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo12ControlePercentualMinimo WHERE Campo > 7"));
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Campo = ?")
+                          .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao)),
+                      {rotulo(6, campo), campo});
+    // Lines beyond the seventh belong to no control table; those of the minimum
+    // shortfall go (from every period) only when the open period holds some.
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
+    const QString minimo = Identificador(Controle(8).tabela);
+    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?").arg(minimo), {bimReferencia})
+            .toLongLong() > LinhasControle)
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo > 7").arg(minimo));
     tr.confirma();
 }
 
@@ -301,8 +274,7 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
     GravaMovimento(banco, Movimento(), bimReferencia, d.movimento);
     for (int secao : SecoesControle)
         GravaMovimento(banco, Controle(secao), bimReferencia, ControleDe(d, secao));
-    banco.executa(
-        QStringLiteral("DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa WHERE Campo = 8"));
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
     tr.confirma();
 }
 

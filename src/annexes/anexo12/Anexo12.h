@@ -6,7 +6,7 @@
 #include <QString>
 
 // The health-spending statement of a period: lines 1 to 59 of
-// tabAnexo12Movimento in six sections, and three control tables of seven lines
+// the movement table (DescricaoAnexo12.h) in six sections, and three control tables of seven lines
 // each (six years counted back and their total). Line numbers are a stored
 // format: the checks, the summary and the fiscal-limits statement read them
 // (37 the health spending, 50 the applied percentage).

@@ -1,6 +1,7 @@
 #include "Anexo12Mun.h"
 
 #include "Anexo12.h"
+#include "annexes/descricoes/DescricaoAnexo12.h"
 #include "platform/Banco.h"
 
 namespace Anexo12Mun {
@@ -45,12 +46,9 @@ void percentual(ValoresLinhas& v, int alvo, int coluna, Moeda dividendo, Moeda b
 const TabelaMovimento& Tabela()
 {
     static const TabelaMovimento t = [] {
-        TabelaMovimento m{QStringLiteral("tabAnexo12Movimento"),
-                          {QStringLiteral("Inicial"), QStringLiteral("previsao"),
-                           QStringLiteral("ateoBimestre"), QStringLiteral("porcentagem")},
-                          1,
-                          Compensacao};
-        m.percentuais = {QStringLiteral("porcentagem")};
+        TabelaMovimento m = TabelaMovimento::De(Descricao12::Movimento(), 1, Compensacao);
+        // The municipal statement keeps the first four columns only.
+        m.colunas = m.colunas.mid(0, 4);
         m.gravaLinha = [](int campo) { return campo != 45; };
         m.gravaColuna = [](int campo, int coluna) {
             if (campo == TotalEvolucao) return coluna != Inicial;
@@ -134,7 +132,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v)
 {
     Totaliza(v);
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo12EvolucaoMovimento WHERE BimReferencia = ?"),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(Descricao12::TabelaEvolucao())),
                   {bimReferencia});
     GravaMovimento(banco, Tabela(), bimReferencia, v);
     tr.confirma();

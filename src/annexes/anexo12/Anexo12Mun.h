@@ -3,7 +3,7 @@
 #include "annexes/demonstrativos/Movimento.h"
 
 // The older municipal form of the health-spending statement: lines 1 to 44 of
-// tabAnexo12Movimento under a numbering of its own (1 to 14 revenue, 15 to 22
+// the movement table under a numbering of its own (1 to 14 revenue, 15 to 22
 // spending by group, 23 to 30 own spending and the unpaid-commitments control,
 // 31 to 37 spending by subfunction, 38 to 44 the evolution page), line 46 the
 // evolution total and line 47 the compensation of cancelled commitments.

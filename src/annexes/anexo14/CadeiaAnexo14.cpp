@@ -3,6 +3,7 @@
 #include "RazaoAnexo14.h"
 
 #include "config/Periodos.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
@@ -85,30 +86,30 @@ Tabela tabela(Nivel nivel)
 {
     switch (nivel) {
     case Nivel::Empenho:
-        return {QStringLiteral("tabAnexo14Movimento"),
+        return {ComTabelasAnexo14(QStringLiteral("{empenho}")),
                 QStringLiteral("idAnexo14Empenho"),
                 {},
                 QStringLiteral("valor_empenho"),
                 QStringLiteral("Não é possível alterar dados de bimestres anteriores")};
     case Nivel::Liquidacao:
-        return {QStringLiteral("tabAnexo14_Liquidacao"),
+        return {ComTabelasAnexo14(QStringLiteral("{liquidacao}")),
                 QStringLiteral("idAnexo14Liquidacao"),
                 QStringLiteral("Anexo14Empenho_idAnexo14Empenho"),
                 QStringLiteral("valor_liquidacao"),
                 {}};
     case Nivel::Pagamento:
-        return {QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("idAnexo14Pagamento"),
+        return {ComTabelasAnexo14(QStringLiteral("{pagamento}")), QStringLiteral("idAnexo14Pagamento"),
                 QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
                 QStringLiteral("valor_pagamento"),
                 QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")};
     case Nivel::AnulacaoEmpenho:
-        return {QStringLiteral("tabAnexo14Anulacoes"), QStringLiteral("idAnexo14Anulacao"),
+        return {ComTabelasAnexo14(QStringLiteral("{anulacao}")), QStringLiteral("idAnexo14Anulacao"),
                 QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
                 QStringLiteral("valor_anulado"),
                 QStringLiteral(
                     "Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre")};
     case Nivel::AnulacaoLiquidacao:
-        return {QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
+        return {ComTabelasAnexo14(QStringLiteral("{anulacaoLiquidacao}")),
                 QStringLiteral("idAnexo14AnulacaoLiquidacao"),
                 QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
                 QStringLiteral("valor_anulado"),
@@ -116,7 +117,7 @@ Tabela tabela(Nivel nivel)
                     "Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre")};
     case Nivel::AnulacaoPagamento:
         return {
-            QStringLiteral("tabAnexo14AnulacaoPagamento"), QStringLiteral("idAnulacaoPagamento"),
+            ComTabelasAnexo14(QStringLiteral("{anulacaoPagamento}")), QStringLiteral("idAnulacaoPagamento"),
             QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"), QStringLiteral("valor_anulado"),
             QStringLiteral(
                 "Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre")};
@@ -216,12 +217,12 @@ public:
         // No note and an empty one are alike; written so that the note's index serves
         // both halves.
         const Consulta c = banco().consulta(
-            QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
-                           "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
-                           "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
+            ComTabelasAnexo14(QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
+                           "{empenho} WHERE idAnexo14Empenho = ?) "
+                           "SELECT m.idAnexo14Empenho FROM n, {empenho} m WHERE "
                            "m.nota_empenho = n.nota UNION ALL "
-                           "SELECT m.idAnexo14Empenho FROM n, tabAnexo14Movimento m WHERE "
-                           "n.nota = '' AND m.nota_empenho IS NULL"),
+                           "SELECT m.idAnexo14Empenho FROM n, {empenho} m WHERE "
+                           "n.nota = '' AND m.nota_empenho IS NULL")),
             {idEmpenho});
         for (Consulta l = c; !l.eof(); l.proximo())
             ids.insert(l.inteiro(0));
@@ -439,8 +440,8 @@ template <typename Escrita> Resultado executa(Escrita escrita)
 QString notaEmpenho(qint64 idEmpenho)
 {
     return banco()
-        .escalar(QStringLiteral("SELECT nota_empenho FROM tabAnexo14Movimento WHERE "
-                                "idAnexo14Empenho = ?"),
+        .escalar(ComTabelasAnexo14(QStringLiteral("SELECT nota_empenho FROM {empenho} WHERE "
+                                "idAnexo14Empenho = ?")),
                  {idEmpenho})
         .toString();
 }
@@ -505,15 +506,15 @@ bool duplicado(const Empenho& e, qint64 alemDe)
 {
     if (e.tipoEmpenho == 4) return false;
     return banco()
-               .escalar(QStringLiteral(
-                            "SELECT count(*) FROM tabAnexo14Movimento WHERE "
+               .escalar(ComTabelasAnexo14(QStringLiteral(
+                            "SELECT count(*) FROM {empenho} WHERE "
                             "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
                             "+TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
                             "+ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
                             "AND +TipoEmpenho_idTipoEmpenho IS ? AND "
                             "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 AND "
                             "idAnexo14Empenho <> ? AND (nota_empenho = ? OR (? = '' AND "
-                            "nota_empenho IS NULL))"),
+                            "nota_empenho IS NULL))")),
                         {texto(e.processoDespesa).toString(), id(e.tipoProcedimento),
                          id(e.unidade), id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
                          texto(e.nota).toString()})
@@ -614,8 +615,9 @@ QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
     return v;
 }
 
-// What still hangs on a row, as the refusal of its delete; empty when nothing.
-QString filhos(Nivel nivel, qint64 chave)
+} // namespace
+
+QString Pendencias(Nivel nivel, qint64 chave)
 {
     auto existe = [](const QString& sql, qint64 c) {
         return banco().escalar(sql, {c}).toLongLong() > 0;
@@ -623,18 +625,18 @@ QString filhos(Nivel nivel, qint64 chave)
     switch (nivel) {
     case Nivel::Empenho: {
         const QString nota = notaEmpenho(chave);
-        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
-                                  "Anexo14Movimento_idAnexo14Empenho = ?"),
+        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
+                                  "Anexo14Movimento_idAnexo14Empenho = ?")),
                    chave))
             return QStringLiteral("Existem Anulações referentes ao Empenho : ") + nota;
-        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento p JOIN "
-                                  "tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {pagamento} p JOIN "
+                                  "{liquidacao} l ON l.idAnexo14Liquidacao = "
                                   "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
-                                  "l.Anexo14Empenho_idAnexo14Empenho = ?"),
+                                  "l.Anexo14Empenho_idAnexo14Empenho = ?")),
                    chave))
             return QStringLiteral("Existem Pagamentos referentes ao Empenho :  ") + nota;
-        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_Liquidacao WHERE "
-                                  "Anexo14Empenho_idAnexo14Empenho = ?"),
+        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {liquidacao} WHERE "
+                                  "Anexo14Empenho_idAnexo14Empenho = ?")),
                    chave))
             return QStringLiteral("Existem Liquidações referentes ao Empenho : ") + nota;
         return {};
@@ -642,29 +644,29 @@ QString filhos(Nivel nivel, qint64 chave)
     case Nivel::Liquidacao: {
         const QString doc =
             banco()
-                .escalar(QStringLiteral("SELECT numero_documento_liquidacao FROM "
-                                        "tabAnexo14_Liquidacao WHERE idAnexo14Liquidacao = ?"),
+                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT numero_documento_liquidacao FROM "
+                                        "{liquidacao} WHERE idAnexo14Liquidacao = ?")),
                          {chave})
                 .toString();
-        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_AnulacaoLiquidacao WHERE "
-                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoLiquidacao} WHERE "
+                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?")),
                    chave))
             return QStringLiteral("Existem anulações referentes à liquidação : ") + doc;
-        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
-                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {pagamento} WHERE "
+                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?")),
                    chave))
             return QStringLiteral("Existem pagamentos referentes à liquidação : ") + doc;
         return {};
     }
     case Nivel::Pagamento:
-        if (existe(QStringLiteral("SELECT count(*) FROM tabAnexo14AnulacaoPagamento WHERE "
-                                  "Anexo14Pagamento_idAnexo14Pagamento = ?"),
+        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoPagamento} WHERE "
+                                  "Anexo14Pagamento_idAnexo14Pagamento = ?")),
                    chave))
             return QStringLiteral("Existem anulações referentes ao pagamento : ") +
                    banco()
-                       .escalar(QStringLiteral("SELECT documento_pagamento_numero FROM "
-                                               "tabAnexo14_Pagamento WHERE "
-                                               "idAnexo14Pagamento = ?"),
+                       .escalar(ComTabelasAnexo14(QStringLiteral("SELECT documento_pagamento_numero FROM "
+                                               "{pagamento} WHERE "
+                                               "idAnexo14Pagamento = ?")),
                                 {chave})
                        .toString();
         return {};
@@ -672,6 +674,8 @@ QString filhos(Nivel nivel, qint64 chave)
         return {};
     }
 }
+
+namespace {
 
 // Inserts a row under its parent, then checks the parent's chain.
 Resultado insereFilho(Nivel nivel, qint64 idPai, QVariantList valores)
@@ -711,8 +715,8 @@ Resultado atualizaFilho(Nivel nivel, qint64 chave, const QString& colunas, QVari
 QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
 {
     const QDate empenhado =
-        DataDoBanco(banco().escalar(QStringLiteral("SELECT data_empenho FROM tabAnexo14Movimento "
-                                                   "WHERE idAnexo14Empenho = ?"),
+        DataDoBanco(banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT data_empenho FROM {empenho} "
+                                                   "WHERE idAnexo14Empenho = ?")),
                                     {idEmpenho}))
             .date();
     if (empenhado.isValid() && dataLiquidacao.isValid() && empenhado > dataLiquidacao)
@@ -831,7 +835,7 @@ Resultado Cadeia::atualiza(const Empenho& e)
         QSet<qint64> afetados = grupoEmpenho(e.id);
         QVariantList valores = colunasEmpenho(e);
         valores << e.id;
-        banco().executa(sqlAtualizacao(QStringLiteral("tabAnexo14Movimento"), ColunasEmpenho,
+        banco().executa(sqlAtualizacao(ComTabelasAnexo14(QStringLiteral("{empenho}")), ColunasEmpenho,
                                        QStringLiteral("idAnexo14Empenho")),
                         valores);
         afetados.unite(grupoEmpenho(e.id));
@@ -911,7 +915,7 @@ Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
         const auto g = guardado(nivel, chave);
         if (!g) return recusa(MsgRegistroInexistente);
         if (bimestreFechado(g->bimestre)) return recusa(MsgBimestreFechado);
-        if (const QString m = filhos(nivel, chave); !m.isEmpty()) return recusa(m);
+        if (const QString m = Pendencias(nivel, chave); !m.isEmpty()) return recusa(m);
         // A deleted reinforcement lowers the others of its note.
         const QSet<qint64> grupo = nivel == Nivel::Empenho ? grupoEmpenho(chave) : QSet<qint64>{};
         const Tabela t = tabela(nivel);

@@ -119,6 +119,10 @@ inline const QString MsgAnulacaoDeixaLiquidacaoMenor =
     QStringLiteral("Não é possível anular esse valor. Os pagamentos da liquidação ficariam "
                    "maiores que o valor liquidado.");
 
+// What still hangs on a row (its annulments, payments or liquidations), as the
+// refusal of its delete; empty when nothing.
+QString Pendencias(Nivel nivel, qint64 chave);
+
 class Razao;
 
 class Cadeia

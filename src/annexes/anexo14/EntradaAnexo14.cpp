@@ -1,12 +1,14 @@
 #include "EntradaAnexo14.h"
 
 #include "ModoEmpresa.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 #include "store/CriticasAnexo14.h"
 #include "store/Pesquisas.h"
 #include "store/ProvasAnexo14.h"
+#include "store/SaldosAnexo14.h"
 
 namespace Anexo14 {
 
@@ -59,12 +61,12 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     Transacao t(b);
     p.idLiquidacao = InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
-    b.executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE "
-                             "idAnexo14Liquidacao = ?"),
+    b.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET valor_liquidacao = ? WHERE "
+                             "idAnexo14Liquidacao = ?")),
               {valor, p.idLiquidacao});
     b.executa(
-        QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) "
-                       "+ ? WHERE idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) "
+                       "+ ? WHERE idAnexo14Empenho = ?")),
         {valor, IdEmpenhoEmpresa});
     Resultado r = Cadeia().insere(p);
     if (r.aceito) t.confirma();
@@ -74,9 +76,9 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
 Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados)
 {
     Consulta e = Estado().BancoOrgao.consulta(
-        QStringLiteral("SELECT data_procedimento_licitatorio, "
+        ComTabelasAnexo14(QStringLiteral("SELECT data_procedimento_licitatorio, "
                        "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                       "tabAnexo14Movimento WHERE idAnexo14Empenho = ?"),
+                       "{empenho} WHERE idAnexo14Empenho = ?")),
         {l.idEmpenho});
     const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
@@ -135,8 +137,8 @@ struct PagamentoGuardado
 PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 {
     Consulta c = b.consulta(
-        QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
-                       "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
+                       "{pagamento} WHERE idAnexo14Pagamento = ?")),
         {idPagamento});
     if (c.eof()) return {};
     return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
@@ -146,13 +148,13 @@ PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 {
     b.executa(
-        QStringLiteral(
-            "UPDATE tabAnexo14_Liquidacao SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
-            "AND Anexo14Empenho_idAnexo14Empenho = ?"),
+        ComTabelasAnexo14(QStringLiteral(
+            "UPDATE {liquidacao} SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
+            "AND Anexo14Empenho_idAnexo14Empenho = ?")),
         {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
-    b.executa(QStringLiteral(
-                  "UPDATE tabAnexo14Movimento SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
-                  "WHERE idAnexo14Empenho = ?"),
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+                  "UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
+                  "WHERE idAnexo14Empenho = ?")),
               {QVariant::fromValue(diferenca), IdEmpenhoEmpresa});
 }
 
@@ -186,12 +188,173 @@ Resultado ExcluiPagamentoEmpresa(qint64 idPagamento)
     return r;
 }
 
+bool TipoSemChave(qint64 tipo)
+{
+    return tipo >= 38 && tipo <= 41;
+}
+
+AvisoCelula CriticaDataPagamento(const QDate& data)
+{
+    if (data.isValid() && data.year() < 1900)
+        return {QStringLiteral("Informe uma Data Válida "), AvisoCelula::Celula::Esvazia};
+    return {};
+}
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+Moeda valorDe(const QString& t)
+{
+    return LeValor(t).value_or(Moeda());
+}
+
+// What is left to pay of a liquidation: its value net of annulments less what it
+// has paid (principal and retentions less deductions, each net of annulments).
+Moeda saldoLiquidacao(qint64 idLiquidacao)
+{
+    const QString id = QString::number(idLiquidacao);
+    return valorDe(RetornaLiquidadoLiquidacao(id)) -
+           valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
+}
+
+bool deducao(qint64 retencao)
+{
+    return retencao != 0 &&
+           RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
+}
+
+// The value of the row an annulment annuls, and its own annulled rows' table.
+struct PaiAnulado
+{
+    QString tabela, chave, valor;
+    QString tabelaAnulacoes, paiAnulacoes;
+    const char* maiorQuePai;
+    const char* somatorio;
+    const char* notaExistente;
+    const char* selecione;
+};
+
+PaiAnulado paiAnulado(Nivel nivel)
+{
+    switch (nivel) {
+    case Nivel::AnulacaoEmpenho:
+        return {QStringLiteral("tabAnexo14Movimento"),
+                QStringLiteral("idAnexo14Empenho"),
+                QStringLiteral("valor_empenho"),
+                QStringLiteral("tabAnexo14Anulacoes"),
+                QStringLiteral("Anexo14Movimento_idAnexo14Empenho"),
+                "Não é possível anular um valor maior que o empenho.",
+                "Não é possível anular esse valor. Somatório maior que valor empenhado.",
+                "Nota da Anulação Existente no Empenho.",
+                "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."};
+    case Nivel::AnulacaoLiquidacao:
+        return {QStringLiteral("tabAnexo14_Liquidacao"),
+                QStringLiteral("idAnexo14Liquidacao"),
+                QStringLiteral("valor_liquidacao"),
+                QStringLiteral("tabAnexo14_AnulacaoLiquidacao"),
+                QStringLiteral("Anexo14Liquidacao_idAnexo14Liquidacao"),
+                "Não é possível anular um valor maior que a liquidação.",
+                "Não é possível anular esse valor. Somatório maior que valor liquidado.",
+                "Nota da Anulação Existente na Liquidação.",
+                "Selecione uma Liquidação ou Salve os dados da Liquidação que estava sendo "
+                "digitado."};
+    default:
+        return {QStringLiteral("tabAnexo14_Pagamento"),
+                QStringLiteral("idAnexo14Pagamento"),
+                QStringLiteral("valor_pagamento"),
+                QStringLiteral("tabAnexo14AnulacaoPagamento"),
+                QStringLiteral("Anexo14Pagamento_idAnexo14Pagamento"),
+                "Não é possível anular um valor maior que o pagamento.",
+                "Não é possível anular esse valor. Somatório excede ao valor do Pagamento.",
+                "Nota da Anulação Existente entre Pagamentos.",
+                "Selecione um Pagamento ou Salve os dados do Pagamento que estava sendo "
+                "digitado."};
+    }
+}
+
+} // namespace
+
+AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 retencao, bool empresa)
+{
+    if (empresa) return {};
+    if (valor <= Moeda())
+        return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
+    // A deduction lowers what is paid: the retentions bound it, at the row check.
+    if (deducao(retencao)) return {};
+    if (valor > saldoLiquidacao(idLiquidacao))
+        return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
+                AvisoCelula::Celula::Volta};
+    return {};
+}
+
+bool PagamentosExcedemLiquidado(qint64 idLiquidacao)
+{
+    return saldoLiquidacao(idLiquidacao) < Moeda();
+}
+
+AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
+{
+    if (nota.trimmed().isEmpty()) return {};
+    const PaiAnulado p = paiAnulado(nivel);
+    // A commitment's annulments are known by its note, which its reinforcements share.
+    const bool existe =
+        nivel == Nivel::AnulacaoEmpenho
+            ? banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
+                                             "numero_empenho = (SELECT nota_empenho FROM "
+                                             "tabAnexo14Movimento WHERE idAnexo14Empenho = ?) "
+                                             "AND nota_anulacao = ?"),
+                              {idPai, nota})
+                      .toLongLong() > 0
+            : banco().escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                             "nota_anulacao = ?")
+                                  .arg(p.tabelaAnulacoes, p.paiAnulacoes),
+                              {idPai, nota})
+                      .toLongLong() > 0;
+    if (!existe) return {};
+    return {QString::fromUtf8(p.notaExistente), AvisoCelula::Celula::Esvazia};
+}
+
+AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda anulado)
+{
+    if (valor < Moeda()) return {MsgValoresNegativos, AvisoCelula::Celula::Esvazia};
+    const PaiAnulado p = paiAnulado(nivel);
+    const Moeda pai = Moeda::deBruto(
+        banco()
+            .escalar(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(p.valor, p.tabela, p.chave),
+                {idPai})
+            .toLongLong());
+    // A payment of no value bounds nothing but the total.
+    const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
+    if (primeiro && valor > pai)
+        return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
+    if (anulado + valor > pai) return {QString::fromUtf8(p.somatorio), AvisoCelula::Celula::Zera};
+    return {};
+}
+
+Recusa CriticaAnulacao(Nivel nivel, const Anulacao& a, const DadosAnulacao& dados)
+{
+    const bool data = nivel == Nivel::AnulacaoPagamento && !dados.temData;
+    if (a.nota.trimmed().isEmpty() || !dados.temValor || a.motivo.trimmed().isEmpty() || data)
+        return {MsgValoresEmBranco, true};
+    if (a.idPai == 0 && !(nivel == Nivel::AnulacaoPagamento && dados.empresa))
+        return {QString::fromUtf8(paiAnulado(nivel).selecione), false};
+    if (a.data.isValid() && a.data.year() < 1900)
+        return {QStringLiteral("Data em formato inválido"), false};
+    if (a.valor <= Moeda()) return {QStringLiteral("Informe o Valor de Anulação "), false};
+    return {};
+}
+
 bool NotaExistente(const QString& nota)
 {
     return Estado()
                .BancoOrgao
-               .escalar(QStringLiteral(
-                            "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = ?"),
+               .escalar(ComTabelasAnexo14(QStringLiteral(
+                            "SELECT count(*) FROM {empenho} WHERE nota_empenho = ?")),
                         {nota})
                .toLongLong() > 0;
 }
@@ -233,6 +396,8 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     e.processoDespesa = l.processo.trimmed();
     e.tipoProcedimento = l.tipoProcedimento;
     e.reciboLicitacao = l.recibo.trimmed();
+    // A new commitment without a receipt stores 0, which stands for none.
+    if (l.id == 0 && e.reciboLicitacao.isEmpty()) e.reciboLicitacao = QStringLiteral("0");
     e.dataProcedimento = l.dataProcedimento;
     e.nota = l.nota.trimmed();
     e.tipoEmpenho = l.tipoEmpenho;

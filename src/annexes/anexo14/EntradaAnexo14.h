@@ -87,6 +87,49 @@ inline const QString MsgTipoDocumentoFiscal = QStringLiteral(
 inline const QString MsgLiquidacaoRepetida =
     QStringLiteral(" Liquidacao única já cadastrada com esse numero de documento.");
 
+// What a cell edit of the lower tabs leads to: a notice (empty: the value stands)
+// and what becomes of the cell.
+struct AvisoCelula
+{
+    enum class Celula { Fica, Esvazia, Zera, Volta }; // Volta: back to its former value
+    QString texto;
+    Celula celula = Celula::Fica;
+    bool recusado() const { return !texto.isEmpty(); }
+};
+
+// The fiscal document types without a key: their key is 44 zeros.
+bool TipoSemChave(qint64 tipoDocumentoFiscal);
+inline const QString ChaveZerada = QString(44, QLatin1Char('0'));
+
+// A new payment's date and amount as they are typed. The amount must be above
+// zero and, outside company mode and for all but a deduction, within what is
+// left to pay of the liquidation (its value net of annulments, less what is paid).
+AvisoCelula CriticaDataPagamento(const QDate& data);
+AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 retencao, bool empresa);
+
+// Whether the liquidation has paid more than its value net of annulments (rows
+// stored before the limits held, or brought by an import): the payments tab says
+// so when it shows them.
+bool PagamentosExcedemLiquidado(qint64 idLiquidacao);
+inline const QString MsgPagamentosExcedem = QStringLiteral(
+    "Somatório de Pagamentos maior que o valor liquidado. Verificar preenchimento de dados.");
+
+// A new annulment's note and amount as they are typed, against the row annulled
+// (`idPai`, of the level's parent) and the annulled total the tab shows.
+AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota);
+AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda anulado);
+// The annulment row check (blank cells, a chosen parent, the date, the amount).
+struct DadosAnulacao
+{
+    bool temValor = false;
+    bool temData = false;
+    bool empresa = false;
+};
+Recusa CriticaAnulacao(Nivel nivel, const Anulacao& a, const DadosAnulacao& dados);
+
+inline const QString MsgValoresNegativos =
+    QStringLiteral("Não é possível entrar valores negativos.");
+
 // Company mode: a payment on a placeholder liquidation of its own (process number
 // `processo`), in one transaction. The placeholders carry the payment's value so
 // that the chain's limits hold; a refusal of the writer leaves nothing behind.

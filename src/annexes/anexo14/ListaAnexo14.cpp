@@ -1,9 +1,11 @@
 #include "ListaAnexo14.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "store/SaldosAnexo14.h"
 
 namespace Anexo14 {
 
@@ -96,7 +98,7 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
     // rows shown, not for the whole year.
     ComandoLista c;
     c.sql = QStringLiteral("SELECT ") + camposEmpenho() +
-            QStringLiteral(" FROM (SELECT * FROM tabAnexo14Movimento WHERE ") + condicao(filtro) +
+            ComTabelasAnexo14(QStringLiteral(" FROM (SELECT * FROM {empenho} WHERE ")) + condicao(filtro) +
             QStringLiteral(
                 " ORDER BY bimestre_referencia DESC, nota_empenho DESC LIMIT ? OFFSET ?) m") +
             JuncoesEmpenho +
@@ -114,7 +116,7 @@ Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limi
 qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
 {
     return banco()
-        .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento WHERE ") +
+        .escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
                      condicao(filtro),
                  {filtro.bimestre})
         .toLongLong();
@@ -122,29 +124,31 @@ qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
 
 qint64 QuantidadeEmpenhos()
 {
-    return banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong();
+    return banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}"))).toLongLong();
 }
 
 Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
 {
     const QString c = condicao(filtro);
     const QString anulado =
-        QStringLiteral("COALESCE((SELECT SUM(a.valor_anulado) FROM tabAnexo14Anulacoes a WHERE "
-                       "a.Anexo14Movimento_idAnexo14Empenho = %1.idAnexo14Empenho), 0)");
+        ComTabelasAnexo14(QStringLiteral("COALESCE((SELECT SUM(a.valor_anulado) FROM {anulacao} a WHERE "
+                       "a.Anexo14Movimento_idAnexo14Empenho = %1.idAnexo14Empenho), 0)"));
     // A reinforcement counts once, on the listed commitment it shares its keys with.
     const QString sql =
         QStringLiteral("SELECT COALESCE(SUM(m.valor_empenho - ") +
         anulado.arg(QStringLiteral("m")) +
         QStringLiteral(" + COALESCE((SELECT SUM(r.valor_empenho - ") +
         anulado.arg(QStringLiteral("r")) +
-        QStringLiteral(") FROM tabAnexo14Movimento r WHERE r.TipoEmpenho_idTipoEmpenho = 4 AND "
+        ComTabelasAnexo14(QStringLiteral(") FROM {empenho} r WHERE r.TipoEmpenho_idTipoEmpenho = 4 AND "
                        "r.idAnexo14Empenho <> m.idAnexo14Empenho AND "
                        "r.numero_processo_despesa IS m.numero_processo_despesa AND "
                        "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS "
                        "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio AND "
-                       "r.numero_recibo_licitacao IS m.numero_recibo_licitacao AND "
+                       "%1 = %2 AND "
                        "r.nota_empenho = m.nota_empenho), 0)), 0) "
-                       "FROM tabAnexo14Movimento m WHERE m.") +
+                       "FROM {empenho} m WHERE m."))
+            .arg(ReciboComparadoSql(QStringLiteral("r.numero_recibo_licitacao")),
+                 ReciboComparadoSql(QStringLiteral("m.numero_recibo_licitacao"))) +
         c +
         QStringLiteral(
             " AND m.TipoEmpenho_idTipoEmpenho IS NOT NULL AND m.TipoEmpenho_idTipoEmpenho <> 4");
@@ -154,7 +158,7 @@ Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
 Consulta EmpenhoPorId(qint64 id)
 {
     return banco().consulta(QStringLiteral("SELECT ") + camposEmpenho() +
-                                QStringLiteral(" FROM tabAnexo14Movimento m") + JuncoesEmpenho +
+                                ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
                                 QStringLiteral(" WHERE m.idAnexo14Empenho = ?"),
                             {RetornaEsfera(), id});
 }
@@ -170,14 +174,14 @@ Consulta Liquidacoes(qint64 idEmpenho)
             "l.data_emissao_documento_fiscal, l.numero_chave, l.valor_faturado, "
             "l.numero_documento_liquidacao, l.data_liquidacao, l.valor_liquidacao, ") +
             pessoa(QStringLiteral("pc")) + QStringLiteral(", ") + pessoa(QStringLiteral("pr")) +
-            QStringLiteral(", l.Pessoa_idPessoa_credor, l.Pessoa_idPessoa_responsavel "
-                           "FROM tabAnexo14_Liquidacao l "
-                           "LEFT JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
+            ComTabelasAnexo14(QStringLiteral(", l.Pessoa_idPessoa_credor, l.Pessoa_idPessoa_responsavel "
+                           "FROM {liquidacao} l "
+                           "LEFT JOIN {empenho} m ON m.idAnexo14Empenho = "
                            "l.Anexo14Empenho_idAnexo14Empenho "
                            "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
                            "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
                            "WHERE l.Anexo14Empenho_idAnexo14Empenho = ? "
-                           "ORDER BY l.idAnexo14Liquidacao"),
+                           "ORDER BY l.idAnexo14Liquidacao")),
         {idEmpenho});
 }
 
@@ -196,16 +200,16 @@ Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa
                            "c.numero_agencia || ' - ' || b.nome, p.documento_pagamento_numero, "
                            "p.documento_pagamento_tipo, p.documento_pagamento_data, ") +
             pessoa(QStringLiteral("pc")) +
-            QStringLiteral(", p.valor_pagamento, p.retencao_idRetencao, p.Pessoa_idPessoa_credor "
-                           "FROM tabAnexo14_Pagamento p "
-                           "LEFT JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
+            ComTabelasAnexo14(QStringLiteral(", p.valor_pagamento, p.retencao_idRetencao, p.Pessoa_idPessoa_credor "
+                           "FROM {pagamento} p "
+                           "LEFT JOIN {liquidacao} l ON l.idAnexo14Liquidacao = "
                            "p.Anexo14Liquidacao_idAnexo14Liquidacao "
-                           "LEFT JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
+                           "LEFT JOIN {empenho} m ON m.idAnexo14Empenho = "
                            "l.Anexo14Empenho_idAnexo14Empenho "
                            "LEFT JOIN tabAnexo26ContaBancaria c ON c.idAnexo26ContaBancaria = "
                            "p.Anexo26ContaBancaria_idContaBancaria "
                            "LEFT JOIN Banco b ON b.idBanco = c.Banco_idBanco "
-                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor WHERE ") +
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor WHERE ")) +
             condicao + QStringLiteral(" ORDER BY p.idAnexo14Pagamento"),
         {valor});
 }
@@ -264,33 +268,33 @@ Resumo ResumoDe(const Consulta& c, int colunaValor)
 
 QList<Opcao> TiposProcedimento()
 {
-    return opcoes(QStringLiteral("SELECT DISTINCT idTipoProcedimentoLicitatorio, descricao FROM "
-                                 "tabAnexo14_TipoProcedimentoLicitatorio"));
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT idTipoProcedimentoLicitatorio, descricao FROM "
+                                 "{tipoProcedimento}")));
 }
 
 QList<Opcao> TiposEmpenho()
 {
     return opcoes(
-        QStringLiteral("SELECT DISTINCT idTipoEmpenho, descricao FROM tabAnexo14_TipoEmpenho"));
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT idTipoEmpenho, descricao FROM {tipoEmpenho}")));
 }
 
 QList<Opcao> RecursosVinculados()
 {
     return opcoes(
-        QStringLiteral("SELECT DISTINCT idRecursoVinculado, idRecursoVinculado || ' - ' || "
-                       "descricao FROM tabAnexo14_RecursoVinculado"));
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT idRecursoVinculado, idRecursoVinculado || ' - ' || "
+                       "descricao FROM {recursoVinculado}")));
 }
 
 QList<Opcao> TiposDocumentoFiscal()
 {
-    return opcoes(QStringLiteral(
-        "SELECT idTipoDocumentoFiscal, descricao FROM tabAnexo14_TipoDocumentoFiscal"));
+    return opcoes(ComTabelasAnexo14(QStringLiteral(
+        "SELECT idTipoDocumentoFiscal, descricao FROM {tipoDocumentoFiscal}")));
 }
 
 QList<Opcao> Retencoes()
 {
-    return opcoes(QStringLiteral("SELECT idRetencoes, descricao || ' (' || codigo || ')' FROM "
-                                 "tabAnexo14_Retencoes ORDER BY codigo"));
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT idRetencoes, descricao || ' (' || codigo || ')' FROM "
+                                 "{retencoes} ORDER BY codigo")));
 }
 
 QList<Opcao> TiposDocumentoPagamento()
@@ -312,9 +316,9 @@ CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho)
 CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 {
     Consulta c = banco().consulta(
-        QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
-                       "numero_documento_liquidacao FROM tabAnexo14_Liquidacao WHERE "
-                       "idAnexo14Liquidacao = ?"),
+        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
+                       "numero_documento_liquidacao FROM {liquidacao} WHERE "
+                       "idAnexo14Liquidacao = ?")),
         {idLiquidacao});
     if (c.eof()) return {};
     return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
@@ -323,9 +327,9 @@ CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 qint64 LiquidacaoDoPagamento(qint64 idPagamento)
 {
     return banco()
-        .escalar(QStringLiteral(
-                     "SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM tabAnexo14_Pagamento WHERE "
-                     "idAnexo14Pagamento = ?"),
+        .escalar(ComTabelasAnexo14(QStringLiteral(
+                     "SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM {pagamento} WHERE "
+                     "idAnexo14Pagamento = ?")),
                  {idPagamento})
         .toLongLong();
 }
@@ -333,9 +337,9 @@ qint64 LiquidacaoDoPagamento(qint64 idPagamento)
 CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
 {
     Consulta c = banco().consulta(
-        QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, documento_pagamento_tipo, "
+        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, documento_pagamento_tipo, "
                        "documento_pagamento_numero, documento_pagamento_data FROM "
-                       "tabAnexo14_Pagamento WHERE idAnexo14Pagamento = ?"),
+                       "{pagamento} WHERE idAnexo14Pagamento = ?")),
         {idPagamento});
     if (c.eof()) return {};
     CabecalhoPagamento p;
@@ -352,9 +356,9 @@ Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
                                  const QString& nota)
 {
     QString sql = QStringLiteral("SELECT m.nota_empenho, ") + pessoa(QStringLiteral("p")) +
-                  QStringLiteral(", m.valor_empenho FROM tabAnexo14Movimento m LEFT JOIN Pessoa p "
+                  ComTabelasAnexo14(QStringLiteral(", m.valor_empenho FROM {empenho} m LEFT JOIN Pessoa p "
                                  "ON p.idPessoa = m.Pessoa_idPessoa_Credor WHERE "
-                                 "m.bimestre_referencia <= ?");
+                                 "m.bimestre_referencia <= ?"));
     QVariantList parametros{bimestre};
     if (!credor.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.Pessoa_idPessoa_Credor = ?");

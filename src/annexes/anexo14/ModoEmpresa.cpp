@@ -1,5 +1,6 @@
 #include "annexes/anexo14/ModoEmpresa.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -15,9 +16,9 @@ namespace Anexo14 {
 const QStringList& TabelasCadeia()
 {
     static const QStringList tabelas{
-        QStringLiteral("tabAnexo14Movimento"),          QStringLiteral("tabAnexo14_Liquidacao"),
-        QStringLiteral("tabAnexo14_Pagamento"),         QStringLiteral("tabAnexo14Anulacoes"),
-        QStringLiteral("tabAnexo14_AnulacaoLiquidacao"), QStringLiteral("tabAnexo14AnulacaoPagamento")};
+        ComTabelasAnexo14(QStringLiteral("{empenho}")),          ComTabelasAnexo14(QStringLiteral("{liquidacao}")),
+        ComTabelasAnexo14(QStringLiteral("{pagamento}")),         ComTabelasAnexo14(QStringLiteral("{anulacao}")),
+        ComTabelasAnexo14(QStringLiteral("{anulacaoLiquidacao}")), ComTabelasAnexo14(QStringLiteral("{anulacaoPagamento}"))};
     return tabelas;
 }
 
@@ -143,9 +144,9 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
                                Identificador(QString::fromLatin1(i.coluna))));
     }
     const QString momento = agora();
-    banco.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, data_empenho, "
+    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} (bimestre_referencia, data_empenho, "
                                  "valor_empenho, justificativa, hora_insert_registro) "
-                                 "VALUES (?, ?, ?, ?, ?)"),
+                                 "VALUES (?, ?, ?, ?, ?)")),
                   {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
     if (banco.executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1 WHERE Codigo_tabOrgaos = ?"),
                       {codigoOrgao}) == 0)
@@ -164,9 +165,9 @@ qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
                                const QString& processoPagamento)
 {
     const QString processo = processoPagamento.trimmed();
-    banco.executa(QStringLiteral("INSERT INTO tabAnexo14_Liquidacao (bimestre_referencia, "
+    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {liquidacao} (bimestre_referencia, "
                                  "Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
-                                 "valor_liquidacao, datahora_insert_registro) VALUES (?, ?, ?, ?, ?)"),
+                                 "valor_liquidacao, datahora_insert_registro) VALUES (?, ?, ?, ?, ?)")),
                   {bimestre, IdEmpenhoEmpresa, processo.isEmpty() ? QVariant() : QVariant(processoPagamento),
                    QVariant::fromValue(Moeda()), agora()});
     return banco.ultimoId();

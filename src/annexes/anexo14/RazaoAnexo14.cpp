@@ -2,11 +2,13 @@
 #include "ModoEmpresa.h"
 
 #include "config/Periodos.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "store/SaldosAnexo14.h"
 
 #include <QSet>
 #include <algorithm>
@@ -150,16 +152,16 @@ Razao::Dados& Razao::dados()
     try {
         const Banco& b = banco();
         // A row without its amount fails the tables' sums in ways kept to them.
-        if (b.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE valor_empenho IS NULL UNION ALL "
-                                     "SELECT 1 FROM tabAnexo14_Pagamento WHERE valor_pagamento IS NULL LIMIT 1"))
+        if (b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE valor_empenho IS NULL UNION ALL "
+                                     "SELECT 1 FROM {pagamento} WHERE valor_pagamento IS NULL LIMIT 1")))
                 .isValid()) {
             m->usavel = false;
             return *m;
         }
-        for (Consulta c = b.consulta(QStringLiteral(
+        for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
                  "SELECT idAnexo14Empenho, valor_empenho, TipoEmpenho_idTipoEmpenho, numero_processo_despesa, "
                  "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, numero_recibo_licitacao, nota_empenho, "
-                 "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, data_empenho FROM tabAnexo14Movimento"));
+                 "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, data_empenho FROM {empenho}")));
              !c.eof(); c.proximo()) {
             RegistroEmpenho r;
             r.somas.valor = soma(c.valor(1));
@@ -167,7 +169,7 @@ Razao::Dados& Razao::dados()
             r.celulaTipo = c.valor(2).isNull() ? QVariant() : QVariant(r.tipo);
             r.processo = textoOuVazio(c.texto(3));
             r.tipoProcedimento = c.valor(4);
-            r.recibo = textoOuVazio(c.texto(5));
+            r.recibo = ReciboComparado(c.texto(5));
             r.nota = textoOuVazio(c.texto(6));
             r.notaNula = c.valor(6).isNull();
             r.unidade = c.valor(7);
@@ -178,9 +180,9 @@ Razao::Dados& Razao::dados()
                 r.tipoProcedimento = r.tipoProcedimento.toLongLong();
             lembraEmpenho(c.inteiro(0), std::move(r));
         }
-        for (Consulta c = b.consulta(QStringLiteral(
+        for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
                  "SELECT idAnexo14Liquidacao, Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
-                 "numero_documento_liquidacao FROM tabAnexo14_Liquidacao"));
+                 "numero_documento_liquidacao FROM {liquidacao}")));
              !c.eof(); c.proximo()) {
             RegistroLiquidacao r;
             r.empenho = c.inteiro(1);
@@ -189,9 +191,9 @@ Razao::Dados& Razao::dados()
             r.documento = c.texto(3);
             lembraLiquidacao(c.inteiro(0), std::move(r));
         }
-        for (Consulta c = b.consulta(QStringLiteral(
+        for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
                  "SELECT idAnexo14Pagamento, Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento, "
-                 "retencao_idRetencao, documento_pagamento_numero FROM tabAnexo14_Pagamento"));
+                 "retencao_idRetencao, documento_pagamento_numero FROM {pagamento}")));
              !c.eof(); c.proximo()) {
             RegistroPagamento r;
             r.liquidacao = c.inteiro(1);
@@ -203,16 +205,16 @@ Razao::Dados& Razao::dados()
             lembraPagamento(c.inteiro(0), std::move(r));
         }
         const auto anulacoes = [&](Nivel nivel, const char* sql) {
-            for (Consulta c = b.consulta(QString::fromLatin1(sql)); !c.eof(); c.proximo())
+            for (Consulta c = b.consulta(ComTabelasAnexo14(QString::fromLatin1(sql))); !c.eof(); c.proximo())
                 if (!c.valor(1).isNull())
                     anula(nivel, c.inteiro(0), soma(c.valor(1)), 1);
         };
         anulacoes(Nivel::AnulacaoEmpenho,
-                  "SELECT Anexo14Movimento_idAnexo14Empenho, valor_anulado FROM tabAnexo14Anulacoes");
+                  "SELECT Anexo14Movimento_idAnexo14Empenho, valor_anulado FROM {anulacao}");
         anulacoes(Nivel::AnulacaoLiquidacao,
-                  "SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_anulado FROM tabAnexo14_AnulacaoLiquidacao");
+                  "SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_anulado FROM {anulacaoLiquidacao}");
         anulacoes(Nivel::AnulacaoPagamento,
-                  "SELECT Anexo14Pagamento_idAnexo14Pagamento, valor_anulado FROM tabAnexo14AnulacaoPagamento");
+                  "SELECT Anexo14Pagamento_idAnexo14Pagamento, valor_anulado FROM {anulacaoPagamento}");
     } catch (...) {
         m.reset();
         throw;
@@ -296,7 +298,7 @@ Razao::RegistroEmpenho Razao::registro(const Empenho& e)
     r.celulaTipo = idOuNulo(e.tipoEmpenho);
     r.tipoProcedimento = idOuNulo(e.tipoProcedimento);
     r.processo = textoOuVazio(e.processoDespesa);
-    r.recibo = textoOuVazio(e.reciboLicitacao);
+    r.recibo = ReciboComparado(e.reciboLicitacao);
     r.nota = textoOuVazio(e.nota);
     r.notaNula = e.nota.isNull();
     r.unidade = idOuNulo(e.unidade);
@@ -407,9 +409,9 @@ void Razao::lembra(qint64 id, const Pagamento& p)
 void Razao::registraLiquidacao(qint64 id)
 {
     dados();
-    const Consulta c = banco().consulta(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
-                                                       "numero_documento_liquidacao FROM tabAnexo14_Liquidacao "
-                                                       "WHERE idAnexo14Liquidacao = ?"),
+    const Consulta c = banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
+                                                       "numero_documento_liquidacao FROM {liquidacao} "
+                                                       "WHERE idAnexo14Liquidacao = ?")),
                                         {id});
     if (c.eof())
         return;

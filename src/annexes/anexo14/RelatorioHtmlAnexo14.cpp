@@ -1,5 +1,6 @@
 #include "RelatorioHtmlAnexo14.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
@@ -136,30 +137,30 @@ QList<Lista> listas()
           {"C&oacute;digo de recursos vinculados", Tipo::Texto},
           {"Justificativa", Tipo::Texto}},
          8,
-         QStringLiteral(
+         ComTabelasAnexo14(QStringLiteral(
              "SELECT NULL, m.bimestre_referencia, substr(m.numero_processo_despesa, -15), "
-             "(SELECT descricao FROM tabAnexo14_TipoProcedimentoLicitatorio t WHERE "
+             "(SELECT descricao FROM {tipoProcedimento} t WHERE "
              "t.idTipoProcedimentoLicitatorio = "
              "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio), "
              "m.numero_recibo_licitacao, m.nota_empenho, (SELECT descricao FROM "
-             "tabAnexo14_TipoEmpenho t WHERE t.idTipoEmpenho = m.TipoEmpenho_idTipoEmpenho), "
+             "{tipoEmpenho} t WHERE t.idTipoEmpenho = m.TipoEmpenho_idTipoEmpenho), "
              "m.data_empenho, m.valor_empenho, pc.numeroDocumentoIdentificador, pc.Nome, "
              "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
              "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, fx.codigo, "
              "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.Pessoa_idPessoa_Ordenador), "
              "rv.descricao, m.justificativa, pc.idTipoDocumentoIdentificador "
-             "FROM tabAnexo14Movimento m JOIN Pessoa pc ON pc.idPessoa = "
-             "m.Pessoa_idPessoa_Credor ") +
+             "FROM {empenho} m JOIN Pessoa pc ON pc.idPessoa = "
+             "m.Pessoa_idPessoa_Credor ")) +
              Classificacao +
              QStringLiteral("JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
                             "de.idClassificacaoNaturezaDesdobramentoDespesa = "
                             "m.ClassificacaoNaturezaDesdobramentoDespesa_id "
                             "JOIN Fontes fo ON fo.idFontes = m.Fonte_idFonte ") +
              fonte +
-             QStringLiteral(
-                 "JOIN tabAnexo14_RecursoVinculado rv ON rv.idRecursoVinculado = "
+             ComTabelasAnexo14(QStringLiteral(
+                 "JOIN {recursoVinculado} rv ON rv.idRecursoVinculado = "
                  "m.RecursoVinculado_idRecursoVinculado "
-                 "ORDER BY m.bimestre_referencia DESC, CAST(m.nota_empenho AS TEXT) ASC"),
+                 "ORDER BY m.bimestre_referencia DESC, CAST(m.nota_empenho AS TEXT) ASC")),
          {}},
         {"Lista de liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Liquida&ccedil;&otilde;es dispon&iacute;veis",
@@ -184,20 +185,20 @@ QList<Lista> listas()
           {"Respons&aacute;vel p/ Liquida&ccedil;&atilde;o", Tipo::DocumentoPorTamanho},
           {"Nome do Respons&aacute;vel", Tipo::Texto}},
          13,
-         QStringLiteral(
+         ComTabelasAnexo14(QStringLiteral(
              "SELECT NULL, l.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
              "l.numero_processo_pagamento, (SELECT descricao FROM "
-             "tabAnexo14_TipoDocumentoFiscal t WHERE t.idTipoDocumentoFiscal = "
+             "{tipoDocumentoFiscal} t WHERE t.idTipoDocumentoFiscal = "
              "l.TipoDocumentoFiscal_idTipoDocumentoFiscal), l.numero_documento_fiscal, "
              "l.numero_serie_documento_fiscal, l.data_emissao_documento_fiscal, "
              "l.numero_chave, l.valor_faturado, l.numero_documento_liquidacao, "
              "l.data_liquidacao, l.valor_liquidacao, pc.numeroDocumentoIdentificador, "
              "pc.Nome, pr.numeroDocumentoIdentificador, pr.Nome "
-             "FROM tabAnexo14_Liquidacao l JOIN tabAnexo14Movimento m ON "
+             "FROM {liquidacao} l JOIN {empenho} m ON "
              "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho "
              "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
              "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
-             "ORDER BY l.idAnexo14Liquidacao"),
+             "ORDER BY l.idAnexo14Liquidacao")),
          {}},
         {"Lista de Pagamentos",
          "N&atilde;o h&aacute; valores de Pagamentos dispon&iacute;veis",
@@ -216,19 +217,19 @@ QList<Lista> listas()
           {"Nome do Credor", Tipo::Texto},
           {"Valor Pago", Tipo::Dinheiro}},
          11,
-         QStringLiteral(
+         ComTabelasAnexo14(QStringLiteral(
              "SELECT NULL, p.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
              "l.numero_processo_pagamento, c.numero_agencia || '/' || c.conta_corrente || "
              "' - ' || b.nome, p.documento_pagamento_numero, p.documento_pagamento_tipo, "
              "p.documento_pagamento_data, pc.numeroDocumentoIdentificador, pc.Nome, "
-             "p.valor_pagamento FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l "
+             "p.valor_pagamento FROM {pagamento} p JOIN {liquidacao} l "
              "ON l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao "
-             "JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
+             "JOIN {empenho} m ON m.idAnexo14Empenho = "
              "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo26ContaBancaria c ON "
              "c.idAnexo26ContaBancaria = p.Anexo26ContaBancaria_idContaBancaria "
              "JOIN Banco b ON b.idBanco = c.Banco_idBanco "
              "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor "
-             "ORDER BY p.idAnexo14Pagamento"),
+             "ORDER BY p.idAnexo14Pagamento")),
          {}},
         {"Lista de Anula&ccedil;&otilde;es de Empenhos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Empenhos dispon&iacute;veis",
@@ -243,8 +244,8 @@ QList<Lista> listas()
          QStringLiteral(
              "SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, ") +
              CamposClassificacao + fimAnulacao +
-             QStringLiteral("FROM tabAnexo14Anulacoes a JOIN tabAnexo14Movimento m ON "
-                            "m.idAnexo14Empenho = a.Anexo14Movimento_idAnexo14Empenho ") +
+             ComTabelasAnexo14(QStringLiteral("FROM {anulacao} a JOIN {empenho} m ON "
+                            "m.idAnexo14Empenho = a.Anexo14Movimento_idAnexo14Empenho ")) +
              Classificacao +
              QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14Anulacao"),
          {bim}},
@@ -263,10 +264,10 @@ QList<Lista> listas()
          QStringLiteral("SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, "
                         "l.numero_processo_pagamento, m.nota_empenho, ") +
              CamposClassificacao + fimAnulacao +
-             QStringLiteral("FROM tabAnexo14_AnulacaoLiquidacao a JOIN tabAnexo14_Liquidacao l ON "
+             ComTabelasAnexo14(QStringLiteral("FROM {anulacaoLiquidacao} a JOIN {liquidacao} l ON "
                             "l.idAnexo14Liquidacao = a.Anexo14Liquidacao_idAnexo14Liquidacao "
-                            "JOIN tabAnexo14Movimento m ON m.idAnexo14Empenho = "
-                            "l.Anexo14Empenho_idAnexo14Empenho ") +
+                            "JOIN {empenho} m ON m.idAnexo14Empenho = "
+                            "l.Anexo14Empenho_idAnexo14Empenho ")) +
              Classificacao +
              QStringLiteral(
                  "WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14AnulacaoLiquidacao"),
@@ -290,11 +291,11 @@ QList<Lista> listas()
              "l.numero_processo_pagamento, p.documento_pagamento_tipo, "
              "p.documento_pagamento_numero, p.documento_pagamento_data, ") +
              CamposClassificacao + fimAnulacao +
-             QStringLiteral("FROM tabAnexo14AnulacaoPagamento a JOIN tabAnexo14_Pagamento p ON "
+             ComTabelasAnexo14(QStringLiteral("FROM {anulacaoPagamento} a JOIN {pagamento} p ON "
                             "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento "
-                            "JOIN tabAnexo14_Liquidacao l ON l.idAnexo14Liquidacao = "
-                            "p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN tabAnexo14Movimento m ON "
-                            "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho ") +
+                            "JOIN {liquidacao} l ON l.idAnexo14Liquidacao = "
+                            "p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN {empenho} m ON "
+                            "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho ")) +
              Classificacao +
              QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnulacaoPagamento"),
          {bim}},

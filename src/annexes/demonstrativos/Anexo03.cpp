@@ -1,5 +1,7 @@
 #include "Anexo03.h"
 
+#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 
 #include <QDate>
@@ -12,9 +14,8 @@ namespace Anexo03 {
 
 QStringList TitulosMeses(const QString& bimReferencia)
 {
-    const int ano = bimReferencia.left(4).toInt();
-    const int bim = qBound(1, bimReferencia.mid(4, 2).toInt(), 6);
-    const QDate ultimo(ano, bim * 2, 1);
+    const Bimestre b = Bimestre::DaChave(bimReferencia);
+    const QDate ultimo(b.ano(), qBound(1, b.numero(), 6) * 2, 1);
     QStringList r;
     for (int i = 11; i >= 0; --i)
         r << ultimo.addMonths(-i).toString(QStringLiteral("MM/yyyy"));
@@ -26,16 +27,14 @@ QStringList Chaves(const QString& bimReferencia)
     QStringList r;
     for (const QString& t : TitulosMeses(bimReferencia))
         r << QString(t).remove(QLatin1Char('/'));
-    const QString bb = bimReferencia.mid(4, 2);
+    const QString bb = Bimestre::DaChave(bimReferencia).textoNumero();
     r << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     return r;
 }
 
 const CatalogoDemonstrativo& Catalogo()
 {
-    static const CatalogoDemonstrativo c{QStringLiteral("tabAnexo03Campos"), QStringLiteral("esfera"),
-                                         QStringLiteral("grupo"), false, QStringLiteral("Campo")};
-    return c;
+    return Descricao03::Catalogo();
 }
 
 QList<LinhaDemonstrativo> Linhas(const Banco& banco, const QString& codigoOrgao)
@@ -89,10 +88,14 @@ namespace {
 void Guarda(const Banco& banco, const QString& bim, int campo, const QString& chave, Moeda valor)
 {
     const QString c = QString::number(campo);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ? AND BimReferencia = ?"),
+    const TabelaAnexo& t = Descricao03::Tabela();
+    const QString tabela = Identificador(t.nome);
+    const QString linha = Identificador(t.chaves.at(0));
+    const QString mes = Identificador(t.chaves.at(1));
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND BimReferencia = ?").arg(tabela, linha, mes),
                   {c, chave, bim});
-    banco.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES (?, ?, "
-                                 "?, ?)"),
+    banco.executa(QStringLiteral("INSERT INTO %1 (%2, %3, %4, BimReferencia) VALUES (?, ?, ?, ?)")
+                      .arg(tabela, linha, mes, Identificador(t.coluna(0))),
                   {c, chave, QVariant::fromValue(valor), bim});
 }
 
@@ -109,8 +112,10 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
     for (const LinhaDemonstrativo& l : d.linhas)
         d.valores[l.campo].resize(Colunas);
     QSet<QPair<int, int>> lidos;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Campo, AnoMes, Valor FROM tabAnexo03Movimento WHERE "
-                                                    "BimReferencia = ? ORDER BY Id"),
+    const TabelaAnexo& t = Descricao03::Tabela();
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE BimReferencia = ? ORDER BY Id")
+                                         .arg(Identificador(t.chaves.at(0)), Identificador(t.chaves.at(1)),
+                                              Identificador(t.coluna(0)), Identificador(t.nome)),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
@@ -119,7 +124,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
         if (i == indice.constEnd() || !d.valores.contains(campo) || lidos.contains({campo, *i}))
             continue;
         lidos.insert({campo, *i});
-        d.valores[campo][*i] = c.moeda(QStringLiteral("Valor"));
+        d.valores[campo][*i] = c.moeda(t.coluna(0));
     }
     GravaColuna(banco, bimReferencia, d.linhas, d.valores, -1);
     return d;
@@ -140,16 +145,19 @@ void GravaColuna(const Banco& banco, const QString& bimReferencia, const QList<L
 
 namespace {
 
-const QString DaOutraEsfera = QStringLiteral(
-    "FROM tabAnexo03Movimento WHERE BimReferencia = ? AND Campo IN (SELECT Campo FROM tabAnexo03Campos WHERE "
-    "esfera = ?) AND Campo NOT IN (SELECT Campo FROM tabAnexo03Campos WHERE esfera <> ?)");
+QString DaOutraEsfera()
+{
+    return QStringLiteral("FROM %1 WHERE BimReferencia = ? AND Campo IN (SELECT Campo FROM %2 WHERE esfera = ?) AND "
+                          "Campo NOT IN (SELECT Campo FROM %2 WHERE esfera <> ?)")
+        .arg(Identificador(Descricao03::Tabela().nome), Identificador(Descricao03::Catalogo().tabela));
+}
 
 } // namespace
 
 int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
 {
     const QString outra = OutraEsfera(codigoOrgao);
-    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera, {bimReferencia, outra, outra})
+    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera(), {bimReferencia, outra, outra})
                    .toLongLong());
 }
 
@@ -157,7 +165,7 @@ int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QSt
 {
     const QString outra = OutraEsfera(codigoOrgao);
     Transacao tr(banco);
-    const int n = int(banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera, {bimReferencia, outra, outra}));
+    const int n = int(banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera(), {bimReferencia, outra, outra}));
     tr.confirma();
     return n;
 }

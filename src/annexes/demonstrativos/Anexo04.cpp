@@ -1,104 +1,49 @@
 #include "Anexo04.h"
 
+#include "annexes/descricoes/DescricaoAnexo04.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
 
 namespace Anexo04 {
 
 const TabelaMovimento& TabelaReceita()
 {
-    static const TabelaMovimento t{
-        QStringLiteral("tabAnexo04Movimento"),
-        {QStringLiteral("inicial"), QStringLiteral("Atualizada"), QStringLiteral("NoBimestre"),
-         QStringLiteral("ateoBimestre"), QStringLiteral("ateoBimestreAnterior")},
-        1,
-        1,
-        [] {
-            QList<int> l;
-            for (int c = 1; c <= LinhaReserva; ++c)
-                if (c != 25 && (c < 28 || c > 46) && c != 80 && (c < 82 || c > 85))
-                    l << c;
-            return l;
-        }(),
-        QStringLiteral("campo")};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao04::Receita(), 1, 1, [] {
+        QList<int> l;
+        for (int c = 1; c <= LinhaReserva; ++c)
+            if (c != 25 && (c < 28 || c > 46) && c != 80 && (c < 82 || c > 85))
+                l << c;
+        return l;
+    }());
     return t;
 }
 
 const TabelaMovimento& TabelaDespesa()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo04DespesaMovimento"),
-                                   {QStringLiteral("DotacaoInicial"), QStringLiteral("DotacaoAtualizada"),
-                                    QStringLiteral("DespesasEmpenhadasAteoBimestreDoExercicio"),
-                                    QStringLiteral("DespesasEmpenhadasAteoBimestreDoExercicioAnteior"),
-                                    QStringLiteral("DespesasLiquidadasAteoBimestreDoExercicio"),
-                                    QStringLiteral("DespesasLiquidadasAteoBimestreDoExercicioAnterior"),
-                                    QStringLiteral("InscritasEmRestosAPagarNaoProcessadosEmExercicio"),
-                                    QStringLiteral("InscritasEmRestosAPagarNaoProcessadosEmExercicioAnterior")},
-                                   1,
-                                   1,
-                                   [] {
-                                       QList<int> l;
-                                       for (int c = 28; c <= 46; ++c)
-                                           l << c;
-                                       for (int c = 82; c <= 85; ++c)
-                                           l << c;
-                                       return l;
-                                   }(),
-                                   QStringLiteral("idCampo")};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao04::Despesa(), 1, 1, [] {
+        QList<int> l;
+        for (int c = 28; c <= 46; ++c)
+            l << c;
+        for (int c = 82; c <= 85; ++c)
+            l << c;
+        return l;
+    }());
     return t;
 }
 
 const CatalogoDemonstrativo& Catalogo()
 {
-    static const CatalogoDemonstrativo c{QStringLiteral("tabAnexo04Campos"), QStringLiteral("tipocampo"),
-                                         QStringLiteral("Grupo"), true, QStringLiteral("campo")};
-    return c;
+    return Descricao04::Catalogo();
 }
 
 const QList<Formula>& FormulasReceita()
 {
-    static const QList<Formula> f{
-        // Intra-budget revenue.
-        {63, {{64}, {65}, {66}}},
-        {67, {{68}, {69}, {70}}},
-        {62, {{63}, {67}}},
-        {61, {{62}, {71}, {72}}},
-        {60, {{61}, {73}, {74}, {75}}},
-        {76, {{77}, {78}, {79}}},
-        {81, {{60}, {76}}},
-        // Revenue.
-        {4, {{5}, {6}, {7}}},
-        {8, {{9}, {10}, {11}}},
-        {3, {{4}, {8}}},
-        {13, {{14}, {15}, {16}}},
-        {18, {{19}, {20}}},
-        {2, {{3}, {12}, {13}, {17}, {18}}},
-        {21, {{22}, {23}, {24}}},
-        {1, {{2}, {21}}},
-        {LinhaReceitaTotal, {{1}, {26}}},
-        // Contributions into the scheme.
-        {48, {{49}, {50}, {51}}},
-        {52, {{53}, {54}, {55}}},
-        {47, {{48}, {52}}},
-    };
-    return f;
+    return Descricao04::FormulasReceita();
 }
 
 const QList<Formula>& FormulasDespesa()
 {
-    static const QList<Formula> f{
-        // Intra-budget expenditure.
-        {82, {{83}, {84}}},
-        {85, {{82}}},
-        // Expenditure.
-        {29, {{30}, {31}}},
-        {33, {{34}, {35}, {36}}},
-        {37, {{38}, {39}, {40}}},
-        {41, {{42}, {43}}},
-        {32, {{33}, {37}, {41}}},
-        {28, {{29}, {32}}},
-        {LinhaDespesaTotal, {{28}, {44}}},
-    };
-    return f;
+    return Descricao04::FormulasDespesa();
 }
 
 QString BimestreBase(const QString& tipoMenu)
@@ -109,7 +54,7 @@ QString BimestreBase(const QString& tipoMenu)
 
 bool InicialEditavel(const QString& bimReferencia, const QString& tipoMenu)
 {
-    return bimReferencia.mid(4, 2) == BimestreBase(tipoMenu);
+    return Bimestre::DaChave(bimReferencia).textoNumero() == BimestreBase(tipoMenu);
 }
 
 void Totaliza(ValoresLinhas& receita, ValoresLinhas& despesa)
@@ -151,7 +96,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     d.despesa = CarregaMovimento(banco, TabelaDespesa(), bimReferencia);
     if (!InicialEditavel(bimReferencia, tipoMenu)) {
         // Outside the base bimester the initial values are those typed in it.
-        const QString base = bimReferencia.left(4) + BimestreBase(tipoMenu);
+        const QString base = Bimestre::DaChave(bimReferencia).doAno(BimestreBase(tipoMenu).toInt()).chave();
         const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), base);
         const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), base);
         for (int secao : {Receita, ReceitaIntra})

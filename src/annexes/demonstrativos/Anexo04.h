@@ -6,8 +6,8 @@
 
 // The statement of the pension scheme's revenue and expenditure. Revenue-style
 // lines (revenue 1-24, 26, 27; contributions 47-55; assets 56-59; intra-budget
-// revenue 60-79, 81; budget reserve 86) live in tabAnexo04Movimento, expense
-// lines (28-46, intra-budget 82-85) in tabAnexo04DespesaMovimento. Line numbers
+// revenue 60-79, 81; budget reserve 86) live in the revenue table, expense
+// lines (28-46, intra-budget 82-85) in the expense table (DescricaoAnexo04.h). Line numbers
 // are a stored format read by the check, the summary and other annexes.
 namespace Anexo04 {
 

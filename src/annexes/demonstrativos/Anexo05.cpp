@@ -1,16 +1,16 @@
 #include "Anexo05.h"
 
+#include "platform/Bimestre.h"
+
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
 #include <QDate>
 
 namespace Anexo05 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo05Movimento"),
-                                   {QStringLiteral("Em31DezAnoAnterior"), QStringLiteral("BimAnterior"),
-                                    QStringLiteral("BimAtual")},
-                                   1,
-                                   22};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao05::Tabela(), 1, LinhaMeta);
     return t;
 }
 
@@ -46,8 +46,9 @@ bool Digitada(int campo)
 
 QStringList TitulosColunas(const QString& bimReferencia)
 {
-    const int ano = bimReferencia.left(4).toInt();
-    const int bim = bimReferencia.mid(4, 2).toInt();
+    const Bimestre periodo = Bimestre::DaChave(bimReferencia);
+    const int ano = periodo.ano();
+    const int bim = periodo.numero();
     static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                                         "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
     const auto fim = [](int a, int mes) {
@@ -64,8 +65,8 @@ QStringList TitulosColunas(const QString& bimReferencia)
 
 bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
 {
-    const QString bim = bimReferencia.mid(4, 2);
-    return (bim == QLatin1String("01") && tipoMenu != QLatin1String("C")) || bim == QLatin1String("03");
+    const int bim = Bimestre::DaChave(bimReferencia).numero();
+    return (bim == 1 && tipoMenu != QLatin1String("C")) || bim == 3;
 }
 
 Moeda NormalizaDigitado(const QString& texto)

@@ -1,53 +1,26 @@
 #include "Anexo06.h"
 
+#include "annexes/descricoes/DescricaoAnexo06.h"
+#include "platform/Bimestre.h"
 #include "platform/Banco.h"
+#include "platform/Valores.h"
 
 namespace Anexo06 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{
-        QStringLiteral("tabAnexo06Movimento"),
-        {QStringLiteral("ReceitaDotacaoAtualizada"), QStringLiteral("ReceitaAteBimExercicio"),
-         QStringLiteral("ReceitaAteBimExercicioAnt"), QStringLiteral("DEAteBimExercicio"),
-         QStringLiteral("DEAteBimExercicioAnt"), QStringLiteral("DLAteBimExercicio"),
-         QStringLiteral("DLAteBimExercicioAnt"), QStringLiteral("IRPExercicio"), QStringLiteral("IRPExercicioAnt")},
-        1,
-        LinhaMeta,
-        {},
-        QStringLiteral("Campo"),
-        true};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao06::Tabela(), 1, LinhaMeta);
     return t;
 }
 
 const CatalogoDemonstrativo& Catalogo()
 {
-    static const CatalogoDemonstrativo c{QStringLiteral("tabAnexo06Campos"), QStringLiteral("tipomovimento")};
-    return c;
+    return Descricao06::Catalogo();
 }
 
 const QList<Formula>& Formulas()
 {
-    static const QList<Formula> f{
-        // Revenue.
-        {3, {{4}, {5}}},
-        {6, {{7}, {8, -1}}},
-        {9, {{10}, {11}}},
-        {12, {{13}, {14}}},
-        {1, {{2}, {3}, {6}, {9}, {12}}},
-        {19, {{20}, {21}}},
-        {15, {{16}, {17}, {18}, {19}, {22}}},
-        {23, {{15}, {16, -1}, {17, -1}, {18, -1}}},
-        {LinhaReceitaTotal, {{1}, {23}}},
-        // Expenditure.
-        {25, {{26}, {27}, {28}}},
-        {29, {{25}, {27, -1}}},
-        {32, {{33}, {34}, {35}}},
-        {30, {{31}, {32}, {36}}},
-        {37, {{30}, {33, -1}, {34, -1}, {36, -1}}},
-        {LinhaDespesaTotal, {{29}, {37}, {38}, {39}}},
-    };
-    return f;
+    return Descricao06::Formulas();
 }
 
 namespace {
@@ -106,29 +79,30 @@ QHash<int, QString> PalavrasResultado(const ValoresLinhas& valores)
 
 bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
 {
-    const QString bim = bimReferencia.mid(4, 2);
-    return (bim == QLatin1String("01") && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) ||
-           bim == QLatin1String("03");
+    const int bim = Bimestre::DaChave(bimReferencia).numero();
+    return (bim == 1 && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) || bim == 3;
 }
 
 Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
 {
-    const QString ano = bimReferencia.left(4);
+    const Bimestre aberto = Bimestre::DaChave(bimReferencia);
     const auto meta = [&](const QString& periodo) -> std::optional<Moeda> {
-        const QVariant v = banco.escalar(QStringLiteral("SELECT DEAteBimExercicio FROM tabAnexo06Movimento WHERE "
-                                                        "BimReferencia = ? AND Campo = ? ORDER BY rowid LIMIT 1"),
+        const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? "
+                                                        "ORDER BY rowid LIMIT 1")
+                                             .arg(Identificador(Tabela().colunas.at(DEExercicio)),
+                                                  Identificador(Tabela().tabela), Identificador(Tabela().colunaCampo)),
                                          {periodo, LinhaMeta});
         if (v.isNull())
             return std::nullopt;
         return ValorDigitado(v.toString());
     };
-    if (bimReferencia.mid(4, 2) == QLatin1String("01") || MetaEditavel(bimReferencia, tipoMenu))
+    if (aberto.numero() == 1 || MetaEditavel(bimReferencia, tipoMenu))
         return meta(bimReferencia).value_or(Moeda());
     // The target is typed once a year: bimester 03 revises the one of bimester 01.
-    const auto b03 = bimReferencia.mid(4, 2) > QLatin1String("03") ? meta(ano + QStringLiteral("03")) : std::nullopt;
+    const auto b03 = aberto.numero() > 3 ? meta(aberto.doAno(3).chave()) : std::nullopt;
     if (b03 && !b03->zero())
         return *b03;
-    return meta(ano + QStringLiteral("01")).value_or(b03.value_or(Moeda()));
+    return meta(aberto.doAno(1).chave()).value_or(b03.value_or(Moeda()));
 }
 
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
@@ -176,6 +150,8 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
     fixas.insert({LinhaResultado, DEExercicioAnt}, QString::number(s.exercicio));
     fixas.insert({LinhaResultado, DLExercicio}, QString::number(s.exercicioAnt));
     fixas.insert({Linha42, DotacaoAtualizada}, QStringLiteral("-"));
+    // The target is kept as its box shows it ("1.500,00"), the form the submission file carries.
+    fixas.insert({LinhaMeta, DEExercicio}, FormataValor(meta));
     GravaMovimento(banco, Tabela(), bimReferencia, valores, fixas);
 }
 
@@ -183,7 +159,8 @@ int ContaCamposDuplicados(const Banco& banco)
 {
     return int(banco
                    .escalar(QStringLiteral("SELECT COALESCE(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM "
-                                           "tabAnexo06Campos GROUP BY Campo, Descricao HAVING COUNT(*) > 1)"))
+                                           "%1 GROUP BY Campo, Descricao HAVING COUNT(*) > 1)")
+                                .arg(Identificador(Catalogo().tabela)))
                    .toLongLong());
 }
 
@@ -191,9 +168,9 @@ int ExcluiCamposDuplicados(const Banco& banco)
 {
     // Only true repetitions go (same number and caption); the first row of each stays.
     Transacao tr(banco);
-    const int n = int(banco.executa(QStringLiteral(
-        "DELETE FROM tabAnexo06Campos WHERE rowid NOT IN (SELECT MIN(rowid) FROM tabAnexo06Campos "
-        "GROUP BY Campo, Descricao)")));
+    const int n = int(banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
+                                                   "GROUP BY Campo, Descricao)")
+                                        .arg(Identificador(Catalogo().tabela))));
     tr.confirma();
     return n;
 }

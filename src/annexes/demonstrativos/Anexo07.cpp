@@ -1,35 +1,20 @@
 #include "Anexo07.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
 namespace Anexo07 {
-
-namespace {
-
-const QStringList& Colunas()
-{
-    static const QStringList c{
-        QStringLiteral("RPPInscritosExercAnt"),  QStringLiteral("RPPInscritosExercRef"),
-        QStringLiteral("RPPCancelados"),         QStringLiteral("RPPPagos"),
-        QStringLiteral("RPPAPagar"),             QStringLiteral("RPNPInscritosExercAnt"),
-        QStringLiteral("RPNPInscritos"),         QStringLiteral("RPNPLiquidados"),
-        QStringLiteral("RPNPCancelados"),        QStringLiteral("RPNPPagos"),
-        QStringLiteral("RPNPAPagar"),            QStringLiteral("SaldoTotalRestosPagar")};
-    return c;
-}
-
-} // namespace
 
 DefinicaoRegistro Definicao(int poder)
 {
     DefinicaoRegistro d;
-    d.tabela = QStringLiteral("tabAnexo07Movimento");
-    d.fixas = {{QStringLiteral("Codigo_Poder"), poder}};
-    d.campos << CampoRegistro{QStringLiteral("Orgao"), TipoValor::Texto};
-    for (const QString& c : Colunas())
-        d.campos << CampoRegistro{c, TipoValor::Valor};
+    const TabelaAnexo& t = Descricao07::Tabela();
+    d.tabela = t.nome;
+    d.fixas = {{t.campo(), poder}};
+    d.campos = CamposRegistro(t);
     d.numeroDaTabela = true;
-    d.colunaReferencia = QStringLiteral("Codigo_Poder");
-    d.tabelaReferencia = QStringLiteral("tabAnexo07Poderes");
-    d.chaveReferencia = QStringLiteral("Codigo");
+    d.colunaReferencia = t.campo();
+    d.tabelaReferencia = Descricao07::TabelaPoderes();
+    d.chaveReferencia = Descricao07::ChavePoderes();
     return d;
 }
 
@@ -50,20 +35,25 @@ bool PagosAcimaLiquidados(const LeValorColuna& le)
 QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia)
 {
     return banco
-        .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM tabAnexo07Movimento WHERE BimReferencia < ?"),
+        .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM %1 WHERE BimReferencia < ?")
+                     .arg(Identificador(Descricao07::Tabela().nome)),
                  {bimReferencia})
         .toString();
 }
 
 int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QString& origem)
 {
-    const QString colunas =
-        QStringLiteral("Codigo_Poder, Seq, Orgao, ") + Colunas().join(QStringLiteral(", "));
+    const TabelaAnexo& t = Descricao07::Tabela();
+    QStringList nomes;
+    for (const QString& n : t.chaves + t.nomes())
+        nomes << Identificador(n);
+    const QString colunas = nomes.join(QStringLiteral(", "));
+    const QString tabela = Identificador(t.nome);
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM tabAnexo07Movimento WHERE BimReferencia = ?"), {bimReferencia});
-    const qint64 n = banco.executa(QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, %1) "
-                                                  "SELECT ?, %1 FROM tabAnexo07Movimento WHERE BimReferencia = ?")
-                                       .arg(colunas),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(tabela), {bimReferencia});
+    const qint64 n = banco.executa(QStringLiteral("INSERT INTO %2 (BimReferencia, %1) "
+                                                  "SELECT ?, %1 FROM %2 WHERE BimReferencia = ?")
+                                       .arg(colunas, tabela),
                                    {bimReferencia, origem});
     tr.confirma();
     return int(n);

@@ -8,7 +8,7 @@
 
 // Unpaid commitments of the open period by power (1 executive, 2 legislative,
 // 3 judiciary, 4 public ministry, 5 intra-budget): one free-row register per
-// power over tabAnexo07Movimento, each row an organ with its processed and
+// power over the annex table (DescricoesDemonstrativos.h), each row an organ with its processed and
 // unprocessed commitments and three balances. Row numbers (Seq) are given over
 // the whole table, so that no two rows of one period share one.
 namespace Anexo07 {

@@ -1,17 +1,15 @@
 #include "Anexo08.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 
 namespace Anexo08 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo08Movimento"),
-                                   {QStringLiteral("Dotacao"), QStringLiteral("DespesasEmpenhadas"),
-                                    QStringLiteral("DespesasLiquidadas"), QStringLiteral("RPNP"),
-                                    QStringLiteral("Saldo")},
-                                   1,
-                                   LinhaResultado};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao08::Tabela(), 1, LinhaResultado);
     return t;
 }
 
@@ -46,17 +44,17 @@ int LinhaExcedida(const ValoresLinhas& valores)
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorPrevistoAtualizado, ValorRealizadoExercicio FROM "
-                                                    "tabReceitaMovimento WHERE BimReferencia = ? AND "
-                                                    "substr(Codigo_tabReceitaCodigo, 1, 2) = '21'"),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorPrevistoAtualizado, ValorRealizadoExercicio FROM "
+                                                    "{receita} WHERE BimReferencia = ? AND "
+                                                    "substr(Codigo_tabReceitaCodigo, 1, 2) = '21'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[1][A] += EmCentavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
         v[1][C] += EmCentavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
     }
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
-                                                    "tabDespesaMovimento WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespesaCategoriaEconomica = '4'"),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
+                                                    "{despesa} WHERE BimReferencia = ? AND "
+                                                    "Codigo_tabDespesaCategoriaEconomica = '4'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[2][A] += EmCentavos(c.moeda(QStringLiteral("ValorDotAtualizada")));

@@ -1,5 +1,7 @@
 #include "Anexo09.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
 #include "store/CriticasRegistros.h"
 
 namespace Anexo09 {
@@ -7,13 +9,10 @@ namespace Anexo09 {
 DefinicaoRegistro Definicao()
 {
     DefinicaoRegistro d;
-    d.tabela = QStringLiteral("tabAnexo09Movimento");
-    d.campos = {{QStringLiteral("Exercicio"), TipoValor::Inteiro},
-                {QStringLiteral("RecValor"), TipoValor::Valor},
-                {QStringLiteral("DespValor"), TipoValor::Valor},
-                {QStringLiteral("ResultadoValor"), TipoValor::Valor},
-                {QStringLiteral("SaldoFinanceiroExercicio"), TipoValor::Valor}};
-    d.ordem = QStringLiteral("Exercicio");
+    const TabelaAnexo& t = Descricao09::Tabela();
+    d.tabela = t.nome;
+    d.campos = CamposRegistro(t);
+    d.ordem = t.coluna(0);
     return d;
 }
 
@@ -30,8 +29,9 @@ void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
     }
     // Two rows of one year: the first typed one carries the chain.
     const QVariant anterior = banco.escalar(
-        QStringLiteral("SELECT SaldoFinanceiroExercicio FROM tabAnexo09Movimento "
-                       "WHERE BimReferencia = ? AND Exercicio = ? ORDER BY Seq LIMIT 1"),
+        QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? ORDER BY Seq LIMIT 1")
+            .arg(Identificador(Descricao09::Tabela().coluna(4)), Identificador(Descricao09::Tabela().nome),
+                 Identificador(Descricao09::Tabela().coluna(0))),
         {bimReferencia, linha.exercicio.toLongLong() - 1});
     Moeda saldo = linha.resultado.value<Moeda>();
     if (!anterior.isNull()) saldo += Moeda::deBruto(anterior.toLongLong());

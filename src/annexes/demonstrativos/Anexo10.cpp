@@ -1,16 +1,15 @@
 #include "Anexo10.h"
 
+#include "annexes/descricoes/DescricoesDemonstrativos.h"
+
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 
 namespace Anexo10 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{QStringLiteral("tabAnexo10Movimento"),
-                                   {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                    QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G")},
-                                   1,
-                                   LinhaSaldo};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao10::Tabela(), 1, LinhaSaldo);
     return t;
 }
 
@@ -65,9 +64,9 @@ const QList<Formula>& Formulas()
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaSaldo, Colunas);
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoAtualizado, "
-                                                    "ValorRealizadoExercicio FROM tabReceitaMovimento WHERE "
-                                                    "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, 2) = '22'"),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT Codigo_tabReceitaCodigo, ValorPrevistoAtualizado, "
+                                                    "ValorRealizadoExercicio FROM {receita} WHERE "
+                                                    "BimReferencia = ? AND substr(Codigo_tabReceitaCodigo, 1, 2) = '22'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         const QString prefixo = c.texto(0).left(3);
@@ -77,9 +76,9 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
         v[campo][A] += EmCentavos(c.moeda(QStringLiteral("ValorPrevistoAtualizado")));
         v[campo][B] += EmCentavos(c.moeda(QStringLiteral("ValorRealizadoExercicio")));
     }
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
-                                                    "tabDespesaMovimento WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespesaGrupoDespesa = '6'"),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
+                                                    "{despesa} WHERE BimReferencia = ? AND "
+                                                    "Codigo_tabDespesaGrupoDespesa = '6'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[8][A] += EmCentavos(c.moeda(QStringLiteral("ValorDotAtualizada")));

@@ -16,17 +16,8 @@ struct LinhaDemonstrativo
     int secao = 0; // the catalogue's section, when it has sections
 };
 
-// Where a statement keeps its line catalogue.
-struct CatalogoDemonstrativo
-{
-    QString tabela;
-    QString colunaSecao{}; // the section column, when the catalogue has sections
-    QString colunaGrupo = QStringLiteral("grupo");
-    // True when the flag marks the typed lines; false when it marks the group
-    // (computed) lines.
-    bool grupoDigitada = true;
-    QString colunaCampo = QStringLiteral("Campo");
-};
+// Where a statement keeps its line catalogue: as its annex description says.
+using CatalogoDemonstrativo = CatalogoAnexo;
 
 // The catalogue lines of the given sections (every line when none is given),
 // in line order. A line number listed twice is taken once: values are mapped by

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/descricoes/Descricao.h"
 #include "platform/Moeda.h"
 
 #include <QList>
@@ -9,25 +10,6 @@
 // The amounts of a statement: per line number (Campo), one amount per column.
 // Lines are found by number, never by their position on the screen.
 using ValoresLinhas = QMap<int, QVector<Moeda>>;
-
-// One signed operand of a computed line: a line, in the target's own column
-// unless a column is given.
-struct Termo
-{
-    int campo = 0;
-    int sinal = 1;
-    int coluna = -1;
-};
-
-// A computed line as data: the target line (every column, or only the one
-// given) is the sum of its signed terms. semNegativo shows a negative sum as zero.
-struct Formula
-{
-    int campo = 0;
-    QList<Termo> termos;
-    int coluna = -1;
-    bool semNegativo = false;
-};
 
 // Lines primeiro..ultimo as the terms of a sum.
 QList<Termo> Linhas(int primeiro, int ultimo);

@@ -1,6 +1,7 @@
 #include "Movimento.h"
 
 #include "platform/Banco.h"
+#include "platform/Percentual.h"
 #include "platform/Valores.h"
 
 #include <QSet>
@@ -23,7 +24,7 @@ QVariant armazenado(const TabelaMovimento& t, int i, Moeda v)
     if (t.texto)
         return FormataValor(v, false);
     if (percentual(t, i))
-        return double(v.bruto()) / double(Moeda::Escala);
+        return PercentualArmazenado(v);
     return QVariant::fromValue(v);
 }
 
@@ -34,7 +35,7 @@ Moeda lido(const TabelaMovimento& t, int i, const QVariant& campo)
     if (t.texto)
         return LeValor(campo.toString()).value_or(Moeda());
     if (percentual(t, i))
-        return Moeda::deBruto(std::llround(campo.toDouble() * double(Moeda::Escala)));
+        return PercentualLido(campo.toDouble());
     return Moeda::deBruto(campo.toLongLong());
 }
 
@@ -101,6 +102,14 @@ QList<int> TabelaMovimento::linhas() const
     for (int campo = primeiro; campo <= ultimo; ++campo)
         if (quer(campo)) r << campo;
     return r;
+}
+
+TabelaMovimento TabelaMovimento::De(const TabelaAnexo& descricao, int primeiro, int ultimo, QList<int> campos)
+{
+    TabelaMovimento t{descricao.nome, descricao.nomes(), primeiro, ultimo, std::move(campos), descricao.campo()};
+    t.texto = descricao.valoresEmTexto;
+    t.percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
+    return t;
 }
 
 ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim)

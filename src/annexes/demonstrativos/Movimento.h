@@ -37,6 +37,10 @@ struct TabelaMovimento
 
     // The lines a save writes: campos, or primeiro..ultimo, less those gravaLinha refuses.
     QList<int> linhas() const;
+
+    // The table as its annex description has it (name, line column, value
+    // columns, amounts as text, percentages), writing lines primeiro..ultimo or campos.
+    static TabelaMovimento De(const TabelaAnexo& descricao, int primeiro, int ultimo, QList<int> campos = {});
 };
 
 // A catalogue line: its number and caption, and where the catalogue has them,

@@ -2,6 +2,14 @@
 
 #include <QStringList>
 
+QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela)
+{
+    QList<CampoRegistro> r;
+    for (const ColunaAnexo& c : tabela.colunas)
+        r << CampoRegistro{c.nome, c.tipo};
+    return r;
+}
+
 RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia)
     : m_banco(std::move(banco)), m_def(std::move(definicao)), m_bim(std::move(bimReferencia))
 {

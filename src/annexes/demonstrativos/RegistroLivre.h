@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/descricoes/Descricao.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 
@@ -27,6 +28,9 @@ struct CampoRegistro
     // Shown but never written (a description of another table).
     bool somenteLeitura = false;
 };
+
+// The columns of a described table, with their kinds, in order.
+QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela);
 
 struct DefinicaoRegistro
 {
@@ -66,9 +70,11 @@ public:
     const DefinicaoRegistro& definicao() const { return m_def; }
     void defineFiltro(const QString& filtro) { m_def.filtro = filtro; }
     QString bimReferencia() const { return m_bim; }
+    const Banco& banco() const { return m_banco; }
 
     QList<LinhaRegistro> Lista() const;
-    // The same rows by pages, for registers too long to be held whole.
+    // The rows Lista answers (of its key: the period and the fixed columns),
+    // and the same rows by pages, for registers too long to be held whole.
     qint64 Quantidade() const;
     QList<LinhaRegistro> Pagina(qint64 inicio, int quantidade) const;
     qint64 ProximoSeq() const;

@@ -9,6 +9,7 @@
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,6 +71,7 @@ JanelaConsulta::JanelaConsulta(const QString& nome, const QString& titulo,
     connect(cmdOk, &QPushButton::clicked, this, &JanelaConsulta::escolhe);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_grade, &Grade::cliqueDuplo, this, &JanelaConsulta::escolhe);
+    m_grade->installEventFilter(this);
     connect(m_grade, &Grade::leituraLinha, this, [this](int linha, BufferLinha& valores) {
         try {
             valores.copiaDaMatriz(m_matriz, linha);
@@ -163,4 +165,17 @@ void JanelaConsulta::escolhe()
     if (!entregaLinha(linha)) return;
     m_escolhido = true;
     accept();
+}
+
+bool JanelaConsulta::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_grade && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            !(tecla->modifiers() & ~Qt::KeypadModifier)) {
+            escolhe();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }

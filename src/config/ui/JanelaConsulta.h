@@ -74,6 +74,8 @@ protected:
     // OK with no row chosen: by default nothing happens.
     virtual void semEscolha() {}
     void escolhe();
+    // Enter on the list picks its current row, as "&Ok" does.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     Grade* grade() const { return m_grade; }
     MatrizGrid& matriz() { return m_matriz; }

@@ -714,9 +714,18 @@ void frmConfSistema::saiCPF(QLineEdit* campo)
 {
     QString cpf = SomenteNumeros(campo->text());
     if (!ValidaCPF(cpf)) {
-        campo->clear();
         MsgBox(QStringLiteral("O número de CPF é inválido."), Botoes::Ok, Icone::Informacao,
                TituloFalha);
+        // What was typed stays, selected, for correction: once the box's own leaving
+        // of the field (which drops a selection) is over. An empty field lets go.
+        if (!campo->text().trimmed().isEmpty())
+            QMetaObject::invokeMethod(
+                campo,
+                [campo] {
+                    campo->setFocus(Qt::OtherFocusReason);
+                    campo->selectAll();
+                },
+                Qt::QueuedConnection);
         return;
     }
     campo->setText(AplicaMascara(cpf, MascaraCPF));
@@ -737,10 +746,12 @@ bool frmConfSistema::ValidaConfiguracao()
     }
     if (!falha) return true;
     MsgBox(falha->mensagem, Botoes::Ok, Icone::Informacao, TituloFalha);
-    if (falha->limpaCGC) m_txtCGC->clear();
     if (falha->aba) m_tab->setCurrentIndex(int(*falha->aba));
     if (!falha->foco.isEmpty())
-        if (auto* w = findChild<QWidget*>(falha->foco)) w->setFocus(Qt::OtherFocusReason);
+        if (auto* w = findChild<QWidget*>(falha->foco)) {
+            w->setFocus(Qt::OtherFocusReason);
+            if (auto* caixa = qobject_cast<QLineEdit*>(w)) caixa->selectAll();
+        }
     return false;
 }
 

@@ -76,6 +76,8 @@ void frmLocalizaPessoas::Load()
         FormataGridsForm(*this);
         FormataGrid();
         m_cmbTipo->setCurrentIndex(-1);
+        // The register is listed at once, as the other lookups list theirs.
+        Consultar();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
     }
@@ -94,6 +96,8 @@ void frmLocalizaPessoas::FormataGrid()
 void frmLocalizaPessoas::PreencheGrid(const Pessoas::Comando& comando)
 {
     carregaSql(comando.sql, comando.parametros);
+    // As in the other lookups, the first row stands selected for Enter or "&Ok".
+    if (grade()->quantidadeLinhas() > 0) grade()->defineLinhaAtual(1);
 }
 
 void frmLocalizaPessoas::Consultar()

@@ -169,18 +169,26 @@ void JanelaImportacao::importa()
         return; // the events run between lines can click the button again
     m_importando = true;
     m_cancelar = false;
-    for (QPushButton* b : {m_abrir, m_ok, m_ajuda, m_fechar})
-        b->setEnabled(false);
+    const auto botoes = [this](bool ativos) {
+        for (QPushButton* b : {m_abrir, m_ok, m_ajuda, m_fechar})
+            b->setEnabled(ativos);
+    };
+    botoes(false);
     const QString caminho = m_arquivo->text();
     ResultadoImportacao r;
     try {
-        bool substituir = false;
-        if (!m_imp.perguntasSubstituicao.isEmpty())
-            substituir = PerguntaSubstituicao(m_imp, m_linhas->text()); // asked table by table in the run
-        else if (PerguntaSubstituicao(m_imp, m_linhas->text()))
-            substituir = MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+        // Annexes whose tables have each their own question ask them inside the run.
+        const bool pergunta = PerguntaSubstituicao(m_imp, m_linhas->text());
+        const bool substituir =
+            pergunta && (!m_imp.perguntasSubstituicao.isEmpty() ||
+                         MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
                                                "Deseja excluir todos os registros do bimestre?"),
-                                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
+                                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim);
+        if (pergunta && !substituir && m_imp.naoSubstituirEncerra) {
+            m_importando = false;
+            botoes(true);
+            return;
+        }
         r = Importa(m_imp, caminho, substituir, [this](int numero, int total) {
             m_parcial->setText(QString::number(numero));
             m_progresso->setValue(total > 0 ? int(qint64(numero) * 100 / total) : 100);
@@ -192,8 +200,7 @@ void JanelaImportacao::importa()
         r.mensagem = MensagemErroFatal;
     }
     m_importando = false;
-    for (QPushButton* b : {m_abrir, m_ok, m_ajuda, m_fechar})
-        b->setEnabled(true);
+    botoes(true);
     using S = ResultadoImportacao::Situacao;
     switch (r.situacao) {
     case S::Recusada:
@@ -231,13 +238,13 @@ void JanelaImportacao::importa()
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
                    QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
-        Desktop::AbreArquivo(r.arquivoAtualizacoes);
+        Desktop::AbreArquivoOuAvisa(r.arquivoAtualizacoes);
     if (r.houveErro) {
         const QString pergunta = QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
                                                 "salvos.\rVerifique o(s) erro(s) no arquivo ") +
                                  r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ");
         if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
-            Desktop::AbreArquivo(r.arquivoLog);
+            Desktop::AbreArquivoOuAvisa(r.arquivoLog);
         return;
     }
     MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);

@@ -1,6 +1,7 @@
 #include "AlteracoesPendentes.h"
 
 #include "platform/Mensagens.h"
+#include "platform/ui/Grade.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -29,9 +30,30 @@ void AlteracoesPendentes::observa(std::initializer_list<QWidget*> controles)
     }
 }
 
+void AlteracoesPendentes::observa(Grade* grade, bool guardaNaJanela)
+{
+    m_grades.append(grade);
+    if (guardaNaJanela) connect(grade, &Grade::aposEdicao, this, [this] { marca(); });
+}
+
+bool AlteracoesPendentes::pendentes() const
+{
+    if (m_pendentes) return true;
+    for (const QPointer<Grade>& g : m_grades)
+        if (g && g->emEdicao()) return true;
+    return false;
+}
+
+void AlteracoesPendentes::descarta()
+{
+    m_pendentes = false;
+    for (const QPointer<Grade>& g : m_grades)
+        if (g) g->cancelaEdicao();
+}
+
 bool AlteracoesPendentes::podeFechar()
 {
-    if (!m_pendentes || m_perguntando) return true;
+    if (!pendentes() || m_perguntando) return true;
     QScopedValueRollback guarda(m_perguntando, true);
     const QString titulo = m_janela ? m_janela->windowTitle() : QString();
     switch (MsgBox(QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "
@@ -42,7 +64,7 @@ bool AlteracoesPendentes::podeFechar()
         m_pendentes = false;
         return true;
     case Resposta::Nao:
-        m_pendentes = false;
+        descarta();
         return true;
     default:
         return false;

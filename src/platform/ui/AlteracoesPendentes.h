@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
+class Grade;
 class QWidget;
 
 // A window's edits not yet saved, and the question before they are dropped.
@@ -14,15 +16,20 @@ class QWidget;
 // with edits pending asks "Deseja gravar as alterações antes de fechar?": Sim
 // saves through `grava` (a failed save keeps the window open), Não drops them,
 // Cancelar keeps the window open. A dialog calls podeFechar() from its reject().
+// Grids count too: a row typed and not yet written is an edit pending, and so
+// is a cell typed into a grid whose rows the window keeps until its save.
 class AlteracoesPendentes : public QObject
 {
 public:
     AlteracoesPendentes(QWidget& janela, std::function<bool()> grava);
 
     void observa(std::initializer_list<QWidget*> controles);
+    // A grid: its row in edit is pending; guardaNaJanela, every typed cell is
+    // (the window keeps the grid's rows until its save). Não drops its row in edit.
+    void observa(Grade* grade, bool guardaNaJanela);
     void marca() { m_pendentes = true; }
     void limpa() { m_pendentes = false; }
-    bool pendentes() const { return m_pendentes; }
+    bool pendentes() const;
     // Asks when edits are pending; answers whether the window may close.
     bool podeFechar();
 
@@ -30,7 +37,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void descarta();
+
     QPointer<QWidget> m_janela;
+    QList<QPointer<Grade>> m_grades;
     std::function<bool()> m_grava;
     bool m_pendentes = false;
     bool m_perguntando = false;

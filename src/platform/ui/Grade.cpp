@@ -634,6 +634,13 @@ bool Grade::defineValor(int coluna, const QVariant& valor)
     const QModelIndex i = currentIndex();
     if (!i.isValid() || coluna < 1 || coluna > quantidadeColunas()) return false;
     if (bloqueadaNoModelo(i.row(), coluna - 1)) return false;
+    return defineValorCalculado(coluna, valor);
+}
+
+bool Grade::defineValorCalculado(int coluna, const QVariant& valor)
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid() || coluna < 1 || coluna > quantidadeColunas()) return false;
     const QVariant v = ValorNoTipo(m_modelo->colunas().at(coluna - 1).tipo, valor);
     if (!m_modelo->gravaCelula(i.row(), coluna - 1, v)) return false;
     m_celulaEscrita = true;
@@ -724,7 +731,9 @@ int Grade::filtraTecla(int coluna, int codigo, EstadoTexto& e)
     case TipoValor::Valor:
     case TipoValor::Percentual:
         FiltraTeclaValor(codigo);
-        if (codigo == Tecla::Menos) return menos();
+        // A minus goes in wherever it is typed: one that is not the sign makes
+        // the cell "Valor Inválido." when it is left, never another number.
+        if (codigo == Tecla::Menos) return codigo;
         return codigo == 0 ? 0 : FiltraTeclaDecimal(codigo, e, 2);
     case TipoValor::Inteiro:
         FiltraTeclaInteiro(codigo);

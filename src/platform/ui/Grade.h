@@ -23,7 +23,7 @@ class GradeCongelada;
 // kind (amounts: digits, one comma, a leading minus, a point becomes the comma,
 // two decimals) and hands over the value read ("12,5" arrives as Moeda 12,5000);
 // a text that is no value of the kind is refused with a message and the cell
-// keeps its value. CarregaGridMatriz (shell/ui/AuxiliaresForm.h) loads stored
+// keeps its value (an amount cell holds zero: no other number is made of it). CarregaGridMatriz (shell/ui/AuxiliaresForm.h) loads stored
 // fields by the grid's kinds (amounts kept in ten-thousandths become Moeda).
 //
 // Locks: a locked row or cell takes no edit from keys, mouse, check boxes, cell
@@ -177,6 +177,9 @@ public:
     QVariant valor(int coluna) const;
     QString texto(int coluna) const; // as shown
     bool defineValor(int coluna, const QVariant& valor);
+    // The same for a locked cell of the current row (a computed one that the
+    // owner's after-edit step fills in while the row is typed).
+    bool defineValorCalculado(int coluna, const QVariant& valor);
     // Any row (LinhaNova included), as the grid holds it.
     QVariant valor(int linha, int coluna) const;
     QString texto(int linha, int coluna) const;

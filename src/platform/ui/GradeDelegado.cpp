@@ -24,7 +24,8 @@ QValidator* validador(TipoValor tipo, QObject* pai)
     switch (tipo) {
     case TipoValor::Valor:
     case TipoValor::Percentual:
-        forma = QStringLiteral("-?[0-9.]*(,[0-9]*)?");
+        // A minus anywhere, so that a misplaced one is refused aloud when the cell is left.
+        forma = QStringLiteral("[-0-9.]*(,[-0-9]*)?");
         break;
     case TipoValor::Inteiro:
         forma = QStringLiteral("-?[0-9]*");
@@ -118,6 +119,9 @@ void GradeDelegado::setModelData(QWidget* editor, QAbstractItemModel* modelo,
             const QString texto = textoRecusado(tipo);
             QMetaObject::invokeMethod(
                 m_grade, [texto] { MostraMensagem(texto); }, Qt::QueuedConnection);
+            // An amount that does not read becomes zero, as the message says it is refused.
+            if (tipo == TipoValor::Valor || tipo == TipoValor::Percentual)
+                modelo->setData(indice, QVariant::fromValue(Moeda()), Qt::EditRole);
             return;
         }
         modelo->setData(indice, *lido, Qt::EditRole);

@@ -95,9 +95,11 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     layout->addWidget(titulo);
     layout->addWidget(rotulo(this, "Label2",
                              QStringLiteral("1 - Especifique o local onde deseja gerar o arquivo de "
-                                            "backup (Vadu.lrf) ex: C:\\")));
+                                            "backup (") + Backup::NomeArquivoBackup +
+                                 QStringLiteral(") ex: C:\\")));
     layout->addWidget(rotulo(this, "Label3",
-                             QStringLiteral("2 - Anexe o arquivo de Backup gerado (Vadu.lrf) em seu email")));
+                             QStringLiteral("2 - Anexe o arquivo de Backup gerado (") +
+                                 Backup::NomeArquivoBackup + QStringLiteral(") em seu email")));
     layout->addWidget(rotulo(this, "Label6",
                              QStringLiteral("3 - Descreva detalhadamente, no texto de seu e-mail, o "
                                             "problema que ocorre")));
@@ -130,8 +132,14 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     lblStatus = rotulo(this, "lblStatus", QStringLiteral("Gerando banco de dados..."));
     lblStatus->setVisible(false);
     layout->addWidget(lblStatus);
+    auto* saida = new QHBoxLayout;
+    saida->addStretch();
+    cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    saida->addWidget(cmdFechar);
+    layout->addLayout(saida);
 
     connect(cmdLocal, &QPushButton::clicked, this, &frmBackup::cmdLocal_Click);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     CentralizaForm(*this);
 }
 
@@ -148,24 +156,28 @@ void frmBackup::cmdLocal_Click()
     if (caminho.isEmpty() || caminho == Backup::NomeArquivoBackup) return;
     if (!Backup::NomeBackupValido(caminho)) {
         MostraMensagem(QStringLiteral("Nome do Arquivo inválido.") + QChar('\r') +
-                       QStringLiteral("Não altere o nome do arquivo, deixe-o como BackupVADU.LRF."));
+                       QStringLiteral("Não altere o nome do arquivo, deixe-o como ") +
+                       Backup::NomeArquivoBackup + QStringLiteral("."));
         return;
     }
     txtLocal->setText(QDir::toNativeSeparators(caminho));
     zlComp->setVisible(true);
     cmdLocal->setEnabled(false);
+    cmdFechar->setEnabled(false);
     try {
         Ampulheta ampulheta;
         Backup::FazBackup(caminho, [this](const QString& t) { status(t); });
     } catch (const std::exception& e) {
         zlComp->setVisible(false);
         cmdLocal->setEnabled(true);
+        cmdFechar->setEnabled(true);
         status(QStringLiteral("Problemas na Geração do Backup. Tente novamente."));
         MostraErro(QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados."), e);
         return;
     }
     zlComp->setVisible(false);
     cmdLocal->setEnabled(true);
+    cmdFechar->setEnabled(true);
     MostraMensagem(QStringLiteral("Backup Realizado com Sucesso!"));
     m_realizado = true;
     accept();
@@ -216,7 +228,13 @@ void frmRestauracao::cmdProcurar_Click()
     zlib->setVisible(true);
     try {
         Ampulheta ampulheta;
-        r = Backup::Restaura(arquivo, [this](const QString& t) { status(t); });
+        // Nothing is replaced before the user has seen what the backup holds.
+        r = Backup::Restaura(arquivo, [this](const QString& t) { status(t); },
+                             [](const Backup::DadosBackup& d) {
+                                 return MsgBox(Backup::TextoConfirmacao(d), Botoes::SimNao,
+                                               Icone::Pergunta, TituloPrograma,
+                                               Resposta::Nao) == Resposta::Sim;
+                             });
     } catch (const std::exception& e) {
         zlib->setVisible(false);
         MostraErro(QStringLiteral("Erro ao tentar restaurar o Banco de Dados."), e);
@@ -225,7 +243,8 @@ void frmRestauracao::cmdProcurar_Click()
     zlib->setVisible(false);
     if (!r.restaurado) {
         status(QStringLiteral("A restauração não foi realizada."));
-        MsgBox(r.motivo, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+        // The user's own "Não" needs no second box.
+        if (!r.motivo.isEmpty()) MsgBox(r.motivo, Botoes::Ok, Icone::Nenhum, TituloPrograma);
         return;
     }
     accept();

@@ -37,6 +37,7 @@ private:
     bool m_realizado = false;
     QLineEdit* txtLocal;
     QPushButton* cmdLocal;
+    QPushButton* cmdFechar;
     QLabel* lblStatus;
     QProgressBar* zlComp;
 };

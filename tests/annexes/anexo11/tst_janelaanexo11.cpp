@@ -76,8 +76,9 @@ private Q_SLOTS:
         // Inicial is typed in the first bimester only in the municipal form, always in the state one.
         QCOMPARE(!grade(*w, "GridRecEduca")->bloqueada(3, 3), orgao.startsWith(QLatin1Char('G')));
         QVERIFY(grade(*w, "GridRecEduca")->bloqueada(1, 4)); // a total line
+        // Nothing typed: the window closes without a question and stores nothing.
         w->close();
-        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        QCOMPARE(textos(), QStringList{});
     }
 
     // Typing a line recomputes its section and the lines other sections take from it.
@@ -99,13 +100,47 @@ private Q_SLOTS:
             QCOMPARE(grade(w, "GridIndicadoresFUNDEB")->texto(4, 3), QStringLiteral("100,00"));
             Grade* fluxo = grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB");
             QVERIFY(digita(*fluxo, 4, 3, QStringLiteral("7")));
-            QVERIFY(w.close());
+            QVERIFY(w.close()); // Sim to the question stores
         }
-        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        QCOMPARE(textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "
+                                                       "alterações antes de fechar?"),
+                                        QStringLiteral("Valores gravados com sucesso!")}));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201601'")), 130);
         frmAnexo11_mun w;
         QCOMPARE(grade(w, "GridRecEduca")->texto(3, 5), QStringLiteral("50,00"));
         QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3), QStringLiteral("7,00"));
+    }
+
+    // While a revenue line is typed, its percentage cell shows the amount up to
+    // the bimester with the earlier bimesters'; the written line shows the percentage.
+    void acumuladoSegueADigitacao_data()
+    {
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("campo");
+        QTest::newRow("municipal") << "P001" << "GridRecEduca" << 3 << 3;
+        QTest::newRow("municipal, other revenue") << "P001" << "GridOutraReceitas" << 3 << 45;
+    }
+    void acumuladoSegueADigitacao()
+    {
+        QFETCH(QString, orgao);
+        QFETCH(QString, nome);
+        QFETCH(int, linha);
+        QFETCH(int, campo);
+        limpa(orgao.toLatin1().constData(), "201603");
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
+                                       "VALUES ('201601', ?, ?), ('201602', ?, ?)"),
+                        {campo, m(10), campo, m(15)});
+        frmAnexo11_mun w;
+        w.show();
+        Grade* g = grade(w, nome.toLatin1().constData());
+        QCOMPARE(g->quantidadeColunas(), 7);
+        QVERIFY(digita(*g, linha, 4, QStringLiteral("100")));
+        QVERIFY(g->emEdicao());
+        QCOMPARE(g->texto(linha, 6), QStringLiteral("25,00"));
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(w.close());
     }
 
     // A line still in edit in one grid keeps its typing while another grid commits.
@@ -152,7 +187,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.Gravar());
         banco().executa(QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"), {m(40)});
-        QVERIFY(!w.close());
+        QVERIFY(!w.Gravar());
         QVERIFY(textos().last().contains(QStringLiteral("alterados fora desta janela")));
         QCOMPARE(grade(w, "GridRecEduca")->texto(2, 5), QStringLiteral("40,00"));
         QVERIFY(w.close());

@@ -255,6 +255,23 @@ private Q_SLOTS:
                  QStringLiteral("Inscritos em 2015"));
     }
 
+    // With the seven lines in the open bimester, a line 8 of the minimum-shortfall
+    // table in another bimester is kept: only an open bimester with more lines
+    // takes the lines past the seventh away.
+    void linhaOitoDeOutroBimestreFica()
+    {
+        limpa(QStringLiteral("P001"), QStringLiteral("201603"));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo12ControlePercentualMinimo (BimReferencia, Campo, "
+                                       "SaldoFinal) VALUES ('201602', 8, ?)"),
+                        {m(5)});
+        Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201603"));
+        QCOMPARE(linhas("tabAnexo12ControlePercentualMinimo", QStringLiteral("201603")), 7);
+        Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201603"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12ControlePercentualMinimo WHERE Campo = 8 AND "
+                                      "BimReferencia = '201602'")),
+                 1);
+    }
+
     // A later bimester carries the initial values typed in the first, by line;
     // the subfunction lines keep their own, and nothing fails without a first bimester.
     void carregaIniciaisDoPrimeiroBimestre()

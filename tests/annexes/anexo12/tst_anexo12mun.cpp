@@ -125,9 +125,11 @@ private Q_SLOTS:
             JanelaTeste::clica(*j, "cmdGravar");
             QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
             digita(*j, "txt2b", "1");
+            // Não to the question drops what was typed.
+            m_caixas->responde(Resposta::Nao);
             QVERIFY(j->close());
         }
-        QCOMPARE(textos().size(), 1);
+        QCOMPARE(textos().size(), 2);
         auto k = abre<frmAnexo12mun>();
         QCOMPARE(texto(*k, "txti(6)"), QStringLiteral("250,50"));
         QCOMPARE(texto(*k, "txt13c"), QStringLiteral("25,00"));

@@ -8,6 +8,7 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -119,8 +120,10 @@ private Q_SLOTS:
                 abas->setCurrentIndex(a);
                 captura(*j, QStringLiteral("frmAnexo12_%1_%2").arg(orgao).arg(a));
             }
-            QVERIFY(j->close());
-            QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+            QVERIFY(j->close()); // Sim to the question stores
+            QCOMPARE(textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar "
+                                                           "as alterações antes de fechar?"),
+                                            QStringLiteral("Valores gravados com sucesso!")}));
         }
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo12Movimento WHERE BimReferencia = '201601'")),
@@ -183,6 +186,26 @@ private Q_SLOTS:
         QVERIFY(j->close());
     }
 
+    // A minus inside an amount is not dropped into another number: the cell is
+    // refused aloud and holds zero.
+    void sinalNoMeioDoValor()
+    {
+        limpa(QStringLiteral("P001"), QStringLiteral("201602"));
+        auto j = abre();
+        Grade& g = *j->grade(2);
+        g.setCurrentIndex(indice(g, 2, int(ColR::Previsao)));
+        QTest::keyClick(&g, Qt::Key_F2);
+        QLineEdit* editor = g.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1-2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(textos(), QStringList{QStringLiteral("Valor Inválido.")});
+        QCOMPARE(g.texto(2, int(ColR::Previsao)), QStringLiteral("0,00"));
+        g.cancelaEdicao();
+        QVERIFY(j->close());
+    }
+
     void gravacaoRecusadaMantemAberta()
     {
         limpa(QStringLiteral("P001"), QStringLiteral("201602"));
@@ -193,7 +216,7 @@ private Q_SLOTS:
                            "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
         QVERIFY(!j->close());
         QVERIFY(j->isVisible());
-        QVERIFY(textos().value(0).startsWith(
+        QVERIFY(textos().value(1).startsWith(
             QStringLiteral("Erro ao tentar gravar os valores do Anexo 12.")));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QVERIFY(j->close());

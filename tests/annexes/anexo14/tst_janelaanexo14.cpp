@@ -15,6 +15,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "store/SaldosAnexo14.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -174,6 +175,56 @@ class TesteJanelaAnexo14 : public QObject
             "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
             "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
+    }
+
+    // A commitment typed into the entry grid's new line, every cell but the receipt.
+    static void digitaEmpenho(Grade& grade, const QDate& dataProcedimento, const QString& natureza)
+    {
+        Grade* g = &grade;
+        using C = ModeloEmpenhos::Col;
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const QList<QPair<C, QVariant>> valores = {
+            {C::Processo, QStringLiteral("P-10")},
+            {C::TipoProcedimento, qint64(1)},
+            {C::DataProcedimento, dataProcedimento},
+            {C::Nota, QStringLiteral("NE-10")},
+            {C::TipoEmpenho, qint64(1)},
+            {C::DataEmpenho, QDate(2016, 5, 2)},
+            {C::Valor, QStringLiteral("1.234,56")},
+            {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
+            {C::IdCredor, qint64(900)},
+            {C::Institucional, QStringLiteral("02001")},
+            {C::Funcional, QStringLiteral("04122")},
+            {C::Programatica, QStringLiteral("00010001")},
+            {C::Natureza, natureza},
+            {C::Fonte, QStringLiteral("1001000000")},
+            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
+            {C::IdOrdenador, qint64(901)},
+            {C::RecursoVinculado, qint64(1)},
+            {C::Justificativa, QStringLiteral("Compra")}};
+        for (const auto& [c, v] : valores)
+            QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
+    }
+
+    // The tab of a level of the first commitment's chain, reached as a user does.
+    void abreAba(frmAnexo14& w, int aba)
+    {
+        escolheEmpenho(w, m_cadeia.e1);
+        if (aba == frmAnexo14::AbaAnulacoesEmpenho) {
+            w.btnAnulacaoEmpenho_Click();
+            return;
+        }
+        w.btnLiquidacao_Click();
+        if (aba == frmAnexo14::AbaLiquidacoes) return;
+        w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+        if (aba == frmAnexo14::AbaAnulacoesLiquidacao) {
+            w.btnAnulacaoLiquidacao_Click();
+            return;
+        }
+        w.btnPagamento_Click();
+        if (aba == frmAnexo14::AbaPagamentos) return;
+        w.grade(frmAnexo14::AbaPagamentos)->defineLinhaAtual(1);
+        w.btnAnulacaoPagamento_Click();
     }
 
 private Q_SLOTS:
@@ -566,28 +617,7 @@ private Q_SLOTS:
         frmAnexo14 w;
         Grade* g = w.gradeEmpenho();
         using C = ModeloEmpenhos::Col;
-        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
-        const QList<QPair<C, QVariant>> valores = {
-            {C::Processo, QStringLiteral("P-10")},
-            {C::TipoProcedimento, qint64(1)},
-            {C::DataProcedimento, dataProcedimento},
-            {C::Nota, QStringLiteral("NE-10")},
-            {C::TipoEmpenho, qint64(1)},
-            {C::DataEmpenho, QDate(2016, 5, 2)},
-            {C::Valor, QStringLiteral("1.234,56")},
-            {C::Credor, QStringLiteral("MARIA CREDORA (52998224725)")},
-            {C::IdCredor, qint64(900)},
-            {C::Institucional, QStringLiteral("02001")},
-            {C::Funcional, QStringLiteral("04122")},
-            {C::Programatica, QStringLiteral("00010001")},
-            {C::Natureza, natureza},
-            {C::Fonte, QStringLiteral("1001000000")},
-            {C::Ordenador, QStringLiteral("JOAO ORDENADOR (11144477735)")},
-            {C::IdOrdenador, qint64(901)},
-            {C::RecursoVinculado, qint64(1)},
-            {C::Justificativa, QStringLiteral("Compra")}};
-        for (const auto& [c, v] : valores)
-            QVERIFY2(g->defineValor(c, v), qPrintable(ModeloEmpenhos::titulo(c)));
+        digitaEmpenho(*g, dataProcedimento, natureza);
         m_mensagens->limpa();
         const bool gravou = g->atualiza();
         const qint64 n =
@@ -1004,6 +1034,381 @@ private Q_SLOTS:
         QFile f(aberto);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("</table>\r\n</body></html>\r\n"));
+    }
+
+    // A new commitment typed without a procurement receipt stores 0, and the
+    // commitments still find their reinforcements by it, whichever form of "no
+    // receipt" each carries.
+    void reciboVazioGravadoComoZero()
+    {
+        cadastraClassificacao();
+        qint64 id = 0;
+        {
+            frmAnexo14 w;
+            digitaEmpenho(*w.gradeEmpenho(), QDate(2016, 8, 8), QStringLiteral("33901301"));
+            QVERIFY2(w.gradeEmpenho()->atualiza(),
+                     qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        }
+        Consulta c = banco().consulta(QStringLiteral(
+            "SELECT numero_recibo_licitacao, idAnexo14Empenho FROM tabAnexo14Movimento WHERE "
+            "nota_empenho = 'NE-10'"));
+        QCOMPARE(c.valor(0).toString(), QStringLiteral("0"));
+        id = c.inteiro(1);
+        // A reinforcement stored without a receipt, as the import stores one.
+        Empenho r;
+        r.processoDespesa = QStringLiteral("P-10");
+        r.tipoProcedimento = 1;
+        r.nota = QStringLiteral("NE-10");
+        r.tipoEmpenho = TipoReforco;
+        r.dataEmpenho = QDate(2016, 5, 20);
+        r.valor = Moeda::deInteiro(300);
+        r.unidade = 10;
+        QVERIFY(aceito(Cadeia().insere(r)) > 0);
+        QCOMPARE(RetornaValorAtualEmpenho(QString::number(id)), QStringLiteral("1534,56"));
+        frmAnexo14 w;
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("3.034,56"));
+    }
+
+    // The person responsible for a liquidation is a natural person: a company
+    // chosen there is refused and the cell stays; as the creditor it is taken.
+    void responsavelDaLiquidacaoEhPessoaFisica_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("responsável") << 17 << false;
+        QTest::newRow("credor") << 16 << true;
+    }
+
+    void responsavelDaLiquidacaoEhPessoaFisica()
+    {
+        QFETCH(int, coluna);
+        QFETCH(bool, aceita);
+        banco().executa(
+            QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                           "idTipoDocumentoIdentificador, Nome) VALUES (950, '11222333000181', 1, "
+                           "'CASA LTDA')"));
+        const auto anterior = Janelas::InstalaExibidorModal([](QDialog& d) {
+            d.show();
+            d.findChild<QLineEdit*>(QStringLiteral("txtNome"))->setText(QStringLiteral("CASA"));
+            JanelaTeste::clica(d, "cmdConsultar");
+            d.findChild<Grade*>(QStringLiteral("GridOrgaos"))->defineLinhaAtual(1);
+            JanelaTeste::clica(d, "cmdOk");
+            return d.result();
+        });
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaLiquidacoes);
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        m_mensagens->limpa();
+        JanelaTeste::botao(*g, Grade::LinhaNova, coluna);
+        Janelas::InstalaExibidorModal(anterior);
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna).startsWith(QStringLiteral("CASA LTDA")),
+                 aceita);
+        if (aceita) return;
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Ordenador de despesa deve ser uma pessoa física")});
+        QCOMPARE(m_mensagens->ultima().titulo, QStringLiteral("Alerta de Sistema"));
+        QVERIFY(g->valor(Grade::LinhaNova, 19).isNull());
+    }
+
+    // Payments stored beyond the liquidated value (as an old import could leave
+    // them) are shown, with the notice that they exceed it.
+    void pagamentosAlemDoLiquidadoAvisam_data()
+    {
+        QTest::addColumn<qint64>("pago");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("dentro") << qint64(600) << false;
+        QTest::newRow("além") << qint64(651) << true;
+    }
+
+    void pagamentosAlemDoLiquidadoAvisam()
+    {
+        QFETCH(qint64, pago);
+        QFETCH(bool, avisa);
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET valor_pagamento = ?"),
+                        {QVariant::fromValue(Moeda::deInteiro(pago))});
+        frmAnexo14 w;
+        m_mensagens->limpa();
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        QCOMPARE(m_mensagens->textos(), avisa ? QStringList{MsgPagamentosExcedem} : QStringList());
+        QCOMPARE(w.grade(frmAnexo14::AbaPagamentos)->quantidadeLinhas(), 1);
+    }
+
+    // Without fiscal document types the window says so once and lists only the
+    // warning item.
+    void semTiposDeDocumentoFiscal()
+    {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo14_TipoDocumentoFiscal"));
+        m_mensagens->limpa();
+        frmAnexo14 w;
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Problemas no carregamento dos tipos de Documentos "
+                                            "Fiscais. Contactar suporte do VADU para resolver "
+                                            "incidente")});
+        const QList<ItemLista> lista = w.grade(frmAnexo14::AbaLiquidacoes)->coluna(7).lista;
+        QCOMPARE(lista.size(), 1);
+        QCOMPARE(lista.first().texto,
+                 QStringLiteral("NÃO HÁ TIPO DE DOCUMENTOS FISCAIS DISPONÍVEIS, PROCEDER COM "
+                                "CORREÇÃO"));
+    }
+
+    // A fiscal document type without a key (38 to 41) fills the key with zeros;
+    // another type leaves it as typed.
+    void tipoSemChaveZeraADenfop_data()
+    {
+        QTest::addColumn<qint64>("tipo");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("tipo 40") << qint64(40) << QStringLiteral("0").repeated(44);
+        QTest::newRow("tipo 1") << qint64(1) << QStringLiteral("K-1");
+    }
+
+    void tipoSemChaveZeraADenfop()
+    {
+        QFETCH(qint64, tipo);
+        QFETCH(QString, chave);
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaLiquidacoes);
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 11, QStringLiteral("K-1")));
+        QVERIFY(g->model()->setData(JanelaTeste::indice(*g, Grade::LinhaNova, 7), tipo));
+        QCOMPARE(g->texto(Grade::LinhaNova, 11), chave);
+    }
+
+    // An annulment's amount is checked as it is typed, against the row annulled
+    // and what the tab has annulled of it: a negative is emptied, a larger one
+    // zeroed, each with its notice; the limit itself passes.
+    void valorDaAnulacaoDigitado_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("celula");
+        const int e = frmAnexo14::AbaAnulacoesEmpenho, l = frmAnexo14::AbaAnulacoesLiquidacao,
+                  p = frmAnexo14::AbaAnulacoesPagamento;
+        QTest::newRow("empenho no limite") << e << "1000" << QString() << "1.000,00";
+        QTest::newRow("empenho acima") << e << "1000,01"
+                                       << "Não é possível anular um valor maior que o empenho."
+                                       << "0,00";
+        QTest::newRow("negativo") << e << "-5"
+                                  << "Não é possível entrar valores negativos."
+                                  << "";
+        QTest::newRow("liquidação acima")
+            << l << "600,01"
+            << "Não é possível anular um valor maior que a liquidação."
+            << "0,00";
+        QTest::newRow("pagamento no saldo") << p << "250" << QString() << "250,00";
+        QTest::newRow("pagamento somatório")
+            << p << "250,01"
+            << "Não é possível anular esse valor. Somatório excede ao valor do Pagamento."
+            << "0,00";
+        QTest::newRow("pagamento acima") << p << "300,01"
+                                         << "Não é possível anular um valor maior que o pagamento."
+                                         << "0,00";
+    }
+
+    void valorDaAnulacaoDigitado()
+    {
+        QFETCH(int, aba);
+        QFETCH(QString, valor);
+        QFETCH(QString, aviso);
+        QFETCH(QString, celula);
+        frmAnexo14 w;
+        abreAba(w, aba);
+        Grade* g = w.grade(aba);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 4, valor));
+        QCOMPARE(m_mensagens->textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(g->texto(Grade::LinhaNova, 4), celula);
+    }
+
+    // With 600,00 annulled of the commitment, what passes is what is left.
+    void somatorioDasAnulacoesDoEmpenho()
+    {
+        Anulacao a;
+        a.idPai = m_cadeia.e2;
+        a.nota = QStringLiteral("AE-1");
+        a.valor = Moeda::deInteiro(300);
+        a.motivo = QStringLiteral("Erro");
+        a.referencia = QStringLiteral("NE-2");
+        QVERIFY(aceito(Cadeia().insere(Nivel::AnulacaoEmpenho, a)) > 0);
+        frmAnexo14 w;
+        escolheEmpenho(w, m_cadeia.e2);
+        w.btnAnulacaoEmpenho_Click();
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 4, QStringLiteral("200,01")));
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral(
+                     "Não é possível anular esse valor. Somatório maior que valor empenhado.")});
+        QCOMPARE(g->texto(Grade::LinhaNova, 4), QStringLiteral("0,00"));
+        // The note of another annulment of the commitment is refused and emptied.
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AE-1")));
+        QCOMPARE(m_mensagens->textos().last(),
+                 QStringLiteral("Nota da Anulação Existente no Empenho."));
+        QCOMPARE(g->texto(Grade::LinhaNova, 3), QString());
+        // A stored annulment keeps its note.
+        QVERIFY(g->bloqueada(1, 3));
+        QVERIFY(!g->bloqueada(1, 5));
+    }
+
+    // A payment's annulment repeating another one's note of the same payment.
+    void notaRepetidaDaAnulacaoDoPagamento()
+    {
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaAnulacoesPagamento);
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesPagamento);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AN-1")));
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral("Nota da Anulação Existente entre Pagamentos.")});
+        QCOMPARE(g->texto(Grade::LinhaNova, 3), QString());
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AN-2")));
+        QCOMPARE(g->texto(Grade::LinhaNova, 3), QStringLiteral("AN-2"));
+    }
+
+    // The annulment's row check: the blank cells, then the amount.
+    void criticaDaLinhaDeAnulacao_data()
+    {
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("sem motivo") << ""
+                                    << "10" << MsgValoresEmBranco;
+        QTest::newRow("valor zero") << "Erro"
+                                    << "0"
+                                    << "Informe o Valor de Anulação ";
+    }
+
+    void criticaDaLinhaDeAnulacao()
+    {
+        QFETCH(QString, motivo);
+        QFETCH(QString, valor);
+        QFETCH(QString, aviso);
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaAnulacoesLiquidacao);
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesLiquidacao);
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AL-9")));
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 4, valor));
+        if (!motivo.isEmpty()) QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 5, motivo));
+        m_mensagens->limpa();
+        QVERIFY(!g->atualiza());
+        QCOMPARE(m_mensagens->textos(), QStringList{aviso});
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_AnulacaoLiquidacao"))
+                     .toLongLong(),
+                 0);
+    }
+
+    // A new payment's date and amount as they are typed: a date before 1900 is
+    // emptied, an amount of nothing or beyond what is left to pay (350,00 of the
+    // liquidation's 600,00) goes back, each with its notice.
+    void dataEValorDoPagamentoDigitados_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("celula");
+        QTest::newRow("data de 1899") << 11 << "01/01/1899"
+                                      << "Informe uma Data Válida "
+                                      << "";
+        QTest::newRow("data válida") << 11 << "02/05/2016" << QString() << "02/05/2016";
+        QTest::newRow("valor zero") << 13 << "0"
+                                    << "Informe o Valor do Pagamento. "
+                                    << "";
+        QTest::newRow("no saldo") << 13 << "350" << QString() << "350,00";
+        QTest::newRow("acima do saldo") << 13 << "350,01"
+                                        << "Saldo insuficiente para o Valor Informado."
+                                        << "";
+    }
+
+    void dataEValorDoPagamentoDigitados()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QString, texto);
+        QFETCH(QString, aviso);
+        QFETCH(QString, celula);
+        frmAnexo14 w;
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, coluna, texto));
+        QCOMPARE(m_mensagens->textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna), celula);
+    }
+
+    // A payment of an earlier period is grey: typing on it tells why it is not
+    // taken; its delete, nothing hanging on it, goes through.
+    void pagamentoDeOutroBimestre()
+    {
+        Pagamento p;
+        p.idLiquidacao = m_cadeia.l1;
+        p.valor = Moeda::deInteiro(10);
+        p.retencao = 37;
+        p.numeroDocumento = QStringLiteral("OB-7");
+        const qint64 id = aceito(Cadeia().insere(p));
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET bimestre_referencia = "
+                                       "'201602'"));
+        frmAnexo14 w;
+        w.show();
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        int linha = 0;
+        for (int l = 1; l <= 2; ++l)
+            if (g->valor(l, 1).toLongLong() == id) linha = l;
+        QVERIFY(linha > 0);
+        QCOMPARE(g->estilo(linha, 9).fundo, CorCinza);
+        w.resize(1300, 700);
+        foto(w, QStringLiteral("anexo14-pagamento-outro-bimestre"));
+        m_mensagens->limpa();
+        g->setCurrentIndex(JanelaTeste::indice(*g, linha, 9));
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(m_mensagens->textos(),
+                 QStringList{QStringLiteral(
+                     "Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre")});
+        QVERIFY(!g->emEdicao());
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(g->excluiLinha());
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
+                                             "idAnexo14Pagamento = ?"),
+                              {id})
+                     .toLongLong(),
+                 0);
+        // The other one has an annulment: its delete says so.
+        QVERIFY(g->defineLinhaAtual(1));
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(!g->excluiLinha());
+        QCOMPARE(m_mensagens->textos().last(),
+                 QStringLiteral("Existem anulações referentes ao pagamento : OB-1"));
+    }
+
+    // A liquidation of an earlier period is grey and is changed as the others are.
+    void liquidacaoDeOutroBimestreEhAlterada()
+    {
+        banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = "
+                                       "'201602', TipoDocumentoFiscal_idTipoDocumentoFiscal = 1, "
+                                       "numero_documento_fiscal = '1', "
+                                       "numero_serie_documento_fiscal = 'A', numero_chave = 'K', "
+                                       "data_emissao_documento_fiscal = '2016-05-01', "
+                                       "valor_faturado = 6000000, data_liquidacao = '2016-05-02', "
+                                       "Pessoa_idPessoa_credor = 900, "
+                                       "Pessoa_idPessoa_responsavel = 900"));
+        frmAnexo14 w;
+        w.show();
+        abreAba(w, frmAnexo14::AbaLiquidacoes);
+        Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
+        QCOMPARE(g->estilo(1, 6).fundo, CorCinza);
+        m_mensagens->limpa();
+        QVERIFY(JanelaTeste::digita(*g, 1, 6, QStringLiteral("PP-9")));
+        QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT numero_processo_pagamento || bimestre_referencia "
+                                        "FROM tabAnexo14_Liquidacao"))
+                .toString(),
+            QStringLiteral("PP-9201602"));
     }
 };
 

@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(armazenado("DEAteBimExercicioAnt", 41), QStringLiteral("1"));
         QCOMPARE(armazenado("DLAteBimExercicio", 41), QStringLiteral("-1"));
         QCOMPARE(armazenado("ReceitaDotacaoAtualizada", 42), QStringLiteral("-"));
-        QCOMPARE(armazenado("DEAteBimExercicio", 43), QStringLiteral("1500,00"));
+        QCOMPARE(armazenado("DEAteBimExercicio", 43), QStringLiteral("1.500,00"));
         const Dados e = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
         QCOMPARE(ValorLinha(e.valores, 24, ReceitaExercicio), Moeda::deCentavos(150050));
         QCOMPARE(e.meta, Moeda::deInteiro(1500));

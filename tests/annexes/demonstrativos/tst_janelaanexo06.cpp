@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(meta->text(), QStringLiteral("-1.500,50"));
         clica(*j, "cmdGravar");
         QCOMPARE(banco().escalar(QStringLiteral("SELECT DEAteBimExercicio FROM tabAnexo06Movimento WHERE Campo = 43")),
-                 QVariant(QStringLiteral("-1500,50")));
+                 QVariant(QStringLiteral("-1.500,50")));
     }
 
     void metaFechadaNoBimestre02()

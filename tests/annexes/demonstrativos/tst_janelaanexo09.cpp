@@ -67,9 +67,9 @@ private Q_SLOTS:
         linha(*g, "2017", "100", "300");
         QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoFinanceiroExercicio), QStringLiteral("1.800,75"));
         captura(*j, QStringLiteral("frmAnexo09"));
-        QVERIFY(j->close()); // the row in edit is stored first
+        QVERIFY(j->close()); // Sim to the question stores the row in edit
         QCOMPARE(saldo(2017), 18007500);
-        QVERIFY(textos().isEmpty());
+        QCOMPARE(textos().size(), 1);
 
         auto k = Demonstrativo::abre<frmAnexo09>();
         auto* h = k->findChild<Grade*>(QStringLiteral("GridAnexo"));

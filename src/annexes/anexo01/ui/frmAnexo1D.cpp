@@ -59,25 +59,23 @@ template <typename F> LinhaDespesa monta(F valor)
 
 } // namespace
 
-frmAnexo1D::frmAnexo1D(QWidget* pai) : QWidget(pai)
+frmAnexo1D::frmAnexo1D(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo1D"),
+                   .titulo = QStringLiteral("Anexo 01 - Despesa"),
+                   .ajuda = 10001,
+                   .erroCarga = QStringLiteral("Erro ao tentar carregar formulário."),
+                   .sucesso = {},
+                   .tamanho = {16500, 8400}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo1D"));
-    setWindowTitle(QStringLiteral("Anexo 01 - Despesa"));
     m_grade = new Grade(this);
     m_grade->setObjectName(QStringLiteral("GridDespesas"));
-    auto* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    auto* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    auto* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* frame = CaixaBotoes(this, {ajuda, excluir, gravar, fechar});
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grade, 1);
-    layout->addWidget(frame);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10001); });
+    botoes()->addWidget(excluir);
+    corpo()->addWidget(m_grade, 1);
+    // Each line is stored as it is written: only a line in edit is pending.
+    observa(m_grade, false);
     connect(excluir, &QPushButton::clicked, m_grade, &Grade::excluiLinha);
-    connect(gravar, &QPushButton::clicked, m_grade, &Grade::atualiza);
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     m_grade->adicionaEstilo(EstiloCodigo, CorCinza);
     m_grade->adicionaEstilo(EstiloDesconhecida, EstiloGrade{.fundo = QColor(255, 210, 210)});
@@ -85,11 +83,11 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : QWidget(pai)
         FormataGridsForm(*this);
         formataGrid();
         ligaGrade();
-        PreencheGrid();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
+        return;
     }
-    resize(1100, 560);
+    PreencheGrid();
 }
 
 void frmAnexo1D::formataGrid()
@@ -137,7 +135,7 @@ void frmAnexo1D::formataGrid()
     m_grade->defineQuantidadeLinhas(0);
 }
 
-void frmAnexo1D::PreencheGrid()
+void frmAnexo1D::carregaDados()
 {
     CarregaLinhas(m_linhas, *m_grade, &Despesa::Carrega, QStringLiteral("Erro na exibição dos Dados"));
 }
@@ -367,19 +365,13 @@ void frmAnexo1D::botao(int coluna)
     }
 }
 
-void frmAnexo1D::closeEvent(QCloseEvent* evento)
+bool frmAnexo1D::aoFechar()
 {
-    // A row that cannot be written keeps the window open with its message shown.
-    if (!m_grade->atualiza()) {
-        evento->ignore();
-        return;
-    }
     try {
         Anexo02::Reconstroi(Estado().BimReferenciaAtual);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
-        evento->ignore();
-        return;
+        return false;
     }
-    evento->accept();
+    return true;
 }

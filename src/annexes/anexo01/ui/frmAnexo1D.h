@@ -1,8 +1,7 @@
 #pragma once
 
 #include "annexes/anexo01/Despesa.h"
-
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class Grade;
 class BufferLinha;
@@ -10,7 +9,7 @@ class BufferLinha;
 // The expenditure lines of Annex 01 of the open period. Codes come only from
 // the pickers; amounts are typed; each committed row is written at once, and
 // closing rebuilds the period's Annex 02 rows. The rules are in Despesa.
-class frmAnexo1D : public QWidget
+class frmAnexo1D : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -22,11 +21,12 @@ public:
 
     explicit frmAnexo1D(QWidget* pai = nullptr);
 
-    void PreencheGrid();
     Grade* grade() const { return m_grade; }
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void carregaDados() override;
+    // The period's Annex 02 rows are rebuilt from the lines as the window closes.
+    bool aoFechar() override;
 
 private:
     void formataGrid();

@@ -60,10 +60,15 @@ void colunas(Grade& g, const QStringList& titulos, const QList<int>& larguras, i
 
 } // namespace
 
-frmAnexo1R::frmAnexo1R(QWidget* pai) : QWidget(pai)
+frmAnexo1R::frmAnexo1R(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo1R"),
+                   .titulo = QStringLiteral("Anexo 01 - Receita"),
+                   .ajuda = 10001,
+                   .erroCarga = QStringLiteral("Erro ao tentar carregar formulário."),
+                   .sucesso = {},
+                   .tamanho = {15000, 8400}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo1R"));
-    setWindowTitle(QStringLiteral("Anexo 01 - Receita"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     m_grade = new Grade(this);
@@ -80,20 +85,14 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : QWidget(pai)
     auto* aba2 = new QWidget(m_abas);
     auto* l2 = new QVBoxLayout(aba2);
     l2->addWidget(m_resumo, 1);
-    auto* ajuda = Botao(aba2, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* fechar = Botao(aba2, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* gravar2 = Botao(aba2, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    fechar->hide();
-    l2->addWidget(CaixaBotoes(aba2, {ajuda, fechar, gravar2}));
     m_abas->addTab(aba1, QStringLiteral("Cadastro da  Receita"));
     m_abas->addTab(aba2, QStringLiteral("Balanço Orçamentário"));
-    (new QVBoxLayout(this))->addWidget(m_abas);
+    corpo()->addWidget(m_abas);
+    // Each line is stored as it is written: only a line in edit is pending.
+    observa(m_grade, false);
 
     connect(excluir, &QPushButton::clicked, m_grade, &Grade::excluiLinha);
-    connect(gravar, &QPushButton::clicked, m_grade, &Grade::atualiza);
-    connect(gravar2, &QPushButton::clicked, m_grade, &Grade::atualiza);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10001); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(gravar, &QPushButton::clicked, this, &frmAnexo1R::Gravar);
     connect(m_abas, &QTabWidget::currentChanged, this, [this] { PreencheGrid(); });
 
     if (!bimestre01()) Receita::TransportaAnterior(true);
@@ -109,9 +108,13 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : QWidget(pai)
         MostraErro(QStringLiteral("Erro ao Formatar Grid."));
     }
     ligaGrade();
+    JanelaAnexo::PreencheGrid();
+}
+
+void frmAnexo1R::carregaDados()
+{
     PreencheGrid();
     PreencheGridReceita();
-    resize(1000, 560);
 }
 
 void frmAnexo1R::formataGrid()
@@ -295,14 +298,10 @@ void frmAnexo1R::botao(int coluna)
     }
 }
 
-void frmAnexo1R::closeEvent(QCloseEvent* evento)
+bool frmAnexo1R::aoFechar()
 {
-    if (!m_grade->atualiza()) {
-        evento->ignore();
-        return;
-    }
     Receita::TransportaAnterior(false);
-    evento->accept();
+    return true;
 }
 
 frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)

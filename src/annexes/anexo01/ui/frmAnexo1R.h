@@ -1,8 +1,7 @@
 #pragma once
 
 #include "annexes/anexo01/Receita.h"
-
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class Grade;
 class BufferLinha;
@@ -12,7 +11,7 @@ class QTabWidget;
 // summary with the synthetic codes totalled (second tab). Codes and sources
 // come from the lookups; each committed row is written at once; opening and
 // closing carry the previous period's lines forward. The rules are in Receita.
-class frmAnexo1R : public QWidget
+class frmAnexo1R : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -21,13 +20,16 @@ public:
 
     explicit frmAnexo1R(QWidget* pai = nullptr);
 
-    void PreencheGrid();        // the summary
+    // The summary (the frame's JanelaAnexo::PreencheGrid reads both grids).
+    void PreencheGrid();
     void PreencheGridReceita(); // the lines
     Grade* grade() const { return m_grade; }
     Grade* gradeResumo() const { return m_resumo; }
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void carregaDados() override;
+    // The lines carried forward at the opening go back as the window closes.
+    bool aoFechar() override;
 
 private:
     void formataGrid();

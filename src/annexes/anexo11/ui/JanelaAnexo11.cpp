@@ -44,21 +44,19 @@ QLabel* Titulo(QWidget* pai, const QString& nome, const QString& texto)
 
 } // namespace
 
-JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai) : QWidget(pai), m_forma(forma)
+JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
+    : JanelaAnexo({.nome = tela.nome,
+                   .titulo = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"),
+                   .legenda = QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"),
+                   .emReais = true,
+                   .ajuda = 10011,
+                   .tamanho = {12375, 8325},
+                   .nomeLegenda = QStringLiteral("lblAllAnexo11"),
+                   .nomeEmReais = QStringLiteral("lblAllRS")},
+                  pai),
+      m_forma(forma), m_acumuladas(tela.acumuladas)
 {
-    setObjectName(tela.nome);
-    setWindowTitle(QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"));
     m_ctx = contexto();
-
-    auto* lei = new QLabel(QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"), this);
-    lei->setObjectName(QStringLiteral("lblAllAnexo11"));
-    auto* rs = new QLabel(QStringLiteral("em R$"), this);
-    rs->setObjectName(QStringLiteral("lblAllRS"));
-    rs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(lei);
-    topo->addStretch(1);
-    topo->addWidget(rs);
 
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
@@ -66,6 +64,7 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
         auto* g = new Grade(this);
         g->setObjectName(forma.secoes[i].grade);
         g->installEventFilter(this);
+        observa(g);
         m_grades.append(g);
         m_largurasDescricao.append(0);
     }
@@ -88,30 +87,18 @@ JanelaAnexo11::JanelaAnexo11(const Forma& forma, const Tela& tela, QWidget* pai)
             l->addWidget(g, std::max(2, s.ultimo - s.primeiro + 2));
         }
         rolagem->setWidget(pagina);
-        m_abas->addTab(rolagem, aba.legenda);
+        m_abas->setTabToolTip(m_abas->addTab(rolagem, aba.legenda), aba.dica);
     }
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    rodape->addWidget(CaixaBotoes(this, {gravar, ajuda, fechar}));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(topo);
-    raiz->addWidget(m_abas, 1);
-    raiz->addLayout(rodape);
-
-    connect(gravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10011); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    corpo()->addWidget(m_abas);
+    // Rows an import stored while the window is open are read as it is brought forward.
+    vigia([this] { return Assinatura(Estado().BancoOrgao, m_ctx.bim); });
 
     FormataGridsForm(*this);
     for (int i = 0; i < m_grades.size(); ++i) {
         FormataGrid(i, tela.grades.value(i));
         ligaGrade(i);
     }
-    resize(Pixels(12375, this), Pixels(8325, this));
     PreencheGrid();
 }
 
@@ -212,6 +199,8 @@ void JanelaAnexo11::ligaGrade(int secao)
     connect(g, &Grade::aposEdicao, this, [this, g, secao](int coluna) {
         if (coluna > 2 && g->valor(coluna).isNull())
             g->defineValor(coluna, QVariant::fromValue(Moeda()));
+        if (coluna > 2 && m_acumuladas.contains(g->objectName()))
+            mostraAcumulado(g, secao);
         const Celula p = Proxima(m_forma, m_ctx, secao, g->linhaAtual(), coluna, g->quantidadeLinhas());
         if (p.linha > 0)
             g->defineCelulaAtual(p.linha, p.coluna);
@@ -235,6 +224,26 @@ void JanelaAnexo11::ligaGrade(int secao)
         }
         releiaTudo(g);
     });
+}
+
+void JanelaAnexo11::mostraAcumulado(Grade* g, int secao)
+{
+    const QList<int> valores = ValoresDoLeiaute(m_forma.secoes[secao].leiaute);
+    const int ate = int(valores.indexOf(AteBimestre));
+    const int percentual = int(valores.indexOf(Percentual));
+    const int linha = g->linhaAtual();
+    const QList<LinhaAnexo11>& linhas = m_dados.linhas.value(secao);
+    if (ate < 0 || percentual < 0 || linha < 1 || linha > linhas.size())
+        return;
+    Moeda total = g->valor(3 + ate).value<Moeda>();
+    if (!m_ctx.primeiroPeriodo()) {
+        try {
+            total = total + ateobimestreA11(Estado().BancoOrgao, m_ctx.bim, linhas[linha - 1].campo);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao formatar valor."), e);
+        }
+    }
+    g->defineValorCalculado(3 + percentual, QVariant::fromValue(total));
 }
 
 void JanelaAnexo11::ajustaDescricao(Grade* grade)
@@ -273,51 +282,22 @@ void JanelaAnexo11::releiaTudo(const Grade* escrevendo)
             m_grades[i]->defineQuantidadeLinhas(int(m_dados.linhas.value(i).size()));
 }
 
-void JanelaAnexo11::PreencheGrid()
+void JanelaAnexo11::carregaDados()
 {
     m_ctx = contexto();
-    try {
-        m_dados = Carrega(Estado().BancoOrgao, m_forma, m_ctx);
-        m_forma.somaValores(m_dados.valores);
-        m_assinatura = Assinatura(Estado().BancoOrgao, m_ctx.bim);
-        m_carregado = true;
-    } catch (const std::exception& e) {
-        m_carregado = false;
-        MostraErro(QStringLiteral("Erro na exibição dos Dados."), e);
-    }
-    // What was typed and not committed belongs to the values just replaced.
-    for (Grade* g : m_grades)
-        g->cancelaEdicao();
+    m_dados = {};
+    releiaTudo();
+    m_dados = Carrega(Estado().BancoOrgao, m_forma, m_ctx);
+    m_forma.somaValores(m_dados.valores);
     releiaTudo();
     for (Grade* g : m_grades)
         ajustaDescricao(g);
 }
 
-bool JanelaAnexo11::Gravar()
+bool JanelaAnexo11::gravaDados()
 {
-    if (!m_carregado) {
-        MostraMensagem(QStringLiteral("Os valores do Anexo 11 não foram carregados; nada foi gravado."));
-        return false;
-    }
-    for (Grade* g : m_grades)
-        if (!g->atualiza())
-            return false;
-    try {
-        // Rows written meanwhile by another routine (an import) are not
-        // overwritten: the window reads them and the user saves again.
-        if (ReleSeAlterado()) {
-            MostraMensagem(QStringLiteral("Os valores do Anexo 11 deste bimestre foram alterados fora desta janela "
-                                          "(por uma importação) e foram lidos novamente. Confira-os e grave outra vez."));
-            return false;
-        }
-        Grava(Estado().BancoOrgao, m_forma, m_ctx, m_dados);
-        m_assinatura = Assinatura(Estado().BancoOrgao, m_ctx.bim);
-    } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro ao tentar gravar dados."), e);
-        return false;
-    }
+    Grava(Estado().BancoOrgao, m_forma, m_ctx, m_dados);
     releiaTudo();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
     return true;
 }
 
@@ -329,49 +309,3 @@ Grade* JanelaAnexo11::grade(const QString& nome) const
     return nullptr;
 }
 
-void JanelaAnexo11::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    // The statement is wide: inside the main window it opens maximized.
-    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()); moldura && !m_maximizada) {
-        m_maximizada = true;
-        QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
-        // Brought forward again (after an import, say): what was stored meanwhile shows.
-        connect(moldura, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates antes, Qt::WindowStates agora) {
-                    if (agora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive))
-                        ReleSeAlterado();
-                });
-    }
-}
-
-void JanelaAnexo11::changeEvent(QEvent* evento)
-{
-    QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        ReleSeAlterado();
-}
-
-bool JanelaAnexo11::ReleSeAlterado()
-{
-    if (!m_carregado)
-        return false;
-    try {
-        if (Assinatura(Estado().BancoOrgao, m_ctx.bim) == m_assinatura)
-            return false;
-    } catch (const std::exception&) {
-        return false; // the save reports a database that cannot be read
-    }
-    PreencheGrid();
-    return true;
-}
-
-void JanelaAnexo11::closeEvent(QCloseEvent* evento)
-{
-    // A window whose values never loaded has nothing of its own to write.
-    if (m_carregado && !Gravar()) {
-        evento->ignore();
-        return;
-    }
-    evento->accept();
-}

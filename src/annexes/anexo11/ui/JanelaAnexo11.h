@@ -1,10 +1,11 @@
 #pragma once
 
 #include "annexes/anexo11/Anexo11.h"
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 #include <QList>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
 
 class Grade;
 class QTabWidget;
@@ -12,9 +13,9 @@ class QTabWidget;
 // The Annex 11 window of either form: the tabs with their headings and grids,
 // one grid per section of the form. Typed rows go into the statement's values
 // by line number, every section is recomputed and the grids read again; the
-// save and every closing write the period (a failed save keeps the window
-// open). frmAnexo11_mun and frmAnexo11_Gov give the forms and their screens.
-class JanelaAnexo11 : public QWidget
+// save writes the period, and the life cycle is JanelaAnexo's.
+// frmAnexo11_mun and frmAnexo11_Gov give the forms and their screens.
+class JanelaAnexo11 : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -43,30 +44,28 @@ public:
     {
         QString legenda{};
         QList<Item> itens{};
+        // What the tab holds, where two tabs share a caption.
+        QString dica{};
     };
     struct Tela
     {
         QString nome;
         QList<Aba> abas;
         QList<GradeTela> grades; // one per section, in the form's order
+        // Grids whose percentage cell shows, while a line is typed, its amount up
+        // to the bimester with the earlier bimesters' (the sum puts the
+        // percentage back when the line is written).
+        QStringList acumuladas{};
     };
 
     JanelaAnexo11(const Anexo11::Forma& forma, const Tela& tela, QWidget* pai = nullptr);
 
-    // Reads the period again (the load's seeding included), dropping what was typed.
-    void PreencheGrid();
-    // Reads the period again when its stored rows changed since they were read
-    // or written here (an import while the window is open); true when it did.
-    bool ReleSeAlterado();
-    // Commits every grid's row in edit and saves; false when nothing was saved.
-    bool Gravar();
     Grade* grade(const QString& nome) const;
     const Anexo11::Dados& dados() const { return m_dados; }
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
+    void carregaDados() override;
+    bool gravaDados() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -79,12 +78,13 @@ private:
     void releiaTudo(const Grade* escrevendo = nullptr);
     Anexo11::Contexto contexto() const;
 
+    // The hook of the grids that show the running amount while a line is typed.
+    void mostraAcumulado(Grade* g, int secao);
+
     const Anexo11::Forma& m_forma;
+    QStringList m_acumuladas;
     Anexo11::Contexto m_ctx;
     Anexo11::Dados m_dados;
-    bool m_carregado = false;
-    bool m_maximizada = false;
-    QString m_assinatura; // the stored rows as last read or written
     QTabWidget* m_abas = nullptr;
     QList<Grade*> m_grades;
     QList<int> m_largurasDescricao; // the design width of each grid's text column

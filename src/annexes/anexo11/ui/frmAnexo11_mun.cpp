@@ -82,6 +82,10 @@ const QString TextoLabel5 = QStringLiteral("MANUTENÇÃO E DESENVOLVIMENTO DO EN
                                            "RESULTANTE DE IMPOSTOS E RECURSOS DO FUNDEB");
 const QString TextoLabel6 = QStringLiteral("DESPESAS COM AÇÕES TÍPICAS DE MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO");
 
+// The two revenue tabs share their caption: the tip tells them apart.
+const QString DicaReceitas = QStringLiteral("Receitas do ensino");
+const QString DicaAdicionais = QStringLiteral("Receitas adicionais para financiamento do ensino e receitas do FUNDEB");
+
 // The sections after the revenue, the same in both forms; s is the first of them.
 QList<GradeTela> Seguintes()
 {
@@ -116,10 +120,12 @@ JanelaAnexo11::Tela TelaMunicipal()
                 Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
                 Receita(QStringLiteral("Receitas"))};
     t.grades += Seguintes();
-    t.abas = {{QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0)}},
+    t.abas = {{QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0)}, DicaReceitas},
               {QStringLiteral("Receitas"),
-               {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)}}};
+               {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
+               DicaAdicionais}};
     t.abas += AbasSeguintes(3);
+    t.acumuladas = {QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
     return t;
 }
 
@@ -132,10 +138,12 @@ JanelaAnexo11::Tela TelaEstadual()
                 Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
                 Receita(QStringLiteral("Receitas"))};
     t.grades += Seguintes();
-    t.abas = {{QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0), G(1)}},
+    t.abas = {{QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0), G(1)}, DicaReceitas},
               {QStringLiteral("Receitas"),
-               {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)}}};
+               {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
+               DicaAdicionais}};
     t.abas += AbasSeguintes(4);
+    t.acumuladas = {QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
     return t;
 }
 

@@ -1,6 +1,5 @@
 #include "frmAnexo12.h"
 
-#include "annexes/demonstrativos/ui/VigiaMovimento.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/ui/Formulario.h"
@@ -69,11 +68,16 @@ QLabel* rotulo(QWidget* pai, const QString& texto)
 
 } // namespace
 
-frmAnexo12::frmAnexo12(QWidget* pai) : QWidget(pai)
+frmAnexo12::frmAnexo12(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo12"),
+                   .titulo = QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "),
+                   .legenda = QStringLiteral("ADCT. art. 77  - anexo 12"),
+                   .emReais = true,
+                   .ajuda = 10012,
+                   .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
+                   .tamanho = {13170, 10000}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo12"));
-    setWindowTitle(QStringLiteral(
-        "Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab2"));
 
@@ -135,25 +139,12 @@ frmAnexo12::frmAnexo12(QWidget* pai) : QWidget(pai)
     aba(QStringLiteral(" Despesa por Função"),
         {{QStringLiteral("DEPESAS COM SAÚDE(Por Subfunção)"), 9}});
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("ADCT. art. 77  - anexo 12"), this));
-    topo->addStretch(1);
-    topo->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(topo);
-    raiz->addWidget(m_abas, 1);
-    raiz->addWidget(CaixaBotoes(this, {gravar, ajuda, fechar}));
-
-    connect(gravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10012); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-    for (SecaoJanela& s : m_secoes)
+    corpo()->addWidget(m_abas);
+    for (SecaoJanela& s : m_secoes) {
         ligaGrade(s);
+        observa(s.grade);
+    }
 
-    resize(Pixels(13170, this), Pixels(10000, this));
     Ampulheta espera;
     try {
         FormataGridsForm(*this);
@@ -164,14 +155,7 @@ frmAnexo12::frmAnexo12(QWidget* pai) : QWidget(pai)
     }
     // Rows written by someone else (an import) while the window was open are
     // shown instead of being overwritten by the next save.
-    m_vigia = new VigiaMovimento(
-        this,
-        [] { return Anexo12::Assinatura(Estado().BancoOrgao, Estado().BimReferenciaAtual); },
-        [this] {
-            for (SecaoJanela& s : m_secoes)
-                s.grade->cancelaEdicao();
-            PreencheGrid();
-        });
+    vigia([] { return Anexo12::Assinatura(Estado().BancoOrgao, Estado().BimReferenciaAtual); });
     PreencheGrid();
 }
 
@@ -302,19 +286,13 @@ void frmAnexo12::FormataGrid()
     }
 }
 
-void frmAnexo12::PreencheGrid()
+void frmAnexo12::carregaDados()
 {
     const EstadoExecucao& e = Estado();
     Ampulheta espera;
-    try {
-        m_catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao),
-                                     QStringLiteral("grupo"), QStringLiteral("tipocampo"));
-        m_dados = Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados."));
-        return;
-    }
+    m_catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao),
+                                 QStringLiteral("grupo"), QStringLiteral("tipocampo"));
+    m_dados = Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual);
     montaMatrizes();
     m_abas->setCurrentIndex(0);
 }
@@ -480,27 +458,10 @@ void frmAnexo12::linhaDevolvida(SecaoJanela& s, int linha, const BufferLinha& va
     somavalor();
 }
 
-bool frmAnexo12::Gravar()
+bool frmAnexo12::gravaDados()
 {
-    for (SecaoJanela& s : m_secoes)
-        if (!s.grade->atualiza()) return false;
     const EstadoExecucao& e = Estado();
-    try {
-        Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, m_dados);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."));
-        return false;
-    }
+    Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, m_dados);
     somavalor();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
     return true;
-}
-
-void frmAnexo12::closeEvent(QCloseEvent* evento)
-{
-    if (Gravar())
-        evento->accept();
-    else
-        evento->ignore();
 }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "annexes/anexo12/Anexo12.h"
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 #include "platform/MatrizGrid.h"
 #include "platform/ui/GradeTipos.h"
 
-#include <QWidget>
 
 class Grade;
-class VigiaMovimento;
 class QTabWidget;
 
 // The health-spending statement of the open bimester: nine grids on six tabs
 // over the sections of Anexo12. A row handed back by a grid goes into the
 // statement by line number and every total, the applied percentage and the
-// difference to the minimum are recomputed. "&Gravar" and every close store
-// the bimester; a close whose save fails keeps the window open.
-class frmAnexo12 : public QWidget
+// difference to the minimum are recomputed. "&Gravar" stores the bimester.
+class frmAnexo12 : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -48,18 +46,16 @@ public:
     explicit frmAnexo12(QWidget* pai = nullptr);
 
     void FormataGrid();
-    void PreencheGrid();
     // Recomputes the statement and shows it again in every grid.
     void somavalor();
-    // Stores the bimester; false (with the error shown) when it could not.
-    bool Gravar();
 
     // The grid of a section (1 to 9).
     Grade* grade(int secao) const;
     const Anexo12::Dados& dados() const { return m_dados; }
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     struct SecaoJanela
@@ -86,6 +82,5 @@ private:
     QList<SecaoJanela> m_secoes;
     QList<LinhaCatalogo> m_catalogo;
     Anexo12::Dados m_dados;
-    VigiaMovimento* m_vigia = nullptr;
     QTabWidget* m_abas = nullptr;
 };

@@ -117,11 +117,14 @@ void total(MatrizValores& m, int campo, const char* legenda, const QStringList& 
 
 } // namespace
 
-frmAnexo12mun::frmAnexo12mun(QWidget* pai) : QWidget(pai)
+frmAnexo12mun::frmAnexo12mun(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo12mun"),
+                   .titulo = QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "),
+                   .ajuda = 1200,
+                   .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
+                   .tamanho = {16500, 9000}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo12mun"));
-    setWindowTitle(QStringLiteral(
-        "Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
     auto* abas = new QTabWidget(this);
     abas->setObjectName(QStringLiteral("SSTab1"));
     const auto pagina = [&](const QString& titulo, const QStringList& cabecalho,
@@ -231,34 +234,23 @@ frmAnexo12mun::frmAnexo12mun(QWidget* pai) : QWidget(pai)
     auto* aviso = new QLabel(
         QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);
     aviso->setObjectName(QStringLiteral("Label34"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    gravar->setFocusPolicy(Qt::StrongFocus);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(aviso);
-    raiz->addWidget(abas, 1);
-    raiz->addWidget(CaixaBotoes(this, {gravar, ajuda, fechar}));
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo12mun::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(1200); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
+    corpo()->addWidget(aviso);
+    corpo()->addWidget(abas, 1);
+    for (MatrizValores* m : m_paginas)
+        connect(m, &MatrizValores::digitado, this, &frmAnexo12mun::marcaAlterado);
 
     abas->setCurrentIndex(0);
     for (QLabel* l : m_periodos)
         l->setText(TituloPeriodo(Estado().BimReferenciaAtual));
-    CarregaValores();
-    resize(Pixels(16500, this), Pixels(9000, this));
+    PreencheGrid();
 }
 
-void frmAnexo12mun::CarregaValores()
+void frmAnexo12mun::carregaDados()
 {
-    try {
-        const ValoresLinhas v = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
-        for (MatrizValores* m : m_paginas)
-            m->mostraValores(v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados."));
-    }
+    const ValoresLinhas v = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    for (MatrizValores* m : m_paginas)
+        m->mostraValores(v);
 }
 
 void frmAnexo12mun::TotalizaValores()
@@ -271,18 +263,11 @@ void frmAnexo12mun::TotalizaValores()
         m->mostraValores(v);
 }
 
-void frmAnexo12mun::Gravar()
+bool frmAnexo12mun::gravaDados()
 {
-    // The box being left is normalised before the values are read.
-    if (QWidget* f = focusWidget()) f->clearFocus();
     ValoresLinhas v;
     for (MatrizValores* m : m_paginas)
         m->leValores(v);
-    try {
-        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."));
-        return;
-    }
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
+    return true;
 }

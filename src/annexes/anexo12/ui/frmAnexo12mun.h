@@ -1,7 +1,8 @@
 #pragma once
 
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
+
 #include <QList>
-#include <QWidget>
 
 class MatrizValores;
 class QLabel;
@@ -9,16 +10,18 @@ class QLabel;
 // The older municipal form of the health-spending statement, built from
 // boxes on five pages (Anexo12Mun). No menu opens it. Leaving a typed box
 // recomputes every total and percentage; "&Gravar" stores the period's lines
-// under the form's own numbering; "&Fechar" closes without saving.
-class frmAnexo12mun : public QWidget
+// under the form's own numbering.
+class frmAnexo12mun : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo12mun(QWidget* pai = nullptr);
 
-    void CarregaValores();
     void TotalizaValores();
-    void Gravar();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     QList<MatrizValores*> m_paginas;

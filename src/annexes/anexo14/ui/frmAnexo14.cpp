@@ -6,6 +6,7 @@
 #include "annexes/anexo14/ListaAnexo14.h"
 #include "annexes/anexo14/ModoEmpresa.h"
 #include "annexes/anexo14/RelatorioHtmlAnexo14.h"
+#include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
 #include "classification/Seletores.h"
 #include "classification/ui/ConsultasClassificacao.h"
 #include "classification/ui/SeletoresCodigo.h"
@@ -156,18 +157,61 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
     return l;
 }
 
-// The id's column: first on the liquidations and payments, second on the annulments.
-int colunaId(int aba)
-{
-    return aba >= frmAnexo14::AbaAnulacoesEmpenho ? int(ColA::Id) : 1;
-}
-
 QString pessoaTexto(const Pessoas::PessoaEscolhida& p)
 {
     return p.nome + QStringLiteral(" (") + p.documento + QStringLiteral(")");
 }
 
 const QString ErroCarregar = QStringLiteral("Erro ao tentar carregar formulário.");
+
+// The authoriser of a commitment and the person responsible for a liquidation
+// are natural persons (a CPF); another choice is refused and the row stays.
+bool pessoaFisica(const Pessoas::PessoaEscolhida& p)
+{
+    if (p.tipo == QLatin1String("0")) return true;
+    MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"), Botoes::Ok,
+           Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+    return false;
+}
+
+Anexo14::Nivel nivelDaAba(int aba)
+{
+    switch (aba) {
+    case frmAnexo14::AbaLiquidacoes:
+        return Anexo14::Nivel::Liquidacao;
+    case frmAnexo14::AbaPagamentos:
+        return Anexo14::Nivel::Pagamento;
+    case frmAnexo14::AbaAnulacoesEmpenho:
+        return Anexo14::Nivel::AnulacaoEmpenho;
+    case frmAnexo14::AbaAnulacoesLiquidacao:
+        return Anexo14::Nivel::AnulacaoLiquidacao;
+    case frmAnexo14::AbaAnulacoesPagamento:
+        return Anexo14::Nivel::AnulacaoPagamento;
+    default:
+        return Anexo14::Nivel::Empenho;
+    }
+}
+
+// A cell's notice shown, and the cell emptied, zeroed or given back its value;
+// the grid keeps the focus for the correction.
+void mostraAviso(Grade& g, int coluna, const AvisoCelula& a, bool* cancelar = nullptr)
+{
+    if (!a.recusado()) return;
+    MostraMensagem(a.texto);
+    switch (a.celula) {
+    case AvisoCelula::Celula::Esvazia:
+        g.defineValor(coluna, QVariant());
+        break;
+    case AvisoCelula::Celula::Zera:
+        g.defineValor(coluna, QVariant::fromValue(Moeda()));
+        break;
+    case AvisoCelula::Celula::Volta:
+    case AvisoCelula::Celula::Fica:
+        break;
+    }
+    if (cancelar) *cancelar = a.celula != AvisoCelula::Celula::Fica;
+    g.setFocus();
+}
 
 } // namespace
 
@@ -194,8 +238,12 @@ frmAnexo14::frmAnexo14(QWidget* pai) : QWidget(pai)
         for (const Nivel& n : m_niveis)
             alargaAosTitulos(*n.grade);
         ligaEdicaoEmpenho();
+        defineNiveis();
         for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a)
-            if (a != AbaRetencoes) ligaNivel(a);
+            if (a != AbaRetencoes) {
+                ligaNivel(a);
+                ligaCriticasCelula(a);
+            }
         ConfiguraModoEmpresa();
         if (m_chkPortaria->isChecked())
             btnPagamento_Click();
@@ -329,8 +377,11 @@ void frmAnexo14::montaTela()
     auto* excluir = Botao(rodape, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                           QStringLiteral("Excluir linha selecionada"));
     auto* gravar = Botao(rodape, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    for (QPushButton* b : {ajuda, html, pdf, a38, a42, excluir, gravar})
+    // The annex windows end with "&Gravar", "&Ajuda" and "&Fechar".
+    auto* fechar = Botao(rodape, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    for (QPushButton* b : {html, pdf, a38, a42, excluir, gravar, ajuda, fechar})
         botoes->addWidget(b);
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dados, 1);
@@ -618,10 +669,17 @@ void frmAnexo14::formataGrades()
         g->defineBotao(c, true);
     }
     ColunaGrade tipoDoc = g->coluna(ColL::TipoDocFiscal);
-    tipoDoc.lista = itens(TiposDocumentoFiscal(), {});
+    const QList<Opcao> tiposFiscais = TiposDocumentoFiscal();
+    // Without the reference rows no liquidation could name its document: said once, at opening.
+    if (tiposFiscais.isEmpty())
+        MostraMensagem(QStringLiteral("Problemas no carregamento dos tipos de Documentos Fiscais. "
+                                      "Contactar suporte do VADU para resolver incidente"));
+    tipoDoc.lista = itens(
+        tiposFiscais,
+        QStringLiteral("NÃO HÁ TIPO DE DOCUMENTOS FISCAIS DISPONÍVEIS, PROCEDER COM CORREÇÃO"));
     g->defineColuna(ColL::TipoDocFiscal, tipoDoc);
     m_niveis[AbaLiquidacoes].colunaValor = int(ColL::Valor);
-    m_niveis[AbaLiquidacoes].consulta = [this] { return Liquidacoes(m_idEmpenho); };
+    m_niveis[AbaLiquidacoes].consulta = [this] { return Liquidacoes(IdEmpenhoSelecionado()); };
 
     g = m_niveis[AbaPagamentos].grade;
     g->removeColunas();
@@ -653,7 +711,7 @@ void frmAnexo14::formataGrades()
     m_niveis[AbaPagamentos].colunaValor = int(ColP::Valor);
     m_niveis[AbaPagamentos].consulta = [this] {
         return empresa() ? PagamentosEmpresa(Estado().BimReferenciaAtual)
-                         : Pagamentos(m_idLiquidacao);
+                         : Pagamentos(IdLiquidacaoSelecionada());
     };
 
     for (int a :
@@ -666,14 +724,17 @@ void frmAnexo14::formataGrades()
                                      coluna("Motivo da Anulação", 3000, 50),
                                      coluna("Data Anulação", 2000, 10, TipoValor::Data)})
             g->adicionaColuna(c);
-        m_niveis[a].colunaPeriodo = int(ColA::Bim);
         m_niveis[a].colunaValor = int(ColA::Valor);
     }
-    m_niveis[AbaAnulacoesEmpenho].consulta = [this] { return AnulacoesEmpenho(m_idEmpenho); };
-    m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
-        return AnulacoesLiquidacao(m_idLiquidacao);
+    m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
+        return AnulacoesEmpenho(IdEmpenhoSelecionado());
     };
-    m_niveis[AbaAnulacoesPagamento].consulta = [this] { return AnulacoesPagamento(m_idPagamento); };
+    m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
+        return AnulacoesLiquidacao(IdLiquidacaoSelecionada());
+    };
+    m_niveis[AbaAnulacoesPagamento].consulta = [this] {
+        return AnulacoesPagamento(IdPagamentoSelecionado());
+    };
     m_niveis[AbaRetencoes].grade->defineQuantidadeLinhas(0);
     for (int a = AbaLiquidacoes; a < QuantidadeAbas; ++a) {
         if (a == AbaRetencoes) continue;
@@ -884,11 +945,7 @@ void frmAnexo14::botaoEmpenho(int coluna)
         case ColE::Ordenador: {
             const auto p = LocalizaPessoa(this);
             if (!p) return;
-            if (ColE(coluna) == ColE::Ordenador && p->tipo != QLatin1String("0")) {
-                MsgBox(QStringLiteral("Ordenador de despesa deve ser uma pessoa física"),
-                       Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
-                return;
-            }
+            if (ColE(coluna) == ColE::Ordenador && !pessoaFisica(*p)) return;
             const bool credor = ColE(coluna) == ColE::Credor;
             g->defineValor(credor ? ColE::Credor : ColE::Ordenador, pessoaTexto(*p));
             g->defineValor(credor ? ColE::IdCredor : ColE::IdOrdenador, p->idPessoa.toLongLong());
@@ -949,6 +1006,7 @@ void frmAnexo14::excluiEmpenho()
                QStringLiteral("Atenção")) != Resposta::Sim)
         return;
     try {
+        if (!m_registro->podeExcluir(AbaEmpenhos, id)) return;
         const Resultado res = Cadeia().exclui(Anexo14::Nivel::Empenho, id);
         if (!res.aceito) {
             MostraMensagem(res.mensagem);
@@ -968,8 +1026,12 @@ void frmAnexo14::preencheNivel(int aba)
     if (!n.consulta) return;
     Ampulheta a;
     try {
+        if (aba == AbaPagamentos && !empresa() &&
+            PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
+            MostraMensagem(MsgPagamentosExcedem);
         Consulta c = n.consulta();
         const Resumo r = ResumoDe(c, n.colunaValor - 1);
+        n.somaMostrada = r.total;
         c.primeiro();
         CarregaGridMatriz(c, n.matriz, TiposDaGrade(*n.grade));
         if (n.matriz.colunas() < n.grade->quantidadeColunas())
@@ -980,17 +1042,17 @@ void frmAnexo14::preencheNivel(int aba)
         if (n.total) n.total->setText(FormataValor(r.total));
         // The commitment's liquidated amount is net of what was annulled of it.
         if (aba == AbaLiquidacoes)
-            n.total->setText(RetornaLiquidadoEmpenho(QString::number(m_idEmpenho)));
+            n.total->setText(RetornaLiquidadoEmpenho(QString::number(IdEmpenhoSelecionado())));
         // What the liquidation has paid: principal and retentions less deductions,
         // each net of its annulments.
         if (aba == AbaPagamentos && !empresa())
-            n.total->setText(
-                FormataValor(LeValor(SomaPagamentosLiquidacao(QString::number(m_idLiquidacao),
-                                                              ParcelaPagamento::Liquido))
-                                 .value_or(Moeda())));
+            n.total->setText(FormataValor(
+                LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
+                                                 ParcelaPagamento::Liquido))
+                    .value_or(Moeda())));
         if (aba == AbaPagamentos && !empresa())
-            m_saldo->setText(QStringLiteral("R$ ") +
-                             FormataValor(RetornaSaldoAPagarEmpenho(QString::number(m_idEmpenho))));
+            m_saldo->setText(QStringLiteral("R$ ") + FormataValor(RetornaSaldoAPagarEmpenho(
+                                                         QString::number(IdEmpenhoSelecionado()))));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
@@ -1001,7 +1063,7 @@ Liquidacao frmAnexo14::liquidacaoDe(const BufferLinha& v, bool nova) const
     Liquidacao l;
     l.id = nova ? 0 : v.inteiro(ColL::Id);
     l.bimestre = v.texto(ColL::Bim);
-    l.idEmpenho = m_idEmpenho;
+    l.idEmpenho = IdEmpenhoSelecionado();
     l.tipoDocumentoFiscal = v.inteiro(ColL::TipoDocFiscal);
     l.processoPagamento = v.texto(ColL::ProcessoPagamento);
     l.numeroDocumentoFiscal = v.texto(ColL::DocFiscal);
@@ -1022,7 +1084,7 @@ Pagamento frmAnexo14::pagamentoDe(const BufferLinha& v, bool nova) const
     Pagamento p;
     p.id = nova ? 0 : v.inteiro(ColP::Id);
     p.bimestre = v.texto(ColP::Bim);
-    p.idLiquidacao = nova ? m_idLiquidacao : v.inteiro(ColP::IdLiquidacao);
+    p.idLiquidacao = nova ? IdLiquidacaoSelecionada() : v.inteiro(ColP::IdLiquidacao);
     p.contaBancaria = v.inteiro(ColP::IdConta);
     p.numeroDocumento = v.texto(ColP::Documento);
     p.tipoDocumento = v.texto(ColP::TipoDocumento);
@@ -1039,6 +1101,14 @@ Recusa frmAnexo14::criticaNivel(int aba, const BufferLinha& v, bool nova) const
         return CriticaLiquidacao(
             liquidacaoDe(v, nova), nova,
             {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
+    if (aba == AbaPagamentos && nova && !empresa() && IdLiquidacaoSelecionada() == 0)
+        return {QStringLiteral(
+                    "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado."),
+                false};
+    if (aba >= AbaAnulacoesEmpenho)
+        return CriticaAnulacao(
+            nivelDaAba(aba), anulacaoDe(aba, v, nova),
+            {!v.valor(ColA::Valor).isNull(), !v.valor(ColA::Data).isNull(), empresa()});
     if (aba == AbaPagamentos)
         return CriticaPagamento(pagamentoDe(v, nova),
                                 {!v.valor(ColP::TipoDocumento).isNull(),
@@ -1068,21 +1138,8 @@ bool frmAnexo14::gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id
             break;
         }
         default: {
-            Anulacao a;
-            a.id = nova ? 0 : v.inteiro(ColA::Id);
-            a.bimestre = v.texto(ColA::Bim);
-            a.idPai = aba == AbaAnulacoesEmpenho      ? m_idEmpenho
-                      : aba == AbaAnulacoesLiquidacao ? m_idLiquidacao
-                                                      : m_idPagamento;
-            a.nota = v.texto(ColA::Nota);
-            a.valor = v.moeda(ColA::Valor);
-            a.motivo = v.texto(ColA::Motivo);
-            a.data = v.data(ColA::Data);
-            const Anexo14::Nivel nivel =
-                aba == AbaAnulacoesEmpenho      ? Anexo14::Nivel::AnulacaoEmpenho
-                : aba == AbaAnulacoesLiquidacao ? Anexo14::Nivel::AnulacaoLiquidacao
-                                                : Anexo14::Nivel::AnulacaoPagamento;
-            r = nova ? cadeia.insere(nivel, a) : cadeia.atualiza(nivel, a);
+            const Anulacao a = anulacaoDe(aba, v, nova);
+            r = nova ? cadeia.insere(nivelDaAba(aba), a) : cadeia.atualiza(nivelDaAba(aba), a);
             break;
         }
         }
@@ -1107,14 +1164,9 @@ void frmAnexo14::ligaNivel(int aba)
     connect(g, &Grade::leituraLinha, this, [this, aba](int linha, BufferLinha& v) {
         v.copiaDaMatriz(m_niveis[aba].matriz, linha);
     });
-    connect(g, &Grade::formatoLinha, this, [this, aba](int linha, FormatoLinha& f) {
-        const Nivel& x = m_niveis[aba];
-        if (linha < 1 || linha > x.matriz.ultimaLinha()) return;
-        if (x.matriz.texto(x.colunaPeriodo - 1, linha) != Estado().BimReferenciaAtual)
-            f.estilo = EstiloCinza;
-    });
     connect(g, &Grade::botaoCelula, this, [this, aba](int coluna) { botaoNivel(aba, coluna); });
     connect(g, &Grade::antesAtualizar, this, [this, aba, g](bool& cancelar) {
+        if (cancelar) return; // refused already, with its notice
         BufferLinha v(g->quantidadeColunas());
         for (int c = 1; c <= g->quantidadeColunas(); ++c)
             v.define(c, g->valor(c));
@@ -1145,8 +1197,8 @@ void frmAnexo14::ligaNivel(int aba)
         // The grid reads the new row back as row n + 1: it carries the database's id.
         Nivel& x = m_niveis[aba];
         BufferLinha nova = v;
-        nova.define(colunaId(aba), id);
-        nova.define(x.colunaPeriodo, Estado().BimReferenciaAtual);
+        nova.define(m_registro->nivel(aba).colunaChave, id);
+        nova.define(m_registro->nivel(aba).colunaPeriodo, Estado().BimReferenciaAtual);
         nova.copiaParaMatriz(x.matriz, x.matriz.adicionaLinha());
         x.grade->defineQuantidadeLinhas(x.matriz.ultimaLinha());
         depois();
@@ -1160,13 +1212,8 @@ void frmAnexo14::ligaNivel(int aba)
                 depois();
             });
     connect(g, &Grade::exclusao, this, [this, aba, g, depois](int linha, bool& falhou) {
-        const int colId = colunaId(aba);
-        const Anexo14::Nivel nivel = aba == AbaLiquidacoes        ? Anexo14::Nivel::Liquidacao
-                                     : aba == AbaPagamentos       ? Anexo14::Nivel::Pagamento
-                                     : aba == AbaAnulacoesEmpenho ? Anexo14::Nivel::AnulacaoEmpenho
-                                     : aba == AbaAnulacoesLiquidacao
-                                         ? Anexo14::Nivel::AnulacaoLiquidacao
-                                         : Anexo14::Nivel::AnulacaoPagamento;
+        const int colId = m_registro->nivel(aba).colunaChave;
+        const Anexo14::Nivel nivel = nivelDaAba(aba);
         falhou = true;
         try {
             const qint64 id = g->valor(linha, colId).toLongLong();
@@ -1185,6 +1232,70 @@ void frmAnexo14::ligaNivel(int aba)
     });
 }
 
+Anulacao frmAnexo14::anulacaoDe(int aba, const BufferLinha& v, bool nova) const
+{
+    Anulacao a;
+    a.id = nova ? 0 : v.inteiro(ColA::Id);
+    a.bimestre = v.texto(ColA::Bim);
+    a.idPai = m_registro->chavePai(aba);
+    a.nota = v.texto(ColA::Nota);
+    a.valor = v.moeda(ColA::Valor);
+    a.motivo = v.texto(ColA::Motivo);
+    a.data = v.data(ColA::Data);
+    return a;
+}
+
+// The rules of a cell as it is typed: a fiscal document type without a key
+// fills the key; a new payment's date and amount, a new annulment's note and
+// amount are checked at once, with their notice.
+void frmAnexo14::ligaCriticasCelula(int aba)
+{
+    Grade* g = m_niveis[aba].grade;
+    if (aba >= AbaAnulacoesEmpenho)
+        // A stored annulment keeps its note.
+        connect(g, &Grade::formatoLinha, this, [](int linha, FormatoLinha& f) {
+            if (linha >= 1) f.celulas.insert(int(ColA::Nota), EstiloCinza);
+        });
+    connect(g, &Grade::antesAtualizarCelula, this,
+            [this, aba, g](int coluna, const QVariant&, bool& cancelar) {
+                if (aba != AbaPagamentos || !g->naLinhaNova() || g->valor(coluna).isNull()) return;
+                try {
+                    if (ColP(coluna) == ColP::Data)
+                        mostraAviso(*g, coluna, CriticaDataPagamento(g->valor(coluna).toDate()),
+                                    &cancelar);
+                    if (ColP(coluna) == ColP::Valor)
+                        mostraAviso(*g, coluna,
+                                    CriticaValorPagamento(
+                                        g->valor(coluna).value<Moeda>(), IdLiquidacaoSelecionada(),
+                                        g->valor(ColP::Retencao).toLongLong(), empresa()),
+                                    &cancelar);
+                } catch (const std::exception& e) {
+                    MostraErro(QStringLiteral("Erro a Verificar Dados. "), e);
+                }
+            });
+    connect(g, &Grade::aposEdicao, this, [this, aba, g](int coluna) {
+        if (aba == AbaLiquidacoes) {
+            if (ColL(coluna) == ColL::TipoDocFiscal && TipoSemChave(g->valor(coluna).toLongLong()))
+                g->defineValor(ColL::Chave, ChaveZerada);
+            return;
+        }
+        if (aba < AbaAnulacoesEmpenho || !g->naLinhaNova() || g->valor(coluna).isNull()) return;
+        try {
+            const qint64 pai = m_registro->chavePai(aba);
+            if (ColA(coluna) == ColA::Nota)
+                mostraAviso(*g, coluna,
+                            CriticaNotaAnulacao(nivelDaAba(aba), pai, g->texto(coluna).trimmed()));
+            if (ColA(coluna) == ColA::Valor)
+                mostraAviso(*g, coluna,
+                            CriticaValorAnulacao(nivelDaAba(aba), pai,
+                                                 g->valor(coluna).value<Moeda>(),
+                                                 m_niveis[aba].somaMostrada));
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro Localizando Nota"), e);
+        }
+    });
+}
+
 void frmAnexo14::botaoNivel(int aba, int coluna)
 {
     Grade* g = m_niveis[aba].grade;
@@ -1198,6 +1309,7 @@ void frmAnexo14::botaoNivel(int aba, int coluna)
         if (!p) return;
         if (aba == AbaLiquidacoes) {
             const bool credor = ColL(coluna) == ColL::Credor;
+            if (!credor && !pessoaFisica(*p)) return;
             g->defineValor(credor ? ColL::Credor : ColL::Responsavel, pessoaTexto(*p));
             g->defineValor(credor ? ColL::IdCredor : ColL::IdResponsavel, p->idPessoa.toLongLong());
         } else if (aba == AbaPagamentos) {
@@ -1213,99 +1325,143 @@ void frmAnexo14::botaoNivel(int aba, int coluna)
 
 void frmAnexo14::btnLiquidacao_Click()
 {
-    const int r = linhaLista();
-    if (r < 0) return;
-    m_idEmpenho = m_modelo->valor(r, ColE::Id).toLongLong();
-    if (m_idEmpenho <= 0) return;
-    const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
-    findChild<QLabel*>(QStringLiteral("Label19_1"))->setText(c.processo);
-    findChild<QLabel*>(QStringLiteral("Label18_1"))->setText(c.nota);
-    findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);
-    // A new liquidation repeats the commitment's numbers.
-    Grade* liq = m_niveis[AbaLiquidacoes].grade;
-    for (auto [coluna, valor] :
-         {std::pair{ColL::Processo, c.processo}, std::pair{ColL::Nota, c.nota}}) {
-        ColunaGrade d = liq->coluna(coluna);
-        d.valorPadrao = valor;
-        liq->defineColuna(coluna, d);
-    }
-    if (m_abas->currentIndex() == AbaLiquidacoes)
-        mudaAba(AbaLiquidacoes);
-    else
-        m_abas->setCurrentIndex(AbaLiquidacoes);
+    m_registro->desce(AbaLiquidacoes);
 }
 
 void frmAnexo14::btnPagamento_Click()
 {
     if (empresa()) {
-        m_idEmpenho = IdEmpenhoEmpresa;
-        m_idLiquidacao = IdEmpenhoEmpresa;
-        preencheNivel(AbaPagamentos);
+        // Every payment of the open period, each on its placeholder liquidation.
+        m_registro->escolhe(AbaEmpenhos, IdEmpenhoEmpresa);
+        m_registro->escolhe(AbaLiquidacoes, IdEmpenhoEmpresa);
+        m_registro->preenche(AbaPagamentos);
         return;
     }
-    Grade* liq = m_niveis[AbaLiquidacoes].grade;
-    const int r = liq->linhaAtual();
-    if (r <= 0 || r > m_niveis[AbaLiquidacoes].matriz.ultimaLinha()) return;
-    m_idLiquidacao = m_niveis[AbaLiquidacoes].matriz.inteiro(ColL::Id, r);
-    const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(m_idLiquidacao);
-    findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
-    findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
-    findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
-    findChild<QLabel*>(QStringLiteral("Label18_3"))->setText(c.processoPagamento);
-    Grade* pag = m_niveis[AbaPagamentos].grade;
-    for (auto [coluna, valor] :
-         {std::pair{ColP::Processo, c.empenho.processo}, std::pair{ColP::Nota, c.empenho.nota},
-          std::pair{ColP::ProcessoPagamento, c.processoPagamento}}) {
-        ColunaGrade d = pag->coluna(coluna);
-        d.valorPadrao = valor;
-        pag->defineColuna(coluna, d);
-    }
-    preencheNivel(AbaPagamentos);
-    m_abas->setCurrentIndex(AbaPagamentos);
+    m_registro->desce(AbaPagamentos);
 }
 
 void frmAnexo14::btnAnulacaoEmpenho_Click()
 {
-    const int r = linhaLista();
-    if (r < 0) return;
-    m_idEmpenho = m_modelo->valor(r, ColE::Id).toLongLong();
-    if (m_abas->currentIndex() == AbaAnulacoesEmpenho)
-        mudaAba(AbaAnulacoesEmpenho);
-    else
-        m_abas->setCurrentIndex(AbaAnulacoesEmpenho);
+    m_registro->desce(AbaAnulacoesEmpenho);
 }
 
 void frmAnexo14::btnAnulacaoLiquidacao_Click()
 {
-    const Nivel& n = m_niveis[AbaLiquidacoes];
-    const int r = n.grade->linhaAtual();
-    if (r <= 0 || r > n.matriz.ultimaLinha()) return;
-    m_idLiquidacao = n.matriz.inteiro(ColL::Id, r);
-    m_abas->setCurrentIndex(AbaAnulacoesLiquidacao);
+    m_registro->desce(AbaAnulacoesLiquidacao);
 }
 
 void frmAnexo14::btnAnulacaoPagamento_Click()
 {
-    const Nivel& n = m_niveis[AbaPagamentos];
-    const int r = n.grade->linhaAtual();
-    if (r <= 0 || r > n.matriz.ultimaLinha()) return;
-    m_idPagamento = n.matriz.inteiro(ColP::Id, r);
-    m_abas->setCurrentIndex(AbaAnulacoesPagamento);
+    m_registro->desce(AbaAnulacoesPagamento);
 }
 
-void frmAnexo14::limparGrids(int aba)
+qint64 frmAnexo14::IdEmpenhoSelecionado() const
 {
-    static const QList<int> abaixo[] = {
-        {AbaLiquidacoes, AbaPagamentos, AbaRetencoes, AbaAnulacoesEmpenho, AbaAnulacoesLiquidacao,
-         AbaAnulacoesPagamento},
-        {AbaPagamentos, AbaRetencoes, AbaAnulacoesLiquidacao, AbaAnulacoesPagamento},
-        {AbaRetencoes, AbaAnulacoesPagamento},
+    return m_registro->escolhida(AbaEmpenhos);
+}
+
+qint64 frmAnexo14::IdLiquidacaoSelecionada() const
+{
+    return m_registro->escolhida(AbaLiquidacoes);
+}
+
+qint64 frmAnexo14::IdPagamentoSelecionado() const
+{
+    return m_registro->escolhida(AbaPagamentos);
+}
+
+// The chain's levels: each tab shows the children of the row chosen above it,
+// by its id; going back up empties what hung on the lower rows.
+void frmAnexo14::defineNiveis()
+{
+    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, m_abas, this);
+    RegistroPaiFilhos::Nivel e;
+    e.pagina = AbaEmpenhos;
+    e.releAoMostrar = false;
+    e.chaveAtual = [this] {
+        const int r = linhaLista();
+        return r < 0 ? qint64(0) : m_modelo->valor(r, ColE::Id).toLongLong();
     };
-    if (aba < 0 || aba > 2) return;
-    for (int a : abaixo[aba]) {
-        m_niveis[a].matriz = MatrizGrid(m_niveis[a].grade->quantidadeColunas(), 0);
-        m_niveis[a].grade->defineQuantidadeLinhas(0);
-    }
+    e.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Empenho, id); };
+    m_registro->defineNivel(AbaEmpenhos, e);
+
+    auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo,
+                        const QString& aviso) {
+        RegistroPaiFilhos::Nivel n;
+        n.pai = pai;
+        n.grade = m_niveis[aba].grade;
+        n.pagina = aba;
+        n.colunaChave = colunaChave;
+        n.colunaPeriodo = colunaPeriodo;
+        n.msgOutroPeriodo = aviso;
+        n.preenche = [this, aba](qint64) {
+            if (aba >= AbaAnulacoesEmpenho) mostraPai(aba);
+            preencheNivel(aba);
+        };
+        n.esvazia = [this, aba] {
+            Nivel& x = m_niveis[aba];
+            x.matriz = MatrizGrid(x.grade->quantidadeColunas(), 0);
+            x.grade->defineQuantidadeLinhas(0);
+        };
+        return n;
+    };
+    RegistroPaiFilhos::Nivel l =
+        nivel(AbaLiquidacoes, AbaEmpenhos, int(ColL::Id), int(ColL::Bim), QString());
+    l.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Liquidacao, id); };
+    l.aoVincular = [this](qint64 idEmpenho) {
+        const CabecalhoEmpenho c = CabecalhoDoEmpenho(idEmpenho);
+        findChild<QLabel*>(QStringLiteral("Label19_1"))->setText(c.processo);
+        findChild<QLabel*>(QStringLiteral("Label18_1"))->setText(c.nota);
+        findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);
+        // A new liquidation repeats the commitment's numbers.
+        Grade* liq = m_niveis[AbaLiquidacoes].grade;
+        for (auto [coluna, valor] :
+             {std::pair{ColL::Processo, c.processo}, std::pair{ColL::Nota, c.nota}}) {
+            ColunaGrade d = liq->coluna(coluna);
+            d.valorPadrao = valor;
+            liq->defineColuna(coluna, d);
+        }
+    };
+    m_registro->defineNivel(AbaLiquidacoes, l);
+
+    RegistroPaiFilhos::Nivel p =
+        nivel(AbaPagamentos, AbaLiquidacoes, int(ColP::Id), int(ColP::Bim),
+              QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre"));
+    // The payments are read when a liquidation is chosen, not when the tab is shown.
+    p.releAoMostrar = false;
+    p.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Pagamento, id); };
+    p.aoVincular = [this](qint64 idLiquidacao) {
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(idLiquidacao);
+        findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
+        findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
+        findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
+        findChild<QLabel*>(QStringLiteral("Label18_3"))->setText(c.processoPagamento);
+        Grade* pag = m_niveis[AbaPagamentos].grade;
+        for (auto [coluna, valor] :
+             {std::pair{ColP::Processo, c.empenho.processo}, std::pair{ColP::Nota, c.empenho.nota},
+              std::pair{ColP::ProcessoPagamento, c.processoPagamento}}) {
+            ColunaGrade d = pag->coluna(coluna);
+            d.valorPadrao = valor;
+            pag->defineColuna(coluna, d);
+        }
+    };
+    m_registro->defineNivel(AbaPagamentos, p);
+
+    m_registro->defineNivel(
+        AbaAnulacoesEmpenho,
+        nivel(AbaAnulacoesEmpenho, AbaEmpenhos, int(ColA::Id), int(ColA::Bim),
+              QStringLiteral(
+                  "Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre")));
+    m_registro->defineNivel(
+        AbaAnulacoesLiquidacao,
+        nivel(AbaAnulacoesLiquidacao, AbaLiquidacoes, int(ColA::Id), int(ColA::Bim),
+              QStringLiteral(
+                  "Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre")));
+    m_registro->defineNivel(
+        AbaAnulacoesPagamento,
+        nivel(AbaAnulacoesPagamento, AbaPagamentos, int(ColA::Id), int(ColA::Bim),
+              QStringLiteral(
+                  "Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre")));
 }
 
 void frmAnexo14::mudaAba(int aba)
@@ -1315,10 +1471,6 @@ void frmAnexo14::mudaAba(int aba)
         MsgBox(QStringLiteral("Esta aba está desabilitada."), Botoes::Ok, Icone::Informacao);
         return;
     }
-    // Going back up: what hung on the lower parents goes out of sight.
-    if (!(empresa() && aba == AbaPagamentos)) limparGrids(aba);
-    if (aba >= AbaAnulacoesEmpenho) mostraPai(aba);
-    if (aba == AbaLiquidacoes || aba >= AbaAnulacoesEmpenho) preencheNivel(aba);
     m_abaAnterior = aba;
 }
 
@@ -1328,7 +1480,7 @@ void frmAnexo14::mostraPai(int aba)
     try {
         QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
-            const CabecalhoEmpenho c = CabecalhoDoEmpenho(m_idEmpenho);
+            const CabecalhoEmpenho c = CabecalhoDoEmpenho(IdEmpenhoSelecionado());
             valores = {c.nota,      c.processo,     c.institucional,
                        c.funcional, c.programatica, c.natureza};
         } else {
@@ -1336,8 +1488,9 @@ void frmAnexo14::mostraPai(int aba)
             if (empresa()) return;
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
-                    ? CabecalhoDoPagamento(m_idPagamento)
-                    : CabecalhoPagamento{CabecalhoDaLiquidacao(m_idLiquidacao), {}, {}, {}};
+                    ? CabecalhoDoPagamento(IdPagamentoSelecionado())
+                    : CabecalhoPagamento{
+                          CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {}, {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};
@@ -1405,6 +1558,8 @@ void frmAnexo14::ConfiguraAbasEmpresa()
     for (int a : {int(AbaEmpenhos), int(AbaLiquidacoes), int(AbaAnulacoesEmpenho),
                   int(AbaAnulacoesLiquidacao)})
         m_abas->setTabVisible(a, false);
+    // The payments are the top of the chain here: what hangs on them stays in sight.
+    m_registro->nivel(AbaPagamentos).esvaziaAbaixoAoMostrar = false;
     m_abas->setCurrentIndex(AbaPagamentos);
     Grade* g = m_niveis[AbaPagamentos].grade;
     g->defineLargura(ColP::Nota, 0);
@@ -1525,7 +1680,6 @@ void frmAnexo14::closeEvent(QCloseEvent* evento)
         }
         if (r == Resposta::Nao) n.grade->cancelaEdicao();
     }
-    for (int a : {2, 1, 0})
-        limparGrids(a);
+    m_registro->esvaziaAbaixo(AbaEmpenhos);
     evento->accept();
 }

@@ -15,13 +15,15 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QTabWidget;
+class RegistroPaiFilhos;
 
 // "Anexo 14 - Empenhos, Liquidações e Pagamentos": the chain of the body's
 // expenditure, one tab a level. The commitments tab lists the year's commitments
 // as they are shown (ModeloEmpenhos) with an entry grid under the list for the
 // commitment chosen and for a new one; every lower tab shows the children of the
-// one parent it was opened for. Every row goes to its table at once through the
-// chain's writer (Anexo14::Cadeia), which holds the limits.
+// one parent it was opened for (the levels stand on RegistroPaiFilhos, which
+// keeps each level's chosen row by its id). Every row goes to its table at once
+// through the chain's writer (Anexo14::Cadeia), which holds the limits.
 class frmAnexo14 : public QWidget
 {
     Q_OBJECT
@@ -52,9 +54,9 @@ public Q_SLOTS:
 
 public:
     void PreencheGrid();
-    qint64 IdEmpenhoSelecionado() const { return m_idEmpenho; }
-    qint64 IdLiquidacaoSelecionada() const { return m_idLiquidacao; }
-    qint64 IdPagamentoSelecionado() const { return m_idPagamento; }
+    qint64 IdEmpenhoSelecionado() const;
+    qint64 IdLiquidacaoSelecionada() const;
+    qint64 IdPagamentoSelecionado() const;
 
     QTabWidget* abas() const { return m_abas; }
     QTableView* listaEmpenhos() const { return m_lista; }
@@ -73,8 +75,8 @@ private:
         MatrizGrid matriz;
         QLabel* quantidade = nullptr;
         QLabel* total = nullptr;
-        int colunaPeriodo = 2;
         int colunaValor = 0;
+        Moeda somaMostrada; // the strip's total: the annulment limits add to it
         std::function<Consulta()> consulta;
     };
 
@@ -87,11 +89,12 @@ private:
     void formataGrades();
     void ligaEdicaoEmpenho();
     void ligaNivel(int aba);
+    void ligaCriticasCelula(int aba);
+    void defineNiveis();
     void ConfiguraModoEmpresa();
     void ConfiguraAbasEmpresa();
     void cliqueChkPortaria(bool marcado);
     void mudaAba(int aba);
-    void limparGrids(int aba);
     void mostraPai(int aba);
     void preencheNivel(int aba);
     void mostraEmpenhoNaEdicao(int linhaModelo);
@@ -106,6 +109,7 @@ private:
     bool gravaNivel(int aba, const BufferLinha& v, bool nova, qint64& id);
     Anexo14::Liquidacao liquidacaoDe(const BufferLinha& v, bool nova) const;
     Anexo14::Pagamento pagamentoDe(const BufferLinha& v, bool nova) const;
+    Anexo14::Anulacao anulacaoDe(int aba, const BufferLinha& v, bool nova) const;
     Anexo14::Recusa criticaNivel(int aba, const BufferLinha& v, bool nova) const;
     int linhaLista() const;
     bool empresa() const;
@@ -122,11 +126,8 @@ private:
     QLabel* m_valorEmpenhado = nullptr;
     QLabel* m_saldo = nullptr;
     QMenu* m_popup = nullptr;
+    RegistroPaiFilhos* m_registro = nullptr;
     int m_abaAnterior = 0;
     bool m_mudandoPortaria = false;
     bool m_maximizada = false;
-
-    qint64 m_idEmpenho = 0;
-    qint64 m_idLiquidacao = 0;
-    qint64 m_idPagamento = 0;
 };

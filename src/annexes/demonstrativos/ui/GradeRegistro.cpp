@@ -169,6 +169,13 @@ LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
     return l;
 }
 
+int GradeRegistro::colunaNumero() const
+{
+    for (int c = 0; c < m_colunas.size(); ++c)
+        if (m_colunas.at(c).papel == Papel::Numero) return c + 1;
+    return 0;
+}
+
 bool GradeRegistro::linhaParaGravar() const
 {
     const int l = linhaAtual();

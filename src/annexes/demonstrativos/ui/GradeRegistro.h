@@ -45,6 +45,11 @@ public:
     // Stored row k (from 1) as the grid shows it.
     LinhaRegistro linha(int k) const;
     const RegistroLivre& registro() const { return m_registro; }
+    // Another register of the same columns (a child's rows of another parent);
+    // Preenche reads it.
+    void defineRegistro(RegistroLivre registro) { m_registro = std::move(registro); }
+    // The grid column (from 1) showing the row's number; 0 when none does.
+    int colunaNumero() const;
     // The current row is one that a commit would write (stored, or a new row in edit).
     bool linhaParaGravar() const;
 

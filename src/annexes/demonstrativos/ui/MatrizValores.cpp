@@ -82,6 +82,7 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                 // Only the characters of an amount can be typed.
                 e->setValidator(new QRegularExpressionValidator(
                     QRegularExpression(m_caracteres), e));
+                connect(e, &QLineEdit::textEdited, this, &MatrizValores::digitado);
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
                     e->setText(FormataValor(m_normaliza(e->text())));
                     Q_EMIT alterado();

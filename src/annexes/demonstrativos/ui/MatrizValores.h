@@ -46,6 +46,8 @@ public:
 
 Q_SIGNALS:
     void alterado();
+    // The user typed in a box (what the window writes is no typing).
+    void digitado();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -43,9 +43,25 @@ void VigiaMovimento::marca()
     }
 }
 
+bool VigiaMovimento::alterado() const
+{
+    if (m_assinatura.isEmpty()) return false;
+    try {
+        return assinatura() != m_assinatura;
+    } catch (...) {
+        return false; // the save itself reports a database that cannot be read
+    }
+}
+
 bool VigiaMovimento::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::WindowActivate && !m_recarregando && !m_assinatura.isEmpty()) {
+    if (evento->type() == QEvent::WindowActivate) confere();
+    return QObject::eventFilter(objeto, evento);
+}
+
+void VigiaMovimento::confere()
+{
+    if (!m_recarregando && !m_assinatura.isEmpty()) {
         m_recarregando = true;
         try {
             const QString agora = assinatura();
@@ -60,5 +76,4 @@ bool VigiaMovimento::eventFilter(QObject* objeto, QEvent* evento)
         }
         m_recarregando = false;
     }
-    return QObject::eventFilter(objeto, evento);
 }

@@ -20,6 +20,10 @@ public:
 
     // The window has just read or written the rows: what they hold now is its own.
     void marca();
+    // Reads the window again when the rows changed since (the window is brought forward).
+    void confere();
+    // The rows were written by someone else since the window read or wrote them.
+    bool alterado() const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

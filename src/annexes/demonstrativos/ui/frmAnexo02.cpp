@@ -16,10 +16,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmAnexo02::frmAnexo02(QWidget* pai) : QWidget(pai)
+frmAnexo02::frmAnexo02(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo02"),
+                   .titulo = QStringLiteral("Anexo 02 - Despesas por Função"),
+                   .legenda = QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução ZEL/QZ n° "
+                                             "012/2007, art. 3°, § 2°, inciso II"),
+                   .ajuda = 10002,
+                   .erroCarga = QStringLiteral("Erro ao tentar carregar formulário."),
+                   .grava = false,
+                   .tamanho = {15000, 7000}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo02"));
-    setWindowTitle(QStringLiteral("Anexo 02 - Despesas por Função"));
     m_grade = new Grade(this);
     m_grade->setObjectName(QStringLiteral("GridDespesas"));
     m_grade->permiteInclusao(false);
@@ -27,29 +34,8 @@ frmAnexo02::frmAnexo02(QWidget* pai) : QWidget(pai)
     TitulosQuebrados(*m_grade);
     connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) { b.copiaDaMatriz(m_matriz, l); });
 
-    auto* rotulo = new QLabel(QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução ZEL/QZ n° "
-                                             "012/2007, art. 3°, § 2°, inciso II"),
-                              this);
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(rotulo);
-    raiz->addWidget(m_grade, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(15000), Pixels(7000));
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10002); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    try {
-        FormataGrid();
-        PreencheGrid();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
-    }
+    corpo()->addWidget(m_grade);
+    PreencheGrid();
 }
 
 void frmAnexo02::FormataGrid()
@@ -91,8 +77,9 @@ void frmAnexo02::FormataGrid()
     m_grade->defineQuantidadeLinhas(0);
 }
 
-void frmAnexo02::PreencheGrid()
+void frmAnexo02::carregaDados()
 {
+    FormataGrid();
     if (!CarregaGridMatriz(Anexo02::Consulta(RetornaEsfera()), m_matriz, *m_grade, {Estado().BimReferenciaAtual}))
         m_grade->defineQuantidadeLinhas(0);
 }

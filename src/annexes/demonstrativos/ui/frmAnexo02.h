@@ -2,20 +2,22 @@
 
 #include "platform/MatrizGrid.h"
 
-#include <QWidget>
+#include "JanelaAnexo.h"
 
 class Grade;
 
 // The spending by function and subfunction of the open period, read once when
 // the window opens; nothing in it changes stored data.
-class frmAnexo02 : public QWidget
+class frmAnexo02 : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo02(QWidget* pai = nullptr);
 
     void FormataGrid();
-    void PreencheGrid();
+
+protected:
+    void carregaDados() override;
 
 private:
     Grade* m_grade;

@@ -2,6 +2,7 @@
 
 #include "GradeDemonstrativo.h"
 #include "VigiaMovimento.h"
+#include "annexes/descricoes/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
@@ -15,22 +16,25 @@
 
 using namespace Anexo03;
 
-frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
+frmAnexo03::frmAnexo03(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo03"),
+                   .titulo = QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"),
+                   .legenda = QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
+                                             "inciso I"),
+                   .emReais = true,
+                   .ajuda = 10003,
+                   .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
+                   .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
+                   .tabelas = {Descricao03::Tabela().nome},
+                   .tamanho = {15000, 8000}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo03"));
-    setWindowTitle(QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
     auto* titulo = new QLabel(QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), this);
     titulo->setObjectName(QStringLiteral("Label5"));
     titulo->setAlignment(Qt::AlignCenter);
     QFont negrito = titulo->font();
     negrito.setBold(true);
     titulo->setFont(negrito);
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(new QLabel(QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
-                                                   "inciso I"),
-                                    this));
-    cabecalho->addStretch(1);
-    cabecalho->addWidget(new QLabel(QStringLiteral("em R$"), this));
 
     m_grade = new GradeDemonstrativo(&m_valores, this);
     m_grade->setObjectName(QStringLiteral("grid"));
@@ -46,51 +50,31 @@ frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
     m_grade->defineEstiloColuna(m_grade->colunaDoIndice(Total), EstiloCinza);
 
     QPushButton* limpar = Botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar Campos p/ Outra Esfera"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
-    botoes->addStretch(1);
-    botoes->addWidget(limpar);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(gravar);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(cabecalho);
-    raiz->addWidget(titulo);
-    raiz->addWidget(m_grade, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(15000), Pixels(8000));
+    botoes()->addWidget(new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
+    botoes()->addWidget(limpar);
+    corpo()->addWidget(titulo);
+    corpo()->addWidget(m_grade, 1);
+    // Every typed amount is stored as its cell is left: only a row in edit is pending.
+    observa(m_grade, false);
 
     connect(m_grade, &GradeDemonstrativo::alterado, this, &frmAnexo03::GravaColuna);
-    connect(gravar, &QPushButton::clicked, m_grade, &Grade::atualiza);
     connect(limpar, &QPushButton::clicked, this, &frmAnexo03::LimpaOutraEsfera);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10003); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo03Movimento")}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
-void frmAnexo03::PreencheGrid()
+void frmAnexo03::carregaDados()
 {
-    try {
-        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
-        m_linhas = d.linhas;
-        m_valores = d.valores;
-        m_grade->defineLinhas(m_linhas);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados"));
-    }
+    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+    m_linhas = d.linhas;
+    m_valores = d.valores;
+    m_grade->defineLinhas(m_linhas);
 }
 
 void frmAnexo03::GravaColuna(int indice)
 {
     try {
         Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, m_valores, indice);
-        m_vigia->marca();
+        marcaGravado();
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
         MostraErro(QStringLiteral("Erro ao tentar Atualizar Dados."));
@@ -112,7 +96,7 @@ void frmAnexo03::LimpaOutraEsfera()
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
         Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
-        m_vigia->marca();
+        marcaGravado();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));
     }

@@ -1,7 +1,6 @@
 #include "frmAnexo04.h"
 
 #include "GradeDemonstrativo.h"
-#include "VigiaMovimento.h"
 #include "MatrizValores.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
@@ -67,11 +66,18 @@ QLabel* Titulo(const QString& texto, QWidget* pai)
 
 } // namespace
 
-frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
+frmAnexo04::frmAnexo04(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo04"),
+                   .titulo = QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime Próprio de "
+                                            "Prev. dos Servidores"),
+                   .legenda = QStringLiteral("LRF, art. 53, inciso II, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
+                                             "inciso II"),
+                   .ajuda = 10004,
+                   .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
+                   .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
+                   .tamanho = {15000, 8400}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo04"));
-    setWindowTitle(
-        QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime Próprio de Prev. dos Servidores"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     const bool inicial = InicialEditavel(Estado().BimReferenciaAtual, TipoMenu());
@@ -83,6 +89,7 @@ frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
         g->defineColunas({.titulo = QStringLiteral("campo"), .largura = 0},
                          {.titulo = descricao, .largura = largura}, colunas);
         connect(g, &GradeDemonstrativo::alterado, this, &frmAnexo04::somavalor);
+        observa(g);
         m_grades << g;
         m_secoes.insert(secao, g);
         return g;
@@ -146,48 +153,23 @@ frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
     a4->addWidget(m_bens);
     a4->addStretch(1);
 
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(new QLabel(QStringLiteral("LRF, art. 53, inciso II, c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
-                                                "inciso II"),
-                                 this));
-    botoes->addStretch(1);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(gravar);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_abas, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(15000), Pixels(8400));
-
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo04::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10004); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    m_vigia = new VigiaMovimento(
-        this, {QStringLiteral("tabAnexo04Movimento"), QStringLiteral("tabAnexo04DespesaMovimento")},
-        [this] { PreencheGrid(); });
+    for (MatrizValores* m : {m_reserva, m_bens})
+        connect(m, &MatrizValores::digitado, this, &frmAnexo04::marcaAlterado);
+    corpo()->addWidget(m_abas);
     PreencheGrid();
     m_abas->setCurrentIndex(0);
 }
 
-void frmAnexo04::PreencheGrid()
+void frmAnexo04::carregaDados()
 {
-    try {
-        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, TipoMenu());
-        m_receita = d.receita;
-        m_despesa = d.despesa;
-        for (auto it = m_secoes.constBegin(); it != m_secoes.constEnd(); ++it)
-            it.value()->defineLinhas(d.secoes.value(it.key()));
-        const ValoresLinhas caixas = Caixas(m_receita);
-        m_bens->mostraValores(caixas);
-        m_reserva->mostraValores(caixas);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na exibição dos Dados."));
-    }
+    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, TipoMenu());
+    m_receita = d.receita;
+    m_despesa = d.despesa;
+    for (auto it = m_secoes.constBegin(); it != m_secoes.constEnd(); ++it)
+        it.value()->defineLinhas(d.secoes.value(it.key()));
+    const ValoresLinhas caixas = Caixas(m_receita);
+    m_bens->mostraValores(caixas);
+    m_reserva->mostraValores(caixas);
 }
 
 void frmAnexo04::somavalor()
@@ -197,25 +179,13 @@ void frmAnexo04::somavalor()
         g->mostra();
 }
 
-void frmAnexo04::Gravar()
+bool frmAnexo04::gravaDados()
 {
-    for (GradeDemonstrativo* g : m_grades)
-        if (!g->atualiza())
-            return;
-    // The box being left is normalised before the values are read.
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
     ValoresLinhas caixas;
     m_bens->leValores(caixas);
     m_reserva->leValores(caixas);
     DefineCaixas(m_receita, caixas);
-    try {
-        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_receita, m_despesa);
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao TenTar Gravar Dados"));
-        return;
-    }
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_receita, m_despesa);
     somavalor();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    return true;
 }

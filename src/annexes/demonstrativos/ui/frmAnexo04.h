@@ -1,11 +1,9 @@
 #pragma once
 
+#include "JanelaAnexo.h"
 #include "annexes/demonstrativos/Anexo04.h"
 
-#include <QWidget>
-
 class GradeDemonstrativo;
-class VigiaMovimento;
 class MatrizValores;
 class QTabWidget;
 
@@ -13,15 +11,17 @@ class QTabWidget;
 // catalogue's sections and the boxes of the scheme's assets and budget reserve.
 // Every committed cell recomputes the totals of all grids; the save replaces
 // the period's rows of both tables. The rules are in Anexo04.
-class frmAnexo04 : public QWidget
+class frmAnexo04 : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo04(QWidget* pai = nullptr);
 
-    void PreencheGrid();
     void somavalor();
-    void Gravar();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     ValoresLinhas m_receita;
@@ -31,5 +31,4 @@ private:
     MatrizValores* m_bens;
     MatrizValores* m_reserva;
     QTabWidget* m_abas;
-    VigiaMovimento* m_vigia = nullptr;
 };

@@ -35,10 +35,14 @@ void linha(MatrizValores& m, int campo, const char* legenda, bool recuada = fals
 
 } // namespace
 
-frmAnexo05::frmAnexo05(QWidget* pai) : QWidget(pai)
+frmAnexo05::frmAnexo05(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo05"),
+                   .titulo = QStringLiteral("Anexo 05 - Demonstrativo do Resultado Nominal"),
+                   .ajuda = 10005,
+                   .erroCarga = QStringLiteral("Erro ao tentar carregar registro."),
+                   .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados")},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo05"));
-    setWindowTitle(QStringLiteral("Anexo 05 - Demonstrativo do Resultado Nominal"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
@@ -113,42 +117,26 @@ frmAnexo05::frmAnexo05(QWidget* pai) : QWidget(pai)
     m_abas->addTab(aba2, QStringLiteral("REGIME PREVIDENCIÁRIO"));
     m_abas->setCurrentIndex(1);
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    gravar->setFocusPolicy(Qt::StrongFocus);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(gravar);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_abas, 1);
-    raiz->addLayout(botoes);
-
+    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
+    corpo()->addWidget(m_abas);
+    for (MatrizValores* m : {m_divida, m_previdencia})
+        connect(m, &MatrizValores::digitado, this, &frmAnexo05::marcaAlterado);
     connect(m_divida, &MatrizValores::alterado, this, &frmAnexo05::TotalizaDividaConsolidada);
     connect(m_previdencia, &MatrizValores::alterado, this, &frmAnexo05::TotalizaDividaConsolidada);
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo05::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10005); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
-    CarregaValores();
+    PreencheGrid();
     m_divida->habilita(Anexo05::LinhaMeta, 2,
                        Anexo05::MetaEditavel(Estado().BimReferenciaAtual, RetornaTipoMenu()));
 }
 
-void frmAnexo05::CarregaValores()
+void frmAnexo05::carregaDados()
 {
     const QStringList titulos = Anexo05::TitulosColunas(Estado().BimReferenciaAtual);
     for (int i = 0; i < m_titulos.size(); ++i)
         m_titulos[i]->setText(titulos.value(i % 3));
-    try {
-        const ValoresLinhas v = Anexo05::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
-        m_divida->mostraValores(v);
-        m_previdencia->mostraValores(v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar carregar registro."));
-    }
+    const ValoresLinhas v = Anexo05::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    m_divida->mostraValores(v);
+    m_previdencia->mostraValores(v);
 }
 
 void frmAnexo05::TotalizaDividaConsolidada()
@@ -161,21 +149,13 @@ void frmAnexo05::TotalizaDividaConsolidada()
     m_previdencia->mostraValores(v);
 }
 
-void frmAnexo05::Gravar()
+bool frmAnexo05::gravaDados()
 {
-    // The box being left is normalised before the values are read.
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
     TotalizaDividaConsolidada();
     ValoresLinhas v;
     m_divida->leValores(v);
     m_previdencia->leValores(v);
-    try {
-        Anexo05::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao Tentar Gravar os Dados"));
-        return;
-    }
-    CarregaValores();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    Anexo05::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
+    carregaDados();
+    return true;
 }

@@ -2,7 +2,7 @@
 
 #include "annexes/demonstrativos/Formulas.h"
 
-#include <QWidget>
+#include "JanelaAnexo.h"
 
 class MatrizValores;
 class QLabel;
@@ -12,15 +12,17 @@ class QTabWidget;
 // target on the first tab, the pension scheme's lines 11 to 21 on the second.
 // Leaving a typed box recomputes every computed line; the save replaces the
 // period's 22 rows. The rules are in Anexo05.
-class frmAnexo05 : public QWidget
+class frmAnexo05 : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo05(QWidget* pai = nullptr);
 
-    void CarregaValores();
     void TotalizaDividaConsolidada();
-    void Gravar();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     MatrizValores* m_divida;

@@ -1,7 +1,6 @@
 #include "frmAnexo06.h"
 
 #include "GradeDemonstrativo.h"
-#include "VigiaMovimento.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/FiltroTecla.h"
@@ -48,10 +47,18 @@ GradeDemonstrativo* NovaGrade(ValoresLinhas* v, QWidget* pai, const QString& nom
 
 } // namespace
 
-frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
+frmAnexo06::frmAnexo06(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo06"),
+                   .titulo = QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"),
+                   .legenda = QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
+                                             "inciso III"),
+                   .emReais = true,
+                   .ajuda = 10006,
+                   .erroCarga = QStringLiteral("Erro ao carregar formulário."),
+                   .tabelas = {Anexo06::Tabela().tabela},
+                   .tamanho = {14000, 8400}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo06"));
-    setWindowTitle(QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTAB1"));
 
@@ -95,58 +102,34 @@ frmAnexo06::frmAnexo06(QWidget* pai) : QWidget(pai)
     m_abas->addTab(m_despesa, QStringLiteral("Despesas  Fiscais "));
     m_abas->addTab(abaResultado, QStringLiteral("Resultado Primário"));
 
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(duplicados);
-    botoes->addStretch(1);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(gravar);
-    botoes->addWidget(fechar);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(
-        QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, art. 4°, inciso III"), this));
-    rodape->addStretch(1);
-    rodape->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(rodape);
-    raiz->addWidget(m_abas, 1);
-    raiz->addLayout(botoes);
-    resize(Pixels(14000), Pixels(8400));
+    botoes()->addWidget(duplicados);
+    corpo()->addWidget(m_abas);
 
-    for (GradeDemonstrativo* g : {m_receita, m_despesa, m_resultado})
+    for (GradeDemonstrativo* g : {m_receita, m_despesa, m_resultado}) {
         connect(g, &GradeDemonstrativo::alterado, this, &frmAnexo06::somavalor);
+        observa(g);
+    }
+    observa({m_meta});
     connect(m_meta, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = LeValor(m_meta->text()))
             m_meta->setText(FormataValor(*v));
     });
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo06::Gravar);
     connect(duplicados, &QPushButton::clicked, this, &frmAnexo06::ExcluirCamposDuplicados);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10006); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    m_vigia = new VigiaMovimento(this, {QStringLiteral("tabAnexo06Movimento")}, [this] { PreencheGrid(); });
     PreencheGrid();
 }
 
-void frmAnexo06::PreencheGrid()
+void frmAnexo06::carregaDados()
 {
-    try {
-        const QString tipoMenu = RetornaTipoMenu();
-        Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, tipoMenu);
-        m_valores = d.valores;
-        m_receita->defineLinhas(d.receita);
-        m_despesa->defineLinhas(d.despesa);
-        m_resultado->defineLinhas(d.resultado);
-        m_meta->setText(FormataValor(d.meta));
-        m_meta->setEnabled(MetaEditavel(Estado().BimReferenciaAtual, tipoMenu));
-        somavalor();
-        m_vigia->marca();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao carregar formulário."));
-    }
+    const QString tipoMenu = RetornaTipoMenu();
+    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, tipoMenu);
+    m_valores = d.valores;
+    m_receita->defineLinhas(d.receita);
+    m_despesa->defineLinhas(d.despesa);
+    m_resultado->defineLinhas(d.resultado);
+    m_meta->setText(FormataValor(d.meta));
+    m_meta->setEnabled(MetaEditavel(Estado().BimReferenciaAtual, tipoMenu));
+    somavalor();
 }
 
 void frmAnexo06::somavalor()
@@ -160,22 +143,12 @@ void frmAnexo06::somavalor()
         g->mostra();
 }
 
-void frmAnexo06::Gravar()
+bool frmAnexo06::gravaDados()
 {
-    for (GradeDemonstrativo* g : {m_receita, m_despesa, m_resultado})
-        if (!g->atualiza())
-            return;
     const Moeda meta = LeValor(m_meta->text()).value_or(Moeda());
-    try {
-        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_valores, meta);
-        m_vigia->marca();
-    } catch (...) {
-        // What was typed stays on the screen, to be saved again.
-        MostraErro(QStringLiteral("Erro ao tentar gravar dados."));
-        return;
-    }
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_valores, meta);
     somavalor();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    return true;
 }
 
 void frmAnexo06::ExcluirCamposDuplicados()

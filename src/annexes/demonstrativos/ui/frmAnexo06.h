@@ -1,27 +1,27 @@
 #pragma once
 
+#include "JanelaAnexo.h"
 #include "annexes/demonstrativos/Anexo06.h"
 
-#include <QWidget>
-
 class GradeDemonstrativo;
-class VigiaMovimento;
 class QLineEdit;
 class QTabWidget;
 
 // The primary-result statement of the open period on three grids (revenue,
 // expenditure, result) over the catalogue lines, and the target box. The
 // rules are in Anexo06; the window copies values and shows messages.
-class frmAnexo06 : public QWidget
+class frmAnexo06 : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo06(QWidget* pai = nullptr);
 
-    void PreencheGrid();
     void somavalor();
-    void Gravar();
     void ExcluirCamposDuplicados();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     ValoresLinhas m_valores;
@@ -30,5 +30,4 @@ private:
     GradeDemonstrativo* m_resultado;
     QTabWidget* m_abas;
     QLineEdit* m_meta;
-    VigiaMovimento* m_vigia = nullptr;
 };

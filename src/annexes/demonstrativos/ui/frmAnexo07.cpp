@@ -92,10 +92,16 @@ Anexo07::LeValorColuna Leitor(const GradeRegistro& g)
 
 } // namespace
 
-frmAnexo07::frmAnexo07(QWidget* pai) : QWidget(pai)
+frmAnexo07::frmAnexo07(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo07"),
+                   .titulo = QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"),
+                   .legenda = QStringLiteral("LRF, art. 53, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
+                                             "inciso V"),
+                   .ajuda = 10007,
+                   .sucesso = {},
+                   .tamanho = {11655, 8100}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo07"));
-    setWindowTitle(QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     for (int i = 0; i < Anexo07::Poderes; ++i) {
@@ -109,32 +115,29 @@ frmAnexo07::frmAnexo07(QWidget* pai) : QWidget(pai)
             if (coluna > int(Col::Orgao)) CalculaSaldosRestos(poder);
         };
         m_abas->addTab(g, QString::fromUtf8(Abas[i].titulo));
+        observa(g, false);
         m_grades << g;
     }
 
     QPushButton* importar =
         Botao(this, QStringLiteral("cmdImportar"), QStringLiteral("&Importar do Bimestre Anterior"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(
-        QStringLiteral("LRF, art. 53, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. 4°, inciso V"), this));
-    raiz->addWidget(m_abas, 1);
-    raiz->addWidget(CaixaBotoes(this, {importar, ajuda, excluir, gravar, fechar}));
+    botoes()->addWidget(importar);
+    botoes()->addWidget(excluir);
+    corpo()->addWidget(m_abas);
 
     connect(importar, &QPushButton::clicked, this, &frmAnexo07::Importar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10007); });
     connect(excluir, &QPushButton::clicked, this, &frmAnexo07::Excluir);
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo07::Gravar);
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     FormataGridsForm(*this);
+    PreencheGrid();
+    FormataTabs();
+}
+
+void frmAnexo07::carregaDados()
+{
     for (GradeRegistro* g : m_grades)
         if (!g->Preenche()) break;
-    FormataTabs();
-    resize(Pixels(11655, this), Pixels(8100, this));
 }
 
 void frmAnexo07::FormataTabs()
@@ -160,14 +163,14 @@ void frmAnexo07::CalculaSaldosRestos(int poder, bool avisa)
     escreve(Col::SaldoTotalRestosPagar, s.total);
 }
 
-void frmAnexo07::Gravar()
+bool frmAnexo07::confereLinhas()
 {
     const int aba = m_abas->currentIndex();
     GradeRegistro* g = m_grades.value(aba);
     if (g && g->linhaParaGravar()) {
         if (g->texto(Col::Orgao).trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Informe algum Orgão"));
-            return;
+            return false;
         }
         if (Anexo07::PagosAcimaLiquidados(Leitor(*g)))
             MsgBox(QString::fromUtf8(Abas[aba].aviso) + Anexo07::AvisoPagos + QChar(u'\n'));
@@ -175,7 +178,7 @@ void frmAnexo07::Gravar()
         // recomputed here with their warning, the executive one quietly.
         CalculaSaldosRestos(aba + 1, aba != 0);
     }
-    gravaPendentes();
+    return gravaPendentes();
 }
 
 bool frmAnexo07::gravaPendentes()
@@ -233,14 +236,4 @@ void frmAnexo07::Importar()
         g->Preenche();
     }
     MostraMensagem(QStringLiteral("Importação realizada com Sucesso."));
-}
-
-void frmAnexo07::closeEvent(QCloseEvent* evento)
-{
-    // A committed row is stored already; a row still in edit is written first,
-    // and when it cannot be the window stays open with it.
-    if (gravaPendentes())
-        evento->accept();
-    else
-        evento->ignore();
 }

@@ -27,10 +27,18 @@ QStringList celulas(int campo)
 
 } // namespace
 
-frmAnexo08::frmAnexo08(QWidget* pai) : QWidget(pai)
+frmAnexo08::frmAnexo08(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo08"),
+                   .titulo = QStringLiteral("Anexo 08 - Demonstrativo das Receitas de Operações de Crédito e Despesas "
+                                            "de Capital"),
+                   .legenda = QStringLiteral("LRF. art. 53,§ 1º, inciso II - anexo 08"),
+                   .emReais = true,
+                   .ajuda = 10008,
+                   .erroCarga = QStringLiteral("Erro ao Tentar Carregar Registros."),
+                   .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados"),
+                   .sucesso = QStringLiteral("Valores Gravados com Sucesso!")},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo08"));
-    setWindowTitle(QStringLiteral("Anexo 08 - Demonstrativo das Receitas de Operações de Crédito e Despesas de Capital"));
     // Only digits and the separators: negatives arise only as results.
     m_matriz = new MatrizValores(&ValorDigitado, this, QStringLiteral("[0-9.,]*"));
     MatrizValores& m = *m_matriz;
@@ -56,38 +64,17 @@ frmAnexo08::frmAnexo08(QWidget* pai) : QWidget(pai)
                      QStringLiteral("lbltotal_d")},
                     Tipo::Rotulo);
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    gravar->setFocusPolicy(Qt::StrongFocus);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    rodape->addWidget(new QLabel(QStringLiteral("LRF. art. 53,§ 1º, inciso II - anexo 08"), this));
-    rodape->addStretch(1);
-    rodape->addWidget(gravar);
-    rodape->addWidget(ajuda);
-    rodape->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_matriz);
-    raiz->addStretch(1);
-    raiz->addLayout(rodape);
-
+    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
+    corpo()->addWidget(m_matriz);
+    corpo()->addStretch(1);
+    connect(m_matriz, &MatrizValores::digitado, this, &frmAnexo08::marcaAlterado);
     connect(m_matriz, &MatrizValores::alterado, this, &frmAnexo08::TotalizaColunas);
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo08::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10008); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    CarregaValores();
+    PreencheGrid();
 }
 
-void frmAnexo08::CarregaValores()
+void frmAnexo08::carregaDados()
 {
-    try {
-        m_matriz->mostraValores(Anexo08::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao Tentar Carregar Registros."));
-        return;
-    }
+    m_matriz->mostraValores(Anexo08::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
     TotalizaColunas();
 }
 
@@ -107,16 +94,11 @@ void frmAnexo08::TotalizaColunas()
     m_matriz->mostraValores(v);
 }
 
-void frmAnexo08::Gravar()
+bool frmAnexo08::gravaDados()
 {
     ValoresLinhas v;
     m_matriz->leValores(v);
-    try {
-        Anexo08::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao Tentar Gravar os Dados"));
-        return;
-    }
+    Anexo08::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
     TotalizaColunas();
-    MsgBox(QStringLiteral("Valores Gravados com Sucesso!"));
+    return true;
 }

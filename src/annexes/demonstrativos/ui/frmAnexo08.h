@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QWidget>
+#include "JanelaAnexo.h"
 
 class MatrizValores;
 
 // Credit-operation revenue against capital spending for the open period. A
 // period without stored rows starts from its Annex 01 sums; leaving a typed
 // cell checks lines 1 to 4 and recomputes. The rules are in Anexo08.
-class frmAnexo08 : public QWidget
+class frmAnexo08 : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo08(QWidget* pai = nullptr);
 
-    void CarregaValores();
     void TotalizaColunas();
-    void Gravar();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     MatrizValores* m_matriz;

@@ -48,11 +48,18 @@ QList<GradeRegistro::Coluna> Colunas()
 
 } // namespace
 
-frmAnexo09::frmAnexo09(QWidget* pai) : QWidget(pai)
+frmAnexo09::frmAnexo09(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo09"),
+                   .titulo = QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE "
+                                            "PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS"),
+                   .legenda = QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução ZEL/QZ n° 012/2007, "
+                                             "art. 4°, § 1 °, inciso II"),
+                   .emReais = true,
+                   .ajuda = 10009,
+                   .sucesso = {},
+                   .tamanho = {13500, 6500}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo09"));
-    setWindowTitle(QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE "
-                                  "PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS"));
     m_grade = new GradeRegistro(
         RegistroLivre(Estado().BancoOrgao, Anexo09::Definicao(), Estado().BimReferenciaAtual), Colunas(),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
@@ -73,29 +80,19 @@ frmAnexo09::frmAnexo09(QWidget* pai) : QWidget(pai)
                                  g->valor(Col::ResultadoValor), g->valor(Col::SaldoFinanceiroExercicio)});
     };
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução ZEL/QZ n° 012/2007, "
-                                              "art. 4°, § 1 °, inciso II"),
-                               this));
-    topo->addStretch(1);
-    topo->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(topo);
-    raiz->addWidget(m_grade, 1);
-    raiz->addWidget(CaixaBotoes(this, {gravar, excluir, ajuda, fechar}));
-
-    connect(gravar, &QPushButton::clicked, g, &Grade::atualiza);
+    botoes()->addWidget(excluir);
+    corpo()->addWidget(m_grade);
+    observa(m_grade, false);
     connect(excluir, &QPushButton::clicked, g, &Grade::excluiLinha);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10009); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo09::carregaDados()
+{
     m_grade->Preenche();
-    resize(Pixels(13500, this), Pixels(6500, this));
 }
 
 void frmAnexo09::Calcula()
@@ -111,13 +108,4 @@ void frmAnexo09::Calcula()
     }
     g->defineValor(Col::ResultadoValor, l.resultado);
     g->defineValor(Col::SaldoFinanceiroExercicio, l.saldo);
-}
-
-void frmAnexo09::closeEvent(QCloseEvent* evento)
-{
-    // A row still in edit is written (with its check) before the window goes.
-    if (m_grade->atualiza())
-        evento->accept();
-    else
-        evento->ignore();
 }

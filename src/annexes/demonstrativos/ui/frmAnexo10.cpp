@@ -30,10 +30,18 @@ void linha(MatrizValores& m, int campo, const char* legenda, bool recuada)
 
 } // namespace
 
-frmAnexo10::frmAnexo10(QWidget* pai) : QWidget(pai)
+frmAnexo10::frmAnexo10(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo10"),
+                   .titulo = QStringLiteral("Anexo 10 - Demonstrativo da Receita de Alienação de Ativos e Aplicação "
+                                            "dos Recursos"),
+                   .legenda = QStringLiteral("LRF, art. 53, § 1º, inciso III c/c Resolução ZEL/QZ n° 012/2007, art. "
+                                             "4°, § 1 °, inciso III"),
+                   .emReais = true,
+                   .ajuda = 10010,
+                   .erroCarga = QStringLiteral("Erro ao Tentar Carregar Registro"),
+                   .erroGravacao = QStringLiteral("Erro ao Tentar Gravar Dados")},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo10"));
-    setWindowTitle(QStringLiteral("Anexo 10 - Demonstrativo da Receita de Alienação de Ativos e Aplicação dos Recursos"));
     auto* abas = new QTabWidget(this);
     abas->setObjectName(QStringLiteral("SSTab1"));
     const auto novaAba = [&](const QString& titulo) {
@@ -45,6 +53,7 @@ frmAnexo10::frmAnexo10(QWidget* pai) : QWidget(pai)
         l->addStretch(1);
         abas->addTab(pagina, titulo);
         connect(m, &MatrizValores::alterado, this, &frmAnexo10::TotalizaValores);
+        connect(m, &MatrizValores::digitado, this, &frmAnexo10::marcaAlterado);
         m_abas << m;
         return m;
     };
@@ -80,42 +89,16 @@ frmAnexo10::frmAnexo10(QWidget* pai) : QWidget(pai)
     linha(s, Anexo10::LinhaSaldo, "SALDO FINANCEIRO A APLICAR VALOR (III)", false);
     abas->setCurrentIndex(0);
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    gravar->setFocusPolicy(Qt::StrongFocus);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(
-        QStringLiteral("LRF, art. 53, § 1º, inciso III c/c Resolução ZEL/QZ n° 012/2007, art. 4°, § 1 °, inciso III"),
-        this));
-    topo->addStretch(1);
-    topo->addWidget(new QLabel(QStringLiteral("em R$"), this));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(gravar);
-    botoes->addWidget(ajuda);
-    botoes->addWidget(fechar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(topo);
-    raiz->addWidget(abas, 1);
-    raiz->addLayout(botoes);
-
-    connect(gravar, &QPushButton::clicked, this, &frmAnexo10::Gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10010); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-
-    CarregaValores();
+    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
+    corpo()->addWidget(abas);
+    PreencheGrid();
 }
 
-void frmAnexo10::CarregaValores()
+void frmAnexo10::carregaDados()
 {
-    try {
-        const ValoresLinhas v = Anexo10::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
-        for (MatrizValores* m : m_abas)
-            m->mostraValores(v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao Tentar Carregar Registro"));
-    }
+    const ValoresLinhas v = Anexo10::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    for (MatrizValores* m : m_abas)
+        m->mostraValores(v);
 }
 
 void frmAnexo10::TotalizaValores()
@@ -128,17 +111,12 @@ void frmAnexo10::TotalizaValores()
         m->mostraValores(v);
 }
 
-void frmAnexo10::Gravar()
+bool frmAnexo10::gravaDados()
 {
     ValoresLinhas v;
     for (MatrizValores* m : m_abas)
         m->leValores(v);
-    try {
-        Anexo10::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao Tentar Gravar Dados"));
-        return;
-    }
-    CarregaValores();
-    MsgBox(QStringLiteral("Valores gravados com sucesso!"));
+    Anexo10::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
+    carregaDados();
+    return true;
 }

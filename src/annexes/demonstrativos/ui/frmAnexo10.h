@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QWidget>
+#include "JanelaAnexo.h"
 
 class MatrizValores;
 
 // The sale of assets and the use of its revenue for the open period, on three
 // tabs (revenue, expense, balance). The Annex 01 sums show until the period's
 // lines are stored; leaving a typed box recomputes. The rules are in Anexo10.
-class frmAnexo10 : public QWidget
+class frmAnexo10 : public JanelaAnexo
 {
     Q_OBJECT
 public:
     explicit frmAnexo10(QWidget* pai = nullptr);
 
-    void CarregaValores();
     void TotalizaValores();
-    void Gravar();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
 
 private:
     QList<MatrizValores*> m_abas;

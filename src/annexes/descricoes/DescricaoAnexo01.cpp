@@ -1,0 +1,72 @@
+#include "DescricaoAnexo01.h"
+
+#include "ComNomes.h"
+
+namespace {
+
+QStringList nomes(std::initializer_list<const char*> l)
+{
+    QStringList r;
+    for (const char* n : l)
+        r << QString::fromLatin1(n);
+    return r;
+}
+
+} // namespace
+
+namespace Descricao01 {
+
+const TabelaAnexo& Receita()
+{
+    static const TabelaAnexo t{QStringLiteral("tabReceitaMovimento"),
+                               nomes({"Codigo_tabReceitaCodigo", "FonteRecursos"}),
+                               {Coluna("ValorPrevistoInicial", "Previsão inicial"),
+                                Coluna("ValorPrevistoAtualizado", "Previsão atualizada"),
+                                Coluna("ValorRealizadoBimestre", "Realizada no bimestre"),
+                                Coluna("ValorRealizadoExercicio", "Realizada até o bimestre")}};
+    return t;
+}
+
+const TabelaAnexo& Despesa()
+{
+    static const TabelaAnexo t{
+        QStringLiteral("tabDespesaMovimento"),
+        nomes({"Codigo_tabDespesaCategoriaEconomica", "Codigo_tabDespesaGrupoDespesa",
+               "Codigo_tabDespesaModalidadeAplicacao", "Codigo_tabDespesaElementoDespesa",
+               "Codigo_tabDespesaDesdobramentoDespesa", "Codigo_FontedeRecursos", "Codigo_ClassInstitucional",
+               "Codigo_Funcao", "Codigo_SubFuncao", "Codigo_Programa", "Codigo_Atividade"}),
+        {Coluna("ValorDotInicial", "Dotação inicial"), Coluna("ValorCredAdcionais", "Créditos adicionais"),
+         Coluna("ValorDotAtualizada", "Dotação atualizada"), Coluna("ValorEmpBimestre", "Empenhada no bimestre"),
+         Coluna("ValorEmpExercicio", "Empenhada até o bimestre"), Coluna("ValorLiqBimestre", "Liquidada no bimestre"),
+         Coluna("ValorLiqExercicio", "Liquidada até o bimestre"), Coluna("ValorPagoExercicio", "Paga até o bimestre"),
+         Coluna("ValorRPNP", "Inscrita em restos a pagar não processados")}};
+    return t;
+}
+
+} // namespace Descricao01
+
+namespace Descricao02 {
+
+const TabelaAnexo& Despesa()
+{
+    static const TabelaAnexo t{
+        QStringLiteral("tabDespFuncMovimento"),
+        nomes({"Codigo_FontedeRecursos", "Codigo_ClassInstitucional", "Codigo_Programa", "Codigo_Atividade",
+               "Codigo_tabDespFuncFuncao", "Codigo_tabDespFuncSubFuncao", "Codigo_TipoOrcamento"}),
+        {Coluna("ValorDotInicial", "Dotação inicial"), Coluna("ValorDotAtualizada", "Dotação atualizada"),
+         Coluna("ValorEmpBimestre", "Empenhada no bimestre"), Coluna("ValorEmpExercicio", "Empenhada até o bimestre"),
+         Coluna("ValorLiqBimestre", "Liquidada no bimestre"), Coluna("ValorLiqExercicio", "Liquidada até o bimestre"),
+         Coluna("ValorPagoExercicio", "Paga até o bimestre"),
+         Coluna("ValorRPNP", "Inscrita em restos a pagar não processados")}};
+    return t;
+}
+
+} // namespace Descricao02
+
+QString ComTabelasAnexo01(const QString& sql)
+{
+    static const NomesFixos nomes({{QStringLiteral("receita"), Descricao01::Receita().nome},
+                                   {QStringLiteral("despesa"), Descricao01::Despesa().nome},
+                                   {QStringLiteral("despfunc"), Descricao02::Despesa().nome}});
+    return nomes(sql);
+}

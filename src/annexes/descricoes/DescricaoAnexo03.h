@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Descricao.h"
+
+// Annex 03, the current net revenue: one value per line (Campo, text), key
+// (AnoMes: a month "MMYYYY", "TOT" + BB, "PA" + BB) and period.
+namespace Descricao03 {
+
+const QString& Titulo();
+const TabelaAnexo& Tabela();
+// The catalogue: its section column is the sphere ("E", "M", "EM").
+const CatalogoAnexo& Catalogo();
+// The report's work table, rebuilt for the open period.
+const QString& TabelaRelatorio();
+
+} // namespace Descricao03

@@ -1,0 +1,36 @@
+#include "Descricoes.h"
+
+#include "DescricaoAnexo01.h"
+#include "DescricaoAnexo03.h"
+#include "DescricaoAnexo04.h"
+#include "DescricaoAnexo06.h"
+#include "DescricaoAnexo11.h"
+#include "DescricaoAnexo12.h"
+#include "DescricaoAnexo14.h"
+#include "DescricoesDemonstrativos.h"
+
+QList<const TabelaAnexo*> TabelasDescritas()
+{
+    return {&Descricao01::Receita(),   &Descricao01::Despesa(),   &Descricao02::Despesa(),
+            &Descricao03::Tabela(),   &Descricao04::Receita(),   &Descricao04::Despesa(),
+            &Descricao05::Tabela(),   &Descricao06::Tabela(),    &Descricao07::Tabela(),
+            &Descricao08::Tabela(),   &Descricao09::Tabela(),    &Descricao10::Tabela(),
+            &Descricao11::Movimento(), &Descricao12::Movimento(), &Descricao12::Controle(6),
+            &Descricao12::Controle(7), &Descricao12::Controle(8),
+            &Descricao14::Tabela(Descricao14::Nivel::Empenho),
+            &Descricao14::Tabela(Descricao14::Nivel::Liquidacao),
+            &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
+}
+
+QList<const CatalogoAnexo*> CatalogosDescritos()
+{
+    return {&Descricao03::Catalogo(),          &Descricao04::Catalogo(),
+            &Descricao05::Catalogo(),          &Descricao06::Catalogo(),
+            &Descricao08::Catalogo(),          &Descricao10::Catalogo(),
+            &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
+            &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
+            &Descricao12::Catalogo(true)};
+}

@@ -1,0 +1,101 @@
+// Periods read from their key once, and percentages computed exactly with the
+// one rounding, at the edges where a position cut or a double went wrong.
+#include "platform/Bimestre.h"
+#include "platform/Percentual.h"
+
+#include <QTest>
+
+class TestePeriodosTaxas : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leAChave_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<int>("ano");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("quadrimestre");
+        QTest::addColumn<int>("semestre");
+        QTest::addColumn<QString>("anterior");
+        QTest::newRow("primeiro") << "201601" << true << 2016 << 1 << 1 << 1 << "201506";
+        QTest::newRow("segundo") << "201602" << true << 2016 << 2 << 1 << 1 << "201601";
+        QTest::newRow("terceiro") << "201603" << true << 2016 << 3 << 2 << 1 << "201602";
+        QTest::newRow("quarto") << "201604" << true << 2016 << 4 << 2 << 2 << "201603";
+        QTest::newRow("quinto") << "201605" << true << 2016 << 5 << 3 << 2 << "201604";
+        QTest::newRow("sexto") << "201606" << true << 2016 << 6 << 3 << 2 << "201605";
+        QTest::newRow("nenhum ainda") << "201600" << false << 2016 << 0 << 0 << 1 << "201506";
+        QTest::newRow("brancos") << " 201603 " << true << 2016 << 3 << 2 << 1 << "201602";
+        QTest::newRow("curta") << "20163" << false << 0 << 0 << 0 << 1 << "-00106";
+        QTest::newRow("texto") << "2016AB" << false << 0 << 0 << 0 << 1 << "-00106";
+    }
+    void leAChave()
+    {
+        QFETCH(QString, chave);
+        QFETCH(bool, valido);
+        QFETCH(int, ano);
+        QFETCH(int, numero);
+        QFETCH(int, quadrimestre);
+        QFETCH(int, semestre);
+        QFETCH(QString, anterior);
+        const Bimestre b = Bimestre::DaChave(chave);
+        QCOMPARE(b.valido(), valido);
+        QCOMPARE(b.ano(), ano);
+        QCOMPARE(b.numero(), numero);
+        QCOMPARE(b.quadrimestre(), quadrimestre);
+        QCOMPARE(b.semestre(), semestre);
+        if (valido || numero == 0)
+            QCOMPARE(b.anterior().chave(), anterior);
+    }
+
+    void nomeiaOutrosPeriodos()
+    {
+        const Bimestre b = Bimestre::DaChave(QStringLiteral("201604"));
+        QCOMPARE(b.chave(), QStringLiteral("201604"));
+        QCOMPARE(b.textoAno(), QStringLiteral("2016"));
+        QCOMPARE(b.textoNumero(), QStringLiteral("04"));
+        QCOMPARE(b.doAno(1).chave(), QStringLiteral("201601"));
+        QCOMPARE(b.ultimoMes(), 8);
+    }
+
+    void percentualExato_data()
+    {
+        QTest::addColumn<qint64>("parte");
+        QTest::addColumn<qint64>("base");
+        QTest::addColumn<qint64>("esperado"); // ten-thousandths of a percent
+        QTest::newRow("um terço") << qint64(1) << qint64(3) << qint64(333333);
+        QTest::newRow("dois terços") << qint64(2) << qint64(3) << qint64(666667);
+        QTest::newRow("negativo arredonda para longe do zero") << qint64(-2) << qint64(3) << qint64(-666667);
+        QTest::newRow("base negativa") << qint64(2) << qint64(-3) << qint64(-666667);
+        // 23 / 640 is 3,59375 % exactly: the half goes away from zero, where the
+        // double quotient times 10^6 lands just below it (35937).
+        QTest::newRow("meio exato") << qint64(23) << qint64(640) << qint64(35938);
+        QTest::newRow("meio exato negativo") << qint64(-23) << qint64(640) << qint64(-35938);
+        QTest::newRow("base zero") << qint64(5) << qint64(0) << qint64(0);
+        // Ten billion reais over one real: the percentage fits, the product
+        // before the division does not fit 64 bits.
+        QTest::newRow("grande") << qint64(100000000000000) << qint64(10000) << qint64(10000000000000000);
+    }
+    void percentualExato()
+    {
+        QFETCH(qint64, parte);
+        QFETCH(qint64, base);
+        QFETCH(qint64, esperado);
+        QCOMPARE(PercentualDe(Moeda::deBruto(parte), Moeda::deBruto(base)).bruto(), esperado);
+    }
+
+    void parcelaEArmazenado()
+    {
+        // 15 % of 1.000,05 is 150,0075.
+        QCOMPARE(ParcelaPercentual(Moeda::deBruto(10000500), Moeda::deInteiro(15)).bruto(), qint64(1500075));
+        // 12 % of 0,0001 is 0,000012: less than half a ten-thousandth.
+        QCOMPARE(ParcelaPercentual(Moeda::deBruto(1), Moeda::deInteiro(12)).bruto(), qint64(0));
+        QCOMPARE(PercentualArmazenado(Moeda::deBruto(125000)), 12.5);
+        QCOMPARE(PercentualLido(12.5).bruto(), qint64(125000));
+        QCOMPARE(PercentualLido(PercentualArmazenado(Moeda::deBruto(-333333))).bruto(), qint64(-333333));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestePeriodosTaxas)
+#include "tst_periodostaxas.moc"
