@@ -12,13 +12,11 @@
 #include "shell/Conversoes.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Ajuda.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
 
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace JanelasAnexo27 {
 
@@ -67,24 +65,20 @@ bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela, const Q
     return true;
 }
 
-void MontaJanela(QWidget& janela, GradeRegistro& grade, const std::function<void()>& importar,
-                 const std::function<void()>& fechar, QWidget* acima)
+JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize tamanho)
+{
+    return {.nome = nome, .titulo = titulo, .ajuda = 10027, .sucesso = {}, .tamanho = tamanho};
+}
+
+void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade, const std::function<void()>& importar)
 {
     QPushButton* bImportar =
         Botao(&janela, QStringLiteral("cmdImportar"), QStringLiteral("&Importar do Bimestre Anterior"));
-    QPushButton* bAjuda = Botao(&janela, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     QPushButton* bExcluir = Botao(&janela, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    QPushButton* bGravar = Botao(&janela, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    QPushButton* bFechar = Botao(&janela, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    auto* raiz = new QVBoxLayout(&janela);
-    if (acima) raiz->addWidget(acima);
-    raiz->addWidget(&grade, 1);
-    raiz->addWidget(CaixaBotoes(&janela, {bImportar, bAjuda, bExcluir, bGravar, bFechar}));
+    botoes.addWidget(bImportar);
+    botoes.addWidget(bExcluir);
     QObject::connect(bImportar, &QPushButton::clicked, &janela, importar);
-    QObject::connect(bAjuda, &QPushButton::clicked, &janela, [] { ExibeAjudaContexto(10027); });
     QObject::connect(bExcluir, &QPushButton::clicked, &grade, [&grade] { grade.excluiLinha(); });
-    QObject::connect(bGravar, &QPushButton::clicked, &grade, [&grade] { grade.atualiza(); });
-    QObject::connect(bFechar, &QPushButton::clicked, &janela, fechar);
 }
 
 void FiltraTeclaDataDigitada(EstadoTexto& estado, int& codigo)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
+
 #include <QString>
 #include <functional>
 
 struct EstadoTexto;
 class GradeRegistro;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -24,13 +27,13 @@ QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titul
 // read again. Answers whether rows were copied.
 bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela, const QString& perguntaExtra = {});
 
-// "&Importar do Bimestre Anterior", "&Ajuda", "E&xcluir", "&Gravar", "&Fechar"
-// under the grid, wired to the grid; the close button runs `fechar`.
-void MontaJanela(QWidget& janela, GradeRegistro& grade, const std::function<void()>& importar,
-                 const std::function<void()>& fechar, QWidget* acima = nullptr);
-
 // A date cell takes digits, and a "/" comes after the day and the month.
 void FiltraTeclaDataDigitada(EstadoTexto& estado, int& codigo);
+
+// The life cycle's description of an Annex 27 window (help 10027; rows stored one by one).
+JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize tamanho);
+// "&Importar do Bimestre Anterior" and "E&xcluir" beside the standard buttons.
+void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade, const std::function<void()>& importar);
 
 void RegistraJanelasAnexo27();
 

@@ -13,6 +13,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include <QVBoxLayout>
 #include <QLabel>
 
 namespace N = Anexo27::Nomes;
@@ -68,10 +69,12 @@ QList<GradeRegistro::Coluna> Colunas()
 
 } // namespace
 
-frmAnexo27::frmAnexo27(QWidget* pai) : QWidget(pai)
+frmAnexo27::frmAnexo27(QWidget* pai)
+    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27"),
+                                         QStringLiteral("Anexo 27 - Informações do FUNDEB - Folha de Pagamento"),
+                                         {15000, 7500}),
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo27"));
-    setWindowTitle(QStringLiteral("Anexo 27 - Informações do FUNDEB - Folha de Pagamento"));
     m_grade = new GradeRegistro(
         RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoFolha(), Estado().BimReferenciaAtual), Colunas(),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
@@ -139,16 +142,25 @@ frmAnexo27::frmAnexo27(QWidget* pai) : QWidget(pai)
                             this);
     nota->setObjectName(QStringLiteral("Label2"));
     nota->setWordWrap(true);
-    JanelasAnexo27::MontaJanela(*this, *m_grade, [this] { Importar(); },
-                                [this] {
-                                    const bool formas = VerificaFormasAfastamento();
-                                    const bool cargos = VerificaCargosInexistentes();
-                                    if (!formas && !cargos) close();
-                                },
-                                nota);
+    JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
+    corpo()->addWidget(nota);
+    corpo()->addWidget(m_grade);
+    observa(m_grade, false);
     FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo27::carregaDados()
+{
     m_grade->Preenche();
-    resize(Pixels(15000, this), Pixels(7500, this));
+}
+
+bool frmAnexo27::aoFechar()
+{
+    // Both checks run, whatever the first answered.
+    const bool formas = VerificaFormasAfastamento();
+    const bool cargos = VerificaCargosInexistentes();
+    return !formas && !cargos;
 }
 
 void frmAnexo27::aposEditar(int coluna)

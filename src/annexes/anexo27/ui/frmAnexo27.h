@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class GradeRegistro;
 
@@ -8,7 +8,7 @@ class GradeRegistro;
 // and link, written at once, checked against the period's staff and code
 // registers. The rows are read a page at a time, so a payroll of tens of
 // thousands of rows opens at once and holds only the rows in sight.
-class frmAnexo27 : public QWidget
+class frmAnexo27 : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
     // The close checks: each answers true when it left the grid showing its rows.
     bool VerificaFormasAfastamento();
     bool VerificaCargosInexistentes();
+
+protected:
+    void carregaDados() override;
+    bool aoFechar() override;
 
 private:
     void aposEditar(int coluna);

@@ -8,6 +8,8 @@
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/Estado.h"
 
+#include <QVBoxLayout>
+
 namespace {
 
 enum class Col { Codigo = 1, Descricao, TipoCargo };
@@ -28,10 +30,8 @@ QList<GradeRegistro::Coluna> Colunas(const Anexo27::Cadastro& c)
 } // namespace
 
 frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidget* pai)
-    : QWidget(pai), m_cadastro(cadastro)
+    : JanelaAnexo(JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai), m_cadastro(cadastro)
 {
-    setObjectName(cadastro.janela);
-    setWindowTitle(cadastro.titulo);
     m_grade = new GradeRegistro(
         RegistroLivre(Estado().BancoOrgao, Anexo27::Definicao(cadastro), Estado().BimReferenciaAtual),
         Colunas(cadastro),
@@ -60,10 +60,16 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
                                                                QStringLiteral("Consulta - Tipo de Cargo"));
         if (!escolha.isEmpty()) m_grade->defineValor(Col::TipoCargo, escolha);
     });
-    JanelasAnexo27::MontaJanela(*this, *m_grade, [this] { Importar(); }, [this] { close(); });
+    JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
+    corpo()->addWidget(m_grade);
+    observa(m_grade, false);
     FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo27Cadastro::carregaDados()
+{
     m_grade->Preenche();
-    resize(Pixels(12500, this), Pixels(6000, this));
 }
 
 void frmAnexo27Cadastro::aposEditar(int coluna)

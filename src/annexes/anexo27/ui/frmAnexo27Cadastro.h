@@ -2,14 +2,14 @@
 
 #include "annexes/anexo27/Anexo27.h"
 
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class GradeRegistro;
 
 // The window of one of the three Annex 27 code registers of the open period
 // (posts, places, functional levels), made from the register's description:
 // each committed row is stored at once; a code never changes once stored.
-class frmAnexo27Cadastro : public QWidget
+class frmAnexo27Cadastro : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -17,6 +17,9 @@ public:
 
     GradeRegistro* grade() const { return m_grade; }
     void Importar();
+
+protected:
+    void carregaDados() override;
 
 private:
     void aposEditar(int coluna);

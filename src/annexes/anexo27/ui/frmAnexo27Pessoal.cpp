@@ -13,6 +13,8 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include <QVBoxLayout>
+
 namespace {
 
 enum class Col { CPF = 1, Nome, RG, Titulo, Nascimento, Sexo, Grau };
@@ -38,10 +40,11 @@ QList<GradeRegistro::Coluna> Colunas()
 
 } // namespace
 
-frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : QWidget(pai)
+frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
+    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27Pessoal"), QStringLiteral("Anexo 27 - FUNDEB - Pessoal"),
+                                         {14500, 6500}),
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo27Pessoal"));
-    setWindowTitle(QStringLiteral("Anexo 27 - FUNDEB - Pessoal"));
     m_grade = new GradeRegistro(
         RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoPessoal(), Estado().BimReferenciaAtual), Colunas(),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
@@ -90,12 +93,16 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : QWidget(pai)
                                                                QStringLiteral("Consulta - Grau de Instrução"));
         if (!escolha.isEmpty()) m_grade->defineValor(Col::Grau, escolha);
     });
-    JanelasAnexo27::MontaJanela(*this, *m_grade, [this] { Importar(); }, [this] {
-        if (!VerificaSexoNaoInformado()) close();
-    });
+    JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
+    corpo()->addWidget(m_grade);
+    observa(m_grade, false);
     FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo27Pessoal::carregaDados()
+{
     m_grade->Preenche();
-    resize(Pixels(14500, this), Pixels(6500, this));
 }
 
 void frmAnexo27Pessoal::aposEditar(int coluna)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class GradeRegistro;
 
 // The staff register of Annex 27 for the open period: one row per CPF, written
 // at once; a person whose CPF stands in the period's payroll is not deleted.
-class frmAnexo27Pessoal : public QWidget
+class frmAnexo27Pessoal : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -17,6 +17,10 @@ public:
     // The close check: answers true when it left the grid showing the rows
     // without a sex (the window then stays open).
     bool VerificaSexoNaoInformado();
+
+protected:
+    void carregaDados() override;
+    bool aoFechar() override { return !VerificaSexoNaoInformado(); }
 
 private:
     void aposEditar(int coluna);
