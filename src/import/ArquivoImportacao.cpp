@@ -316,6 +316,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     using S = ResultadoImportacao::Situacao;
     ResultadoImportacao r;
     const Banco banco = Estado().BancoOrgao;
+    QString atual; // the line being handled, for the failure's text
     try {
         const QByteArray conteudo = LeArquivo(caminho);
         const QList<QByteArrayView> linhas = Linhas(conteudo);
@@ -368,6 +369,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             bool reinicia = false;
             for (qsizetype i = 1; i < linhas.size() && !reinicia; ++i) {
                 const QByteArrayView linha = linhas[i];
+                if (imp.falhaComLinha) atual = DecodificaWindows1252(linha);
                 const QChar tipo = TipoDe(linha);
                 if (tipo == u'9') {
                     fim = true;
@@ -440,7 +442,9 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.mensagem = MensagemErroFatal;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            r.mensagem = imp.textoFalha + (erro ? erro->descricao() : QString::fromUtf8(e.what()));
+            r.mensagem = imp.textoFalha + (imp.falhaComLinha ? atual
+                                           : erro           ? erro->descricao()
+                                                            : QString::fromUtf8(e.what()));
             r.mensagemComoErro = true;
         }
         r.gravadas = 0;

@@ -178,6 +178,7 @@ struct ImportadorAnexo
     // When set, a failure of the run shows this text followed by the error's
     // description in the error box, instead of the fatal-error text.
     QString textoFalha;
+    bool falhaComLinha = false; // the text is followed by the line being handled instead
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
     // Copied, in this order, from a body database of an older version of the

@@ -243,6 +243,7 @@ ImportadorAnexo ImportadorAnexo27()
     i.passaLinha = false;
     i.textoFalha = QStringLiteral("Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se "
                                   "os dados estão de acordo com o layout.\r Linha: ");
+    i.falhaComLinha = true;
     // The next payroll id of the run: the whole table's largest plus one, then one more a row.
     auto memoria = std::make_shared<Memoria>();
     i.aoIniciar = [memoria] { *memoria = Memoria(); };

@@ -153,6 +153,8 @@ private Q_SLOTS:
             Importa(ImportadorAnexo27(), escreve({Pessoa(Cpf2, "Bia"), Folha(Cpf2, "M2")}, "A27", false), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro ao tentar importar Registros.")));
+        // The line reached when the file ended: the last one.
+        QVERIFY(r.mensagem.endsWith(QStringLiteral(" Linha: ") + QString::fromLatin1(Folha(Cpf2, "M2"))));
         QCOMPARE(textos().size(), 5);
         banco().executa(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
