@@ -51,40 +51,61 @@ CampoLayout C(const QString& nome, int inicio, int tamanho, bool apara = true)
 Layout MontaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
-    case u'2': return {C(F::Codigo, 2, 10), C(F::Descricao, 12, 60), C(F::Tipo, 72, 2, false)};
-    case u'3': return {C(F::Codigo, 2, 10), C(F::Descricao, 12, 60)};
+    case u'2':
+        return {C(F::Codigo, 2, 10), C(F::Descricao, 12, 60), C(F::Tipo, 72, 2, false)};
+    case u'3':
+        return {C(F::Codigo, 2, 10), C(F::Descricao, 12, 60)};
     case u'4': {
         Layout l{C(F::Codigo, 2, 4), C(F::Descricao, 6, 40)};
         l[1].trocaApostrofo = true;
         return l;
     }
     case u'7':
-        return {C(F::CPF, 3, 14),        C(F::Nome, 18, 60), C(F::ID, 78, 15), C(F::TituloEleitor, 93, 15),
-                C(F::Nascimento, 108, 10), C(F::Sexo, 118, 1), C(F::Grau, 119, 2)};
+        return {C(F::CPF, 3, 14),          C(F::Nome, 18, 60),
+                C(F::ID, 78, 15),          C(F::TituloEleitor, 93, 15),
+                C(F::Nascimento, 108, 10), C(F::Sexo, 118, 1),
+                C(F::Grau, 119, 2)};
     case u'8':
-        return {C(F::CPF, 3, 14),          C(F::Matricula, 18, 10),  C(F::Vinculo, 28, 2),
-                C(F::Situacao, 30, 1, false), C(F::Cargo, 31, 10),    C(F::Nivel, 41, 4),
-                C(F::Lotacao, 45, 10),     C(F::Ingresso, 55, 2),    C(F::Admissao, 57, 10),
-                C(F::Afastamento, 67, 2),  C(F::DataAfastamento, 69, 10), C(F::Vencimento, 79, 14),
-                C(F::Vantagens, 93, 14),   C(F::INSS, 107, 14),      C(F::IRRF, 121, 14),
+        return {C(F::CPF, 3, 14),
+                C(F::Matricula, 18, 10),
+                C(F::Vinculo, 28, 2),
+                C(F::Situacao, 30, 1, false),
+                C(F::Cargo, 31, 10),
+                C(F::Nivel, 41, 4),
+                C(F::Lotacao, 45, 10),
+                C(F::Ingresso, 55, 2),
+                C(F::Admissao, 57, 10),
+                C(F::Afastamento, 67, 2),
+                C(F::DataAfastamento, 69, 10),
+                C(F::Vencimento, 79, 14),
+                C(F::Vantagens, 93, 14),
+                C(F::INSS, 107, 14),
+                C(F::IRRF, 121, 14),
                 C(F::Descontos, 135, 14)};
-    default: return {};
+    default:
+        return {};
     }
 }
 
 // Made once: every line of the file asks for its type's layout.
 Layout LayoutDe(QChar tipo)
 {
-    static const Layout layouts[] = {MontaLayout(u'2'), MontaLayout(u'3'), MontaLayout(u'4'), MontaLayout(u'7'),
-                                     MontaLayout(u'8')};
+    static const Layout layouts[] = {MontaLayout(u'2'), MontaLayout(u'3'), MontaLayout(u'4'),
+                                     MontaLayout(u'7'), MontaLayout(u'8')};
     static const Layout nenhum;
     switch (tipo.unicode()) {
-    case u'2': return layouts[0];
-    case u'3': return layouts[1];
-    case u'4': return layouts[2];
-    case u'7': return layouts[3];
-    case u'8': return layouts[4];
-    default: return nenhum;
+    case u'2':
+        return layouts[0];
+    case u'3':
+        return layouts[1];
+    case u'4':
+        return layouts[2];
+    case u'7':
+        return layouts[3];
+    case u'8':
+        return layouts[4];
+    default:
+        return nenhum;
     }
 }
 
@@ -105,7 +126,9 @@ bool Existe(const QString& sql, const QVariantList& p)
 
 bool CodigoEm(const QString& tabela, const QString& codigo)
 {
-    return Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(Identificador(tabela)), {codigo});
+    return Existe(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(Identificador(tabela)),
+        {codigo});
 }
 
 QVariant Data(const QString& texto)
@@ -124,19 +147,20 @@ QVariant Valor(const QString& campo)
 // them. Rows are only added during a run, so what was found stays true.
 struct Memoria
 {
-    QHash<QString, QSet<QString>> codigos; // by table
+    QHash<QString, QSet<QString>> codigos;  // by table
     QHash<QString, QSet<QString>> ausentes; // by fixed table
-    QSet<QString> cpfsDoPeriodo;           // the open period's staff, read at the start
+    QSet<QString> cpfsDoPeriodo;            // the open period's staff, read at the start
     bool cpfsLidos = false;
-    qint64 proximoId = 0;                  // the next payroll id of the run
+    qint64 proximoId = 0; // the next payroll id of the run
 };
 
 bool CpfNoPeriodo(Memoria& m, const QString& cpf)
 {
     if (!m.cpfsLidos) {
-        for (Consulta c = Estado().BancoOrgao.consulta(
-                 QStringLiteral("SELECT CPF FROM tabAnexo27Pessoal WHERE BimReferencia = ?"),
-                 {Estado().BimReferenciaAtual});
+        for (Consulta c =
+                 Estado().BancoOrgao.consulta((QStringLiteral("SELECT CPF FROM ") + N::Pessoal +
+                                               QStringLiteral(" WHERE BimReferencia = ?")),
+                                              {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
             m.cpfsDoPeriodo.insert(c.texto(0));
         m.cpfsLidos = true;
@@ -150,7 +174,8 @@ bool CodigoConhecido(Memoria& m, const QString& tabela, const QString& codigo)
     QSet<QString>& vistos = m.codigos[tabela];
     if (vistos.contains(codigo)) return true;
     // The fixed code tables take no row during a run: a code missing there stays missing.
-    const bool fixa = tabela == N::TipoCargo || tabela == N::FormaIngresso || tabela == N::FormaAfastamento;
+    const bool fixa =
+        tabela == N::TipoCargo || tabela == N::FormaIngresso || tabela == N::FormaAfastamento;
     QSet<QString>& ausentes = m.ausentes[tabela];
     if (fixa && ausentes.contains(codigo)) return false;
     if (!CodigoEm(tabela, codigo)) {
@@ -172,37 +197,49 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
     switch (tipo.unicode()) {
     case u'2':
         if (branco(F::Codigo)) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
-        if (branco(F::Descricao)) return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
+        if (branco(F::Descricao))
+            return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
         if (!CodigoConhecido(m, N::TipoCargo, TipoCargo(c.value(F::Tipo))))
             return falta(QStringLiteral("Código do Tipo Cargo Inválido :  Linha "));
         return 0;
     case u'3':
-        if (branco(F::Codigo)) return falta(QStringLiteral("Código da Lotação em Branco :  Linha "));
-        if (branco(F::Descricao)) return falta(QStringLiteral("Descrição da Lotação em Branco :  Linha "));
+        if (branco(F::Codigo))
+            return falta(QStringLiteral("Código da Lotação em Branco :  Linha "));
+        if (branco(F::Descricao))
+            return falta(QStringLiteral("Descrição da Lotação em Branco :  Linha "));
         return 0;
     case u'4':
-        if (branco(F::Codigo)) return falta(QStringLiteral("Código do Nível Funcional em Branco :  Linha "));
-        if (branco(F::Descricao)) return falta(QStringLiteral("Descrição do Nível Funcional em Branco :  Linha "));
+        if (branco(F::Codigo))
+            return falta(QStringLiteral("Código do Nível Funcional em Branco :  Linha "));
+        if (branco(F::Descricao))
+            return falta(QStringLiteral("Descrição do Nível Funcional em Branco :  Linha "));
         return 0;
     case u'7':
     case u'8': {
         const QString cpf = c.value(F::CPF);
         QString digitos = cpf;
-        if (!ValidaCPF(digitos)) return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Inválido :  Linha "));
+        if (!ValidaCPF(digitos))
+            return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Inválido :  Linha "));
         if (tipo == u'7') {
             if (CpfNoPeriodo(m, cpf))
-                return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Já Cadastrado :  Linha "));
+                return falta(QStringLiteral("CPF = ") + cpf +
+                             QStringLiteral(" Já Cadastrado :  Linha "));
             if (branco(F::Nome)) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
-        if (!CpfNoPeriodo(m, cpf) && !Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE CPF = ? LIMIT 1"), {cpf}))
-            return falta(QStringLiteral("CPF = ") + cpf + QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
+        if (!CpfNoPeriodo(m, cpf) && !Existe((QStringLiteral("SELECT 1 FROM ") + N::Pessoal +
+                                              QStringLiteral(" WHERE CPF = ? LIMIT 1")),
+                                             {cpf}))
+            return falta(QStringLiteral("CPF = ") + cpf +
+                         QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
         if (branco(F::Matricula)) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
         if (branco(F::Vinculo)) return falta(QStringLiteral("Vínculo em Branco:  Linha "));
-        if (Data(c.value(F::Admissao)).isNull()) return falta(QStringLiteral("Data Inválida:  Linha "));
+        if (Data(c.value(F::Admissao)).isNull())
+            return falta(QStringLiteral("Data Inválida:  Linha "));
         return 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -230,19 +267,23 @@ ImportadorAnexo ImportadorAnexo27()
     i.movimento = p(N::Movimento);
     i.outrosMovimentos = {p(N::Cargo), p(N::Pessoal), p(N::NivelFuncional), p(N::Lotacao)};
     i.perguntasSubstituicao = {
-        {QStringLiteral("Já existem dados desse movimento gravados no Banco de Dados .\rDeseja substituir todos os "
+        {QStringLiteral("Já existem dados desse movimento gravados no Banco de Dados .\rDeseja "
+                        "substituir todos os "
                         "registros da Folha Bimestre?"),
          p(N::Movimento)},
-        {QStringLiteral("Deseja substituir todos os registros Bimestral do Cad. de Pessoal ?"), p(N::Pessoal)},
+        {QStringLiteral("Deseja substituir todos os registros Bimestral do Cad. de Pessoal ?"),
+         p(N::Pessoal)},
         {QStringLiteral("Deseja substituir todos os Cargos do Bimestre ?"), p(N::Cargo)},
         {QStringLiteral("Deseja substituir todos as Lotações do Bimestre ?"), p(N::Lotacao)},
-        {QStringLiteral("Deseja substituir todos os Níveis Funcionais do Bimestre ?"), p(N::NivelFuncional)},
+        {QStringLiteral("Deseja substituir todos os Níveis Funcionais do Bimestre ?"),
+         p(N::NivelFuncional)},
     };
     i.prefixoLog = QStringLiteral("FUNDEF");
     i.primeiraTipo1 = false;
     i.passaLinha = false;
-    i.textoFalha = QStringLiteral("Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se "
-                                  "os dados estão de acordo com o layout.\r Linha: ");
+    i.textoFalha = QStringLiteral(
+        "Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se "
+        "os dados estão de acordo com o layout.\r Linha: ");
     i.falhaComLinha = true;
     // The next payroll id of the run: the whole table's largest plus one, then one more a row.
     auto memoria = std::make_shared<Memoria>();
@@ -259,47 +300,58 @@ ImportadorAnexo ImportadorAnexo27()
         const auto v = [&c](const QString& nome) { return c.value(nome); };
         switch (tipo.unicode()) {
         case u'2':
-            b.executa(QStringLiteral("INSERT INTO tabAnexo27Cargo (BimReferencia, Codigo, Descricao, CodTipoCargo) "
-                                     "VALUES (?, ?, ?, ?)"),
-                      {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
+            b.executa(
+                (QStringLiteral("INSERT INTO ") + N::Cargo +
+                 QStringLiteral(
+                     " (BimReferencia, Codigo, Descricao, CodTipoCargo) VALUES (?, ?, ?, ?)")),
+                {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
             return;
         case u'3':
         case u'4':
-            b.executa(QStringLiteral("INSERT INTO %1 (Codigo, Descricao, BimReferencia) VALUES (?, ?, ?)")
-                          .arg(tipo == u'3' ? N::Lotacao : N::NivelFuncional),
-                      {v(F::Codigo), v(F::Descricao), bim});
+            b.executa(
+                QStringLiteral("INSERT INTO %1 (Codigo, Descricao, BimReferencia) VALUES (?, ?, ?)")
+                    .arg(tipo == u'3' ? N::Lotacao : N::NivelFuncional),
+                {v(F::Codigo), v(F::Descricao), bim});
             return;
         case u'7':
-            b.executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, ID, TituloEleitor, "
-                                     "DataNascimento, Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID), v(F::TituloEleitor),
-                       Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
+            b.executa(
+                (QStringLiteral("INSERT INTO ") + N::Pessoal +
+                 QStringLiteral(" (BimReferencia, CPF, Nome, ID, TituloEleitor, DataNascimento, "
+                                "Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")),
+                {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID), v(F::TituloEleitor),
+                 Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
             if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v(F::CPF));
             return;
         case u'8': {
             if (*proximoId == 0)
-                *proximoId = b.escalar(QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) FROM tabAnexo27Movimento"))
+                *proximoId = b.escalar((QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) FROM ") +
+                                        N::Movimento))
                                  .toLongLong() +
                              1;
             const QString situacao = v(F::Situacao);
             b.executa(
-                QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, vinculo, "
-                               "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, "
-                               "CodFormaIngresso, CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
-                               "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                (QStringLiteral("INSERT INTO ") + N::Movimento +
+                 QStringLiteral(
+                     " (idAnexo27, BimReferencia, matricula, cpf, vinculo, dataAdmissao, "
+                     "dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, "
+                     "CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
+                     "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) VALUES (?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
                 {*proximoId, bim, v(F::Matricula), v(F::CPF), v(F::Vinculo), Data(v(F::Admissao)),
                  Data(v(F::DataAfastamento)), CodigoDaFolha(m, N::Cargo, v(F::Cargo)),
-                 CodigoDaFolha(m, N::NivelFuncional, v(F::Nivel)), CodigoDaFolha(m, N::Lotacao, v(F::Lotacao)),
+                 CodigoDaFolha(m, N::NivelFuncional, v(F::Nivel)),
+                 CodigoDaFolha(m, N::Lotacao, v(F::Lotacao)),
                  CodigoDaFolha(m, N::FormaIngresso, v(F::Ingresso)),
                  CodigoDaFolha(m, N::FormaAfastamento, v(F::Afastamento)),
-                 situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QStringLiteral(""),
-                 Valor(v(F::Vencimento)), Valor(v(F::Vantagens)), Valor(v(F::INSS)), Valor(v(F::IRRF)),
-                 Valor(v(F::Descontos))});
+                 situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao
+                                                                          : QStringLiteral(""),
+                 Valor(v(F::Vencimento)), Valor(v(F::Vantagens)), Valor(v(F::INSS)),
+                 Valor(v(F::IRRF)), Valor(v(F::Descontos))});
             ++*proximoId;
             return;
         }
-        default: return;
+        default:
+            return;
         }
     };
     return i;

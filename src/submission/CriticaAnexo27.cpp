@@ -6,6 +6,10 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include "annexes/anexo27/DescricaoAnexo27.h"
+
+namespace N = Anexo27::Nomes;
+
 namespace {
 
 const QString Pessoal = QStringLiteral("27 - Informações do FUNDEB - Pessoal");
@@ -51,13 +55,17 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(anexo, problema, QString::fromUtf8(solucao));
     };
 
-    cada(QStringLiteral("SELECT CPF FROM tabAnexo27Pessoal WHERE BimReferencia = ? AND (Sexo IS NULL OR Sexo = '')"),
+    cada((QStringLiteral("SELECT CPF FROM ") + N::Pessoal +
+          QStringLiteral(" WHERE BimReferencia = ? AND (Sexo IS NULL OR Sexo = '')")),
          {bim}, [&](const Consulta& r) {
-             insere(Pessoal, QStringLiteral("CPF: ") + r.texto(0) + QStringLiteral(" - Sexo Inválido ou não informado."),
+             insere(Pessoal,
+                    QStringLiteral("CPF: ") + r.texto(0) +
+                        QStringLiteral(" - Sexo Inválido ou não informado."),
                     "Verificar dados informados.");
          });
-    cada(QStringLiteral("SELECT CodGrauInstrucao FROM tabAnexo27Pessoal WHERE BimReferencia = ? AND ") +
-             Fora(QStringLiteral("CodGrauInstrucao"), QStringLiteral("tabAnexo27GrauInstrucao")),
+    cada((QStringLiteral("SELECT CodGrauInstrucao FROM ") + N::Pessoal +
+          QStringLiteral(" WHERE BimReferencia = ? AND ")) +
+             Fora(QStringLiteral("CodGrauInstrucao"), N::GrauInstrucao),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
                     QStringLiteral("Cód. Grau Instrução: ") + r.texto(0) +
@@ -65,74 +73,84 @@ void Critica27(ContextoCritica& c)
                     "Cadastrar o Grau de Instrução.");
          });
     // Birth dates written in a form that is no date: reported, not counted.
-    for (Consulta r = c.banco.consulta(QStringLiteral("SELECT DataNascimento FROM tabAnexo27Pessoal WHERE "
-                                                      "BimReferencia = ? AND DataNascimento IS NOT NULL"),
-                                       {bim});
+    for (Consulta r = c.banco.consulta(
+             (QStringLiteral("SELECT DataNascimento FROM ") + N::Pessoal +
+              QStringLiteral(" WHERE BimReferencia = ? AND DataNascimento IS NOT NULL")),
+             {bim});
          !r.eof(); r.proximo())
         if (!ValidaData(TextoData(r.valor(0))))
             insere(Pessoal, QStringLiteral("Anexo 27  - Data do nascimento em formato inválido"),
                    "Cadastrar corretamente a data do nascimento. ");
-    cada(QStringLiteral("SELECT CodTipoCargo FROM tabAnexo27Cargo WHERE BimReferencia = ? AND ") +
-             Fora(QStringLiteral("CodTipoCargo"), QStringLiteral("tabAnexo27TipoCargo")),
+    cada((QStringLiteral("SELECT CodTipoCargo FROM ") + N::Cargo +
+          QStringLiteral(" WHERE BimReferencia = ? AND ")) +
+             Fora(QStringLiteral("CodTipoCargo"), N::TipoCargo),
          {bim}, [&](const Consulta& r) {
              insere(Cargos,
                     QStringLiteral("Cód. Tipo Cargo: ") + r.texto(0) +
-                        QStringLiteral(" - Tipo de Cargo não encontrado no cadastro de Tipos de Cargo."),
+                        QStringLiteral(
+                            " - Tipo de Cargo não encontrado no cadastro de Tipos de Cargo."),
                     "Cadastrar o Tipo de Cargo.");
          });
-    const QString folha = QStringLiteral("SELECT * FROM tabAnexo27Movimento WHERE BimReferencia = ? AND ");
-    cada(folha + QStringLiteral("cpf NOT IN (SELECT CPF FROM tabAnexo27Pessoal WHERE BimReferencia = ? AND CPF IS "
-                                "NOT NULL)"),
+    const QString folha = (QStringLiteral("SELECT * FROM ") + N::Movimento +
+                           QStringLiteral(" WHERE BimReferencia = ? AND "));
+    cada(folha + (QStringLiteral("cpf NOT IN (SELECT CPF FROM ") + N::Pessoal +
+                  QStringLiteral(" WHERE BimReferencia = ? AND CPF IS NOT NULL)")),
          {bim, bim}, [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("CPF: ") + r.texto(QStringLiteral("cpf")) +
                         QStringLiteral(" - CPF não existente no cadastro de Pessoal."),
                     "Incluir o CPF no cadastro de pessoal.");
          });
-    cada(folha + Fora(QStringLiteral("CodLotacao"), QStringLiteral("tabAnexo27Lotacao"), true), {bim, bim},
+    cada(folha + Fora(QStringLiteral("CodLotacao"), N::Lotacao, true), {bim, bim},
          [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("Cód. Lotação: ") + r.texto(QStringLiteral("CodLotacao")) +
                         QStringLiteral(" - Código Lotação não existente no cadastro de Lotações."),
                     "Incluir a Lotação no cadastro de Lotações.");
          });
-    cada(folha + Fora(QStringLiteral("CodFormaIngresso"), QStringLiteral("tabAnexo27FormaIngresso")), {bim},
+    cada(folha + Fora(QStringLiteral("CodFormaIngresso"), N::FormaIngresso), {bim},
          [&](const Consulta& r) {
-             insere(Folha,
-                    QStringLiteral("Forma Ingresso: ") + r.texto(QStringLiteral("CodFormaIngresso")) +
-                        QStringLiteral(" - Código Forma Ingresso não existente no cadastro de Formas Ingresso."),
-                    "Incluir a Forma Ingresso no cadastro de Formas Ingresso.");
+             insere(
+                 Folha,
+                 QStringLiteral("Forma Ingresso: ") + r.texto(QStringLiteral("CodFormaIngresso")) +
+                     QStringLiteral(
+                         " - Código Forma Ingresso não existente no cadastro de Formas Ingresso."),
+                 "Incluir a Forma Ingresso no cadastro de Formas Ingresso.");
          });
-    cada(folha + Fora(QStringLiteral("CodFormaAfastamento"), QStringLiteral("tabAnexo27FormaAfastamento")), {bim},
+    cada(folha + Fora(QStringLiteral("CodFormaAfastamento"), N::FormaAfastamento), {bim},
          [&](const Consulta& r) {
              insere(Folha,
-                    QStringLiteral("Forma Afastamento: ") + r.texto(QStringLiteral("CodFormaAfastamento")) +
-                        QStringLiteral(" - Código Forma Afastamento não existente no cadastro de Formas Afastamento."),
+                    QStringLiteral("Forma Afastamento: ") +
+                        r.texto(QStringLiteral("CodFormaAfastamento")) +
+                        QStringLiteral(" - Código Forma Afastamento não existente no cadastro de "
+                                       "Formas Afastamento."),
                     "Incluir a Forma Afastamento no cadastro de Formas Afastamento.");
          });
     const auto cpfMatricula = [](const Consulta& r) {
-        return QStringLiteral("CPF: ") + r.texto(QStringLiteral("cpf")) + QStringLiteral(" - Matrícula: ") +
-               r.texto(QStringLiteral("matricula"));
+        return QStringLiteral("CPF: ") + r.texto(QStringLiteral("cpf")) +
+               QStringLiteral(" - Matrícula: ") + r.texto(QStringLiteral("matricula"));
     };
-    cada(QStringLiteral("SELECT * FROM tabAnexo27Movimento WHERE CAST(SUBSTR(BimReferencia, 1, 4) AS INTEGER) = ? "
-                        "AND ") +
-             Fora(QStringLiteral("CodCargo"), QStringLiteral("tabAnexo27Cargo")),
+    cada((QStringLiteral("SELECT * FROM ") + N::Movimento +
+          QStringLiteral(" WHERE CAST(SUBSTR(BimReferencia, 1, 4) AS INTEGER) = ? AND ")) +
+             Fora(QStringLiteral("CodCargo"), N::Cargo),
          {AnoExercicio}, [&](const Consulta& r) {
              insere(Folha,
-                    cpfMatricula(r) + QStringLiteral(" - Cargo: ") + r.texto(QStringLiteral("CodCargo")) +
+                    cpfMatricula(r) + QStringLiteral(" - Cargo: ") +
+                        r.texto(QStringLiteral("CodCargo")) +
                         QStringLiteral(" - Cargo não cadastrado."),
                     "Incluir o código para o cargo.");
          });
-    cada(folha + QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR ") +
-             Fora(QStringLiteral("CodFormaAfastamento"), QStringLiteral("tabAnexo27FormaAfastamento")) +
-             QStringLiteral(")"),
+    cada(folha +
+             QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR ") +
+             Fora(QStringLiteral("CodFormaAfastamento"), N::FormaAfastamento) + QStringLiteral(")"),
          {bim}, [&](const Consulta& r) {
              insere(Folha,
-                    cpfMatricula(r) + QStringLiteral(" - Data de Afastamento informado, porém, Código Forma "
-                                                     "Afastamento não informado."),
+                    cpfMatricula(r) +
+                        QStringLiteral(" - Data de Afastamento informado, porém, Código Forma "
+                                       "Afastamento não informado."),
                     "Incluir a Forma Afastamento.");
          });
-    cada(folha + Fora(QStringLiteral("CodCargo"), QStringLiteral("tabAnexo27Cargo"), true), {bim, bim},
+    cada(folha + Fora(QStringLiteral("CodCargo"), N::Cargo, true), {bim, bim},
          [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("Cargo: ") + r.texto(QStringLiteral("CodCargo")) +
@@ -141,8 +159,9 @@ void Critica27(ContextoCritica& c)
          });
 
     Consulta linhas = c.banco.consulta(
-        QStringLiteral("SELECT idAnexo27, matricula, cpf, vinculo, dataAdmissao, situacaoFuncional, vencimentoBase "
-                       "FROM tabAnexo27Movimento WHERE BimReferencia = ? ORDER BY idAnexo27"),
+        (QStringLiteral("SELECT idAnexo27, matricula, cpf, vinculo, dataAdmissao, "
+                        "situacaoFuncional, vencimentoBase FROM ") +
+         N::Movimento + QStringLiteral(" WHERE BimReferencia = ? ORDER BY idAnexo27")),
         {bim});
     const bool semFolha = linhas.eof();
     for (; !linhas.eof(); linhas.proximo()) {
@@ -154,32 +173,40 @@ void Critica27(ContextoCritica& c)
         const QVariant admissao = linhas.valor(4);
         falta(!admissao.isNull() && !ValidaData(TextoData(admissao)), "Data de Admissão Inválida.",
               "Preencher Data de Admissão na Tabela.");
-        falta(linhas.valor(0).isNull(), "Id do Anexo 27  em Branco.", "Preencher o Id do Anexo 27 na Tabela.");
+        falta(linhas.valor(0).isNull(), "Id do Anexo 27  em Branco.",
+              "Preencher o Id do Anexo 27 na Tabela.");
         falta(Branco(linhas.valor(1)), "Matrícula Branco.", "Preencher a Matrícula na Tabela.");
         falta(Branco(linhas.valor(2)), "CPF  em Branco.", "Preencher o CPF na Tabela.");
         falta(Branco(linhas.valor(3)), "Vínculo  em Branco.", "Preencher o Vínculo na Tabela.");
-        falta(ValorDoCampo(TipoValor::Data, admissao).typeId() != QMetaType::QDate, "Data de Admissão Inválida.",
-              "Preencher Data de Admissão na Tabela.");
-        falta(Branco(linhas.valor(5)), "Situação Funcional em Branco.", "Preencher a Situação Funcional na Tabela.");
-        falta(linhas.valor(6).isNull(), "Vencimento Base em Branco.", "Preencher o VencimentoBase na Tabela.");
+        falta(ValorDoCampo(TipoValor::Data, admissao).typeId() != QMetaType::QDate,
+              "Data de Admissão Inválida.", "Preencher Data de Admissão na Tabela.");
+        falta(Branco(linhas.valor(5)), "Situação Funcional em Branco.",
+              "Preencher a Situação Funcional na Tabela.");
+        falta(linhas.valor(6).isNull(), "Vencimento Base em Branco.",
+              "Preencher o VencimentoBase na Tabela.");
     }
     if (faltas == 0 && semFolha)
         c.problemas.InsereProblema(SemFolha, QStringLiteral("Movimento do Anexo 27 não informado."),
                                    QStringLiteral("Digitar informações do Anexo 27."));
 
-    cada(QStringLiteral("SELECT * FROM tabAnexo27Movimento WHERE dataAfastamento IS NOT NULL AND "
-                        "julianday(dataAfastamento) - julianday(dataAdmissao) < 0"),
+    cada((QStringLiteral("SELECT * FROM ") + N::Movimento +
+          QStringLiteral(" WHERE dataAfastamento IS NOT NULL AND julianday(dataAfastamento) - "
+                         "julianday(dataAdmissao) < 0")),
          {}, [&](const Consulta& r) {
-             insere(Folha, cpfMatricula(r) + QStringLiteral(" - Data de Afastamento anterior a Data de Admissão."),
+             insere(Folha,
+                    cpfMatricula(r) +
+                        QStringLiteral(" - Data de Afastamento anterior a Data de Admissão."),
                     "Corrigir a informações das datas.");
          });
-    // A payroll row without a CPF is reported as an invalid CPF, and the rows after it are still checked.
-    for (Consulta r = c.banco.consulta(QStringLiteral("SELECT cpf, matricula FROM tabAnexo27Movimento ORDER BY "
-                                                      "idAnexo27"));
+    // A payroll row without a CPF is reported as an invalid CPF, and the rows after it are still
+    // checked.
+    for (Consulta r = c.banco.consulta((QStringLiteral("SELECT cpf, matricula FROM ") +
+                                        N::Movimento + QStringLiteral(" ORDER BY idAnexo27")));
          !r.eof(); r.proximo()) {
         QString cpf = r.texto(QStringLiteral("cpf"));
         if (ValidaCPF(cpf)) continue;
-        insere(Folha, cpfMatricula(r) + QStringLiteral(" - CPF inválido."), "Verificar informações cadastradas.");
+        insere(Folha, cpfMatricula(r) + QStringLiteral(" - CPF inválido."),
+               "Verificar informações cadastradas.");
         ++faltas;
     }
 }
