@@ -1,6 +1,6 @@
 #include "ImportaAnexo27.h"
 
-#include "annexes/anexo27/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -10,7 +10,7 @@
 #include <QSet>
 #include <memory>
 
-namespace N = Anexo27::Nomes;
+static const Descricao27::Nomes& N = Descricao27::Nome();
 
 namespace {
 
@@ -158,7 +158,7 @@ bool CpfNoPeriodo(Memoria& m, const QString& cpf)
 {
     if (!m.cpfsLidos) {
         for (Consulta c =
-                 Estado().BancoOrgao.consulta((QStringLiteral("SELECT CPF FROM ") + N::Pessoal +
+                 Estado().BancoOrgao.consulta((QStringLiteral("SELECT CPF FROM ") + N.pessoal +
                                                QStringLiteral(" WHERE BimReferencia = ?")),
                                               {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
@@ -175,7 +175,7 @@ bool CodigoConhecido(Memoria& m, const QString& tabela, const QString& codigo)
     if (vistos.contains(codigo)) return true;
     // The fixed code tables take no row during a run: a code missing there stays missing.
     const bool fixa =
-        tabela == N::TipoCargo || tabela == N::FormaIngresso || tabela == N::FormaAfastamento;
+        tabela == N.tipoCargo || tabela == N.ingresso || tabela == N.afastamento;
     QSet<QString>& ausentes = m.ausentes[tabela];
     if (fixa && ausentes.contains(codigo)) return false;
     if (!CodigoEm(tabela, codigo)) {
@@ -199,7 +199,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
         if (branco(F::Codigo)) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
         if (branco(F::Descricao))
             return falta(QStringLiteral("Descrição do Cargo em Branco :  Linha "));
-        if (!CodigoConhecido(m, N::TipoCargo, TipoCargo(c.value(F::Tipo))))
+        if (!CodigoConhecido(m, N.tipoCargo, TipoCargo(c.value(F::Tipo))))
             return falta(QStringLiteral("Código do Tipo Cargo Inválido :  Linha "));
         return 0;
     case u'3':
@@ -227,7 +227,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
             if (branco(F::Nome)) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
-        if (!CpfNoPeriodo(m, cpf) && !Existe((QStringLiteral("SELECT 1 FROM ") + N::Pessoal +
+        if (!CpfNoPeriodo(m, cpf) && !Existe((QStringLiteral("SELECT 1 FROM ") + N.pessoal +
                                               QStringLiteral(" WHERE CPF = ? LIMIT 1")),
                                              {cpf}))
             return falta(QStringLiteral("CPF = ") + cpf +
@@ -263,20 +263,20 @@ ImportadorAnexo ImportadorAnexo27()
     i.orgaoSemCaixa = true;
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de pessoal.");
     i.colunaSubstituir = 5;
-    const auto p = [](const QString& t) { return TabelaPeriodo{t, N::Periodo}; };
-    i.movimento = p(N::Movimento);
-    i.outrosMovimentos = {p(N::Cargo), p(N::Pessoal), p(N::NivelFuncional), p(N::Lotacao)};
+    const auto p = [](const QString& t) { return TabelaPeriodo{t, N.periodo}; };
+    i.movimento = p(N.folha);
+    i.outrosMovimentos = {p(N.cargo), p(N.pessoal), p(N.nivel), p(N.lotacao)};
     i.perguntasSubstituicao = {
         {QStringLiteral("Já existem dados desse movimento gravados no Banco de Dados .\rDeseja "
                         "substituir todos os "
                         "registros da Folha Bimestre?"),
-         p(N::Movimento)},
+         p(N.folha)},
         {QStringLiteral("Deseja substituir todos os registros Bimestral do Cad. de Pessoal ?"),
-         p(N::Pessoal)},
-        {QStringLiteral("Deseja substituir todos os Cargos do Bimestre ?"), p(N::Cargo)},
-        {QStringLiteral("Deseja substituir todos as Lotações do Bimestre ?"), p(N::Lotacao)},
+         p(N.pessoal)},
+        {QStringLiteral("Deseja substituir todos os Cargos do Bimestre ?"), p(N.cargo)},
+        {QStringLiteral("Deseja substituir todos as Lotações do Bimestre ?"), p(N.lotacao)},
         {QStringLiteral("Deseja substituir todos os Níveis Funcionais do Bimestre ?"),
-         p(N::NivelFuncional)},
+         p(N.nivel)},
     };
     i.prefixoLog = QStringLiteral("FUNDEF");
     i.primeiraTipo1 = false;
@@ -301,7 +301,7 @@ ImportadorAnexo ImportadorAnexo27()
         switch (tipo.unicode()) {
         case u'2':
             b.executa(
-                (QStringLiteral("INSERT INTO ") + N::Cargo +
+                (QStringLiteral("INSERT INTO ") + N.cargo +
                  QStringLiteral(
                      " (BimReferencia, Codigo, Descricao, CodTipoCargo) VALUES (?, ?, ?, ?)")),
                 {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
@@ -310,12 +310,12 @@ ImportadorAnexo ImportadorAnexo27()
         case u'4':
             b.executa(
                 QStringLiteral("INSERT INTO %1 (Codigo, Descricao, BimReferencia) VALUES (?, ?, ?)")
-                    .arg(tipo == u'3' ? N::Lotacao : N::NivelFuncional),
+                    .arg(tipo == u'3' ? N.lotacao : N.nivel),
                 {v(F::Codigo), v(F::Descricao), bim});
             return;
         case u'7':
             b.executa(
-                (QStringLiteral("INSERT INTO ") + N::Pessoal +
+                (QStringLiteral("INSERT INTO ") + N.pessoal +
                  QStringLiteral(" (BimReferencia, CPF, Nome, ID, TituloEleitor, DataNascimento, "
                                 "Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")),
                 {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID), v(F::TituloEleitor),
@@ -325,12 +325,12 @@ ImportadorAnexo ImportadorAnexo27()
         case u'8': {
             if (*proximoId == 0)
                 *proximoId = b.escalar((QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) FROM ") +
-                                        N::Movimento))
+                                        N.folha))
                                  .toLongLong() +
                              1;
             const QString situacao = v(F::Situacao);
             b.executa(
-                (QStringLiteral("INSERT INTO ") + N::Movimento +
+                (QStringLiteral("INSERT INTO ") + N.folha +
                  QStringLiteral(
                      " (idAnexo27, BimReferencia, matricula, cpf, vinculo, dataAdmissao, "
                      "dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, "
@@ -338,11 +338,11 @@ ImportadorAnexo ImportadorAnexo27()
                      "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) VALUES (?, ?, ?, ?, "
                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
                 {*proximoId, bim, v(F::Matricula), v(F::CPF), v(F::Vinculo), Data(v(F::Admissao)),
-                 Data(v(F::DataAfastamento)), CodigoDaFolha(m, N::Cargo, v(F::Cargo)),
-                 CodigoDaFolha(m, N::NivelFuncional, v(F::Nivel)),
-                 CodigoDaFolha(m, N::Lotacao, v(F::Lotacao)),
-                 CodigoDaFolha(m, N::FormaIngresso, v(F::Ingresso)),
-                 CodigoDaFolha(m, N::FormaAfastamento, v(F::Afastamento)),
+                 Data(v(F::DataAfastamento)), CodigoDaFolha(m, N.cargo, v(F::Cargo)),
+                 CodigoDaFolha(m, N.nivel, v(F::Nivel)),
+                 CodigoDaFolha(m, N.lotacao, v(F::Lotacao)),
+                 CodigoDaFolha(m, N.ingresso, v(F::Ingresso)),
+                 CodigoDaFolha(m, N.afastamento, v(F::Afastamento)),
                  situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao
                                                                           : QStringLiteral(""),
                  Valor(v(F::Vencimento)), Valor(v(F::Vantagens)), Valor(v(F::INSS)),

@@ -6,9 +6,9 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
-#include "annexes/anexo27/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 
-namespace N = Anexo27::Nomes;
+static const Descricao27::Nomes& N = Descricao27::Nome();
 
 namespace {
 
@@ -55,7 +55,7 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(anexo, problema, QString::fromUtf8(solucao));
     };
 
-    cada((QStringLiteral("SELECT CPF FROM ") + N::Pessoal +
+    cada((QStringLiteral("SELECT CPF FROM ") + N.pessoal +
           QStringLiteral(" WHERE BimReferencia = ? AND (Sexo IS NULL OR Sexo = '')")),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
@@ -63,9 +63,9 @@ void Critica27(ContextoCritica& c)
                         QStringLiteral(" - Sexo Inválido ou não informado."),
                     "Verificar dados informados.");
          });
-    cada((QStringLiteral("SELECT CodGrauInstrucao FROM ") + N::Pessoal +
+    cada((QStringLiteral("SELECT CodGrauInstrucao FROM ") + N.pessoal +
           QStringLiteral(" WHERE BimReferencia = ? AND ")) +
-             Fora(QStringLiteral("CodGrauInstrucao"), N::GrauInstrucao),
+             Fora(QStringLiteral("CodGrauInstrucao"), N.grau),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
                     QStringLiteral("Cód. Grau Instrução: ") + r.texto(0) +
@@ -74,16 +74,16 @@ void Critica27(ContextoCritica& c)
          });
     // Birth dates written in a form that is no date: reported, not counted.
     for (Consulta r = c.banco.consulta(
-             (QStringLiteral("SELECT DataNascimento FROM ") + N::Pessoal +
+             (QStringLiteral("SELECT DataNascimento FROM ") + N.pessoal +
               QStringLiteral(" WHERE BimReferencia = ? AND DataNascimento IS NOT NULL")),
              {bim});
          !r.eof(); r.proximo())
         if (!ValidaData(TextoData(r.valor(0))))
             insere(Pessoal, QStringLiteral("Anexo 27  - Data do nascimento em formato inválido"),
                    "Cadastrar corretamente a data do nascimento. ");
-    cada((QStringLiteral("SELECT CodTipoCargo FROM ") + N::Cargo +
+    cada((QStringLiteral("SELECT CodTipoCargo FROM ") + N.cargo +
           QStringLiteral(" WHERE BimReferencia = ? AND ")) +
-             Fora(QStringLiteral("CodTipoCargo"), N::TipoCargo),
+             Fora(QStringLiteral("CodTipoCargo"), N.tipoCargo),
          {bim}, [&](const Consulta& r) {
              insere(Cargos,
                     QStringLiteral("Cód. Tipo Cargo: ") + r.texto(0) +
@@ -91,9 +91,9 @@ void Critica27(ContextoCritica& c)
                             " - Tipo de Cargo não encontrado no cadastro de Tipos de Cargo."),
                     "Cadastrar o Tipo de Cargo.");
          });
-    const QString folha = (QStringLiteral("SELECT * FROM ") + N::Movimento +
+    const QString folha = (QStringLiteral("SELECT * FROM ") + N.folha +
                            QStringLiteral(" WHERE BimReferencia = ? AND "));
-    cada(folha + (QStringLiteral("cpf NOT IN (SELECT CPF FROM ") + N::Pessoal +
+    cada(folha + (QStringLiteral("cpf NOT IN (SELECT CPF FROM ") + N.pessoal +
                   QStringLiteral(" WHERE BimReferencia = ? AND CPF IS NOT NULL)")),
          {bim, bim}, [&](const Consulta& r) {
              insere(Folha,
@@ -101,14 +101,14 @@ void Critica27(ContextoCritica& c)
                         QStringLiteral(" - CPF não existente no cadastro de Pessoal."),
                     "Incluir o CPF no cadastro de pessoal.");
          });
-    cada(folha + Fora(QStringLiteral("CodLotacao"), N::Lotacao, true), {bim, bim},
+    cada(folha + Fora(QStringLiteral("CodLotacao"), N.lotacao, true), {bim, bim},
          [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("Cód. Lotação: ") + r.texto(QStringLiteral("CodLotacao")) +
                         QStringLiteral(" - Código Lotação não existente no cadastro de Lotações."),
                     "Incluir a Lotação no cadastro de Lotações.");
          });
-    cada(folha + Fora(QStringLiteral("CodFormaIngresso"), N::FormaIngresso), {bim},
+    cada(folha + Fora(QStringLiteral("CodFormaIngresso"), N.ingresso), {bim},
          [&](const Consulta& r) {
              insere(
                  Folha,
@@ -117,7 +117,7 @@ void Critica27(ContextoCritica& c)
                          " - Código Forma Ingresso não existente no cadastro de Formas Ingresso."),
                  "Incluir a Forma Ingresso no cadastro de Formas Ingresso.");
          });
-    cada(folha + Fora(QStringLiteral("CodFormaAfastamento"), N::FormaAfastamento), {bim},
+    cada(folha + Fora(QStringLiteral("CodFormaAfastamento"), N.afastamento), {bim},
          [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("Forma Afastamento: ") +
@@ -130,9 +130,9 @@ void Critica27(ContextoCritica& c)
         return QStringLiteral("CPF: ") + r.texto(QStringLiteral("cpf")) +
                QStringLiteral(" - Matrícula: ") + r.texto(QStringLiteral("matricula"));
     };
-    cada((QStringLiteral("SELECT * FROM ") + N::Movimento +
+    cada((QStringLiteral("SELECT * FROM ") + N.folha +
           QStringLiteral(" WHERE CAST(SUBSTR(BimReferencia, 1, 4) AS INTEGER) = ? AND ")) +
-             Fora(QStringLiteral("CodCargo"), N::Cargo),
+             Fora(QStringLiteral("CodCargo"), N.cargo),
          {AnoExercicio}, [&](const Consulta& r) {
              insere(Folha,
                     cpfMatricula(r) + QStringLiteral(" - Cargo: ") +
@@ -142,7 +142,7 @@ void Critica27(ContextoCritica& c)
          });
     cada(folha +
              QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR ") +
-             Fora(QStringLiteral("CodFormaAfastamento"), N::FormaAfastamento) + QStringLiteral(")"),
+             Fora(QStringLiteral("CodFormaAfastamento"), N.afastamento) + QStringLiteral(")"),
          {bim}, [&](const Consulta& r) {
              insere(Folha,
                     cpfMatricula(r) +
@@ -150,7 +150,7 @@ void Critica27(ContextoCritica& c)
                                        "Afastamento não informado."),
                     "Incluir a Forma Afastamento.");
          });
-    cada(folha + Fora(QStringLiteral("CodCargo"), N::Cargo, true), {bim, bim},
+    cada(folha + Fora(QStringLiteral("CodCargo"), N.cargo, true), {bim, bim},
          [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("Cargo: ") + r.texto(QStringLiteral("CodCargo")) +
@@ -161,7 +161,7 @@ void Critica27(ContextoCritica& c)
     Consulta linhas = c.banco.consulta(
         (QStringLiteral("SELECT idAnexo27, matricula, cpf, vinculo, dataAdmissao, "
                         "situacaoFuncional, vencimentoBase FROM ") +
-         N::Movimento + QStringLiteral(" WHERE BimReferencia = ? ORDER BY idAnexo27")),
+         N.folha + QStringLiteral(" WHERE BimReferencia = ? ORDER BY idAnexo27")),
         {bim});
     const bool semFolha = linhas.eof();
     for (; !linhas.eof(); linhas.proximo()) {
@@ -189,7 +189,7 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(SemFolha, QStringLiteral("Movimento do Anexo 27 não informado."),
                                    QStringLiteral("Digitar informações do Anexo 27."));
 
-    cada((QStringLiteral("SELECT * FROM ") + N::Movimento +
+    cada((QStringLiteral("SELECT * FROM ") + N.folha +
           QStringLiteral(" WHERE dataAfastamento IS NOT NULL AND julianday(dataAfastamento) - "
                          "julianday(dataAdmissao) < 0")),
          {}, [&](const Consulta& r) {
@@ -201,7 +201,7 @@ void Critica27(ContextoCritica& c)
     // A payroll row without a CPF is reported as an invalid CPF, and the rows after it are still
     // checked.
     for (Consulta r = c.banco.consulta((QStringLiteral("SELECT cpf, matricula FROM ") +
-                                        N::Movimento + QStringLiteral(" ORDER BY idAnexo27")));
+                                        N.folha + QStringLiteral(" ORDER BY idAnexo27")));
          !r.eof(); r.proximo()) {
         QString cpf = r.texto(QStringLiteral("cpf"));
         if (ValidaCPF(cpf)) continue;

@@ -1,11 +1,11 @@
 #include "Anexo27.h"
 
-#include "DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "shell/Documentos.h"
 
 #include <QStringList>
 
-namespace N = Anexo27::Nomes;
+static const Descricao27::Nomes& N = Descricao27::Nome();
 
 namespace Anexo27 {
 
@@ -29,7 +29,7 @@ QString Descricao(const QString& coluna, const QString& tabela, const QString& t
 {
     return QStringLiteral("(SELECT T.%4 FROM %2 T WHERE T.%5 = %3.%1 AND T.BimReferencia = "
                           "%3.BimReferencia LIMIT 1)")
-        .arg(coluna, tabela, tabelaLinha, campo, campo == N::Nome ? N::CPF : N::Codigo);
+        .arg(coluna, tabela, tabelaLinha, campo, campo == N.nome ? N.cpfPessoa : N.codigo);
 }
 
 QString Primeiros(const QVariant& v, int n)
@@ -43,7 +43,7 @@ const Cadastro& Cargos()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27Cargo"),
                             QStringLiteral("Anexo 27 - FUNDEB - Cargo"),
-                            N::Cargo,
+                            N.cargo,
                             10,
                             60,
                             6900,
@@ -56,7 +56,7 @@ const Cadastro& Lotacoes()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27Lotacao"),
                             QStringLiteral("Anexo 27  - FUNDEB - Lotação"),
-                            N::Lotacao,
+                            N.lotacao,
                             10,
                             60,
                             9900,
@@ -69,7 +69,7 @@ const Cadastro& NiveisFuncionais()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27NivelFuncional"),
                             QStringLiteral("Anexo 27 - FUNDEB - Nível Funcional"),
-                            N::NivelFuncional,
+                            N.nivel,
                             6,
                             40,
                             9900,
@@ -89,11 +89,11 @@ DefinicaoRegistro Definicao(const Cadastro& cadastro)
     d.tabela = cadastro.tabela;
     d.colunaNumero.clear();
     d.camposChave = {0};
-    d.ordem = N::Codigo;
-    d.campos = {{N::Codigo, TipoValor::Texto}, {N::Descricao, TipoValor::Texto}};
+    d.ordem = N.codigo;
+    d.campos = {{N.codigo, TipoValor::Texto}, {N.descricao, TipoValor::Texto}};
     if (cadastro.tipoCargo)
-        d.campos << CampoRegistro{N::CodTipoCargo, TipoValor::Texto,
-                                  Juncao(N::CodTipoCargo, N::TipoCargo, cadastro.tabela, false)};
+        d.campos << CampoRegistro{N.tipo, TipoValor::Texto,
+                                  Juncao(N.tipo, N.tipoCargo, cadastro.tabela, false)};
     return d;
 }
 
@@ -119,7 +119,7 @@ QString TipoCargo(const Banco& banco, const QString& texto)
 {
     return banco
         .escalar(QStringLiteral("SELECT Codigo || '-' || Descricao FROM %1 WHERE Codigo = ?")
-                     .arg(N::TipoCargo),
+                     .arg(N.tipoCargo),
                  {texto.left(2)})
         .toString();
 }
@@ -139,10 +139,10 @@ int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
     const QString t = Identificador(tabela);
     QStringList colunas;
     for (const QString& c : banco.colunas(tabela))
-        if (c.compare(N::Periodo, Qt::CaseInsensitive) != 0 &&
-            c.compare(N::IdAnexo27, Qt::CaseInsensitive) != 0)
+        if (c.compare(N.periodo, Qt::CaseInsensitive) != 0 &&
+            c.compare(N.id, Qt::CaseInsensitive) != 0)
             colunas << Identificador(c);
-    const bool folha = tabela.compare(N::Movimento, Qt::CaseInsensitive) == 0;
+    const bool folha = tabela.compare(N.folha, Qt::CaseInsensitive) == 0;
     const QString lista = colunas.join(QStringLiteral(", "));
     Transacao tr(banco);
     if (substitui)
@@ -185,25 +185,25 @@ QString CpfDaCelula(const QString& texto)
 DefinicaoRegistro DefinicaoPessoal()
 {
     DefinicaoRegistro d;
-    d.tabela = N::Pessoal;
+    d.tabela = N.pessoal;
     d.colunaNumero.clear();
     d.camposChave = {0};
-    d.ordem = N::Nome;
-    d.campos = {{N::CPF, TipoValor::Texto},
-                {N::Nome, TipoValor::Texto},
-                {N::ID, TipoValor::Texto},
-                {N::TituloEleitor, TipoValor::Texto},
-                {N::DataNascimento, TipoValor::Data},
-                {N::Sexo, TipoValor::Texto},
-                {N::CodGrauInstrucao, TipoValor::Texto,
-                 Juncao(N::CodGrauInstrucao, N::GrauInstrucao, N::Pessoal, false)}};
+    d.ordem = N.nome;
+    d.campos = {{N.cpfPessoa, TipoValor::Texto},
+                {N.nome, TipoValor::Texto},
+                {N.identidade, TipoValor::Texto},
+                {N.titulo, TipoValor::Texto},
+                {N.nascimento, TipoValor::Data},
+                {N.sexo, TipoValor::Texto},
+                {N.codGrau, TipoValor::Texto,
+                 Juncao(N.codGrau, N.grau, N.pessoal, false)}};
     return d;
 }
 
 bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
 {
     return !banco
-                .escalar((QStringLiteral("SELECT 1 FROM ") + N::Pessoal +
+                .escalar((QStringLiteral("SELECT 1 FROM ") + N.pessoal +
                           QStringLiteral(" WHERE BimReferencia = ? AND CPF = ? LIMIT 1")),
                          {bim, cpf})
                 .isNull();
@@ -212,7 +212,7 @@ bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
 bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf)
 {
     return !banco
-                .escalar((QStringLiteral("SELECT 1 FROM ") + N::Movimento +
+                .escalar((QStringLiteral("SELECT 1 FROM ") + N.folha +
                           QStringLiteral(" WHERE BimReferencia = ? AND cpf = ? LIMIT 1")),
                          {bim, cpf})
                 .isNull();
@@ -242,38 +242,38 @@ QString CriticaPessoa(const QString& cpf, const QString& nome)
 
 DefinicaoRegistro DefinicaoFolha()
 {
-    const QString m = N::Movimento;
+    const QString m = N.folha;
     DefinicaoRegistro d;
     d.tabela = m;
-    d.colunaNumero = N::IdAnexo27;
+    d.colunaNumero = N.id;
     d.numeroDaTabela = true;
     const auto texto = [](const QString& c) { return CampoRegistro{c, TipoValor::Texto}; };
     const auto data = [](const QString& c) { return CampoRegistro{c, TipoValor::Data}; };
     const auto valor = [](const QString& c) { return CampoRegistro{c, TipoValor::Valor}; };
     d.campos = {
-        texto(N::Matricula),
-        texto(N::Cpf),
-        {N::Nome, TipoValor::Texto, Descricao(N::Cpf, N::Pessoal, m, N::Nome), true},
-        texto(N::Vinculo),
-        data(N::DataAdmissao),
-        data(N::DataAfastamento),
-        texto(N::CodCargo),
-        {N::Descricao, TipoValor::Texto, Descricao(N::CodCargo, N::Cargo, m, N::Descricao), true},
-        {N::CodNivelFuncional, TipoValor::Texto,
-         Juncao(N::CodNivelFuncional, N::NivelFuncional, m, true)},
-        texto(N::CodLotacao),
-        {N::Descricao, TipoValor::Texto, Descricao(N::CodLotacao, N::Lotacao, m, N::Descricao),
+        texto(N.matriculaFolha),
+        texto(N.cpfFolha),
+        {N.nome, TipoValor::Texto, Descricao(N.cpfFolha, N.pessoal, m, N.nome), true},
+        texto(N.vinculoFolha),
+        data(N.admissao),
+        data(N.saida),
+        texto(N.cargoFolha),
+        {N.descricao, TipoValor::Texto, Descricao(N.cargoFolha, N.cargo, m, N.descricao), true},
+        {N.nivelFolha, TipoValor::Texto,
+         Juncao(N.nivelFolha, N.nivel, m, true)},
+        texto(N.lotacaoFolha),
+        {N.descricao, TipoValor::Texto, Descricao(N.lotacaoFolha, N.lotacao, m, N.descricao),
          true},
-        {N::CodFormaIngresso, TipoValor::Texto,
-         Juncao(N::CodFormaIngresso, N::FormaIngresso, m, false)},
-        {N::CodFormaAfastamento, TipoValor::Texto,
-         Juncao(N::CodFormaAfastamento, N::FormaAfastamento, m, false)},
-        texto(N::SituacaoFuncional),
-        valor(N::VencimentoBase),
-        valor(N::TotalOutrasVantagens),
-        valor(N::INSS),
-        valor(N::IRRF),
-        valor(N::TotalOutrosDescontos)};
+        {N.ingressoFolha, TipoValor::Texto,
+         Juncao(N.ingressoFolha, N.ingresso, m, false)},
+        {N.saidaFolha, TipoValor::Texto,
+         Juncao(N.saidaFolha, N.afastamento, m, false)},
+        texto(N.situacao),
+        valor(N.vencimento),
+        valor(N.vantagens),
+        valor(N.previdencia),
+        valor(N.impostoRenda),
+        valor(N.descontos)};
     return d;
 }
 
@@ -299,7 +299,7 @@ bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& mat
                       const QString& cpf, const QString& vinculo)
 {
     return !banco
-                .escalar((QStringLiteral("SELECT 1 FROM ") + N::Movimento +
+                .escalar((QStringLiteral("SELECT 1 FROM ") + N.folha +
                           QStringLiteral(" WHERE BimReferencia = ? AND matricula = ? AND cpf = ? "
                                          "AND vinculo = ? LIMIT 1")),
                          {bim, matricula, cpf, vinculo})
@@ -308,7 +308,7 @@ bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& mat
 
 std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf)
 {
-    Consulta c = banco.consulta((QStringLiteral("SELECT Nome FROM ") + N::Pessoal +
+    Consulta c = banco.consulta((QStringLiteral("SELECT Nome FROM ") + N.pessoal +
                                  QStringLiteral(" WHERE BimReferencia = ? AND CPF = ? LIMIT 1")),
                                 {bim, cpf});
     if (c.eof()) return std::nullopt;
@@ -330,7 +330,7 @@ bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)
 {
     return !banco
                 .escalar(
-                    (QStringLiteral("SELECT 1 FROM ") + N::NivelFuncional +
+                    (QStringLiteral("SELECT 1 FROM ") + N.nivel +
                      QStringLiteral(
                          " WHERE BimReferencia = ? AND Codigo || '-' || Descricao = ? LIMIT 1")),
                     {bim, texto.trimmed()})
@@ -351,12 +351,12 @@ QString FiltroFormasAfastamento()
 {
     return (QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR "
                            "CodFormaAfastamento NOT IN (SELECT Codigo FROM ") +
-            N::FormaAfastamento + QStringLiteral("))"));
+            N.afastamento + QStringLiteral("))"));
 }
 
 QString FiltroCargosInexistentes()
 {
-    return (QStringLiteral("CodCargo NOT IN (SELECT Codigo FROM ") + N::Cargo +
+    return (QStringLiteral("CodCargo NOT IN (SELECT Codigo FROM ") + N.cargo +
             QStringLiteral(" WHERE Codigo IS NOT NULL)"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "JanelasAnexo27.h"
 #include "annexes/anexo27/Anexo27.h"
-#include "annexes/anexo27/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QLabel>
 
-namespace N = Anexo27::Nomes;
+static const Descricao27::Nomes& N = Descricao27::Nome();
 using Col = frmAnexo27::Col;
 
 namespace {
@@ -195,7 +195,7 @@ void frmAnexo27::aposEditar(int coluna)
         case Col::CodCargo:
         case Col::CodLotacao: {
             const bool cargo = c == Col::CodCargo;
-            const auto desc = Anexo27::DescricaoCodigo(banco, cargo ? N::Cargo : N::Lotacao, bim, texto);
+            const auto desc = Anexo27::DescricaoCodigo(banco, cargo ? N.cargo : N.lotacao, bim, texto);
             const Col descricao = cargo ? Col::Cargo : Col::Lotacao;
             if (!desc)
                 return recusa(cargo ? QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!")
@@ -211,7 +211,7 @@ void frmAnexo27::aposEditar(int coluna)
         case Col::FormaIngresso:
         case Col::FormaAfastamento: {
             const bool ingresso = c == Col::FormaIngresso;
-            const auto forma = Anexo27::Forma(banco, ingresso ? N::FormaIngresso : N::FormaAfastamento, texto);
+            const auto forma = Anexo27::Forma(banco, ingresso ? N.ingresso : N.afastamento, texto);
             if (!forma)
                 return recusa(ingresso ? QStringLiteral("Código da Forma de Ingresso Inexistente!")
                                        : QStringLiteral("Código da Forma de Afastamento Inexistente!"),
@@ -236,11 +236,11 @@ void frmAnexo27::botao(int coluna)
         Col descricao; // filled apart, or the cell takes "code-description"
     };
     const Pesquisa consultas[] = {
-        {Col::CodCargo, N::Cargo, "Consulta - Cargos", Col::Cargo},
-        {Col::NivelFuncional, N::NivelFuncional, "Consulta - Nível Funcional", Col::NivelFuncional},
-        {Col::CodLotacao, N::Lotacao, "Consulta - Lotação", Col::Lotacao},
-        {Col::FormaIngresso, N::FormaIngresso, "Consulta - Forma Ingresso", Col::FormaIngresso},
-        {Col::FormaAfastamento, N::FormaAfastamento, "Consulta - Forma Afastamento", Col::FormaAfastamento},
+        {Col::CodCargo, N.cargo, "Consulta - Cargos", Col::Cargo},
+        {Col::NivelFuncional, N.nivel, "Consulta - Nível Funcional", Col::NivelFuncional},
+        {Col::CodLotacao, N.lotacao, "Consulta - Lotação", Col::Lotacao},
+        {Col::FormaIngresso, N.ingresso, "Consulta - Forma Ingresso", Col::FormaIngresso},
+        {Col::FormaAfastamento, N.afastamento, "Consulta - Forma Afastamento", Col::FormaAfastamento},
     };
     for (const Pesquisa& c : consultas) {
         if (int(c.coluna) != coluna) continue;
@@ -261,7 +261,7 @@ void frmAnexo27::botao(int coluna)
 void frmAnexo27::Importar()
 {
     JanelasAnexo27::CopiaDoPeriodoAnterior(
-        *m_grade, N::Movimento,
+        *m_grade, N.folha,
         QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, Cargo, Lotação e "
                        "Nível Funcional do Bimestre Anterior.\rDeseja Continuar ?"));
 }
@@ -269,7 +269,7 @@ void frmAnexo27::Importar()
 bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool avisa)
 {
     try {
-        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N::Movimento, Estado().BimReferenciaAtual, filtro))
+        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.folha, Estado().BimReferenciaAtual, filtro))
             return false;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));

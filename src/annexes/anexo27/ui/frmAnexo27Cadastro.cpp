@@ -1,7 +1,7 @@
 #include "frmAnexo27Cadastro.h"
 
 #include "JanelasAnexo27.h"
-#include "annexes/anexo27/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
@@ -9,6 +9,8 @@
 #include "shell/Estado.h"
 
 #include <QVBoxLayout>
+
+static const Descricao27::Nomes& N = Descricao27::Nome();
 
 namespace {
 
@@ -56,7 +58,7 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
     });
     connect(m_grade, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna != int(Col::TipoCargo) || !m_cadastro.tipoCargo) return;
-        const QString escolha = JanelasAnexo27::ConsultaCodigo(this, Anexo27::Nomes::TipoCargo,
+        const QString escolha = JanelasAnexo27::ConsultaCodigo(this, N.tipoCargo,
                                                                QStringLiteral("Consulta - Tipo de Cargo"));
         if (!escolha.isEmpty()) m_grade->defineValor(Col::TipoCargo, escolha);
     });

@@ -2,7 +2,7 @@
 
 #include "JanelasAnexo27.h"
 #include "annexes/anexo27/Anexo27.h"
-#include "annexes/anexo27/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
@@ -14,6 +14,8 @@
 #include "shell/Estado.h"
 
 #include <QVBoxLayout>
+
+static const Descricao27::Nomes& N = Descricao27::Nome();
 
 namespace {
 
@@ -89,7 +91,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
     });
     connect(m_grade, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna != int(Col::Grau)) return;
-        const QString escolha = JanelasAnexo27::ConsultaCodigo(this, Anexo27::Nomes::GrauInstrucao,
+        const QString escolha = JanelasAnexo27::ConsultaCodigo(this, N.grau,
                                                                QStringLiteral("Consulta - Grau de Instrução"));
         if (!escolha.isEmpty()) m_grade->defineValor(Col::Grau, escolha);
     });
@@ -133,14 +135,14 @@ void frmAnexo27Pessoal::aposEditar(int coluna)
 
 void frmAnexo27Pessoal::Importar()
 {
-    JanelasAnexo27::CopiaDoPeriodoAnterior(*m_grade, Anexo27::Nomes::Pessoal);
+    JanelasAnexo27::CopiaDoPeriodoAnterior(*m_grade, N.pessoal);
 }
 
 bool frmAnexo27Pessoal::VerificaSexoNaoInformado()
 {
     const QString filtro = Anexo27::FiltroSexoNaoInformado();
     try {
-        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, Anexo27::Nomes::Pessoal, Estado().BimReferenciaAtual,
+        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.pessoal, Estado().BimReferenciaAtual,
                                      filtro))
             return false;
     } catch (...) {
