@@ -44,4 +44,7 @@ void Critica25(ContextoCritica& c);
 // Annex 26: the open bimester's accounts and their holders; removes the holder rows
 // and accounts that break the rule that every account has a holder.
 void Critica26(ContextoCritica& c);
+// Annex 27: the staff and code registers of the open period, then its payroll
+// (and, for dates and CPFs, the payroll of every period).
+void Critica27(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

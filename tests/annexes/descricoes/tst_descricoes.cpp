@@ -4,6 +4,7 @@
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/descricoes/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -77,6 +78,21 @@ private Q_SLOTS:
             for (const QString& c : nomes)
                 QVERIFY2(existentes.contains(c.toLower()), qPrintable(k->tabela + QLatin1Char('.') + c));
         }
+    }
+
+    // The fixed code tables Annex 27's rows refer to, and every name its marks stand for.
+    void codigosFixosDoAnexo27Existem()
+    {
+        for (const QString& t : {Descricao27::TabelaTipoCargo(), Descricao27::TabelaGrauInstrucao(),
+                                 Descricao27::TabelaFormaIngresso(), Descricao27::TabelaFormaAfastamento()}) {
+            const QSet<QString> existentes = colunasDe(t);
+            QVERIFY2(existentes.contains(Descricao27::Nome().codigo.toLower()), qPrintable(t));
+            QVERIFY2(existentes.contains(Descricao27::Nome().descricao.toLower()), qPrintable(t));
+        }
+        QCOMPARE(ComNomesAnexo27(QStringLiteral("SELECT {vencimento} FROM {folha} WHERE {cpfFolha} IN "
+                                                "(SELECT {cpfPessoa} FROM {pessoal})")),
+                 QStringLiteral("SELECT vencimentoBase FROM tabAnexo27Movimento WHERE cpf IN "
+                                "(SELECT CPF FROM tabAnexo27Pessoal)"));
     }
 
     // A formula names only lines of its annex's catalogue.
