@@ -6,6 +6,7 @@
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
+#include "annexes/anexo27/ui/JanelasAnexo27.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/registros/ui/RegistraJanelasRegistros.h"
 #include "import/ui/RegistraJanelasImportacao.h"
@@ -58,6 +59,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasAnexo01();
     RegistraJanelasAnexo11();
     RegistraJanelasAnexo14();
+    JanelasAnexo27::RegistraJanelasAnexo27();
     RegistraJanelasDemonstrativos();
     RegistraJanelasAnexo12();
     RegistraJanelasRegistros();

@@ -1,5 +1,6 @@
 #include "ArquivoImportacao.h"
 
+#include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -166,6 +167,27 @@ Moeda ValorImportado(const QString& campo)
     return Moeda::deBruto(ConverteValor(copia).bruto() / 100);
 }
 
+// The usual form of the file's dates, two, two and four digits: the date it
+// names (invalid when there is no such day); nothing for any other form.
+std::optional<QDate> DataUsual(const QString& t)
+{
+    if (t.size() != 10 || t.at(2) != u'/' || t.at(5) != u'/')
+        return std::nullopt;
+    const auto dia = LeDigitos(QStringView(t).first(2)), mes = LeDigitos(QStringView(t).sliced(3, 2)),
+               ano = LeDigitos(QStringView(t).sliced(6, 4));
+    if (!dia || !mes || !ano)
+        return std::nullopt;
+    return QDate(int(*ano), int(*mes), int(*dia));
+}
+
+// A date of the file as "dd/MM/yyyy" reads it; the usual form is read at once.
+QDate DataDoArquivo(const QString& t)
+{
+    if (const std::optional<QDate> d = DataUsual(t))
+        return *d;
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
 Moeda CentavosImportados(const QString& campo)
 {
     bool ok = false;
@@ -230,13 +252,14 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
     const EstadoExecucao& e = Estado();
-    const QString orgao = CortaColunas(cabecalho, 37, 4);
+    const QString orgao = imp.orgaoSemCaixa ? CortaColunas(cabecalho, 37, 4).toUpper() : CortaColunas(cabecalho, 37, 4);
+    const QString tag = CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed();
     QString erroCabecalho;
     if (CortaColunas(cabecalho, 12, 6) != e.BimReferenciaAtual)
         erroCabecalho = MensagemPeriodo;
     else if (orgao != e.CodigoOrgao && !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
-    else if (imp.tag && CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed() != imp.tag())
+    else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag()) : tag != imp.tag()))
         erroCabecalho = imp.mensagemConteudo;
     if (!erroCabecalho.isEmpty()) {
         recusa(erroCabecalho);
@@ -293,6 +316,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     using S = ResultadoImportacao::Situacao;
     ResultadoImportacao r;
     const Banco banco = Estado().BancoOrgao;
+    QString atual; // the line being handled, for the failure's text
     try {
         const QByteArray conteudo = LeArquivo(caminho);
         const QList<QByteArrayView> linhas = Linhas(conteudo);
@@ -303,11 +327,17 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 break;
         }
         Transacao t(banco);
-        if (substituir)
+        const auto apaga = [&](const TabelaPeriodo& a) {
+            banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                              .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
+                          {Estado().BimReferenciaAtual});
+        };
+        if (substituir && !imp.perguntasSubstituicao.isEmpty()) {
+            for (const auto& [pergunta, tabela] : imp.perguntasSubstituicao)
+                if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim) apaga(tabela);
+        } else if (substituir)
             for (const TabelaPeriodo& a : imp.apagadasAgora ? imp.apagadasAgora() : imp.apagadas)
-                banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                  .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
-                              {Estado().BimReferenciaAtual});
+                apaga(a);
         LogImportacao log;
         ContextoLinha contexto;
         bool fim = false;
@@ -339,6 +369,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             bool reinicia = false;
             for (qsizetype i = 1; i < linhas.size() && !reinicia; ++i) {
                 const QByteArrayView linha = linhas[i];
+                if (imp.falhaComLinha) atual = DecodificaWindows1252(linha);
                 const QChar tipo = TipoDe(linha);
                 if (tipo == u'9') {
                     fim = true;
@@ -411,7 +442,9 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.mensagem = MensagemErroFatal;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            r.mensagem = imp.textoFalha + (erro ? erro->descricao() : QString::fromUtf8(e.what()));
+            r.mensagem = imp.textoFalha + (imp.falhaComLinha ? atual
+                                           : erro           ? erro->descricao()
+                                                            : QString::fromUtf8(e.what()));
             r.mensagemComoErro = true;
         }
         r.gravadas = 0;
@@ -428,11 +461,24 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
     bool anexado = false;
     try {
         // Attached beside the body database: the path is a bound value.
-        banco.anexa(caminho, apelido);
-        anexado = true;
-        const QVariant orgao =
+        // What cannot be read is said plainly: a file that is no database of
+        // this program, or one of the older collection layout.
+        QStringList tabelas;
+        try {
+            banco.anexa(caminho, apelido);
+            anexado = true;
+            for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM anterior.sqlite_master WHERE type = 'table'"));
+                 !c.eof(); c.proximo())
+                tabelas << c.texto(0).toLower();
+        } catch (const ErroBanco&) {
+            tabelas.clear();
+        }
+        if (!tabelas.contains(u"tabchave")) {
+            r.situacao = S::Recusada;
+            r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta : MensagemNaoBancoPrograma;
+        } else if (const QVariant orgao =
             banco.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
-        if (orgao.toString() != Estado().CodigoOrgao) {
+            orgao.toString() != Estado().CodigoOrgao) {
             r.situacao = S::Recusada;
             r.mensagem = MensagemOrgao;
         } else {

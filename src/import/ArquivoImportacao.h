@@ -4,12 +4,14 @@
 #include "platform/Moeda.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 // The fixed-width import files that the bodies' accounting systems export:
 // a header line, detail lines whose first character is their record type, and
@@ -57,6 +59,11 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
 // Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
 // else is read as a typed amount and divided by 100.
 Moeda ValorImportado(const QString& campo);
+// The usual form of the files' dates, "dd/MM/yyyy" of digits: the date it names
+// (invalid when there is no such day); nothing for any other form.
+std::optional<QDate> DataUsual(const QString& t);
+// A date of the file as "dd/MM/yyyy" reads it; the usual form is read at once.
+QDate DataDoArquivo(const QString& t);
 // Digits in hundredths and nothing else: any other text throws (Erro).
 Moeda CentavosImportados(const QString& campo);
 
@@ -132,6 +139,8 @@ struct ImportadorAnexo
     int tagInicio = 2;              // header columns of the tag (trimmed)
     int tagFim = 4;
     std::function<QString()> tag;   // the expected tag, built from the open period; none: any tag
+    bool tagInicial = false;        // the header's tag, in capitals, need only begin with it
+    bool orgaoSemCaixa = false;     // the header's body code is compared in capitals
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
     QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
@@ -141,6 +150,10 @@ struct ImportadorAnexo
     TabelaPeriodo movimento;        // where ExisteMovimento looks
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
+    // When set, each table has its own question, asked in this order inside the
+    // run's transaction (in place of the window's one question); a Yes empties
+    // the table's period at once, a No keeps it and the run adds to it.
+    QVector<std::pair<QString, TabelaPeriodo>> perguntasSubstituicao;
     // When set, answers the tables to empty at the moment of the replace instead.
     std::function<QVector<TabelaPeriodo>()> apagadasAgora;
     QString prefixoLog;
@@ -165,6 +178,7 @@ struct ImportadorAnexo
     // When set, a failure of the run shows this text followed by the error's
     // description in the error box, instead of the fatal-error text.
     QString textoFalha;
+    bool falhaComLinha = false; // the text is followed by the line being handled instead
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
     // Copied, in this order, from a body database of an older version of the
@@ -204,6 +218,11 @@ inline const QString MensagemErroFatal =
     QStringLiteral("Ocorreu um erro fatal na importação dos registros.\r\n"
                    "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
 inline const QString MensagemSucesso = QStringLiteral("Importação efetuada com sucesso.");
+inline const QString MensagemNaoBancoPrograma =
+    QStringLiteral("O arquivo escolhido não é um banco de dados de órgão deste programa e não pode ser lido.");
+inline const QString MensagemBancoColeta =
+    QStringLiteral("O banco de dados escolhido é do formato antigo de coleta (versão 2.0), que esta versão do "
+                   "programa não lê. Escolha o banco de dados do órgão (vadu.mdb) ou um arquivo texto.");
 inline const QString MensagemFimDeLinha =
     QStringLiteral("As linhas do arquivo de importação terminam apenas com CR. Gere o arquivo "
                    "novamente com o fim de linha do Windows (CR LF).");

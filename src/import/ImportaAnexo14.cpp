@@ -368,27 +368,6 @@ double ValorNumero(const QString& t)
     return n ? double(*n) : t.toDouble();
 }
 
-// The usual form of the file's dates, two, two and four digits: the date it
-// names (invalid when there is no such day); nothing for any other form.
-std::optional<QDate> DataUsual(const QString& t)
-{
-    if (t.size() != 10 || t.at(2) != u'/' || t.at(5) != u'/')
-        return std::nullopt;
-    const auto dia = LeDigitos(QStringView(t).first(2)), mes = LeDigitos(QStringView(t).sliced(3, 2)),
-               ano = LeDigitos(QStringView(t).sliced(6, 4));
-    if (!dia || !mes || !ano)
-        return std::nullopt;
-    return QDate(int(*ano), int(*mes), int(*dia));
-}
-
-// A date of the file as "dd/MM/yyyy" reads it; the usual form is read at once.
-QDate DataDoArquivo(const QString& t)
-{
-    if (const std::optional<QDate> d = DataUsual(t))
-        return *d;
-    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-}
-
 bool DataValida(const QString& t)
 {
     // The usual form is judged here as ValidaData judges it: a real date from 1900.

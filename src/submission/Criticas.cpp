@@ -135,7 +135,10 @@ QVector<DefinicaoCritica> montaRegistro()
     r.last().solucaoMovimento = s("Digitar informações do Anexo 25.");
     r << anexo(26, {s("26 - Cadastro de Contas Correntes")}, F::Linha, Critica26);
     r.last().problemaMovimento = s("Movimento do Anexo 26 não informado.");
-    r << anexo(27, {s("27 - Informações do FUNDEB")}, F::Nenhuma);
+    r << anexo(27,
+               {s("27 - Informações do FUNDEB - Pessoal"), s("27 - Informações do FUNDEB - Cargos"),
+                s("27 - Informações do FUNDEB - Folha de Pagamento"), s("27 - Informações do FUNDEB")},
+               F::Nenhuma, Critica27);
     r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),
                      s("Movimento não encontrado para o Anexo 28."));
     r.last().problemaMovimento = s("Movimento do Anexo 28 não informado.");

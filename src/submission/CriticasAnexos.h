@@ -50,4 +50,7 @@ void Critica15(ContextoCritica& c);
 // Annex 16: completes the period's lines, reports lines outside the catalogue
 // and the limit lines that do not follow the RCL line.
 void Critica16(ContextoCritica& c);
+// Annex 27: the staff and code registers of the open period, then its payroll
+// (and, for dates and CPFs, the payroll of every period).
+void Critica27(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

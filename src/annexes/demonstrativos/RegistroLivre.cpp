@@ -44,52 +44,88 @@ QVector<QVariant> RegistroLivre::ComoGravados(const QVector<QVariant>& valores) 
     return r;
 }
 
+bool RegistroLivre::gravado(int campo) const
+{
+    return !m_def.campos.at(campo).somenteLeitura;
+}
+
 QVariantList RegistroLivre::campos(const QVector<QVariant>& valores) const
 {
     QVariantList p;
-    for (const QVariant& v : ComoGravados(valores))
-        p << CampoDoValor(v);
+    const QVector<QVariant> v = ComoGravados(valores);
+    for (int i = 0; i < v.size(); ++i)
+        if (gravado(i)) p << CampoDoValor(v.at(i));
     return p;
 }
 
-QList<LinhaRegistro> RegistroLivre::Lista() const
+QString RegistroLivre::selecao() const
 {
     QStringList cols;
+    cols << (m_def.colunaNumero.isEmpty() ? QStringLiteral("0") : Identificador(m_def.colunaNumero));
     for (const CampoRegistro& c : m_def.campos)
-        cols << Identificador(c.coluna);
-    QString sql = QStringLiteral("SELECT Seq, %1 FROM %2 WHERE %3")
+        cols << (c.leitura.isEmpty() ? Identificador(c.coluna) : c.leitura);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                       .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
     if (!m_def.tabelaReferencia.isEmpty())
         sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)")
                    .arg(Identificador(m_def.colunaReferencia), Identificador(m_def.chaveReferencia),
                         Identificador(m_def.tabelaReferencia));
-    sql += m_def.ordem.isEmpty() ? QStringLiteral(" ORDER BY Seq")
-                                 : QStringLiteral(" ORDER BY %1, Seq").arg(Identificador(m_def.ordem));
+    if (!m_def.filtro.isEmpty()) sql += QStringLiteral(" AND (%1)").arg(m_def.filtro);
+    return sql;
+}
+
+QString RegistroLivre::ordem() const
+{
+    QStringList o;
+    if (!m_def.ordem.isEmpty()) o << Identificador(m_def.ordem);
+    if (!m_def.colunaNumero.isEmpty()) o << Identificador(m_def.colunaNumero);
+    for (int i : m_def.camposChave)
+        o << Identificador(m_def.campos.at(i).coluna);
+    return o.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + o.join(QStringLiteral(", "));
+}
+
+namespace {
+
+QList<LinhaRegistro> Le(Consulta c, const QList<CampoRegistro>& campos)
+{
     QList<LinhaRegistro> r;
-    for (Consulta c = m_banco.consulta(sql, valoresChave()); !c.eof(); c.proximo()) {
+    for (; !c.eof(); c.proximo()) {
         LinhaRegistro l{c.inteiro(0), {}};
-        for (int i = 0; i < m_def.campos.size(); ++i)
-            l.valores << ValorDoCampo(m_def.campos.at(i).tipo, c.valor(i + 1));
+        l.valores.reserve(campos.size());
+        for (int i = 0; i < campos.size(); ++i)
+            l.valores << ValorDoCampo(campos.at(i).tipo, c.valor(i + 1));
         r << l;
     }
     return r;
 }
 
+} // namespace
+
+QList<LinhaRegistro> RegistroLivre::Lista() const
+{
+    return Le(m_banco.consulta(selecao() + ordem(), valoresChave()), m_def.campos);
+}
+
 qint64 RegistroLivre::Quantidade() const
 {
-    return m_banco
-        .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(Identificador(m_def.tabela), chave()),
-                 valoresChave())
-        .toLongLong();
+    return m_banco.escalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(selecao()), valoresChave()).toLongLong();
+}
+
+QList<LinhaRegistro> RegistroLivre::Pagina(qint64 inicio, int quantidade) const
+{
+    QVariantList p = valoresChave();
+    p << quantidade << inicio;
+    return Le(m_banco.consulta(selecao() + ordem() + QStringLiteral(" LIMIT ? OFFSET ?"), p), m_def.campos);
 }
 
 qint64 RegistroLivre::ProximoSeq() const
 {
     const QString tabela = Identificador(m_def.tabela);
+    const QString numero = Identificador(m_def.colunaNumero);
     const QVariant maior =
         m_def.numeroDaTabela
-            ? m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1").arg(tabela))
-            : m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1 WHERE BimReferencia = ?").arg(tabela),
+            ? m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(numero, tabela))
+            : m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE BimReferencia = ?").arg(numero, tabela),
                               {m_bim});
     return maior.toLongLong() + 1;
 }
@@ -99,16 +135,17 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     QStringList cols{QStringLiteral("BimReferencia")};
     for (const auto& f : m_def.fixas)
         cols << Identificador(f.first);
-    cols << QStringLiteral("Seq");
-    for (const CampoRegistro& c : m_def.campos)
-        cols << Identificador(c.coluna);
+    const bool numerada = !m_def.colunaNumero.isEmpty();
+    if (numerada) cols << Identificador(m_def.colunaNumero);
+    for (int i = 0; i < m_def.campos.size(); ++i)
+        if (gravado(i)) cols << Identificador(m_def.campos.at(i).coluna);
     QStringList marcas;
     for (int i = 0; i < cols.size(); ++i)
         marcas << QStringLiteral("?");
     Transacao tr(m_banco);
-    const qint64 seq = ProximoSeq();
+    const qint64 seq = numerada ? ProximoSeq() : 0;
     QVariantList p = valoresChave();
-    p << seq;
+    if (numerada) p << seq;
     p << campos(valores);
     m_banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Identificador(m_def.tabela), cols.join(QStringLiteral(", ")),
@@ -118,27 +155,48 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     return seq;
 }
 
+QString RegistroLivre::condicaoLinha(const LinhaRegistro& linha, QVariantList& p) const
+{
+    if (!m_def.colunaNumero.isEmpty()) {
+        p << linha.seq;
+        return QStringLiteral(" AND %1 = ?").arg(Identificador(m_def.colunaNumero));
+    }
+    const QVector<QVariant> v = ComoGravados(linha.valores);
+    QString r;
+    for (int i : m_def.camposChave) {
+        r += QStringLiteral(" AND %1 = ?").arg(Identificador(m_def.campos.at(i).coluna));
+        p << CampoDoValor(v.value(i));
+    }
+    return r;
+}
+
 void RegistroLivre::Atualiza(const LinhaRegistro& linha) const
 {
     QStringList sets;
-    for (const CampoRegistro& c : m_def.campos)
-        sets << QStringLiteral("%1 = ?").arg(Identificador(c.coluna));
-    QVariantList p = campos(linha.valores);
+    for (int i = 0; i < m_def.campos.size(); ++i)
+        if (gravado(i) && !m_def.camposChave.contains(i))
+            sets << QStringLiteral("%1 = ?").arg(Identificador(m_def.campos.at(i).coluna));
+    QVariantList p;
+    const QVector<QVariant> v = ComoGravados(linha.valores);
+    for (int i = 0; i < v.size(); ++i)
+        if (gravado(i) && !m_def.camposChave.contains(i)) p << CampoDoValor(v.at(i));
     p << valoresChave();
-    p << linha.seq;
+    const QString linhaChave = condicaoLinha(linha, p);
     Transacao tr(m_banco);
-    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND Seq = ?")
-                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave()),
+    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
+                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave(),
+                                              linhaChave),
                                      p);
     if (n < 1) throw ErroBanco(QStringLiteral("A linha não está mais gravada."));
     tr.confirma();
 }
 
-void RegistroLivre::Exclui(qint64 seq) const
+void RegistroLivre::Exclui(const LinhaRegistro& linha) const
 {
     QVariantList p = valoresChave();
-    p << seq;
+    const QString linhaChave = condicaoLinha(linha, p);
     Transacao tr(m_banco);
-    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND Seq = ?").arg(Identificador(m_def.tabela), chave()), p);
+    m_banco.executa(
+        QStringLiteral("DELETE FROM %1 WHERE %2%3").arg(Identificador(m_def.tabela), chave(), linhaChave), p);
     tr.confirma();
 }

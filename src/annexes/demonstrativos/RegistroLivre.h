@@ -22,8 +22,17 @@ struct FalhaJaMostrada
 
 struct CampoRegistro
 {
+    CampoRegistro(QString c = {}, TipoValor t = TipoValor::Valor, QString l = {}, bool s = false)
+        : coluna(std::move(c)), tipo(t), leitura(std::move(l)), somenteLeitura(s)
+    {
+    }
     QString coluna;
     TipoValor tipo = TipoValor::Valor;
+    // Read through this expression instead of the column (a description joined
+    // from a code table, say); only names of our own code enter it.
+    QString leitura;
+    // Shown but never written (a description of another table).
+    bool somenteLeitura = false;
 };
 
 // The columns of a described table, with their kinds, in order.
@@ -36,6 +45,10 @@ struct DefinicaoRegistro
     QList<QPair<QString, QVariant>> fixas;
     // The columns a row carries besides its number, in the order of its values.
     QList<CampoRegistro> campos;
+    // The column that numbers the rows; empty: the rows have no number and are
+    // found by the fields of camposChave, which a stored row never changes.
+    QString colunaNumero = QStringLiteral("Seq");
+    QList<int> camposChave;
     // A new number: the largest of the whole table plus one (rows copied from
     // another period keep theirs), or else the largest of the period plus one.
     bool numeroDaTabela = false;
@@ -45,6 +58,8 @@ struct DefinicaoRegistro
     QString colunaReferencia;
     QString tabelaReferencia;
     QString chaveReferencia;
+    // Rows of the period also selected by this condition (our own text, never typed).
+    QString filtro;
 };
 
 struct LinhaRegistro
@@ -59,19 +74,23 @@ public:
     RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia);
 
     const DefinicaoRegistro& definicao() const { return m_def; }
+    void defineFiltro(const QString& filtro) { m_def.filtro = filtro; }
     QString bimReferencia() const { return m_bim; }
     const Banco& banco() const { return m_banco; }
 
     QList<LinhaRegistro> Lista() const;
-    qint64 ProximoSeq() const;
-    // The rows of its key (the period and the fixed columns).
+    // The rows Lista answers (of its key: the period and the fixed columns),
+    // and the same rows by pages, for registers too long to be held whole.
     qint64 Quantidade() const;
+    QList<LinhaRegistro> Pagina(qint64 inicio, int quantidade) const;
+    qint64 ProximoSeq() const;
     // Stores a new row under the next number and answers it. An amount left
     // blank is stored as zero. Throws ErroBanco, having stored nothing.
     qint64 Inclui(const QVector<QVariant>& valores) const;
     // Rewrites the row of that number; a row that is no longer stored is an error.
     void Atualiza(const LinhaRegistro& linha) const;
-    void Exclui(qint64 seq) const;
+    void Exclui(const LinhaRegistro& linha) const;
+    void Exclui(qint64 seq) const { Exclui(LinhaRegistro{seq, {}}); }
     // The values as they are stored and read back: each of its field's kind, a
     // blank amount as zero (the checks take a missing amount for a fault).
     QVector<QVariant> ComoGravados(const QVector<QVariant>& valores) const;
@@ -80,6 +99,11 @@ private:
     QString chave() const; // "BimReferencia = ? AND <fixed> = ? ..."
     QVariantList valoresChave() const;
     QVariantList campos(const QVector<QVariant>& valores) const;
+    QString selecao() const; // "SELECT ... FROM ... WHERE <period and filters>"
+    QString ordem() const;
+    // "AND Seq = ?" or "AND <key fields> = ?", with its values.
+    QString condicaoLinha(const LinhaRegistro& linha, QVariantList& p) const;
+    bool gravado(int campo) const;
 
     Banco m_banco;
     DefinicaoRegistro m_def;

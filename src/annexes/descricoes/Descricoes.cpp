@@ -7,6 +7,7 @@
 #include "DescricaoAnexo11.h"
 #include "DescricaoAnexo12.h"
 #include "DescricaoAnexo14.h"
+#include "DescricaoAnexo27.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -22,7 +23,12 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
-            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
+            &Descricao27::Tabela(Descricao27::Cadastro::Cargo),
+            &Descricao27::Tabela(Descricao27::Cadastro::Lotacao),
+            &Descricao27::Tabela(Descricao27::Cadastro::NivelFuncional),
+            &Descricao27::Pessoal(),
+            &Descricao27::Folha()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()

@@ -177,11 +177,13 @@ void JanelaImportacao::importa()
     const QString caminho = m_arquivo->text();
     ResultadoImportacao r;
     try {
+        // Annexes whose tables have each their own question ask them inside the run.
         const bool pergunta = PerguntaSubstituicao(m_imp, m_linhas->text());
         const bool substituir =
-            pergunta && MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
-                                              "Deseja excluir todos os registros do bimestre?"),
-                               Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
+            pergunta && (!m_imp.perguntasSubstituicao.isEmpty() ||
+                         MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+                                               "Deseja excluir todos os registros do bimestre?"),
+                                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim);
         if (pergunta && !substituir && m_imp.naoSubstituirEncerra) {
             m_importando = false;
             botoes(true);

@@ -7,6 +7,8 @@
 #include "import/ImportaAnexo02.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ImportaAnexo25.h"
+#include "import/ImportaAnexo27.h"
+#include "import/ImportaPessoalAnterior.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasImportacao()
@@ -26,5 +28,12 @@ void RegistraJanelasImportacao()
     });
     RegistraJanela(QStringLiteral("frmImpAnexo25"), [](QWidget* p) {
         return new JanelaImportacao(ImportadorAnexo25(), QStringLiteral("frmImpAnexo25"), p);
+    });
+    RegistraJanela(QStringLiteral("frmImpAnexo27Pessoal"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorAnexo27(), QStringLiteral("frmImpAnexo27Pessoal"), p);
+    });
+    // No menu opens it: the Annex 18 import item goes to the generic window.
+    RegistraJanela(QStringLiteral("frmImpAnexo18"), [](QWidget* p) {
+        return new JanelaImportacao(ImportadorPessoalAnterior(), QStringLiteral("frmImpAnexo18"), p);
     });
 }

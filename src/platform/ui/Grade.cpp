@@ -459,6 +459,16 @@ void Grade::defineQuantidadeLinhas(int n)
     const int linhaAntes = atual.row();
     const int colunaAntes = atual.column();
     fechaEditor(false);
+    if (m_sobDemanda) {
+        m_modelo->redefineSobDemanda(n, [this](int lm, QVector<QVariant>& valores, FormatoLinha& f) {
+            valores = leLinha(lm + 1, f).valores();
+        });
+        if (linhaAntes >= 0 && linhaAntes < m_modelo->rowCount()) {
+            QScopedValueRollback guarda(m_voltando, true);
+            setCurrentIndex(m_modelo->index(linhaAntes, qMax(0, colunaAntes)));
+        }
+        return;
+    }
     QVector<QVector<QVariant>> linhas;
     QVector<FormatoLinha> formatos;
     linhas.reserve(n);
@@ -478,6 +488,11 @@ void Grade::defineQuantidadeLinhas(int n)
         QScopedValueRollback guarda(m_voltando, true);
         setCurrentIndex(m_modelo->index(linhaAntes, qMax(0, colunaAntes)));
     }
+}
+
+int Grade::linhasEmMemoria() const
+{
+    return m_modelo->linhasGuardadas();
 }
 
 int Grade::quantidadeLinhas() const

@@ -133,6 +133,13 @@ public:
     // The item count: the stored rows. Drops a row in edit and reads rows 1 to n.
     void defineQuantidadeLinhas(int n);
     int quantidadeLinhas() const;
+    // Rows read only when drawn or used, a bounded number of them held at a
+    // time (for registers of many thousand rows): defineQuantidadeLinhas then
+    // reads none, and leituraLinha comes for each row as it is needed.
+    void defineLeituraSobDemanda(bool sim) { m_sobDemanda = sim; }
+    bool leituraSobDemanda() const { return m_sobDemanda; }
+    // The stored rows the grid holds in memory now.
+    int linhasEmMemoria() const;
     // Row count to 0 and back: every row is read again.
     void releia();
     // Reads one stored row again.
@@ -275,6 +282,7 @@ private:
     GradeCongelada* m_congelada = nullptr;
     int m_congeladas = 0;
     bool m_exclusao = true;
+    bool m_sobDemanda = false;
     bool m_confirmaExclusao = true;
     bool m_voltando = false;
     bool m_confirmando = false;

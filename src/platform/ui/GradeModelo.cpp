@@ -66,6 +66,46 @@ void aplica(EstiloGrade& destino, const EstiloGrade& e)
 
 GradeModelo::GradeModelo(QObject* parent) : QAbstractTableModel(parent) {}
 
+GradeModelo::Guardada& GradeModelo::guardada(int linhaModelo) const
+{
+    auto it = m_guardadas.find(linhaModelo);
+    if (it != m_guardadas.end()) return *it;
+    // Dropping them all keeps the bound without any bookkeeping: the rows in
+    // view come back at the next paint.
+    if (m_guardadas.size() >= LinhasGuardadas) m_guardadas.clear();
+    Guardada g;
+    if (m_leitor) m_leitor(linhaModelo, g.valores, g.formato);
+    g.valores.resize(m_colunas.size());
+    return *m_guardadas.insert(linhaModelo, std::move(g));
+}
+
+const QVector<QVariant>& GradeModelo::valoresDe(int linhaModelo) const
+{
+    return m_sobDemanda ? guardada(linhaModelo).valores : m_linhas[linhaModelo];
+}
+
+const FormatoLinha* GradeModelo::formatoDe(int linhaModelo) const
+{
+    if (linhaModelo < 0 || linhaModelo >= armazenadas()) return nullptr;
+    return m_sobDemanda ? &guardada(linhaModelo).formato : &m_formatos[linhaModelo];
+}
+
+void GradeModelo::redefineSobDemanda(int n, LeitorLinha leitor)
+{
+    beginResetModel();
+    m_linhas.clear();
+    m_formatos.clear();
+    m_guardadas.clear();
+    m_sobDemanda = true;
+    m_quantidade = qMax(0, n);
+    m_leitor = std::move(leitor);
+    m_linhaBuffer = -1;
+    m_buffer.clear();
+    m_alterada = false;
+    ++m_geracao;
+    endResetModel();
+}
+
 int GradeModelo::rowCount(const QModelIndex& pai) const
 {
     return pai.isValid() ? 0 : armazenadas() + (m_inclusao ? 1 : 0);
@@ -86,7 +126,7 @@ QVariant GradeModelo::celula(int linhaModelo, int colunaModelo) const
     if (colunaModelo < 0 || colunaModelo >= m_colunas.size()) return {};
     if (linhaModelo == m_linhaBuffer) return m_buffer.value(colunaModelo);
     if (linhaModelo >= 0 && linhaModelo < armazenadas())
-        return m_linhas[linhaModelo].value(colunaModelo);
+        return valoresDe(linhaModelo).value(colunaModelo);
     return {};
 }
 
@@ -184,6 +224,7 @@ void GradeModelo::defineColunas(const QVector<ColunaGrade>& colunas)
     m_colunas = colunas;
     for (auto& l : m_linhas)
         l.resize(m_colunas.size());
+    m_guardadas.clear();
     m_linhaBuffer = -1;
     m_buffer.clear();
     m_alterada = false;
@@ -219,18 +260,18 @@ EstiloGrade GradeModelo::estiloCelula(int linhaModelo, int colunaModelo) const
         if (it != m_estilos.constEnd()) aplica(e, *it); // an unknown name is ignored
     };
     procura(m_colunas.value(colunaModelo).estilo);
-    if (linhaModelo >= 0 && linhaModelo < m_formatos.size()) {
-        const FormatoLinha& f = m_formatos[linhaModelo];
-        procura(f.estilo);
-        procura(f.celulas.value(colunaModelo + 1));
+    if (const FormatoLinha* f = formatoDe(linhaModelo)) {
+        procura(f->estilo);
+        procura(f->celulas.value(colunaModelo + 1));
     }
     return e;
 }
 
 bool GradeModelo::bloqueada(int linhaModelo, int colunaModelo) const
 {
-    if (linhaModelo < 0 || linhaModelo >= m_formatos.size()) return false;
-    const FormatoLinha& f = m_formatos[linhaModelo];
+    const FormatoLinha* formato = formatoDe(linhaModelo);
+    if (!formato) return false;
+    const FormatoLinha& f = *formato;
     if (f.bloqueada || f.celulasBloqueadas.contains(colunaModelo + 1)) return true;
     // The column's own style is its look only: columns lock by their editing flag.
     auto tranca = [this](const QString& nome) {
@@ -241,8 +282,9 @@ bool GradeModelo::bloqueada(int linhaModelo, int colunaModelo) const
 
 bool GradeModelo::linhaBloqueada(int linhaModelo) const
 {
-    if (linhaModelo < 0 || linhaModelo >= m_formatos.size()) return false;
-    const FormatoLinha& f = m_formatos[linhaModelo];
+    const FormatoLinha* formato = formatoDe(linhaModelo);
+    if (!formato) return false;
+    const FormatoLinha& f = *formato;
     return f.bloqueada || (!f.estilo.isEmpty() && m_estilos.value(f.estilo.toLower()).bloqueia);
 }
 
@@ -277,6 +319,9 @@ void GradeModelo::defineLinhaNova(bool sim)
 void GradeModelo::redefineLinhas(QVector<QVector<QVariant>> linhas, QVector<FormatoLinha> formatos)
 {
     beginResetModel();
+    m_sobDemanda = false;
+    m_guardadas.clear();
+    m_leitor = nullptr;
     m_linhas = std::move(linhas);
     for (auto& l : m_linhas)
         l.resize(m_colunas.size());
@@ -293,8 +338,12 @@ void GradeModelo::redefineLinha(int linhaModelo, QVector<QVariant> valores, Form
 {
     if (linhaModelo < 0 || linhaModelo >= armazenadas()) return;
     valores.resize(m_colunas.size());
-    m_linhas[linhaModelo] = std::move(valores);
-    m_formatos[linhaModelo] = std::move(formato);
+    if (m_sobDemanda) {
+        m_guardadas.insert(linhaModelo, {std::move(valores), std::move(formato)});
+    } else {
+        m_linhas[linhaModelo] = std::move(valores);
+        m_formatos[linhaModelo] = std::move(formato);
+    }
     if (m_linhaBuffer == linhaModelo) {
         m_linhaBuffer = -1;
         m_buffer.clear();
@@ -317,7 +366,7 @@ bool GradeModelo::gravaCelula(int linhaModelo, int colunaModelo, const QVariant&
             for (int c = 0; c < m_colunas.size(); ++c)
                 m_buffer[c] = m_colunas[c].valorPadrao;
         } else {
-            m_buffer = m_linhas[linhaModelo];
+            m_buffer = valoresDe(linhaModelo);
         }
     }
     const QVariant antigo = m_buffer[colunaModelo];
@@ -343,7 +392,12 @@ void GradeModelo::descartaBuffer()
 void GradeModelo::confirmaAtualizacao()
 {
     const int l = m_linhaBuffer;
-    if (l >= 0 && l < armazenadas()) m_linhas[l] = m_buffer;
+    if (l >= 0 && l < armazenadas()) {
+        if (m_sobDemanda)
+            guardada(l).valores = m_buffer;
+        else
+            m_linhas[l] = m_buffer;
+    }
     descartaBuffer();
 }
 
@@ -357,8 +411,13 @@ int GradeModelo::confirmaInclusao()
     m_alterada = false;
     // The stored row takes the place of the new-row line; a fresh line follows it.
     beginInsertRows({}, n, n);
-    m_linhas.append(nova);
-    m_formatos.append(FormatoLinha());
+    if (m_sobDemanda) {
+        ++m_quantidade;
+        m_guardadas.insert(n, {std::move(nova), FormatoLinha()});
+    } else {
+        m_linhas.append(nova);
+        m_formatos.append(FormatoLinha());
+    }
     endInsertRows();
     emiteLinha(n + 1);
     return n;
@@ -369,8 +428,14 @@ void GradeModelo::removeArmazenada(int linhaModelo)
     if (linhaModelo < 0 || linhaModelo >= armazenadas()) return;
     if (m_linhaBuffer == linhaModelo) descartaBuffer();
     beginRemoveRows({}, linhaModelo, linhaModelo);
-    m_linhas.removeAt(linhaModelo);
-    m_formatos.removeAt(linhaModelo);
+    if (m_sobDemanda) {
+        // Every later row moves up one: they are read again when drawn.
+        --m_quantidade;
+        m_guardadas.clear();
+    } else {
+        m_linhas.removeAt(linhaModelo);
+        m_formatos.removeAt(linhaModelo);
+    }
     if (m_linhaBuffer > linhaModelo) --m_linhaBuffer;
     endRemoveRows();
 }

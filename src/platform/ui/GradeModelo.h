@@ -3,6 +3,7 @@
 #include "GradeTipos.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <functional>
 
 // The model under Grade: the columns, the named styles, the rows the owner has
@@ -36,7 +37,10 @@ public:
     bool temEstilo(const QString& nome) const;
     // The style a cell is drawn with: column, then row, then cell style.
     EstiloGrade estiloCelula(int linhaModelo, int colunaModelo) const;
-    FormatoLinha& formatoLinha(int linhaModelo) { return m_formatos[linhaModelo]; }
+    FormatoLinha& formatoLinha(int linhaModelo)
+    {
+        return m_sobDemanda ? guardada(linhaModelo).formato : m_formatos[linhaModelo];
+    }
     // A stored cell locked by its row's locks or styles (the new-row line never is).
     bool bloqueada(int linhaModelo, int colunaModelo) const;
     // The row itself is locked (by its lock or its style): it cannot be deleted.
@@ -44,12 +48,20 @@ public:
     void formatoMudou(int linhaModelo);
 
     // Rows.
-    int armazenadas() const { return int(m_linhas.size()); }
+    int armazenadas() const { return m_sobDemanda ? m_quantidade : int(m_linhas.size()); }
     bool temLinhaNova() const { return m_inclusao; }
     void defineLinhaNova(bool sim);
     bool linhaNova(int linhaModelo) const { return m_inclusao && linhaModelo == armazenadas(); }
     void redefineLinhas(QVector<QVector<QVariant>> linhas, QVector<FormatoLinha> formatos);
     void redefineLinha(int linhaModelo, QVector<QVariant> valores, FormatoLinha formato);
+    // Rows fetched when drawn: the model holds n rows but keeps only the last
+    // ones it read (at most LinhasGuardadas), asking the reader for any other.
+    static constexpr int LinhasGuardadas = 512;
+    using LeitorLinha = std::function<void(int linhaModelo, QVector<QVariant>& valores, FormatoLinha& formato)>;
+    void redefineSobDemanda(int n, LeitorLinha leitor);
+    bool sobDemanda() const { return m_sobDemanda; }
+    // The stored rows held in memory now (all of them, unless fetched on demand).
+    int linhasGuardadas() const { return m_sobDemanda ? int(m_guardadas.size()) : armazenadas(); }
     // Counts every reset of the rows, so that Grade sees an owner that re-read
     // the grid from inside one of its own events.
     int geracao() const { return m_geracao; }
@@ -74,6 +86,15 @@ public:
 
 private:
     QVector<QVariant> linhaVazia() const;
+    struct Guardada
+    {
+        QVector<QVariant> valores;
+        FormatoLinha formato;
+    };
+    // A stored row's values and format, read from the owner when not held.
+    Guardada& guardada(int linhaModelo) const;
+    const QVector<QVariant>& valoresDe(int linhaModelo) const;
+    const FormatoLinha* formatoDe(int linhaModelo) const;
     void emiteLinha(int linhaModelo);
 
     QVector<ColunaGrade> m_colunas;
@@ -85,4 +106,8 @@ private:
     QVector<QVariant> m_buffer;
     bool m_alterada = false;
     int m_geracao = 0;
+    bool m_sobDemanda = false;
+    int m_quantidade = 0;
+    LeitorLinha m_leitor;
+    mutable QHash<int, Guardada> m_guardadas;
 };

@@ -5,6 +5,7 @@
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/descricoes/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -96,6 +97,19 @@ private Q_SLOTS:
             const QString tabela = Descricao14::Tabela(p.nivel).nome;
             QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()), qPrintable(tabela + QLatin1Char('.') + p.coluna));
         }
+    // The fixed code tables Annex 27's rows refer to, and every name its marks stand for.
+    void codigosFixosDoAnexo27Existem()
+    {
+        for (const QString& t : {Descricao27::TabelaTipoCargo(), Descricao27::TabelaGrauInstrucao(),
+                                 Descricao27::TabelaFormaIngresso(), Descricao27::TabelaFormaAfastamento()}) {
+            const QSet<QString> existentes = colunasDe(t);
+            QVERIFY2(existentes.contains(Descricao27::Nome().codigo.toLower()), qPrintable(t));
+            QVERIFY2(existentes.contains(Descricao27::Nome().descricao.toLower()), qPrintable(t));
+        }
+        QCOMPARE(ComNomesAnexo27(QStringLiteral("SELECT {vencimento} FROM {folha} WHERE {cpfFolha} IN "
+                                                "(SELECT {cpfPessoa} FROM {pessoal})")),
+                 QStringLiteral("SELECT vencimentoBase FROM tabAnexo27Movimento WHERE cpf IN "
+                                "(SELECT CPF FROM tabAnexo27Pessoal)"));
     }
 
     // A formula names only lines of its annex's catalogue.

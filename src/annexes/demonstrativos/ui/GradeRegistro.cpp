@@ -4,26 +4,31 @@
 #include "platform/Teclas.h"
 
 #include <QHeaderView>
+#include <memory>
 
 namespace {
 
-GradeRegistro::Armazem doRegistro(const RegistroLivre& r)
+constexpr int TamanhoPagina = 128;
+constexpr int PaginasGuardadas = 8;
+
+// The grid brings the values to the register's stored types itself (before
+// paraGravar), so the store writes them as they come.
+GradeRegistro::Armazem doRegistro(const RegistroLivre& registro)
 {
+    // One register shared by every call, so that a filter holds for the reads.
+    const auto r = std::make_shared<RegistroLivre>(registro);
     GradeRegistro::Armazem a;
-    a.periodo = r.bimReferencia();
-    a.lista = [r] { return r.Lista(); };
-    a.inclui = [r](QVector<QVariant>& valores) {
-        valores = r.ComoGravados(valores);
-        return r.Inclui(valores);
-    };
-    a.atualiza = [r](LinhaRegistro& l) {
-        l.valores = r.ComoGravados(l.valores);
-        r.Atualiza(l);
-    };
+    a.periodo = r->bimReferencia();
+    a.lista = [r] { return r->Lista(); };
+    a.inclui = [r](QVector<QVariant>& valores) { return r->Inclui(valores); };
+    a.atualiza = [r](LinhaRegistro& l) { r->Atualiza(l); };
     a.exclui = [r](const LinhaRegistro& l) {
-        r.Exclui(l.seq);
+        r->Exclui(l);
         return QString();
     };
+    a.quantidade = [r] { return r->Quantidade(); };
+    a.pagina = [r](qint64 inicio, int quantidade) { return r->Pagina(inicio, quantidade); };
+    a.filtro = [r](const QString& filtro) { r->defineFiltro(filtro); };
     return a;
 }
 
@@ -66,6 +71,10 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         if (aposEditar) aposEditar(coluna);
     });
     connect(this, &Grade::antesAtualizar, this, [this](bool& cancelar) {
+        if (aceita && !aceita()) {
+            cancelar = true;
+            return;
+        }
         if (!critica) return;
         const QString texto = critica();
         if (texto.trimmed().isEmpty()) return;
@@ -73,16 +82,30 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         cancelar = true;
     });
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
-        if (l >= 1 && l <= m_linhas.size()) preencheBuffer(m_linhas.at(l - 1), v);
+        try {
+            if (l >= 1 && l <= quantidadeLinhas()) preencheBuffer(linha(l), v);
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+        }
     });
     connect(this, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            LinhaRegistro l{0, campos(v)};
+            LinhaRegistro l{0, comoGravados(campos(v))};
             const QVector<QVariant> digitados = l.valores;
-            l.seq = m_armazem.inclui(l.valores);
-            devolveCampos(digitados, l.valores);
-            m_linhas.append(l);
+            QVector<QVariant> gravados = gravada(l).valores;
+            l.seq = m_armazem.inclui(gravados);
+            // Without paraGravar the row kept is the one stored, its new ids too.
+            if (!paraGravar) {
+                l.valores = gravados;
+                devolveCampos(digitados, l.valores);
+            }
+            if (m_porPaginas) {
+                m_paginas.remove(m_quantidade / TamanhoPagina);
+                ++m_quantidade;
+            } else {
+                m_linhas.append(l);
+            }
         } catch (const FalhaJaMostrada&) {
             falhou = true;
         } catch (...) {
@@ -93,11 +116,15 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            LinhaRegistro l{m_linhas.at(linha - 1).seq, campos(v)};
+            LinhaRegistro l{this->linha(linha).seq, comoGravados(campos(v))};
             const QVector<QVariant> digitados = l.valores;
-            m_armazem.atualiza(l);
-            devolveCampos(digitados, l.valores);
-            m_linhas[linha - 1] = l;
+            LinhaRegistro g = gravada(l);
+            m_armazem.atualiza(g);
+            if (!paraGravar) {
+                l.valores = g.valores;
+                devolveCampos(digitados, l.valores);
+            }
+            guardaLinha(linha, l);
         } catch (const FalhaJaMostrada&) {
             falhou = true;
         } catch (...) {
@@ -107,19 +134,38 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     });
     connect(this, &Grade::antesExclusao, this, [this](PedidoExclusao& pedido) {
         pedido.respondido = true;
+        const int l = linhaAtual();
+        if (antesExcluir && l >= 1) {
+            QString aviso;
+            try {
+                aviso = antesExcluir(gravada(linha(l)));
+            } catch (...) {
+                aviso = QStringLiteral("Erro na Exclusão.");
+            }
+            if (!aviso.isEmpty()) {
+                MostraMensagem(aviso);
+                pedido.cancelar = true;
+                return;
+            }
+        }
         pedido.cancelar = MsgBox(m_exclusao.pergunta, Botoes::SimNao, m_exclusao.icone, m_exclusao.titulo) !=
                           Resposta::Sim;
     });
     connect(this, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            const QString recusa = m_armazem.exclui(m_linhas.at(linha - 1));
+            const QString recusa = m_armazem.exclui(gravada(this->linha(linha)));
             if (!recusa.isEmpty()) {
                 falhou = true;
                 MostraMensagem(recusa);
                 return;
             }
-            m_linhas.removeAt(linha - 1);
+            if (m_porPaginas) {
+                m_paginas.clear();
+                --m_quantidade;
+            } else {
+                m_linhas.removeAt(linha - 1);
+            }
         } catch (const FalhaJaMostrada&) {
             falhou = true;
         } catch (...) {
@@ -129,18 +175,67 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     });
 }
 
-bool GradeRegistro::Preenche()
+bool GradeRegistro::Preenche(const QString& filtro)
 {
+    const auto filtra = [this](const QString& f) {
+        if (m_armazem.filtro) m_armazem.filtro(f);
+    };
     try {
         Ampulheta ampulheta;
-        m_linhas = m_armazem.lista();
+        filtra(filtro);
+        m_porPaginas = m_paginada && filtro.isEmpty() && m_armazem.quantidade && m_armazem.pagina;
+        m_paginas.clear();
+        m_linhas.clear();
+        if (m_porPaginas)
+            m_quantidade = m_armazem.quantidade();
+        else
+            m_linhas = m_armazem.lista();
+        // The rows added under a filter stay in sight: only the rows read are filtered.
+        filtra({});
     } catch (...) {
+        filtra({});
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
         return false;
     }
+    defineLeituraSobDemanda(m_porPaginas);
     defineQuantidadeLinhas(0);
-    defineQuantidadeLinhas(int(m_linhas.size()));
+    defineQuantidadeLinhas(int(m_porPaginas ? m_quantidade : m_linhas.size()));
     return true;
+}
+
+LinhaRegistro GradeRegistro::linha(int k) const
+{
+    if (!m_porPaginas) return m_linhas.value(k - 1);
+    const qint64 pagina = (k - 1) / TamanhoPagina;
+    auto it = m_paginas.find(pagina);
+    if (it == m_paginas.end()) {
+        if (m_paginas.size() >= PaginasGuardadas) m_paginas.clear();
+        it = m_paginas.insert(pagina, m_armazem.pagina(pagina * TamanhoPagina, TamanhoPagina));
+    }
+    return it->value(int((k - 1) % TamanhoPagina));
+}
+
+void GradeRegistro::guardaLinha(int k, const LinhaRegistro& l)
+{
+    if (!m_porPaginas) {
+        m_linhas[k - 1] = l;
+        return;
+    }
+    auto it = m_paginas.find((k - 1) / TamanhoPagina);
+    const int i = int((k - 1) % TamanhoPagina);
+    if (it != m_paginas.end() && i < it->size()) (*it)[i] = l;
+}
+
+LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
+{
+    LinhaRegistro l = mostrada;
+    if (paraGravar) paraGravar(l.valores);
+    return l;
+}
+
+QVector<QVariant> GradeRegistro::comoGravados(const QVector<QVariant>& valores) const
+{
+    return m_registro ? m_registro->ComoGravados(valores) : valores;
 }
 
 int GradeRegistro::colunaNumero() const
@@ -175,8 +270,10 @@ void GradeRegistro::devolveCampos(const QVector<QVariant>& antes, const QVector<
     }
 }
 
-void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const
+void GradeRegistro::preencheBuffer(const LinhaRegistro& lida, BufferLinha& valores) const
 {
+    LinhaRegistro linha = lida;
+    if (paraMostrar) paraMostrar(linha.valores);
     int campo = 0;
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {

@@ -4,6 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
 
+#include <QHash>
 #include <functional>
 #include <optional>
 
@@ -44,6 +45,11 @@ public:
         std::function<void(LinhaRegistro& linha)> atualiza;
         // A non-empty answer is a refusal, shown; the row stays.
         std::function<QString(const LinhaRegistro& linha)> exclui;
+        // Where the store has them: its rows counted and read a page at a time,
+        // and a filter (our own condition) on the rows lista and pagina read.
+        std::function<qint64()> quantidade{};
+        std::function<QList<LinhaRegistro>(qint64 inicio, int quantidade)> pagina{};
+        std::function<void(const QString& filtro)> filtro{};
     };
 
     GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
@@ -51,8 +57,15 @@ public:
     GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Exclusao exclusao,
                   QWidget* pai = nullptr);
 
-    // Reads the period's rows again; answers false after the error box.
-    bool Preenche();
+    // Reads the period's rows again; answers false after the error box. A
+    // filter (our own condition) keeps only the rows it selects, until the next
+    // Preenche; the rows added meanwhile stay in sight.
+    bool Preenche(const QString& filtro = {});
+    // The rows are read a page at a time as the grid draws them, only a few
+    // pages held at once (unfiltered registers of many thousand rows).
+    void definePaginada(bool sim) { m_paginada = sim; }
+    // Stored row k (from 1) as the grid shows it.
+    LinhaRegistro linha(int k) const;
     // The register of a grid made over a RegistroLivre.
     const RegistroLivre& registro() const { return *m_registro; }
     // Another register of the same columns (a child's rows of another parent);
@@ -62,16 +75,25 @@ public:
     void defineArmazem(Armazem armazem) { m_armazem = std::move(armazem); }
     // The grid column (from 1) showing the row's number; 0 when none does.
     int colunaNumero() const;
-    // Stored row linha (from 1) as the store last gave or took it.
-    const LinhaRegistro& linhaRegistro(int linha) const { return m_linhas.at(linha - 1); }
+    // Stored row k (from 1) as the store last gave or took it.
+    LinhaRegistro linhaRegistro(int k) const { return linha(k); }
     // The current row is one that a commit would write (stored, or a new row in edit).
     bool linhaParaGravar() const;
 
     // The current row before it is written: a non-empty answer is shown and the
     // row stays in edit.
     std::function<QString()> critica;
+    // Runs before critica: false keeps the row in edit (the annex has said why).
+    std::function<bool()> aceita;
     // A cell of the current row was edited (column from 1).
     std::function<void(int coluna)> aposEditar;
+    // The fields as shown brought to their stored form before a statement (a
+    // code cut from its "code-description" text, say)...
+    std::function<void(QVector<QVariant>& campos)> paraGravar;
+    // ... and a row read from the register brought to what the grid shows.
+    std::function<void(QVector<QVariant>& campos)> paraMostrar;
+    // Before a stored row is deleted: a non-empty answer is shown and the row stays.
+    std::function<QString(const LinhaRegistro& linha)> antesExcluir;
 
 protected:
     // Tab and Shift+Tab pass over the columns nobody types (computed, hidden):
@@ -88,5 +110,13 @@ private:
     Armazem m_armazem;
     QList<Coluna> m_colunas;
     Exclusao m_exclusao;
+    LinhaRegistro gravada(const LinhaRegistro& mostrada) const;
+    void guardaLinha(int k, const LinhaRegistro& l);
+    QVector<QVariant> comoGravados(const QVector<QVariant>& valores) const;
+
     QList<LinhaRegistro> m_linhas; // the row array: grid row k is entry k - 1
+    bool m_paginada = false;
+    bool m_porPaginas = false; // m_linhas unused: pages of the store
+    qint64 m_quantidade = 0;
+    mutable QHash<qint64, QList<LinhaRegistro>> m_paginas;
 };

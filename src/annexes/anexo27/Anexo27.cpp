@@ -1,0 +1,379 @@
+#include "Anexo27.h"
+
+#include "annexes/descricoes/DescricaoAnexo27.h"
+#include "shell/Documentos.h"
+
+#include <QStringList>
+
+static const Descricao27::Nomes& N = Descricao27::Nome();
+
+namespace Anexo27 {
+
+namespace {
+
+// "code-description" of a code column, from a code table (of the row's period
+// when the table keeps periods); null when the code or the description is missing.
+QString Juncao(const QString& coluna, const QString& tabela, const QString& tabelaLinha,
+               bool porPeriodo)
+{
+    QString sql =
+        QStringLiteral("%1 || '-' || (SELECT T.Descricao FROM %2 T WHERE T.Codigo = %3.%1")
+            .arg(coluna, tabela, tabelaLinha);
+    if (porPeriodo)
+        sql += QStringLiteral(" AND T.BimReferencia = %1.BimReferencia").arg(tabelaLinha);
+    return sql + QStringLiteral(" LIMIT 1)");
+}
+
+QString Descricao(const QString& coluna, const QString& tabela, const QString& tabelaLinha,
+                  const QString& campo)
+{
+    return QStringLiteral("(SELECT T.%4 FROM %2 T WHERE T.%5 = %3.%1 AND T.BimReferencia = "
+                          "%3.BimReferencia LIMIT 1)")
+        .arg(coluna, tabela, tabelaLinha, campo, campo == N.nome ? N.cpfPessoa : N.codigo);
+}
+
+QString Primeiros(const QVariant& v, int n)
+{
+    return v.toString().trimmed().left(n);
+}
+
+} // namespace
+
+const Cadastro& Cargos()
+{
+    static const Cadastro c{QStringLiteral("frmAnexo27Cargo"),
+                            QStringLiteral("Anexo 27 - FUNDEB - Cargo"),
+                            N.cargo,
+                            10,
+                            60,
+                            6900,
+                            0,
+                            true};
+    return c;
+}
+
+const Cadastro& Lotacoes()
+{
+    static const Cadastro c{QStringLiteral("frmAnexo27Lotacao"),
+                            QStringLiteral("Anexo 27  - FUNDEB - Lotação"),
+                            N.lotacao,
+                            10,
+                            60,
+                            9900,
+                            0,
+                            false};
+    return c;
+}
+
+const Cadastro& NiveisFuncionais()
+{
+    static const Cadastro c{QStringLiteral("frmAnexo27NivelFuncional"),
+                            QStringLiteral("Anexo 27 - FUNDEB - Nível Funcional"),
+                            N.nivel,
+                            6,
+                            40,
+                            9900,
+                            4,
+                            false};
+    return c;
+}
+
+QList<const Cadastro*> Cadastros()
+{
+    return {&Cargos(), &Lotacoes(), &NiveisFuncionais()};
+}
+
+DefinicaoRegistro Definicao(const Cadastro& cadastro)
+{
+    DefinicaoRegistro d;
+    d.tabela = cadastro.tabela;
+    d.colunaNumero.clear();
+    d.camposChave = {0};
+    d.ordem = N.codigo;
+    d.campos = {{N.codigo, TipoValor::Texto}, {N.descricao, TipoValor::Texto}};
+    if (cadastro.tipoCargo)
+        d.campos << CampoRegistro{N.tipo, TipoValor::Texto,
+                                  Juncao(N.tipo, N.tipoCargo, cadastro.tabela, false)};
+    return d;
+}
+
+QString CodigoGravado(const Cadastro& cadastro, const QString& digitado)
+{
+    const QString t = digitado.trimmed();
+    if (cadastro.zeros <= 0) return t;
+    return (QString(cadastro.zeros, QLatin1Char('0')) + t).right(cadastro.zeros);
+}
+
+bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& bim,
+                  const QString& codigo)
+{
+    return !banco
+                .escalar(QStringLiteral(
+                             "SELECT 1 FROM %1 WHERE BimReferencia = ? AND Codigo = ? LIMIT 1")
+                             .arg(Identificador(cadastro.tabela)),
+                         {bim, codigo.trimmed()})
+                .isNull();
+}
+
+QString TipoCargo(const Banco& banco, const QString& texto)
+{
+    return banco
+        .escalar(QStringLiteral("SELECT Codigo || '-' || Descricao FROM %1 WHERE Codigo = ?")
+                     .arg(N.tipoCargo),
+                 {texto.left(2)})
+        .toString();
+}
+
+QString PeriodoAnterior(const Banco& banco, const QString& tabela, const QString& bim)
+{
+    return banco
+        .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM %1 WHERE BimReferencia < ?")
+                     .arg(Identificador(tabela)),
+                 {bim})
+        .toString();
+}
+
+int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
+                 const QString& origem, bool substitui)
+{
+    const QString t = Identificador(tabela);
+    QStringList colunas;
+    for (const QString& c : banco.colunas(tabela))
+        if (c.compare(N.periodo, Qt::CaseInsensitive) != 0 &&
+            c.compare(N.id, Qt::CaseInsensitive) != 0)
+            colunas << Identificador(c);
+    const bool folha = tabela.compare(N.folha, Qt::CaseInsensitive) == 0;
+    const QString lista = colunas.join(QStringLiteral(", "));
+    Transacao tr(banco);
+    if (substitui)
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(t), {bim});
+    qint64 n = 0;
+    if (folha) {
+        // One statement numbers the copied rows in the source's order, so the
+        // ids are consecutive from the largest of the whole table.
+        n = banco.executa(
+            QStringLiteral(
+                "INSERT INTO %1 (idAnexo27, BimReferencia, %2) "
+                "SELECT (SELECT COALESCE(MAX(idAnexo27), 0) FROM %1) + "
+                "ROW_NUMBER() OVER (ORDER BY idAnexo27), ?, %2 FROM %1 WHERE BimReferencia = ? "
+                "ORDER BY idAnexo27")
+                .arg(t, lista),
+            {bim, origem});
+    } else {
+        n = banco.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2) SELECT ?, %2 FROM %1 "
+                                         "WHERE BimReferencia = ?")
+                              .arg(t, lista),
+                          {bim, origem});
+    }
+    tr.confirma();
+    return int(n);
+}
+
+bool SoDigitos(const QString& t)
+{
+    for (QChar ch : t)
+        if (!ch.isDigit()) return false;
+    return !t.isEmpty();
+}
+
+QString CpfDaCelula(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() || SoDigitos(t) ? t : FormataCPFCNPJ(t, false);
+}
+
+DefinicaoRegistro DefinicaoPessoal()
+{
+    DefinicaoRegistro d;
+    d.tabela = N.pessoal;
+    d.colunaNumero.clear();
+    d.camposChave = {0};
+    d.ordem = N.nome;
+    d.campos = {{N.cpfPessoa, TipoValor::Texto},
+                {N.nome, TipoValor::Texto},
+                {N.identidade, TipoValor::Texto},
+                {N.titulo, TipoValor::Texto},
+                {N.nascimento, TipoValor::Data},
+                {N.sexo, TipoValor::Texto},
+                {N.codGrau, TipoValor::Texto,
+                 Juncao(N.codGrau, N.grau, N.pessoal, false)}};
+    return d;
+}
+
+bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
+{
+    return !banco
+                .escalar((QStringLiteral("SELECT 1 FROM ") + N.pessoal +
+                          QStringLiteral(" WHERE BimReferencia = ? AND CPF = ? LIMIT 1")),
+                         {bim, cpf})
+                .isNull();
+}
+
+bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf)
+{
+    return !banco
+                .escalar((QStringLiteral("SELECT 1 FROM ") + N.folha +
+                          QStringLiteral(" WHERE BimReferencia = ? AND cpf = ? LIMIT 1")),
+                         {bim, cpf})
+                .isNull();
+}
+
+QString FiltroSexoNaoInformado()
+{
+    return QStringLiteral("Sexo IS NULL OR TRIM(Sexo) = ''");
+}
+
+bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bim,
+                    const QString& filtro)
+{
+    return !banco
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? AND (%2) LIMIT 1")
+                             .arg(Identificador(tabela), filtro),
+                         {bim})
+                .isNull();
+}
+
+QString CriticaPessoa(const QString& cpf, const QString& nome)
+{
+    if (cpf.trimmed().isEmpty()) return QStringLiteral("Informe o CPF.");
+    if (nome.trimmed().isEmpty()) return QStringLiteral("Informe o Nome.");
+    return {};
+}
+
+DefinicaoRegistro DefinicaoFolha()
+{
+    const QString m = N.folha;
+    DefinicaoRegistro d;
+    d.tabela = m;
+    d.colunaNumero = N.id;
+    d.numeroDaTabela = true;
+    const auto texto = [](const QString& c) { return CampoRegistro{c, TipoValor::Texto}; };
+    const auto data = [](const QString& c) { return CampoRegistro{c, TipoValor::Data}; };
+    const auto valor = [](const QString& c) { return CampoRegistro{c, TipoValor::Valor}; };
+    d.campos = {
+        texto(N.matriculaFolha),
+        texto(N.cpfFolha),
+        {N.nome, TipoValor::Texto, Descricao(N.cpfFolha, N.pessoal, m, N.nome), true},
+        texto(N.vinculoFolha),
+        data(N.admissao),
+        data(N.saida),
+        texto(N.cargoFolha),
+        {N.descricao, TipoValor::Texto, Descricao(N.cargoFolha, N.cargo, m, N.descricao), true},
+        {N.nivelFolha, TipoValor::Texto,
+         Juncao(N.nivelFolha, N.nivel, m, true)},
+        texto(N.lotacaoFolha),
+        {N.descricao, TipoValor::Texto, Descricao(N.lotacaoFolha, N.lotacao, m, N.descricao),
+         true},
+        {N.ingressoFolha, TipoValor::Texto,
+         Juncao(N.ingressoFolha, N.ingresso, m, false)},
+        {N.saidaFolha, TipoValor::Texto,
+         Juncao(N.saidaFolha, N.afastamento, m, false)},
+        texto(N.situacao),
+        valor(N.vencimento),
+        valor(N.vantagens),
+        valor(N.previdencia),
+        valor(N.impostoRenda),
+        valor(N.descontos)};
+    return d;
+}
+
+void FolhaParaGravar(QVector<QVariant>& campos)
+{
+    const auto i = [](CampoFolha c) { return int(c); };
+    if (campos.size() <= i(CampoFolha::OutrosDescontos)) return;
+    campos[i(CampoFolha::Cpf)] = CpfDaCelula(campos[i(CampoFolha::Cpf)].toString());
+    campos[i(CampoFolha::NivelFuncional)] = Primeiros(campos[i(CampoFolha::NivelFuncional)], 4);
+    campos[i(CampoFolha::FormaIngresso)] = Primeiros(campos[i(CampoFolha::FormaIngresso)], 2);
+    campos[i(CampoFolha::FormaAfastamento)] = Primeiros(campos[i(CampoFolha::FormaAfastamento)], 2);
+}
+
+void FolhaParaMostrar(QVector<QVariant>& campos)
+{
+    const int c = int(CampoFolha::Cpf);
+    if (c >= campos.size()) return;
+    const QString cpf = campos[c].toString();
+    if (cpf.size() == 11 && SoDigitos(cpf)) campos[c] = FormataCPFCNPJ(cpf, true);
+}
+
+bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula,
+                      const QString& cpf, const QString& vinculo)
+{
+    return !banco
+                .escalar((QStringLiteral("SELECT 1 FROM ") + N.folha +
+                          QStringLiteral(" WHERE BimReferencia = ? AND matricula = ? AND cpf = ? "
+                                         "AND vinculo = ? LIMIT 1")),
+                         {bim, matricula, cpf, vinculo})
+                .isNull();
+}
+
+std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf)
+{
+    Consulta c = banco.consulta((QStringLiteral("SELECT Nome FROM ") + N.pessoal +
+                                 QStringLiteral(" WHERE BimReferencia = ? AND CPF = ? LIMIT 1")),
+                                {bim, cpf});
+    if (c.eof()) return std::nullopt;
+    return c.texto(0);
+}
+
+std::optional<QString> DescricaoCodigo(const Banco& banco, const QString& tabela,
+                                       const QString& bim, const QString& codigo)
+{
+    Consulta c = banco.consulta(
+        QStringLiteral("SELECT Descricao FROM %1 WHERE BimReferencia = ? AND Codigo = ? LIMIT 1")
+            .arg(Identificador(tabela)),
+        {bim, codigo});
+    if (c.eof()) return std::nullopt;
+    return c.texto(0);
+}
+
+bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)
+{
+    return !banco
+                .escalar(
+                    (QStringLiteral("SELECT 1 FROM ") + N.nivel +
+                     QStringLiteral(
+                         " WHERE BimReferencia = ? AND Codigo || '-' || Descricao = ? LIMIT 1")),
+                    {bim, texto.trimmed()})
+                .isNull();
+}
+
+std::optional<QString> Forma(const Banco& banco, const QString& tabela, const QString& texto)
+{
+    Consulta c =
+        banco.consulta(QStringLiteral("SELECT Codigo || '-' || Descricao FROM %1 WHERE Codigo = ?")
+                           .arg(Identificador(tabela)),
+                       {texto.left(2).trimmed()});
+    if (c.eof()) return std::nullopt;
+    return c.texto(0);
+}
+
+QString FiltroFormasAfastamento()
+{
+    return (QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR "
+                           "CodFormaAfastamento NOT IN (SELECT Codigo FROM ") +
+            N.afastamento + QStringLiteral("))"));
+}
+
+QString FiltroCargosInexistentes()
+{
+    return (QStringLiteral("CodCargo NOT IN (SELECT Codigo FROM ") + N.cargo +
+            QStringLiteral(" WHERE Codigo IS NOT NULL)"));
+}
+
+QString CriticaFolha(const LinhaFolha& l)
+{
+    const auto branco = [](const QString& t) { return t.trimmed().isEmpty(); };
+    if (branco(l.matricula)) return QStringLiteral("Informe a Matrícula.");
+    if (branco(l.cpf)) return QStringLiteral("Informe o CPF.");
+    if (branco(l.vinculo)) return QStringLiteral("Informe o Vínculo.");
+    if (!l.dataAdmissao.toDate().isValid()) return QStringLiteral("Informe a Data de Admissão.");
+    if (branco(l.codCargo)) return QStringLiteral("Informe o Cargo.");
+    if (branco(l.nivel)) return QStringLiteral("Informe o Nível Funcional.");
+    if (branco(l.codLotacao)) return QStringLiteral("Informe a Lotação.");
+    if (branco(l.formaIngresso)) return QStringLiteral("Informe a Forma de Ingresso.");
+    if (branco(l.situacao)) return QStringLiteral("Informe Situação Funcional.");
+    if (l.vencimentoBase.isNull()) return QStringLiteral("Informe o Vencimento Base.");
+    return {};
+}
+
+} // namespace Anexo27

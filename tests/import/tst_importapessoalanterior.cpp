@@ -1,0 +1,138 @@
+// The older personnel import: a PESSOAL file's persons and payroll rows in, rows
+// or log lines out; the copy from a body database of this program; a database of
+// the older collection layout refused with a plain notice.
+#include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaPessoalAnterior.h"
+#include "shell/DadosOrgao.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray Cabecalho()
+{
+    return (QByteArray(" PESSOAL   201603").leftJustified(36, ' ') + "P001").leftJustified(160, ' ');
+}
+QByteArray Pessoa(const QByteArray& cpf, const QByteArray& nome, const QByteArray& id = "RG1")
+{
+    return "1 " + cpf.leftJustified(14, ' ') + " " + nome.leftJustified(60, ' ') + id.leftJustified(15, ' ') +
+           QByteArray("T1").leftJustified(15, ' ') + "05/03/1980" + "M" + "03";
+}
+QByteArray Folha(const QByteArray& cpf, const QByteArray& matricula, char situacao = '3')
+{
+    return "2 " + cpf.leftJustified(14, ' ') + " " + matricula.leftJustified(10, ' ') + "01" + situacao + "000001" +
+           "0001" + "0002" + "01" + "01/02/2010" + "  " + QByteArray().leftJustified(10, ' ') + " " +
+           QByteArray("12345").rightJustified(14, '0') + QByteArray("100").rightJustified(14, '0') +
+           QByteArray("99999").rightJustified(14, '0');
+}
+
+} // namespace
+
+class TesteImportaPessoalAnterior : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    QString escreve(const QList<QByteArray>& detalhes)
+    {
+        QList<QByteArray> l{Cabecalho()};
+        l << detalhes << "9";
+        return EscreveArquivo(m_programa->caminho(QStringLiteral("pessoal.txt")), l);
+    }
+    static QString tudo(const char* sql) { return banco().escalar(QString::fromUtf8(sql)).toString(); }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabPessoalFuncionarios", "tabPessoalCargo", "tabPessoalLotacao", "tabPessoalNivelFuncional",
+                 "tabPessoalMovimento"});
+        banco().executa(QStringLiteral("INSERT INTO tabPessoalCargo VALUES ('000001', 'Professor', 1)"));
+        banco().executa(QStringLiteral("INSERT INTO tabPessoalNivelFuncional VALUES ('0001', 'Um')"));
+        banco().executa(QStringLiteral("INSERT INTO tabPessoalLotacao VALUES ('0002', 'Escola')"));
+    }
+
+    void linhas()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabPessoalFuncionarios (CPF, Nome) VALUES ('11144477735', 'Velho')"));
+        const ResultadoImportacao r =
+            Importa(ImportadorPessoalAnterior(),
+                    escreve({Pessoa("11144477735", "Novo"), Pessoa("52998224725", "Ana", ""), Folha("11144477735", "M1"),
+                             Folha("11144477735", "M2", ' '), Folha("111", "M3"), "5 52998224725"}),
+                    false);
+        QVERIFY(r.houveErro);
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(CPF || ':' || Nome) FROM tabPessoalFuncionarios"),
+                 QStringLiteral("11144477735:Novo"));
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula || ':' || SituacaoFuncional || ':' || VencimentoBase || ':' || "
+                      "DescontoTotal || ':' || RemuneracaoTotal || ':' || Codigo_tabPessoalFormaAfastamento) FROM "
+                      "tabPessoalMovimento"),
+                 QStringLiteral("M1:2:1234500:10000:9999900:0"));
+        QCOMPARE(LinhasDoLog(r.arquivoLog),
+                 QStringList({" - Arquivo : DESP. PESSOAL - Num. Linha : 3 - Erro : 552 - Identidade não informada",
+                              " - Arquivo : DESP. PESSOAL - Num. Linha : 5 - Erro :  556 - Situação funcional não "
+                              "informada ou inválida",
+                              " - Arquivo : DESP. PESSOAL - Num. Linha : 5 - Erro :  556 - Situação funcional não "
+                              "informada ou inválida",
+                              " - Arquivo : DESP. PESSOAL - Num. Linha : 6 - Erro : 501 - Dígito verificador não "
+                              "confere com número do CPF"}));
+    }
+
+    void primeiraLinhaDeFolhaRecusaOArquivo()
+    {
+        const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), escreve({Folha("11144477735", "M1")}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
+    }
+
+    // A body database of this program: its personnel tables come in beside ours.
+    void copiaDeBancoDoPrograma()
+    {
+        const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
+        QFile::remove(anterior);
+        banco().executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
+                                       "VALUES ('201603', '11144477735', 'M1', 1), ('201602', '11144477735', 'M0', 1)"));
+        Estado().CodigoOrgao = tudo("SELECT Codigo_tabOrgaos FROM tabChave");
+        QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        banco().executa(QStringLiteral("DELETE FROM tabPessoalMovimento"));
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), anterior);
+        QCOMPARE(r.mensagem, MensagemSucesso);
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"), QStringLiteral("M1"));
+    }
+
+    // What cannot be read is said plainly, and nothing is written.
+    void oQueNaoSeLe_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("coleta antiga") << QStringLiteral("tabColetaChave") << MensagemBancoColeta;
+        QTest::newRow("outro banco") << QStringLiteral("tabQualquer") << MensagemNaoBancoPrograma;
+        QTest::newRow("não é banco") << QString() << MensagemNaoBancoPrograma;
+    }
+    void oQueNaoSeLe()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, aviso);
+        const QString caminho = m_programa->caminho(QStringLiteral("coleta.mdb"));
+        QFile::remove(caminho);
+        if (tabela.isEmpty()) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            Banco outro = Banco::abre(caminho);
+            outro.executa(QStringLiteral("CREATE TABLE %1 (Codigo_tabColetaOrgao TEXT)").arg(tabela));
+            outro.fecha();
+        }
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), caminho);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, aviso);
+        QCOMPARE(tudo("SELECT COUNT(*) FROM tabPessoalFuncionarios"), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TesteImportaPessoalAnterior)
+#include "tst_importapessoalanterior.moc"
