@@ -89,7 +89,7 @@ private Q_SLOTS:
                               "Critica02", "Critica03", "Critica04", "Critica05",
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
                               "Critica11", "Critica12", "Critica14", "verificaPessoas42",
-                              "CriticaResponsaveis", "LimpaAditivos13"}));
+                              "Critica17", "Critica18", "Critica19", "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 
     void checagemAusenteBloqueiaOAnexoDevido()

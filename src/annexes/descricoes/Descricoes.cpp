@@ -7,6 +7,7 @@
 #include "DescricaoAnexo11.h"
 #include "DescricaoAnexo12.h"
 #include "DescricaoAnexo14.h"
+#include "DescricoesAnexos17a19.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -22,7 +23,8 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
-            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
+            &Descricao17::Tabela(), &Descricao18::Tabela(), &Descricao19::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -32,5 +34,6 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao08::Catalogo(),          &Descricao10::Catalogo(),
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
-            &Descricao12::Catalogo(true)};
+            &Descricao12::Catalogo(true), &Descricao17::Catalogo(),
+            &Descricao18::Catalogo()};
 }

@@ -5,6 +5,17 @@
 
 #include <QHeaderView>
 
+GradeRegistro::Coluna GradeRegistro::Valor(const char* titulo, int largura, bool calculada)
+{
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = 20,
+             .tipo = TipoValor::Valor,
+             .alinhamento = Alinhamento::Direita},
+            Papel::Campo,
+            calculada};
+}
+
 GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
     : Grade(pai), m_registro(std::move(registro)), m_colunas(colunas), m_exclusao(std::move(exclusao))

@@ -31,6 +31,9 @@ public:
         Icone icone = Icone::Nenhum;
     };
 
+    // An amount column of the register's fields (20 characters, at the right).
+    static Coluna Valor(const char* titulo, int largura, bool calculada = false);
+
     GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                   QWidget* pai = nullptr);
 
