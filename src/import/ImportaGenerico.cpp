@@ -183,6 +183,12 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico12();
     case 13:
         return ImportadorGenerico13();
+    case 17:
+        return ImportadorGenerico17();
+    case 18:
+        return ImportadorGenerico18();
+    case 19:
+        return ImportadorGenerico19();
     default:
         return std::nullopt;
     }
