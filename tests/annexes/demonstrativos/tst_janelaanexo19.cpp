@@ -20,7 +20,8 @@ class TesteJanelaAnexo19 : public QObject, CorpoTeste
     static QString total(QWidget& j, const char* nome, int coluna)
     {
         auto* t = j.findChild<QTableWidget*>(QString::fromLatin1(nome));
-        return t && t->item(0, coluna) ? t->item(0, coluna)->text() : QStringLiteral("<sem>");
+        // Column 0 is the grid's id, 1 the description, 2 on the amounts.
+        return t && t->item(0, coluna + 1) ? t->item(0, coluna + 1)->text() : QStringLiteral("<sem>");
     }
 
 private Q_SLOTS:

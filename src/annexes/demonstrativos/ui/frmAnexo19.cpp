@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -68,24 +69,31 @@ frmAnexo19::frmAnexo19(QWidget* pai)
         const auto& s = secoes[tipo - 1];
         auto* pagina = new QWidget(abas);
         auto* l = new QVBoxLayout(pagina);
-        // The section's total row, above its rows as the statement prints it.
-        auto* total = new QTableWidget(1, 9, pagina);
+        // The section's total row, below its rows, in
+        // the grid's columns and scrolled with it.
+        GradeRegistro* g = grade(tipo, QLatin1String(s.grade), tipo != 1);
+        const QList<GradeRegistro::Coluna> colunas = Colunas(tipo);
+        auto* total = new QTableWidget(1, int(colunas.size()), pagina);
         total->setObjectName(QLatin1String(s.total));
-        QStringList titulos;
-        for (const GradeRegistro::Coluna& c : Colunas(tipo).mid(1))
-            titulos << c.grade.titulo;
-        total->setHorizontalHeaderLabels(titulos);
-        total->verticalHeader()->hide();
+        for (int c = 0; c < colunas.size(); ++c) {
+            total->setHorizontalHeaderItem(c, new QTableWidgetItem(colunas.at(c).grade.titulo));
+            total->setColumnWidth(c, Pixels(colunas.at(c).grade.largura, total));
+        }
+        total->horizontalHeader()->hide();
+        total->verticalHeader()->setFixedWidth(g->verticalHeader()->sizeHint().width());
+        total->setVerticalHeaderLabels({QString()});
+        total->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        total->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         total->setEditTriggers(QAbstractItemView::NoEditTriggers);
         total->setFocusPolicy(Qt::NoFocus);
-        total->setFixedHeight(total->horizontalHeader()->sizeHint().height() * 3);
-        total->setColumnWidth(0, Pixels(5000, total));
+        total->setFixedHeight(total->rowHeight(0) + 2 * total->frameWidth());
+        connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, total->horizontalScrollBar(),
+                &QScrollBar::setValue);
+        l->addWidget(g, 1);
         l->addWidget(total);
         m_totais << total;
-        GradeRegistro* g = grade(tipo, QLatin1String(s.grade), tipo != 1);
         g->permiteInclusao(tipo != Anexo19::Secoes);
         g->permiteExclusao(tipo != Anexo19::Secoes);
-        l->addWidget(g, 1);
         if (s.excluir) {
             QPushButton* excluir = Botao(pagina, QLatin1String(s.excluir), QStringLiteral("Excluir"));
             auto* linha = new QHBoxLayout;
@@ -152,13 +160,13 @@ void frmAnexo19::mostraTotais()
         marcaGravado();
         for (int tipo = 1; tipo <= Anexo19::Secoes; ++tipo) {
             QTableWidget* t = m_totais.at(tipo - 1);
-            t->setItem(0, 0, new QTableWidgetItem(Descricao19::DescricaoTotal(tipo)));
+            t->setItem(0, 1, new QTableWidgetItem(Descricao19::DescricaoTotal(tipo)));
             const QVector<Moeda> somas = Anexo19::Total(banco, bim, tipo);
             for (int k = 0; k < somas.size(); ++k) {
                 auto* item = new QTableWidgetItem(FormataValor(somas.at(k)));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 item->setBackground(CorCinza);
-                t->setItem(0, k + 1, item);
+                t->setItem(0, k + 2, item);
             }
         }
     } catch (const std::exception&) {
