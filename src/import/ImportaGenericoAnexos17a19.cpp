@@ -4,14 +4,21 @@
 
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
 #include "shell/DadosOrgao.h"
+#include "shell/TabelaAnexos.h"
 
 ImportadorAnexo ImportadorGenerico17()
 {
     ImportadorAnexo i = PorLinha(17, Descricao17::Tabela(), 3, 2, Descricao17::Tabela().nomes());
     // The form the body's menu type opens.
     i.janelaAposSucesso = [] {
-        const QString t = RetornaTipoMenu();
-        return t.isEmpty() || t == u"A" || t == u"F" ? QStringLiteral("frmAnexo17") : QStringLiteral("frmAnexo17mn");
+        const TabelaAnexos::Item* item = TabelaAnexos::ItensDoAnexo(17, TabelaAnexos::Menu::Entrada).value(0);
+        QVariant tipo;
+        try {
+            tipo = TipoMenuOrgao();
+        } catch (const std::exception&) {
+            // Unread, the menu type is the full one's.
+        }
+        return item ? TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(), tipo) : QStringLiteral("frmAnexo17");
     };
     return i;
 }

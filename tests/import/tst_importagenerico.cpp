@@ -333,6 +333,23 @@ private Q_SLOTS:
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
     }
 
+    // After the import, Annex 17 opens in the form the body's menu type gives.
+    void anexo17AbreAFormaDoMenu_data()
+    {
+        QTest::addColumn<QVariant>("tipo");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("A") << QVariant(QStringLiteral("A")) << "frmAnexo17";
+        QTest::newRow("nulo") << QVariant() << "frmAnexo17";
+        QTest::newRow("C") << QVariant(QStringLiteral("C")) << "frmAnexo17mn";
+    }
+    void anexo17AbreAFormaDoMenu()
+    {
+        QFETCH(QVariant, tipo);
+        QFETCH(QString, janela);
+        banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ?"), {tipo});
+        QCOMPARE(imp(17).janelaAposSucesso(), janela);
+    }
+
     void contratos()
     {
         const QString caminho =
