@@ -197,6 +197,12 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico15();
     case 16:
         return ImportadorGenerico16();
+    case 17:
+        return ImportadorGenerico17();
+    case 18:
+        return ImportadorGenerico18();
+    case 19:
+        return ImportadorGenerico19();
     default:
         return std::nullopt;
     }

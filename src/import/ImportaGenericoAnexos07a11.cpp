@@ -150,8 +150,6 @@ ImportadorAnexo ImportadorGenerico09()
     return i;
 }
 
-namespace {
-
 // Annexes 10 and 11: one row of the period per line number, its amounts from the line.
 // The percentages are read as amounts and kept as the annex windows keep them,
 // as the number of percent.
@@ -177,7 +175,6 @@ ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCamp
     return i;
 }
 
-} // namespace
 
 ImportadorAnexo ImportadorGenerico10()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArquivoImportacao.h"
+#include "annexes/descricoes/Descricao.h"
 
 #include <QVariant>
 #include <QVector>
@@ -52,6 +53,11 @@ void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& 
 // Adds a row of the period.
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
 
+// One row of the period per line number (a field of the line), its amounts the
+// named fields from column 12; percentages kept as the number of percent.
+ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCampo, int tamanhoCampo,
+                         const QStringList& valores);
+
 // One annex group each.
 ImportadorAnexo ImportadorGenerico03();
 ImportadorAnexo ImportadorGenerico04();
@@ -68,3 +74,6 @@ ImportadorAnexo ImportadorGenerico21();
 ImportadorAnexo ImportadorGenerico26();
 ImportadorAnexo ImportadorGenerico15();
 ImportadorAnexo ImportadorGenerico16();
+ImportadorAnexo ImportadorGenerico17();
+ImportadorAnexo ImportadorGenerico18();
+ImportadorAnexo ImportadorGenerico19();

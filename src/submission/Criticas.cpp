@@ -111,9 +111,9 @@ QVector<DefinicaoCritica> montaRegistro()
                 s("XV - Despesa com Pessoal")},
                F::Linha, Critica15);
     r << anexo(16, {s("16 - Dívida Cons. Líquida")}, F::Linha, Critica16);
-    r << anexo(17, {s("17 - Garantias")}, F::Linha);
-    r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha);
-    r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha);
+    r << anexo(17, {s("17 - Garantias")}, F::Linha, Critica17);
+    r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha, Critica18);
+    r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha, Critica19);
     r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha);
     r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta, Critica21),
                      s("Movimento não encontrado para o Anexo 21."));

@@ -29,6 +29,13 @@ void Critica08(ContextoCritica& c);
 void Critica09(ContextoCritica& c);
 // Annex 10: movement and catalogue one to one, then the values each line uses.
 void Critica10(ContextoCritica& c);
+// Annex 17: lines outside the catalogue, else a period without rows.
+void Critica17(ContextoCritica& c);
+// Annex 18: lines outside the catalogue; else a period without rows, or the two
+// amounts of every row.
+void Critica18(ContextoCritica& c);
+// Annex 19: a period without rows, or the description and section of every row.
+void Critica19(ContextoCritica& c);
 // Annex 11: foreign lines of any period, catalogue lines without movement.
 void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and

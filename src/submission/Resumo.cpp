@@ -8,6 +8,7 @@
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descricoes/DescricoesAnexos17a19.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
@@ -281,16 +282,15 @@ void Resumo::indice(int i)
           "SaldoExercAnt", "Campo = 21");
         break;
     case 17:
-        S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores",
-          "tabAnexo17Movimento", "SaldoAnterior", "Campo = 7");
+        S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores", Descricao17::Tabela(), 0,
+          "Campo = 7");
         break;
     case 18:
-        S("Anexo 18 - Demonstrativo das Operações de Crédito", "tabAnexo18Movimento",
-          "AteQuadrimestre", "Campo = 5");
+        S("Anexo 18 - Demonstrativo das Operações de Crédito", Descricao18::Tabela(), 1, "Campo = 5");
         break;
     case 19:
-        S("Anexo 19 - Demonstrativo da Disponibilidade de Caixa", "tabAnexo19Movimento",
-          "ValorDisponibilidade");
+        S("Anexo 19 - Demonstrativo da Disponibilidade de Caixa", Descricao19::Tabela(),
+          Descricao19::PrimeiroValor);
         break;
     case 20: anexo20(); break;
     case 21:

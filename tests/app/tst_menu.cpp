@@ -266,27 +266,33 @@ private Q_SLOTS:
                                        "Relatório - Anexo 37", "Relatório - Anexo 19"}));
     }
 
+    // Annexes 16 and 17 open their general or two-period form by the menu type.
     void anexo16PeloTipoDeMenu_data()
     {
+        QTest::addColumn<int>("indice");
         QTest::addColumn<QVariant>("tipo");
         QTest::addColumn<QString>("janela");
-        QTest::newRow("A") << QVariant(QStringLiteral("A")) << "frmAnexo16";
-        QTest::newRow("F") << QVariant(QStringLiteral("F")) << "frmAnexo16";
-        QTest::newRow("nulo") << QVariant() << "frmAnexo16";
-        QTest::newRow("vazio") << QVariant(QString(QLatin1String(""))) << "frmAnexo16mn";
-        QTest::newRow("C") << QVariant(QStringLiteral("C")) << "frmAnexo16mn";
+        QTest::newRow("A") << 15 << QVariant(QStringLiteral("A")) << "frmAnexo16";
+        QTest::newRow("F") << 15 << QVariant(QStringLiteral("F")) << "frmAnexo16";
+        QTest::newRow("nulo") << 15 << QVariant() << "frmAnexo16";
+        QTest::newRow("vazio") << 15 << QVariant(QString(QLatin1String(""))) << "frmAnexo16mn";
+        QTest::newRow("C") << 15 << QVariant(QStringLiteral("C")) << "frmAnexo16mn";
+        QTest::newRow("17 F") << 16 << QVariant(QStringLiteral("F")) << "frmAnexo17";
+        QTest::newRow("17 nulo") << 16 << QVariant() << "frmAnexo17";
+        QTest::newRow("17 C") << 16 << QVariant(QStringLiteral("C")) << "frmAnexo17mn";
     }
     void anexo16PeloTipoDeMenu()
     {
+        QFETCH(int, indice);
         QFETCH(QVariant, tipo);
         QFETCH(QString, janela);
         usuario(QStringLiteral("P03;"));
-        registra(QStringLiteral("frmAnexo16"));
-        registra(QStringLiteral("frmAnexo16mn"));
+        for (const char* n : {"frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn"})
+            registra(QString::fromLatin1(n));
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabOrgaos"));
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, TipoMenu) VALUES (?, ?)"),
                                     {Estado().CodigoOrgao, tipo});
-        m_menu->escolhe(QStringLiteral("G"), 15);
+        m_menu->escolhe(QStringLiteral("G"), indice);
         QCOMPARE(m_abertas, QStringList{janela});
     }
 

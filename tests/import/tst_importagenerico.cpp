@@ -95,7 +95,8 @@ private Q_SLOTS:
                  "tabAnexo11Movimento", "tabAnexo12Movimento",
                  "tabAnexo12RNPInscritosDisponibilidadeCaixa",
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
-                 "tabAnexo13Contratos", "tabAnexo13Aditivos"});
+                 "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo17Movimento", "tabAnexo18Movimento",
+                 "tabAnexo19Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -269,6 +270,37 @@ private Q_SLOTS:
                            "3|2|Restos a Pagar Cancelados ou Prescritos em 2015|6",
                            "4|7|Total(IX)|3"}
             << QStringList();
+
+        // A later line of the same key takes the row.
+        QTest::newRow("17")
+            << 17
+            << QList<QByteArray>{L({{1, "1"}, {3, "07"}, {12, Vs({1, 2, 3, 4})}}),
+                                 L({{1, "1"}, {3, "07"}, {12, Vs({5, 6, 7, 8})}}),
+                                 L({{1, "1"}, {3, "12"}, {12, Vs({9, 0, 0, 1})}})}
+            << QStringLiteral("SELECT Campo, SaldoAnterior / 100, AteQuadri3 / 100 FROM tabAnexo17Movimento "
+                              "ORDER BY Campo")
+            << QStringList{"7|5|8", "12|9|1"} << QStringList();
+        QTest::newRow("18")
+            << 18
+            << QList<QByteArray>{L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({10, 20})}}),
+                                 L({{1, "1"}, {3, "17"}, {11, "3"}, {12, Vs({30, 40})}}),
+                                 L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
+                                 L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({11, 22})}})}
+            << QStringLiteral("SELECT Campo, '[' || TipoOperacao || ']', NoQuadrimestre / 100, "
+                              "AteQuadrimestre / 100 FROM tabAnexo18Movimento ORDER BY Campo, TipoOperacao")
+            << QStringList{"5|[]|1|2", "17|[1]|11|22", "17|[3]|30|40"} << QStringList();
+        QTest::newRow("19")
+            << 19
+            << QList<QByteArray>{L({{1, "1"}, {2, "00012"}, {13, "2"}, {14, "Livre"},
+                                    {269, Vs({100, 10, 20, 30, 5, 35, 7, 8})}, {381, "0"}}, 400),
+                                 L({{1, "1"}, {2, "   12"}, {13, "2"}, {14, "  Livre 2 "},
+                                    {269, Vs({200, 10, 20, 30, 5, 135, 7, 9})}, {381, "0"}}, 400),
+                                 L({{1, "1"}, {2, "3"}, {13, "1"}, {14, "TOTAL"},
+                                    {269, Vs({1, 0, 0, 0, 0, 1, 0, 0})}, {381, "1"}}, 400)}
+            << QStringLiteral("SELECT ID, Tipo, Descricao, ValorDisponibilidade / 100, "
+                              "EmpenhoNaoLiquidadoCancelado / 100, TipoTotalizador FROM tabAnexo19Movimento "
+                              "ORDER BY ID")
+            << QStringList{"3|1|TOTAL|1|0|1", "12|2|Livre 2|200|9|0"} << QStringList();
     }
     void anexos()
     {
@@ -288,6 +320,23 @@ private Q_SLOTS:
         QCOMPARE(r.houveErro, !log.isEmpty());
         QCOMPARE(this->linhas(consulta), linhas);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
+    }
+
+    // After the import, Annex 17 opens in the form the body's menu type gives.
+    void anexo17AbreAFormaDoMenu_data()
+    {
+        QTest::addColumn<QVariant>("tipo");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("A") << QVariant(QStringLiteral("A")) << "frmAnexo17";
+        QTest::newRow("nulo") << QVariant() << "frmAnexo17";
+        QTest::newRow("C") << QVariant(QStringLiteral("C")) << "frmAnexo17mn";
+    }
+    void anexo17AbreAFormaDoMenu()
+    {
+        QFETCH(QVariant, tipo);
+        QFETCH(QString, janela);
+        banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ?"), {tipo});
+        QCOMPARE(imp(17).janelaAposSucesso(), janela);
     }
 
     void contratos()

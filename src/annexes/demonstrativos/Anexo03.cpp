@@ -170,4 +170,17 @@ int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QSt
     return n;
 }
 
+std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = Descricao03::Tabela();
+    const Consulta c = banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND upper(%4) = ? AND %5 = '3'")
+            .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.periodo),
+                 Identificador(t.chaves.at(1)), Identificador(t.campo())),
+        {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
+    if (c.eof())
+        return std::nullopt;
+    return c.moeda(t.coluna(0));
+}
+
 } // namespace Anexo03

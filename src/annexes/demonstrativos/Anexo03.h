@@ -3,6 +3,7 @@
 #include "Demonstrativo.h"
 
 #include <QStringList>
+#include <optional>
 
 // The current net revenue over the twelve months that end with the open
 // bimester. Each value is stored under its line (Campo, text), its key (AnoMes:
@@ -55,5 +56,10 @@ void GravaColuna(const Banco& banco, const QString& bimReferencia, const QList<L
 // how many there are, and their removal (one transaction; answers how many).
 int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao);
 int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao);
+
+// The period's current net revenue: line 3 under "TOT" + BB (case ignored),
+// empty when the period has no such row. Only the period's own rows count, so
+// that another year's row of the same bimester is never taken.
+std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia);
 
 } // namespace Anexo03

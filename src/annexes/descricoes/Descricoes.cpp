@@ -8,6 +8,7 @@
 #include "DescricaoAnexo12.h"
 #include "DescricaoAnexo14.h"
 #include "DescricaoAnexo27.h"
+#include "DescricoesAnexos17a19.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -28,7 +29,10 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao27::Tabela(Descricao27::Cadastro::Lotacao),
             &Descricao27::Tabela(Descricao27::Cadastro::NivelFuncional),
             &Descricao27::Pessoal(),
-            &Descricao27::Folha()};
+            &Descricao27::Folha(),
+            &Descricao17::Tabela(),
+            &Descricao18::Tabela(),
+            &Descricao19::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -38,7 +42,8 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao08::Catalogo(),          &Descricao10::Catalogo(),
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
-            &Descricao12::Catalogo(true)};
+            &Descricao12::Catalogo(true), &Descricao17::Catalogo(),
+            &Descricao18::Catalogo()};
 }
 
 const TabelaAnexo* TabelaDoAnexo(int anexo)

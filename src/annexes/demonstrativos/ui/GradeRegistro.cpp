@@ -34,6 +34,17 @@ GradeRegistro::Armazem doRegistro(const RegistroLivre& registro)
 
 } // namespace
 
+GradeRegistro::Coluna GradeRegistro::Valor(const char* titulo, int largura, bool calculada)
+{
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = 20,
+             .tipo = TipoValor::Valor,
+             .alinhamento = Alinhamento::Direita},
+            Papel::Campo,
+            calculada};
+}
+
 GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
     : GradeRegistro(doRegistro(registro), colunas, std::move(exclusao), pai)

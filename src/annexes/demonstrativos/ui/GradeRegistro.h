@@ -52,6 +52,9 @@ public:
         std::function<void(const QString& filtro)> filtro{};
     };
 
+    // An amount column of the register's fields (20 characters, at the right).
+    static Coluna Valor(const char* titulo, int largura, bool calculada = false);
+
     GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                   QWidget* pai = nullptr);
     GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Exclusao exclusao,

@@ -9,6 +9,9 @@
 #include "frmAnexo08.h"
 #include "frmAnexo09.h"
 #include "frmAnexo10.h"
+#include "frmAnexo17.h"
+#include "frmAnexo18.h"
+#include "frmAnexo19.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasDemonstrativos()
@@ -22,4 +25,9 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
     RegistraJanela(QStringLiteral("frmAnexo09"), [](QWidget* p) { return new frmAnexo09(p); });
     RegistraJanela(QStringLiteral("frmAnexo10"), [](QWidget* p) { return new frmAnexo10(p); });
+    RegistraJanela(QStringLiteral("frmAnexo17"), [](QWidget* p) { return new frmAnexo17(Anexo17::Forma::Geral, p); });
+    RegistraJanela(QStringLiteral("frmAnexo17mn"),
+                   [](QWidget* p) { return new frmAnexo17(Anexo17::Forma::DoisPeriodos, p); });
+    RegistraJanela(QStringLiteral("frmAnexo18"), [](QWidget* p) { return new frmAnexo18(p); });
+    RegistraJanela(QStringLiteral("frmAnexo19"), [](QWidget* p) { return new frmAnexo19(p); });
 }

@@ -21,15 +21,7 @@ namespace {
 QList<GradeRegistro::Coluna> Colunas()
 {
     using P = GradeRegistro::Papel;
-    const auto valor = [](const char* titulo, int largura, bool calculada) {
-        return GradeRegistro::Coluna{{.titulo = QString::fromUtf8(titulo),
-                                      .largura = largura,
-                                      .tamanhoMaximo = 20,
-                                      .tipo = TipoValor::Valor,
-                                      .alinhamento = Alinhamento::Direita},
-                                     P::Campo,
-                                     calculada};
-    };
+    const auto valor = &GradeRegistro::Valor;
     return {
         {{.titulo = QStringLiteral("Bim."), .largura = 500, .tamanhoMaximo = 6, .visivel = false, .editavel = false},
          P::Periodo},

@@ -1,0 +1,18 @@
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 1, 1, 'EXTERNAS (I)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 1);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 2, 1, 'Aval ou fiança em operações de crédito' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 2);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 3, 1, 'Outras garantias nos Termos da LRF' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 3);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 4, 1, 'INTERNAS (II)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 4);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 5, 1, 'Aval ou fiança em operações de crédito' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 5);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 6, 1, 'Outras Garantias nos Termos da LRF' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 6);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 7, 1, 'TOTAL GARANTIAS CONCEDIDAS (III) = (I+II)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 7);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 8, 1, 'RECEITA CORRENTE LÍQUIDA - RCL (IV)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 8);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 9, 1, '% do TOTAL DAS GARANTIAS sobre a RCL' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 9);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 10, 1, 'LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 10);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 11, 1, 'LIMITE DE ALERTA (inciso III do §1º do art. 59 da LRF)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 11);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 12, 2, 'EXTERNAS (V)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 12);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 13, 2, 'Aval ou Fiança em operações de crédito' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 13);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 14, 2, 'Outras garantias nos Termos da LRF' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 14);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 15, 2, 'INTERNAS (VI)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 15);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 16, 2, 'Aval ou Fiança em operações de crédito' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 16);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 17, 2, 'Outras Garantias nos Termos da LRF' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 17);
+INSERT INTO [tabAnexo17Campos] ([Campo], [TipoCampo], [Descricao]) SELECT 18, 2, 'TOTAL CONTRAGARANTIAS RECEBIDAS (VII) = (V + VI)' WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo17Campos] WHERE [Campo] = 18);
