@@ -621,11 +621,11 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {17, 28, 42})
+        for (int anexo : {24, 28, 42})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
-        QCOMPARE(TextoImportacaoIndisponivel(17),
+        QCOMPARE(TextoImportacaoIndisponivel(24),
                  QStringLiteral(
-                     "A importação do Anexo 17 ainda não está disponível nesta versão do VADU."));
+                     "A importação do Anexo 24 ainda não está disponível nesta versão do VADU."));
     }
 };
 
