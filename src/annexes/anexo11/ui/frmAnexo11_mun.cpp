@@ -232,8 +232,6 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
         connect(g, &Grade::aposEdicao, this, [this, g, i](int coluna) {
-            if (coluna > 2 && g->valor(coluna).isNull())
-                g->defineValor(coluna, QVariant::fromValue(Moeda()));
             if (coluna > 2 && Acumuladas.contains(g->objectName()))
                 mostraAcumulado(g);
             const Celula p = Proxima(m_forma, m_ctx, i, g->linhaAtual(), coluna, g->quantidadeLinhas());

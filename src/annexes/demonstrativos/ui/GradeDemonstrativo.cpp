@@ -27,17 +27,18 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
     adicionaEstilo(EstiloLinhaCinza, EstiloGrade{.fundo = CorCinza});
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
         const LinhaDemonstrativo& linha = m_linhas.at(l - 1);
-        b.define(Col::Campo, linha.campo);
-        b.define(Col::Descricao, linha.descricao);
+        if (m_campoInicial)
+            b.define(Col::Campo, linha.campo);
+        b.define(descricao(), linha.descricao);
         for (int k = 0; k < m_colunas.size(); ++k) {
             const int indice = m_colunas[k].indice;
             const auto t = m_textos.constFind({linha.campo, indice});
-            b.define(int(Col::PrimeiroValor) + k,
+            b.define(primeiro() + k,
                      t != m_textos.constEnd() ? QVariant(*t)
                                               : QVariant::fromValue(ValorLinha(*m_valores, linha.campo, indice)));
         }
         if (m_campoFinal)
-            b.define(int(Col::PrimeiroValor) + int(m_colunas.size()), qint64(linha.campo));
+            b.define(primeiro() + int(m_colunas.size()), qint64(linha.campo));
     });
     connect(this, &Grade::formatoLinha, this, [this](int l, FormatoLinha& f) {
         if (l < 1 || l > m_linhas.size())
@@ -48,30 +49,36 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
                 f.estilo = EstiloCinza;
             return;
         }
-        if (!digitada)
+        if (!digitada && m_linhaCinza)
             f.estilo = EstiloLinhaCinza;
         for (int k = 0; k < m_colunas.size(); ++k)
-            if (!m_aceita(l, int(Col::PrimeiroValor) + k))
-                f.celulasBloqueadas.insert(int(Col::PrimeiroValor) + k);
+            if (!m_aceita(l, primeiro() + k)) {
+                f.celulasBloqueadas.insert(primeiro() + k);
+                if (!digitada && !m_linhaCinza)
+                    f.celulas.insert(primeiro() + k, EstiloCinza);
+            }
     });
     // The typed amount is taken as soon as the cell is left, not only when the
     // row is written, so that the totals follow the typing.
     connect(this, &Grade::aposEdicao, this, [this](int coluna) {
-        if (coluna < int(Col::PrimeiroValor) || coluna - int(Col::PrimeiroValor) >= m_colunas.size() || linhaAtual() < 1)
+        if (coluna < primeiro() || coluna - primeiro() >= m_colunas.size() || linhaAtual() < 1)
             return;
+        // An emptied amount is zero, on the screen too.
+        if (valor(coluna).isNull())
+            defineValor(coluna, QVariant::fromValue(Moeda()));
         guardaCelula(linhaAtual(), coluna, valor(coluna));
-        Q_EMIT alterado(m_colunas.at(coluna - int(Col::PrimeiroValor)).indice);
+        Q_EMIT alterado(m_colunas.at(coluna - primeiro()).indice);
     });
     connect(this, &Grade::atualizacao, this, [this](int l, const BufferLinha& b, bool&) {
         for (int k = 0; k < m_colunas.size(); ++k)
-            guardaCelula(l, int(Col::PrimeiroValor) + k, b.valor(int(Col::PrimeiroValor) + k));
+            guardaCelula(l, primeiro() + k, b.valor(primeiro() + k));
         Q_EMIT alterado(-1);
     });
 }
 
 void GradeDemonstrativo::guardaCelula(int linha, int coluna, const QVariant& valor)
 {
-    const int k = coluna - int(Col::PrimeiroValor);
+    const int k = coluna - primeiro();
     if (linha < 1 || linha > m_linhas.size() || k < 0 || k >= m_colunas.size() || !aceita(linha, coluna))
         return;
     QVector<Moeda>& v = (*m_valores)[m_linhas.at(linha - 1).campo];
@@ -87,20 +94,33 @@ bool GradeDemonstrativo::aceita(int linha, int coluna) const
     return m_aceita ? m_aceita(linha, coluna) : m_linhas.at(linha - 1).digitada;
 }
 
-void GradeDemonstrativo::defineDigitacao(std::function<bool(int linha, int coluna)> aceita)
+void GradeDemonstrativo::defineDigitacao(std::function<bool(int linha, int coluna)> aceita, bool linhaCinza)
 {
     m_aceita = std::move(aceita);
+    m_linhaCinza = linhaCinza;
+}
+
+void GradeDemonstrativo::defineAlturaTitulos(int twips)
+{
+    horizontalHeader()->setFixedHeight(Pixels(twips, this));
+    defineColunasCongeladas(2);
+    // The long captions wrap, in the frozen columns too.
+    for (QHeaderView* h : findChildren<QHeaderView*>())
+        if (h->orientation() == Qt::Horizontal)
+            h->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 }
 
 void GradeDemonstrativo::defineColunas(const ColunaGrade& campo, const ColunaGrade& descricao,
                                        const QList<ColunaDemonstrativo>& valores, const QString& campoFinal)
 {
     removeColunas();
-    ColunaGrade c = campo;
-    c.tipo = TipoValor::Inteiro;
-    c.editavel = false;
-    c.estilo = EstiloCinza;
-    adicionaColuna(c);
+    if (m_campoInicial) {
+        ColunaGrade c = campo;
+        c.tipo = TipoValor::Inteiro;
+        c.editavel = false;
+        c.estilo = EstiloCinza;
+        adicionaColuna(c);
+    }
     ColunaGrade d = descricao;
     d.editavel = false;
     d.estilo = EstiloCinza;
@@ -147,7 +167,7 @@ void GradeDemonstrativo::ajustaTitulos()
     for (int k = 0; k < m_colunas.size(); ++k) {
         if (!m_colunas[k].visivel)
             continue;
-        const int largura = std::max(1, columnWidth(int(Col::PrimeiroValor) - 1 + k) - 8);
+        const int largura = std::max(1, columnWidth(primeiro() - 1 + k) - 8);
         linhasTitulo = std::max(linhasTitulo, std::min(4, fm.horizontalAdvance(m_colunas[k].titulo) / largura + 1));
     }
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
@@ -164,16 +184,16 @@ void GradeDemonstrativo::ajustaDescricao()
         return;
     const QFontMetrics fm = fontMetrics();
     const int folga = fm.horizontalAdvance(QLatin1Char('M')) * 2;
-    int texto = fm.horizontalAdvance(coluna(int(Col::Descricao)).titulo);
+    int texto = fm.horizontalAdvance(coluna(descricao()).titulo);
     for (const LinhaDemonstrativo& l : m_linhas)
         texto = std::max(texto, fm.horizontalAdvance(l.descricao));
     int outras = verticalHeader()->width() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int c = 0; c < quantidadeColunas(); ++c)
-        if (c != int(Col::Descricao) - 1 && !isColumnHidden(c))
+        if (c != descricao() - 1 && !isColumnHidden(c))
             outras += columnWidth(c);
     const int largura = std::max(Pixels(m_larguraDescricao, this), std::min(texto + folga, width() - outras));
-    if (largura != columnWidth(int(Col::Descricao) - 1))
-        defineLargura(int(Col::Descricao), int(qint64(largura) * 1440 / std::max(1, Pixels(1440, this))) + 1);
+    if (largura != columnWidth(descricao() - 1))
+        defineLargura(descricao(), int(qint64(largura) * 1440 / std::max(1, Pixels(1440, this))) + 1);
 }
 
 void GradeDemonstrativo::resizeEvent(QResizeEvent* evento)
@@ -209,7 +229,7 @@ int GradeDemonstrativo::colunaDoIndice(int indice) const
 {
     for (int k = 0; k < m_colunas.size(); ++k)
         if (m_colunas[k].indice == indice)
-            return int(Col::PrimeiroValor) + k;
+            return primeiro() + k;
     return 0;
 }
 

@@ -40,9 +40,17 @@ public:
     // campoFinal: a last column that shows the line number again (Annex 11's).
     void defineColunas(const ColunaGrade& campo, const ColunaGrade& descricao,
                        const QList<ColunaDemonstrativo>& valores, const QString& campoFinal = {});
-    // Where the cells of a line take typing one by one (Annex 11): the lines not
-    // typed stay grey but the hook (row, grid column) locks each cell.
-    void defineDigitacao(std::function<bool(int linha, int coluna)> aceita);
+    // Where the cells of a line take typing one by one (Annexes 11 and 12): the
+    // hook (row, grid column) locks each cell; the lines not typed stay grey
+    // (linhaCinza), or only their locked cells do.
+    void defineDigitacao(std::function<bool(int linha, int coluna)> aceita, bool linhaCinza = true);
+    // Annex 12's header: a fixed height in twips, its captions wrapped, the first two columns put.
+    void defineAlturaTitulos(int twips);
+    // False before defineColunas: no line number column first, the caption is column 1
+    // (Annex 12's control tables, whose line number is the last column).
+    void defineCampoInicial(bool sim) { m_campoInicial = sim; }
+    // The grid column of the first amount.
+    int primeiro() const { return m_campoInicial ? int(Col::PrimeiroValor) : int(Col::PrimeiroValor) - 1; }
     // The layout of long captions (Annex 11): each amount column holds its longest
     // word, the header takes the lines its captions wrap into (up to four), the
     // grid shows at least linhasMinimas lines, the line texts take the width the
@@ -73,6 +81,7 @@ protected:
 private:
     void guardaCelula(int linha, int coluna, const QVariant& valor);
     bool aceita(int linha, int coluna) const;
+    int descricao() const { return m_campoInicial ? int(Col::Descricao) : int(Col::Descricao) - 1; }
     void ajustaTitulos();
     void ajustaDescricao();
 
@@ -84,4 +93,6 @@ private:
     int m_linhasMinimas = 0;
     int m_larguraDescricao = 0; // the design width of the line texts, in twips
     bool m_campoFinal = false;
+    bool m_campoInicial = true;
+    bool m_linhaCinza = true;
 };

@@ -26,8 +26,11 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
         const GradeTela& t = tela.grades[i];
         GradeDemonstrativo* g = m_grades[i];
         g->defineAjuste(t.linhasMinimas);
+        g->defineCampoInicial(t.campoInicial);
         g->defineColunas({.titulo = t.campo, .largura = t.larguraCampo},
                          {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas, t.campoFinal);
+        if (t.alturaTitulos > 0)
+            g->defineAlturaTitulos(t.alturaTitulos);
         connect(g, &GradeDemonstrativo::alterado, this, &JanelaDemonstrativo::aposDigitar);
         observa(g, t.guardaNaJanela);
     }
@@ -41,7 +44,11 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
         auto* w = new QWidget(rolagem ? static_cast<QWidget*>(rolagem) : m_abas);
         auto* l = new QVBoxLayout(w);
         for (const Item& i : a.itens) {
-            if (i.grade < 0) {
+            if (i.grade < 0 && i.simples) {
+                auto* r = new QLabel(i.titulo, w);
+                r->setWordWrap(true);
+                l->addWidget(r);
+            } else if (i.grade < 0) {
                 l->addWidget(Cabecalho(w, i.titulo, i.nome));
             } else if (GradeDemonstrativo* g = grade(i.grade)) {
                 g->setParent(w);
@@ -58,10 +65,11 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
     corpo()->addWidget(m_abas);
 }
 
-void JanelaDemonstrativo::digitacaoPorCelula(int i)
+void JanelaDemonstrativo::digitacaoPorCelula(int i, bool linhaCinza)
 {
     if (GradeDemonstrativo* g = grade(i))
-        g->defineDigitacao([this, i](int linha, int coluna) { return celulaDigitada(i, linha, coluna); });
+        g->defineDigitacao([this, i](int linha, int coluna) { return celulaDigitada(i, linha, coluna); },
+                           linhaCinza);
 }
 
 void JanelaDemonstrativo::aposDigitar(int)

@@ -36,6 +36,8 @@ public:
         // The layout of long captions (GradeDemonstrativo::defineAjuste), 0: none.
         int linhasMinimas = 0;
         int peso = 1; // the grid's share of its tab's height
+        int alturaTitulos = 0; // a fixed header height, in twips (GradeDemonstrativo::defineAlturaTitulos)
+        bool campoInicial = true; // false: no line number column first
     };
     // A heading (grade < 0) or a grid of a tab.
     struct Item
@@ -43,6 +45,7 @@ public:
         QString titulo{};
         int grade = -1;
         QString nome{}; // the heading's name, where one is known
+        bool simples = false; // a heading in plain letters at the left
     };
     struct Aba
     {
@@ -77,7 +80,7 @@ protected:
     // Where a grid's cells are locked one by one: whether a cell (row, grid
     // column) takes typing. Called only for grids given to digitacaoPorCelula.
     virtual bool celulaDigitada(int /*grade*/, int /*linha*/, int /*coluna*/) const { return true; }
-    void digitacaoPorCelula(int grade);
+    void digitacaoPorCelula(int grade, bool linhaCinza = true);
     ValoresLinhas& valores(int conjunto = 0) { return m_valores[conjunto]; }
     // The layout of a tab's page, where a window adds its own boxes.
     QVBoxLayout* pagina(int aba) const { return m_paginas.value(aba); }
