@@ -5,6 +5,8 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "DemonstrativoTeste.h"
+#include "annexes/anexo11/ui/frmAnexo11_mun.h"
+#include "annexes/anexo12/ui/frmAnexo12.h"
 #include "annexes/demonstrativos/ui/frmAnexo03.h"
 #include "annexes/demonstrativos/ui/frmAnexo04.h"
 #include "annexes/demonstrativos/ui/frmAnexo05.h"
@@ -63,16 +65,33 @@ class TesteCicloJanela : public QObject, CorpoTeste
         return Demonstrativo::caixa(j, "txt1a")->text();
     }
 
-private Q_SLOTS:
-    void initTestCase() { criaCorpo(); }
+    // The case's bimester, the annexes' rows emptied.
+    void preparaPeriodo()
+    {
+        QFETCH(QString, bim);
+        prepara(QStringLiteral("P001"), bim,
+                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento",
+                 "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento"});
+    }
 
-    void pergunta_data()
+    // The statement windows and a typed amount cell of each.
+    static void demonstrativos()
     {
         QTest::addColumn<Abre>("abre");
         QTest::addColumn<Campo>("campo");
         QTest::addColumn<QString>("bim");
         QTest::newRow("04") << abre<frmAnexo04>() << Campo{"GridRecPrev", 5, 6} << "201601";
         QTest::newRow("06") << abre<frmAnexo06>() << Campo{"grid", 2, 4} << "201603";
+        QTest::newRow("11") << abre<frmAnexo11_mun>() << Campo{"GridRecEduca", 3, 4} << "201601";
+        QTest::newRow("12") << abre<frmAnexo12>() << Campo{"GridRecSaude", 2, 4} << "201603";
+    }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+
+    void pergunta_data()
+    {
+        demonstrativos();
         QTest::newRow("05") << abre<frmAnexo05>() << Campo{nullptr, 0, 0} << "201603";
         QTest::newRow("08") << abre<frmAnexo08>() << Campo{nullptr, 0, 0} << "201603";
     }
@@ -80,10 +99,7 @@ private Q_SLOTS:
     {
         QFETCH(Abre, abre);
         QFETCH(Campo, campo);
-        QFETCH(QString, bim);
-        prepara(QStringLiteral("P001"), bim,
-                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento",
-                 "tabAnexo08Movimento"});
+        preparaPeriodo();
         {
             // Nothing typed: no question, nothing stored.
             auto j = abre();
@@ -109,6 +125,21 @@ private Q_SLOTS:
         QCOMPARE(textos().value(0), Pergunta);
         j = abre();
         QCOMPARE(le(*j, campo), QStringLiteral("123,00"));
+        QVERIFY(j->close());
+    }
+
+    // An amount emptied in a statement grid is zero, on the screen as in the values.
+    void vazioEZero_data() { demonstrativos(); }
+    void vazioEZero()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(Campo, campo);
+        preparaPeriodo();
+        auto j = abre();
+        escreve(*j, campo, QStringLiteral("123"));
+        escreve(*j, campo, QString());
+        QCOMPARE(le(*j, campo), QStringLiteral("0,00"));
+        m_caixas->responde(Resposta::Nao);
         QVERIFY(j->close());
     }
 
@@ -140,6 +171,8 @@ private Q_SLOTS:
         QTest::newRow("06") << abre<frmAnexo06>();
         QTest::newRow("08") << abre<frmAnexo08>();
         QTest::newRow("10") << abre<frmAnexo10>();
+        QTest::newRow("11") << abre<frmAnexo11_mun>();
+        QTest::newRow("12") << abre<frmAnexo12>();
     }
     void botoes()
     {

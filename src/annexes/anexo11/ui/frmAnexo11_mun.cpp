@@ -4,16 +4,32 @@
 #include "annexes/anexo11/Anexo11Municipal.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QPushButton>
 
+using namespace Anexo11;
+
 namespace {
 
-using Coluna = JanelaAnexo11::Coluna;
-using GradeTela = JanelaAnexo11::GradeTela;
-using Item = JanelaAnexo11::Item;
+// A value column of a section, in its layout's order.
+struct Coluna
+{
+    QString titulo{};
+    int largura = 1500;
+    int maximo = 15;
+    bool agrupa = true; // "#,##0.00"; false: "0.00"
+};
+// The line caption and the value columns of a section's grid.
+struct GradeTela
+{
+    QString descricao{};
+    int largura = 4000;
+    QList<Coluna> colunas{};
+};
+using Item = JanelaDemonstrativo::Item;
 
 GradeTela Receita(const QString& descricao, int larguraAtualizada = 1750, int larguraRealizada = 1700,
                   const QString& realizada = QStringLiteral("Receita Reali. Até o Bimestre(b)"),
@@ -66,12 +82,12 @@ GradeTela Restos()
 
 Item Rotulo(const char* nome, const QString& texto)
 {
-    return {QString::fromLatin1(nome), texto, -1};
+    return {texto, -1, QString::fromLatin1(nome)};
 }
 
 Item G(int secao)
 {
-    return {{}, {}, secao};
+    return {{}, secao};
 }
 
 const QString TextoLabel1 = QStringLiteral("RECEITAS ADICIONAIS PARA FINANCIAMENTO DO ENSINO");
@@ -103,7 +119,7 @@ QList<GradeTela> Seguintes()
 }
 
 // The tabs from the third on; s is the section of the FUNDEB spending.
-QList<JanelaAnexo11::Aba> AbasSeguintes(int s)
+QList<JanelaDemonstrativo::Aba> AbasSeguintes(int s)
 {
     return {{QStringLiteral("Despesas do Fundeb"), {G(s), G(s + 1), G(s + 2), G(s + 3)}},
             {QStringLiteral("Calculo do MDE"),
@@ -112,44 +128,178 @@ QList<JanelaAnexo11::Aba> AbasSeguintes(int s)
             {QStringLiteral("Outras Informações"), {Rotulo("Label4", TextoLabel4), G(s + 7), G(s + 8), G(s + 9)}}};
 }
 
-JanelaAnexo11::Tela TelaMunicipal()
+Contexto ContextoAtual()
 {
-    JanelaAnexo11::Tela t;
-    t.nome = QStringLiteral("frmAnexo11_mun");
-    t.grades = {Receita(QStringLiteral("RECEITAS RESULTANTES DE IMPOSTOS"), 1700, 2000),
-                Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
-                Receita(QStringLiteral("Receitas"))};
-    t.grades += Seguintes();
-    t.abas = {{QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0)}, DicaReceitas},
-              {QStringLiteral("Receitas"),
-               {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
-               DicaAdicionais}};
-    t.abas += AbasSeguintes(3);
-    t.acumuladas = {QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
+    Contexto c;
+    c.bim = Estado().BimReferenciaAtual;
+    c.codigo = Estado().CodigoOrgao.trimmed();
+    try {
+        c.esfera = RetornaEsfera();
+    } catch (...) {
+        c.esfera.clear(); // read as "not the state", as an empty answer is
+    }
+    return c;
+}
+
+// The statement screen of a form: its sections' grids (as the layouts say which
+// values each shows) and its tabs.
+JanelaDemonstrativo::Tela TelaAnexo11(const Forma& forma, const QList<GradeTela>& grades,
+                                      const QList<JanelaDemonstrativo::Aba>& abas)
+{
+    const Contexto ctx = ContextoAtual();
+    JanelaDemonstrativo::Tela t;
+    t.abas = abas;
+    t.rolagem = true;
+    t.formataGrades = true;
+    for (int i = 0; i < forma.secoes.size(); ++i) {
+        const Secao& s = forma.secoes[i];
+        const GradeTela g = grades.value(i);
+        // The line texts are long: wider than the design's 4000 twips so that they read.
+        JanelaDemonstrativo::GradeTela d;
+        d.nome = s.grade;
+        d.descricao = g.descricao;
+        d.larguraDescricao = std::max(g.largura, 5500);
+        const QList<int> valores = ValoresDoLeiaute(s.leiaute);
+        for (int k = 0; k < valores.size(); ++k) {
+            const Coluna c = g.colunas.value(k);
+            const bool calculada = EPercentual(valores[k]) || s.calculada;
+            // The unprocessed commitments are reported in the last bimester only.
+            d.colunas << ColunaDemonstrativo{.titulo = c.titulo, .indice = valores[k], .largura = c.largura,
+                                             .visivel = valores[k] != Rpnp || ctx.sextoPeriodo(),
+                                             .editavel = !calculada, .tamanhoMaximo = c.maximo,
+                                             .percentual = EPercentual(valores[k]), .agrupa = c.agrupa,
+                                             .cinza = calculada};
+        }
+        d.campo = QStringLiteral("grupo");
+        d.campoFinal = QStringLiteral("campo");
+        d.linhasMinimas = std::min(5, s.ultimo - s.primeiro + 1);
+        d.peso = std::max(2, s.ultimo - s.primeiro + 2);
+        t.grades << d;
+    }
     return t;
 }
 
-JanelaAnexo11::Tela TelaEstadual()
+JanelaDemonstrativo::Tela TelaMunicipal()
 {
-    JanelaAnexo11::Tela t;
-    t.nome = QStringLiteral("frmAnexo11_Gov");
-    t.grades = {Receita(QStringLiteral("Receitas Resultantes de Impostos(caput do art. 212 da Constituição)"), 1700, 2000),
-                Receita(QStringLiteral("Deduções de Transferências Constitucionais"), 1700, 2000),
-                Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
-                Receita(QStringLiteral("Receitas"))};
-    t.grades += Seguintes();
-    t.abas = {{QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0), G(1)}, DicaReceitas},
-              {QStringLiteral("Receitas"),
-               {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
-               DicaAdicionais}};
-    t.abas += AbasSeguintes(4);
-    t.acumuladas = {QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
-    return t;
+    QList<GradeTela> grades{Receita(QStringLiteral("RECEITAS RESULTANTES DE IMPOSTOS"), 1700, 2000),
+                            Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
+                            Receita(QStringLiteral("Receitas"))};
+    grades += Seguintes();
+    QList<JanelaDemonstrativo::Aba> abas{
+        {QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0)}, DicaReceitas},
+        {QStringLiteral("Receitas"), {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
+         DicaAdicionais}};
+    abas += AbasSeguintes(3);
+    return TelaAnexo11(Anexo11Municipal::Forma(), grades, abas);
 }
+
+JanelaDemonstrativo::Tela TelaEstadual()
+{
+    QList<GradeTela> grades{
+        Receita(QStringLiteral("Receitas Resultantes de Impostos(caput do art. 212 da Constituição)"), 1700, 2000),
+        Receita(QStringLiteral("Deduções de Transferências Constitucionais"), 1700, 2000),
+        Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
+        Receita(QStringLiteral("Receitas"))};
+    grades += Seguintes();
+    QList<JanelaDemonstrativo::Aba> abas{
+        {QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0), G(1)}, DicaReceitas},
+        {QStringLiteral("Receitas"), {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
+         DicaAdicionais}};
+    abas += AbasSeguintes(4);
+    return TelaAnexo11(Anexo11Estadual::Forma(), grades, abas);
+}
+
+// The grids whose percentage cell follows the typing with the amount up to the bimester.
+const QStringList Acumuladas{QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
 
 } // namespace
 
-frmAnexo11_mun::frmAnexo11_mun(QWidget* pai) : JanelaAnexo11(Anexo11Municipal::Forma(), TelaMunicipal(), pai)
+frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela, QWidget* pai)
+    : JanelaDemonstrativo({.nome = nome,
+                           .titulo = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"),
+                           .legenda = QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"),
+                           .emReais = true,
+                           .ajuda = 10011,
+                           .tamanho = {12375, 8325},
+                           .nomeLegenda = QStringLiteral("lblAllAnexo11"),
+                           .nomeEmReais = QStringLiteral("lblAllRS")},
+                          tela, pai),
+      m_forma(forma), m_ctx(ContextoAtual())
+{
+    // Rows an import stored while the window is open are read as it is brought forward.
+    vigia([this] { return Assinatura(Estado().BancoOrgao, m_ctx.bim); });
+    for (int i = 0; i < forma.secoes.size(); ++i) {
+        GradeDemonstrativo* g = grade(i);
+        digitacaoPorCelula(i);
+        connect(g, &Grade::aposEdicao, this, [this, g, i](int coluna) {
+            if (coluna > 2 && Acumuladas.contains(g->objectName()))
+                mostraAcumulado(g);
+            const Celula p = Proxima(m_forma, m_ctx, i, g->linhaAtual(), coluna, g->quantidadeLinhas());
+            if (p.linha > 0)
+                g->defineCelulaAtual(p.linha, p.coluna);
+        });
+    }
+    PreencheGrid();
+}
+
+bool frmAnexo11::celulaDigitada(int grade, int linha, int coluna) const
+{
+    return Editavel(m_forma, m_ctx, grade, linha, coluna, m_secoes);
+}
+
+void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
+{
+    const int ate = g->colunaDoIndice(AteBimestre);
+    const int percentual = g->colunaDoIndice(Percentual);
+    const int linha = g->linhaAtual();
+    if (ate == 0 || percentual == 0 || linha < 1 || linha > g->linhas().size())
+        return;
+    Moeda total = g->valor(ate).value<Moeda>();
+    if (!m_ctx.primeiroPeriodo()) {
+        try {
+            total = total + ateobimestreA11(Estado().BancoOrgao, m_ctx.bim, g->linhas().at(linha - 1).campo);
+        } catch (const std::exception& e) {
+            MostraErro(QStringLiteral("Erro ao formatar valor."), e);
+        }
+    }
+    g->defineValorCalculado(percentual, QVariant::fromValue(total));
+}
+
+void frmAnexo11::mostraSecoes()
+{
+    for (int i = 0; i < m_forma.secoes.size(); ++i) {
+        QList<LinhaDemonstrativo> linhas;
+        for (const LinhaAnexo11& l : m_secoes.linhas.value(i))
+            linhas << LinhaDemonstrativo{.campo = l.campo, .descricao = l.descricao, .digitada = l.grupo};
+        grade(i)->defineLinhas(linhas);
+    }
+}
+
+void frmAnexo11::carregaDados()
+{
+    m_ctx = ContextoAtual();
+    // A failed load leaves the grids empty, not showing the values it replaced.
+    m_secoes = {};
+    valores().clear();
+    mostraSecoes();
+    Dados d = Carrega(Estado().BancoOrgao, m_forma, m_ctx);
+    m_forma.somaValores(d.valores);
+    valores() = d.valores;
+    m_secoes.linhas = d.linhas;
+    mostraSecoes();
+}
+
+bool frmAnexo11::gravaDados()
+{
+    Dados d{m_secoes.linhas, valores()};
+    Grava(Estado().BancoOrgao, m_forma, m_ctx, d);
+    valores() = d.valores;
+    somavalor();
+    return true;
+}
+
+frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
+    : frmAnexo11(Anexo11Municipal::Forma(), QStringLiteral("frmAnexo11_mun"), TelaMunicipal(), pai)
 {
     // A maintenance command of the catalogue, kept on the window but never shown.
     QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
@@ -163,7 +313,10 @@ frmAnexo11_mun::frmAnexo11_mun(QWidget* pai) : JanelaAnexo11(Anexo11Municipal::F
     });
 }
 
-frmAnexo11_Gov::frmAnexo11_Gov(QWidget* pai) : JanelaAnexo11(Anexo11Estadual::Forma(), TelaEstadual(), pai) {}
+frmAnexo11_Gov::frmAnexo11_Gov(QWidget* pai)
+    : frmAnexo11(Anexo11Estadual::Forma(), QStringLiteral("frmAnexo11_Gov"), TelaEstadual(), pai)
+{
+}
 
 void RegistraJanelasAnexo11()
 {

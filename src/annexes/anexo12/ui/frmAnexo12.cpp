@@ -2,466 +2,266 @@
 
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
-#include "platform/ui/Formulario.h"
-#include "platform/ui/Grade.h"
-#include "shell/Ajuda.h"
 #include "shell/Estado.h"
-#include "shell/ui/AuxiliaresForm.h"
 
-#include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 using Col = frmAnexo12::ColDespesa;
 using ColR = frmAnexo12::ColReceita;
+using GradeTela = JanelaDemonstrativo::GradeTela;
+using Item = JanelaDemonstrativo::Item;
 
-ColunaGrade texto(const QString& titulo, int largura, int tamanho, bool cinza)
+bool Controle(int secao)
 {
-    return {.titulo = titulo,
-            .largura = largura,
-            .tamanhoMaximo = tamanho,
-            .editavel = false,
-            .estilo = cinza ? EstiloCinza : QString()};
+    return secao >= 6 && secao <= 8;
 }
 
-ColunaGrade oculta(const QString& titulo, int largura, int tamanho)
+// The value columns of a section: captions and widths in grid order, over the
+// section's values (Anexo12::ColunasDaSecao); a column not typed is grey.
+QList<ColunaDemonstrativo> Colunas(int secao, const QList<std::pair<QString, int>>& titulos,
+                                   const QList<bool>& digitadas = {}, const QList<bool>& percentuais = {})
 {
-    return {.titulo = titulo,
-            .largura = largura,
-            .tamanhoMaximo = tamanho,
-            .tipo = TipoValor::Inteiro,
-            .visivel = false,
-            .editavel = false};
+    const QList<int> indices = Anexo12::ColunasDaSecao(secao);
+    QList<ColunaDemonstrativo> r;
+    for (int k = 0; k < titulos.size() && k < indices.size(); ++k) {
+        const bool digitada = digitadas.value(k, true);
+        r << ColunaDemonstrativo{.titulo = titulos[k].first, .indice = indices[k], .largura = titulos[k].second,
+                                 .editavel = digitada, .percentual = percentuais.value(k, false),
+                                 .cinza = !digitada};
+    }
+    return r;
 }
 
-ColunaGrade valor(const QString& titulo, int largura, bool editavel = true, bool percentual = false,
-                  bool agrupa = true)
+GradeTela Grade_(const char* nome, int secao, const QString& descricao, int largura,
+                 const QList<ColunaDemonstrativo>& colunas)
 {
-    return {.titulo = titulo,
-            .largura = largura,
-            .tamanhoMaximo = 15,
-            .tipo = percentual ? TipoValor::Percentual : TipoValor::Valor,
-            .agrupa = agrupa,
-            .editavel = editavel,
-            .estilo = editavel ? QString() : EstiloCinza};
+    GradeTela g;
+    g.nome = QString::fromLatin1(nome);
+    g.descricao = descricao;
+    g.larguraDescricao = largura;
+    g.colunas = colunas;
+    g.valores = Controle(secao) ? secao - 5 : 0;
+    g.campo = QStringLiteral("grupo");
+    g.campoFinal = QStringLiteral("campo");
+    g.alturaTitulos = 570;
+    g.campoInicial = !Controle(secao);
+    return g;
 }
 
-// The initial value is typed in the first bimester and carried afterwards.
-ColunaGrade inicial(const QString& titulo, bool sempre = false)
+GradeTela Receita(const char* nome, int secao)
 {
-    return valor(titulo, 2000, sempre || Anexo12::InicialEditavel(Estado().BimReferenciaAtual));
+    const bool inicial = Anexo12::InicialEditavel(Estado().BimReferenciaAtual);
+    return Grade_(nome, secao, QStringLiteral("Receitas"), 5000,
+                  Colunas(secao,
+                          {{QStringLiteral("Previsão Inicial"), 2000}, {QStringLiteral("Previsão Atualizada(a)"), 2000},
+                           {QStringLiteral("Receitas Realizadas até o Bimestre(b)"), 2000},
+                           {QStringLiteral(" % (b/a)x100"), 850}},
+                          {inicial, true, true, false}, {false, false, false, true}));
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto)
+// t: the line caption, then the captions of the columns from the updated appropriation on.
+GradeTela Despesa(const char* nome, int secao, const QStringList& t, bool inicialSempre)
 {
-    auto* l = new QLabel(texto, pai);
-    l->setWordWrap(true);
-    return l;
+    const QString bim = Estado().BimReferenciaAtual;
+    GradeTela g = Grade_(nome, secao, t[0], 4000,
+                         Colunas(secao,
+                                 {{QStringLiteral("Dotação Inicial"), 2000}, {t[1], 2000}, {t[2], 2000}, {t[3], 2000},
+                                  {t[4], 2000}, {t[5], 2000}, {t[6], 2000}},
+                                 {inicialSempre || Anexo12::InicialEditavel(bim), true, true, false, true, false, true},
+                                 {false, false, false, true, false, true, false}));
+    g.colunas[6].visivel = Anexo12::RpnpVisivel(bim);
+    return g;
+}
+
+GradeTela ControleTela(const char* nome, int secao, int largura, const QList<std::pair<QString, int>>& titulos)
+{
+    return Grade_(nome, secao, QStringLiteral("Descrição"), largura, Colunas(secao, titulos));
+}
+
+Item Titulo(const char* texto)
+{
+    return {QString::fromUtf8(texto), -1, {}, true};
+}
+
+Item G(int secao)
+{
+    return {{}, secao - 1};
+}
+
+// The screen: the nine sections' grids on six tabs, each under its heading.
+JanelaDemonstrativo::Tela TelaAnexo12()
+{
+    JanelaDemonstrativo::Tela t;
+    t.nomeAbas = QStringLiteral("SSTab2");
+    t.conjuntos = 4;
+    t.formataGrades = true;
+    const QString custeadas = QStringLiteral("Despesas custeadas no exercício de referência(%1)");
+    t.grades = {
+        Receita("GridRecSaude", 1),
+        Receita("GridReceitasAdicionaisdaSaude", 2),
+        Despesa("Griddesp", 3,
+                {QStringLiteral("Despesas com Saúde (Por Grupo de Natureza da Despesa)"),
+                 QStringLiteral("Dotação Atualizada(e)"), QStringLiteral("Despesa Emp. Até o Bimestre(f)"),
+                 QStringLiteral("Percentual Emp. Até o Bimestre(e)"), QStringLiteral("Despesa Liq. Até o Bimestre(g)"),
+                 QStringLiteral("Percentual Liq. Até o Bimestre (g/e)x100"),
+                 QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS(e)")},
+                false),
+        Despesa("GriddespPropia", 4,
+                {QStringLiteral("Despesas com Sáude Computadas para Fins de Apuração do Percentual Mínimo"),
+                 QStringLiteral("Dotação Atualizada"), QStringLiteral("Despesa Emp. Até o Bimestre(b)"),
+                 QStringLiteral("% (h/Vf)x100"), QStringLiteral("Despesa Liq. Até o Bimestre(i)"),
+                 QStringLiteral("% (i/Vg)x100"), QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(e)")},
+                false),
+        Grade_("GridCalculo", 5, QStringLiteral("Descrição"), 9000,
+               Colunas(5, {{QStringLiteral("Valor"), 2000}}, {false})),
+        ControleTela("GridRPNIDispCaixa", 6, 3600,
+                     {{QStringLiteral("Inscritos"), 1800}, {QStringLiteral("Cancelados / Prescritos"), 1800},
+                      {QStringLiteral("Pagos"), 1800}, {QStringLiteral("A Pagar"), 1800},
+                      {QStringLiteral("Parcela Considerada no Limite"), 2500}}),
+        ControleTela("GridRPCPApliDispCaixa", 7, 5600,
+                     {{QStringLiteral("Saldo Inicial"), 1500}, {custeadas.arg(QLatin1Char('j')), 2800},
+                      {QStringLiteral("Saldo Final(Não Aplicado)"), 2200}}),
+        ControleTela("GridControleValorRPercMinimoNaoCumprido", 8, 5600,
+                     {{QStringLiteral("Saldo Inicial"), 1500}, {custeadas.arg(QLatin1Char('k')), 2800},
+                      {QStringLiteral("Saldo Final(Não Aplicado)"), 2200}}),
+        Despesa("GridDespFuncao", 9,
+                {QStringLiteral("Despesas com Saúde (Por subfunção)"), QStringLiteral("Dotação Atualizada"),
+                 QStringLiteral("Despesa Emp. Até o Bimestre(l)"), QStringLiteral("Percentual Emp. % (l/total l)x 100"),
+                 QStringLiteral("Despesa Liq. Até o Bimestre(g)"), QStringLiteral("Percentual Liq. % (m/total m)x 100"),
+                 QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(i)")},
+                true)};
+    t.abas = {
+        {QStringLiteral("Receitas"),
+         {Titulo("RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"), G(1)}},
+        {QStringLiteral("Receitas Adicionais"), {Titulo("RECEITAS ADICIONAIS PARA FINANCIAMENTO DA SAÚDE"), G(2)}},
+        {QStringLiteral("Despesas"),
+         {Titulo("DESPESAS COM SAÚDE (Por Grupo de Natureza da Despesa)"), G(3),
+          Titulo("DESPESAS COM SAÚDE NÃO COMPUTADAS PARA FINS DE APURAÇÃO DO PERCENTUAL MÍNIMO"), G(4)}},
+        {QStringLiteral("Cálculo da Participação "),
+         {G(5), Titulo("EXECUÇÃO DE RESTOS A PAGAR NÃO PROCESSADOS INSCRITOS COM DISPONIBILIDADE DE CAIXA"), G(6)}},
+        {QStringLiteral("Controle de Restos a Pagar"),
+         {Titulo("CONTROLE DOS  RESTOS A PAGAR CANCELADOS OU PRESCRITOS PARA FINS DE APLICAÇÃO DE "
+                 "DISPONIBILIDADE DE CAIXA "),
+          G(7),
+          Titulo("CONTROLE VALOR REFERENTE AO PERCENTUAL MÍNIMO NÃO CUMPRIDO EM EXERCÍCIOS ANTERIORES "
+                 "PARA FINS DE APLICAÇÃO DOS RECURSOS VINCULADOS "),
+          G(8)}},
+        {QStringLiteral(" Despesa por Função"), {Titulo("DEPESAS COM SAÚDE(Por Subfunção)"), G(9)}}};
+    return t;
 }
 
 } // namespace
 
 frmAnexo12::frmAnexo12(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo12"),
-                   .titulo = QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "),
-                   .legenda = QStringLiteral("ADCT. art. 77  - anexo 12"),
-                   .emReais = true,
-                   .ajuda = 10012,
-                   .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
-                   .tamanho = {13170, 10000}},
-                  pai)
+    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo12"),
+                           .titulo = QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas "
+                                                    "com Saúde "),
+                           .legenda = QStringLiteral("ADCT. art. 77  - anexo 12"),
+                           .emReais = true,
+                           .ajuda = 10012,
+                           .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
+                           .tamanho = {13170, 10000}},
+                          TelaAnexo12(), pai)
 {
-    m_abas = new QTabWidget(this);
-    m_abas->setObjectName(QStringLiteral("SSTab2"));
-
-    const char* nomes[] = {"GridRecSaude",
-                           "GridReceitasAdicionaisdaSaude",
-                           "Griddesp",
-                           "GriddespPropia",
-                           "GridCalculo",
-                           "GridRPNIDispCaixa",
-                           "GridRPCPApliDispCaixa",
-                           "GridControleValorRPercMinimoNaoCumprido",
-                           "GridDespFuncao"};
-    for (int n = 1; n <= 9; ++n) {
-        SecaoJanela s;
-        s.numero = n;
-        s.grade = new Grade(this);
-        s.grade->setObjectName(QString::fromLatin1(nomes[n - 1]));
-        s.colunas = Anexo12::ColunasDaSecao(n);
-        s.controle = n >= 6 && n <= 8;
-        s.primeiraValor = s.controle ? 2 : 3;
-        m_secoes.append(s);
-    }
-
-    const auto aba = [this](const QString& titulo,
-                            std::initializer_list<std::pair<QString, int>> grades) {
-        auto* w = new QWidget(m_abas);
-        auto* l = new QVBoxLayout(w);
-        for (const auto& [legenda, numero] : grades) {
-            if (!legenda.isEmpty()) l->addWidget(rotulo(w, legenda));
-            l->addWidget(grade(numero), 1);
-        }
-        m_abas->addTab(w, titulo);
-    };
-    aba(QStringLiteral("Receitas"),
-        {{QStringLiteral(
-              "RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
-          1}});
-    aba(QStringLiteral("Receitas Adicionais"),
-        {{QStringLiteral("RECEITAS ADICIONAIS PARA FINANCIAMENTO DA SAÚDE"), 2}});
-    aba(QStringLiteral("Despesas"),
-        {{QStringLiteral("DESPESAS COM SAÚDE (Por Grupo de Natureza da Despesa)"), 3},
-         {QStringLiteral(
-              "DESPESAS COM SAÚDE NÃO COMPUTADAS PARA FINS DE APURAÇÃO DO PERCENTUAL MÍNIMO"),
-          4}});
-    aba(QStringLiteral("Cálculo da Participação "),
-        {{QString(), 5},
-         {QStringLiteral(
-              "EXECUÇÃO DE RESTOS A PAGAR NÃO PROCESSADOS INSCRITOS COM DISPONIBILIDADE DE CAIXA"),
-          6}});
-    aba(QStringLiteral("Controle de Restos a Pagar"),
-        {{QStringLiteral(
-              "CONTROLE DOS  RESTOS A PAGAR CANCELADOS OU PRESCRITOS PARA FINS DE APLICAÇÃO DE "
-              "DISPONIBILIDADE DE CAIXA "),
-          7},
-         {QStringLiteral(
-              "CONTROLE VALOR REFERENTE AO PERCENTUAL MÍNIMO NÃO CUMPRIDO EM EXERCÍCIOS ANTERIORES "
-              "PARA FINS DE APLICAÇÃO DOS RECURSOS VINCULADOS "),
-          8}});
-    aba(QStringLiteral(" Despesa por Função"),
-        {{QStringLiteral("DEPESAS COM SAÚDE(Por Subfunção)"), 9}});
-
-    corpo()->addWidget(m_abas);
-    for (SecaoJanela& s : m_secoes) {
-        ligaGrade(s);
-        observa(s.grade);
-    }
-
-    Ampulheta espera;
-    try {
-        FormataGridsForm(*this);
-        FormataGrid();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar carregar Formulário."));
-        return;
-    }
+    // Hook: a group line of the spending sections is computed, but for its
+    // registered commitments; only its locked cells are grey.
+    digitacaoPorCelula(2, false);
+    digitacaoPorCelula(3, false);
+    for (int n = 1; n <= 9; ++n)
+        connect(grade(n), &Grade::aposEdicao, this, [this, n](int coluna) { proximaLinha(n, coluna); });
     // Rows written by someone else (an import) while the window was open are
     // shown instead of being overwritten by the next save.
     vigia([] { return Anexo12::Assinatura(Estado().BancoOrgao, Estado().BimReferenciaAtual); });
     PreencheGrid();
 }
 
-Grade* frmAnexo12::grade(int numero) const
+bool frmAnexo12::celulaDigitada(int i, int linha, int coluna) const
 {
-    return secao(numero).grade;
+    return JanelaDemonstrativo::grade(i)->linhas().value(linha - 1).digitada || coluna == int(Col::Rpnp);
 }
 
-frmAnexo12::SecaoJanela& frmAnexo12::secao(int numero)
+void frmAnexo12::proximaLinha(int n, int coluna)
 {
-    return m_secoes[qBound(1, numero, 9) - 1];
-}
-
-const frmAnexo12::SecaoJanela& frmAnexo12::secao(int numero) const
-{
-    return m_secoes[qBound(1, numero, 9) - 1];
-}
-
-void frmAnexo12::FormataGrid()
-{
-    const bool rpnp = Anexo12::RpnpVisivel(Estado().BimReferenciaAtual);
-    const auto receita = [](Grade& g) {
-        g.adicionaColuna(oculta(QStringLiteral("grupo"), 500, 6));
-        g.adicionaColuna(texto(QStringLiteral("Receitas"), 5000, 100, true));
-        g.adicionaColuna(inicial(QStringLiteral("Previsão Inicial")));
-        g.adicionaColuna(valor(QStringLiteral("Previsão Atualizada(a)"), 2000));
-        g.adicionaColuna(valor(QStringLiteral("Receitas Realizadas até o Bimestre(b)"), 2000));
-        g.adicionaColuna(valor(QStringLiteral(" % (b/a)x100"), 850, false, true, false));
-        g.adicionaColuna(oculta(QStringLiteral("campo"), 0, 2));
-    };
-    const auto despesa = [rpnp](Grade& g, const QStringList& t, bool inicialSempre) {
-        g.adicionaColuna(oculta(QStringLiteral("grupo"), 0, 6));
-        g.adicionaColuna(texto(t[0], 4000, 100, true));
-        g.adicionaColuna(inicial(QStringLiteral("Dotação Inicial"), inicialSempre));
-        g.adicionaColuna(valor(t[1], 2000));
-        g.adicionaColuna(valor(t[2], 2000));
-        g.adicionaColuna(valor(t[3], 2000, false, true));
-        g.adicionaColuna(valor(t[4], 2000));
-        g.adicionaColuna(valor(t[5], 2000, false, true));
-        ColunaGrade r = valor(t[6], 2000);
-        r.visivel = rpnp;
-        g.adicionaColuna(r);
-        g.adicionaColuna(oculta(QStringLiteral("campo"), 0, 2));
-    };
-    const auto controle = [](Grade& g, int largura, const QStringList& t) {
-        g.adicionaColuna(texto(QStringLiteral("Descrição"), largura, 100, true));
-        for (int i = 0; i < t.size(); i += 2)
-            g.adicionaColuna(valor(t[i], t[i + 1].toInt()));
-        g.adicionaColuna(oculta(QStringLiteral("campo"), 0, 2));
-    };
-
-    for (SecaoJanela& s : m_secoes) {
-        Grade& g = *s.grade;
-        g.removeColunas();
-        switch (s.numero) {
-        case 1:
-        case 2:
-            receita(g);
-            break;
-        case 3:
-            despesa(g,
-                    {QStringLiteral("Despesas com Saúde (Por Grupo de Natureza da Despesa)"),
-                     QStringLiteral("Dotação Atualizada(e)"),
-                     QStringLiteral("Despesa Emp. Até o Bimestre(f)"),
-                     QStringLiteral("Percentual Emp. Até o Bimestre(e)"),
-                     QStringLiteral("Despesa Liq. Até o Bimestre(g)"),
-                     QStringLiteral("Percentual Liq. Até o Bimestre (g/e)x100"),
-                     QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS(e)")},
-                    false);
-            break;
-        case 4:
-            despesa(
-                g,
-                {QStringLiteral(
-                     "Despesas com Sáude Computadas para Fins de Apuração do Percentual Mínimo"),
-                 QStringLiteral("Dotação Atualizada"),
-                 QStringLiteral("Despesa Emp. Até o Bimestre(b)"), QStringLiteral("% (h/Vf)x100"),
-                 QStringLiteral("Despesa Liq. Até o Bimestre(i)"), QStringLiteral("% (i/Vg)x100"),
-                 QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(e)")},
-                false);
-            break;
-        case 5:
-            g.adicionaColuna(oculta(QStringLiteral("grupo"), 500, 6));
-            g.adicionaColuna(texto(QStringLiteral("Descrição"), 9000, 100, true));
-            g.adicionaColuna(valor(QStringLiteral("Valor"), 2000, false));
-            g.adicionaColuna(oculta(QStringLiteral("campo"), 0, 2));
-            break;
-        case 6:
-            controle(g, 3600,
-                     {QStringLiteral("Inscritos"), QStringLiteral("1800"),
-                      QStringLiteral("Cancelados / Prescritos"), QStringLiteral("1800"),
-                      QStringLiteral("Pagos"), QStringLiteral("1800"), QStringLiteral("A Pagar"),
-                      QStringLiteral("1800"), QStringLiteral("Parcela Considerada no Limite"),
-                      QStringLiteral("2500")});
-            break;
-        case 7:
-        case 8:
-            controle(g, 5600,
-                     {QStringLiteral("Saldo Inicial"), QStringLiteral("1500"),
-                      s.numero == 7
-                          ? QStringLiteral("Despesas custeadas no exercício de referência(j)")
-                          : QStringLiteral("Despesas custeadas no exercício de referência(k)"),
-                      QStringLiteral("2800"), QStringLiteral("Saldo Final(Não Aplicado)"),
-                      QStringLiteral("2200")});
-            break;
-        case 9:
-            despesa(g,
-                    {QStringLiteral("Despesas com Saúde (Por subfunção)"),
-                     QStringLiteral("Dotação Atualizada"),
-                     QStringLiteral("Despesa Emp. Até o Bimestre(l)"),
-                     QStringLiteral("Percentual Emp. % (l/total l)x 100"),
-                     QStringLiteral("Despesa Liq. Até o Bimestre(g)"),
-                     QStringLiteral("Percentual Liq. % (m/total m)x 100"),
-                     QStringLiteral("INSCRITAS EMRESTOS A PAGAR NÃO PROCESSADOS(i)")},
-                    true);
-            break;
+    GradeDemonstrativo* g = grade(n);
+    int fim;
+    if (Controle(n))
+        fim = g->quantidadeColunas() - 1;
+    else if (Anexo12::ColunasDaSecao(n).size() == 4)
+        fim = int(ColR::AteBimestre);
+    else
+        fim = Anexo12::RpnpVisivel(Estado().BimReferenciaAtual) ? int(Col::Rpnp) : int(Col::Liquidadas);
+    if (coluna != fim)
+        return;
+    // On to the first amount of the next typed line.
+    for (int l = g->linhaAtual() + 1; l <= g->linhas().size(); ++l)
+        if (g->linhas().at(l - 1).digitada) {
+            g->defineCelulaAtual(l, g->primeiro());
+            return;
         }
-        // Every row stands for a fixed line of the statement.
-        g.permiteInclusao(false);
-        g.permiteExclusao(false);
-        g.defineQuantidadeLinhas(0);
-        g.horizontalHeader()->setFixedHeight(Pixels(570, &g));
-        g.defineColunasCongeladas(2);
-        // The long captions take two lines, in the frozen columns too.
-        for (QHeaderView* h : g.findChildren<QHeaderView*>())
-            if (h->orientation() == Qt::Horizontal)
-                h->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+}
+
+Anexo12::Dados frmAnexo12::dados()
+{
+    Anexo12::Dados d;
+    d.movimento = valores(0);
+    for (int n = 6; n <= 8; ++n)
+        Anexo12::ControleDe(d, n) = valores(n - 5);
+    return d;
+}
+
+void frmAnexo12::defineDados(const Anexo12::Dados& d)
+{
+    valores(0) = d.movimento;
+    for (int n = 6; n <= 8; ++n)
+        valores(n - 5) = Anexo12::ControleDe(d, n);
+}
+
+void frmAnexo12::totaliza()
+{
+    const EstadoExecucao& e = Estado();
+    Anexo12::Dados d = dados();
+    try {
+        Anexo12::Totaliza(d, e.CodigoOrgao, e.BimReferenciaAtual);
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar somar valores. "));
+        return;
     }
+    defineDados(d);
 }
 
 void frmAnexo12::carregaDados()
 {
     const EstadoExecucao& e = Estado();
     Ampulheta espera;
-    m_catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao),
-                                 QStringLiteral("grupo"), QStringLiteral("tipocampo"));
-    m_dados = Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual);
-    montaMatrizes();
-    m_abas->setCurrentIndex(0);
-}
-
-void frmAnexo12::montaMatrizes()
-{
-    for (SecaoJanela& s : m_secoes) {
-        const int colunas = int(s.colunas.size()) + (s.controle ? 2 : 3);
-        if (s.controle) {
-            s.matriz = MatrizGrid(colunas, Anexo12::LinhasControle);
-            for (int l = 1; l <= Anexo12::LinhasControle; ++l) {
-                s.matriz.define(0, l, Anexo12::Controle(s.numero).descricao(l));
-                s.matriz.define(colunas - 1, l, qint64(l));
-            }
+    const QList<LinhaCatalogo> catalogo = CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao),
+                                                          QStringLiteral("grupo"), QStringLiteral("tipocampo"));
+    defineDados(Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual));
+    for (int n = 1; n <= 9; ++n) {
+        QList<LinhaDemonstrativo> linhas;
+        if (Controle(n)) {
+            // The last line of a control table is its total.
+            for (int l = 1; l <= Anexo12::LinhasControle; ++l)
+                linhas << LinhaDemonstrativo{.campo = l, .descricao = Anexo12::Controle(n).descricao(l),
+                                             .digitada = l != Anexo12::LinhasControle};
         } else {
-            const int tipo = s.numero == 9 ? 6 : s.numero;
-            s.matriz = MatrizGrid(colunas, 0);
-            for (const LinhaCatalogo& c : m_catalogo) {
-                if (c.tipo != tipo) continue;
-                const int l = s.matriz.adicionaLinha();
-                s.matriz.define(0, l, qint64(c.grupo ? 1 : 0));
-                s.matriz.define(1, l, c.descricao);
-                s.matriz.define(colunas - 1, l, qint64(c.campo));
-            }
+            // Group lines are computed; so is every line of the participation (section 5).
+            const int tipo = n == 9 ? 6 : n;
+            for (const LinhaCatalogo& c : catalogo)
+                if (c.tipo == tipo)
+                    linhas << LinhaDemonstrativo{.campo = c.campo, .descricao = c.descricao,
+                                                 .digitada = !c.grupo && n != 5};
         }
+        grade(n)->defineLinhas(linhas);
     }
-    mostraValores();
-}
-
-ValoresLinhas& frmAnexo12::valoresDe(const SecaoJanela& s)
-{
-    return s.controle ? Anexo12::ControleDe(m_dados, s.numero) : m_dados.movimento;
-}
-
-int frmAnexo12::campo(const SecaoJanela& s, int linha) const
-{
-    return int(s.matriz.valor(s.matriz.colunas() - 1, linha).toLongLong());
-}
-
-bool frmAnexo12::grupo(const SecaoJanela& s, int linha) const
-{
-    return !s.controle && s.matriz.valor(0, linha).toLongLong() != 0;
-}
-
-void frmAnexo12::mostraValores()
-{
-    for (SecaoJanela& s : m_secoes) {
-        const ValoresLinhas& v = valoresDe(s);
-        for (int l = 1; l <= s.matriz.ultimaLinha(); ++l)
-            for (int p = 0; p < s.colunas.size(); ++p)
-                s.matriz.define(s.primeiraValor - 1 + p, l,
-                                QVariant::fromValue(ValorLinha(v, campo(s, l), s.colunas[p])));
-        s.grade->defineQuantidadeLinhas(s.matriz.ultimaLinha());
-    }
-}
-
-void frmAnexo12::somavalor()
-{
-    const EstadoExecucao& e = Estado();
-    try {
-        Anexo12::Totaliza(m_dados, e.CodigoOrgao, e.BimReferenciaAtual);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar somar valores. "));
-        return;
-    }
-    mostraValores();
-}
-
-void frmAnexo12::ligaGrade(SecaoJanela& s)
-{
-    Grade* g = s.grade;
-    const int numero = s.numero;
-    connect(g, &Grade::leituraLinha, this, [this, numero](int linha, BufferLinha& v) {
-        const SecaoJanela& q = secao(numero);
-        if (linha >= 1 && linha <= q.matriz.ultimaLinha())
-            for (int c = 1; c <= v.colunas() && c <= q.matriz.colunas(); ++c)
-                v.define(c, q.matriz.valor(c - 1, linha));
-    });
-    connect(g, &Grade::formatoLinha, this,
-            [this, numero](int linha, FormatoLinha& f) { formataLinha(secao(numero), linha, f); });
-    connect(g, &Grade::atualizacao, this,
-            [this, numero](int linha, const BufferLinha& v, bool& falhou) {
-                try {
-                    linhaDevolvida(secao(numero), linha, v);
-                } catch (...) {
-                    falhou = true;
-                    MostraErro(QStringLiteral("Erro na Atualização"));
-                }
-            });
-    connect(g, &Grade::aposEdicao, this,
-            [this, numero](int coluna) { aposEdicao(secao(numero), coluna); });
-}
-
-void frmAnexo12::formataLinha(const SecaoJanela& s, int linha, FormatoLinha& f) const
-{
-    if (s.numero == 5) {
-        f.estilo = EstiloCinza;
-        return;
-    }
-    // The total line of a control table and the group lines of the statement are
-    // computed; the registered commitments of a group line are typed in the last bimester.
-    const bool total = s.controle ? campo(s, linha) == Anexo12::LinhasControle : grupo(s, linha);
-    if (!total) return;
-    if (s.controle) {
-        f.estilo = EstiloCinza;
-        return;
-    }
-    for (int c = 2; c < s.grade->quantidadeColunas(); ++c) {
-        if (c == int(Col::Rpnp) && s.colunas.size() > 4 && s.numero != 9) continue;
-        f.celulas.insert(c, EstiloCinza);
-        f.celulasBloqueadas.insert(c);
-    }
-}
-
-void frmAnexo12::aposEdicao(SecaoJanela& s, int coluna)
-{
-    Grade& g = *s.grade;
-    // An emptied amount is zero.
-    if (coluna >= s.primeiraValor && g.valor(coluna).isNull())
-        g.defineValor(coluna, QVariant::fromValue(Moeda()));
-    // The statement follows every amount typed, not only the rows left.
-    const int atual = g.linhaAtual();
-    if (atual >= 1 && coluna >= s.primeiraValor) {
-        BufferLinha b(g.quantidadeColunas());
-        for (int c = 1; c <= b.colunas(); ++c)
-            b.define(c, g.valor(c));
-        try {
-            linhaDevolvida(s, atual, b);
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro na Atualização"));
-        }
-    }
-    int fim;
-    if (s.controle)
-        fim = g.quantidadeColunas() - 1;
-    else if (s.colunas.size() == 4)
-        fim = int(ColR::AteBimestre);
-    else
-        fim = Anexo12::RpnpVisivel(Estado().BimReferenciaAtual) ? int(Col::Rpnp)
-                                                                : int(Col::Liquidadas);
-    if (coluna != fim) return;
-    // On to the first amount of the next typed line.
-    for (int l = atual + 1; l <= s.matriz.ultimaLinha(); ++l) {
-        const bool total = s.controle ? campo(s, l) == Anexo12::LinhasControle : grupo(s, l);
-        if (!total) {
-            g.defineCelulaAtual(l, s.primeiraValor);
-            return;
-        }
-    }
-}
-
-void frmAnexo12::linhaDevolvida(SecaoJanela& s, int linha, const BufferLinha& valores)
-{
-    Ampulheta espera;
-    ValoresLinhas& v = valoresDe(s);
-    const int c = campo(s, linha);
-    QVector<Moeda>& l = v[c];
-    for (int p = 0; p < s.colunas.size(); ++p) {
-        const int coluna = s.colunas[p];
-        if (l.size() <= coluna) l.resize(coluna + 1);
-        l[coluna] = valores.valor(s.primeiraValor + p).value<Moeda>();
-    }
-    somavalor();
+    abas()->setCurrentIndex(0);
 }
 
 bool frmAnexo12::gravaDados()
 {
     const EstadoExecucao& e = Estado();
-    Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, m_dados);
+    Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, dados());
     somavalor();
     return true;
 }

@@ -1,7 +1,17 @@
 #include "GradeDemonstrativo.h"
 
+#include "platform/ui/Formulario.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+
+namespace {
+
+// Grey lines whose cells are locked one by one: the style itself does not lock.
+const QString EstiloLinhaCinza = QStringLiteral("CinzaLinha");
+
+} // namespace
 
 void TitulosQuebrados(Grade& grade)
 {
@@ -14,41 +24,62 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
     permiteInclusao(false);
     permiteExclusao(false);
     TitulosQuebrados(*this);
+    adicionaEstilo(EstiloLinhaCinza, EstiloGrade{.fundo = CorCinza});
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
         const LinhaDemonstrativo& linha = m_linhas.at(l - 1);
-        b.define(Col::Campo, linha.campo);
-        b.define(Col::Descricao, linha.descricao);
+        if (m_campoInicial)
+            b.define(Col::Campo, linha.campo);
+        b.define(descricao(), linha.descricao);
         for (int k = 0; k < m_colunas.size(); ++k) {
             const int indice = m_colunas[k].indice;
             const auto t = m_textos.constFind({linha.campo, indice});
-            b.define(int(Col::PrimeiroValor) + k,
+            b.define(primeiro() + k,
                      t != m_textos.constEnd() ? QVariant(*t)
                                               : QVariant::fromValue(ValorLinha(*m_valores, linha.campo, indice)));
         }
+        if (m_campoFinal)
+            b.define(primeiro() + int(m_colunas.size()), qint64(linha.campo));
     });
     connect(this, &Grade::formatoLinha, this, [this](int l, FormatoLinha& f) {
-        if (l >= 1 && l <= m_linhas.size() && !m_linhas.at(l - 1).digitada)
-            f.estilo = EstiloCinza;
+        if (l < 1 || l > m_linhas.size())
+            return;
+        const bool digitada = m_linhas.at(l - 1).digitada;
+        if (!m_aceita) {
+            if (!digitada)
+                f.estilo = EstiloCinza;
+            return;
+        }
+        if (!digitada && m_linhaCinza)
+            f.estilo = EstiloLinhaCinza;
+        for (int k = 0; k < m_colunas.size(); ++k)
+            if (!m_aceita(l, primeiro() + k)) {
+                f.celulasBloqueadas.insert(primeiro() + k);
+                if (!digitada && !m_linhaCinza)
+                    f.celulas.insert(primeiro() + k, EstiloCinza);
+            }
     });
     // The typed amount is taken as soon as the cell is left, not only when the
     // row is written, so that the totals follow the typing.
     connect(this, &Grade::aposEdicao, this, [this](int coluna) {
-        if (coluna < int(Col::PrimeiroValor) || coluna - int(Col::PrimeiroValor) >= m_colunas.size() || linhaAtual() < 1)
+        if (coluna < primeiro() || coluna - primeiro() >= m_colunas.size() || linhaAtual() < 1)
             return;
+        // An emptied amount is zero, on the screen too.
+        if (valor(coluna).isNull())
+            defineValor(coluna, QVariant::fromValue(Moeda()));
         guardaCelula(linhaAtual(), coluna, valor(coluna));
-        Q_EMIT alterado(m_colunas.at(coluna - int(Col::PrimeiroValor)).indice);
+        Q_EMIT alterado(m_colunas.at(coluna - primeiro()).indice);
     });
     connect(this, &Grade::atualizacao, this, [this](int l, const BufferLinha& b, bool&) {
         for (int k = 0; k < m_colunas.size(); ++k)
-            guardaCelula(l, int(Col::PrimeiroValor) + k, b.valor(int(Col::PrimeiroValor) + k));
+            guardaCelula(l, primeiro() + k, b.valor(primeiro() + k));
         Q_EMIT alterado(-1);
     });
 }
 
 void GradeDemonstrativo::guardaCelula(int linha, int coluna, const QVariant& valor)
 {
-    const int k = coluna - int(Col::PrimeiroValor);
-    if (linha < 1 || linha > m_linhas.size() || k < 0 || k >= m_colunas.size() || !m_linhas.at(linha - 1).digitada)
+    const int k = coluna - primeiro();
+    if (linha < 1 || linha > m_linhas.size() || k < 0 || k >= m_colunas.size() || !aceita(linha, coluna))
         return;
     QVector<Moeda>& v = (*m_valores)[m_linhas.at(linha - 1).campo];
     const int indice = m_colunas[k].indice;
@@ -58,38 +89,124 @@ void GradeDemonstrativo::guardaCelula(int linha, int coluna, const QVariant& val
     v[indice] = valor.value<Moeda>();
 }
 
+bool GradeDemonstrativo::aceita(int linha, int coluna) const
+{
+    return m_aceita ? m_aceita(linha, coluna) : m_linhas.at(linha - 1).digitada;
+}
+
+void GradeDemonstrativo::defineDigitacao(std::function<bool(int linha, int coluna)> aceita, bool linhaCinza)
+{
+    m_aceita = std::move(aceita);
+    m_linhaCinza = linhaCinza;
+}
+
+void GradeDemonstrativo::defineAlturaTitulos(int twips)
+{
+    horizontalHeader()->setFixedHeight(Pixels(twips, this));
+    defineColunasCongeladas(2);
+    // The long captions wrap, in the frozen columns too.
+    for (QHeaderView* h : findChildren<QHeaderView*>())
+        if (h->orientation() == Qt::Horizontal)
+            h->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+}
+
 void GradeDemonstrativo::defineColunas(const ColunaGrade& campo, const ColunaGrade& descricao,
-                                       const QList<ColunaDemonstrativo>& valores)
+                                       const QList<ColunaDemonstrativo>& valores, const QString& campoFinal)
 {
     removeColunas();
-    ColunaGrade c = campo;
-    c.tipo = TipoValor::Inteiro;
-    c.editavel = false;
-    c.estilo = EstiloCinza;
-    adicionaColuna(c);
+    if (m_campoInicial) {
+        ColunaGrade c = campo;
+        c.tipo = TipoValor::Inteiro;
+        c.editavel = false;
+        c.estilo = EstiloCinza;
+        adicionaColuna(c);
+    }
     ColunaGrade d = descricao;
     d.editavel = false;
     d.estilo = EstiloCinza;
     adicionaColuna(d);
+    m_larguraDescricao = d.largura;
     m_colunas = valores;
+    const QFontMetrics fm = fontMetrics();
     for (const ColunaDemonstrativo& v : valores) {
         ColunaGrade g;
         g.titulo = v.titulo;
         g.largura = v.largura;
         g.tamanhoMaximo = v.tamanhoMaximo;
-        g.tipo = TipoValor::Valor;
+        g.tipo = v.percentual ? TipoValor::Percentual : TipoValor::Valor;
+        g.agrupa = v.agrupa;
         g.visivel = v.visivel;
         g.editavel = v.editavel && v.visivel;
+        g.estilo = v.cinza ? EstiloCinza : QString();
         g.valorPadrao = QVariant::fromValue(Moeda());
+        if (m_linhasMinimas > 0) {
+            // A caption wraps between words only: the column holds its longest word.
+            int palavra = 0;
+            for (const QString& p : v.titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                palavra = std::max(palavra, fm.horizontalAdvance(p) + 12);
+            g.largura = std::max(v.largura, palavra * 1440 / std::max(1, Pixels(1440, this)) + 1);
+            g.alinhamento = Alinhamento::Direita;
+        }
         adicionaColuna(g);
     }
+    m_campoFinal = !campoFinal.isEmpty();
+    if (m_campoFinal)
+        adicionaColuna({.titulo = campoFinal, .largura = 0, .tamanhoMaximo = 2, .tipo = TipoValor::Inteiro,
+                        .editavel = false});
+    if (m_linhasMinimas > 0)
+        ajustaTitulos();
     defineQuantidadeLinhas(0);
+}
+
+void GradeDemonstrativo::ajustaTitulos()
+{
+    // The long captions of the amounts take three lines, a caption in a narrow column up to four.
+    const QFontMetrics fm = fontMetrics();
+    const int linha = fm.height();
+    int linhasTitulo = m_colunas.size() > 2 ? 3 : 1;
+    for (int k = 0; k < m_colunas.size(); ++k) {
+        if (!m_colunas[k].visivel)
+            continue;
+        const int largura = std::max(1, columnWidth(primeiro() - 1 + k) - 8);
+        linhasTitulo = std::max(linhasTitulo, std::min(4, fm.horizontalAdvance(m_colunas[k].titulo) / largura + 1));
+    }
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setMinimumHeight(linhasTitulo > 1 ? linha * linhasTitulo + 6 : linha + 10);
+    verticalHeader()->setDefaultSectionSize(linha + 8);
+    // A small grid still shows its lines beside a long one on the same tab.
+    setMinimumHeight(horizontalHeader()->minimumHeight() + m_linhasMinimas * (linha + 8) + linha + 12);
+    defineColunasCongeladas(2);
+}
+
+void GradeDemonstrativo::ajustaDescricao()
+{
+    if (m_linhasMinimas <= 0 || quantidadeColunas() < 2)
+        return;
+    const QFontMetrics fm = fontMetrics();
+    const int folga = fm.horizontalAdvance(QLatin1Char('M')) * 2;
+    int texto = fm.horizontalAdvance(coluna(descricao()).titulo);
+    for (const LinhaDemonstrativo& l : m_linhas)
+        texto = std::max(texto, fm.horizontalAdvance(l.descricao));
+    int outras = verticalHeader()->width() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < quantidadeColunas(); ++c)
+        if (c != descricao() - 1 && !isColumnHidden(c))
+            outras += columnWidth(c);
+    const int largura = std::max(Pixels(m_larguraDescricao, this), std::min(texto + folga, width() - outras));
+    if (largura != columnWidth(descricao() - 1))
+        defineLargura(descricao(), int(qint64(largura) * 1440 / std::max(1, Pixels(1440, this))) + 1);
+}
+
+void GradeDemonstrativo::resizeEvent(QResizeEvent* evento)
+{
+    Grade::resizeEvent(evento);
+    ajustaDescricao();
 }
 
 void GradeDemonstrativo::defineLinhas(const QList<LinhaDemonstrativo>& linhas)
 {
     m_linhas = linhas;
     defineQuantidadeLinhas(int(m_linhas.size()));
+    ajustaDescricao();
 }
 
 void GradeDemonstrativo::defineTexto(int campo, int indice, const QString& texto)
@@ -113,7 +230,7 @@ int GradeDemonstrativo::colunaDoIndice(int indice) const
 {
     for (int k = 0; k < m_colunas.size(); ++k)
         if (m_colunas[k].indice == indice)
-            return int(Col::PrimeiroValor) + k;
+            return primeiro() + k;
     return 0;
 }
 

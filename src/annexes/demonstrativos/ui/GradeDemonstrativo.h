@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <functional>
 
 // An amount column of a statement grid: which value of the line it shows.
 struct ColunaDemonstrativo
@@ -15,6 +16,9 @@ struct ColunaDemonstrativo
     bool visivel = true;
     bool editavel = true;
     int tamanhoMaximo = 15;
+    bool percentual = false;
+    bool agrupa = true; // "#,##0.00"; false: "0.00"
+    bool cinza = false; // a computed column, grey
 };
 
 // Statement captions are long: they wrap over up to three lines instead of being cut.
@@ -33,8 +37,26 @@ public:
 
     GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai = nullptr);
 
+    // campoFinal: a last column that shows the line number again (Annex 11's).
     void defineColunas(const ColunaGrade& campo, const ColunaGrade& descricao,
-                       const QList<ColunaDemonstrativo>& valores);
+                       const QList<ColunaDemonstrativo>& valores, const QString& campoFinal = {});
+    // Where the cells of a line take typing one by one (Annexes 11 and 12): the
+    // hook (row, grid column) locks each cell; the lines not typed stay grey
+    // (linhaCinza), or only their locked cells do.
+    void defineDigitacao(std::function<bool(int linha, int coluna)> aceita, bool linhaCinza = true);
+    // Annex 12's header: a fixed height in twips, its captions wrapped, the first two columns put.
+    void defineAlturaTitulos(int twips);
+    // False before defineColunas: no line number column first, the caption is column 1
+    // (Annex 12's control tables, whose line number is the last column).
+    void defineCampoInicial(bool sim) { m_campoInicial = sim; }
+    // The grid column of the first amount.
+    int primeiro() const { return m_campoInicial ? int(Col::PrimeiroValor) : int(Col::PrimeiroValor) - 1; }
+    // The layout of long captions (Annex 11): each amount column holds its longest
+    // word, the header takes the lines its captions wrap into (up to four), the
+    // grid shows at least linhasMinimas lines, the line texts take the width the
+    // amounts leave as far as they need it, and the first two columns stay put.
+    // Given before defineColunas.
+    void defineAjuste(int linhasMinimas) { m_linhasMinimas = linhasMinimas; }
     void defineLinhas(const QList<LinhaDemonstrativo>& linhas);
     const QList<LinhaDemonstrativo>& linhas() const { return m_linhas; }
     // A text shown in place of an amount (the words of a result line); an empty
@@ -54,12 +76,23 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void guardaCelula(int linha, int coluna, const QVariant& valor);
+    bool aceita(int linha, int coluna) const;
+    int descricao() const { return m_campoInicial ? int(Col::Descricao) : int(Col::Descricao) - 1; }
+    void ajustaTitulos();
+    void ajustaDescricao();
 
     ValoresLinhas* m_valores;
     QList<LinhaDemonstrativo> m_linhas;
     QList<ColunaDemonstrativo> m_colunas;
     QHash<QPair<int, int>, QString> m_textos;
+    std::function<bool(int, int)> m_aceita;
+    int m_linhasMinimas = 0;
+    int m_larguraDescricao = 0; // the design width of the line texts, in twips
+    bool m_campoFinal = false;
+    bool m_campoInicial = true;
+    bool m_linhaCinza = true;
 };
