@@ -153,9 +153,9 @@ void Inclui(const LinhaDespesa& l)
                        "Codigo_ClassInstitucional, Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, "
                        "Codigo_Atividade, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
                        "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
-                       "Codigo_tabDespesaDesdobramentoDespesa, ValorDotInicial, ValorDotAtualizada, "
-                       "ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, "
-                       "ValorPagoExercicio, ValorRPNP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "Codigo_tabDespesaDesdobramentoDespesa, {dotInicial}, {dotAtualizada}, "
+                       "{empBimestre}, {empExercicio}, {liqBimestre}, {liqExercicio}, "
+                       "{pagoExercicio}, {rpnpDespesa}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?)")),
         {periodo(), l.fonte, l.institucional, c.funcao, c.subfuncao, c.programa, c.atividade, c.categoria,
          c.grupo, c.modalidade, c.elemento, c.desdobramento, moeda(l.dotInicial), moeda(l.dotAtualizada),
@@ -193,9 +193,9 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
                        "Codigo_Funcao = ?, Codigo_SubFuncao = ?, Codigo_Programa = ?, Codigo_Atividade = ?, "
                        "Codigo_tabDespesaCategoriaEconomica = ?, Codigo_tabDespesaGrupoDespesa = ?, "
                        "Codigo_tabDespesaModalidadeAplicacao = ?, Codigo_tabDespesaElementoDespesa = ?, "
-                       "Codigo_tabDespesaDesdobramentoDespesa = ?, ValorDotInicial = ?, ValorDotAtualizada = ?, "
-                       "ValorEmpBimestre = ?, ValorEmpExercicio = ?, ValorLiqBimestre = ?, "
-                       "ValorLiqExercicio = ?, ValorPagoExercicio = ?, ValorRPNP = ? WHERE BimReferencia = ? "
+                       "Codigo_tabDespesaDesdobramentoDespesa = ?, {dotInicial} = ?, {dotAtualizada} = ?, "
+                       "{empBimestre} = ?, {empExercicio} = ?, {liqBimestre} = ?, "
+                       "{liqExercicio} = ?, {pagoExercicio} = ?, {rpnpDespesa} = ? WHERE BimReferencia = ? "
                        "AND ")) +
             CondicaoChave,
         p);
@@ -292,7 +292,7 @@ Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
 {
     try {
         const Consulta c = banco().consulta(
-            ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(ValorEmpBimestre), 0), COALESCE(SUM(ValorLiqBimestre), 0) FROM "
+            ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({empBimestre}), 0), COALESCE(SUM({liqBimestre}), 0) FROM "
                            "{despesa} WHERE BimReferencia < ? AND ")) +
                 CondicaoChave,
             QVariantList{periodo()} + valoresChave(ChaveDespesa::De(l)));
@@ -307,7 +307,7 @@ DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre
 {
     try {
         const Consulta c = banco().consulta(
-            ComTabelasAnexo01(QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM {despesa} WHERE "
+            ComTabelasAnexo01(QStringLiteral("SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
                            "BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = ? AND "
                            "Codigo_tabDespesaGrupoDespesa = ? AND Codigo_tabDespesaModalidadeAplicacao = ? AND "
                            "Codigo_tabDespesaElementoDespesa = ? AND Codigo_tabDespesaDesdobramentoDespesa = ? "

@@ -52,13 +52,13 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
         v[1][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
         v[1][C] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
                                                     "{despesa} WHERE BimReferencia = ? AND "
                                                     "Codigo_tabDespesaCategoriaEconomica = '4'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
-        v[2][A] += EmCentavos(c.moeda(QStringLiteral("ValorDotAtualizada")));
-        v[2][B] += EmCentavos(c.moeda(QStringLiteral("ValorLiqExercicio")));
+        v[2][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));
+        v[2][B] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(6)));
     }
     return v;
 }

@@ -76,13 +76,13 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
         v[campo][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
         v[campo][B] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
                                                     "{despesa} WHERE BimReferencia = ? AND "
                                                     "Codigo_tabDespesaGrupoDespesa = '6'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
-        v[8][A] += EmCentavos(c.moeda(QStringLiteral("ValorDotAtualizada")));
-        v[8][C] += EmCentavos(c.moeda(QStringLiteral("ValorLiqExercicio")));
+        v[8][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));
+        v[8][C] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(6)));
     }
     return v;
 }

@@ -66,14 +66,23 @@ const TabelaAnexo& Despesa()
 QString ComTabelasAnexo01(const QString& sql)
 {
     const TabelaAnexo& r = Descricao01::Receita();
+    const TabelaAnexo& d = Descricao01::Despesa();
     static const NomesFixos nomes({{QStringLiteral("receita"), r.nome},
-                                   {QStringLiteral("despesa"), Descricao01::Despesa().nome},
+                                   {QStringLiteral("despesa"), d.nome},
                                    {QStringLiteral("despfunc"), Descricao02::Despesa().nome},
                                    {QStringLiteral("codigoReceita"), r.chaves.at(0)},
                                    {QStringLiteral("fonteReceita"), r.chaves.at(1)},
                                    {QStringLiteral("previstoInicial"), r.coluna(0)},
                                    {QStringLiteral("previstoAtualizado"), r.coluna(1)},
                                    {QStringLiteral("realizadoBimestre"), r.coluna(2)},
-                                   {QStringLiteral("realizadoExercicio"), r.coluna(3)}});
+                                   {QStringLiteral("realizadoExercicio"), r.coluna(3)},
+                                   {QStringLiteral("dotInicial"), d.coluna(0)},
+                                   {QStringLiteral("dotAtualizada"), d.coluna(2)},
+                                   {QStringLiteral("empBimestre"), d.coluna(3)},
+                                   {QStringLiteral("empExercicio"), d.coluna(4)},
+                                   {QStringLiteral("liqBimestre"), d.coluna(5)},
+                                   {QStringLiteral("liqExercicio"), d.coluna(6)},
+                                   {QStringLiteral("pagoExercicio"), d.coluna(7)},
+                                   {QStringLiteral("rpnpDespesa"), d.coluna(8)}});
     return nomes(sql);
 }

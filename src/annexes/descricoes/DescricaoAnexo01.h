@@ -30,5 +30,7 @@ const TabelaAnexo& Despesa();
 // A statement with "{receita}", "{despesa}" and "{despfunc}" standing for the
 // three tables above, and "{codigoReceita}", "{fonteReceita}", "{previstoInicial}",
 // "{previstoAtualizado}", "{realizadoBimestre}" and "{realizadoExercicio}" for
-// the revenue's keys and columns.
+// the revenue's keys and columns; "{dotInicial}", "{dotAtualizada}",
+// "{empBimestre}", "{empExercicio}", "{liqBimestre}", "{liqExercicio}",
+// "{pagoExercicio}" and "{rpnpDespesa}" for the expenditure's amounts.
 QString ComTabelasAnexo01(const QString& sql);
