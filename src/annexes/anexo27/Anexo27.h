@@ -23,7 +23,7 @@ struct Cadastro
     int tamanhoDescricao = 60;
     int larguraDescricao = 9900; // twips
     int zeros = 0;               // a typed code is padded with zeros to this length
-    bool tipoCargo = false;      // the post's position type, a code of tabAnexo27TipoCargo
+    bool tipoCargo = false;      // the post's position type, a code of the fixed position types
 };
 const Cadastro& Cargos();
 const Cadastro& Lotacoes();

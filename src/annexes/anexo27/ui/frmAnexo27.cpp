@@ -36,10 +36,10 @@ QList<GradeRegistro::Coluna> Colunas()
             {.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 20, .tipo = TipoValor::Valor}};
     };
     return {
-        {{.titulo = QStringLiteral("idAnexo27"), .largura = 500, .tipo = TipoValor::Inteiro, .visivel = false,
+        {{.titulo = N.id, .largura = 500, .tipo = TipoValor::Inteiro, .visivel = false,
           .editavel = false},
          P::Numero},
-        {{.titulo = QStringLiteral("BimReferencia"), .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
+        {{.titulo = N.periodo, .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
         texto("Matrícula", 1500, 10, true, false, EstiloAmarelo),
         texto("CPF", 1500, 14),
         texto("Nome", 2000, 100, false),
