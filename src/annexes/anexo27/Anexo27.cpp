@@ -42,7 +42,7 @@ const Cadastro& Cargos()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27Cargo"),
                             QStringLiteral("Anexo 27 - FUNDEB - Cargo"),
-                            N.cargo,
+                            Descricao27::Tabela(Descricao27::Cadastro::Cargo),
                             10,
                             60,
                             6900,
@@ -55,7 +55,7 @@ const Cadastro& Lotacoes()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27Lotacao"),
                             QStringLiteral("Anexo 27  - FUNDEB - Lotação"),
-                            N.lotacao,
+                            Descricao27::Tabela(Descricao27::Cadastro::Lotacao),
                             10,
                             60,
                             9900,
@@ -68,7 +68,7 @@ const Cadastro& NiveisFuncionais()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27NivelFuncional"),
                             QStringLiteral("Anexo 27 - FUNDEB - Nível Funcional"),
-                            N.nivel,
+                            Descricao27::Tabela(Descricao27::Cadastro::NivelFuncional),
                             6,
                             40,
                             9900,
@@ -85,14 +85,14 @@ QList<const Cadastro*> Cadastros()
 DefinicaoRegistro Definicao(const Cadastro& cadastro)
 {
     DefinicaoRegistro d;
-    d.tabela = cadastro.tabela;
+    const TabelaAnexo& t = cadastro.tabela;
+    d.tabela = t.nome;
     d.colunaNumero.clear();
     d.camposChave = {0};
-    d.ordem = N.codigo;
-    d.campos = {{N.codigo, TipoValor::Texto}, {N.descricao, TipoValor::Texto}};
+    d.ordem = t.campo();
+    d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
     if (cadastro.tipoCargo)
-        d.campos << CampoRegistro{N.tipo, TipoValor::Texto,
-                                  Juncao(N.tipo, N.tipoCargo, cadastro.tabela, false)};
+        d.campos.last().leitura = Juncao(N.tipo, N.tipoCargo, t.nome, false);
     return d;
 }
 
@@ -109,7 +109,7 @@ bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& b
     return !banco
                 .escalar(ComNomesAnexo27(QStringLiteral(
                              "SELECT 1 FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
-                             .arg(Identificador(cadastro.tabela)),
+                             .arg(Identificador(cadastro.tabela.nome)),
                          {bim, codigo.trimmed()})
                 .isNull();
 }
@@ -182,18 +182,13 @@ QString CpfDaCelula(const QString& texto)
 DefinicaoRegistro DefinicaoPessoal()
 {
     DefinicaoRegistro d;
-    d.tabela = N.pessoal;
+    const TabelaAnexo& t = Descricao27::Pessoal();
+    d.tabela = t.nome;
     d.colunaNumero.clear();
     d.camposChave = {0};
     d.ordem = N.nome;
-    d.campos = {{N.cpfPessoa, TipoValor::Texto},
-                {N.nome, TipoValor::Texto},
-                {N.identidade, TipoValor::Texto},
-                {N.titulo, TipoValor::Texto},
-                {N.nascimento, TipoValor::Data},
-                {N.sexo, TipoValor::Texto},
-                {N.codGrau, TipoValor::Texto,
-                 Juncao(N.codGrau, N.grau, N.pessoal, false)}};
+    d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
+    d.campos.last().leitura = Juncao(N.codGrau, N.grau, t.nome, false);
     return d;
 }
 
@@ -360,13 +355,13 @@ QString CriticaFolha(const LinhaFolha& l)
     if (branco(l.matricula)) return QStringLiteral("Informe a Matrícula.");
     if (branco(l.cpf)) return QStringLiteral("Informe o CPF.");
     if (branco(l.vinculo)) return QStringLiteral("Informe o Vínculo.");
-    if (!l.dataAdmissao.toDate().isValid()) return QStringLiteral("Informe a Data de Admissão.");
+    if (!l.admissao.toDate().isValid()) return QStringLiteral("Informe a Data de Admissão.");
     if (branco(l.codCargo)) return QStringLiteral("Informe o Cargo.");
     if (branco(l.nivel)) return QStringLiteral("Informe o Nível Funcional.");
     if (branco(l.codLotacao)) return QStringLiteral("Informe a Lotação.");
     if (branco(l.formaIngresso)) return QStringLiteral("Informe a Forma de Ingresso.");
     if (branco(l.situacao)) return QStringLiteral("Informe Situação Funcional.");
-    if (l.vencimentoBase.isNull()) return QStringLiteral("Informe o Vencimento Base.");
+    if (l.vencimento.isNull()) return QStringLiteral("Informe o Vencimento Base.");
     return {};
 }
 

@@ -105,13 +105,13 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         l.matricula = m_grade->texto(Col::Matricula);
         l.cpf = m_grade->texto(Col::CPF);
         l.vinculo = m_grade->texto(Col::Vinculo);
-        l.dataAdmissao = LeData(m_grade->texto(Col::DataAdmissao)).value_or(QDate());
+        l.admissao = LeData(m_grade->texto(Col::DataAdmissao)).value_or(QDate());
         l.codCargo = m_grade->texto(Col::CodCargo);
         l.nivel = m_grade->texto(Col::NivelFuncional);
         l.codLotacao = m_grade->texto(Col::CodLotacao);
         l.formaIngresso = m_grade->texto(Col::FormaIngresso);
         l.situacao = m_grade->valor(Col::SituacaoFuncional).toString();
-        l.vencimentoBase = m_grade->valor(Col::VencimentoBase);
+        l.vencimento = m_grade->valor(Col::VencimentoBase);
         return Anexo27::CriticaFolha(l);
     };
     m_grade->paraGravar = [](QVector<QVariant>& campos) { Anexo27::FolhaParaGravar(campos); };
