@@ -1,5 +1,7 @@
 #include "Consultas.h"
 
+#include "annexes/descricoes/DescricaoAnexo27.h"
+
 #include <algorithm>
 
 namespace Consultas {
@@ -9,21 +11,21 @@ const QStringList& TabelasConsultaGeral()
 {
     static const QStringList t = {QStringLiteral("tabAnexo13BaseLegal"),
                                   QStringLiteral("tabAnexo25BaseLegal"),
-                                  QStringLiteral("tabAnexo27Cargo"),
-                                  QStringLiteral("tabAnexo27NivelFuncional"),
-                                  QStringLiteral("tabAnexo27Lotacao"),
-                                  QStringLiteral("tabAnexo27FormaIngresso"),
-                                  QStringLiteral("tabAnexo27FormaAfastamento"),
-                                  QStringLiteral("tabAnexo27TipoCargo"),
-                                  QStringLiteral("tabAnexo27GrauInstrucao")};
+                                  Descricao27::Nome().cargo,
+                                  Descricao27::Nome().nivel,
+                                  Descricao27::Nome().lotacao,
+                                  Descricao27::Nome().ingresso,
+                                  Descricao27::Nome().afastamento,
+                                  Descricao27::Nome().tipoCargo,
+                                  Descricao27::Nome().grau};
     return t;
 }
 
 bool TabelaPorPeriodo(const QString& tabela)
 {
-    return tabela.compare(QLatin1String("tabAnexo27Cargo"), Qt::CaseInsensitive) == 0 ||
-           tabela.compare(QLatin1String("tabAnexo27NivelFuncional"), Qt::CaseInsensitive) == 0 ||
-           tabela.compare(QLatin1String("tabAnexo27Lotacao"), Qt::CaseInsensitive) == 0;
+    const Descricao27::Nomes& n = Descricao27::Nome();
+    return tabela.compare(n.cargo, Qt::CaseInsensitive) == 0 || tabela.compare(n.nivel, Qt::CaseInsensitive) == 0 ||
+           tabela.compare(n.lotacao, Qt::CaseInsensitive) == 0;
 }
 
 Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString& periodo,
@@ -36,7 +38,7 @@ Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString&
     QStringList condicoes;
     QVariantList parametros;
     if (TabelaPorPeriodo(nome)) {
-        condicoes << QStringLiteral("BimReferencia = ?");
+        condicoes << Identificador(Descricao27::Nome().periodo) + QStringLiteral(" = ?");
         parametros << periodo;
     }
     if (nome.compare(QLatin1String("tabAnexo25BaseLegal"), Qt::CaseInsensitive) != 0) {

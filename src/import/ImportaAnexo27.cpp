@@ -119,6 +119,14 @@ QString TipoCargo(const QString& campo)
     return campo.trimmed();
 }
 
+// A CPF of the staff register of any period.
+const QString& CpfEmAlgumPeriodo()
+{
+    static const QString sql =
+        ComNomesAnexo27(QStringLiteral("SELECT 1 FROM {pessoal} WHERE {cpfPessoa} = ? LIMIT 1"));
+    return sql;
+}
+
 bool Existe(const QString& sql, const QVariantList& p)
 {
     return !Estado().BancoOrgao.escalar(sql, p).isNull();
@@ -126,9 +134,8 @@ bool Existe(const QString& sql, const QVariantList& p)
 
 bool CodigoEm(const QString& tabela, const QString& codigo)
 {
-    return Existe(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(Identificador(tabela)),
-        {codigo});
+    static const QString sql = ComNomesAnexo27(QStringLiteral("SELECT 1 FROM %1 WHERE {codigo} = ? LIMIT 1"));
+    return Existe(sql.arg(Identificador(tabela)), {codigo});
 }
 
 QVariant Data(const QString& texto)
@@ -158,8 +165,8 @@ bool CpfNoPeriodo(Memoria& m, const QString& cpf)
 {
     if (!m.cpfsLidos) {
         for (Consulta c =
-                 Estado().BancoOrgao.consulta((QStringLiteral("SELECT CPF FROM ") + N.pessoal +
-                                               QStringLiteral(" WHERE BimReferencia = ?")),
+                 Estado().BancoOrgao.consulta(
+                     ComNomesAnexo27(QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ?")),
                                               {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
             m.cpfsDoPeriodo.insert(c.texto(0));
@@ -227,9 +234,8 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
             if (branco(F::Nome)) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
-        if (!CpfNoPeriodo(m, cpf) && !Existe((QStringLiteral("SELECT 1 FROM ") + N.pessoal +
-                                              QStringLiteral(" WHERE CPF = ? LIMIT 1")),
-                                             {cpf}))
+        if (!CpfNoPeriodo(m, cpf) &&
+            !Existe(CpfEmAlgumPeriodo(), {cpf}))
             return falta(QStringLiteral("CPF = ") + cpf +
                          QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
         if (branco(F::Matricula)) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
@@ -300,43 +306,42 @@ ImportadorAnexo ImportadorAnexo27()
         const auto v = [&c](const QString& nome) { return c.value(nome); };
         switch (tipo.unicode()) {
         case u'2':
-            b.executa(
-                (QStringLiteral("INSERT INTO ") + N.cargo +
-                 QStringLiteral(
-                     " (BimReferencia, Codigo, Descricao, CodTipoCargo) VALUES (?, ?, ?, ?)")),
+            static const QString cargo = ComNomesAnexo27(QStringLiteral(
+                "INSERT INTO {cargo} ({periodo}, {codigo}, {descricao}, {tipo}) VALUES (?, ?, ?, ?)"));
+            b.executa(cargo,
                 {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
             return;
         case u'3':
         case u'4':
-            b.executa(
-                QStringLiteral("INSERT INTO %1 (Codigo, Descricao, BimReferencia) VALUES (?, ?, ?)")
-                    .arg(tipo == u'3' ? N.lotacao : N.nivel),
+            static const QString lotacao = ComNomesAnexo27(
+                QStringLiteral("INSERT INTO {lotacao} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
+            static const QString nivel = ComNomesAnexo27(
+                QStringLiteral("INSERT INTO {nivel} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
+            b.executa(tipo == u'3' ? lotacao : nivel,
                 {v(F::Codigo), v(F::Descricao), bim});
             return;
         case u'7':
-            b.executa(
-                (QStringLiteral("INSERT INTO ") + N.pessoal +
-                 QStringLiteral(" (BimReferencia, CPF, Nome, ID, TituloEleitor, DataNascimento, "
-                                "Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")),
+            static const QString pessoa = ComNomesAnexo27(QStringLiteral(
+                "INSERT INTO {pessoal} ({periodo}, {cpfPessoa}, {nome}, {identidade}, {titulo}, "
+                "{nascimento}, {sexo}, {codGrau}) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+            b.executa(pessoa,
                 {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID), v(F::TituloEleitor),
                  Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
             if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v(F::CPF));
             return;
         case u'8': {
             if (*proximoId == 0)
-                *proximoId = b.escalar((QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) FROM ") +
-                                        N.folha))
+                *proximoId = b.escalar(ComNomesAnexo27(QStringLiteral("SELECT COALESCE(MAX({id}), 0) FROM {folha}")))
                                  .toLongLong() +
                              1;
             const QString situacao = v(F::Situacao);
+            static const QString folha = ComNomesAnexo27(QStringLiteral(
+                "INSERT INTO {folha} ({id}, {periodo}, {matriculaFolha}, {cpfFolha}, {vinculoFolha}, {admissao}, "
+                "{saida}, {cargoFolha}, {nivelFolha}, {lotacaoFolha}, {ingressoFolha}, {saidaFolha}, {situacao}, "
+                "{vencimento}, {vantagens}, {previdencia}, {impostoRenda}, {descontos}) VALUES (?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             b.executa(
-                (QStringLiteral("INSERT INTO ") + N.folha +
-                 QStringLiteral(
-                     " (idAnexo27, BimReferencia, matricula, cpf, vinculo, dataAdmissao, "
-                     "dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, "
-                     "CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
-                     "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) VALUES (?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
+                folha,
                 {*proximoId, bim, v(F::Matricula), v(F::CPF), v(F::Vinculo), Data(v(F::Admissao)),
                  Data(v(F::DataAfastamento)), CodigoDaFolha(m, N.cargo, v(F::Cargo)),
                  CodigoDaFolha(m, N.nivel, v(F::Nivel)),

@@ -4,6 +4,7 @@
 #include "annexes/descricoes/DescricaoAnexo03.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "platform/Ponteiro.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
@@ -235,10 +236,9 @@ private:
 
     void anexo27()
     {
-        const QString doAno = QStringLiteral("substr(BimReferencia, 1, 4) = ?");
-        for (const char* nome : {"tabAnexo27Cargo", "tabAnexo27Lotacao", "tabAnexo27Movimento",
-                                 "tabAnexo27NivelFuncional", "tabAnexo27Pessoal"}) {
-            const QString t = QString::fromLatin1(nome);
+        const Descricao27::Nomes& n = Descricao27::Nome();
+        const QString doAno = QStringLiteral("substr(%1, 1, 4) = ?").arg(Identificador(n.periodo));
+        for (const QString& t : {n.cargo, n.lotacao, n.folha, n.nivel, n.pessoal}) {
             apaga(t, doAno, {AnoAnteriorTexto});
             copiaInteira(t, doAno, {AnoAnteriorTexto});
         }

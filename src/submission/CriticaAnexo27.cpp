@@ -21,8 +21,10 @@ const QString SemFolha = QStringLiteral("27 - Informações do FUNDEB");
 // code is not selected while the table holds a code.
 QString Fora(const QString& coluna, const QString& tabela, bool doPeriodo = false)
 {
-    return QStringLiteral("%1 NOT IN (SELECT Codigo FROM %2 WHERE Codigo IS NOT NULL%3)")
-        .arg(coluna, tabela, doPeriodo ? QStringLiteral(" AND BimReferencia = ?") : QString());
+    return ComNomesAnexo27(doPeriodo ? QStringLiteral("%1 NOT IN (SELECT {codigo} FROM %2 WHERE {codigo} IS NOT NULL "
+                                                      "AND {periodo} = ?)")
+                                     : QStringLiteral("%1 NOT IN (SELECT {codigo} FROM %2 WHERE {codigo} IS NOT NULL)"))
+        .arg(coluna, tabela);
 }
 
 // The stored date as the screen writes it (a text that is no date stays as stored).
@@ -55,17 +57,16 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(anexo, problema, QString::fromUtf8(solucao));
     };
 
-    cada((QStringLiteral("SELECT CPF FROM ") + N.pessoal +
-          QStringLiteral(" WHERE BimReferencia = ? AND (Sexo IS NULL OR Sexo = '')")),
+    cada(ComNomesAnexo27(
+             QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ? AND ({sexo} IS NULL OR {sexo} = '')")),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
                     QStringLiteral("CPF: ") + r.texto(0) +
                         QStringLiteral(" - Sexo Inválido ou não informado."),
                     "Verificar dados informados.");
          });
-    cada((QStringLiteral("SELECT CodGrauInstrucao FROM ") + N.pessoal +
-          QStringLiteral(" WHERE BimReferencia = ? AND ")) +
-             Fora(QStringLiteral("CodGrauInstrucao"), N.grau),
+    cada(ComNomesAnexo27(QStringLiteral("SELECT {codGrau} FROM {pessoal} WHERE {periodo} = ? AND ")) +
+             Fora(N.codGrau, N.grau),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
                     QStringLiteral("Cód. Grau Instrução: ") + r.texto(0) +
@@ -74,16 +75,15 @@ void Critica27(ContextoCritica& c)
          });
     // Birth dates written in a form that is no date: reported, not counted.
     for (Consulta r = c.banco.consulta(
-             (QStringLiteral("SELECT DataNascimento FROM ") + N.pessoal +
-              QStringLiteral(" WHERE BimReferencia = ? AND DataNascimento IS NOT NULL")),
+             ComNomesAnexo27(QStringLiteral(
+                 "SELECT {nascimento} FROM {pessoal} WHERE {periodo} = ? AND {nascimento} IS NOT NULL")),
              {bim});
          !r.eof(); r.proximo())
         if (!ValidaData(TextoData(r.valor(0))))
             insere(Pessoal, QStringLiteral("Anexo 27  - Data do nascimento em formato inválido"),
                    "Cadastrar corretamente a data do nascimento. ");
-    cada((QStringLiteral("SELECT CodTipoCargo FROM ") + N.cargo +
-          QStringLiteral(" WHERE BimReferencia = ? AND ")) +
-             Fora(QStringLiteral("CodTipoCargo"), N.tipoCargo),
+    cada(ComNomesAnexo27(QStringLiteral("SELECT {tipo} FROM {cargo} WHERE {periodo} = ? AND ")) +
+             Fora(N.tipo, N.tipoCargo),
          {bim}, [&](const Consulta& r) {
              insere(Cargos,
                     QStringLiteral("Cód. Tipo Cargo: ") + r.texto(0) +
@@ -91,58 +91,56 @@ void Critica27(ContextoCritica& c)
                             " - Tipo de Cargo não encontrado no cadastro de Tipos de Cargo."),
                     "Cadastrar o Tipo de Cargo.");
          });
-    const QString folha = (QStringLiteral("SELECT * FROM ") + N.folha +
-                           QStringLiteral(" WHERE BimReferencia = ? AND "));
-    cada(folha + (QStringLiteral("cpf NOT IN (SELECT CPF FROM ") + N.pessoal +
-                  QStringLiteral(" WHERE BimReferencia = ? AND CPF IS NOT NULL)")),
+    const QString folha = ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE {periodo} = ? AND "));
+    cada(folha + ComNomesAnexo27(QStringLiteral("{cpfFolha} NOT IN (SELECT {cpfPessoa} FROM {pessoal} "
+                                                "WHERE {periodo} = ? AND {cpfPessoa} IS NOT NULL)")),
          {bim, bim}, [&](const Consulta& r) {
              insere(Folha,
-                    QStringLiteral("CPF: ") + r.texto(QStringLiteral("cpf")) +
+                    QStringLiteral("CPF: ") + r.texto(N.cpfFolha) +
                         QStringLiteral(" - CPF não existente no cadastro de Pessoal."),
                     "Incluir o CPF no cadastro de pessoal.");
          });
-    cada(folha + Fora(QStringLiteral("CodLotacao"), N.lotacao, true), {bim, bim},
+    cada(folha + Fora(N.lotacaoFolha, N.lotacao, true), {bim, bim},
          [&](const Consulta& r) {
              insere(Folha,
-                    QStringLiteral("Cód. Lotação: ") + r.texto(QStringLiteral("CodLotacao")) +
+                    QStringLiteral("Cód. Lotação: ") + r.texto(N.lotacaoFolha) +
                         QStringLiteral(" - Código Lotação não existente no cadastro de Lotações."),
                     "Incluir a Lotação no cadastro de Lotações.");
          });
-    cada(folha + Fora(QStringLiteral("CodFormaIngresso"), N.ingresso), {bim},
+    cada(folha + Fora(N.ingressoFolha, N.ingresso), {bim},
          [&](const Consulta& r) {
              insere(
                  Folha,
-                 QStringLiteral("Forma Ingresso: ") + r.texto(QStringLiteral("CodFormaIngresso")) +
+                 QStringLiteral("Forma Ingresso: ") + r.texto(N.ingressoFolha) +
                      QStringLiteral(
                          " - Código Forma Ingresso não existente no cadastro de Formas Ingresso."),
                  "Incluir a Forma Ingresso no cadastro de Formas Ingresso.");
          });
-    cada(folha + Fora(QStringLiteral("CodFormaAfastamento"), N.afastamento), {bim},
+    cada(folha + Fora(N.saidaFolha, N.afastamento), {bim},
          [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("Forma Afastamento: ") +
-                        r.texto(QStringLiteral("CodFormaAfastamento")) +
+                        r.texto(N.saidaFolha) +
                         QStringLiteral(" - Código Forma Afastamento não existente no cadastro de "
                                        "Formas Afastamento."),
                     "Incluir a Forma Afastamento no cadastro de Formas Afastamento.");
          });
     const auto cpfMatricula = [](const Consulta& r) {
-        return QStringLiteral("CPF: ") + r.texto(QStringLiteral("cpf")) +
-               QStringLiteral(" - Matrícula: ") + r.texto(QStringLiteral("matricula"));
+        return QStringLiteral("CPF: ") + r.texto(N.cpfFolha) +
+               QStringLiteral(" - Matrícula: ") + r.texto(N.matriculaFolha);
     };
-    cada((QStringLiteral("SELECT * FROM ") + N.folha +
-          QStringLiteral(" WHERE CAST(SUBSTR(BimReferencia, 1, 4) AS INTEGER) = ? AND ")) +
-             Fora(QStringLiteral("CodCargo"), N.cargo),
+    cada(ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE CAST(SUBSTR({periodo}, 1, 4) AS INTEGER) = ? AND ")) +
+             Fora(N.cargoFolha, N.cargo),
          {AnoExercicio}, [&](const Consulta& r) {
              insere(Folha,
                     cpfMatricula(r) + QStringLiteral(" - Cargo: ") +
-                        r.texto(QStringLiteral("CodCargo")) +
+                        r.texto(N.cargoFolha) +
                         QStringLiteral(" - Cargo não cadastrado."),
                     "Incluir o código para o cargo.");
          });
     cada(folha +
-             QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR ") +
-             Fora(QStringLiteral("CodFormaAfastamento"), N.afastamento) + QStringLiteral(")"),
+             ComNomesAnexo27(QStringLiteral("{saida} IS NOT NULL AND ({saidaFolha} IS NULL OR ")) +
+             Fora(N.saidaFolha, N.afastamento) + QStringLiteral(")"),
          {bim}, [&](const Consulta& r) {
              insere(Folha,
                     cpfMatricula(r) +
@@ -150,18 +148,17 @@ void Critica27(ContextoCritica& c)
                                        "Afastamento não informado."),
                     "Incluir a Forma Afastamento.");
          });
-    cada(folha + Fora(QStringLiteral("CodCargo"), N.cargo, true), {bim, bim},
+    cada(folha + Fora(N.cargoFolha, N.cargo, true), {bim, bim},
          [&](const Consulta& r) {
              insere(Folha,
-                    QStringLiteral("Cargo: ") + r.texto(QStringLiteral("CodCargo")) +
+                    QStringLiteral("Cargo: ") + r.texto(N.cargoFolha) +
                         QStringLiteral(" - Código Cargo não existente no cadastro de Cargos."),
                     "Incluir a Cargo no cadastro de Cargos.");
          });
 
     Consulta linhas = c.banco.consulta(
-        (QStringLiteral("SELECT idAnexo27, matricula, cpf, vinculo, dataAdmissao, "
-                        "situacaoFuncional, vencimentoBase FROM ") +
-         N.folha + QStringLiteral(" WHERE BimReferencia = ? ORDER BY idAnexo27")),
+        ComNomesAnexo27(QStringLiteral("SELECT {id}, {matriculaFolha}, {cpfFolha}, {vinculoFolha}, {admissao}, "
+                                       "{situacao}, {vencimento} FROM {folha} WHERE {periodo} = ? ORDER BY {id}")),
         {bim});
     const bool semFolha = linhas.eof();
     for (; !linhas.eof(); linhas.proximo()) {
@@ -189,9 +186,8 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(SemFolha, QStringLiteral("Movimento do Anexo 27 não informado."),
                                    QStringLiteral("Digitar informações do Anexo 27."));
 
-    cada((QStringLiteral("SELECT * FROM ") + N.folha +
-          QStringLiteral(" WHERE dataAfastamento IS NOT NULL AND julianday(dataAfastamento) - "
-                         "julianday(dataAdmissao) < 0")),
+    cada(ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE {saida} IS NOT NULL AND julianday({saida}) - "
+                                        "julianday({admissao}) < 0")),
          {}, [&](const Consulta& r) {
              insere(Folha,
                     cpfMatricula(r) +
@@ -200,10 +196,10 @@ void Critica27(ContextoCritica& c)
          });
     // A payroll row without a CPF is reported as an invalid CPF, and the rows after it are still
     // checked.
-    for (Consulta r = c.banco.consulta((QStringLiteral("SELECT cpf, matricula FROM ") +
-                                        N.folha + QStringLiteral(" ORDER BY idAnexo27")));
+    for (Consulta r = c.banco.consulta(
+             ComNomesAnexo27(QStringLiteral("SELECT {cpfFolha}, {matriculaFolha} FROM {folha} ORDER BY {id}")));
          !r.eof(); r.proximo()) {
-        QString cpf = r.texto(QStringLiteral("cpf"));
+        QString cpf = r.texto(N.cpfFolha);
         if (ValidaCPF(cpf)) continue;
         insere(Folha, cpfMatricula(r) + QStringLiteral(" - CPF inválido."),
                "Verificar informações cadastradas.");

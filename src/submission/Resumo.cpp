@@ -9,6 +9,7 @@
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
@@ -189,10 +190,9 @@ public:
 
     void anexo27()
     {
-        const auto base = soma(QStringLiteral("tabAnexo27Movimento"),
-                               QStringLiteral("vencimentoBase"));
-        const auto outras = soma(QStringLiteral("tabAnexo27Movimento"),
-                                 QStringLiteral("TotalOutrasVantagens"));
+        const Descricao27::Nomes& n = Descricao27::Nome();
+        const auto base = soma(n.folha, n.vencimento);
+        const auto outras = soma(n.folha, n.vantagens);
         adiciona(QStringLiteral("Anexo 27- Informações do FUNDEB"),
                  TextoSimples(base.value_or(Moeda()) + outras.value_or(Moeda())));
     }

@@ -1,6 +1,7 @@
 #include "Referencias.h"
 
 #include "Esquema.h"
+#include "annexes/descricoes/DescricaoAnexo27.h"
 #include "provisioning/Orgaos.h"
 
 #include <QDir>
@@ -106,8 +107,8 @@ const QList<TabelaReferencia>& TabelasReferencia()
          QStringLiteral("Bancos")},
         {QStringLiteral("UGs_Permitidas"), {QStringLiteral("codigo"), QStringLiteral("Descricao")},
          Modo::Igual, {}, QStringLiteral("Unidades aceitas no lugar do CNPJ")},
-        {QStringLiteral("tabAnexo27FormaAfastamento"), {QStringLiteral("Codigo")}, Modo::PorChave,
-         {{QStringLiteral("tabAnexo27Movimento"), QStringLiteral("CodFormaAfastamento")}},
+        {Descricao27::Nome().afastamento, {Descricao27::Nome().codigo}, Modo::PorChave,
+         {{Descricao27::Nome().folha, Descricao27::Nome().saidaFolha}},
          QStringLiteral("Formas de afastamento do Anexo 27")},
         {QStringLiteral("tabAnexo28MarcaModelo"), {QStringLiteral("idMarcaModelo")}, Modo::SoFaltantes, {},
          QStringLiteral("Marcas e modelos do Anexo 28")},

@@ -16,19 +16,18 @@ namespace {
 QString Juncao(const QString& coluna, const QString& tabela, const QString& tabelaLinha,
                bool porPeriodo)
 {
-    QString sql =
-        QStringLiteral("%1 || '-' || (SELECT T.Descricao FROM %2 T WHERE T.Codigo = %3.%1")
-            .arg(coluna, tabela, tabelaLinha);
+    QString sql = ComNomesAnexo27(QStringLiteral("%1 || '-' || (SELECT T.{descricao} FROM %2 T WHERE T.{codigo} = %3.%1"))
+                      .arg(coluna, tabela, tabelaLinha);
     if (porPeriodo)
-        sql += QStringLiteral(" AND T.BimReferencia = %1.BimReferencia").arg(tabelaLinha);
+        sql += ComNomesAnexo27(QStringLiteral(" AND T.{periodo} = %1.{periodo}")).arg(tabelaLinha);
     return sql + QStringLiteral(" LIMIT 1)");
 }
 
 QString Descricao(const QString& coluna, const QString& tabela, const QString& tabelaLinha,
                   const QString& campo)
 {
-    return QStringLiteral("(SELECT T.%4 FROM %2 T WHERE T.%5 = %3.%1 AND T.BimReferencia = "
-                          "%3.BimReferencia LIMIT 1)")
+    return ComNomesAnexo27(QStringLiteral("(SELECT T.%4 FROM %2 T WHERE T.%5 = %3.%1 AND T.{periodo} = "
+                                          "%3.{periodo} LIMIT 1)"))
         .arg(coluna, tabela, tabelaLinha, campo, campo == N.nome ? N.cpfPessoa : N.codigo);
 }
 
@@ -43,7 +42,7 @@ const Cadastro& Cargos()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27Cargo"),
                             QStringLiteral("Anexo 27 - FUNDEB - Cargo"),
-                            N.cargo,
+                            Descricao27::Tabela(Descricao27::Cadastro::Cargo),
                             10,
                             60,
                             6900,
@@ -56,7 +55,7 @@ const Cadastro& Lotacoes()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27Lotacao"),
                             QStringLiteral("Anexo 27  - FUNDEB - Lotação"),
-                            N.lotacao,
+                            Descricao27::Tabela(Descricao27::Cadastro::Lotacao),
                             10,
                             60,
                             9900,
@@ -69,7 +68,7 @@ const Cadastro& NiveisFuncionais()
 {
     static const Cadastro c{QStringLiteral("frmAnexo27NivelFuncional"),
                             QStringLiteral("Anexo 27 - FUNDEB - Nível Funcional"),
-                            N.nivel,
+                            Descricao27::Tabela(Descricao27::Cadastro::NivelFuncional),
                             6,
                             40,
                             9900,
@@ -86,14 +85,14 @@ QList<const Cadastro*> Cadastros()
 DefinicaoRegistro Definicao(const Cadastro& cadastro)
 {
     DefinicaoRegistro d;
-    d.tabela = cadastro.tabela;
+    const TabelaAnexo& t = cadastro.tabela;
+    d.tabela = t.nome;
     d.colunaNumero.clear();
     d.camposChave = {0};
-    d.ordem = N.codigo;
-    d.campos = {{N.codigo, TipoValor::Texto}, {N.descricao, TipoValor::Texto}};
+    d.ordem = t.campo();
+    d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
     if (cadastro.tipoCargo)
-        d.campos << CampoRegistro{N.tipo, TipoValor::Texto,
-                                  Juncao(N.tipo, N.tipoCargo, cadastro.tabela, false)};
+        d.campos.last().leitura = Juncao(N.tipo, N.tipoCargo, t.nome, false);
     return d;
 }
 
@@ -108,9 +107,9 @@ bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& b
                   const QString& codigo)
 {
     return !banco
-                .escalar(QStringLiteral(
-                             "SELECT 1 FROM %1 WHERE BimReferencia = ? AND Codigo = ? LIMIT 1")
-                             .arg(Identificador(cadastro.tabela)),
+                .escalar(ComNomesAnexo27(QStringLiteral(
+                             "SELECT 1 FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
+                             .arg(Identificador(cadastro.tabela.nome)),
                          {bim, codigo.trimmed()})
                 .isNull();
 }
@@ -118,8 +117,7 @@ bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& b
 QString TipoCargo(const Banco& banco, const QString& texto)
 {
     return banco
-        .escalar(QStringLiteral("SELECT Codigo || '-' || Descricao FROM %1 WHERE Codigo = ?")
-                     .arg(N.tipoCargo),
+        .escalar(ComNomesAnexo27(QStringLiteral("SELECT {codigo} || '-' || {descricao} FROM {tipoCargo} WHERE {codigo} = ?")),
                  {texto.left(2)})
         .toString();
 }
@@ -127,7 +125,7 @@ QString TipoCargo(const Banco& banco, const QString& texto)
 QString PeriodoAnterior(const Banco& banco, const QString& tabela, const QString& bim)
 {
     return banco
-        .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM %1 WHERE BimReferencia < ?")
+        .escalar(ComNomesAnexo27(QStringLiteral("SELECT MAX({periodo}) FROM %1 WHERE {periodo} < ?"))
                      .arg(Identificador(tabela)),
                  {bim})
         .toString();
@@ -146,22 +144,21 @@ int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
     const QString lista = colunas.join(QStringLiteral(", "));
     Transacao tr(banco);
     if (substitui)
-        banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(t), {bim});
+        banco.executa(ComNomesAnexo27(QStringLiteral("DELETE FROM %1 WHERE {periodo} = ?")).arg(t), {bim});
     qint64 n = 0;
     if (folha) {
         // One statement numbers the copied rows in the source's order, so the
         // ids are consecutive from the largest of the whole table.
         n = banco.executa(
-            QStringLiteral(
-                "INSERT INTO %1 (idAnexo27, BimReferencia, %2) "
-                "SELECT (SELECT COALESCE(MAX(idAnexo27), 0) FROM %1) + "
-                "ROW_NUMBER() OVER (ORDER BY idAnexo27), ?, %2 FROM %1 WHERE BimReferencia = ? "
-                "ORDER BY idAnexo27")
+            ComNomesAnexo27(QStringLiteral("INSERT INTO %1 ({id}, {periodo}, %2) "
+                                           "SELECT (SELECT COALESCE(MAX({id}), 0) FROM %1) + "
+                                           "ROW_NUMBER() OVER (ORDER BY {id}), ?, %2 FROM %1 WHERE {periodo} = ? "
+                                           "ORDER BY {id}"))
                 .arg(t, lista),
             {bim, origem});
     } else {
-        n = banco.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2) SELECT ?, %2 FROM %1 "
-                                         "WHERE BimReferencia = ?")
+        n = banco.executa(ComNomesAnexo27(QStringLiteral("INSERT INTO %1 ({periodo}, %2) SELECT ?, %2 FROM %1 "
+                                                         "WHERE {periodo} = ?"))
                               .arg(t, lista),
                           {bim, origem});
     }
@@ -185,26 +182,21 @@ QString CpfDaCelula(const QString& texto)
 DefinicaoRegistro DefinicaoPessoal()
 {
     DefinicaoRegistro d;
-    d.tabela = N.pessoal;
+    const TabelaAnexo& t = Descricao27::Pessoal();
+    d.tabela = t.nome;
     d.colunaNumero.clear();
     d.camposChave = {0};
     d.ordem = N.nome;
-    d.campos = {{N.cpfPessoa, TipoValor::Texto},
-                {N.nome, TipoValor::Texto},
-                {N.identidade, TipoValor::Texto},
-                {N.titulo, TipoValor::Texto},
-                {N.nascimento, TipoValor::Data},
-                {N.sexo, TipoValor::Texto},
-                {N.codGrau, TipoValor::Texto,
-                 Juncao(N.codGrau, N.grau, N.pessoal, false)}};
+    d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
+    d.campos.last().leitura = Juncao(N.codGrau, N.grau, t.nome, false);
     return d;
 }
 
 bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
 {
     return !banco
-                .escalar((QStringLiteral("SELECT 1 FROM ") + N.pessoal +
-                          QStringLiteral(" WHERE BimReferencia = ? AND CPF = ? LIMIT 1")),
+                .escalar(ComNomesAnexo27(QStringLiteral(
+                             "SELECT 1 FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
                          {bim, cpf})
                 .isNull();
 }
@@ -212,22 +204,22 @@ bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
 bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf)
 {
     return !banco
-                .escalar((QStringLiteral("SELECT 1 FROM ") + N.folha +
-                          QStringLiteral(" WHERE BimReferencia = ? AND cpf = ? LIMIT 1")),
+                .escalar(ComNomesAnexo27(QStringLiteral(
+                             "SELECT 1 FROM {folha} WHERE {periodo} = ? AND {cpfFolha} = ? LIMIT 1")),
                          {bim, cpf})
                 .isNull();
 }
 
 QString FiltroSexoNaoInformado()
 {
-    return QStringLiteral("Sexo IS NULL OR TRIM(Sexo) = ''");
+    return ComNomesAnexo27(QStringLiteral("{sexo} IS NULL OR TRIM({sexo}) = ''"));
 }
 
 bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bim,
                     const QString& filtro)
 {
     return !banco
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? AND (%2) LIMIT 1")
+                .escalar(ComNomesAnexo27(QStringLiteral("SELECT 1 FROM %1 WHERE {periodo} = ? AND (%2) LIMIT 1"))
                              .arg(Identificador(tabela), filtro),
                          {bim})
                 .isNull();
@@ -299,17 +291,17 @@ bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& mat
                       const QString& cpf, const QString& vinculo)
 {
     return !banco
-                .escalar((QStringLiteral("SELECT 1 FROM ") + N.folha +
-                          QStringLiteral(" WHERE BimReferencia = ? AND matricula = ? AND cpf = ? "
-                                         "AND vinculo = ? LIMIT 1")),
+                .escalar(ComNomesAnexo27(QStringLiteral(
+                             "SELECT 1 FROM {folha} WHERE {periodo} = ? AND {matriculaFolha} = ? AND {cpfFolha} = ? "
+                             "AND {vinculoFolha} = ? LIMIT 1")),
                          {bim, matricula, cpf, vinculo})
                 .isNull();
 }
 
 std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf)
 {
-    Consulta c = banco.consulta((QStringLiteral("SELECT Nome FROM ") + N.pessoal +
-                                 QStringLiteral(" WHERE BimReferencia = ? AND CPF = ? LIMIT 1")),
+    Consulta c = banco.consulta(
+        ComNomesAnexo27(QStringLiteral("SELECT {nome} FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
                                 {bim, cpf});
     if (c.eof()) return std::nullopt;
     return c.texto(0);
@@ -319,7 +311,7 @@ std::optional<QString> DescricaoCodigo(const Banco& banco, const QString& tabela
                                        const QString& bim, const QString& codigo)
 {
     Consulta c = banco.consulta(
-        QStringLiteral("SELECT Descricao FROM %1 WHERE BimReferencia = ? AND Codigo = ? LIMIT 1")
+        ComNomesAnexo27(QStringLiteral("SELECT {descricao} FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
             .arg(Identificador(tabela)),
         {bim, codigo});
     if (c.eof()) return std::nullopt;
@@ -330,9 +322,8 @@ bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)
 {
     return !banco
                 .escalar(
-                    (QStringLiteral("SELECT 1 FROM ") + N.nivel +
-                     QStringLiteral(
-                         " WHERE BimReferencia = ? AND Codigo || '-' || Descricao = ? LIMIT 1")),
+                    ComNomesAnexo27(QStringLiteral(
+                        "SELECT 1 FROM {nivel} WHERE {periodo} = ? AND {codigo} || '-' || {descricao} = ? LIMIT 1")),
                     {bim, texto.trimmed()})
                 .isNull();
 }
@@ -340,7 +331,7 @@ bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)
 std::optional<QString> Forma(const Banco& banco, const QString& tabela, const QString& texto)
 {
     Consulta c =
-        banco.consulta(QStringLiteral("SELECT Codigo || '-' || Descricao FROM %1 WHERE Codigo = ?")
+        banco.consulta(ComNomesAnexo27(QStringLiteral("SELECT {codigo} || '-' || {descricao} FROM %1 WHERE {codigo} = ?"))
                            .arg(Identificador(tabela)),
                        {texto.left(2).trimmed()});
     if (c.eof()) return std::nullopt;
@@ -349,15 +340,13 @@ std::optional<QString> Forma(const Banco& banco, const QString& tabela, const QS
 
 QString FiltroFormasAfastamento()
 {
-    return (QStringLiteral("dataAfastamento IS NOT NULL AND (CodFormaAfastamento IS NULL OR "
-                           "CodFormaAfastamento NOT IN (SELECT Codigo FROM ") +
-            N.afastamento + QStringLiteral("))"));
+    return ComNomesAnexo27(QStringLiteral("{saida} IS NOT NULL AND ({saidaFolha} IS NULL OR "
+                                          "{saidaFolha} NOT IN (SELECT {codigo} FROM {afastamento}))"));
 }
 
 QString FiltroCargosInexistentes()
 {
-    return (QStringLiteral("CodCargo NOT IN (SELECT Codigo FROM ") + N.cargo +
-            QStringLiteral(" WHERE Codigo IS NOT NULL)"));
+    return ComNomesAnexo27(QStringLiteral("{cargoFolha} NOT IN (SELECT {codigo} FROM {cargo} WHERE {codigo} IS NOT NULL)"));
 }
 
 QString CriticaFolha(const LinhaFolha& l)
@@ -366,13 +355,13 @@ QString CriticaFolha(const LinhaFolha& l)
     if (branco(l.matricula)) return QStringLiteral("Informe a Matrícula.");
     if (branco(l.cpf)) return QStringLiteral("Informe o CPF.");
     if (branco(l.vinculo)) return QStringLiteral("Informe o Vínculo.");
-    if (!l.dataAdmissao.toDate().isValid()) return QStringLiteral("Informe a Data de Admissão.");
+    if (!l.admissao.toDate().isValid()) return QStringLiteral("Informe a Data de Admissão.");
     if (branco(l.codCargo)) return QStringLiteral("Informe o Cargo.");
     if (branco(l.nivel)) return QStringLiteral("Informe o Nível Funcional.");
     if (branco(l.codLotacao)) return QStringLiteral("Informe a Lotação.");
     if (branco(l.formaIngresso)) return QStringLiteral("Informe a Forma de Ingresso.");
     if (branco(l.situacao)) return QStringLiteral("Informe Situação Funcional.");
-    if (l.vencimentoBase.isNull()) return QStringLiteral("Informe o Vencimento Base.");
+    if (l.vencimento.isNull()) return QStringLiteral("Informe o Vencimento Base.");
     return {};
 }
 

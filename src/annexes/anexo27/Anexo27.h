@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/demonstrativos/RegistroLivre.h"
+#include "annexes/descricoes/Descricao.h"
 #include "platform/Banco.h"
 
 #include <QList>
@@ -18,19 +19,19 @@ struct Cadastro
 {
     QString janela;
     QString titulo;
-    QString tabela;
+    const TabelaAnexo& tabela; // its description: name, key, columns and captions
     int tamanhoCodigo = 10;
     int tamanhoDescricao = 60;
     int larguraDescricao = 9900; // twips
     int zeros = 0;               // a typed code is padded with zeros to this length
-    bool tipoCargo = false;      // the post's position type, a code of tabAnexo27TipoCargo
+    bool tipoCargo = false;      // the post's position type, a code of the fixed position types
 };
 const Cadastro& Cargos();
 const Cadastro& Lotacoes();
 const Cadastro& NiveisFuncionais();
 QList<const Cadastro*> Cadastros();
 
-// Fields: Codigo, Descricao and (posts) the position type as "code-description".
+// Fields: the code, the description and (posts) the position type as "code-description".
 DefinicaoRegistro Definicao(const Cadastro& cadastro);
 // The code as stored: trimmed; levels take the last four characters of "0000"
 // and the text ("7" -> "0007", "" -> "0000", "98765" -> "8765").
@@ -66,11 +67,11 @@ bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bi
 // "Informe o CPF." or "Informe o Nome."; empty when the row may be written.
 QString CriticaPessoa(const QString& cpf, const QString& nome);
 
-// The payroll. Fields, as the grid shows them from its third column: matricula,
-// cpf, the name (read only), vinculo, the two dates, CodCargo, the post's name
-// (read only), the level as "code-description", CodLotacao, the place's name
-// (read only), the forms of entry and of leaving as "code-description",
-// situacaoFuncional and the five amounts.
+// The payroll. Fields, as the grid shows them from its third column: the
+// registration, the CPF, the name (read only), the link, the two dates, the post's
+// code and name (read only), the level as "code-description", the place's code and
+// name (read only), the forms of entry and of leaving as "code-description", the
+// functional situation and the five amounts (the payroll's columns in Descricao27::Folha()).
 enum class CampoFolha {
     Matricula, Cpf, Nome, Vinculo, DataAdmissao, DataAfastamento, CodCargo, Cargo, NivelFuncional,
     CodLotacao, Lotacao, FormaIngresso, FormaAfastamento, SituacaoFuncional, VencimentoBase,
@@ -105,9 +106,9 @@ QString FiltroCargosInexistentes();
 struct LinhaFolha
 {
     QString matricula, cpf, vinculo;
-    QVariant dataAdmissao; // QDate
+    QVariant admissao; // QDate
     QString codCargo, nivel, codLotacao, formaIngresso, situacao;
-    QVariant vencimentoBase; // Moeda
+    QVariant vencimento; // Moeda
 };
 QString CriticaFolha(const LinhaFolha& linha);
 

@@ -36,10 +36,10 @@ QList<GradeRegistro::Coluna> Colunas()
             {.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 20, .tipo = TipoValor::Valor}};
     };
     return {
-        {{.titulo = QStringLiteral("idAnexo27"), .largura = 500, .tipo = TipoValor::Inteiro, .visivel = false,
+        {{.titulo = N.id, .largura = 500, .tipo = TipoValor::Inteiro, .visivel = false,
           .editavel = false},
          P::Numero},
-        {{.titulo = QStringLiteral("BimReferencia"), .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
+        {{.titulo = N.periodo, .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
         texto("Matrícula", 1500, 10, true, false, EstiloAmarelo),
         texto("CPF", 1500, 14),
         texto("Nome", 2000, 100, false),
@@ -105,13 +105,13 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         l.matricula = m_grade->texto(Col::Matricula);
         l.cpf = m_grade->texto(Col::CPF);
         l.vinculo = m_grade->texto(Col::Vinculo);
-        l.dataAdmissao = LeData(m_grade->texto(Col::DataAdmissao)).value_or(QDate());
+        l.admissao = LeData(m_grade->texto(Col::DataAdmissao)).value_or(QDate());
         l.codCargo = m_grade->texto(Col::CodCargo);
         l.nivel = m_grade->texto(Col::NivelFuncional);
         l.codLotacao = m_grade->texto(Col::CodLotacao);
         l.formaIngresso = m_grade->texto(Col::FormaIngresso);
         l.situacao = m_grade->valor(Col::SituacaoFuncional).toString();
-        l.vencimentoBase = m_grade->valor(Col::VencimentoBase);
+        l.vencimento = m_grade->valor(Col::VencimentoBase);
         return Anexo27::CriticaFolha(l);
     };
     m_grade->paraGravar = [](QVector<QVariant>& campos) { Anexo27::FolhaParaGravar(campos); };

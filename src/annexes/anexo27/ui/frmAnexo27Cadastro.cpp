@@ -21,11 +21,11 @@ QList<GradeRegistro::Coluna> Colunas(const Anexo27::Cadastro& c)
     QList<GradeRegistro::Coluna> r{
         {{.titulo = QStringLiteral("Codigo"), .largura = 1500, .tamanhoMaximo = c.tamanhoCodigo,
           .estilo = EstiloCinza}},
-        {{.titulo = QStringLiteral("Descrição"), .largura = c.larguraDescricao, .tamanhoMaximo = c.tamanhoDescricao}},
+        {{.titulo = c.tabela.colunas.at(0).titulo, .largura = c.larguraDescricao, .tamanhoMaximo = c.tamanhoDescricao}},
     };
     if (c.tipoCargo)
         r << GradeRegistro::Coluna{
-            {.titulo = QStringLiteral("Tipo Cargo"), .largura = 3000, .tamanhoMaximo = 100, .botao = true}};
+            {.titulo = c.tabela.colunas.at(1).titulo, .largura = 3000, .tamanhoMaximo = 100, .botao = true}};
     return r;
 }
 
@@ -106,5 +106,5 @@ void frmAnexo27Cadastro::aposEditar(int coluna)
 
 void frmAnexo27Cadastro::Importar()
 {
-    JanelasAnexo27::CopiaDoPeriodoAnterior(*m_grade, m_cadastro.tabela);
+    JanelasAnexo27::CopiaDoPeriodoAnterior(*m_grade, m_cadastro.tabela.nome);
 }
