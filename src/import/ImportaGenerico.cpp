@@ -183,6 +183,12 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico12();
     case 13:
         return ImportadorGenerico13();
+    case 29:
+        return ImportadorGenerico29();
+    case 30:
+        return ImportadorGenerico30();
+    case 31:
+        return ImportadorGenerico31();
     default:
         return std::nullopt;
     }

@@ -62,3 +62,6 @@ ImportadorAnexo ImportadorGenerico10();
 ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
+ImportadorAnexo ImportadorGenerico29();
+ImportadorAnexo ImportadorGenerico30();
+ImportadorAnexo ImportadorGenerico31();

@@ -139,13 +139,13 @@ QVector<DefinicaoCritica> montaRegistro()
     r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),
                      s("Movimento não encontrado para o Anexo 28."));
     r.last().problemaMovimento = s("Movimento do Anexo 28 não informado.");
-    r << anexo(29, {s("29 - Demonstrativo das Metas Anuais")}, F::Linha);
+    r << anexo(29, {s("29 - Demonstrativo das Metas Anuais")}, F::Linha, Critica29);
     r << anexo(30, {s("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior")},
-               F::Linha);
+               F::Linha, Critica30);
     r << anexo(31,
                {s("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
                   "anteriores")},
-               F::Linha);
+               F::Linha, Critica31);
     r << anexo(32, {s("32 - Evolução do patrimônio líquido")}, F::Linha);
     r << anexo(33, {s("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos")},
                F::Linha);

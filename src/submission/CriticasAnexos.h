@@ -37,4 +37,10 @@ void Critica12(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
+// Annexes 29 and 30: the period's movement, then the catalogue lines no period carries.
+void Critica29(ContextoCritica& c);
+void Critica30(ContextoCritica& c);
+// Annex 31: each line's values and its percentages against its years, then the
+// catalogue lines no period carries.
+void Critica31(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

@@ -106,7 +106,8 @@ private Q_SLOTS:
                  "tabAnexo11Movimento", "tabAnexo12Movimento",
                  "tabAnexo12RNPInscritosDisponibilidadeCaixa",
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
-                 "tabAnexo13Contratos", "tabAnexo13Aditivos"});
+                 "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo29Movimento",
+                 "tabAnexo30Movimento", "tabAnexo31Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -280,6 +281,26 @@ private Q_SLOTS:
                            "3|2|Restos a Pagar Cancelados ou Prescritos em 2015|6",
                            "4|7|Total(IX)|3"}
             << QStringList();
+        // The goal statements: one row per line, a repeated line overwriting the earlier.
+        QTest::newRow("29")
+            << 29
+            << QList<QByteArray>{L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
+                                 L({{1, "1"}, {3, "05"}, {40, Vs({0, 0, 0, 0, 0, 0, 0, 0, -150})}}),
+                                 L({{1, "1"}, {3, "02"}, {40, Vs({10, 20, 30, 40, 50, 60, 70, 80, 90})}})}
+            << QStringLiteral("SELECT campo, Valor_corrente_2006 / 100, Valor_constante_2007 / 100, Porc_c / 100 "
+                              "FROM tabAnexo29Movimento WHERE BimReferencia = '201604' ORDER BY campo")
+            << QStringList{"2|10|50|90", "5|0|0|-150"} << QStringList();
+        QTest::newRow("30")
+            << 30 << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({10000, 250, 15000, 200, 5000, 50})}})}
+            << QStringLiteral("SELECT campo, Meta_previstas / 100, Porc_a / 100, Varaicao / 100, Porc_c / 100 "
+                              "FROM tabAnexo30Movimento")
+            << QStringList{"1|10000|250|5000|50"} << QStringList();
+        QTest::newRow("31")
+            << 31
+            << QList<QByteArray>{L({{1, "1"}, {3, "16"}, {40, Vs({100, 110, 11000, 0, 0, 5, 0, 5, 10000, 1, 2000})}})}
+            << QStringLiteral("SELECT campo, v2004 / 100, v2005 / 100, Porc_a / 100, v2009 / 100, Porc_e / 100 "
+                              "FROM tabAnexo31Movimento")
+            << QStringList{"16|100|110|11000|1|2000"} << QStringList();
     }
     void anexos()
     {
@@ -516,6 +537,11 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "06"}, {12, V(1)}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+        QTest::newRow("29 valor em branco")
+            << 29
+            << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
+                                 L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}})}
+            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
         QTest::newRow("03 nao numerico")
             << 3
             << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
@@ -535,7 +561,8 @@ private Q_SLOTS:
             {3, L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}})},
             {6, L({{1, "1"}, {3, "01"}, {5, Vs({1, 2, 3})}})},
             {9, L({{1, "1"}, {3, "01"}, {5, "2016"}, {12, Vs({1, 2, 3})}})},
-            {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})}};
+            {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})},
+            {29, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}})}};
         QCOMPARE(Importa(imp(anexo), escreve({Cabecalho(anexo), bons[anexo], "9"}), false).gravadas,
                  1);
         const QString caminho = escreve(QList<QByteArray>{Cabecalho(anexo, "201604", "P001", "R")} +

@@ -8,6 +8,7 @@
 #include "DescricaoAnexo12.h"
 #include "DescricaoAnexo14.h"
 #include "DescricoesDemonstrativos.h"
+#include "DescricoesMetas.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
 {
@@ -22,7 +23,8 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
-            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
+            &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -32,5 +34,6 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao08::Catalogo(),          &Descricao10::Catalogo(),
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
-            &Descricao12::Catalogo(true)};
+            &Descricao12::Catalogo(true),      &Descricao29::Catalogo(),
+            &Descricao30::Catalogo(),          &Descricao31::Catalogo()};
 }

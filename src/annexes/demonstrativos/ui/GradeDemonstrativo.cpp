@@ -27,8 +27,12 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
         }
     });
     connect(this, &Grade::formatoLinha, this, [this](int l, FormatoLinha& f) {
-        if (l >= 1 && l <= m_linhas.size() && !m_linhas.at(l - 1).digitada)
+        if (l < 1 || l > m_linhas.size() || m_linhas.at(l - 1).digitada)
+            return;
+        if (m_cinza)
             f.estilo = EstiloCinza;
+        else
+            f.bloqueada = true;
     });
     // The typed amount is taken as soon as the cell is left, not only when the
     // row is written, so that the totals follow the typing.
@@ -106,6 +110,14 @@ void GradeDemonstrativo::mostra()
     for (int l = 1; l <= m_linhas.size(); ++l)
         if (l != emDigitacao)
             releiaLinha(l);
+    if (emDigitacao < 1)
+        return;
+    // The row being typed keeps its typed cells; its computed ones follow them.
+    const int campo = m_linhas.at(emDigitacao - 1).campo;
+    for (int k = 0; k < m_colunas.size(); ++k)
+        if (!m_colunas[k].editavel && m_colunas[k].visivel && !m_textos.contains({campo, m_colunas[k].indice}))
+            defineValorCalculado(int(Col::PrimeiroValor) + k,
+                                 QVariant::fromValue(ValorLinha(*m_valores, campo, m_colunas[k].indice)));
 }
 
 int GradeDemonstrativo::colunaDoIndice(int indice) const

@@ -9,6 +9,7 @@
 #include "frmAnexo08.h"
 #include "frmAnexo09.h"
 #include "frmAnexo10.h"
+#include "JanelasMetas.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasDemonstrativos()
@@ -22,4 +23,7 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
     RegistraJanela(QStringLiteral("frmAnexo09"), [](QWidget* p) { return new frmAnexo09(p); });
     RegistraJanela(QStringLiteral("frmAnexo10"), [](QWidget* p) { return new frmAnexo10(p); });
+    RegistraJanela(QStringLiteral("frmAnexo29"), [](QWidget* p) { return new frmAnexo29(p); });
+    RegistraJanela(QStringLiteral("frmAnexo30"), [](QWidget* p) { return new frmAnexo30(p); });
+    RegistraJanela(QStringLiteral("frmAnexo31"), [](QWidget* p) { return new frmAnexo31(p); });
 }

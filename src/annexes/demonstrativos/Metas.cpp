@@ -1,0 +1,64 @@
+#include "Metas.h"
+
+#include "annexes/descricoes/DescricoesMetas.h"
+#include "platform/Percentual.h"
+
+namespace Metas {
+
+const Anexo& Anexo29()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao29::Tabela(), 1, Descricao29::UltimaLinha), Descricao29::Catalogo(),
+                         Descricao29::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo30()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao30::Tabela(), 1, Descricao30::UltimaLinha), Descricao30::Catalogo(),
+                         Descricao30::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo31()
+{
+    namespace D = Descricao31;
+    // Each year after the first as a percentage of the year before, with two
+    // decimals, on every line: the difference lines too, from their own years.
+    static const Anexo a{TabelaMovimento::De(D::Tabela(), 1, D::UltimaLinha), D::Catalogo(), D::Formulas(),
+                         [](ValoresLinhas& v) {
+                             for (QVector<Moeda>& linha : v)
+                                 for (int k = 1; k < D::Anos; ++k)
+                                     linha[D::IndicePercentual(k)] = EmCentavos(
+                                         PercentualDe(linha[D::IndiceAno(k)], linha[D::IndiceAno(k - 1)]));
+                         }};
+    return a;
+}
+
+void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
+{
+    for (int campo : anexo.tabela.linhas())
+        valores[campo].resize(anexo.colunas());
+    AplicaFormulas(anexo.formulas, valores, anexo.colunas());
+    if (anexo.calcula)
+        anexo.calcula(valores);
+}
+
+Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia)
+{
+    CompletaMovimento(banco, anexo.tabela, bimReferencia);
+    Dados d;
+    for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
+        if (anexo.tabela.linhas().contains(l.campo))
+            d.linhas << l;
+    d.valores = CarregaMovimento(banco, anexo.tabela, bimReferencia);
+    Totaliza(anexo, d.valores);
+    return d;
+}
+
+void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores)
+{
+    Totaliza(anexo, valores);
+    GravaMovimento(banco, anexo.tabela, bimReferencia, valores);
+}
+
+} // namespace Metas

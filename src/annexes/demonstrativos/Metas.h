@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Demonstrativo.h"
+
+#include <functional>
+
+// The fiscal-goal statements on fixed lines (Annexes 29, 30 and 31): the
+// catalogue's lines 1 to N, each with the values of its columns, some lines and
+// columns computed from others. Every line of the period is stored: a save
+// replaces the period's N rows in one transaction.
+namespace Metas {
+
+struct Anexo
+{
+    TabelaMovimento tabela;
+    CatalogoAnexo catalogo;
+    QList<Formula> formulas;
+    // What the sums cannot say: computed after the formulas (Annex 31's percentages).
+    std::function<void(ValoresLinhas&)> calcula{};
+    int colunas() const { return int(tabela.colunas.size()); }
+};
+
+const Anexo& Anexo29();
+const Anexo& Anexo30();
+const Anexo& Anexo31();
+
+// Recomputes in place: every line 1 to N present with every column, the
+// formulas, then the annex's own computation.
+void Totaliza(const Anexo& anexo, ValoresLinhas& valores);
+
+struct Dados
+{
+    QList<LinhaDemonstrativo> linhas;
+    ValoresLinhas valores;
+};
+
+// Gives the period a zero row for every line it lacks (one transaction), then
+// reads the catalogue lines and the period's values, recomputed.
+Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia);
+// Recomputes, then replaces the period's rows of lines 1 to N in one transaction.
+void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores);
+
+} // namespace Metas

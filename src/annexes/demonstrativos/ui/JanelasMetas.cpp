@@ -1,0 +1,165 @@
+#include "JanelasMetas.h"
+
+#include "annexes/descricoes/DescricoesMetas.h"
+#include "shell/Estado.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Ano(int desvio)
+{
+    return QString::number(AnoExercicio + desvio);
+}
+
+const QString LDO = QStringLiteral("LEI DE DIRETRIZES ORÇAMENTÁRIAS");
+const QString MetasAnuais = QStringLiteral("METAS ANUAIS");
+
+JanelaAnexo::Definicao Definicao(const char* nome, const char* titulo, int ajuda, const TabelaAnexo& tabela)
+{
+    return {.nome = QString::fromLatin1(nome),
+            .titulo = QString::fromUtf8(titulo),
+            .ajuda = ajuda,
+            .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
+            .erroGravacao = QStringLiteral("Erro na Atualização"),
+            .sucesso = QStringLiteral("Valores Incluidos Com Sucesso"),
+            .tabelas = {tabela.nome},
+            .tamanho = {15000, 7000}};
+}
+
+JanelaMetas::Tela Tela29()
+{
+    QList<ColunaDemonstrativo> colunas;
+    const char* letras[] = {"a", "b", "c"};
+    for (int ano = 0; ano < 3; ++ano) {
+        colunas << ColunaDemonstrativo{QStringLiteral("Valor Corrente (%1) (%2)").arg(Ano(ano), QLatin1String(letras[ano])),
+                                       3 * ano, 2000, true, true, 20}
+                << ColunaDemonstrativo{QStringLiteral("Valor Constante (%1)").arg(Ano(ano)), 3 * ano + 1, 2000, true,
+                                       true, 20}
+                << ColunaDemonstrativo{QStringLiteral("%PIB (a/PIB) X 100"), 3 * ano + 2, 1500, true, true, 20};
+    }
+    return {Definicao("frmAnexo29", "Anexo 29 - ANEXO DE METAS ANUAIS", 10029, Descricao29::Tabela()),
+            {{QStringLiteral("Label1"), LDO},
+             {QStringLiteral("Label2"), QStringLiteral("ANEXO  DE METAS FISCAIS")},
+             {QStringLiteral("Label3"), MetasAnuais},
+             {QStringLiteral("Label4"), QStringLiteral("LRF, art. 4º, § 1º c/c Resolução nº 012/2007, art 2º, II, a ,1")}},
+            colunas,
+            {{QStringLiteral("GridMeta"), 1, Descricao29::UltimaLinha}},
+            &Metas::Anexo29()};
+}
+
+JanelaMetas::Tela Tela30()
+{
+    using namespace Descricao30;
+    return {Definicao("frmAnexo30", "Anexo 30 - Metas Anuais", 10030, Tabela()),
+            {{QStringLiteral("Label1"), LDO},
+             {QStringLiteral("Label2"),
+              QStringLiteral("AVALIAÇÃO DO CUMPRIMENTO DAS METAS FISCAIS DO EXERCÍCIO ANTERIOR")},
+             {QStringLiteral("Label3"), MetasAnuais},
+             {QStringLiteral("Label4"),
+              QStringLiteral("LRF, art. 4º, §2º, inciso I c/c Resolução n° 012/2007, art. 2° “a”, 2”;")}},
+            {{QStringLiteral("Metas Previstas em %1(a)").arg(Ano(-2)), Prevista, 2000, true, true, 20},
+             {QStringLiteral("%PIB "), PorcPrevista, 1500, true, true, 20},
+             {QStringLiteral("Metas Realizadas em %1(b)").arg(Ano(-2)), Realizada, 2000, true, true, 20},
+             {QStringLiteral("%PIB"), PorcRealizada, 1500, true, true, 20},
+             {QStringLiteral("Variação Valor (c)=(b-a)"), Variacao, 2000, true, false, 20},
+             {QStringLiteral("%(c/a)x100"), PorcVariacao, 1500, true, false, 20}},
+            {{QStringLiteral("GridMeta"), 1, UltimaLinha}},
+            &Metas::Anexo30()};
+}
+
+JanelaMetas::Tela Tela31()
+{
+    using namespace Descricao31;
+    // The table's order: each year after the first followed by its percentage.
+    QList<ColunaDemonstrativo> colunas{{Ano(-3), IndiceAno(0), 2000, true, true, 20}};
+    for (int k = 1; k < Anos; ++k)
+        colunas << ColunaDemonstrativo{Ano(k - 3), IndiceAno(k), 2000, true, true, 20}
+                << ColunaDemonstrativo{k == 1 ? QStringLiteral("% ") : QStringLiteral("%"), IndicePercentual(k), 1500,
+                                       true, false, 20};
+    return {Definicao("frmAnexo31", "Anexo 31 Metas Fiscais Atuais Comparadas com as Fixadas nos Três Exercícios "
+                                    "Anteriores", 10031, Tabela()),
+            {{QStringLiteral("Label1"),
+              QStringLiteral("LRF, art.4º, §2º, inciso II c/c Resolução n° 012/2007, art. 2° “a”, 2”")},
+             {QStringLiteral("Label2"), QStringLiteral("R$ 1,00")}},
+            colunas,
+            {{QStringLiteral("GridMeta1"), 1, LinhasBloco, QStringLiteral("Label4"),
+              QStringLiteral("VALORES A PREÇOS CORRENTES")},
+             {QStringLiteral("GridMeta2"), LinhasBloco + 1, UltimaLinha, QStringLiteral("Label5"),
+              QStringLiteral("VALORES A PREÇOS CONSTANTES")}},
+            &Metas::Anexo31()};
+}
+
+} // namespace
+
+JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai), m_tela(tela)
+{
+    for (const auto& [nome, texto] : m_tela.rotulos) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(nome);
+        l->setAlignment(Qt::AlignCenter);
+        corpo()->addWidget(l);
+    }
+    for (const Bloco& b : m_tela.blocos) {
+        if (!b.rotulo.isEmpty()) {
+            auto* l = new QLabel(b.textoRotulo, this);
+            l->setObjectName(b.rotulo);
+            corpo()->addWidget(l);
+        }
+        auto* g = new GradeDemonstrativo(&m_valores, this);
+        g->setObjectName(b.nome);
+        // The captions stay in sight while the years scroll by.
+        g->defineColunasCongeladas(2);
+        g->defineColunas({.titulo = QStringLiteral("campo"), .largura = 0},
+                         {.titulo = QStringLiteral("Especificação"), .largura = 3000}, m_tela.colunas);
+        corpo()->addWidget(g, 1);
+        connect(g, &GradeDemonstrativo::alterado, this, &JanelaMetas::somavalor);
+        observa(g);
+        m_grades << g;
+    }
+}
+
+void JanelaMetas::carregaDados()
+{
+    Metas::Dados d = Metas::Carrega(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual);
+    m_valores = d.valores;
+    const bool cinza = Estado().CodigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
+    for (int i = 0; i < m_grades.size(); ++i) {
+        QList<LinhaDemonstrativo> linhas;
+        for (const LinhaDemonstrativo& l : d.linhas)
+            if (l.campo >= m_tela.blocos[i].primeiro && l.campo <= m_tela.blocos[i].ultimo)
+                linhas << l;
+        m_grades[i]->defineCinza(cinza);
+        m_grades[i]->defineLinhas(linhas);
+    }
+}
+
+void JanelaMetas::somavalor()
+{
+    Metas::Totaliza(*m_tela.anexo, m_valores);
+    for (GradeDemonstrativo* g : m_grades)
+        g->mostra();
+}
+
+bool JanelaMetas::gravaDados()
+{
+    Metas::Grava(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual, m_valores);
+    somavalor();
+    return true;
+}
+
+frmAnexo29::frmAnexo29(QWidget* pai) : JanelaMetas(Tela29(), pai)
+{
+    PreencheGrid();
+}
+
+frmAnexo30::frmAnexo30(QWidget* pai) : JanelaMetas(Tela30(), pai)
+{
+    PreencheGrid();
+}
+
+frmAnexo31::frmAnexo31(QWidget* pai) : JanelaMetas(Tela31(), pai)
+{
+    PreencheGrid();
+}

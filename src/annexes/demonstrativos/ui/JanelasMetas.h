@@ -1,0 +1,70 @@
+#pragma once
+
+#include "JanelaAnexo.h"
+#include "annexes/demonstrativos/Metas.h"
+
+#include "GradeDemonstrativo.h"
+
+// The windows of the goal statements on fixed lines: labels above, one grid per
+// block of lines over the statement's values by line number; a typed amount
+// recomputes the difference lines (and Annex 31's percentages) at once. The
+// rules are in Metas; a window is its screen as data.
+class JanelaMetas : public JanelaAnexo
+{
+    Q_OBJECT
+public:
+    struct Bloco
+    {
+        QString nome;            // the grid's name
+        int primeiro = 1;        // its lines
+        int ultimo = 1;
+        QString rotulo{};        // a heading above it (name and text), if any
+        QString textoRotulo{};
+    };
+    struct Tela
+    {
+        JanelaAnexo::Definicao definicao;
+        QList<QPair<QString, QString>> rotulos; // fixed labels, top to bottom
+        QList<ColunaDemonstrativo> colunas;     // the same in every block
+        QList<Bloco> blocos;
+        const Metas::Anexo* anexo = nullptr;
+    };
+
+    explicit JanelaMetas(const Tela& tela, QWidget* pai = nullptr);
+
+    void somavalor();
+    GradeDemonstrativo* grade(int bloco) const { return m_grades.at(bloco); }
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+
+private:
+    Tela m_tela;
+    ValoresLinhas m_valores;
+    QList<GradeDemonstrativo*> m_grades;
+};
+
+// Annex 29, the annual goals: three years at current and constant prices and % of GDP.
+class frmAnexo29 : public JanelaMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo29(QWidget* pai = nullptr);
+};
+
+// Annex 30, last year's goals: foreseen, achieved and their differences.
+class frmAnexo30 : public JanelaMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo30(QWidget* pai = nullptr);
+};
+
+// Annex 31, the goals against the three previous years, at current and constant prices.
+class frmAnexo31 : public JanelaMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo31(QWidget* pai = nullptr);
+};
