@@ -189,6 +189,10 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico30();
     case 31:
         return ImportadorGenerico31();
+    case 32:
+        return ImportadorGenerico32();
+    case 33:
+        return ImportadorGenerico33();
     default:
         return std::nullopt;
     }

@@ -65,3 +65,5 @@ ImportadorAnexo ImportadorGenerico13();
 ImportadorAnexo ImportadorGenerico29();
 ImportadorAnexo ImportadorGenerico30();
 ImportadorAnexo ImportadorGenerico31();
+ImportadorAnexo ImportadorGenerico32();
+ImportadorAnexo ImportadorGenerico33();

@@ -1,4 +1,4 @@
-// Annexes 29 to 31 of the generic import: the goal statements on fixed lines,
+// Annexes 29 to 33 of the generic import: the goal statements on fixed lines,
 // one row per line number (columns 3-4) with its amounts from column 40 on, in
 // the table's order. The whole file is stored or nothing of it.
 #include "ImportaGenericoComum.h"
@@ -35,4 +35,14 @@ ImportadorAnexo ImportadorGenerico30()
 ImportadorAnexo ImportadorGenerico31()
 {
     return ImportadorMetas(31, Descricao31::Tabela());
+}
+
+ImportadorAnexo ImportadorGenerico32()
+{
+    return ImportadorMetas(32, Descricao32::Tabela());
+}
+
+ImportadorAnexo ImportadorGenerico33()
+{
+    return ImportadorMetas(33, Descricao33::Tabela());
 }

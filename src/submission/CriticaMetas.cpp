@@ -46,6 +46,16 @@ void Critica30(ContextoCritica& c)
     CriticaLinhas(c, Descricao30::Titulo(), Descricao30::Tabela(), Descricao30::Catalogo());
 }
 
+void Critica32(ContextoCritica& c)
+{
+    CriticaLinhas(c, Descricao32::Titulo(), Descricao32::Tabela(), Descricao32::Catalogo());
+}
+
+void Critica33(ContextoCritica& c)
+{
+    CriticaLinhas(c, Descricao33::Titulo(), Descricao33::Tabela(), Descricao33::Catalogo());
+}
+
 void Critica31(ContextoCritica& c)
 {
     using namespace Descricao31;

@@ -146,9 +146,9 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
                   "anteriores")},
                F::Linha, Critica31);
-    r << anexo(32, {s("32 - Evolução do patrimônio líquido")}, F::Linha);
+    r << anexo(32, {s("32 - Evolução do patrimônio líquido")}, F::Linha, Critica32);
     r << anexo(33, {s("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos")},
-               F::Linha);
+               F::Linha, Critica33);
     r << anexo(34,
                {s("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                   "Previdência dos Servidores Públicos")},

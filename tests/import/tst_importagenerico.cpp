@@ -107,7 +107,7 @@ private Q_SLOTS:
                  "tabAnexo12RNPInscritosDisponibilidadeCaixa",
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
                  "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo29Movimento",
-                 "tabAnexo30Movimento", "tabAnexo31Movimento"});
+                 "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -301,6 +301,14 @@ private Q_SLOTS:
             << QStringLiteral("SELECT campo, v2004 / 100, v2005 / 100, Porc_a / 100, v2009 / 100, Porc_e / 100 "
                               "FROM tabAnexo31Movimento")
             << QStringList{"16|100|110|11000|1|2000"} << QStringList();
+        QTest::newRow("32")
+            << 32 << QList<QByteArray>{L({{1, "1"}, {3, "06"}, {40, Vs({100, 1000, 200, 2000, 300, 3000})}})}
+            << QStringLiteral("SELECT Campo, v2005 / 100, Porc_a / 100, v2003 / 100, Porc_c / 100 FROM tabAnexo32Movimento")
+            << QStringList{"6|100|1000|300|3000"} << QStringList();
+        QTest::newRow("33")
+            << 33 << QList<QByteArray>{L({{1, "1"}, {3, "13"}, {40, Vs({-5, 6, 7})}})}
+            << QStringLiteral("SELECT campo, v2005 / 100, v2004 / 100, v2003 / 100 FROM tabAnexo33Movimento")
+            << QStringList{"13|-5|6|7"} << QStringList();
     }
     void anexos()
     {

@@ -89,7 +89,7 @@ private Q_SLOTS:
                               "Critica02", "Critica03", "Critica04", "Critica05",
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
                               "Critica11", "Critica12", "Critica14", "verificaPessoas42",
-                              "Critica29", "Critica30", "Critica31",
+                              "Critica29", "Critica30", "Critica31", "Critica32", "Critica33",
                               "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 

@@ -34,6 +34,20 @@ const Anexo& Anexo31()
     return a;
 }
 
+const Anexo& Anexo32()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao32::Tabela(), 1, Descricao32::UltimaLinha),
+                         Descricao32::Catalogo(), Descricao32::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo33()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao33::Tabela(), 1, Descricao33::UltimaLinha),
+                         Descricao33::Catalogo(), Descricao33::Formulas()};
+    return a;
+}
+
 void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
 {
     for (int campo : anexo.tabela.linhas())

@@ -24,7 +24,8 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
-            &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela()};
+            &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
+            &Descricao32::Tabela(),   &Descricao33::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -35,5 +36,6 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
             &Descricao12::Catalogo(true),      &Descricao29::Catalogo(),
-            &Descricao30::Catalogo(),          &Descricao31::Catalogo()};
+            &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
+            &Descricao32::Catalogo(),          &Descricao33::Catalogo()};
 }

@@ -175,3 +175,76 @@ const QList<Formula>& Formulas()
 }
 
 } // namespace Descricao31
+
+namespace Descricao32 {
+
+const QString& Titulo()
+{
+    static const QString t = QStringLiteral("32 - Evolução do patrimônio líquido");
+    return t;
+}
+
+const TabelaAnexo& Tabela()
+{
+    static const TabelaAnexo t{QStringLiteral("tabAnexo32Movimento"),
+                               {QStringLiteral("Campo")},
+                               {Coluna("v2005", "Exercício - 2"), Coluna("Porc_a", "%"), Coluna("v2004", "Exercício - 3"),
+                                Coluna("Porc_b", "%"), Coluna("v2003", "Exercício - 4"), Coluna("Porc_c", "%")}};
+    return t;
+}
+
+const CatalogoAnexo& Catalogo()
+{
+    static const CatalogoAnexo c = CatalogoMetas("tabAnexo32Campos");
+    return c;
+}
+
+const QList<Formula>& Formulas()
+{
+    // The percentages are summed like the amounts.
+    static const QList<Formula> f{{TotalPatrimonio, {{1}, {2}, {3}}}, {TotalPrevidencia, {{4}, {5}, {6}}}};
+    return f;
+}
+
+} // namespace Descricao32
+
+namespace Descricao33 {
+
+const QString& Titulo()
+{
+    static const QString t = QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
+    return t;
+}
+
+const TabelaAnexo& Tabela()
+{
+    static const TabelaAnexo t{QStringLiteral("tabAnexo33Movimento"),
+                               {QStringLiteral("campo")},
+                               {Coluna("v2005", "Exercício - 2"), Coluna("v2004", "Exercício - 3"),
+                                Coluna("v2003", "Exercício - 4")}};
+    return t;
+}
+
+const CatalogoAnexo& Catalogo()
+{
+    static const CatalogoAnexo c = CatalogoMetas("tabAnexo33Campos");
+    return c;
+}
+
+const QList<Formula>& Formulas()
+{
+    static const QList<Formula> f{
+        {1, {{3}, {4}}},
+        {2, {{3}, {4}}},
+        {6, {{7}, {8}, {9}}},
+        {10, {{11}, {12}}},
+        {5, {{6}, {10}}},
+        // The balance of the oldest year, then each year with the one before it.
+        Diferenca(LinhaSaldo, 1, 5, 2),
+        {LinhaSaldo, {{1}, {5, -1}, {LinhaSaldo, 1, 2}}, 1},
+        {LinhaSaldo, {{1}, {5, -1}, {LinhaSaldo, 1, 1}}, 0},
+    };
+    return f;
+}
+
+} // namespace Descricao33

@@ -4,7 +4,8 @@
 
 // The fiscal-goal statements of the budget-guidelines law kept on fixed lines:
 // Annex 29 (annual goals), Annex 30 (last year's goals against what was
-// achieved) and Annex 31 (goals against those of the three previous years).
+// achieved), Annex 31 (goals against those of the three previous years),
+// Annex 32 (net equity) and Annex 33 (proceeds of asset sales).
 // The stored columns keep the names of the years they were first made for;
 // which year each holds is said by the window's captions.
 
@@ -60,3 +61,26 @@ inline constexpr int Anos = 6;
 // The check's row for percentage k (1 to 5) of a line that disagrees with its years.
 QString ComparacaoDiverge(int k, const QString& descricao);
 } // namespace Descricao31
+
+namespace Descricao32 {
+const QString& Titulo();
+// Three years back from the exercise year - 2, each amount with its percentage.
+const TabelaAnexo& Tabela();
+const CatalogoAnexo& Catalogo();
+// The two totals, never stored: lines 1 to 3 and 4 to 6, every column.
+const QList<Formula>& Formulas();
+inline constexpr int UltimaLinha = 6;
+inline constexpr int TotalPatrimonio = 101;
+inline constexpr int TotalPrevidencia = 102;
+} // namespace Descricao32
+
+namespace Descricao33 {
+const QString& Titulo();
+// Three years back from the exercise year - 2.
+const TabelaAnexo& Tabela();
+const CatalogoAnexo& Catalogo();
+// Revenue (I), spending (II) and the balance (III), carried from the oldest year to the newest.
+const QList<Formula>& Formulas();
+inline constexpr int UltimaLinha = 13;
+inline constexpr int LinhaSaldo = 13;
+} // namespace Descricao33

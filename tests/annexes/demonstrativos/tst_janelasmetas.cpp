@@ -1,5 +1,5 @@
-// The windows of Annexes 29, 30 and 31 driven through their named grids: the
-// year captions, the computed lines and columns following the typing, grey
+// The windows of Annexes 29 to 33 driven through their named grids and boxes:
+// the year captions, the computed lines and columns following the typing, grey
 // lines only for "P" bodies (locked for every body), the save and the reopening.
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
@@ -9,6 +9,7 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace JanelaTeste;
@@ -24,13 +25,14 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento"});
+                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
+                 "tabAnexo33Movimento"});
     }
 
     void abremDoRegistro()
     {
         RegistraJanelasDemonstrativos();
-        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31"})
+        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
     }
 
@@ -171,6 +173,58 @@ private Q_SLOTS:
         auto k = Demonstrativo::abre<frmAnexo31>();
         QCOMPARE(grade(*k, "GridMeta2")->texto(2, 5), QStringLiteral("33,33"));
         QCOMPARE(grade(*k, "GridMeta2")->texto(5, 3), QStringLiteral("3,00"));
+    }
+
+    void anexo32TotaisGravaEReabre()
+    {
+        auto j = Demonstrativo::abre<frmAnexo32>();
+        QCOMPARE(j->findChildren<QLineEdit*>().size(), 36);
+        Demonstrativo::digita(*j, "txt2005(1)", "1000");
+        Demonstrativo::digita(*j, "txt2005(2)", "12,5");
+        Demonstrativo::digita(*j, "txtporc_c(3)", "60");
+        Demonstrativo::digita(*j, "txtporc_c(2)", "50");
+        Demonstrativo::digita(*j, "txt2003(6)", "7");
+        QCOMPARE(Demonstrativo::texto(*j, "txt2005(2)"), QStringLiteral("12,50"));
+        QCOMPARE(Demonstrativo::texto(*j, "lbl2005a"), QStringLiteral("1.012,50"));
+        // A percentage total is the plain sum of its lines.
+        QCOMPARE(Demonstrativo::texto(*j, "lblpercc1"), QStringLiteral("110,00"));
+        QCOMPARE(Demonstrativo::texto(*j, "lbl2003b"), QStringLiteral("7,00"));
+        captura(*j, QStringLiteral("frmAnexo32"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+        j.reset();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo32Movimento WHERE BimReferencia = '201603'")), 6);
+        auto k = Demonstrativo::abre<frmAnexo32>();
+        QCOMPARE(Demonstrativo::texto(*k, "txt2005(2)"), QStringLiteral("12,50"));
+        QCOMPARE(Demonstrativo::texto(*k, "lbl2005a"), QStringLiteral("1.012,50"));
+        QCOMPARE(Demonstrativo::texto(*k, "lbl2003b"), QStringLiteral("7,00"));
+    }
+
+    void anexo33SaldoGravaEReabre()
+    {
+        auto j = Demonstrativo::abre<frmAnexo33>();
+        QVERIFY(!Demonstrativo::caixa(*j, "txt2005(1)")->isEnabled());
+        QVERIFY(!Demonstrativo::caixa(*j, "txt2005(2)"));
+        Demonstrativo::digita(*j, "txt2003(3)", "300");
+        Demonstrativo::digita(*j, "txt2004(4)", "200");
+        Demonstrativo::digita(*j, "txt2003(7)", "50");
+        Demonstrativo::digita(*j, "txt2005(11)", "10");
+        QCOMPARE(Demonstrativo::texto(*j, "txt2003(1)"), QStringLiteral("300,00"));
+        QCOMPARE(Demonstrativo::texto(*j, "txt2003(5)"), QStringLiteral("50,00"));
+        QCOMPARE(Demonstrativo::texto(*j, "txt2003(13)"), QStringLiteral("250,00"));
+        QCOMPARE(Demonstrativo::texto(*j, "txt2004(13)"), QStringLiteral("450,00"));
+        QCOMPARE(Demonstrativo::texto(*j, "txt2005(13)"), QStringLiteral("440,00"));
+        captura(*j, QStringLiteral("frmAnexo33"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+        j.reset();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo33Movimento WHERE BimReferencia = '201603'")), 13);
+        QCOMPARE(conta(QStringLiteral("SELECT v2004 / 1000000 FROM tabAnexo33Movimento WHERE campo = 2")), 2);
+        auto k = Demonstrativo::abre<frmAnexo33>();
+        QCOMPARE(Demonstrativo::texto(*k, "txt2005(13)"), QStringLiteral("440,00"));
+        QCOMPARE(Demonstrativo::texto(*k, "txt2005(11)"), QStringLiteral("10,00"));
     }
 };
 

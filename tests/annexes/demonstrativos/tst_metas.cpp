@@ -1,4 +1,4 @@
-// The goal statements on fixed lines (Annexes 29, 30 and 31): their computed
+// The goal statements on fixed lines (Annexes 29 to 33): their computed
 // lines and columns, the zero rows a first load makes, the save by line number
 // and a failed save that leaves the period's rows as they were.
 #include "../../classification/CorpoTeste.h"
@@ -12,7 +12,13 @@ namespace {
 
 const Metas::Anexo& DoNumero(int n)
 {
-    return n == 29 ? Metas::Anexo29() : n == 30 ? Metas::Anexo30() : Metas::Anexo31();
+    switch (n) {
+    case 29: return Metas::Anexo29();
+    case 30: return Metas::Anexo30();
+    case 31: return Metas::Anexo31();
+    case 32: return Metas::Anexo32();
+    default: return Metas::Anexo33();
+    }
 }
 
 } // namespace
@@ -26,7 +32,8 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento"});
+                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
+                 "tabAnexo33Movimento"});
     }
 
     void totaliza_data()
@@ -49,6 +56,12 @@ private Q_SLOTS:
             << "2=30000/10000/3333/20000/20000/20000/10000/0/0/0/0;4=10000/10000/10000/10000/10000/10000/10000/0/0/0/0;"
                "5=20000/0/0/10000/0/10000/10000/0/0/0/0;10=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000;"
                "13=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000";
+        QTest::newRow("32 totais dos blocos, percentuais somados")
+            << 32 << "1=100/10/200/20/300/30;2=1/1/1/1/1/1;4=5/5/5/5/5/5"
+            << "101=101/11/201/21/301/31;102=5/5/5/5/5/5";
+        QTest::newRow("33 receita, aplicação e saldo acumulado do ano mais antigo")
+            << 33 << "3=100/200/300;4=10/20/30;7=1/2/3;8=1/1/1;9=1/1/1;11=5/5/5;12=5/5/5;13=9/9/9"
+            << "1=110/220/330;2=110/220/330;6=3/4/5;10=10/10/10;5=13/14/15;13=618/521/315";
     }
     void totaliza()
     {
@@ -68,6 +81,8 @@ private Q_SLOTS:
         QTest::newRow("29") << 29 << 11;
         QTest::newRow("30") << 30 << 8;
         QTest::newRow("31") << 31 << 16;
+        QTest::newRow("32") << 32 << 6;
+        QTest::newRow("33") << 33 << 13;
     }
     void catalogoTravaAsLinhasCalculadas()
     {
@@ -79,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(int(l.size()), linhas);
         // A line computed in every column is never typed.
         for (const Formula& f : a.formulas)
-            if (f.termos.first().campo != f.campo)
+            if (f.termos.first().campo != f.campo && a.tabela.linhas().contains(f.campo))
                 QVERIFY2(!l.at(f.campo - 1).digitada, qPrintable(QString::number(f.campo)));
     }
 
@@ -102,13 +117,21 @@ private Q_SLOTS:
                            .arg(tabela, a.tabela.colunas.first())),
                  0);
 
-        d.valores[1][0] = Moeda::deCentavos(123456);
+        // A typed line: the first the catalogue opens.
+        const int digitada = [&] {
+            for (const LinhaDemonstrativo& l : d.linhas)
+                if (l.digitada)
+                    return l.campo;
+            return 0;
+        }();
+        QVERIFY(digitada > 0);
+        d.valores[digitada][0] = Moeda::deCentavos(123456);
         d.valores[linhas][a.colunas() - 1] = Moeda::deCentavos(-50);
         Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
         Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'").arg(tabela)), linhas);
         const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
-        QCOMPARE(ValorLinha(e.valores, 1, 0), Moeda::deCentavos(123456));
+        QCOMPARE(ValorLinha(e.valores, digitada, 0), Moeda::deCentavos(123456));
         ValoresLinhas esperados = d.valores;
         Metas::Totaliza(a, esperados);
         QCOMPARE(e.valores, esperados);

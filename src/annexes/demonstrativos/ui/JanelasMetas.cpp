@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,16 +92,84 @@ JanelaMetas::Tela Tela31()
             &Metas::Anexo31()};
 }
 
+using Tipo = MatrizValores::Tipo;
+
+// The fixed labels of a window, centred, top to bottom.
+void AdicionaRotulos(QWidget* janela, QVBoxLayout* corpo, const QList<QPair<QString, QString>>& rotulos)
+{
+    for (const auto& [nome, texto] : rotulos) {
+        auto* l = new QLabel(texto, janela);
+        l->setObjectName(nome);
+        l->setAlignment(Qt::AlignCenter);
+        corpo->addWidget(l);
+    }
+}
+
+JanelaCaixasMetas::Tela Tela32()
+{
+    using namespace Descricao32;
+    JanelaCaixasMetas::Tela t{
+        Definicao("frmAnexo32", "Anexo 32 -  Evolução do Patrimônio Liquido", 10032, Tabela()),
+        {{QStringLiteral("Label1"), LDO},
+         {QStringLiteral("Label2"), QStringLiteral("ANEXOS DE METAS FISCAIS")},
+         {QStringLiteral("Label3"), QStringLiteral(" Evolução do Patrimônio Liquido")},
+         {QStringLiteral("Label4"),
+          QStringLiteral("LRF, art.4º, §2º, inciso IIIc/c Resolução n° 012/2007, art. 2° “a”, 4”")}},
+        {QStringLiteral("txt2005"), QStringLiteral("txtporc_a"), QStringLiteral("txt2004"),
+         QStringLiteral("txtporc_b"), QStringLiteral("txt2003"), QStringLiteral("txtporc_c")},
+        {},
+        &Metas::Anexo32(),
+        // No minus sign: net equity is typed as it stands, two decimals at most.
+        QStringLiteral("[0-9.]*(,[0-9]{0,2})?")};
+    const QStringList titulos{QStringLiteral("PATRIMÔNIO LIQUIDO"), Ano(-2), QStringLiteral("%"), Ano(-3),
+                              QStringLiteral("%"), Ano(-4), QStringLiteral("%")};
+    const auto total = [](int campo, const char* sufixo, const char* porc) {
+        const QString s = QLatin1String(sufixo), p = QLatin1String(porc);
+        return JanelaCaixasMetas::Item{{}, campo, Tipo::Rotulo,
+                                       {"lbl2005" + s, "lblperca" + p, "lbl2004" + s, "lblpercb" + p, "lbl2003" + s,
+                                        "lblpercc" + p}};
+    };
+    t.itens = {{titulos}, {{}, 1}, {{}, 2}, {{}, 3}, total(TotalPatrimonio, "a", "1"),
+               {{QStringLiteral("REGIME PREVIDENCIÁRIO")}}, {titulos}, {{}, 4}, {{}, 5}, {{}, 6},
+               total(TotalPrevidencia, "b", "2")};
+    return t;
+}
+
+JanelaCaixasMetas::Tela Tela33()
+{
+    using namespace Descricao33;
+    JanelaCaixasMetas::Tela t{
+        Definicao("frmAnexo33", "Anexo 33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos", 10033,
+                  Tabela()),
+        {{QStringLiteral("Label1"), QStringLiteral("ANEXOS DE METAS FISCAIS")},
+         {QStringLiteral("Label2"), QStringLiteral("ORIGEM E APLICAÇÃO DOS RECURSOS OBTIDOS COM A ALIENAÇÃO DE ATIVOS")},
+         {QStringLiteral("Label3"), QStringLiteral("LRF, art. 4°, § 2°, inciso III c/c Resolução n° 012/2007, art. 2° "
+                                                   "“a”, “5”;")}},
+        {QStringLiteral("txt2005"), QStringLiteral("txt2004"), QStringLiteral("txt2003")},
+        {},
+        &Metas::Anexo33()};
+    const auto anos = [](const char* titulo, char a) {
+        QStringList r{QString::fromUtf8(titulo)};
+        for (int k = 0; k < 3; ++k)
+            r << QStringLiteral("%1 (%2)").arg(Ano(-2 - k)).arg(QChar(a + k));
+        return r;
+    };
+    const auto calculada = [](int campo) { return JanelaCaixasMetas::Item{{}, campo, Tipo::Calculada}; };
+    // Line 2 repeats line 1: it is computed and stored, never shown.
+    t.itens = {{anos("RECEITAS REALIZADAS", 'a')}, calculada(1), {{}, 3}, {{}, 4},
+               {anos("DESPESAS LIQUIDADAS", 'd')}, calculada(5), calculada(6), {{}, 7}, {{}, 8}, {{}, 9},
+               calculada(10), {{}, 11}, {{}, 12},
+               {{QString(), QStringLiteral("(g) = ((Ia-IId)+IIIh)"), QStringLiteral("(h)=((Ib-IIe)+IIIi)"),
+                 QStringLiteral("(i)=(Ic-IIf)")}},
+               calculada(LinhaSaldo)};
+    return t;
+}
+
 } // namespace
 
 JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai), m_tela(tela)
 {
-    for (const auto& [nome, texto] : m_tela.rotulos) {
-        auto* l = new QLabel(texto, this);
-        l->setObjectName(nome);
-        l->setAlignment(Qt::AlignCenter);
-        corpo()->addWidget(l);
-    }
+    AdicionaRotulos(this, corpo(), m_tela.rotulos);
     for (const Bloco& b : m_tela.blocos) {
         if (!b.rotulo.isEmpty()) {
             auto* l = new QLabel(b.textoRotulo, this);
@@ -160,6 +229,67 @@ frmAnexo30::frmAnexo30(QWidget* pai) : JanelaMetas(Tela30(), pai)
 }
 
 frmAnexo31::frmAnexo31(QWidget* pai) : JanelaMetas(Tela31(), pai)
+{
+    PreencheGrid();
+}
+
+JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai), m_tela(tela)
+{
+    AdicionaRotulos(this, corpo(), m_tela.rotulos);
+    // The captions are the catalogue's; without it the lines still show their boxes.
+    QHash<int, QString> legendas;
+    try {
+        for (const LinhaDemonstrativo& l : CarregaLinhas(Estado().BancoOrgao, m_tela.anexo->catalogo))
+            legendas.insert(l.campo, l.descricao);
+    } catch (...) {
+    }
+    m_matriz = new MatrizValores(&ValorDigitado, this, m_tela.caracteres);
+    for (const Item& i : m_tela.itens) {
+        if (!i.titulos.isEmpty()) {
+            m_matriz->adicionaTitulos(i.titulos);
+            continue;
+        }
+        QStringList nomes = i.nomes;
+        if (nomes.isEmpty())
+            for (const QString& p : m_tela.prefixos)
+                nomes << QStringLiteral("%1(%2)").arg(p).arg(i.campo);
+        m_matriz->adicionaLinha(i.campo, i.tipo == Tipo::Rotulo ? QStringLiteral("TOTAL") : legendas.value(i.campo),
+                                nomes, i.tipo);
+    }
+    corpo()->addWidget(m_matriz);
+    corpo()->addStretch(1);
+    connect(m_matriz, &MatrizValores::alterado, this, &JanelaCaixasMetas::somavalor);
+    connect(m_matriz, &MatrizValores::digitado, this, &JanelaCaixasMetas::marcaAlterado);
+}
+
+void JanelaCaixasMetas::carregaDados()
+{
+    m_matriz->mostraValores(Metas::Carrega(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual).valores);
+}
+
+void JanelaCaixasMetas::somavalor()
+{
+    ValoresLinhas v;
+    m_matriz->leValores(v);
+    Metas::Totaliza(*m_tela.anexo, v);
+    m_matriz->mostraValores(v);
+}
+
+bool JanelaCaixasMetas::gravaDados()
+{
+    ValoresLinhas v;
+    m_matriz->leValores(v);
+    Metas::Grava(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual, v);
+    somavalor();
+    return true;
+}
+
+frmAnexo32::frmAnexo32(QWidget* pai) : JanelaCaixasMetas(Tela32(), pai)
+{
+    PreencheGrid();
+}
+
+frmAnexo33::frmAnexo33(QWidget* pai) : JanelaCaixasMetas(Tela33(), pai)
 {
     PreencheGrid();
 }

@@ -4,6 +4,7 @@
 #include "annexes/demonstrativos/Metas.h"
 
 #include "GradeDemonstrativo.h"
+#include "MatrizValores.h"
 
 // The windows of the goal statements on fixed lines: labels above, one grid per
 // block of lines over the statement's values by line number; a typed amount
@@ -67,4 +68,58 @@ class frmAnexo31 : public JanelaMetas
     Q_OBJECT
 public:
     explicit frmAnexo31(QWidget* pai = nullptr);
+};
+
+// The windows of the goal statements in boxes: the amount matrix generated from
+// a list of items, each a row of column headings or a line (its kind, its
+// controls; its caption is the catalogue's). Leaving a typed box recomputes
+// the derived lines; the rules are in Metas.
+class JanelaCaixasMetas : public JanelaAnexo
+{
+    Q_OBJECT
+public:
+    struct Item
+    {
+        QStringList titulos{}; // a row of headings (the first over the captions)
+        int campo = 0;         // else a line
+        MatrizValores::Tipo tipo = MatrizValores::Tipo::Digitada;
+        QStringList nomes{}; // its controls' names; none: each column's prefix and the line, "txt2005(3)"
+    };
+    struct Tela
+    {
+        JanelaAnexo::Definicao definicao;
+        QList<QPair<QString, QString>> rotulos;
+        QStringList prefixos; // one per column
+        QList<Item> itens;
+        const Metas::Anexo* anexo = nullptr;
+        QString caracteres = QStringLiteral("[-0-9.,]*");
+    };
+
+    explicit JanelaCaixasMetas(const Tela& tela, QWidget* pai = nullptr);
+
+    void somavalor();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+
+private:
+    Tela m_tela;
+    MatrizValores* m_matriz;
+};
+
+// Annex 32, net equity of the body and of its pension scheme, with their totals.
+class frmAnexo32 : public JanelaCaixasMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo32(QWidget* pai = nullptr);
+};
+
+// Annex 33, the proceeds of asset sales, what they paid for and the balance.
+class frmAnexo33 : public JanelaCaixasMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo33(QWidget* pai = nullptr);
 };

@@ -26,4 +26,6 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo29"), [](QWidget* p) { return new frmAnexo29(p); });
     RegistraJanela(QStringLiteral("frmAnexo30"), [](QWidget* p) { return new frmAnexo30(p); });
     RegistraJanela(QStringLiteral("frmAnexo31"), [](QWidget* p) { return new frmAnexo31(p); });
+    RegistraJanela(QStringLiteral("frmAnexo32"), [](QWidget* p) { return new frmAnexo32(p); });
+    RegistraJanela(QStringLiteral("frmAnexo33"), [](QWidget* p) { return new frmAnexo33(p); });
 }
