@@ -67,3 +67,4 @@ ImportadorAnexo ImportadorGenerico30();
 ImportadorAnexo ImportadorGenerico31();
 ImportadorAnexo ImportadorGenerico32();
 ImportadorAnexo ImportadorGenerico33();
+ImportadorAnexo ImportadorGenerico36();

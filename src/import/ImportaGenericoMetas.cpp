@@ -1,4 +1,4 @@
-// Annexes 29 to 33 of the generic import: the goal statements on fixed lines,
+// Annexes 29 to 33 and 36 of the generic import: the goal statements on fixed lines,
 // one row per line number (columns 3-4) with its amounts from column 40 on, in
 // the table's order. The whole file is stored or nothing of it.
 #include "ImportaGenericoComum.h"
@@ -45,4 +45,9 @@ ImportadorAnexo ImportadorGenerico32()
 ImportadorAnexo ImportadorGenerico33()
 {
     return ImportadorMetas(33, Descricao33::Tabela());
+}
+
+ImportadorAnexo ImportadorGenerico36()
+{
+    return ImportadorMetas(36, Descricao36::Tabela());
 }

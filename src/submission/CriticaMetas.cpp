@@ -56,6 +56,11 @@ void Critica33(ContextoCritica& c)
     CriticaLinhas(c, Descricao33::Titulo(), Descricao33::Tabela(), Descricao33::Catalogo());
 }
 
+void Critica36(ContextoCritica& c)
+{
+    CriticaLinhas(c, Descricao36::Titulo(), Descricao36::Tabela(), Descricao36::Catalogo());
+}
+
 void Critica31(ContextoCritica& c)
 {
     using namespace Descricao31;

@@ -156,7 +156,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha);
     r << anexo(36,
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
-               F::Linha);
+               F::Linha, Critica36);
     r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha);
 
     r << geral("CriticaResponsaveis", CriticaResponsaveis, s("Erro ao Criticar Responsável."));

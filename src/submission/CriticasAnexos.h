@@ -37,11 +37,12 @@ void Critica12(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
-// Annexes 29, 30, 32 and 33: the period's movement, then the catalogue lines no period carries.
+// Annexes 29, 30, 32, 33 and 36: the period's movement, then the catalogue lines no period carries.
 void Critica29(ContextoCritica& c);
 void Critica30(ContextoCritica& c);
 void Critica32(ContextoCritica& c);
 void Critica33(ContextoCritica& c);
+void Critica36(ContextoCritica& c);
 // Annex 31: each line's values and its percentages against its years, then the
 // catalogue lines no period carries.
 void Critica31(ContextoCritica& c);

@@ -107,7 +107,8 @@ private Q_SLOTS:
                  "tabAnexo12RNPInscritosDisponibilidadeCaixa",
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
                  "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo29Movimento",
-                 "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento"});
+                 "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
+                 "tabAnexo36Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -309,6 +310,10 @@ private Q_SLOTS:
             << 33 << QList<QByteArray>{L({{1, "1"}, {3, "13"}, {40, Vs({-5, 6, 7})}})}
             << QStringLiteral("SELECT campo, v2005 / 100, v2004 / 100, v2003 / 100 FROM tabAnexo33Movimento")
             << QStringList{"13|-5|6|7"} << QStringList();
+        QTest::newRow("36")
+            << 36 << QList<QByteArray>{L({{1, "1"}, {3, "10"}, {40, V(24000)}}), L({{1, "1"}, {3, "01"}, {40, V(0)}})}
+            << QStringLiteral("SELECT campo, valorPrevisto / 100 FROM tabAnexo36Movimento ORDER BY campo")
+            << QStringList{"1|0", "10|24000"} << QStringList();
     }
     void anexos()
     {

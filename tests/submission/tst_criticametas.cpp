@@ -10,6 +10,7 @@ namespace {
 const QString A29 = QStringLiteral("29 - Demonstrativo das Metas Anuais");
 const QString A30 = QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior");
 const QString A32 = QStringLiteral("32 - Evolução do patrimônio líquido");
+const QString A36 = QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado");
 const QString A33 = QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
 const QString A31 = QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. anteriores");
 const QString Cadastro = QStringLiteral("Verificar informações cadastradas.");
@@ -33,13 +34,15 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
                       "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
-                      "tabAnexo33Movimento", "tabAnexo33Campos"});
-        for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos"})
+                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos"});
+        for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos",
+                              "tabAnexo36Campos"})
             for (int campo : {1, 2})
                 banco().executa(QStringLiteral("INSERT INTO %1 (Campo, Descricao, Grupo) VALUES (?, ?, 1)")
                                     .arg(QLatin1String(t)),
                                 {campo, QStringLiteral("Linha %1").arg(campo)});
-        for (const char* t : {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento"})
+        for (const char* t : {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
+                              "tabAnexo36Movimento"})
             for (int campo : {1, 2})
                 banco().executa(QStringLiteral("INSERT INTO %1 (BimReferencia, campo) VALUES ('201603', ?)")
                                     .arg(QLatin1String(t)),
@@ -56,8 +59,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("anexo");
         QTest::addColumn<QStringList>("sql");
         QTest::addColumn<QStringList>("linhas");
-        for (int anexo : {29, 30, 32, 33}) {
-            const QString a = anexo == 29 ? A29 : anexo == 30 ? A30 : anexo == 32 ? A32 : A33;
+        const QHash<int, QString> titulos{{29, A29}, {30, A30}, {32, A32}, {33, A33}, {36, A36}};
+        for (int anexo : {29, 30, 32, 33, 36}) {
+            const QString a = titulos.value(anexo);
             const QString m = QStringLiteral("tabAnexo%1Movimento").arg(anexo);
             const QString k = QStringLiteral("tabAnexo%1Campos").arg(anexo);
             QTest::addRow("%d limpa", anexo) << anexo << QStringList() << QStringList();
@@ -81,7 +85,8 @@ private Q_SLOTS:
         QFETCH(QStringList, linhas);
         for (const QString& s : sql)
             banco().executa(s);
-        const QHash<int, RotinaCritica> rotinas{{29, Critica29}, {30, Critica30}, {32, Critica32}, {33, Critica33}};
+        const QHash<int, RotinaCritica> rotinas{{29, Critica29}, {30, Critica30}, {32, Critica32}, {33, Critica33},
+                                                 {36, Critica36}};
         QCOMPARE(roda(rotinas.value(anexo)), linhas);
     }
 

@@ -48,6 +48,13 @@ const Anexo& Anexo33()
     return a;
 }
 
+const Anexo& Anexo36()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao36::Tabela(), 1, Descricao36::UltimaLinha),
+                         Descricao36::Catalogo(), Descricao36::Formulas()};
+    return a;
+}
+
 void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
 {
     for (int campo : anexo.tabela.linhas())

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// The fiscal-goal statements on fixed lines (Annexes 29 to 33): the
+// The fiscal-goal statements on fixed lines (Annexes 29 to 33 and 36): the
 // catalogue's lines 1 to N, each with the values of its columns, some lines and
 // columns computed from others. Every line of the period is stored: a save
 // replaces the period's N rows in one transaction.
@@ -25,6 +25,7 @@ const Anexo& Anexo30();
 const Anexo& Anexo31();
 const Anexo& Anexo32();
 const Anexo& Anexo33();
+const Anexo& Anexo36();
 
 // Recomputes in place: every line 1 to N present with every column, the
 // formulas, then the annex's own computation.

@@ -25,7 +25,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
-            &Descricao32::Tabela(),   &Descricao33::Tabela()};
+            &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -37,5 +37,6 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
             &Descricao12::Catalogo(true),      &Descricao29::Catalogo(),
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
-            &Descricao32::Catalogo(),          &Descricao33::Catalogo()};
+            &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
+            &Descricao36::Catalogo()};
 }

@@ -248,3 +248,33 @@ const QList<Formula>& Formulas()
 }
 
 } // namespace Descricao33
+
+namespace Descricao36 {
+
+const QString& Titulo()
+{
+    static const QString t = QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado");
+    return t;
+}
+
+const TabelaAnexo& Tabela()
+{
+    static const TabelaAnexo t{QStringLiteral("tabAnexo36Movimento"),
+                               {QStringLiteral("campo")},
+                               {Coluna("valorPrevisto", "Valor Previsto")}};
+    return t;
+}
+
+const CatalogoAnexo& Catalogo()
+{
+    static const CatalogoAnexo c = CatalogoMetas("tabAnexo36Campos");
+    return c;
+}
+
+const QList<Formula>& Formulas()
+{
+    static const QList<Formula> f{{4, {{1}, {2, -1}, {3, -1}}}, {6, {{4}, {5}}}, {7, {{8}, {9}}}, Diferenca(10, 6, 7)};
+    return f;
+}
+
+} // namespace Descricao36

@@ -5,7 +5,8 @@
 // The fiscal-goal statements of the budget-guidelines law kept on fixed lines:
 // Annex 29 (annual goals), Annex 30 (last year's goals against what was
 // achieved), Annex 31 (goals against those of the three previous years),
-// Annex 32 (net equity) and Annex 33 (proceeds of asset sales).
+// Annex 32 (net equity), Annex 33 (proceeds of asset sales) and Annex 36
+// (margin of mandatory continuing spending).
 // The stored columns keep the names of the years they were first made for;
 // which year each holds is said by the window's captions.
 
@@ -84,3 +85,13 @@ const QList<Formula>& Formulas();
 inline constexpr int UltimaLinha = 13;
 inline constexpr int LinhaSaldo = 13;
 } // namespace Descricao33
+
+namespace Descricao36 {
+const QString& Titulo();
+// The value forecast for the exercise year.
+const TabelaAnexo& Tabela();
+const CatalogoAnexo& Catalogo();
+// The revenue balance (I), the gross margin (III), its part used (IV) and the net margin (V).
+const QList<Formula>& Formulas();
+inline constexpr int UltimaLinha = 10;
+} // namespace Descricao36

@@ -1,4 +1,4 @@
-// The windows of Annexes 29 to 33 driven through their named grids and boxes:
+// The windows of Annexes 29 to 33 and 36 driven through their named grids and boxes:
 // the year captions, the computed lines and columns following the typing, grey
 // lines only for "P" bodies (locked for every body), the save and the reopening.
 #include "../../classification/CorpoTeste.h"
@@ -26,13 +26,13 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento"});
+                 "tabAnexo33Movimento", "tabAnexo36Movimento"});
     }
 
     void abremDoRegistro()
     {
         RegistraJanelasDemonstrativos();
-        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33"})
+        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo36"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
     }
 
@@ -225,6 +225,36 @@ private Q_SLOTS:
         auto k = Demonstrativo::abre<frmAnexo33>();
         QCOMPARE(Demonstrativo::texto(*k, "txt2005(13)"), QStringLiteral("440,00"));
         QCOMPARE(Demonstrativo::texto(*k, "txt2005(11)"), QStringLiteral("10,00"));
+    }
+
+    void anexo36MargensGravaEReabre()
+    {
+        // Rows for lines 1 to 7 only: the load adds lines 8 to 10.
+        for (int campo = 1; campo <= 7; ++campo)
+            banco().executa(QStringLiteral("INSERT INTO tabAnexo36Movimento VALUES ('201603', ?, ?)"),
+                            {campo, campo == 1 ? 50000000 : 0});
+        auto j = Demonstrativo::abre<frmAnexo36>();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo36Movimento WHERE BimReferencia = '201603'")), 10);
+        QCOMPARE(Demonstrativo::texto(*j, "txtvalor(1)"), QStringLiteral("5.000,00"));
+        QVERIFY(!Demonstrativo::caixa(*j, "txtvalor(4)")->isEnabled());
+        Demonstrativo::digita(*j, "txtvalor(1)", "500");
+        Demonstrativo::digita(*j, "txtvalor(2)", "100");
+        Demonstrativo::digita(*j, "txtvalor(3)", "50");
+        QCOMPARE(Demonstrativo::texto(*j, "txtvalor(4)"), QStringLiteral("350,00"));
+        Demonstrativo::digita(*j, "txtvalor(5)", "20");
+        QCOMPARE(Demonstrativo::texto(*j, "txtvalor(6)"), QStringLiteral("370,00"));
+        Demonstrativo::digita(*j, "txtvalor(8)", "100");
+        Demonstrativo::digita(*j, "txtvalor(9)", "30");
+        QCOMPARE(Demonstrativo::texto(*j, "txtvalor(7)"), QStringLiteral("130,00"));
+        QCOMPARE(Demonstrativo::texto(*j, "txtvalor(10)"), QStringLiteral("240,00"));
+        captura(*j, QStringLiteral("frmAnexo36"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+        j.reset();
+        auto k = Demonstrativo::abre<frmAnexo36>();
+        QCOMPARE(Demonstrativo::texto(*k, "txtvalor(10)"), QStringLiteral("240,00"));
+        QCOMPARE(Demonstrativo::texto(*k, "txtvalor(9)"), QStringLiteral("30,00"));
     }
 };
 

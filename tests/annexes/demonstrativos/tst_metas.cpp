@@ -1,4 +1,4 @@
-// The goal statements on fixed lines (Annexes 29 to 33): their computed
+// The goal statements on fixed lines (Annexes 29 to 33 and 36): their computed
 // lines and columns, the zero rows a first load makes, the save by line number
 // and a failed save that leaves the period's rows as they were.
 #include "../../classification/CorpoTeste.h"
@@ -17,7 +17,8 @@ const Metas::Anexo& DoNumero(int n)
     case 30: return Metas::Anexo30();
     case 31: return Metas::Anexo31();
     case 32: return Metas::Anexo32();
-    default: return Metas::Anexo33();
+    case 33: return Metas::Anexo33();
+    default: return Metas::Anexo36();
     }
 }
 
@@ -33,7 +34,7 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento"});
+                 "tabAnexo33Movimento", "tabAnexo36Movimento"});
     }
 
     void totaliza_data()
@@ -62,6 +63,9 @@ private Q_SLOTS:
         QTest::newRow("33 receita, aplicação e saldo acumulado do ano mais antigo")
             << 33 << "3=100/200/300;4=10/20/30;7=1/2/3;8=1/1/1;9=1/1/1;11=5/5/5;12=5/5/5;13=9/9/9"
             << "1=110/220/330;2=110/220/330;6=3/4/5;10=10/10/10;5=13/14/15;13=618/521/315";
+        QTest::newRow("36 margens") << 36 << "1=50000;2=10000;3=5000;5=2000;8=10000;9=3000;10=1"
+                                    << "4=35000;6=37000;7=13000;10=24000";
+        QTest::newRow("36 transferências acima da receita") << 36 << "1=100;2=300" << "4=-200;6=-200;10=-200";
     }
     void totaliza()
     {
@@ -83,6 +87,7 @@ private Q_SLOTS:
         QTest::newRow("31") << 31 << 16;
         QTest::newRow("32") << 32 << 6;
         QTest::newRow("33") << 33 << 13;
+        QTest::newRow("36") << 36 << 10;
     }
     void catalogoTravaAsLinhasCalculadas()
     {

@@ -165,6 +165,30 @@ JanelaCaixasMetas::Tela Tela33()
     return t;
 }
 
+JanelaCaixasMetas::Tela Tela36()
+{
+    JanelaCaixasMetas::Tela t{
+        Definicao("frmAnexo36", "Anexo 36 - Margem De Expansão Das Despesa Obrigatórias De Caràter Continuado", 10036,
+                  Descricao36::Tabela()),
+        {{QStringLiteral("Label1"), LDO},
+         {QStringLiteral("Label2"), QStringLiteral("ANEXOS DE METAS FISCAIS")},
+         {QStringLiteral("Label3"), QStringLiteral(" MARGEM DE EXPANSÃO DAS DESPESA OBRIGATÓRIAS DE CARÀTER CONTINUADO")},
+         {QStringLiteral("Label4"), QStringLiteral("LRF, art. 4°, § 2°, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. "
+                                                   "2°, inciso II, alínea “a”, 8.")}},
+        {QStringLiteral("txtvalor")},
+        {},
+        &Metas::Anexo36(),
+        QStringLiteral("[0-9.]*(,[0-9]{0,2})?")};
+    const auto digitada = [](int campo, bool recuada) {
+        return JanelaCaixasMetas::Item{{}, campo, Tipo::Digitada, {}, recuada};
+    };
+    const auto calculada = [](int campo) { return JanelaCaixasMetas::Item{{}, campo, Tipo::Calculada}; };
+    t.itens = {{{QStringLiteral("EVENTOS"), QStringLiteral("Valor Previsto para ") + Ano(0)}},
+               digitada(1, false), digitada(2, true), digitada(3, true), calculada(4), digitada(5, false),
+               calculada(6), calculada(7), digitada(8, true), digitada(9, true), calculada(10)};
+    return t;
+}
+
 } // namespace
 
 JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai), m_tela(tela)
@@ -254,7 +278,7 @@ JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, QWidget* pai) : JanelaAne
             for (const QString& p : m_tela.prefixos)
                 nomes << QStringLiteral("%1(%2)").arg(p).arg(i.campo);
         m_matriz->adicionaLinha(i.campo, i.tipo == Tipo::Rotulo ? QStringLiteral("TOTAL") : legendas.value(i.campo),
-                                nomes, i.tipo);
+                                nomes, {i.tipo}, i.tipo != Tipo::Digitada, i.recuada);
     }
     corpo()->addWidget(m_matriz);
     corpo()->addStretch(1);
@@ -290,6 +314,11 @@ frmAnexo32::frmAnexo32(QWidget* pai) : JanelaCaixasMetas(Tela32(), pai)
 }
 
 frmAnexo33::frmAnexo33(QWidget* pai) : JanelaCaixasMetas(Tela33(), pai)
+{
+    PreencheGrid();
+}
+
+frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), pai)
 {
     PreencheGrid();
 }

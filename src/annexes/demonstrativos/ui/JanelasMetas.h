@@ -84,6 +84,7 @@ public:
         int campo = 0;         // else a line
         MatrizValores::Tipo tipo = MatrizValores::Tipo::Digitada;
         QStringList nomes{}; // its controls' names; none: each column's prefix and the line, "txt2005(3)"
+        bool recuada = false;  // its caption indented under the line above
     };
     struct Tela
     {
@@ -122,4 +123,12 @@ class frmAnexo33 : public JanelaCaixasMetas
     Q_OBJECT
 public:
     explicit frmAnexo33(QWidget* pai = nullptr);
+};
+
+// Annex 36, the margin of mandatory continuing spending.
+class frmAnexo36 : public JanelaCaixasMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo36(QWidget* pai = nullptr);
 };
