@@ -193,6 +193,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico32();
     case 33:
         return ImportadorGenerico33();
+    case 35:
+        return ImportadorGenerico35();
     case 36:
         return ImportadorGenerico36();
     default:

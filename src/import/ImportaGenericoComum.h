@@ -67,4 +67,5 @@ ImportadorAnexo ImportadorGenerico30();
 ImportadorAnexo ImportadorGenerico31();
 ImportadorAnexo ImportadorGenerico32();
 ImportadorAnexo ImportadorGenerico33();
+ImportadorAnexo ImportadorGenerico35();
 ImportadorAnexo ImportadorGenerico36();

@@ -56,6 +56,18 @@ void Critica33(ContextoCritica& c)
     CriticaLinhas(c, Descricao33::Titulo(), Descricao33::Tabela(), Descricao33::Catalogo());
 }
 
+void Critica35(ContextoCritica& c)
+{
+    // Any row of the period passes: the register has no catalogue.
+    const TabelaAnexo& t = Descricao35::Tabela();
+    if (c.banco
+            .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                         .arg(Identificador(t.nome), Identificador(t.periodo)),
+                     {c.estado.BimReferenciaAtual})
+            .isNull())
+        MovimentoAusente(c, Descricao35::Titulo());
+}
+
 void Critica36(ContextoCritica& c)
 {
     CriticaLinhas(c, Descricao36::Titulo(), Descricao36::Tabela(), Descricao36::Catalogo());

@@ -153,7 +153,7 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                   "Previdência dos Servidores Públicos")},
                F::Linha);
-    r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha);
+    r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha, Critica35);
     r << anexo(36,
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
                F::Linha, Critica36);

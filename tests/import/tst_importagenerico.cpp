@@ -108,7 +108,7 @@ private Q_SLOTS:
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
                  "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo29Movimento",
                  "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
-                 "tabAnexo36Movimento"});
+                 "tabAnexo35Movimento", "tabAnexo36Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -314,6 +314,14 @@ private Q_SLOTS:
             << 36 << QList<QByteArray>{L({{1, "1"}, {3, "10"}, {40, V(24000)}}), L({{1, "1"}, {3, "01"}, {40, V(0)}})}
             << QStringLiteral("SELECT campo, valorPrevisto / 100 FROM tabAnexo36Movimento ORDER BY campo")
             << QStringList{"1|0", "10|24000"} << QStringList();
+        // Free rows: the texts trimmed, the forecasts from the last year back, numbered in order.
+        QTest::newRow("35")
+            << 35
+            << QList<QByteArray>{L({{1, "1"}, {3, "  Idosos"}, {53, "IPTU  "}, {103, "Isencao"}, {153, Vs({3, 2, 1, 9})}}),
+                                 L({{1, "1"}, {3, "Templos"}, {53, "ISS"}, {103, "Anistia"}, {153, Vs({0, 0, 5, 0})}})}
+            << QStringLiteral("SELECT ID, SETOR, TRIBUTO, MODALIDADE, V2007 / 100, V2008 / 100, V2009 / 100, "
+                              "Compensacao / 100 FROM tabAnexo35Movimento ORDER BY ID")
+            << QStringList{"1|Idosos|IPTU|Isencao|1|2|3|9", "2|Templos|ISS|Anistia|5|0|0|0"} << QStringList();
     }
     void anexos()
     {

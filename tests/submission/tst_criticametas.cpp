@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
                       "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
-                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos"});
+                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento"});
         for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos",
                               "tabAnexo36Campos"})
             for (int campo : {1, 2})
@@ -88,6 +88,16 @@ private Q_SLOTS:
         const QHash<int, RotinaCritica> rotinas{{29, Critica29}, {30, Critica30}, {32, Critica32}, {33, Critica33},
                                                  {36, Critica36}};
         QCOMPARE(roda(rotinas.value(anexo)), linhas);
+    }
+
+    void anexo35()
+    {
+        const QString a35 = QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita");
+        banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (1, '201602')");
+        QCOMPARE(roda(Critica35), QStringList{semMovimento(a35)});
+        // Any row of the period passes, whatever it holds.
+        banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (2, '201603')");
+        QCOMPARE(roda(Critica35), QStringList());
     }
 
     void anexo31_data()

@@ -55,6 +55,26 @@ const Anexo& Anexo36()
     return a;
 }
 
+DefinicaoRegistro Registro35()
+{
+    DefinicaoRegistro d;
+    const TabelaAnexo& t = Descricao35::Tabela();
+    d.tabela = t.nome;
+    d.campos = CamposRegistro(t);
+    d.colunaNumero = t.campo();
+    d.numeroDaTabela = true;
+    return d;
+}
+
+QString Critica35(const QVector<QVariant>& valores)
+{
+    // An amount left blank is the zero a new row offers, and is stored as zero.
+    for (int i = 1; i <= 2; ++i)
+        if (valores.value(i).isNull() || valores.value(i).toString().trimmed().isEmpty())
+            return QStringLiteral("Preencha Todos os Campos.");
+    return {};
+}
+
 void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
 {
     for (int campo : anexo.tabela.linhas())

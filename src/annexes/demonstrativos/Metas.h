@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Demonstrativo.h"
+#include "RegistroLivre.h"
 
 #include <functional>
 
@@ -40,6 +41,12 @@ struct Dados
 // Gives the period a zero row for every line it lacks (one transaction), then
 // reads the catalogue lines and the period's values, recomputed.
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia);
+// Annex 35, tax waivers: free rows numbered over the whole table.
+DefinicaoRegistro Registro35();
+// The row check of Annex 35 before a row is stored: the modality and the sector
+// must be given (the tax may be empty; a blank amount is zero).
+QString Critica35(const QVector<QVariant>& valores);
+
 // Recomputes, then replaces the period's rows of lines 1 to N in one transaction.
 void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores);
 

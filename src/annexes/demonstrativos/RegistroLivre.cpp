@@ -57,14 +57,15 @@ QList<LinhaRegistro> RegistroLivre::Lista() const
     QStringList cols;
     for (const CampoRegistro& c : m_def.campos)
         cols << Identificador(c.coluna);
-    QString sql = QStringLiteral("SELECT Seq, %1 FROM %2 WHERE %3")
-                      .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
+    const QString numero = Identificador(m_def.colunaNumero);
+    QString sql = QStringLiteral("SELECT %4, %1 FROM %2 WHERE %3")
+                      .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave(), numero);
     if (!m_def.tabelaReferencia.isEmpty())
         sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)")
                    .arg(Identificador(m_def.colunaReferencia), Identificador(m_def.chaveReferencia),
                         Identificador(m_def.tabelaReferencia));
-    sql += m_def.ordem.isEmpty() ? QStringLiteral(" ORDER BY Seq")
-                                 : QStringLiteral(" ORDER BY %1, Seq").arg(Identificador(m_def.ordem));
+    sql += m_def.ordem.isEmpty() ? QStringLiteral(" ORDER BY %1").arg(numero)
+                                 : QStringLiteral(" ORDER BY %1, %2").arg(Identificador(m_def.ordem), numero);
     QList<LinhaRegistro> r;
     for (Consulta c = m_banco.consulta(sql, valoresChave()); !c.eof(); c.proximo()) {
         LinhaRegistro l{c.inteiro(0), {}};
@@ -88,8 +89,9 @@ qint64 RegistroLivre::ProximoSeq() const
     const QString tabela = Identificador(m_def.tabela);
     const QVariant maior =
         m_def.numeroDaTabela
-            ? m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1").arg(tabela))
-            : m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1 WHERE BimReferencia = ?").arg(tabela),
+            ? m_banco.escalar(QStringLiteral("SELECT MAX(%2) FROM %1").arg(tabela, Identificador(m_def.colunaNumero)))
+            : m_banco.escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE BimReferencia = ?")
+                                  .arg(tabela, Identificador(m_def.colunaNumero)),
                               {m_bim});
     return maior.toLongLong() + 1;
 }
@@ -99,7 +101,7 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     QStringList cols{QStringLiteral("BimReferencia")};
     for (const auto& f : m_def.fixas)
         cols << Identificador(f.first);
-    cols << QStringLiteral("Seq");
+    cols << Identificador(m_def.colunaNumero);
     for (const CampoRegistro& c : m_def.campos)
         cols << Identificador(c.coluna);
     QStringList marcas;
@@ -127,8 +129,9 @@ void RegistroLivre::Atualiza(const LinhaRegistro& linha) const
     p << valoresChave();
     p << linha.seq;
     Transacao tr(m_banco);
-    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND Seq = ?")
-                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave()),
+    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4 = ?")
+                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave(),
+                                              Identificador(m_def.colunaNumero)),
                                      p);
     if (n < 1) throw ErroBanco(QStringLiteral("A linha não está mais gravada."));
     tr.confirma();
@@ -139,6 +142,8 @@ void RegistroLivre::Exclui(qint64 seq) const
     QVariantList p = valoresChave();
     p << seq;
     Transacao tr(m_banco);
-    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND Seq = ?").arg(Identificador(m_def.tabela), chave()), p);
+    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?")
+                        .arg(Identificador(m_def.tabela), chave(), Identificador(m_def.colunaNumero)),
+                    p);
     tr.confirma();
 }

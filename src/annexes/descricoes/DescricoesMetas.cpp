@@ -278,3 +278,25 @@ const QList<Formula>& Formulas()
 }
 
 } // namespace Descricao36
+
+namespace Descricao35 {
+
+const QString& Titulo()
+{
+    static const QString t = QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita");
+    return t;
+}
+
+const TabelaAnexo& Tabela()
+{
+    static const TabelaAnexo t{QStringLiteral("tabAnexo35Movimento"),
+                               {QStringLiteral("ID")},
+                               {Coluna("TRIBUTO", "Tributo", TipoValor::Texto),
+                                Coluna("MODALIDADE", "Modalidade", TipoValor::Texto),
+                                Coluna("SETOR", "Setor Programa / Beneficiário", TipoValor::Texto),
+                                Coluna("V2007", "Exercício"), Coluna("V2008", "Exercício + 1"),
+                                Coluna("V2009", "Exercício + 2"), Coluna("Compensacao", "Compensação")}};
+    return t;
+}
+
+} // namespace Descricao35

@@ -6,7 +6,8 @@
 // Annex 29 (annual goals), Annex 30 (last year's goals against what was
 // achieved), Annex 31 (goals against those of the three previous years),
 // Annex 32 (net equity), Annex 33 (proceeds of asset sales) and Annex 36
-// (margin of mandatory continuing spending).
+// (margin of mandatory continuing spending); Annex 35 (tax waivers) is a
+// register of free rows.
 // The stored columns keep the names of the years they were first made for;
 // which year each holds is said by the window's captions.
 
@@ -95,3 +96,10 @@ const CatalogoAnexo& Catalogo();
 const QList<Formula>& Formulas();
 inline constexpr int UltimaLinha = 10;
 } // namespace Descricao36
+
+namespace Descricao35 {
+const QString& Titulo();
+// Rows numbered by ID over the whole table: the tax, the modality, the sector,
+// the waived revenue of the exercise year and the two after it, the compensation.
+const TabelaAnexo& Tabela();
+} // namespace Descricao35

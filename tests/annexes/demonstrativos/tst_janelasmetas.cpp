@@ -1,4 +1,4 @@
-// The windows of Annexes 29 to 33 and 36 driven through their named grids and boxes:
+// The windows of Annexes 29 to 36 driven through their named grids and boxes:
 // the year captions, the computed lines and columns following the typing, grey
 // lines only for "P" bodies (locked for every body), the save and the reopening.
 #include "../../classification/CorpoTeste.h"
@@ -26,13 +26,13 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento", "tabAnexo36Movimento"});
+                 "tabAnexo33Movimento", "tabAnexo35Movimento", "tabAnexo36Movimento"});
     }
 
     void abremDoRegistro()
     {
         RegistraJanelasDemonstrativos();
-        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo36"})
+        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo35", "frmAnexo36"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
     }
 
@@ -255,6 +255,47 @@ private Q_SLOTS:
         auto k = Demonstrativo::abre<frmAnexo36>();
         QCOMPARE(Demonstrativo::texto(*k, "txtvalor(10)"), QStringLiteral("240,00"));
         QCOMPARE(Demonstrativo::texto(*k, "txtvalor(9)"), QStringLiteral("30,00"));
+    }
+
+    void anexo35LinhasGravadasUmaAUma()
+    {
+        // The number follows the largest of the whole table; that row is never shown.
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo35Movimento (ID, BimReferencia, TRIBUTO) "
+                                       "VALUES (7, '201602', 'Outro')"));
+        auto j = Demonstrativo::abre<frmAnexo35>();
+        Grade* g = grade(*j, "GridAnexo");
+        QVERIFY(g);
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        QCOMPARE(g->coluna(5).titulo, QStringLiteral("Ren.Rec.Prevista 2016"));
+        QCOMPARE(g->coluna(7).titulo, QStringLiteral("Ren.Rec.Prevista 2018"));
+        // Without a sector the row is refused and nothing is stored.
+        QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("IPTU")));
+        QVERIFY(digita(*g, Grade::LinhaNova, 3, QStringLiteral("Isenção")));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QVERIFY(textos().contains(QStringLiteral("Preencha Todos os Campos.")));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'")), 0);
+        QVERIFY(digita(*g, Grade::LinhaNova, 4, QStringLiteral("Idosos")));
+        QVERIFY(digita(*g, Grade::LinhaNova, 5, QStringLiteral("1500,5")));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(conta(QStringLiteral("SELECT ID FROM tabAnexo35Movimento WHERE BimReferencia = '201603' "
+                                      "AND SETOR = 'Idosos' AND V2007 = 15005000 AND V2009 = 0")),
+                 8);
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        captura(*j, QStringLiteral("frmAnexo35"));
+        j.reset();
+
+        auto k = Demonstrativo::abre<frmAnexo35>();
+        Grade* h = grade(*k, "GridAnexo");
+        QCOMPARE(h->quantidadeLinhas(), 1);
+        QCOMPARE(h->texto(1, 2), QStringLiteral("IPTU"));
+        QCOMPARE(h->texto(1, 5), QStringLiteral("1.500,50"));
+        h->defineLinhaAtual(1);
+        m_caixas->responde(Resposta::Sim);
+        clica(*k, "cmdExcluir");
+        QCOMPARE(h->quantidadeLinhas(), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento")), 1);
     }
 };
 

@@ -66,3 +66,11 @@ private:
     Exclusao m_exclusao;
     QList<LinhaRegistro> m_linhas; // the row array: grid row k is entry k - 1
 };
+
+// The question the registers ask before a row is deleted.
+inline GradeRegistro::Exclusao ExclusaoDaLinha()
+{
+    return {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+            .titulo = QStringLiteral("Atenção"),
+            .icone = Icone::Pergunta};
+}

@@ -1,10 +1,13 @@
 #include "JanelasMetas.h"
 
 #include "annexes/descricoes/DescricoesMetas.h"
+#include "platform/ui/Formulario.h"
 #include "shell/Estado.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -321,4 +324,64 @@ frmAnexo33::frmAnexo33(QWidget* pai) : JanelaCaixasMetas(Tela33(), pai)
 frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), pai)
 {
     PreencheGrid();
+}
+
+frmAnexo35::frmAnexo35(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo35"),
+                   .titulo = QStringLiteral("Anexo 35 - Estimativa E Compensação Da Renúncia Da Receita"),
+                   .ajuda = 10035,
+                   .erroCarga = QStringLiteral("Erro na Exibição dos Dados"),
+                   .sucesso = {},
+                   .tamanho = {15000, 7000}},
+                  pai)
+{
+    AdicionaRotulos(this, corpo(),
+                    {{QStringLiteral("Label1"), LDO},
+                     {QStringLiteral("Label2"), QStringLiteral(" ESTIMATIVA E COMPENSAÇÃO DA RENÚNCIA DA RECEITA")},
+                     {QStringLiteral("Label3"), QStringLiteral("LRF, art. 4°, § 2°, inciso V c/c Resolução ZEL/QZ n° "
+                                                               "012/2007, art. 2°, inciso II, alínea “a”, 7")}});
+    using P = GradeRegistro::Papel;
+    const auto texto = [](const char* titulo, int largura, int maximo) {
+        return GradeRegistro::Coluna{
+            {.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = maximo}, P::Campo};
+    };
+    const auto valor = [](const QString& titulo) {
+        return GradeRegistro::Coluna{{.titulo = titulo,
+                                      .largura = 2000,
+                                      .tamanhoMaximo = 20,
+                                      .tipo = TipoValor::Valor,
+                                      .alinhamento = Alinhamento::Direita,
+                                      .valorPadrao = QVariant::fromValue(Moeda())},
+                                     P::Campo};
+    };
+    const QString previsto = QStringLiteral("Ren.Rec.Prevista ");
+    m_grade = new GradeRegistro(
+        RegistroLivre(Estado().BancoOrgao, Metas::Registro35(), Estado().BimReferenciaAtual),
+        {{{.titulo = QString(), .largura = 0, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro, .visivel = false,
+           .editavel = false},
+          P::Numero},
+         texto("TRIBUTO", 3000, 50), texto("MODALIDADE", 2000, 20), texto("Setor Programa / Beneficiário", 2000, 20),
+         valor(previsto + Ano(0)), valor(previsto + Ano(1)), valor(previsto + Ano(2)),
+         valor(QStringLiteral("Compensação"))},
+        ExclusaoDaLinha(), this);
+    m_grade->setObjectName(QStringLiteral("GridAnexo"));
+    GradeRegistro* g = m_grade;
+    g->critica = [g] {
+        QVector<QVariant> v;
+        for (int c = 2; c <= 8; ++c)
+            v << g->valor(c);
+        return Metas::Critica35(v);
+    };
+    QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    botoes()->addWidget(excluir);
+    corpo()->addWidget(m_grade, 1);
+    observa(m_grade, false);
+    connect(excluir, &QPushButton::clicked, g, &Grade::excluiLinha);
+    FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo35::carregaDados()
+{
+    m_grade->Preenche();
 }

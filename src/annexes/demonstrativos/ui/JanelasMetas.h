@@ -4,6 +4,7 @@
 #include "annexes/demonstrativos/Metas.h"
 
 #include "GradeDemonstrativo.h"
+#include "GradeRegistro.h"
 #include "MatrizValores.h"
 
 // The windows of the goal statements on fixed lines: labels above, one grid per
@@ -131,4 +132,19 @@ class frmAnexo36 : public JanelaCaixasMetas
     Q_OBJECT
 public:
     explicit frmAnexo36(QWidget* pai = nullptr);
+};
+
+// Annex 35, tax waivers: a free-row register of the open period, each row stored
+// as it is written.
+class frmAnexo35 : public JanelaAnexo
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo35(QWidget* pai = nullptr);
+
+protected:
+    void carregaDados() override;
+
+private:
+    GradeRegistro* m_grade;
 };
