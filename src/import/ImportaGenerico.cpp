@@ -197,6 +197,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico35();
     case 36:
         return ImportadorGenerico36();
+    case 37:
+        return ImportadorGenerico37();
     default:
         return std::nullopt;
     }

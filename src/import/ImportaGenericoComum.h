@@ -69,3 +69,4 @@ ImportadorAnexo ImportadorGenerico32();
 ImportadorAnexo ImportadorGenerico33();
 ImportadorAnexo ImportadorGenerico35();
 ImportadorAnexo ImportadorGenerico36();
+ImportadorAnexo ImportadorGenerico37();

@@ -68,6 +68,29 @@ void Critica35(ContextoCritica& c)
         MovimentoAusente(c, Descricao35::Titulo());
 }
 
+void Critica37(ContextoCritica& c)
+{
+    const TabelaAnexo& t = Descricao37::Tabela();
+    const QString& titulo = Descricao37::Titulo();
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                      .arg(t.nomes().join(QStringLiteral(", ")), Identificador(t.nome),
+                                           Identificador(t.periodo), Identificador(t.campo())),
+                                  {c.estado.BimReferenciaAtual});
+    if (r.eof()) {
+        MovimentoAusente(c, titulo);
+        return;
+    }
+    // The risk, the measures, then the two values.
+    static const int ordem[] = {0, 2, 1, 3};
+    for (; !r.eof(); r.proximo()) {
+        const QString detalhe = QStringLiteral("BimReferencia: ") + c.estado.BimReferenciaAtual +
+                                QStringLiteral(" - Riscos: ") + r.texto(0);
+        for (int i : ordem)
+            if (ValorAusente(r.valor(i)))
+                c.problemas.InsereProblema(titulo, detalhe, t.colunas[i].nulo, SolucaoCadastro());
+    }
+}
+
 void Critica36(ContextoCritica& c)
 {
     CriticaLinhas(c, Descricao36::Titulo(), Descricao36::Tabela(), Descricao36::Catalogo());

@@ -157,7 +157,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(36,
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
                F::Linha, Critica36);
-    r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha);
+    r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha, Critica37);
 
     r << geral("CriticaResponsaveis", CriticaResponsaveis, s("Erro ao Criticar Responsável."));
     r.last().titulos = {s("Dirigente do Órgão"), s("Resp. pelo Preenchimento"),

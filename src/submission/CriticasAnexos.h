@@ -45,6 +45,8 @@ void Critica33(ContextoCritica& c);
 void Critica36(ContextoCritica& c);
 // Annex 35: only whether the period has rows.
 void Critica35(ContextoCritica& c);
+// Annex 37: each row's risk, measures and their values.
+void Critica37(ContextoCritica& c);
 // Annex 31: each line's values and its percentages against its years, then the
 // catalogue lines no period carries.
 void Critica31(ContextoCritica& c);

@@ -108,7 +108,7 @@ private Q_SLOTS:
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
                  "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo29Movimento",
                  "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
-                 "tabAnexo35Movimento", "tabAnexo36Movimento"});
+                 "tabAnexo35Movimento", "tabAnexo36Movimento", "tabAnexo37Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -322,6 +322,10 @@ private Q_SLOTS:
             << QStringLiteral("SELECT ID, SETOR, TRIBUTO, MODALIDADE, V2007 / 100, V2008 / 100, V2009 / 100, "
                               "Compensacao / 100 FROM tabAnexo35Movimento ORDER BY ID")
             << QStringList{"1|Idosos|IPTU|Isencao|1|2|3|9", "2|Templos|ISS|Anistia|5|0|0|0"} << QStringList();
+        QTest::newRow("37")
+            << 37 << QList<QByteArray>{L({{1, "1"}, {3, " Enchentes "}, {53, V(150000)}, {67, "Reserva"}, {117, V(90000)}})}
+            << QStringLiteral("SELECT id, riscos, valor1 / 100, Providencias, valor2 / 100 FROM tabAnexo37Movimento")
+            << QStringList{"1|Enchentes|150000|Reserva|90000"} << QStringList();
     }
     void anexos()
     {

@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
                       "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
-                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento"});
+                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento"});
         for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos",
                               "tabAnexo36Campos"})
             for (int campo : {1, 2})
@@ -98,6 +98,19 @@ private Q_SLOTS:
         // Any row of the period passes, whatever it holds.
         banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (2, '201603')");
         QCOMPARE(roda(Critica35), QStringList());
+    }
+
+    void anexo37()
+    {
+        const QString a37 = QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências");
+        QCOMPARE(roda(Critica37), QStringList{semMovimento(a37)});
+        banco().executa("INSERT INTO tabAnexo37Movimento VALUES (1, '201603', 'Enchentes', 0, 'Reserva', 0)");
+        banco().executa("INSERT INTO tabAnexo37Movimento VALUES (2, '201603', NULL, NULL, '', 5)");
+        const QString d = QStringLiteral("\tBimReferencia: 201603 - Riscos: ");
+        QCOMPARE(roda(Critica37),
+                 QStringList({a37 + d + " Descricao para Riscos não informado.\t" + Cadastro,
+                              a37 + d + " Descricao para Providências não informado.\t" + Cadastro,
+                              a37 + d + " Valor de Riscos não informado.\t" + Cadastro}));
     }
 
     void anexo31_data()

@@ -90,7 +90,7 @@ private Q_SLOTS:
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
                               "Critica11", "Critica12", "Critica14", "verificaPessoas42",
                               "Critica29", "Critica30", "Critica31", "Critica32", "Critica33",
-                              "Critica35", "Critica36", "CriticaResponsaveis", "LimpaAditivos13"}));
+                              "Critica35", "Critica36", "Critica37", "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 
     void checagemAusenteBloqueiaOAnexoDevido()

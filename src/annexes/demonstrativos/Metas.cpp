@@ -55,15 +55,29 @@ const Anexo& Anexo36()
     return a;
 }
 
-DefinicaoRegistro Registro35()
+namespace {
+
+// A register numbered over the whole table by its first key.
+DefinicaoRegistro Registro(const TabelaAnexo& t)
 {
     DefinicaoRegistro d;
-    const TabelaAnexo& t = Descricao35::Tabela();
     d.tabela = t.nome;
     d.campos = CamposRegistro(t);
     d.colunaNumero = t.campo();
     d.numeroDaTabela = true;
     return d;
+}
+
+} // namespace
+
+DefinicaoRegistro Registro35()
+{
+    return Registro(Descricao35::Tabela());
+}
+
+DefinicaoRegistro Registro37()
+{
+    return Registro(Descricao37::Tabela());
 }
 
 QString Critica35(const QVector<QVariant>& valores)

@@ -43,6 +43,8 @@ struct Dados
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia);
 // Annex 35, tax waivers: free rows numbered over the whole table.
 DefinicaoRegistro Registro35();
+// Annex 37, fiscal risks: free rows numbered over the whole table.
+DefinicaoRegistro Registro37();
 // The row check of Annex 35 before a row is stored: the modality and the sector
 // must be given (the tax may be empty; a blank amount is zero).
 QString Critica35(const QVector<QVariant>& valores);

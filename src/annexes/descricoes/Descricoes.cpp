@@ -26,7 +26,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
-            &Descricao35::Tabela()};
+            &Descricao35::Tabela(),   &Descricao37::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()

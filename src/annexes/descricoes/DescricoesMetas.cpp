@@ -300,3 +300,30 @@ const TabelaAnexo& Tabela()
 }
 
 } // namespace Descricao35
+
+namespace Descricao37 {
+
+const QString& Titulo()
+{
+    static const QString t = QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências");
+    return t;
+}
+
+const TabelaAnexo& Tabela()
+{
+    // The texts start with a blank: they follow the row's detail in the problems list.
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo37Movimento"),
+        {QStringLiteral("id")},
+        {{QStringLiteral("riscos"), TipoValor::Texto, QStringLiteral("Riscos Fiscais"),
+          QStringLiteral(" Descricao para Riscos não informado.")},
+         {QStringLiteral("valor1"), TipoValor::Valor, QStringLiteral("Valor"),
+          QStringLiteral(" Valor de Riscos não informado.")},
+         {QStringLiteral("Providencias"), TipoValor::Texto, QStringLiteral("Providências"),
+          QStringLiteral(" Descricao para Providências não informado.")},
+         {QStringLiteral("valor2"), TipoValor::Valor, QStringLiteral("Valor"),
+          QStringLiteral(" Valor de Providencias não informado.")}}};
+    return t;
+}
+
+} // namespace Descricao37

@@ -6,8 +6,8 @@
 // Annex 29 (annual goals), Annex 30 (last year's goals against what was
 // achieved), Annex 31 (goals against those of the three previous years),
 // Annex 32 (net equity), Annex 33 (proceeds of asset sales) and Annex 36
-// (margin of mandatory continuing spending); Annex 35 (tax waivers) is a
-// register of free rows.
+// (margin of mandatory continuing spending); Annexes 35 (tax waivers) and 37
+// (fiscal risks) are registers of free rows.
 // The stored columns keep the names of the years they were first made for;
 // which year each holds is said by the window's captions.
 
@@ -103,3 +103,10 @@ const QString& Titulo();
 // the waived revenue of the exercise year and the two after it, the compensation.
 const TabelaAnexo& Tabela();
 } // namespace Descricao35
+
+namespace Descricao37 {
+const QString& Titulo();
+// Rows numbered by id over the whole table: the risk and its value, the
+// measures and their value; the check's texts for each missing one.
+const TabelaAnexo& Tabela();
+} // namespace Descricao37

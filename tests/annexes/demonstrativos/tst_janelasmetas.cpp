@@ -1,4 +1,4 @@
-// The windows of Annexes 29 to 36 driven through their named grids and boxes:
+// The windows of Annexes 29 to 37 driven through their named grids and boxes:
 // the year captions, the computed lines and columns following the typing, grey
 // lines only for "P" bodies (locked for every body), the save and the reopening.
 #include "../../classification/CorpoTeste.h"
@@ -26,13 +26,13 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento", "tabAnexo35Movimento", "tabAnexo36Movimento"});
+                 "tabAnexo33Movimento", "tabAnexo35Movimento", "tabAnexo36Movimento", "tabAnexo37Movimento"});
     }
 
     void abremDoRegistro()
     {
         RegistraJanelasDemonstrativos();
-        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo35", "frmAnexo36"})
+        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo35", "frmAnexo36", "frmAnexo37"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
     }
 
@@ -296,6 +296,25 @@ private Q_SLOTS:
         clica(*k, "cmdExcluir");
         QCOMPARE(h->quantidadeLinhas(), 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento")), 1);
+    }
+
+    void anexo37QualquerLinhaGravada()
+    {
+        auto j = Demonstrativo::abre<frmAnexo37>();
+        Grade* g = grade(*j, "GridAnexo");
+        QVERIFY(g);
+        // No row check: a row with only a value is stored.
+        QVERIFY(digita(*g, Grade::LinhaNova, 3, QStringLiteral("10")));
+        clica(*j, "cmdGravar");
+        QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Enchentes")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo37Movimento WHERE BimReferencia = '201603'")), 2);
+        QCOMPARE(conta(QStringLiteral("SELECT MAX(id) FROM tabAnexo37Movimento")), 2);
+        j.reset();
+        auto k = Demonstrativo::abre<frmAnexo37>();
+        QCOMPARE(grade(*k, "GridAnexo")->quantidadeLinhas(), 2);
+        QCOMPARE(grade(*k, "GridAnexo")->texto(2, 2), QStringLiteral("Enchentes"));
+        QCOMPARE(grade(*k, "GridAnexo")->texto(1, 3), QStringLiteral("10,00"));
     }
 };
 

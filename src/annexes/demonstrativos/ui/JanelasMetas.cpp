@@ -326,62 +326,107 @@ frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), pai)
     PreencheGrid();
 }
 
-frmAnexo35::frmAnexo35(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo35"),
-                   .titulo = QStringLiteral("Anexo 35 - Estimativa E Compensação Da Renúncia Da Receita"),
-                   .ajuda = 10035,
-                   .erroCarga = QStringLiteral("Erro na Exibição dos Dados"),
-                   .sucesso = {},
-                   .tamanho = {15000, 7000}},
-                  pai)
+JanelaRegistroMetas::JanelaRegistroMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai)
 {
-    AdicionaRotulos(this, corpo(),
-                    {{QStringLiteral("Label1"), LDO},
-                     {QStringLiteral("Label2"), QStringLiteral(" ESTIMATIVA E COMPENSAÇÃO DA RENÚNCIA DA RECEITA")},
-                     {QStringLiteral("Label3"), QStringLiteral("LRF, art. 4°, § 2°, inciso V c/c Resolução ZEL/QZ n° "
-                                                               "012/2007, art. 2°, inciso II, alínea “a”, 7")}});
-    using P = GradeRegistro::Papel;
-    const auto texto = [](const char* titulo, int largura, int maximo) {
-        return GradeRegistro::Coluna{
-            {.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = maximo}, P::Campo};
-    };
-    const auto valor = [](const QString& titulo) {
-        return GradeRegistro::Coluna{{.titulo = titulo,
-                                      .largura = 2000,
-                                      .tamanhoMaximo = 20,
-                                      .tipo = TipoValor::Valor,
-                                      .alinhamento = Alinhamento::Direita,
-                                      .valorPadrao = QVariant::fromValue(Moeda())},
-                                     P::Campo};
-    };
-    const QString previsto = QStringLiteral("Ren.Rec.Prevista ");
-    m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Metas::Registro35(), Estado().BimReferenciaAtual),
-        {{{.titulo = QString(), .largura = 0, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro, .visivel = false,
-           .editavel = false},
-          P::Numero},
-         texto("TRIBUTO", 3000, 50), texto("MODALIDADE", 2000, 20), texto("Setor Programa / Beneficiário", 2000, 20),
-         valor(previsto + Ano(0)), valor(previsto + Ano(1)), valor(previsto + Ano(2)),
-         valor(QStringLiteral("Compensação"))},
-        ExclusaoDaLinha(), this);
+    AdicionaRotulos(this, corpo(), tela.rotulos);
+    m_grade = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, tela.registro, Estado().BimReferenciaAtual),
+                                tela.colunas, ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
-    GradeRegistro* g = m_grade;
-    g->critica = [g] {
-        QVector<QVariant> v;
-        for (int c = 2; c <= 8; ++c)
-            v << g->valor(c);
-        return Metas::Critica35(v);
-    };
+    if (tela.critica) {
+        GradeRegistro* g = m_grade;
+        const int primeira = g->colunaNumero() + 1;
+        g->critica = [g, primeira, critica = tela.critica, n = int(tela.registro.campos.size())] {
+            QVector<QVariant> v;
+            for (int c = primeira; c < primeira + n; ++c)
+                v << g->valor(c);
+            return critica(v);
+        };
+    }
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
     botoes()->addWidget(excluir);
     corpo()->addWidget(m_grade, 1);
     observa(m_grade, false);
-    connect(excluir, &QPushButton::clicked, g, &Grade::excluiLinha);
+    connect(excluir, &QPushButton::clicked, m_grade, &Grade::excluiLinha);
     FormataGridsForm(*this);
+}
+
+void JanelaRegistroMetas::carregaDados()
+{
+    m_grade->Preenche();
+}
+
+namespace {
+
+using P = GradeRegistro::Papel;
+
+GradeRegistro::Coluna Numero()
+{
+    return {{.titulo = QString(), .largura = 0, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro, .visivel = false,
+             .editavel = false},
+            P::Numero};
+}
+
+GradeRegistro::Coluna Texto(const char* titulo, int largura, int maximo)
+{
+    return {{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = maximo}, P::Campo};
+}
+
+GradeRegistro::Coluna Valor(const QString& titulo)
+{
+    return {{.titulo = titulo,
+             .largura = 2000,
+             .tamanhoMaximo = 20,
+             .tipo = TipoValor::Valor,
+             .alinhamento = Alinhamento::Direita,
+             .valorPadrao = QVariant::fromValue(Moeda())},
+            P::Campo};
+}
+
+JanelaRegistroMetas::Tela Tela35()
+{
+    const QString previsto = QStringLiteral("Ren.Rec.Prevista ");
+    return {{.nome = QStringLiteral("frmAnexo35"),
+             .titulo = QStringLiteral("Anexo 35 - Estimativa E Compensação Da Renúncia Da Receita"),
+             .ajuda = 10035,
+             .erroCarga = QStringLiteral("Erro na Exibição dos Dados"),
+             .sucesso = {},
+             .tamanho = {15000, 7000}},
+            {{QStringLiteral("Label1"), LDO},
+             {QStringLiteral("Label2"), QStringLiteral(" ESTIMATIVA E COMPENSAÇÃO DA RENÚNCIA DA RECEITA")},
+             {QStringLiteral("Label3"), QStringLiteral("LRF, art. 4°, § 2°, inciso V c/c Resolução ZEL/QZ n° 012/2007, "
+                                                       "art. 2°, inciso II, alínea “a”, 7")}},
+            {Numero(), Texto("TRIBUTO", 3000, 50), Texto("MODALIDADE", 2000, 20),
+             Texto("Setor Programa / Beneficiário", 2000, 20), Valor(previsto + Ano(0)), Valor(previsto + Ano(1)),
+             Valor(previsto + Ano(2)), Valor(QStringLiteral("Compensação"))},
+            Metas::Registro35(),
+            &Metas::Critica35};
+}
+
+JanelaRegistroMetas::Tela Tela37()
+{
+    return {{.nome = QStringLiteral("frmAnexo37"),
+             .titulo = QStringLiteral("Anexo 37 - Demonstrativo De Riscos Fiscais E Providências"),
+             .ajuda = 10037,
+             .erroCarga = QStringLiteral("Erro na Exibição dos Dados"),
+             .sucesso = {},
+             .tamanho = {12000, 7000}},
+            {{QStringLiteral("Label1"), LDO},
+             {QStringLiteral("Label2"), QStringLiteral("DEMONSTRATIVO DE RISCOS FISCAIS E PROVIDÊNCIAS")},
+             {QStringLiteral("Label3"), QStringLiteral("LRF, art. 4°, § 3° c/c Resolução ZEL/QZ n° 012/2007, art. 2°, "
+                                                       "inciso II, alínea “b”. ")}},
+            {Numero(), Texto("RISCOS FISCAIS", 3000, 15), Valor(QStringLiteral("VALOR")),
+             Texto("PROVIDÊNCIAS", 3000, 15), Valor(QStringLiteral("VALOR"))},
+            Metas::Registro37()};
+}
+
+} // namespace
+
+frmAnexo35::frmAnexo35(QWidget* pai) : JanelaRegistroMetas(Tela35(), pai)
+{
     PreencheGrid();
 }
 
-void frmAnexo35::carregaDados()
+frmAnexo37::frmAnexo37(QWidget* pai) : JanelaRegistroMetas(Tela37(), pai)
 {
-    m_grade->Preenche();
+    PreencheGrid();
 }

@@ -134,17 +134,43 @@ public:
     explicit frmAnexo36(QWidget* pai = nullptr);
 };
 
-// Annex 35, tax waivers: a free-row register of the open period, each row stored
-// as it is written.
-class frmAnexo35 : public JanelaAnexo
+// The free-row registers of the goal statements: the open period's rows, each
+// stored as it is written; "E&xcluir" deletes the current row after the question.
+class JanelaRegistroMetas : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo35(QWidget* pai = nullptr);
+    struct Tela
+    {
+        JanelaAnexo::Definicao definicao;
+        QList<QPair<QString, QString>> rotulos;
+        QList<GradeRegistro::Coluna> colunas;
+        DefinicaoRegistro registro;
+        // The check of the row's fields before it is stored; none: every row goes.
+        std::function<QString(const QVector<QVariant>&)> critica{};
+    };
+
+    explicit JanelaRegistroMetas(const Tela& tela, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;
 
 private:
     GradeRegistro* m_grade;
+};
+
+// Annex 35, tax waivers.
+class frmAnexo35 : public JanelaRegistroMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo35(QWidget* pai = nullptr);
+};
+
+// Annex 37, fiscal risks and the measures against them.
+class frmAnexo37 : public JanelaRegistroMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo37(QWidget* pai = nullptr);
 };

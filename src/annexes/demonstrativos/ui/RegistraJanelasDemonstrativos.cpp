@@ -30,4 +30,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo33"), [](QWidget* p) { return new frmAnexo33(p); });
     RegistraJanela(QStringLiteral("frmAnexo35"), [](QWidget* p) { return new frmAnexo35(p); });
     RegistraJanela(QStringLiteral("frmAnexo36"), [](QWidget* p) { return new frmAnexo36(p); });
+    RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
 }
