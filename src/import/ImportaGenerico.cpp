@@ -203,6 +203,22 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico18();
     case 19:
         return ImportadorGenerico19();
+    case 29:
+        return ImportadorGenerico29();
+    case 30:
+        return ImportadorGenerico30();
+    case 31:
+        return ImportadorGenerico31();
+    case 32:
+        return ImportadorGenerico32();
+    case 33:
+        return ImportadorGenerico33();
+    case 35:
+        return ImportadorGenerico35();
+    case 36:
+        return ImportadorGenerico36();
+    case 37:
+        return ImportadorGenerico37();
     default:
         return std::nullopt;
     }

@@ -142,25 +142,25 @@ QVector<DefinicaoCritica> montaRegistro()
     r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),
                      s("Movimento não encontrado para o Anexo 28."));
     r.last().problemaMovimento = s("Movimento do Anexo 28 não informado.");
-    r << anexo(29, {s("29 - Demonstrativo das Metas Anuais")}, F::Linha);
+    r << anexo(29, {s("29 - Demonstrativo das Metas Anuais")}, F::Linha, Critica29);
     r << anexo(30, {s("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior")},
-               F::Linha);
+               F::Linha, Critica30);
     r << anexo(31,
                {s("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
                   "anteriores")},
-               F::Linha);
-    r << anexo(32, {s("32 - Evolução do patrimônio líquido")}, F::Linha);
+               F::Linha, Critica31);
+    r << anexo(32, {s("32 - Evolução do patrimônio líquido")}, F::Linha, Critica32);
     r << anexo(33, {s("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos")},
-               F::Linha);
+               F::Linha, Critica33);
     r << anexo(34,
                {s("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                   "Previdência dos Servidores Públicos")},
                F::Linha);
-    r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha);
+    r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha, Critica35);
     r << anexo(36,
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
-               F::Linha);
-    r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha);
+               F::Linha, Critica36);
+    r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha, Critica37);
 
     r << geral("CriticaResponsaveis", CriticaResponsaveis, s("Erro ao Criticar Responsável."));
     r.last().titulos = {s("Dirigente do Órgão"), s("Resp. pelo Preenchimento"),

@@ -60,4 +60,17 @@ void Critica16(ContextoCritica& c);
 // Annex 27: the staff and code registers of the open period, then its payroll
 // (and, for dates and CPFs, the payroll of every period).
 void Critica27(ContextoCritica& c);
+// Annexes 29, 30, 32, 33 and 36: the period's movement, then the catalogue lines no period carries.
+void Critica29(ContextoCritica& c);
+void Critica30(ContextoCritica& c);
+void Critica32(ContextoCritica& c);
+void Critica33(ContextoCritica& c);
+void Critica36(ContextoCritica& c);
+// Annex 35: only whether the period has rows.
+void Critica35(ContextoCritica& c);
+// Annex 37: each row's risk, measures and their values.
+void Critica37(ContextoCritica& c);
+// Annex 31: each line's values and its percentages against its years, then the
+// catalogue lines no period carries.
+void Critica31(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

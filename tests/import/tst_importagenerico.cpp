@@ -96,7 +96,9 @@ private Q_SLOTS:
                  "tabAnexo12RNPInscritosDisponibilidadeCaixa",
                  "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
                  "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo17Movimento", "tabAnexo18Movimento",
-                 "tabAnexo19Movimento"});
+                 "tabAnexo19Movimento", "tabAnexo29Movimento",
+                 "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
+                 "tabAnexo35Movimento", "tabAnexo36Movimento", "tabAnexo37Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -301,6 +303,50 @@ private Q_SLOTS:
                               "EmpenhoNaoLiquidadoCancelado / 100, TipoTotalizador FROM tabAnexo19Movimento "
                               "ORDER BY ID")
             << QStringList{"3|1|TOTAL|1|0|1", "12|2|Livre 2|200|9|0"} << QStringList();
+        // The goal statements: one row per line, a repeated line overwriting the earlier.
+        QTest::newRow("29")
+            << 29
+            << QList<QByteArray>{L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
+                                 L({{1, "1"}, {3, "05"}, {40, Vs({0, 0, 0, 0, 0, 0, 0, 0, -150})}}),
+                                 L({{1, "1"}, {3, "02"}, {40, Vs({10, 20, 30, 40, 50, 60, 70, 80, 90})}})}
+            << QStringLiteral("SELECT campo, Valor_corrente_2006 / 100, Valor_constante_2007 / 100, Porc_c / 100 "
+                              "FROM tabAnexo29Movimento WHERE BimReferencia = '201604' ORDER BY campo")
+            << QStringList{"2|10|50|90", "5|0|0|-150"} << QStringList();
+        QTest::newRow("30")
+            << 30 << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({10000, 250, 15000, 200, 5000, 50})}})}
+            << QStringLiteral("SELECT campo, Meta_previstas / 100, Porc_a / 100, Varaicao / 100, Porc_c / 100 "
+                              "FROM tabAnexo30Movimento")
+            << QStringList{"1|10000|250|5000|50"} << QStringList();
+        QTest::newRow("31")
+            << 31
+            << QList<QByteArray>{L({{1, "1"}, {3, "16"}, {40, Vs({100, 110, 11000, 0, 0, 5, 0, 5, 10000, 1, 2000})}})}
+            << QStringLiteral("SELECT campo, v2004 / 100, v2005 / 100, Porc_a / 100, v2009 / 100, Porc_e / 100 "
+                              "FROM tabAnexo31Movimento")
+            << QStringList{"16|100|110|11000|1|2000"} << QStringList();
+        QTest::newRow("32")
+            << 32 << QList<QByteArray>{L({{1, "1"}, {3, "06"}, {40, Vs({100, 1000, 200, 2000, 300, 3000})}})}
+            << QStringLiteral("SELECT Campo, v2005 / 100, Porc_a / 100, v2003 / 100, Porc_c / 100 FROM tabAnexo32Movimento")
+            << QStringList{"6|100|1000|300|3000"} << QStringList();
+        QTest::newRow("33")
+            << 33 << QList<QByteArray>{L({{1, "1"}, {3, "13"}, {40, Vs({-5, 6, 7})}})}
+            << QStringLiteral("SELECT campo, v2005 / 100, v2004 / 100, v2003 / 100 FROM tabAnexo33Movimento")
+            << QStringList{"13|-5|6|7"} << QStringList();
+        QTest::newRow("36")
+            << 36 << QList<QByteArray>{L({{1, "1"}, {3, "10"}, {40, V(24000)}}), L({{1, "1"}, {3, "01"}, {40, V(0)}})}
+            << QStringLiteral("SELECT campo, valorPrevisto / 100 FROM tabAnexo36Movimento ORDER BY campo")
+            << QStringList{"1|0", "10|24000"} << QStringList();
+        // Free rows: the texts trimmed, the forecasts from the last year back, numbered in order.
+        QTest::newRow("35")
+            << 35
+            << QList<QByteArray>{L({{1, "1"}, {3, "  Idosos"}, {53, "IPTU  "}, {103, "Isencao"}, {153, Vs({3, 2, 1, 9})}}),
+                                 L({{1, "1"}, {3, "Templos"}, {53, "ISS"}, {103, "Anistia"}, {153, Vs({0, 0, 5, 0})}})}
+            << QStringLiteral("SELECT ID, SETOR, TRIBUTO, MODALIDADE, V2007 / 100, V2008 / 100, V2009 / 100, "
+                              "Compensacao / 100 FROM tabAnexo35Movimento ORDER BY ID")
+            << QStringList{"1|Idosos|IPTU|Isencao|1|2|3|9", "2|Templos|ISS|Anistia|5|0|0|0"} << QStringList();
+        QTest::newRow("37")
+            << 37 << QList<QByteArray>{L({{1, "1"}, {3, " Enchentes "}, {53, V(150000)}, {67, "Reserva"}, {117, V(90000)}})}
+            << QStringLiteral("SELECT id, riscos, valor1 / 100, Providencias, valor2 / 100 FROM tabAnexo37Movimento")
+            << QStringList{"1|Enchentes|150000|Reserva|90000"} << QStringList();
     }
     void anexos()
     {
@@ -554,6 +600,11 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "06"}, {12, V(1)}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+        QTest::newRow("29 valor em branco")
+            << 29
+            << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
+                                 L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}})}
+            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
         QTest::newRow("03 nao numerico")
             << 3
             << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
@@ -573,7 +624,8 @@ private Q_SLOTS:
             {3, L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}})},
             {6, L({{1, "1"}, {3, "01"}, {5, Vs({1, 2, 3})}})},
             {9, L({{1, "1"}, {3, "01"}, {5, "2016"}, {12, Vs({1, 2, 3})}})},
-            {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})}};
+            {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})},
+            {29, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}})}};
         QCOMPARE(Importa(imp(anexo), escreve({Cabecalho(anexo), bons[anexo], "9"}), false).gravadas,
                  1);
         const QString caminho = escreve(QList<QByteArray>{Cabecalho(anexo, "201604", "P001", "R")} +

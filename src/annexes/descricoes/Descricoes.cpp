@@ -10,6 +10,7 @@
 #include "DescricaoAnexo27.h"
 #include "DescricoesAnexos17a19.h"
 #include "DescricoesDemonstrativos.h"
+#include "DescricoesMetas.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
 {
@@ -32,7 +33,10 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao27::Folha(),
             &Descricao17::Tabela(),
             &Descricao18::Tabela(),
-            &Descricao19::Tabela()};
+            &Descricao19::Tabela(),
+            &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
+            &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
+            &Descricao35::Tabela(),   &Descricao37::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -43,7 +47,11 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
             &Descricao12::Catalogo(true), &Descricao17::Catalogo(),
-            &Descricao18::Catalogo()};
+            &Descricao18::Catalogo(),
+            &Descricao29::Catalogo(),
+            &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
+            &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
+            &Descricao36::Catalogo()};
 }
 
 const TabelaAnexo* TabelaDoAnexo(int anexo)

@@ -45,8 +45,13 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
             return;
         const bool digitada = m_linhas.at(l - 1).digitada;
         if (!m_aceita) {
-            if (!digitada)
-                f.estilo = EstiloCinza;
+            // A line nobody types is locked; grey unless the body shows it plain.
+            if (!digitada) {
+                if (m_cinza)
+                    f.estilo = EstiloCinza;
+                else
+                    f.bloqueada = true;
+            }
             return;
         }
         if (!digitada && m_linhaCinza)
@@ -224,6 +229,14 @@ void GradeDemonstrativo::mostra()
     for (int l = 1; l <= m_linhas.size(); ++l)
         if (l != emDigitacao)
             releiaLinha(l);
+    if (emDigitacao < 1)
+        return;
+    // The row being typed keeps its typed cells; its computed ones follow them.
+    const int campo = m_linhas.at(emDigitacao - 1).campo;
+    for (int k = 0; k < m_colunas.size(); ++k)
+        if (!m_colunas[k].editavel && m_colunas[k].visivel && !m_textos.contains({campo, m_colunas[k].indice}))
+            defineValorCalculado(int(Col::PrimeiroValor) + k,
+                                 QVariant::fromValue(ValorLinha(*m_valores, campo, m_colunas[k].indice)));
 }
 
 int GradeDemonstrativo::colunaDoIndice(int indice) const

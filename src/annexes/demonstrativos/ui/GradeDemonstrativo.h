@@ -62,7 +62,11 @@ public:
     // A text shown in place of an amount (the words of a result line); an empty
     // text shows the amount again.
     void defineTexto(int campo, int indice, const QString& texto);
-    // Shows every line again, the row being typed keeping its typed values.
+    // Whether the lines not typed show grey (they are locked either way); the
+    // goal statements grey them only for the bodies whose code begins with "P".
+    void defineCinza(bool cinza) { m_cinza = cinza; }
+    // Shows every line again, the row being typed keeping its typed values (its
+    // computed columns show their new values).
     void mostra();
     // The grid column of a value index; 0 when the grid does not show it.
     int colunaDoIndice(int indice) const;
@@ -95,4 +99,5 @@ private:
     bool m_campoFinal = false;
     bool m_campoInicial = true;
     bool m_linhaCinza = true;
+    bool m_cinza = true;
 };

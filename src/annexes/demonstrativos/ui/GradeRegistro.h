@@ -123,3 +123,11 @@ private:
     qint64 m_quantidade = 0;
     mutable QHash<qint64, QList<LinhaRegistro>> m_paginas;
 };
+
+// The question the registers ask before a row is deleted.
+inline GradeRegistro::Exclusao ExclusaoDaLinha()
+{
+    return {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+            .titulo = QStringLiteral("Atenção"),
+            .icone = Icone::Pergunta};
+}

@@ -12,6 +12,7 @@
 #include "frmAnexo17.h"
 #include "frmAnexo18.h"
 #include "frmAnexo19.h"
+#include "JanelasMetas.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasDemonstrativos()
@@ -30,4 +31,12 @@ void RegistraJanelasDemonstrativos()
                    [](QWidget* p) { return new frmAnexo17(Anexo17::Forma::DoisPeriodos, p); });
     RegistraJanela(QStringLiteral("frmAnexo18"), [](QWidget* p) { return new frmAnexo18(p); });
     RegistraJanela(QStringLiteral("frmAnexo19"), [](QWidget* p) { return new frmAnexo19(p); });
+    RegistraJanela(QStringLiteral("frmAnexo29"), [](QWidget* p) { return new frmAnexo29(p); });
+    RegistraJanela(QStringLiteral("frmAnexo30"), [](QWidget* p) { return new frmAnexo30(p); });
+    RegistraJanela(QStringLiteral("frmAnexo31"), [](QWidget* p) { return new frmAnexo31(p); });
+    RegistraJanela(QStringLiteral("frmAnexo32"), [](QWidget* p) { return new frmAnexo32(p); });
+    RegistraJanela(QStringLiteral("frmAnexo33"), [](QWidget* p) { return new frmAnexo33(p); });
+    RegistraJanela(QStringLiteral("frmAnexo35"), [](QWidget* p) { return new frmAnexo35(p); });
+    RegistraJanela(QStringLiteral("frmAnexo36"), [](QWidget* p) { return new frmAnexo36(p); });
+    RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
 }

@@ -54,10 +54,7 @@ frmAnexo09::frmAnexo09(QWidget* pai)
 {
     m_grade = new GradeRegistro(
         RegistroLivre(Estado().BancoOrgao, Anexo09::Definicao(), Estado().BimReferenciaAtual), Colunas(),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-         .titulo = QStringLiteral("Atenção"),
-         .icone = Icone::Pergunta},
-        this);
+        ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_grade;
     g->aposEditar = [this, g](int coluna) {

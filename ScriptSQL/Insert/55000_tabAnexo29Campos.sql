@@ -1,0 +1,11 @@
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 1, 'Receita Total', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 1);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 2, 'Receitas Primárias (I)', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 2);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 3, 'Despesa Total', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 3);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 4, 'Despesas Primárias (II)', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 4);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 5, 'Resultado Primário (III) = (I - II)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 5);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 6, 'Resultado Nominal', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 6);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 7, 'Dívida Pública Consolidada', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 7);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 8, 'Dívida Consolidada Líquida', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 8);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 9, 'Receitas Primárias advindas de PPP (IV)', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 9);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 10, 'Despesas Primárias geradas por PPP (V)', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 10);
+INSERT INTO [tabAnexo29Campos] ([Campo], [Descricao], [Grupo]) SELECT 11, 'Impacto do saldo das PPP (VI) = (IV - V)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo29Campos] WHERE [Campo] = 11);

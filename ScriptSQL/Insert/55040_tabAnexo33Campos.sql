@@ -1,0 +1,13 @@
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 1, 'RECEITAS DE CAPITAL - ALIENAÇÃO DE ATIVOS (I)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 1);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 2, 'ALIENAÇÃO DE ATIVOS (I)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 2);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 3, 'Alienação de Bens Móveis', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 3);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 4, 'Alienação de Bens Imóveis', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 4);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 5, 'APLICAÇÃO DOS RECURSOS DA ALIENAÇÃO DE ATIVOS (II)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 5);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 6, 'DESPESAS DE CAPITAL', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 6);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 7, 'Investimento', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 7);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 8, 'Inversões Financeiras', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 8);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 9, 'Amortização da dívida', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 9);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 10, 'DESPESAS CORRENTES DOS REGIMES PREVIDENCIÁRIOS', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 10);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 11, 'Regime Geral de Previdência Social', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 11);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 12, 'Regime Próprios dos Servidores Públicos', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 12);
+INSERT INTO [tabAnexo33Campos] ([Campo], [Descricao], [Grupo]) SELECT 13, 'SALDO FINANCEIRO ', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo33Campos] WHERE [Campo] = 13);

@@ -1,0 +1,10 @@
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 1, 'Aumento Permanente da Receita', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 1);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 2, '(-) Ttransferências constitucionais', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 2);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 3, '(-)Transferências do FUNDEB', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 3);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 4, 'Saldo Final do Aumento Permanente de Receita (I)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 4);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 5, 'Redução Permanente de Despesa(II)', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 5);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 6, 'Margem Bruta (III) = ( I + II)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 6);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 7, 'Saldo Utilizado da Margem Bruta(IV)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 7);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 8, 'Novas DOCC', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 8);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 9, 'Novas DOCC geradas por PPP', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 9);
+INSERT INTO [tabAnexo36Campos] ([Campo], [Descricao], [Grupo]) SELECT 10, 'Margem Liquida de Expansão do DOCC (V) = (III-IV)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo36Campos] WHERE [Campo] = 10);

@@ -1,0 +1,119 @@
+#include "Metas.h"
+
+#include "annexes/descricoes/DescricoesMetas.h"
+#include "platform/Percentual.h"
+
+namespace Metas {
+
+const Anexo& Anexo29()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao29::Tabela(), 1, Descricao29::UltimaLinha), Descricao29::Catalogo(),
+                         Descricao29::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo30()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao30::Tabela(), 1, Descricao30::UltimaLinha), Descricao30::Catalogo(),
+                         Descricao30::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo31()
+{
+    namespace D = Descricao31;
+    // Each year after the first as a percentage of the year before, with two
+    // decimals, on every line: the difference lines too, from their own years.
+    static const Anexo a{TabelaMovimento::De(D::Tabela(), 1, D::UltimaLinha), D::Catalogo(), D::Formulas(),
+                         [](ValoresLinhas& v) {
+                             for (QVector<Moeda>& linha : v)
+                                 for (int k = 1; k < D::Anos; ++k)
+                                     linha[D::IndicePercentual(k)] = EmCentavos(
+                                         PercentualDe(linha[D::IndiceAno(k)], linha[D::IndiceAno(k - 1)]));
+                         }};
+    return a;
+}
+
+const Anexo& Anexo32()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao32::Tabela(), 1, Descricao32::UltimaLinha),
+                         Descricao32::Catalogo(), Descricao32::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo33()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao33::Tabela(), 1, Descricao33::UltimaLinha),
+                         Descricao33::Catalogo(), Descricao33::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo36()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao36::Tabela(), 1, Descricao36::UltimaLinha),
+                         Descricao36::Catalogo(), Descricao36::Formulas()};
+    return a;
+}
+
+namespace {
+
+// A register numbered over the whole table by its first key.
+DefinicaoRegistro Registro(const TabelaAnexo& t)
+{
+    DefinicaoRegistro d;
+    d.tabela = t.nome;
+    d.campos = CamposRegistro(t);
+    d.colunaNumero = t.campo();
+    d.numeroDaTabela = true;
+    return d;
+}
+
+} // namespace
+
+DefinicaoRegistro Registro35()
+{
+    return Registro(Descricao35::Tabela());
+}
+
+DefinicaoRegistro Registro37()
+{
+    return Registro(Descricao37::Tabela());
+}
+
+QString Critica35(const QVector<QVariant>& valores)
+{
+    // An amount left blank is the zero a new row offers, and is stored as zero.
+    for (int i = 1; i <= 2; ++i)
+        if (valores.value(i).isNull() || valores.value(i).toString().trimmed().isEmpty())
+            return QStringLiteral("Preencha Todos os Campos.");
+    return {};
+}
+
+void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
+{
+    for (int campo : anexo.tabela.linhas())
+        valores[campo].resize(anexo.colunas());
+    AplicaFormulas(anexo.formulas, valores, anexo.colunas());
+    if (anexo.calcula)
+        anexo.calcula(valores);
+}
+
+Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia)
+{
+    CompletaMovimento(banco, anexo.tabela, bimReferencia);
+    Dados d;
+    for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
+        if (anexo.tabela.linhas().contains(l.campo))
+            d.linhas << l;
+    d.valores = CarregaMovimento(banco, anexo.tabela, bimReferencia);
+    Totaliza(anexo, d.valores);
+    return d;
+}
+
+void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores)
+{
+    Totaliza(anexo, valores);
+    GravaMovimento(banco, anexo.tabela, bimReferencia, valores);
+}
+
+} // namespace Metas

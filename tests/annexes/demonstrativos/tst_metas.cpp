@@ -1,0 +1,164 @@
+// The goal statements on fixed lines (Annexes 29 to 33 and 36): their computed
+// lines and columns, the zero rows a first load makes, the save by line number
+// and a failed save that leaves the period's rows as they were.
+#include "../../classification/CorpoTeste.h"
+#include "DemonstrativoTeste.h"
+#include "annexes/demonstrativos/Metas.h"
+#include "platform/Erro.h"
+
+#include <QTest>
+
+namespace {
+
+const Metas::Anexo& DoNumero(int n)
+{
+    switch (n) {
+    case 29: return Metas::Anexo29();
+    case 30: return Metas::Anexo30();
+    case 31: return Metas::Anexo31();
+    case 32: return Metas::Anexo32();
+    case 33: return Metas::Anexo33();
+    default: return Metas::Anexo36();
+    }
+}
+
+} // namespace
+
+class TesteMetas : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
+                 "tabAnexo33Movimento", "tabAnexo36Movimento"});
+    }
+
+    void totaliza_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QString>("entrada"); // centavos
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("29 diferenças em todas as colunas")
+            << 29 << "2=1000/2000/100/3000/4000/200/5000/6000/300;4=400/500/100/600/700/100/800/900/100;"
+                     "5=9/9/9/9/9/9/9/9/9;9=700/700/700/700/700/700/700/700/700;10=200/200/200/200/200/200/200/200/200"
+            << "5=600/1500/0/2400/3300/100/4200/5100/200;11=500/500/500/500/500/500/500/500/500;"
+               "6=0/0/0/0/0/0/0/0/0";
+        QTest::newRow("30 variação e diferença dos percentuais")
+            << 30 << "1=10000/300/15000/200/7/7;2=10000/300/9000/200;4=4000/100/3000/100"
+            << "1=10000/300/15000/200/5000/100;2=10000/300/9000/200/-1000/100;4=4000/100/3000/100/-1000/0;"
+               "5=6000/200/6000/100/0/100";
+        QTest::newRow("31 percentuais dos anos e diferenças só nos anos")
+            << 31 << "2=30000/10000/0/20000/0/20000/0/0/0/0/0;4=10000/10000/0/10000/0/10000/0/0/0/0/0;"
+                     "5=1/1/1/1/1/1/1/1/1/1/1;10=10000/11000/0/0/0/5000/0/5000/0/2500/0"
+            << "2=30000/10000/3333/20000/20000/20000/10000/0/0/0/0;4=10000/10000/10000/10000/10000/10000/10000/0/0/0/0;"
+               "5=20000/0/0/10000/0/10000/10000/0/0/0/0;10=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000;"
+               "13=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000";
+        QTest::newRow("32 totais dos blocos, percentuais somados")
+            << 32 << "1=100/10/200/20/300/30;2=1/1/1/1/1/1;4=5/5/5/5/5/5"
+            << "101=101/11/201/21/301/31;102=5/5/5/5/5/5";
+        QTest::newRow("33 receita, aplicação e saldo acumulado do ano mais antigo")
+            << 33 << "3=100/200/300;4=10/20/30;7=1/2/3;8=1/1/1;9=1/1/1;11=5/5/5;12=5/5/5;13=9/9/9"
+            << "1=110/220/330;2=110/220/330;6=3/4/5;10=10/10/10;5=13/14/15;13=618/521/315";
+        QTest::newRow("36 margens") << 36 << "1=50000;2=10000;3=5000;5=2000;8=10000;9=3000;10=1"
+                                    << "4=35000;6=37000;7=13000;10=24000";
+        QTest::newRow("36 transferências acima da receita") << 36 << "1=100;2=300" << "4=-200;6=-200;10=-200";
+    }
+    void totaliza()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QString, entrada);
+        QFETCH(QString, saida);
+        const Metas::Anexo& a = DoNumero(anexo);
+        ValoresLinhas v = Demonstrativo::linhas(entrada, 1);
+        Metas::Totaliza(a, v);
+        QCOMPARE(Demonstrativo::mostra(v, saida, a.colunas(), 1), saida);
+    }
+
+    void catalogoTravaAsLinhasCalculadas_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("29") << 29 << 11;
+        QTest::newRow("30") << 30 << 8;
+        QTest::newRow("31") << 31 << 16;
+        QTest::newRow("32") << 32 << 6;
+        QTest::newRow("33") << 33 << 13;
+        QTest::newRow("36") << 36 << 10;
+    }
+    void catalogoTravaAsLinhasCalculadas()
+    {
+        QFETCH(int, anexo);
+        QFETCH(int, linhas);
+        const Metas::Anexo& a = DoNumero(anexo);
+        const QList<LinhaDemonstrativo> l = CarregaLinhas(banco(), a.catalogo);
+        QCOMPARE(Campos(l), a.tabela.linhas());
+        QCOMPARE(int(l.size()), linhas);
+        // A line computed in every column is never typed.
+        for (const Formula& f : a.formulas)
+            if (f.termos.first().campo != f.campo && a.tabela.linhas().contains(f.campo))
+                QVERIFY2(!l.at(f.campo - 1).digitada, qPrintable(QString::number(f.campo)));
+    }
+
+    void cargaCompletaEGravaPorLinha_data()
+    {
+        catalogoTravaAsLinhasCalculadas_data();
+    }
+    void cargaCompletaEGravaPorLinha()
+    {
+        QFETCH(int, anexo);
+        QFETCH(int, linhas);
+        const Metas::Anexo& a = DoNumero(anexo);
+        const QString tabela = a.tabela.tabela;
+        // A row of an earlier period only: the open one gets its own zero rows.
+        banco().executa(QStringLiteral("INSERT INTO %1 (BimReferencia, campo) VALUES ('201602', 1)").arg(tabela));
+        Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        QCOMPARE(int(d.linhas.size()), linhas);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'").arg(tabela)), linhas);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603' AND %2 <> 0")
+                           .arg(tabela, a.tabela.colunas.first())),
+                 0);
+
+        // A typed line: the first the catalogue opens.
+        const int digitada = [&] {
+            for (const LinhaDemonstrativo& l : d.linhas)
+                if (l.digitada)
+                    return l.campo;
+            return 0;
+        }();
+        QVERIFY(digitada > 0);
+        d.valores[digitada][0] = Moeda::deCentavos(123456);
+        d.valores[linhas][a.colunas() - 1] = Moeda::deCentavos(-50);
+        Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+        Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'").arg(tabela)), linhas);
+        const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        QCOMPARE(ValorLinha(e.valores, digitada, 0), Moeda::deCentavos(123456));
+        ValoresLinhas esperados = d.valores;
+        Metas::Totaliza(a, esperados);
+        QCOMPARE(e.valores, esperados);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201602'").arg(tabela)), 1);
+    }
+
+    void gravacaoRecusadaDeixaAsLinhas()
+    {
+        const Metas::Anexo& a = Metas::Anexo29();
+        Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        d.valores[2][0] = Moeda::deInteiro(10);
+        Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo29Movimento WHEN NEW.campo = 9 "
+                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        d.valores[2][0] = Moeda::deInteiro(99);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores));
+        banco().executa(QStringLiteral("DROP TRIGGER falha"));
+        const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        QCOMPARE(ValorLinha(e.valores, 2, 0), Moeda::deInteiro(10));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo29Movimento WHERE BimReferencia = '201603'")), 11);
+    }
+};
+
+QTEST_MAIN(TesteMetas)
+#include "tst_metas.moc"

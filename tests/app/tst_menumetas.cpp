@@ -1,0 +1,87 @@
+// The fiscal-goal windows opened from the items of the "Anexos de Metas
+// Fiscais" submenu of the main window, inside it; Annex 34, not part of this
+// version yet, says so.
+#include "UsuarioTeste.h"
+#include "app/Inicio.h"
+#include "app/frmMenu.h"
+#include "shell/Estado.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+class TstMenuMetas : public QObject
+{
+    Q_OBJECT
+    ProgramaTeste* m_p = nullptr;
+
+    void abreMenu(frmMenu& menu)
+    {
+        Estado().CodigoOrgao = QStringLiteral("P001");
+        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        Estado().BimestreAtual = QStringLiteral("2");
+        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
+        menu.resize(1366, 768);
+        menu.show();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = new ProgramaTeste;
+        m_p->criaOrgao();
+        RegistraJanelasPrograma();
+        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+    void cleanupTestCase() { delete m_p; }
+
+    void abreDoMenu_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("janela");
+        for (const auto& [indice, janela] : {std::pair{0, "frmAnexo29"},
+                                             {1, "frmAnexo30"},
+                                             {2, "frmAnexo31"},
+                                             {3, "frmAnexo32"},
+                                             {4, "frmAnexo33"},
+                                             {6, "frmAnexo35"},
+                                             {7, "frmAnexo36"},
+                                             {8, "frmAnexo37"}})
+            QTest::addRow("%s", janela) << indice << QString::fromLatin1(janela);
+    }
+    void abreDoMenu()
+    {
+        QFETCH(int, indice);
+        QFETCH(QString, janela);
+        MensagensGravadas caixas;
+        frmMenu menu;
+        abreMenu(menu);
+        menu.escolhe(QStringLiteral("g29"), indice);
+        QCoreApplication::processEvents();
+        auto* area = menu.findChild<QMdiArea*>();
+        QVERIFY(area);
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* s : area->subWindowList())
+            if (s->widget() && s->widget()->objectName() == janela) sub = s;
+        QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
+        QVERIFY(caixas.textos().isEmpty());
+        sub->close();
+        Estado().UsuarioAtual.clear();
+    }
+
+    void anexo34AindaNaoDisponivel()
+    {
+        MensagensGravadas caixas;
+        frmMenu menu;
+        abreMenu(menu);
+        menu.escolhe(QStringLiteral("g29"), 5);
+        QCOMPARE(caixas.textos(), QStringList{TextoJanelaIndisponivel(QStringLiteral("frmAnexo34"))});
+        Estado().UsuarioAtual.clear();
+    }
+};
+
+QTEST_MAIN(TstMenuMetas)
+#include "tst_menumetas.moc"

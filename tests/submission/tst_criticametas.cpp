@@ -1,0 +1,172 @@
+#include "FixtureEnvio.h"
+
+#include "submission/CriticasAnexos.h"
+
+#include <QTest>
+
+using namespace BancoTeste;
+
+namespace {
+const QString A29 = QStringLiteral("29 - Demonstrativo das Metas Anuais");
+const QString A30 = QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior");
+const QString A32 = QStringLiteral("32 - Evolução do patrimônio líquido");
+const QString A36 = QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado");
+const QString A33 = QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
+const QString A31 = QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. anteriores");
+const QString Cadastro = QStringLiteral("Verificar informações cadastradas.");
+// An amount in ten-thousandths, as the windows store it.
+QString v(qint64 centavos)
+{
+    return QString::number(centavos * 100);
+}
+} // namespace
+
+// The checks of the goal statements on fixed lines (Annexes 29 to 31): each
+// case a few rows of the open period (201603) in, the problem rows out.
+class tst_CriticaMetas : public QObject, public FixtureEnvio
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { abreOrgaoMunicipal(); }
+    void cleanupTestCase() { fechaOrgaoMunicipal(); }
+    void init()
+    {
+        preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
+                      "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
+                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento"});
+        for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos",
+                              "tabAnexo36Campos"})
+            for (int campo : {1, 2})
+                banco().executa(QStringLiteral("INSERT INTO %1 (Campo, Descricao, Grupo) VALUES (?, ?, 1)")
+                                    .arg(QLatin1String(t)),
+                                {campo, QStringLiteral("Linha %1").arg(campo)});
+        for (const char* t : {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
+                              "tabAnexo36Movimento"})
+            for (int campo : {1, 2})
+                banco().executa(QStringLiteral("INSERT INTO %1 (BimReferencia, campo) VALUES ('201603', ?)")
+                                    .arg(QLatin1String(t)),
+                                {campo});
+        banco().executa("INSERT INTO tabAnexo31Campos (Campo, Descricao, Grupo) VALUES (1, '  Receita Total ', 1)");
+        // 100, 110 (110 %), 0 (0 %), 50 (no comparison over zero), 50 (100 %), 25 (50 %).
+        banco().executa("INSERT INTO tabAnexo31Movimento VALUES ('201603', 1, " + v(10000) + ", " + v(11000) +
+                        ", " + v(11000) + ", 0, 0, " + v(5000) + ", " + v(12345) + ", " + v(5000) + ", " +
+                        v(10000) + ", " + v(2500) + ", " + v(5000) + ")");
+    }
+
+    void linhasDoCatalogo_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QStringList>("linhas");
+        const QHash<int, QString> titulos{{29, A29}, {30, A30}, {32, A32}, {33, A33}, {36, A36}};
+        for (int anexo : {29, 30, 32, 33, 36}) {
+            const QString a = titulos.value(anexo);
+            const QString m = QStringLiteral("tabAnexo%1Movimento").arg(anexo);
+            const QString k = QStringLiteral("tabAnexo%1Campos").arg(anexo);
+            QTest::addRow("%d limpa", anexo) << anexo << QStringList() << QStringList();
+            QTest::addRow("%d sem movimento", anexo)
+                << anexo
+                << QStringList({"UPDATE " + m + " SET BimReferencia = '201602'",
+                                "INSERT INTO " + k + " VALUES (4, 'Sem linha  ', 1)"})
+                << QStringList({semMovimento(a)});
+            QTest::addRow("%d linha de outro período", anexo)
+                << anexo << QStringList({"UPDATE " + m + " SET BimReferencia = '201602' WHERE campo = 2"})
+                << QStringList();
+            QTest::addRow("%d linha sem movimento algum", anexo)
+                << anexo << QStringList({"INSERT INTO " + k + " VALUES (4, 'Sem linha  ', 1)"})
+                << QStringList({linha(a, "Campo não informado: 4 - Sem linha  .", Cadastro)});
+        }
+    }
+    void linhasDoCatalogo()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QStringList, sql);
+        QFETCH(QStringList, linhas);
+        for (const QString& s : sql)
+            banco().executa(s);
+        const QHash<int, RotinaCritica> rotinas{{29, Critica29}, {30, Critica30}, {32, Critica32}, {33, Critica33},
+                                                 {36, Critica36}};
+        QCOMPARE(roda(rotinas.value(anexo)), linhas);
+    }
+
+    void anexo35()
+    {
+        const QString a35 = QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita");
+        banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (1, '201602')");
+        QCOMPARE(roda(Critica35), QStringList{semMovimento(a35)});
+        // Any row of the period passes, whatever it holds.
+        banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (2, '201603')");
+        QCOMPARE(roda(Critica35), QStringList());
+    }
+
+    void anexo37()
+    {
+        const QString a37 = QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências");
+        QCOMPARE(roda(Critica37), QStringList{semMovimento(a37)});
+        banco().executa("INSERT INTO tabAnexo37Movimento VALUES (1, '201603', 'Enchentes', 0, 'Reserva', 0)");
+        banco().executa("INSERT INTO tabAnexo37Movimento VALUES (2, '201603', NULL, NULL, '', 5)");
+        const QString d = QStringLiteral("\tBimReferencia: 201603 - Riscos: ");
+        QCOMPARE(roda(Critica37),
+                 QStringList({a37 + d + " Descricao para Riscos não informado.\t" + Cadastro,
+                              a37 + d + " Descricao para Providências não informado.\t" + Cadastro,
+                              a37 + d + " Valor de Riscos não informado.\t" + Cadastro}));
+    }
+
+    void anexo31_data()
+    {
+        colunasDosCasos();
+        const auto diverge = [](const char* n, const char* periodos) {
+            return linha(A31,
+                         QStringLiteral("Percentual da %1 Comparação não está de acordo com o cálculo %(%2) "
+                                        "Periodos. Campo: Receita Total")
+                             .arg(QLatin1String(n), QLatin1String(periodos)),
+                         Cadastro);
+        };
+        QTest::newRow("sem movimento") << QStringList({"UPDATE tabAnexo31Movimento SET BimReferencia = '201602'"})
+                                       << QStringList({semMovimento(A31)});
+        QTest::newRow("só linhas fora do catálogo")
+            << QStringList({"UPDATE tabAnexo31Movimento SET campo = 9", "INSERT INTO tabAnexo31Campos VALUES (5, 'x', 1)"})
+            << QStringList({semMovimento(A31)});
+        QTest::newRow("um centavo a mais") << QStringList({"UPDATE tabAnexo31Movimento SET Porc_a = " + v(11001)})
+                                           << QStringList({diverge("Primeira", "Segundo / Primeiro")});
+        QTest::newRow("dízima arredondada")
+            << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = " + v(300) + ", v2005 = " + v(100) +
+                            ", Porc_a = " + v(3333)})
+            << QStringList();
+        QTest::newRow("dízima a mais")
+            << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = " + v(300) + ", v2005 = " + v(100) +
+                            ", Porc_a = " + v(3334)})
+            << QStringList({diverge("Primeira", "Segundo / Primeiro")});
+        QTest::newRow("ano nulo sem comparação")
+            << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = NULL, Porc_a = 1"})
+            << QStringList({linha(A31, "Valor para Primeiro Periodo não informado.", Cadastro)});
+        QTest::newRow("quarta e quinta")
+            << QStringList({"UPDATE tabAnexo31Movimento SET Porc_d = 0, Porc_e = " + v(5001)})
+            << QStringList({diverge("Quarta", "Quinto / Quarto"), diverge("Quinta", "Sexto / Quinto")});
+        QTest::newRow("tudo nulo")
+            << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = NULL, v2005 = NULL, Porc_a = NULL, v2006 = NULL, "
+                            "Porc_b = NULL, v2007 = '', Porc_c = NULL, v2008 = NULL, Porc_d = NULL, v2009 = NULL, "
+                            "Porc_e = NULL"})
+            << QStringList({linha(A31, "Valor para Primeiro Periodo não informado.", Cadastro),
+                            linha(A31, "Valor para Segundo Periodo não informado.", Cadastro),
+                            linha(A31, "Percentual da Primeira Comparação não informado.", Cadastro),
+                            linha(A31, "Valor para Terceito Periodo não informado.", Cadastro),
+                            linha(A31, "Percentual da Segunda Comparação não informado.", Cadastro),
+                            linha(A31, "Valor para Quarto Periodo não informado.", Cadastro),
+                            linha(A31, "Percentual da Terceira Comparação não informado.", Cadastro),
+                            linha(A31, "Valor para Quinto Periodo não informado.", Cadastro),
+                            linha(A31, "Percentual da Quarta Comparação não informado.", Cadastro),
+                            linha(A31, "Valor para Sexto Periodo não informado.", Cadastro),
+                            linha(A31, "Percentual da Quinta Comparação não informado.", Cadastro)});
+        QTest::newRow("linha sem movimento algum")
+            << QStringList({"INSERT INTO tabAnexo31Campos VALUES (16, 'Dívida ', 1)",
+                            "INSERT INTO tabAnexo31Campos VALUES (9, 'Outra', 1)",
+                            "INSERT INTO tabAnexo31Movimento (BimReferencia, campo) VALUES ('201601', 9)"})
+            << QStringList({linha(A31, "Campo não informado: 16 - Dívida .", Cadastro)});
+    }
+    void anexo31() { confere(Critica31); }
+};
+
+QTEST_MAIN(tst_CriticaMetas)
+#include "tst_criticametas.moc"
