@@ -298,7 +298,7 @@ private Q_SLOTS:
         QString registrada = pasta;
         if (pasta == QLatin1String("../fora_inicializacao")) {
             QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("../fora_inicializacao"))));
-            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora/")) + NomeBancoPadrao));
+            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora_inicializacao/")) + NomeBancoPadrao));
         } else if (pasta == QLatin1String("FORA_ABSOLUTA")) {
             registrada = fora.path();
         } else if (pasta == QLatin1String("LIGACAO")) {
