@@ -283,7 +283,7 @@ private Q_SLOTS:
     void pastaDoOrgaoForaDaRegra_data()
     {
         QTest::addColumn<QString>("pasta");
-        QTest::newRow("acima") << "../fora";
+        QTest::newRow("acima") << "../fora_inicializacao";
         QTest::newRow("absoluta") << "FORA_ABSOLUTA";
         QTest::newRow("pasta do programa") << "data";
         QTest::newRow("ligação para fora") << "LIGACAO";
@@ -296,9 +296,9 @@ private Q_SLOTS:
         const QString copia = QDir(fora.path()).filePath(NomeBancoPadrao);
         QVERIFY(QFile::copy(QStringLiteral(VADU_ORGAO_CRIADO), copia));
         QString registrada = pasta;
-        if (pasta == QLatin1String("../fora")) {
-            QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("../fora"))));
-            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora/")) + NomeBancoPadrao));
+        if (pasta == QLatin1String("../fora_inicializacao")) {
+            QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("../fora_inicializacao"))));
+            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora_inicializacao/")) + NomeBancoPadrao));
         } else if (pasta == QLatin1String("FORA_ABSOLUTA")) {
             registrada = fora.path();
         } else if (pasta == QLatin1String("LIGACAO")) {
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QVERIFY(!Estado().BancoOrgao.aberto());
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY2(m.ultima().texto.contains(QStringLiteral("não é válida")), qPrintable(m.ultima().texto));
-        if (pasta == QLatin1String("../fora")) QDir(p.caminho(QStringLiteral("../fora"))).removeRecursively();
+        if (pasta == QLatin1String("../fora_inicializacao")) QDir(p.caminho(QStringLiteral("../fora_inicializacao"))).removeRecursively();
     }
 
     void backupAtivo()
