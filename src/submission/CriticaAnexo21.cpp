@@ -2,13 +2,13 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/registros/DescricaoAnexo21.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
-using namespace DescricaoAnexo21;
+using namespace Descricao21;
 
 namespace {
 
@@ -63,7 +63,7 @@ void fontes(ContextoCritica& c)
     for (const char* coluna : {"FonteRecurso01", "FonteRecurso02", "FonteRecurso03"}) {
         const bool primeira = qstrcmp(coluna, "FonteRecurso01") == 0;
         Consulta r = c.banco.consulta(
-            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(coluna), TabelaConvenio),
+            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(coluna), TabelaConvenio()),
             {c.estado.BimReferenciaAtual});
         for (; !r.eof(); r.proximo()) {
             const QString codigo = r.texto(0);
@@ -82,7 +82,7 @@ void semConvenio(ContextoCritica& c, const QString& tabela, const char* coluna, 
     Consulta r = c.banco.consulta(
         QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND (idMovimento IS NULL OR idMovimento NOT "
                        "IN (SELECT idMovimento FROM %3 WHERE idMovimento IS NOT NULL))")
-            .arg(QLatin1String(coluna), tabela, TabelaConvenio),
+            .arg(QLatin1String(coluna), tabela, TabelaConvenio()),
         {c.estado.BimReferenciaAtual});
     for (; !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("21 - Convênios"), detalhe + r.texto(0),
@@ -97,7 +97,7 @@ void Critica21(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     bool movimento = false;
-    for (const QString& t : {TabelaConvenio, TabelaAditivo, TabelaExecucao})
+    for (const QString& t : {TabelaConvenio(), TabelaAditivo(), TabelaExecucao()})
         movimento = movimento ||
                     !c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(t), {bim})
                          .isNull();
@@ -116,10 +116,10 @@ void Critica21(ContextoCritica& c)
          "Cadastrar corretamente a data de de assinatura. "},
         {"DataPublicacao", "Anexo 21 ", " - Data da publicação em formato inválido",
          "Cadastrar corretamente a data de publicação. "}};
-    datas(c, TabelaConvenio, convenio);
-    semConvenio(c, TabelaAditivo, "NumeroTermo", QStringLiteral("Número Aditivo: "),
+    datas(c, TabelaConvenio(), convenio);
+    semConvenio(c, TabelaAditivo(), "NumeroTermo", QStringLiteral("Número Aditivo: "),
                 QStringLiteral("Cadastrar o convênio para o aditivo"));
-    semConvenio(c, TabelaExecucao, "CodigoContaEspecifica", QStringLiteral("Execução: "),
+    semConvenio(c, TabelaExecucao(), "CodigoContaEspecifica", QStringLiteral("Execução: "),
                 QStringLiteral("Cadastrar o convênio para a Execução"));
     const RegraData execucao[] = {
         {"DataEntregaRecurso", "Anexo 21 ", " - Data de entrega de recurso em formato inválido",
@@ -128,7 +128,7 @@ void Critica21(ContextoCritica& c)
          "Cadastrar corretamente a data do saldo. "},
         {"DataPrestContas", "Anexo 21 ", " - Data de prestação de contas em formato inválido",
          "Cadastrar corretamente a data de prestação de contas. "}};
-    datas(c, TabelaExecucao, execucao);
+    datas(c, TabelaExecucao(), execucao);
     const RegraData aditivo[] = {
         {"InicioVigencia", "Anexo 21 - Aditivos", " - Data de inicio da vigencia em formato inválido",
          "Cadastrar corretamente a data de inicio de vigencia. "},
@@ -138,5 +138,5 @@ void Critica21(ContextoCritica& c)
          "Cadastrar corretamente a data de de assinatura. "},
         {"DataPublicacao", "Anexo 21 - Aditivos ", " - Data de publicação",
          "Cadastrar corretamente a data de publicação. "}};
-    datas(c, TabelaAditivo, aditivo);
+    datas(c, TabelaAditivo(), aditivo);
 }

@@ -2,7 +2,7 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/registros/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
@@ -28,7 +28,7 @@ void Critica25(ContextoCritica& c)
     const QString& bim = c.estado.BimReferenciaAtual;
     Consulta r = c.banco.consulta(
         QStringLiteral("SELECT DataEntrega, dataRecolhimento, DataPrestacao FROM %1 WHERE BimReferencia = ?")
-            .arg(DescricaoAnexo25::TabelaPrestacao),
+            .arg(Descricao25::TabelaPrestacao()),
         {bim});
     for (; !r.eof(); r.proximo())
         for (const auto& d : datas) {
@@ -40,7 +40,7 @@ void Critica25(ContextoCritica& c)
     const bool temConcessao =
         !c.banco
              .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1")
-                          .arg(DescricaoAnexo25::TabelaConcessao),
+                          .arg(Descricao25::TabelaConcessao()),
                       {bim})
              .isNull();
     if (temConcessao) return;

@@ -7,6 +7,9 @@
 #include "DescricaoAnexo11.h"
 #include "DescricaoAnexo12.h"
 #include "DescricaoAnexo14.h"
+#include "DescricaoAnexo21.h"
+#include "DescricaoAnexo25.h"
+#include "DescricaoAnexo26.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -22,7 +25,14 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
-            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
+            &Descricao21::Tabela(Descricao21::Nivel::Convenio),
+            &Descricao21::Tabela(Descricao21::Nivel::Aditivo),
+            &Descricao21::Tabela(Descricao21::Nivel::Execucao),
+            &Descricao25::Tabela(Descricao25::Nivel::Concessao),
+            &Descricao25::Tabela(Descricao25::Nivel::Prestacao),
+            &Descricao26::Conta(),
+            &Descricao26::Responsavel()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()

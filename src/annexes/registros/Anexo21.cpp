@@ -1,6 +1,6 @@
 #include "Anexo21.h"
 
-#include "DescricaoAnexo21.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
@@ -119,7 +119,7 @@ QList<Linha> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
                        "Objeto, FonteRecurso01, ValorFonte01, FonteRecurso02, ValorFonte02, FonteRecurso03, "
                        "ValorFonte03, InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
                        "FROM %1 WHERE BimReferencia %2 ? ORDER BY idMovimento")
-            .arg(DescricaoAnexo21::TabelaConvenio, anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
+            .arg(Descricao21::TabelaConvenio(), anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
         {bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
@@ -150,7 +150,7 @@ QString CriticaConvenio(const Linha& v)
 qint64 InsereConvenio(const Linha& v)
 {
     confere(::InsereConvenio(convenio(v)));
-    return maior(DescricaoAnexo21::TabelaConvenio, "idMovimento");
+    return maior(Descricao21::TabelaConvenio(), "idMovimento");
 }
 
 void AtualizaConvenio(const Linha& v)
@@ -170,8 +170,8 @@ QString Pendencias(const Banco& b, qint64 id)
         return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE idMovimento = ? LIMIT 1").arg(tabela), {id})
                     .isNull();
     };
-    if (tem(DescricaoAnexo21::TabelaAditivo)) r += AvisoAditivosConvenio;
-    if (tem(DescricaoAnexo21::TabelaExecucao)) r += AvisoExecucoesConvenio;
+    if (tem(Descricao21::TabelaAditivo())) r += AvisoAditivosConvenio;
+    if (tem(Descricao21::TabelaExecucao())) r += AvisoExecucoesConvenio;
     return r;
 }
 
@@ -180,7 +180,7 @@ QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMoviment
     Consulta c = b.consulta(QStringLiteral("SELECT BimReferencia, idAditivo, NumeroTermo, Objetivo, ValorAditivo, "
                                            "InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
                                            "FROM %1 WHERE idMovimento = ? AND BimReferencia = ? ORDER BY idAditivo")
-                                .arg(DescricaoAnexo21::TabelaAditivo),
+                                .arg(Descricao21::TabelaAditivo()),
                             {idMovimento, bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo())
@@ -201,7 +201,7 @@ QString CriticaAditivo(const Linha& v, qint64 idMovimento)
 qint64 InsereAditivo(const Linha& v, qint64 idMovimento)
 {
     confere(::InsereAditivoConvenio(aditivo(v, idMovimento)));
-    return maior(DescricaoAnexo21::TabelaAditivo, "idAditivo");
+    return maior(Descricao21::TabelaAditivo(), "idAditivo");
 }
 
 void AtualizaAditivo(const Linha& v)
@@ -220,7 +220,7 @@ QList<Linha> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimen
                                            "DataEntregaRecurso, ValoRepasse, RecApliFinanceira, ValorExecutado, "
                                            "DataRecSaldo, DataPrestContas FROM %1 WHERE idMovimento = ? AND "
                                            "BimReferencia = ? ORDER BY idExecucao")
-                                .arg(DescricaoAnexo21::TabelaExecucao),
+                                .arg(Descricao21::TabelaExecucao()),
                             {idMovimento, bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
@@ -248,7 +248,7 @@ QString CriticaExecucao(const Linha& v, qint64 idMovimento)
 qint64 InsereExecucao(const Linha& v, qint64 idMovimento)
 {
     confere(::InsereExecucaoConvenio(execucao(v, idMovimento)));
-    return maior(DescricaoAnexo21::TabelaExecucao, "idExecucao");
+    return maior(Descricao21::TabelaExecucao(), "idExecucao");
 }
 
 void AtualizaExecucao(const Linha& v)

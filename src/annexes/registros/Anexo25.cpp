@@ -1,6 +1,6 @@
 #include "Anexo25.h"
 
-#include "DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
@@ -97,7 +97,7 @@ QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores
                        "m.Matricula, m.Funcao, m.DataConcessao, m.NumeroEmpenho, m.ValorSuprimento "
                        "FROM %1 m JOIN %2 l ON l.codigo = m.FundamentoLegal WHERE m.BimReferencia %3 ? "
                        "ORDER BY m.idMovimento")
-            .arg(DescricaoAnexo25::TabelaConcessao, DescricaoAnexo25::TabelaBaseLegal,
+            .arg(Descricao25::TabelaConcessao(), Descricao25::TabelaBaseLegal(),
                  anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
         {bimestre});
     QList<Linha> r;
@@ -120,7 +120,7 @@ QString CriticaConcessao(const Linha& v)
     const Banco& b = Estado().BancoOrgao;
     QString itens;
     if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
-                      .arg(DescricaoAnexo25::TabelaBaseLegal),
+                      .arg(Descricao25::TabelaBaseLegal()),
                   {texto(at(v, ColC::Fundamento)).left(2)})
             .isNull())
         itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
@@ -135,7 +135,7 @@ QString CriticaConcessao(const Linha& v)
 qint64 InsereConcessao(const Linha& v)
 {
     confere(::InsereConcessao(concessao(v)));
-    return maior(DescricaoAnexo25::TabelaConcessao, "idMovimento");
+    return maior(Descricao25::TabelaConcessao(), "idMovimento");
 }
 
 void AtualizaConcessao(const Linha& v)
@@ -154,7 +154,7 @@ QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
                                            "DataEntrega, dataprazo, valor, saldoNaoAplicado, "
                                            "dataRecolhimento, dataPrestacao FROM %1 WHERE "
                                            "idMovimento = ? ORDER BY idPrestacao")
-                                .arg(DescricaoAnexo25::TabelaPrestacao),
+                                .arg(Descricao25::TabelaPrestacao()),
                             {idMovimento});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
@@ -172,7 +172,7 @@ QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
 qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento)
 {
     return b.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE idMovimento = ?")
-                         .arg(DescricaoAnexo25::TabelaPrestacao),
+                         .arg(Descricao25::TabelaPrestacao()),
                      {idMovimento})
         .toLongLong();
 }
@@ -199,7 +199,7 @@ qint64 InserePrestacao(const Linha& v, qint64 idMovimento, const QString& proces
     p.idMovimento = idMovimento;
     p.numeroProcesso = processo;
     confere(::InserePrestacaoContas(p));
-    return maior(DescricaoAnexo25::TabelaPrestacao, "idPrestacao");
+    return maior(Descricao25::TabelaPrestacao(), "idPrestacao");
 }
 
 void AtualizaPrestacao(const Linha& v)

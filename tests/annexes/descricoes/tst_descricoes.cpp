@@ -4,6 +4,9 @@
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo26.h"
 #include "annexes/descricoes/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -47,6 +50,17 @@ private Q_SLOTS:
             for (const QString& c : QStringList{t->periodo} + t->chaves + t->nomes())
                 QVERIFY2(existentes.contains(c.toLower()), qPrintable(t->nome + QLatin1Char('.') + c));
         }
+    }
+
+    // Names a description holds beside its tables: the legal bases of Annex 25
+    // and the payment column that names an Annex 26 account.
+    void nomesAvulsosExistem()
+    {
+        QVERIFY(colunasDe(Descricao25::TabelaBaseLegal()).contains(QStringLiteral("codigo")));
+        QVERIFY(colunasDe(Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome)
+                    .contains(Descricao26::ContaDoPagamento().toLower()));
+        QCOMPARE(ComNomesAnexo26(QStringLiteral("SELECT {IdConta} FROM {TabelaConta}")),
+                 QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria"));
     }
 
     void catalogosExistem()

@@ -4,7 +4,7 @@
 #include "GradesRegistros.h"
 #include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
 #include "annexes/registros/Anexo25.h"
-#include "annexes/registros/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "store/Anexo25.h"
 #include "platform/Mensagens.h"
@@ -263,7 +263,7 @@ void frmAnexo25::botao(int col)
     try {
         if (ColC(col) == ColC::Fundamento) {
             frmConsultaGeral janela(this);
-            janela.tabela = DescricaoAnexo25::TabelaBaseLegal;
+            janela.tabela = Descricao25::TabelaBaseLegal();
             Janelas::ExibeModal(janela);
             if (!janela.selecionado.isEmpty()) g->defineValor(ColC::Fundamento, janela.selecionado);
         } else if (ColC(col) == ColC::Empenho) {
