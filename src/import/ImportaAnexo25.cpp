@@ -2,7 +2,7 @@
 
 #include "ImportaGenericoComum.h"
 
-#include "annexes/registros/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
@@ -10,8 +10,6 @@
 
 namespace {
 
-using DescricaoAnexo25::TabelaConcessao;
-using DescricaoAnexo25::TabelaPrestacao;
 
 Layout LayoutDe(QChar tipo)
 {
@@ -48,7 +46,7 @@ QVariant idConcessao(const QString& processo)
 {
     return Estado().BancoOrgao.escalar(
         QStringLiteral("SELECT idMovimento FROM %1 WHERE TRIM(NumeroProcesso) = ? ORDER BY idMovimento LIMIT 1")
-            .arg(TabelaConcessao),
+            .arg(Descricao25::TabelaConcessao()),
         {processo.trimmed()});
 }
 
@@ -68,7 +66,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
                       {v(c, "NumeroEmpenho").trimmed()})
                 .isNull())
             falta(703);
-        if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1").arg(DescricaoAnexo25::TabelaBaseLegal),
+        if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1").arg(Descricao25::TabelaBaseLegal()),
                       {v(c, "FundamentoLegal")})
                 .isNull())
             falta(706);
@@ -104,19 +102,19 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
         const QVariant existente =
             b.escalar(QStringLiteral("SELECT idMovimento FROM %1 WHERE TRIM(NumeroProcesso) = ? AND "
                                      "BimReferencia = ? LIMIT 1")
-                          .arg(TabelaConcessao),
+                          .arg(Descricao25::TabelaConcessao()),
                       {v(c, "NumeroProcesso").trimmed(), bim});
         QVariant id = existente;
         if (existente.isNull()) {
-            id = proximo(TabelaConcessao, "idMovimento");
+            id = proximo(Descricao25::TabelaConcessao(), "idMovimento");
             b.executa(QStringLiteral("INSERT INTO %1 (idMovimento, NumeroProcesso, BimReferencia) VALUES (?, ?, ?)")
-                          .arg(TabelaConcessao),
+                          .arg(Descricao25::TabelaConcessao()),
                       {id, v(c, "NumeroProcesso").trimmed(), bim});
         }
         b.executa(QStringLiteral("UPDATE %1 SET OrgaoBeneficiado = ?, ObjetoSolicitacao = ?, FundamentoLegal = ?, "
                                  "Nome = ?, CPF = ?, Matricula = ?, Funcao = ?, DataConcessao = ?, "
                                  "NumeroEmpenho = ?, ValorSuprimento = ? WHERE idMovimento = ?")
-                      .arg(TabelaConcessao),
+                      .arg(Descricao25::TabelaConcessao()),
                   {v(c, "OrgaoBeneficiado"), v(c, "ObjetoSolicitacao"), v(c, "FundamentoLegal"), v(c, "Nome"),
                    v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"), DataArquivo(v(c, "DataConcessao")),
                    v(c, "NumeroEmpenho"), CampoDoValor(valor(c, "ValorSuprimento")), id});
@@ -124,8 +122,8 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
         b.executa(QStringLiteral("INSERT INTO %1 (idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
                                  "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(TabelaPrestacao),
-                  {proximo(TabelaPrestacao, "idPrestacao"), idConcessao(v(c, "NumeroProcesso")), bim,
+                      .arg(Descricao25::TabelaPrestacao()),
+                  {proximo(Descricao25::TabelaPrestacao(), "idPrestacao"), idConcessao(v(c, "NumeroProcesso")), bim,
                    DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
                    CampoDoValor(valor(c, "valor")), CampoDoValor(valor(c, "saldoNaoAplicado")),
                    DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")), v(c, "NumeroProcesso").trimmed()});
@@ -144,9 +142,9 @@ ImportadorAnexo ImportadorAnexo25()
     i.tag = [] { return QStringLiteral("A25"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
     i.colunaSubstituir = 5;
-    i.movimento = {TabelaConcessao, QStringLiteral("BimReferencia")};
-    i.apagadas = {i.movimento, {TabelaPrestacao, QStringLiteral("BimReferencia")}};
-    i.copiadasBancoAnterior = {{TabelaConcessao, QString()}, {TabelaPrestacao, QString()}};
+    i.movimento = {Descricao25::TabelaConcessao(), QStringLiteral("BimReferencia")};
+    i.apagadas = {i.movimento, {Descricao25::TabelaPrestacao(), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{Descricao25::TabelaConcessao(), QString()}, {Descricao25::TabelaPrestacao(), QString()}};
     i.prefixoLog = QStringLiteral("SP");
     i.primeiraTipo1 = false;
     i.textoFalha = QStringLiteral("Erro Importando Dados do Anexo 25 - ");

@@ -1,10 +1,10 @@
 #include "ImportaGenericoComum.h"
 
-#include "annexes/registros/DescricaoAnexo21.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 
-using namespace DescricaoAnexo21;
+using namespace Descricao21;
 
 namespace {
 
@@ -81,7 +81,7 @@ Colunas datas(const CamposLinha& c, const QStringList& nomes)
 QVariant convenio(const CamposLinha& c)
 {
     return Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT idMovimento FROM %1 WHERE NumeroProcesso = ? LIMIT 1").arg(TabelaConvenio),
+        QStringLiteral("SELECT idMovimento FROM %1 WHERE NumeroProcesso = ? LIMIT 1").arg(TabelaConvenio()),
         {v(c, "NumeroProcesso")});
 }
 
@@ -94,7 +94,7 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                 true);
         // A new transfer takes the database's own id: the file's may already stand
         // for a transfer of another period.
-        GravaPorChave(TabelaConvenio, {{QStringLiteral("NumeroProcesso"), v(c, "NumeroProcesso")}},
+        GravaPorChave(TabelaConvenio(), {{QStringLiteral("NumeroProcesso"), v(c, "NumeroProcesso")}},
                       textos(c, {"CNPJRecebedor", "NomeRecebedor", "Objeto", "FonteRecurso01"}) +
                           Colunas{{QStringLiteral("ValorFonte01"), CampoDoValor(valor(c, "ValorFonte01"))},
                                   {QStringLiteral("FonteRecurso02"), v(c, "FonteRecurso02")},
@@ -103,7 +103,7 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                                   {QStringLiteral("ValorFonte03"), CampoDoValor(valor(c, "ValorFonte03"))}} +
                           datas(c, Datas));
     } else if (tipo == u'2') {
-        GravaPorChave(TabelaExecucao,
+        GravaPorChave(TabelaExecucao(),
                       {{QStringLiteral("CodigoContaEspecifica"), v(c, "CodigoContaEspecifica")}},
                       datas(c, {QStringLiteral("DataEntregaRecurso")}) +
                           Colunas{{QStringLiteral("ValoRepasse"), CampoDoValor(valor(c, "ValoRepasse"))},
@@ -112,7 +112,7 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                           datas(c, {QStringLiteral("DataRecSaldo"), QStringLiteral("DataPrestContas")}) +
                           Colunas{{QStringLiteral("idMovimento"), convenio(c)}});
     } else if (tipo == u'3') {
-        GravaPorChave(TabelaAditivo, {{QStringLiteral("NumeroTermo"), v(c, "NumeroTermo")}},
+        GravaPorChave(TabelaAditivo(), {{QStringLiteral("NumeroTermo"), v(c, "NumeroTermo")}},
                       textos(c, {"Objetivo"}) +
                           Colunas{{QStringLiteral("ValorAditivo"), CampoDoValor(valor(c, "ValorAditivo"))}} +
                           datas(c, Datas) + Colunas{{QStringLiteral("idMovimento"), convenio(c)}});
@@ -125,7 +125,7 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
 // line is refused by a check, a transfer without its id stops the run.
 ImportadorAnexo ImportadorGenerico21()
 {
-    ImportadorAnexo i = BaseGenerica(21, {TabelaConvenio, TabelaAditivo, TabelaExecucao});
+    ImportadorAnexo i = BaseGenerica(21, {TabelaConvenio(), TabelaAditivo(), TabelaExecucao()});
     i.primeiraTipo1 = false;
     i.layout = LayoutDe;
     i.critica = Aceita;

@@ -1,7 +1,7 @@
 #include "ImportaGenericoComum.h"
 
 #include "annexes/registros/Anexo26.h"
-#include "annexes/registros/DescricaoAnexo26.h"
+#include "annexes/descricoes/DescricaoAnexo26.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
@@ -10,14 +10,18 @@ namespace {
 
 const QString Banco_ = QStringLiteral("CodFebraban");
 const QString Titular = QStringLiteral("numeroDocumentoIdentificador");
+// The file's account fields bear the account columns' names.
+const QString& Agencia = Descricao26::Conta().coluna(1);
+const QString& Numero = Descricao26::Conta().coluna(2);
+const QString& Descricao = Descricao26::Conta().coluna(3);
 
 Anexo26::LinhaConta contaDa(const CamposLinha& c)
 {
     Anexo26::LinhaConta l;
     l.banco = c.value(Banco_);
-    l.agencia = c.value(DescricaoAnexo26::Agencia);
-    l.conta = c.value(DescricaoAnexo26::Conta);
-    l.descricao = c.value(DescricaoAnexo26::Descricao);
+    l.agencia = c.value(Agencia);
+    l.conta = c.value(Numero);
+    l.descricao = c.value(Descricao);
     l.idPessoa = BuscaIdPessoa(c.value(Titular)).toLongLong();
     return l;
 }
@@ -29,8 +33,8 @@ Anexo26::LinhaConta contaDa(const CamposLinha& c)
 ImportadorAnexo ImportadorGenerico26()
 {
     ImportadorAnexo i = BaseGenerica(26, {});
-    for (const QString& t : {DescricaoAnexo26::TabelaConta, DescricaoAnexo26::TabelaResponsavel})
-        i.apagadas.append({t, DescricaoAnexo26::Periodo});
+    for (const TabelaAnexo* t : {&Descricao26::Conta(), &Descricao26::Responsavel()})
+        i.apagadas.append({t->nome, t->periodo});
     i.movimento = i.apagadas.value(0);
     // Accounts that Annex 14 payments name are not replaced: the payments would lose them.
     i.apagadasAgora = [tabelas = i.apagadas] {
@@ -40,9 +44,9 @@ ImportadorAnexo ImportadorGenerico26()
     };
     i.layout = [](QChar) {
         return Layout{{Banco_, 3, 3},
-                      {DescricaoAnexo26::Agencia, 6, 6},
-                      {DescricaoAnexo26::Conta, 12, 13},
-                      {DescricaoAnexo26::Descricao, 25, 50},
+                      {Agencia, 6, 6},
+                      {Numero, 12, 13},
+                      {Descricao, 25, 50},
                       {Titular, 78, 14}};
     };
     i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
@@ -54,9 +58,9 @@ ImportadorAnexo ImportadorGenerico26()
             const QString& campo;
             int codigo;
         } brancos[] = {{Banco_, 932},
-                       {DescricaoAnexo26::Agencia, 933},
-                       {DescricaoAnexo26::Conta, 934},
-                       {DescricaoAnexo26::Descricao, 935},
+                       {Agencia, 933},
+                       {Numero, 934},
+                       {Descricao, 935},
                        {Titular, 936}};
         for (const auto& b : brancos)
             if (EmBranco(c, b.campo)) {

@@ -1,5 +1,6 @@
 #include "Anexo21.h"
 
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
@@ -13,42 +14,32 @@ const Banco& orgao()
     return Estado().BancoOrgao;
 }
 
-const QString TabelaConvenio = QStringLiteral("tabAnexo21Movimento");
-const QString TabelaAditivo = QStringLiteral("tabAnexo21Aditivos");
-const QString TabelaExecucao = QStringLiteral("tabAnexo21Execucao");
+using Descricao21::Nivel;
+using Descricao21::Tabela;
 
-// Columns 4 to 16 of an agreement: what an update writes.
+const QString& TabelaConvenio = Descricao21::TabelaConvenio();
+const QString& TabelaAditivo = Descricao21::TabelaAditivo();
+const QString& TabelaExecucao = Descricao21::TabelaExecucao();
+const QString& IdMovimento = Tabela(Nivel::Convenio).campo();
+
+// An agreement's columns after its process: what an update writes.
 const QStringList& colunasConvenio()
 {
-    static const QStringList c = {
-        QStringLiteral("CNPJRecebedor"),   QStringLiteral("NomeRecebedor"),
-        QStringLiteral("Objeto"),          QStringLiteral("FonteRecurso01"),
-        QStringLiteral("ValorFonte01"),    QStringLiteral("FonteRecurso02"),
-        QStringLiteral("ValorFonte02"),    QStringLiteral("FonteRecurso03"),
-        QStringLiteral("ValorFonte03"),    QStringLiteral("InicioVigencia"),
-        QStringLiteral("TerminoVigencia"), QStringLiteral("DataAssinatura"),
-        QStringLiteral("DataPublicacao")};
+    static const QStringList c = Tabela(Nivel::Convenio).nomes(1);
     return c;
 }
 
-// Columns 4 to 9 of an amendment.
+// An amendment's columns after its term number.
 const QStringList& colunasAditivo()
 {
-    static const QStringList c = {
-        QStringLiteral("Objetivo"),       QStringLiteral("ValorAditivo"),
-        QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
-        QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")};
+    static const QStringList c = Tabela(Nivel::Aditivo).nomes(1);
     return c;
 }
 
-// Columns 3 to 9 of an execution.
+// An execution's columns.
 const QStringList& colunasExecucao()
 {
-    static const QStringList c = {
-        QStringLiteral("CodigoContaEspecifica"), QStringLiteral("DataEntregaRecurso"),
-        QStringLiteral("ValoRepasse"),           QStringLiteral("RecApliFinanceira"),
-        QStringLiteral("ValorExecutado"),        QStringLiteral("DataRecSaldo"),
-        QStringLiteral("DataPrestContas")};
+    static const QStringList c = Tabela(Nivel::Execucao).nomes();
     return c;
 }
 
@@ -94,8 +85,8 @@ QVariant movimentoExigido(qint64 idMovimento)
 bool temLinhas(const QString& tabela, const QVariant& idMovimento)
 {
     return !orgao()
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE idMovimento = ? LIMIT 1")
-                             .arg(Identificador(tabela)),
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                             .arg(Identificador(tabela), IdMovimento),
                          {idMovimento})
                 .isNull();
 }
@@ -109,7 +100,7 @@ void insereNoPeriodo(const QString& tabela, const QString& chave, const QStringL
     QVariantList todos{ProximoCodigoGravacao(tabela, chave), Estado().BimReferenciaAtual};
     todos << valores();
     orgao().executa(
-        SqlInsercao(tabela, QStringList{chave, QStringLiteral("BimReferencia")} + colunas), todos);
+        SqlInsercao(tabela, QStringList{chave, Tabela(Nivel::Convenio).periodo} + colunas), todos);
 }
 
 // Writes what `valores` gives over `colunas` of the row whose `chave` is `id`.
@@ -147,8 +138,7 @@ bool InsereConvenio(const Convenio& c)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
-            insereNoPeriodo(TabelaConvenio, QStringLiteral("idMovimento"),
-                            QStringList{QStringLiteral("NumeroProcesso")} + colunasConvenio(), [&] {
+            insereNoPeriodo(TabelaConvenio, IdMovimento, Tabela(Nivel::Convenio).nomes(0, 1) + colunasConvenio(), [&] {
                                 return QVariantList{ParametroTexto(c.numeroProcesso)} +
                                        valoresConvenio(c);
                             });
@@ -160,7 +150,7 @@ bool AtualizaConvenio(qint64 idMovimento, const Convenio& c)
 {
     return atualiza(
         QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
-        TabelaConvenio, colunasConvenio(), QStringLiteral("idMovimento"), idMovimento,
+        TabelaConvenio, colunasConvenio(), IdMovimento, idMovimento,
         [&] { return valoresConvenio(c); });
 }
 
@@ -176,7 +166,7 @@ bool ExcluiConvenio(const QString& idMovimento)
                 MostraMensagem(aviso);
                 return false;
             }
-            apaga(TabelaConvenio, QStringLiteral("idMovimento"), id);
+            apaga(TabelaConvenio, IdMovimento, id);
             return true;
         });
 }
@@ -186,9 +176,8 @@ bool InsereAditivoConvenio(const AditivoConvenio& a)
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
             const QVariant movimento = movimentoExigido(a.idMovimento);
-            insereNoPeriodo(TabelaAditivo, QStringLiteral("idAditivo"),
-                            QStringList{QStringLiteral("NumeroTermo")} + colunasAditivo() +
-                                QStringList{QStringLiteral("idMovimento")},
+            insereNoPeriodo(TabelaAditivo, Tabela(Nivel::Aditivo).campo(),
+                            Tabela(Nivel::Aditivo).nomes(0, 1) + colunasAditivo() + QStringList{IdMovimento},
                             [&] {
                                 QVariantList v{ParametroTexto(a.numeroTermo)};
                                 v << valoresAditivo(a) << movimento;
@@ -201,14 +190,14 @@ bool InsereAditivoConvenio(const AditivoConvenio& a)
 bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& a)
 {
     return atualiza(QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
-                    TabelaAditivo, colunasAditivo(), QStringLiteral("idAditivo"), idAditivo,
+                    TabelaAditivo, colunasAditivo(), Tabela(Nivel::Aditivo).campo(), idAditivo,
                     [&] { return valoresAditivo(a); });
 }
 
 bool ExcluiAditivoConvenio(const QString& idAditivo)
 {
     return exclui(QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados"),
-                  TabelaAditivo, QStringLiteral("idAditivo"), idAditivo);
+                  TabelaAditivo, Tabela(Nivel::Aditivo).campo(), idAditivo);
 }
 
 bool InsereExecucaoConvenio(const ExecucaoConvenio& e)
@@ -216,8 +205,8 @@ bool InsereExecucaoConvenio(const ExecucaoConvenio& e)
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"), [&] {
             const QVariant movimento = movimentoExigido(e.idMovimento);
-            insereNoPeriodo(TabelaExecucao, QStringLiteral("idExecucao"),
-                            colunasExecucao() + QStringList{QStringLiteral("idMovimento")}, [&] {
+            insereNoPeriodo(TabelaExecucao, Tabela(Nivel::Execucao).campo(),
+                            colunasExecucao() + QStringList{IdMovimento}, [&] {
                                 QVariantList v = valoresExecucao(e);
                                 v << movimento;
                                 return v;
@@ -229,12 +218,12 @@ bool InsereExecucaoConvenio(const ExecucaoConvenio& e)
 bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& e)
 {
     return atualiza(QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
-                    TabelaExecucao, colunasExecucao(), QStringLiteral("idExecucao"), idExecucao,
+                    TabelaExecucao, colunasExecucao(), Tabela(Nivel::Execucao).campo(), idExecucao,
                     [&] { return valoresExecucao(e); });
 }
 
 bool ExcluiExecucaoConvenio(const QString& idExecucao)
 {
     return exclui(QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"),
-                  TabelaExecucao, QStringLiteral("idExecucao"), idExecucao);
+                  TabelaExecucao, Tabela(Nivel::Execucao).campo(), idExecucao);
 }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-// Annex 21, voluntary transfers: the store of the agreements (tabAnexo21Movimento),
-// their amendments (tabAnexo21Aditivos) and their execution (tabAnexo21Execucao).
+// Annex 21, voluntary transfers: the store of the agreements, their amendments and
+// their execution (tables as annexes/descricoes/DescricaoAnexo21.h names them).
 //
 // Each routine runs one statement on the body database with one typed row
 // (Convenio, AditivoConvenio, ExecucaoConvenio), shows the error box with its own

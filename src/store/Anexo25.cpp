@@ -1,5 +1,6 @@
 #include "Anexo25.h"
 
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "store/ValoresBanco.h"
@@ -11,34 +12,26 @@ const Banco& orgao()
     return Estado().BancoOrgao;
 }
 
-const QString TabelaConcessao = QStringLiteral("tabAnexo25Movimento");
-const QString TabelaPrestacao = QStringLiteral("tabAnexo25PrestacaoContas");
+using Descricao25::Nivel;
+using Descricao25::Tabela;
 
-// Columns 4 to 13 of an advance: what an update writes.
+const QString& TabelaConcessao = Descricao25::TabelaConcessao();
+const QString& TabelaPrestacao = Descricao25::TabelaPrestacao();
+const QString& IdMovimento = Tabela(Nivel::Concessao).campo();
+const QString& IdPrestacao = Tabela(Nivel::Prestacao).campo();
+const QString& Periodo = Tabela(Nivel::Concessao).periodo;
+
+// An advance's columns after its process: what an update writes.
 const QStringList& colunasConcessao()
 {
-    static const QStringList c = {QStringLiteral("OrgaoBeneficiado"),
-                                  QStringLiteral("ObjetoSolicitacao"),
-                                  QStringLiteral("FundamentoLegal"),
-                                  QStringLiteral("Nome"),
-                                  QStringLiteral("CPF"),
-                                  QStringLiteral("Matricula"),
-                                  QStringLiteral("Funcao"),
-                                  QStringLiteral("DataConcessao"),
-                                  QStringLiteral("NumeroEmpenho"),
-                                  QStringLiteral("ValorSuprimento")};
+    static const QStringList c = Tabela(Nivel::Concessao).nomes(1);
     return c;
 }
 
-// Columns 4 to 9 of an accounting.
+// An accounting's columns before its process.
 const QStringList& colunasPrestacao()
 {
-    static const QStringList c = {QStringLiteral("DataEntrega"),
-                                  QStringLiteral("dataprazo"),
-                                  QStringLiteral("valor"),
-                                  QStringLiteral("saldoNaoAplicado"),
-                                  QStringLiteral("dataRecolhimento"),
-                                  QStringLiteral("dataPrestacao")};
+    static const QStringList c = Tabela(Nivel::Prestacao).nomes(0, 6);
     return c;
 }
 
@@ -77,13 +70,12 @@ bool InsereConcessao(const ConcessaoAnexo25& c)
         QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"), [&] {
             const QVariantList valores = valoresConcessao(c);
             QVariantList todos{
-                ProximoCodigoGravacao(TabelaConcessao, QStringLiteral("idMovimento")),
+                ProximoCodigoGravacao(TabelaConcessao, IdMovimento),
                 ParametroTexto(c.numeroProcesso), Estado().BimReferenciaAtual};
             todos << valores;
             orgao().executa(
-                SqlInsercao(TabelaConcessao, QStringList{QStringLiteral("idMovimento"),
-                                                         QStringLiteral("NumeroProcesso"),
-                                                         QStringLiteral("BimReferencia")} +
+                SqlInsercao(TabelaConcessao, QStringList{IdMovimento, Tabela(Nivel::Concessao).coluna(0),
+                                                         Periodo} +
                                                  colunasConcessao()),
                 todos);
             return true;
@@ -97,7 +89,7 @@ bool AtualizaConcessao(qint64 idMovimento, const ConcessaoAnexo25& c)
             QVariantList valores = valoresConcessao(c);
             valores << idMovimento;
             orgao().executa(
-                SqlAtualizacao(TabelaConcessao, colunasConcessao(), QStringLiteral("idMovimento")),
+                SqlAtualizacao(TabelaConcessao, colunasConcessao(), IdMovimento),
                 valores);
             return true;
         });
@@ -110,15 +102,15 @@ bool ExcluiConcessao(const QString& idMovimento)
             const QVariant id = ParametroInteiro(idMovimento);
             const bool temPrestacoes =
                 !orgao()
-                     .escalar(QStringLiteral("SELECT 1 FROM tabAnexo25PrestacaoContas WHERE "
-                                             "idMovimento = ? LIMIT 1"),
+                     .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                  .arg(TabelaPrestacao, IdMovimento),
                               {id})
                      .isNull();
             if (temPrestacoes) {
                 MostraMensagem(AvisoPrestacoesConcessao);
                 return false;
             }
-            orgao().executa(QStringLiteral("DELETE FROM tabAnexo25Movimento WHERE idMovimento = ?"),
+            orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaConcessao, IdMovimento),
                             {id});
             return true;
         });
@@ -133,15 +125,12 @@ bool InserePrestacaoContas(const PrestacaoContasAnexo25& p)
             if (p.idMovimento < 1) ErroTiposIncompativeis();
             const QVariant movimento = p.idMovimento;
             QVariantList todos{
-                ProximoCodigoGravacao(TabelaPrestacao, QStringLiteral("idPrestacao")), movimento,
+                ProximoCodigoGravacao(TabelaPrestacao, IdPrestacao), movimento,
                 Estado().BimReferenciaAtual};
             todos << valores << ParametroTexto(p.numeroProcesso);
             orgao().executa(
-                SqlInsercao(TabelaPrestacao, QStringList{QStringLiteral("idPrestacao"),
-                                                         QStringLiteral("idMovimento"),
-                                                         QStringLiteral("BimReferencia")} +
-                                                 colunasPrestacao() +
-                                                 QStringList{QStringLiteral("NumeroProcesso")}),
+                SqlInsercao(TabelaPrestacao, QStringList{IdPrestacao, IdMovimento, Periodo} +
+                                                 Tabela(Nivel::Prestacao).nomes()),
                 todos);
             return true;
         });
@@ -155,7 +144,7 @@ bool AtualizaPrestacaoContas(qint64 idPrestacao, const PrestacaoContasAnexo25& p
             QVariantList valores = valoresPrestacao(p);
             valores << idPrestacao;
             orgao().executa(
-                SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), QStringLiteral("idPrestacao")),
+                SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), IdPrestacao),
                 valores);
             return true;
         });
@@ -166,7 +155,7 @@ bool ExcluiPrestacaoContas(const QString& idPrestacao)
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados"), [&] {
             orgao().executa(
-                QStringLiteral("DELETE FROM tabAnexo25PrestacaoContas WHERE idPrestacao = ?"),
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaPrestacao, IdPrestacao),
                 {ParametroInteiro(idPrestacao)});
             return true;
         });

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-// Annex 25, advances of funds: the store of the advances (tabAnexo25Movimento) and
-// of their accountings (tabAnexo25PrestacaoContas).
+// Annex 25, advances of funds: the store of the advances and of their accountings
+// (tables as annexes/descricoes/DescricaoAnexo25.h names them).
 //
 // Each routine runs one statement on the body database with one typed row, shows
 // the error box with its own text on failure and answers whether it ran. The

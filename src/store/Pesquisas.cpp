@@ -2,6 +2,7 @@
 
 #include "PesquisasNumeros.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descricoes/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -437,9 +438,8 @@ QString RetornaIdContaBancaria(const QString& chave)
     const QString idBanco = RetornaIdBanco(chave.left(3));
     if (idBanco.isEmpty()) return QString();
     if (chave.size() < 10) return QString();
-    return primeiro(QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria "
-                                   "WHERE Banco_idBanco = ? AND numero_agencia = ? AND "
-                                   "conta_corrente = ? AND bimestre_referencia = ? LIMIT 1"),
+    return primeiro(Descricao26::Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {IdBanco} = ? AND {Agencia} = ? "
+                                     "AND {Conta} = ? AND {Periodo} = ? LIMIT 1"),
                     {idBanco, chave.mid(3, 6).trimmed(), chave.mid(9, 13).trimmed(),
                      Estado().BimReferenciaAtual});
 }

@@ -1,5 +1,6 @@
 #include "VerificaCadastros.h"
 
+#include "annexes/descricoes/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -61,17 +62,16 @@ bool temUnidadeComOrgao()
 
 bool temConta()
 {
-    return existe(QStringLiteral("SELECT 1 FROM tabAnexo26ContaBancaria LIMIT 1"));
+    return existe(Descricao26::Sql("SELECT 1 FROM {TabelaConta} LIMIT 1"));
 }
 
 // A holder row of any bimester counts; one holder row without a person is enough
 // to refuse, even beside another one with a person.
 bool contasDoBimestreComTitular()
 {
-    return !existe(QStringLiteral("SELECT 1 FROM tabAnexo26ContaBancaria c LEFT JOIN "
-                                  "tabAnexo26ContaResponsavel r ON r.idAnexo26ContaBancaria = "
-                                  "c.idAnexo26ContaBancaria WHERE c.bimestre_referencia = ? AND "
-                                  "r.Pessoa_idPessoa IS NULL LIMIT 1"),
+    return !existe(Descricao26::Sql("SELECT 1 FROM {TabelaConta} c LEFT JOIN {TabelaResponsavel} r ON "
+                                        "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND "
+                                        "r.{IdPessoa} IS NULL LIMIT 1"),
                    {Estado().BimReferenciaAtual});
 }
 

@@ -2,34 +2,39 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/registros/DescricaoAnexo21.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
-using namespace DescricaoAnexo21;
+using namespace Descricao21;
 
 namespace {
 
 struct RegraData
 {
-    const char* coluna;
     const char* detalhe;
     const char* problema;
     const char* solucao;
 };
 
-// One row per stored date of the period's rows that is not a date from 1900 on.
+// One row per stored date of the period's rows that is not a date from 1900 on;
+// the rules go with the level's date columns in the table's order.
 template <size_t N>
-void datas(ContextoCritica& c, const QString& tabela, const RegraData (&regras)[N])
+void datas(ContextoCritica& c, Nivel nivel, const RegraData (&regras)[N])
 {
-    Consulta r = c.banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(tabela),
+    const TabelaAnexo& t = Tabela(nivel);
+    const QStringList colunas = t.nomesDoTipo(TipoValor::Data);
+    Q_ASSERT(colunas.size() == int(N));
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(colunas.join(QStringLiteral(", ")), t.nome, t.periodo),
                                   {c.estado.BimReferenciaAtual});
     for (; !r.eof(); r.proximo())
-        for (const RegraData& d : regras) {
-            const QVariant v = r.valor(QString::fromLatin1(d.coluna));
+        for (size_t i = 0; i < N; ++i) {
+            const QVariant v = r.valor(int(i));
             if (v.isNull() || ValidaData(TextoDataCampo(v))) continue;
+            const RegraData& d = regras[i];
             c.problemas.InsereProblema(QStringLiteral("21"), QString::fromUtf8(d.detalhe),
                                        QString::fromUtf8(d.problema), QString::fromUtf8(d.solucao));
         }
@@ -63,7 +68,7 @@ void fontes(ContextoCritica& c)
     for (const char* coluna : {"FonteRecurso01", "FonteRecurso02", "FonteRecurso03"}) {
         const bool primeira = qstrcmp(coluna, "FonteRecurso01") == 0;
         Consulta r = c.banco.consulta(
-            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(coluna), TabelaConvenio),
+            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(coluna), TabelaConvenio()),
             {c.estado.BimReferenciaAtual});
         for (; !r.eof(); r.proximo()) {
             const QString codigo = r.texto(0);
@@ -82,7 +87,7 @@ void semConvenio(ContextoCritica& c, const QString& tabela, const char* coluna, 
     Consulta r = c.banco.consulta(
         QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND (idMovimento IS NULL OR idMovimento NOT "
                        "IN (SELECT idMovimento FROM %3 WHERE idMovimento IS NOT NULL))")
-            .arg(QLatin1String(coluna), tabela, TabelaConvenio),
+            .arg(QLatin1String(coluna), tabela, TabelaConvenio()),
         {c.estado.BimReferenciaAtual});
     for (; !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("21 - Convênios"), detalhe + r.texto(0),
@@ -97,7 +102,7 @@ void Critica21(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     bool movimento = false;
-    for (const QString& t : {TabelaConvenio, TabelaAditivo, TabelaExecucao})
+    for (const QString& t : {TabelaConvenio(), TabelaAditivo(), TabelaExecucao()})
         movimento = movimento ||
                     !c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(t), {bim})
                          .isNull();
@@ -108,35 +113,35 @@ void Critica21(ContextoCritica& c)
     }
     fontes(c);
     const RegraData convenio[] = {
-        {"InicioVigencia", "Anexo 21 ", " - Data de inicio de vigencia em formato inválido",
+        {"Anexo 21 ", " - Data de inicio de vigencia em formato inválido",
          "Cadastrar corretamente a data de inicio vigente. "},
-        {"TerminoVigencia", "Anexo 21 ", " - Data de termino de vigencia em formato inválido",
+        {"Anexo 21 ", " - Data de termino de vigencia em formato inválido",
          "Cadastrar corretamente a data do termino de vigencia. "},
-        {"DataAssinatura", "Anexo 21 ", " - Data da assinatura em formato inválido",
+        {"Anexo 21 ", " - Data da assinatura em formato inválido",
          "Cadastrar corretamente a data de de assinatura. "},
-        {"DataPublicacao", "Anexo 21 ", " - Data da publicação em formato inválido",
+        {"Anexo 21 ", " - Data da publicação em formato inválido",
          "Cadastrar corretamente a data de publicação. "}};
-    datas(c, TabelaConvenio, convenio);
-    semConvenio(c, TabelaAditivo, "NumeroTermo", QStringLiteral("Número Aditivo: "),
+    datas(c, Nivel::Convenio, convenio);
+    semConvenio(c, TabelaAditivo(), "NumeroTermo", QStringLiteral("Número Aditivo: "),
                 QStringLiteral("Cadastrar o convênio para o aditivo"));
-    semConvenio(c, TabelaExecucao, "CodigoContaEspecifica", QStringLiteral("Execução: "),
+    semConvenio(c, TabelaExecucao(), "CodigoContaEspecifica", QStringLiteral("Execução: "),
                 QStringLiteral("Cadastrar o convênio para a Execução"));
     const RegraData execucao[] = {
-        {"DataEntregaRecurso", "Anexo 21 ", " - Data de entrega de recurso em formato inválido",
+        {"Anexo 21 ", " - Data de entrega de recurso em formato inválido",
          "Cadastrar corretamente a data de entrega de recurso. "},
-        {"DataRecSaldo", "Anexo 21 ", " - Data do saldo em formato inválido",
+        {"Anexo 21 ", " - Data do saldo em formato inválido",
          "Cadastrar corretamente a data do saldo. "},
-        {"DataPrestContas", "Anexo 21 ", " - Data de prestação de contas em formato inválido",
+        {"Anexo 21 ", " - Data de prestação de contas em formato inválido",
          "Cadastrar corretamente a data de prestação de contas. "}};
-    datas(c, TabelaExecucao, execucao);
+    datas(c, Nivel::Execucao, execucao);
     const RegraData aditivo[] = {
-        {"InicioVigencia", "Anexo 21 - Aditivos", " - Data de inicio da vigencia em formato inválido",
+        {"Anexo 21 - Aditivos", " - Data de inicio da vigencia em formato inválido",
          "Cadastrar corretamente a data de inicio de vigencia. "},
-        {"TerminoVigencia", "Anexo 21 - Aditivos ", " - Data do termino de vigencia em formato inválido",
+        {"Anexo 21 - Aditivos ", " - Data do termino de vigencia em formato inválido",
          "Cadastrar corretamente a data do termino de vigencia. "},
-        {"DataAssinatura", "Anexo 21  - Aditivos", " - Data de assinatura em formato inválido",
+        {"Anexo 21  - Aditivos", " - Data de assinatura em formato inválido",
          "Cadastrar corretamente a data de de assinatura. "},
-        {"DataPublicacao", "Anexo 21 - Aditivos ", " - Data de publicação",
+        {"Anexo 21 - Aditivos ", " - Data de publicação",
          "Cadastrar corretamente a data de publicação. "}};
-    datas(c, TabelaAditivo, aditivo);
+    datas(c, Nivel::Aditivo, aditivo);
 }

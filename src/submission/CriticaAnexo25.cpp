@@ -2,7 +2,7 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/registros/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
@@ -13,34 +13,33 @@ void Critica25(ContextoCritica& c)
 {
     const QString titulo =
         QStringLiteral("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos ");
+    // The accounting's dates in the table's order: delivery, collection, accounting.
     const struct
     {
-        const char* coluna;
         const char* problema;
         const char* solucao;
     } datas[] = {
-        {"DataEntrega", " - Data de entrega em formato inválido", "Cadastrar corretamente a data de entrega. "},
-        {"dataRecolhimento", " - Data do recolhimento em formato inválido",
-         "Cadastrar corretamente a data do recolhimento. "},
-        {"DataPrestacao", " - Data da prestação em formato inválido",
-         "Cadastrar corretamente a data da prestação. "},
+        {" - Data de entrega em formato inválido", "Cadastrar corretamente a data de entrega. "},
+        {" - Data do recolhimento em formato inválido", "Cadastrar corretamente a data do recolhimento. "},
+        {" - Data da prestação em formato inválido", "Cadastrar corretamente a data da prestação. "},
     };
+    const TabelaAnexo& t = Descricao25::Tabela(Descricao25::Nivel::Prestacao);
     const QString& bim = c.estado.BimReferenciaAtual;
-    Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT DataEntrega, dataRecolhimento, DataPrestacao FROM %1 WHERE BimReferencia = ?")
-            .arg(DescricaoAnexo25::TabelaPrestacao),
-        {bim});
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(t.nomesDoTipo(TipoValor::Data).join(QStringLiteral(", ")), t.nome,
+                                           t.periodo),
+                                  {bim});
     for (; !r.eof(); r.proximo())
-        for (const auto& d : datas) {
-            const QVariant v = r.valor(QString::fromLatin1(d.coluna));
+        for (int i = 0; i < int(std::size(datas)); ++i) {
+            const QVariant v = r.valor(i);
             if (v.isNull() || ValidaData(TextoDataCampo(v))) continue;
-            c.problemas.InsereProblema(titulo, QStringLiteral("Anexo 25 "), QString::fromUtf8(d.problema),
-                                       QString::fromUtf8(d.solucao));
+            c.problemas.InsereProblema(titulo, QStringLiteral("Anexo 25 "), QString::fromUtf8(datas[i].problema),
+                                       QString::fromUtf8(datas[i].solucao));
         }
     const bool temConcessao =
         !c.banco
-             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1")
-                          .arg(DescricaoAnexo25::TabelaConcessao),
+             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                          .arg(Descricao25::TabelaConcessao(), t.periodo),
                       {bim})
              .isNull();
     if (temConcessao) return;

@@ -1,10 +1,10 @@
 #include "CriticasAnexos.h"
 
-#include "annexes/registros/DescricaoAnexo26.h"
+#include "annexes/descricoes/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
-using DescricaoAnexo26::Sql;
+using Descricao26::Sql;
 
 // The open bimester's accounts: empty columns and missing holders; then, over
 // every bimester, the holder rows without an account or a person and the
@@ -14,8 +14,8 @@ void Critica26(ContextoCritica& c)
     const QString titulo = QStringLiteral("26 - Cadastro de Contas Correntes");
     const QString& bim = c.estado.BimReferenciaAtual;
     Consulta contas = c.banco.consulta(
-        Sql("SELECT @IdConta, @Periodo, @IdBanco, @Agencia, @Conta, @Descricao FROM @TabelaConta "
-            "WHERE @Periodo = ?"),
+        Sql("SELECT {IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao} FROM {TabelaConta} "
+            "WHERE {Periodo} = ?"),
         {bim});
     if (contas.eof()) {
         if (const DefinicaoCritica* d = BuscaCritica(QStringLiteral("Critica26")))
@@ -31,13 +31,13 @@ void Critica26(ContextoCritica& c)
         }
 
     Consulta titulares = c.banco.consulta(
-        Sql("SELECT k.CodFebraban, c.@Agencia, c.@Conta, r.@IdPessoa AS Pessoa_Responsavel, "
-            "p.idPessoa AS Pessoa_id FROM @TabelaConta c "
-            "LEFT JOIN @TabelaResponsavel r ON r.@IdConta = c.@IdConta "
-            "LEFT JOIN Pessoa p ON p.idPessoa = r.@IdPessoa "
-            "LEFT JOIN Banco k ON k.idBanco = c.@IdBanco "
-            "WHERE c.@Periodo = ? AND (r.@IdPessoa IS NULL OR p.idPessoa IS NULL) "
-            "ORDER BY c.@IdConta, r.@IdResponsavel"),
+        Sql("SELECT k.CodFebraban, c.{Agencia}, c.{Conta}, r.{IdPessoa} AS Pessoa_Responsavel, "
+            "p.idPessoa AS Pessoa_id FROM {TabelaConta} c "
+            "LEFT JOIN {TabelaResponsavel} r ON r.{IdConta} = c.{IdConta} "
+            "LEFT JOIN Pessoa p ON p.idPessoa = r.{IdPessoa} "
+            "LEFT JOIN Banco k ON k.idBanco = c.{IdBanco} "
+            "WHERE c.{Periodo} = ? AND (r.{IdPessoa} IS NULL OR p.idPessoa IS NULL) "
+            "ORDER BY c.{IdConta}, r.{IdResponsavel}"),
         {bim});
     const auto vazio = [](const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); };
     for (; !titulares.eof(); titulares.proximo()) {
@@ -54,14 +54,14 @@ void Critica26(ContextoCritica& c)
     }
 
     Transacao tr(c.banco);
-    c.banco.executa(Sql("DELETE FROM @TabelaResponsavel WHERE @IdConta NOT IN "
-                        "(SELECT @IdConta FROM @TabelaConta WHERE @IdConta IS NOT NULL)"));
-    c.banco.executa(Sql("DELETE FROM @TabelaResponsavel WHERE @IdPessoa IS NULL OR "
-                        "TRIM(@IdPessoa) = ''"));
+    c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdConta} NOT IN "
+                        "(SELECT {IdConta} FROM {TabelaConta} WHERE {IdConta} IS NOT NULL)"));
+    c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdPessoa} IS NULL OR "
+                        "TRIM({IdPessoa}) = ''"));
     // An account that Annex 14 payments name stays: deleting it would leave them
     // without their account.
-    c.banco.executa(Sql("DELETE FROM @TabelaConta WHERE @IdConta NOT IN (SELECT @IdConta FROM "
-                        "@TabelaResponsavel WHERE @IdConta IS NOT NULL) AND @IdConta NOT IN "
-                        "(SELECT @ContaPagamento FROM @TabelaPagamento WHERE @ContaPagamento IS NOT NULL)"));
+    c.banco.executa(Sql("DELETE FROM {TabelaConta} WHERE {IdConta} NOT IN (SELECT {IdConta} FROM "
+                        "{TabelaResponsavel} WHERE {IdConta} IS NOT NULL) AND {IdConta} NOT IN "
+                        "(SELECT {ContaPagamento} FROM {TabelaPagamento} WHERE {ContaPagamento} IS NOT NULL)"));
     tr.confirma();
 }

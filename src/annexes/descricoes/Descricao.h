@@ -26,6 +26,9 @@ struct ColunaAnexo
 
 // A column with its caption, that the check does not test.
 ColunaAnexo Coluna(const char* nome, const char* titulo = "", TipoValor tipo = TipoValor::Valor);
+// The same without caption, for a text and for a date.
+inline ColunaAnexo ColunaTexto(const char* nome) { return Coluna(nome, "", TipoValor::Texto); }
+inline ColunaAnexo ColunaData(const char* nome) { return Coluna(nome, "", TipoValor::Data); }
 
 // The texts of the rows an annex's check gives for one table.
 struct TextosCritica

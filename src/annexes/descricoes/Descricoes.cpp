@@ -9,6 +9,9 @@
 #include "DescricaoAnexo14.h"
 #include "DescricaoAnexo27.h"
 #include "DescricoesAnexos17a19.h"
+#include "DescricaoAnexo21.h"
+#include "DescricaoAnexo25.h"
+#include "DescricaoAnexo26.h"
 #include "DescricoesDemonstrativos.h"
 #include "DescricoesMetas.h"
 
@@ -36,7 +39,15 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao19::Tabela(),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
-            &Descricao35::Tabela(),   &Descricao37::Tabela()};
+            &Descricao35::Tabela(),   &Descricao37::Tabela(),
+
+            &Descricao21::Tabela(Descricao21::Nivel::Convenio),
+            &Descricao21::Tabela(Descricao21::Nivel::Aditivo),
+            &Descricao21::Tabela(Descricao21::Nivel::Execucao),
+            &Descricao25::Tabela(Descricao25::Nivel::Concessao),
+            &Descricao25::Tabela(Descricao25::Nivel::Prestacao),
+            &Descricao26::Conta(),
+            &Descricao26::Responsavel()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()

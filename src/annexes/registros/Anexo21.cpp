@@ -1,6 +1,7 @@
 #include "Anexo21.h"
 
-#include "DescricaoAnexo21.h"
+#include "annexes/descricoes/ComNomes.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
@@ -39,11 +40,28 @@ void confere(bool ok)
     if (!ok) throw FalhaJaMostrada();
 }
 
-qint64 maior(const QString& tabela, const char* coluna)
+using Descricao21::Nivel;
+using Descricao21::Tabela;
+
+// The id the level's last row took.
+qint64 maior(Nivel n)
 {
-    return Estado()
-        .BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QString::fromLatin1(coluna), tabela))
-        .toLongLong();
+    const TabelaAnexo& t = Tabela(n);
+    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
+}
+
+// A level's rows as its grid keeps them: the period, the id, then every column
+// in the table's order; `filtro` goes after WHERE with "{periodo}" and
+// "{movimento}" for those columns, and the rows come in id order.
+Consulta linhas(const Banco& b, Nivel n, const QString& filtro, const QVariantList& valores)
+{
+    const TabelaAnexo& t = Tabela(n);
+    const QString onde = ComNomes(filtro, {{QStringLiteral("periodo"), t.periodo},
+                                           {QStringLiteral("movimento"), Tabela(Nivel::Convenio).campo()}});
+    return b.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                          .arg((QStringList{t.periodo, t.campo()} + t.nomes()).join(QStringLiteral(", ")), t.nome,
+                               onde, t.campo()),
+                      valores);
 }
 
 Convenio convenio(const Linha& v)
@@ -114,13 +132,8 @@ QString CnpjComPontos(const QString& cnpj)
 
 QList<Linha> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
 {
-    Consulta c = b.consulta(
-        QStringLiteral("SELECT BimReferencia, idMovimento, NumeroProcesso, CNPJRecebedor, NomeRecebedor, "
-                       "Objeto, FonteRecurso01, ValorFonte01, FonteRecurso02, ValorFonte02, FonteRecurso03, "
-                       "ValorFonte03, InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
-                       "FROM %1 WHERE BimReferencia %2 ? ORDER BY idMovimento")
-            .arg(DescricaoAnexo21::TabelaConvenio, anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
-        {bimestre});
+    Consulta c = linhas(b, Nivel::Convenio,
+                        anteriores ? QStringLiteral("{periodo} <= ?") : QStringLiteral("{periodo} = ?"), {bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
         Linha v{c.texto(0), c.inteiro(1), c.texto(2), CnpjComPontos(c.texto(3)), c.texto(4), c.texto(5),
@@ -150,7 +163,7 @@ QString CriticaConvenio(const Linha& v)
 qint64 InsereConvenio(const Linha& v)
 {
     confere(::InsereConvenio(convenio(v)));
-    return maior(DescricaoAnexo21::TabelaConvenio, "idMovimento");
+    return maior(Nivel::Convenio);
 }
 
 void AtualizaConvenio(const Linha& v)
@@ -166,22 +179,20 @@ void ExcluiConvenio(qint64 id)
 QString Pendencias(const Banco& b, qint64 id)
 {
     QString r;
-    const auto tem = [&](const QString& tabela) {
-        return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE idMovimento = ? LIMIT 1").arg(tabela), {id})
+    const auto tem = [&](Nivel n) {
+        const TabelaAnexo& t = Tabela(n);
+        return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(t.nome, t.chaves.value(1)), {id})
                     .isNull();
     };
-    if (tem(DescricaoAnexo21::TabelaAditivo)) r += AvisoAditivosConvenio;
-    if (tem(DescricaoAnexo21::TabelaExecucao)) r += AvisoExecucoesConvenio;
+    if (tem(Nivel::Aditivo)) r += AvisoAditivosConvenio;
+    if (tem(Nivel::Execucao)) r += AvisoExecucoesConvenio;
     return r;
 }
 
 QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento)
 {
-    Consulta c = b.consulta(QStringLiteral("SELECT BimReferencia, idAditivo, NumeroTermo, Objetivo, ValorAditivo, "
-                                           "InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
-                                           "FROM %1 WHERE idMovimento = ? AND BimReferencia = ? ORDER BY idAditivo")
-                                .arg(DescricaoAnexo21::TabelaAditivo),
-                            {idMovimento, bimestre});
+    Consulta c = linhas(b, Nivel::Aditivo, QStringLiteral("{movimento} = ? AND {periodo} = ?"),
+                        {idMovimento, bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo())
         r.append({c.texto(0), c.inteiro(1), c.texto(2), c.texto(3), m(c, 4), d(c, 5), d(c, 6), d(c, 7), d(c, 8)});
@@ -201,7 +212,7 @@ QString CriticaAditivo(const Linha& v, qint64 idMovimento)
 qint64 InsereAditivo(const Linha& v, qint64 idMovimento)
 {
     confere(::InsereAditivoConvenio(aditivo(v, idMovimento)));
-    return maior(DescricaoAnexo21::TabelaAditivo, "idAditivo");
+    return maior(Nivel::Aditivo);
 }
 
 void AtualizaAditivo(const Linha& v)
@@ -216,12 +227,8 @@ void ExcluiAditivo(qint64 id)
 
 QList<Linha> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento)
 {
-    Consulta c = b.consulta(QStringLiteral("SELECT BimReferencia, idExecucao, CodigoContaEspecifica, "
-                                           "DataEntregaRecurso, ValoRepasse, RecApliFinanceira, ValorExecutado, "
-                                           "DataRecSaldo, DataPrestContas FROM %1 WHERE idMovimento = ? AND "
-                                           "BimReferencia = ? ORDER BY idExecucao")
-                                .arg(DescricaoAnexo21::TabelaExecucao),
-                            {idMovimento, bimestre});
+    Consulta c = linhas(b, Nivel::Execucao, QStringLiteral("{movimento} = ? AND {periodo} = ?"),
+                        {idMovimento, bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
         Linha v{c.texto(0), c.inteiro(1), c.texto(2), d(c, 3), m(c, 4), m(c, 5), m(c, 6), QVariant(), d(c, 7),
@@ -248,7 +255,7 @@ QString CriticaExecucao(const Linha& v, qint64 idMovimento)
 qint64 InsereExecucao(const Linha& v, qint64 idMovimento)
 {
     confere(::InsereExecucaoConvenio(execucao(v, idMovimento)));
-    return maior(DescricaoAnexo21::TabelaExecucao, "idExecucao");
+    return maior(Nivel::Execucao);
 }
 
 void AtualizaExecucao(const Linha& v)

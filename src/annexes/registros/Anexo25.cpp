@@ -1,6 +1,6 @@
 #include "Anexo25.h"
 
-#include "DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
@@ -66,18 +66,31 @@ PrestacaoContasAnexo25 prestacao(const Linha& v)
     return p;
 }
 
-qint64 maior(const QString& tabela, const char* coluna)
+using Descricao25::Nivel;
+using Descricao25::Tabela;
+
+// The id the level's last row took.
+qint64 maior(Nivel n)
 {
-    return Estado()
-        .BancoOrgao
-        .escalar(QStringLiteral("SELECT MAX(%1) FROM %2")
-                     .arg(QString::fromLatin1(coluna), Identificador(tabela)))
-        .toLongLong();
+    const TabelaAnexo& t = Tabela(n);
+    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
 }
 
 void confere(bool ok)
 {
     if (!ok) throw FalhaJaMostrada();
+}
+
+// The advance's columns as its grid lists them: id, process, period, then the
+// others in the table's order, the legal basis as "code-description".
+constexpr int FundamentoLegal = 3;
+QString colunasConcessao()
+{
+    const TabelaAnexo& t = Tabela(Nivel::Concessao);
+    QStringList r;
+    for (const QString& c : QStringList{t.campo(), t.coluna(0), t.periodo} + t.nomes(1))
+        r << (c == t.coluna(FundamentoLegal) ? QStringLiteral("l.codigo || '-' || l.Descricao") : QStringLiteral("m.") + c);
+    return r.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -91,14 +104,11 @@ QString CpfSemPontos(const QString& cpf)
 
 QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores)
 {
+    const TabelaAnexo& t = Tabela(Nivel::Concessao);
     Consulta c = b.consulta(
-        QStringLiteral("SELECT m.idMovimento, m.NumeroProcesso, m.BimReferencia, m.OrgaoBeneficiado, "
-                       "m.ObjetoSolicitacao, l.codigo || '-' || l.Descricao, m.Nome, m.CPF, "
-                       "m.Matricula, m.Funcao, m.DataConcessao, m.NumeroEmpenho, m.ValorSuprimento "
-                       "FROM %1 m JOIN %2 l ON l.codigo = m.FundamentoLegal WHERE m.BimReferencia %3 ? "
-                       "ORDER BY m.idMovimento")
-            .arg(DescricaoAnexo25::TabelaConcessao, DescricaoAnexo25::TabelaBaseLegal,
-                 anteriores ? QStringLiteral("<=") : QStringLiteral("=")),
+        QStringLiteral("SELECT %1 FROM %2 m JOIN %3 l ON l.codigo = m.%4 WHERE m.%5 %6 ? ORDER BY m.%7")
+            .arg(colunasConcessao(), t.nome, Descricao25::TabelaBaseLegal(), t.coluna(FundamentoLegal), t.periodo,
+                 anteriores ? QStringLiteral("<=") : QStringLiteral("="), t.campo()),
         {bimestre});
     QList<Linha> r;
     for (; !c.eof(); c.proximo())
@@ -120,7 +130,7 @@ QString CriticaConcessao(const Linha& v)
     const Banco& b = Estado().BancoOrgao;
     QString itens;
     if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
-                      .arg(DescricaoAnexo25::TabelaBaseLegal),
+                      .arg(Descricao25::TabelaBaseLegal()),
                   {texto(at(v, ColC::Fundamento)).left(2)})
             .isNull())
         itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
@@ -135,7 +145,7 @@ QString CriticaConcessao(const Linha& v)
 qint64 InsereConcessao(const Linha& v)
 {
     confere(::InsereConcessao(concessao(v)));
-    return maior(DescricaoAnexo25::TabelaConcessao, "idMovimento");
+    return maior(Nivel::Concessao);
 }
 
 void AtualizaConcessao(const Linha& v)
@@ -150,11 +160,11 @@ void ExcluiConcessao(qint64 id)
 
 QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
 {
-    Consulta c = b.consulta(QStringLiteral("SELECT idPrestacao, idMovimento, BimReferencia, "
-                                           "DataEntrega, dataprazo, valor, saldoNaoAplicado, "
-                                           "dataRecolhimento, dataPrestacao FROM %1 WHERE "
-                                           "idMovimento = ? ORDER BY idPrestacao")
-                                .arg(DescricaoAnexo25::TabelaPrestacao),
+    const TabelaAnexo& t = Tabela(Nivel::Prestacao);
+    Consulta c = b.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                .arg((QStringList{t.campo(), t.chaves.value(1), t.periodo} + t.nomes(0, 6))
+                                         .join(QStringLiteral(", ")),
+                                     t.nome, t.chaves.value(1), t.campo()),
                             {idMovimento});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
@@ -171,8 +181,8 @@ QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
 
 qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento)
 {
-    return b.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE idMovimento = ?")
-                         .arg(DescricaoAnexo25::TabelaPrestacao),
+    const TabelaAnexo& t = Tabela(Nivel::Prestacao);
+    return b.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(t.nome, t.chaves.value(1)),
                      {idMovimento})
         .toLongLong();
 }
@@ -199,7 +209,7 @@ qint64 InserePrestacao(const Linha& v, qint64 idMovimento, const QString& proces
     p.idMovimento = idMovimento;
     p.numeroProcesso = processo;
     confere(::InserePrestacaoContas(p));
-    return maior(DescricaoAnexo25::TabelaPrestacao, "idPrestacao");
+    return maior(Nivel::Prestacao);
 }
 
 void AtualizaPrestacao(const Linha& v)

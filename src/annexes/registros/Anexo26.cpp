@@ -1,8 +1,8 @@
 #include "Anexo26.h"
 
-#include "DescricaoAnexo26.h"
+#include "annexes/descricoes/DescricaoAnexo26.h"
 
-using DescricaoAnexo26::Sql;
+using Descricao26::Sql;
 
 namespace Anexo26 {
 
@@ -22,14 +22,14 @@ QString codigoBanco(const QString& texto)
 // must not pass to the next new one.
 qint64 proximaConta(const Banco& b)
 {
-    return b.escalar(Sql("SELECT MAX(COALESCE((SELECT MAX(@IdConta) FROM @TabelaConta), 0), "
-                         "COALESCE((SELECT MAX(@IdConta) FROM @TabelaResponsavel), 0)) + 1"))
+    return b.escalar(Sql("SELECT MAX(COALESCE((SELECT MAX({IdConta}) FROM {TabelaConta}), 0), "
+                         "COALESCE((SELECT MAX({IdConta}) FROM {TabelaResponsavel}), 0)) + 1"))
         .toLongLong();
 }
 
 qint64 insereEntrada(const Banco& b, qint64 idConta, qint64 idPessoa, const QString& bimestre)
 {
-    b.executa(Sql("INSERT INTO @TabelaResponsavel (@IdConta, @IdPessoa, @Periodo) VALUES (?, ?, ?)"),
+    b.executa(Sql("INSERT INTO {TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) VALUES (?, ?, ?)"),
               {idConta, idOuNulo(idPessoa), bimestre});
     return b.ultimoId();
 }
@@ -37,7 +37,7 @@ qint64 insereEntrada(const Banco& b, qint64 idConta, qint64 idPessoa, const QStr
 // Payments of Annex 14 that name the account.
 qint64 pagamentos(const Banco& b, qint64 idConta)
 {
-    return b.escalar(Sql("SELECT COUNT(*) FROM @TabelaPagamento WHERE @ContaPagamento = ?"), {idConta})
+    return b.escalar(Sql("SELECT COUNT(*) FROM {TabelaPagamento} WHERE {ContaPagamento} = ?"), {idConta})
         .toLongLong();
 }
 
@@ -52,13 +52,13 @@ QString recusaPagamentos(qint64 n)
 QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
 {
     Consulta c = b.consulta(
-        Sql("SELECT c.@IdConta, c.@Periodo, k.CodFebraban || '-' || k.nome AS banco, c.@Agencia, "
-            "c.@Conta, c.@Descricao, p.Nome || ' (' || p.numeroDocumentoIdentificador || ')' AS pessoa, "
-            "r.@IdResponsavel, r.@IdPessoa FROM @TabelaConta c "
-            "LEFT JOIN Banco k ON k.idBanco = c.@IdBanco "
-            "LEFT JOIN @TabelaResponsavel r ON r.@IdConta = c.@IdConta "
-            "LEFT JOIN Pessoa p ON p.idPessoa = r.@IdPessoa "
-            "WHERE c.@Periodo = ? ORDER BY c.@IdConta, r.@IdResponsavel"),
+        Sql("SELECT c.{IdConta}, c.{Periodo}, k.CodFebraban || '-' || k.nome AS banco, c.{Agencia}, "
+            "c.{Conta}, c.{Descricao}, p.Nome || ' (' || p.numeroDocumentoIdentificador || ')' AS pessoa, "
+            "r.{IdResponsavel}, r.{IdPessoa} FROM {TabelaConta} c "
+            "LEFT JOIN Banco k ON k.idBanco = c.{IdBanco} "
+            "LEFT JOIN {TabelaResponsavel} r ON r.{IdConta} = c.{IdConta} "
+            "LEFT JOIN Pessoa p ON p.idPessoa = r.{IdPessoa} "
+            "WHERE c.{Periodo} = ? ORDER BY c.{IdConta}, r.{IdResponsavel}"),
         {bimestre});
     QList<LinhaConta> r;
     for (; !c.eof(); c.proximo())
@@ -84,9 +84,9 @@ qint64 IdBancoDoTexto(const Banco& b, const QString& texto)
 
 bool VerificaChave(const Banco& b, const QString& bimestre, const LinhaConta& l)
 {
-    return !b.escalar(Sql("SELECT 1 FROM @TabelaConta c JOIN @TabelaResponsavel r ON r.@IdConta = "
-                          "c.@IdConta WHERE c.@Periodo = ? AND c.@IdBanco = ? AND c.@Agencia = ? AND "
-                          "c.@Conta = ? AND r.@IdPessoa = ? AND r.@IdResponsavel <> ? LIMIT 1"),
+    return !b.escalar(Sql("SELECT 1 FROM {TabelaConta} c JOIN {TabelaResponsavel} r ON r.{IdConta} = "
+                          "c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} = ? AND c.{Agencia} = ? AND "
+                          "c.{Conta} = ? AND r.{IdPessoa} = ? AND r.{IdResponsavel} <> ? LIMIT 1"),
                       {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta, l.idPessoa,
                        l.idResponsavel})
                 .isNull();
@@ -105,8 +105,8 @@ QString Critica(const Banco& b, const QString& bimestre, const LinhaConta& l, bo
 
 QVariant ContaDoBimestre(const Banco& b, const QString& bimestre, const LinhaConta& l)
 {
-    return b.escalar(Sql("SELECT @IdConta FROM @TabelaConta WHERE @Periodo = ? AND @IdBanco = ? AND "
-                         "@Agencia = ? AND @Conta = ? ORDER BY @IdConta LIMIT 1"),
+    return b.escalar(Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {Periodo} = ? AND {IdBanco} = ? AND "
+                         "{Agencia} = ? AND {Conta} = ? ORDER BY {IdConta} LIMIT 1"),
                      {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta});
 }
 
@@ -118,8 +118,8 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
     qint64 id = existente.toLongLong();
     if (existente.isNull()) {
         id = proximaConta(b);
-        b.executa(Sql("INSERT INTO @TabelaConta (@IdConta, @Periodo, @IdBanco, @Agencia, @Conta, "
-                      "@Descricao) VALUES (?, ?, ?, ?, ?, ?)"),
+        b.executa(Sql("INSERT INTO {TabelaConta} ({IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, "
+                      "{Descricao}) VALUES (?, ?, ?, ?, ?, ?)"),
                   {id, bimestre, idBanco, l.agencia, l.conta, l.descricao});
     }
     const qint64 entrada = insereEntrada(b, id, l.idPessoa, bimestre);
@@ -136,9 +136,9 @@ void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& l)
     if (entrada <= 0)
         entrada = insereEntrada(b, l.idConta, l.idPessoa, bimestre);
     else
-        b.executa(Sql("UPDATE @TabelaResponsavel SET @IdPessoa = ? WHERE @IdResponsavel = ?"),
+        b.executa(Sql("UPDATE {TabelaResponsavel} SET {IdPessoa} = ? WHERE {IdResponsavel} = ?"),
                   {idOuNulo(l.idPessoa), entrada});
-    b.executa(Sql("UPDATE @TabelaConta SET @Descricao = ? WHERE @IdConta = ?"),
+    b.executa(Sql("UPDATE {TabelaConta} SET {Descricao} = ? WHERE {IdConta} = ?"),
               {l.descricao, l.idConta});
     tr.confirma();
     l.idResponsavel = entrada;
@@ -147,7 +147,7 @@ void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& l)
 QString Exclui(const Banco& b, const LinhaConta& l)
 {
     const qint64 outras =
-        b.escalar(Sql("SELECT COUNT(*) FROM @TabelaResponsavel WHERE @IdConta = ? AND @IdResponsavel <> ?"),
+        b.escalar(Sql("SELECT COUNT(*) FROM {TabelaResponsavel} WHERE {IdConta} = ? AND {IdResponsavel} <> ?"),
                   {l.idConta, l.idResponsavel})
             .toLongLong();
     const bool contaVai = outras == 0;
@@ -155,8 +155,8 @@ QString Exclui(const Banco& b, const LinhaConta& l)
         if (const qint64 n = pagamentos(b, l.idConta)) return recusaPagamentos(n);
     Transacao tr(b);
     if (l.idResponsavel > 0)
-        b.executa(Sql("DELETE FROM @TabelaResponsavel WHERE @IdResponsavel = ?"), {l.idResponsavel});
-    if (contaVai) b.executa(Sql("DELETE FROM @TabelaConta WHERE @IdConta = ?"), {l.idConta});
+        b.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdResponsavel} = ?"), {l.idResponsavel});
+    if (contaVai) b.executa(Sql("DELETE FROM {TabelaConta} WHERE {IdConta} = ?"), {l.idConta});
     tr.confirma();
     return {};
 }
@@ -164,15 +164,15 @@ QString Exclui(const Banco& b, const LinhaConta& l)
 QString BimestreAnterior(const Banco& b, const QString& bimestre)
 {
     const QVariant v =
-        b.escalar(Sql("SELECT MAX(@Periodo) FROM @TabelaConta WHERE @Periodo < ?"), {bimestre});
+        b.escalar(Sql("SELECT MAX({Periodo}) FROM {TabelaConta} WHERE {Periodo} < ?"), {bimestre});
     return v.isNull() ? QString() : v.toString();
 }
 
 QString RecusaSubstituicao(const Banco& b, const QString& bimestre)
 {
     const qint64 usadas =
-        b.escalar(Sql("SELECT COUNT(*) FROM @TabelaPagamento p JOIN @TabelaConta c ON c.@IdConta = "
-                      "p.@ContaPagamento WHERE c.@Periodo = ?"),
+        b.escalar(Sql("SELECT COUNT(*) FROM {TabelaPagamento} p JOIN {TabelaConta} c ON c.{IdConta} = "
+                      "p.{ContaPagamento} WHERE c.{Periodo} = ?"),
                   {bimestre})
             .toLongLong();
     if (usadas == 0) return {};
@@ -191,26 +191,26 @@ Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
     if (!recusa.isEmpty()) return r;
     Transacao tr(b);
     // The bimester's entries go with its accounts: none is left without one.
-    b.executa(Sql("DELETE FROM @TabelaResponsavel WHERE @IdConta IN (SELECT @IdConta FROM "
-                  "@TabelaConta WHERE @Periodo = ?)"),
+    b.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdConta} IN (SELECT {IdConta} FROM "
+                  "{TabelaConta} WHERE {Periodo} = ?)"),
               {bimestre});
-    b.executa(Sql("DELETE FROM @TabelaConta WHERE @Periodo = ?"), {bimestre});
+    b.executa(Sql("DELETE FROM {TabelaConta} WHERE {Periodo} = ?"), {bimestre});
     // One account per bank, agency and number, whatever rows the source repeats.
     Consulta contas = b.consulta(
-        Sql("SELECT MIN(@IdConta), @IdBanco, @Agencia, @Conta, MIN(@Descricao) FROM @TabelaConta "
-            "WHERE @Periodo = ? GROUP BY @IdBanco, @Agencia, @Conta ORDER BY MIN(@IdConta)"),
+        Sql("SELECT MIN({IdConta}), {IdBanco}, {Agencia}, {Conta}, MIN({Descricao}) FROM {TabelaConta} "
+            "WHERE {Periodo} = ? GROUP BY {IdBanco}, {Agencia}, {Conta} ORDER BY MIN({IdConta})"),
         {r.origem});
     qint64 id = proximaConta(b);
     for (; !contas.eof(); contas.proximo(), ++id, ++r.contas) {
-        b.executa(Sql("INSERT INTO @TabelaConta VALUES (?, ?, ?, ?, ?, ?)"),
+        b.executa(Sql("INSERT INTO {TabelaConta} VALUES (?, ?, ?, ?, ?, ?)"),
                   {id, bimestre, contas.valor(1), contas.valor(2), contas.valor(3), contas.valor(4)});
         // Each distinct person of the source rows of that account once; none gives
         // one entry without a person.
         Consulta pessoas = b.consulta(
-            Sql("SELECT r.@IdPessoa FROM @TabelaConta c LEFT JOIN @TabelaResponsavel r ON "
-                "r.@IdConta = c.@IdConta WHERE c.@Periodo = ? AND c.@IdBanco IS ? AND c.@Agencia IS ? "
-                "AND c.@Conta IS ? GROUP BY r.@IdPessoa "
-                "ORDER BY r.@IdPessoa IS NULL, MIN(r.@IdResponsavel)"),
+            Sql("SELECT r.{IdPessoa} FROM {TabelaConta} c LEFT JOIN {TabelaResponsavel} r ON "
+                "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} IS ? AND c.{Agencia} IS ? "
+                "AND c.{Conta} IS ? GROUP BY r.{IdPessoa} "
+                "ORDER BY r.{IdPessoa} IS NULL, MIN(r.{IdResponsavel})"),
             {r.origem, contas.valor(1), contas.valor(2), contas.valor(3)});
         bool algum = false;
         for (; !pessoas.eof(); pessoas.proximo()) {
@@ -227,17 +227,17 @@ QList<ContaConsulta> ConsultaContas(const Banco& b, const QString& bimestre,
                                     const QString& descricao, const QString& banco,
                                     const QString& conta)
 {
-    QString sql = Sql("SELECT c.@IdConta, c.@Agencia, c.@Conta, k.nome, c.@Descricao FROM "
-                      "@TabelaConta c JOIN Banco k ON k.idBanco = c.@IdBanco WHERE c.@Periodo <= ?");
+    QString sql = Sql("SELECT c.{IdConta}, c.{Agencia}, c.{Conta}, k.nome, c.{Descricao} FROM "
+                      "{TabelaConta} c JOIN Banco k ON k.idBanco = c.{IdBanco} WHERE c.{Periodo} <= ?");
     QVariantList p{bimestre};
     const auto filtro = [&](const QString& valor, const QString& coluna) {
         if (valor.trimmed().isEmpty()) return;
         sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" LIKE ? ESCAPE '\\'");
         p << PadraoContem(valor);
     };
-    filtro(descricao, QStringLiteral("c.") + DescricaoAnexo26::Descricao);
+    filtro(descricao, QStringLiteral("c.") + Descricao26::Conta().coluna(3));
     filtro(banco, QStringLiteral("k.nome"));
-    filtro(conta, QStringLiteral("c.") + DescricaoAnexo26::Conta);
+    filtro(conta, QStringLiteral("c.") + Descricao26::Conta().coluna(2));
     Consulta c = b.consulta(sql, p);
     QList<ContaConsulta> r;
     for (; !c.eof(); c.proximo())

@@ -6,6 +6,8 @@
 #include "annexes/descricoes/DescricaoAnexo06.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo26.h"
 #include "annexes/descricoes/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -67,6 +69,17 @@ private Q_SLOTS:
                     }
         }
         QVERIFY(marcas > 0);
+    }
+
+    // Names a description holds beside its tables: the legal bases of Annex 25
+    // and the payment column that names an Annex 26 account.
+    void nomesAvulsosExistem()
+    {
+        QVERIFY(colunasDe(Descricao25::TabelaBaseLegal()).contains(QStringLiteral("codigo")));
+        QVERIFY(colunasDe(Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome)
+                    .contains(Descricao26::ContaDoPagamento().toLower()));
+        QCOMPARE(ComNomesAnexo26(QStringLiteral("SELECT {IdConta} FROM {TabelaConta}")),
+                 QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria"));
     }
 
     void catalogosExistem()

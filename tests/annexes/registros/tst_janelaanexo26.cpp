@@ -6,6 +6,7 @@
 #include "../../classification/JanelaTeste.h"
 #include "annexes/anexo14/EntradaAnexo14.h"
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
+#include "annexes/registros/Anexo26.h"
 #include "annexes/registros/ui/RegistraJanelasRegistros.h"
 #include "annexes/registros/ui/frmAnexo26.h"
 #include "annexes/registros/ui/frmLocalizaContaCorrente.h"
@@ -134,6 +135,55 @@ private Q_SLOTS:
         clica(*k, "cmdExcluir");
         QCOMPARE(contas(), 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaResponsavel")), 0);
+    }
+
+    // Accounts an import stored while the window was open are read, not written
+    // over; the window's own rows are its own and ask nothing.
+    void importacaoComJanelaAberta()
+    {
+        frmAnexo26 j;
+        j.show();
+        auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
+        conta(*g, "001", "1234", "5678-9");
+        QVERIFY(j.Gravar());
+        QVERIFY(textos().isEmpty());
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (50, '201603', 1, '7', '8', 'IMP')"));
+        QVERIFY(!j.Gravar());
+        QVERIFY(textos().last().contains(QStringLiteral("alterados fora desta janela")));
+        QCOMPARE(g->quantidadeLinhas(), 2);
+    }
+
+    // Closing with a row typed and not written asks; Não drops the row, Sim writes
+    // it, and a refused row keeps the window open with its notice.
+    void fecharComLinhaDigitada_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("completa");
+        QTest::addColumn<bool>("fecha");
+        QTest::addColumn<qint64>("gravadas");
+        QTest::newRow("não") << int(Resposta::Nao) << true << true << qint64(0);
+        QTest::newRow("sim") << int(Resposta::Sim) << true << true << qint64(1);
+        QTest::newRow("sim, recusada") << int(Resposta::Sim) << false << false << qint64(0);
+        QTest::newRow("cancelar") << int(Resposta::Cancelar) << true << false << qint64(0);
+    }
+    void fecharComLinhaDigitada()
+    {
+        QFETCH(int, resposta);
+        QFETCH(bool, completa);
+        frmAnexo26 j;
+        j.show();
+        auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
+        if (completa)
+            conta(*g, "001", "1234", "5678-9");
+        else
+            QVERIFY(digita(*g, Grade::LinhaNova, Agencia, QStringLiteral("1234")));
+        m_caixas->responde(Resposta(resposta));
+        QTEST(j.close(), "fecha");
+        QVERIFY(textos().value(0).contains(
+            QStringLiteral("Deseja gravar as alterações antes de fechar?")));
+        if (!completa) QCOMPARE(textos().value(1), Anexo26::MsgPreencha);
+        QTEST(contas(), "gravadas");
     }
 
     void copiaDoBimestreAnterior()

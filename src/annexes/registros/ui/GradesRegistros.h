@@ -7,7 +7,7 @@
 #include <functional>
 #include <QVector>
 
-// What the register windows of Annexes 21 and 25 share in setting up their grids.
+// What the register windows of Annexes 21, 25 and 26 share in setting up their grids.
 namespace GradesRegistros {
 
 // A column of one of their grids: amounts to the right; a width of 0 hides it.
@@ -63,6 +63,24 @@ inline GradeRegistro::Armazem Armazem(const Rotinas& r, const QString& periodo)
         return QString();
     };
     return a;
+}
+
+// The rows in edit of these grids written in this order, each with its check;
+// false at the first refused (it stays in edit, with its notice).
+inline bool GravaEmEdicao(std::initializer_list<GradeRegistro*> grades)
+{
+    for (GradeRegistro* g : grades)
+        if (g->emEdicao() && !g->atualiza()) return false;
+    return true;
+}
+
+// feito runs after each row the grid writes or deletes: the window's stored rows
+// are then its own, not an import's.
+template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito)
+{
+    QObject::connect(&g, &Grade::inclusao, contexto, [feito](const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::atualizacao, contexto, [feito](int, const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::exclusao, contexto, [feito](int, bool&) { feito(); });
 }
 
 inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),

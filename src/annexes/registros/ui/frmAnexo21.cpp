@@ -2,6 +2,7 @@
 
 #include "GradesRegistros.h"
 #include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
 #include "annexes/registros/Anexo21.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
@@ -13,7 +14,6 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,10 +92,16 @@ template <typename E> Anexo21::Linha linhaDa(const Grade& g, E ultima)
 
 } // namespace
 
-frmAnexo21::frmAnexo21(QWidget* pai) : QWidget(pai)
+frmAnexo21::frmAnexo21(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo21"),
+                   .titulo = QStringLiteral("Anexo 21 - Relação de Transferências Voluntárias"),
+                   .ajuda = 10021,
+                   .sucesso = {},
+                   .tabelas = {Descricao21::TabelaConvenio(), Descricao21::TabelaAditivo(),
+                               Descricao21::TabelaExecucao()},
+                   .tamanho = {15000, 7000}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo21"));
-    setWindowTitle(QStringLiteral("Anexo 21 - Relação de Transferências Voluntárias"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     const QString bim = Estado().BimReferenciaAtual;
@@ -192,7 +198,7 @@ frmAnexo21::frmAnexo21(QWidget* pai) : QWidget(pai)
         });
     });
     connect(g, &Grade::cliqueDuplo, this, [this] { m_abas->setCurrentIndex(1); });
-    connect(m_anteriores, &QCheckBox::clicked, this, &frmAnexo21::PreencheGrid);
+    connect(m_anteriores, &QCheckBox::clicked, this, [this] { m_registro->preenche(Convenios); });
 
     connect(m_aditivos, &Grade::antesEdicao, this,
             [this](int, bool&) { m_aditivos->defineEditavel(ColA::Termo, m_aditivos->naLinhaNova()); });
@@ -210,21 +216,17 @@ frmAnexo21::frmAnexo21(QWidget* pai) : QWidget(pai)
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo21::mudaAba);
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_abas, 1);
-    raiz->addWidget(CaixaBotoes(this, {gravar, excluir, fechar, ajuda}));
-    connect(gravar, &QPushButton::clicked, this, [this] { gradeAtual()->atualiza(); });
+    botoes()->addWidget(excluir);
+    corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10021); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    for (GradeRegistro* grade : {m_convenios, m_aditivos, m_execucoes}) {
+        observa(grade, false);
+        GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
+    }
 
     FormataGridsForm(*this);
     PreencheGrid();
-    resize(Pixels(15000, this), Pixels(7000, this));
 }
 
 void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
@@ -273,9 +275,14 @@ GradeRegistro* frmAnexo21::gradeAtual() const
     }
 }
 
-void frmAnexo21::PreencheGrid()
+void frmAnexo21::carregaDados()
 {
     m_registro->preenche(Convenios);
+}
+
+bool frmAnexo21::confereLinhas()
+{
+    return GradesRegistros::GravaEmEdicao({gradeAtual(), m_aditivos, m_execucoes, m_convenios});
 }
 
 void frmAnexo21::mudaAba(int aba)
@@ -297,15 +304,4 @@ void frmAnexo21::mudaAba(int aba)
                           QStringLiteral(" Recebedor: ") + m_convenios->valor(linha, ColT::Nome).toString();
     (aba == 1 ? m_processo : m_processoExe)->setText(texto);
     m_registro->desce(nivel);
-}
-
-void frmAnexo21::closeEvent(QCloseEvent* evento)
-{
-    // Rows still in edit, on any tab, are written (with their checks) before the window goes.
-    for (GradeRegistro* g : {m_aditivos, m_execucoes, m_convenios})
-        if (g->emEdicao() && !g->atualiza()) {
-            evento->ignore();
-            return;
-        }
-    evento->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class GradeRegistro;
 class QCheckBox;
@@ -12,7 +12,7 @@ class RegistroPaiFilhos;
 // bimester (and, on request, of the earlier ones) and, on the other tabs, the
 // amendments and executions entered in the bimester for the transfer chosen.
 // Each row is written at once.
-class frmAnexo21 : public QWidget
+class frmAnexo21 : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -20,10 +20,10 @@ public:
 
     explicit frmAnexo21(QWidget* pai = nullptr);
 
-    void PreencheGrid();
-
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void carregaDados() override;
+    // The row in edit of the tab on show written first, then those of the other tabs.
+    bool confereLinhas() override;
 
 private:
     void mudaAba(int aba);

@@ -4,7 +4,7 @@
 #include "GradesRegistros.h"
 #include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
 #include "annexes/registros/Anexo25.h"
-#include "annexes/registros/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "store/Anexo25.h"
 #include "platform/Mensagens.h"
@@ -17,7 +17,6 @@
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,10 +67,15 @@ QList<GradeRegistro::Coluna> colunasPrestacao()
 
 } // namespace
 
-frmAnexo25::frmAnexo25(QWidget* pai) : QWidget(pai)
+frmAnexo25::frmAnexo25(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo25"),
+                   .titulo = QStringLiteral("Anexo 25 - Relação de Suprimento de Fundos"),
+                   .ajuda = 10025,
+                   .sucesso = {},
+                   .tabelas = {Descricao25::TabelaConcessao(), Descricao25::TabelaPrestacao()},
+                   .tamanho = {15000, 7000}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo25"));
-    setWindowTitle(QStringLiteral("Anexo 25 - Relação de Suprimento de Fundos"));
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
@@ -194,7 +198,7 @@ frmAnexo25::frmAnexo25(QWidget* pai) : QWidget(pai)
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo25::botao);
     connect(g, &Grade::cliqueDuplo, this, [this] { m_abas->setCurrentIndex(1); });
-    connect(m_anteriores, &QCheckBox::clicked, this, &frmAnexo25::PreencheGrid);
+    connect(m_anteriores, &QCheckBox::clicked, this, [this] { m_registro->preenche(Concessoes); });
 
     GradeRegistro* h = m_prestacoes;
     h->aposEditar = [h](int col) {
@@ -210,21 +214,17 @@ frmAnexo25::frmAnexo25(QWidget* pai) : QWidget(pai)
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo25::mudaAba);
 
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_abas, 1);
-    raiz->addWidget(CaixaBotoes(this, {gravar, excluir, fechar, ajuda}));
-    connect(gravar, &QPushButton::clicked, this, [this] { gradeAtual()->atualiza(); });
+    botoes()->addWidget(excluir);
+    corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10025); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    for (GradeRegistro* grade : {m_concessoes, m_prestacoes}) {
+        observa(grade, false);
+        GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
+    }
 
     FormataGridsForm(*this);
     PreencheGrid();
-    resize(Pixels(15000, this), Pixels(7000, this));
 }
 
 GradeRegistro* frmAnexo25::gradeAtual() const
@@ -232,9 +232,14 @@ GradeRegistro* frmAnexo25::gradeAtual() const
     return m_abas->currentIndex() == 1 ? m_prestacoes : m_concessoes;
 }
 
-void frmAnexo25::PreencheGrid()
+void frmAnexo25::carregaDados()
 {
     m_registro->preenche(Concessoes);
+}
+
+bool frmAnexo25::confereLinhas()
+{
+    return GradesRegistros::GravaEmEdicao({gradeAtual(), m_prestacoes, m_concessoes});
 }
 
 void frmAnexo25::mudaAba(int aba)
@@ -263,7 +268,7 @@ void frmAnexo25::botao(int col)
     try {
         if (ColC(col) == ColC::Fundamento) {
             frmConsultaGeral janela(this);
-            janela.tabela = DescricaoAnexo25::TabelaBaseLegal;
+            janela.tabela = Descricao25::TabelaBaseLegal();
             Janelas::ExibeModal(janela);
             if (!janela.selecionado.isEmpty()) g->defineValor(ColC::Fundamento, janela.selecionado);
         } else if (ColC(col) == ColC::Empenho) {
@@ -276,15 +281,4 @@ void frmAnexo25::botao(int col)
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Clicar no Botão."), e);
     }
-}
-
-void frmAnexo25::closeEvent(QCloseEvent* evento)
-{
-    // Rows still in edit, on any tab, are written (with their checks) before the window goes.
-    for (GradeRegistro* g : {m_prestacoes, m_concessoes})
-        if (g->emEdicao() && !g->atualiza()) {
-            evento->ignore();
-            return;
-        }
-    evento->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 class GradeRegistro;
 class QCheckBox;
@@ -11,7 +11,7 @@ class RegistroPaiFilhos;
 // "Anexo 25 - Relação de Suprimento de Fundos": the advances of funds of the
 // bimester (and, on request, of the earlier ones) and, on the second tab, the
 // accountings of the advance chosen. Each row is written at once.
-class frmAnexo25 : public QWidget
+class frmAnexo25 : public JanelaAnexo
 {
     Q_OBJECT
 public:
@@ -19,10 +19,10 @@ public:
 
     explicit frmAnexo25(QWidget* pai = nullptr);
 
-    void PreencheGrid();
-
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void carregaDados() override;
+    // The row in edit of the tab on show written first, then the other tab's.
+    bool confereLinhas() override;
 
 private:
     void botao(int coluna);

@@ -1,6 +1,6 @@
 #include "frmAnexo26.h"
 
-#include "annexes/demonstrativos/ui/GradeRegistro.h"
+#include "GradesRegistros.h"
 #include "annexes/registros/Anexo26.h"
 #include "config/ui/bancos.h"
 #include "config/ui/frmLocalizaPessoas.h"
@@ -12,7 +12,6 @@
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,10 +89,14 @@ GradeRegistro::Armazem armazem()
 
 } // namespace
 
-frmAnexo26::frmAnexo26(QWidget* pai) : QWidget(pai)
+frmAnexo26::frmAnexo26(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo26"),
+                   .titulo = QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"),
+                   .ajuda = 10026,
+                   .sucesso = {},
+                   .tamanho = {13500, 6500}},
+                  pai)
 {
-    setObjectName(QStringLiteral("frmAnexo26"));
-    setWindowTitle(QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"));
     m_grade = new GradeRegistro(armazem(), colunas(),
                                 {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
                                  .titulo = QStringLiteral("Atenção"),
@@ -147,31 +150,37 @@ frmAnexo26::frmAnexo26(QWidget* pai) : QWidget(pai)
 
     QPushButton* importar = Botao(this, QStringLiteral("cmdImportar"),
                                   QStringLiteral("Importar do Bimestre Anterior"));
-    QPushButton* gravar = Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     auto* nota = new QLabel(QStringLiteral("OBS: O Campo Conta Corrente é o que deve constar no "
                                            "arquivo de importação para o anexo 14."),
                             this);
     nota->setObjectName(QStringLiteral("Label1"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(m_grade, 1);
-    raiz->addWidget(nota);
-    raiz->addWidget(CaixaBotoes(this, {importar, gravar, excluir, ajuda, fechar}));
+    corpo()->addWidget(m_grade, 1);
+    corpo()->addWidget(nota);
+    botoes()->addWidget(importar);
+    botoes()->addWidget(excluir);
 
     connect(importar, &QPushButton::clicked, this, &frmAnexo26::Importar);
-    connect(gravar, &QPushButton::clicked, g, &Grade::atualiza);
     connect(excluir, &QPushButton::clicked, g, &Grade::excluiLinha);
-    connect(ajuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10026); });
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    observa(m_grade, false);
+    GradesRegistros::AoGravar(*m_grade, this, [this] { marcaGravado(); });
+    // The open bimester's accounts with their persons, as the grid reads them.
+    vigia([] {
+        QStringList r;
+        for (const Anexo26::LinhaConta& l : Anexo26::Lista(Estado().BancoOrgao, Estado().BimReferenciaAtual))
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(l.idConta)
+                     .arg(l.idResponsavel)
+                     .arg(l.idPessoa)
+                     .arg(l.agencia, l.conta, l.descricao);
+        return r.join(QLatin1Char('\n'));
+    });
 
     FormataGridsForm(*this);
     PreencheGrid();
-    resize(Pixels(13500, this), Pixels(6500, this));
 }
 
-void frmAnexo26::PreencheGrid()
+void frmAnexo26::carregaDados()
 {
     m_grade->Preenche();
 }
@@ -225,13 +234,4 @@ void frmAnexo26::Importar()
     }
     PreencheGrid();
     MostraMensagem(QStringLiteral("Importação realizada com Sucesso."));
-}
-
-void frmAnexo26::closeEvent(QCloseEvent* evento)
-{
-    // A row still in edit is written (with its check) before the window goes.
-    if (m_grade->atualiza())
-        evento->accept();
-    else
-        evento->ignore();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Descricao.h"
+
+// Annex 21, voluntary transfers: the agreements, their amendments and their
+// executions, each row keyed by its id and a child tied to its agreement's.
+namespace Descricao21 {
+
+// Keys: the row's id, then the agreement's (none for an agreement). Columns in
+// the table's order, the period aside.
+enum class Nivel { Convenio, Aditivo, Execucao };
+const TabelaAnexo& Tabela(Nivel nivel);
+inline const QString& TabelaConvenio()
+{
+    return Tabela(Nivel::Convenio).nome;
+}
+inline const QString& TabelaAditivo()
+{
+    return Tabela(Nivel::Aditivo).nome;
+}
+inline const QString& TabelaExecucao()
+{
+    return Tabela(Nivel::Execucao).nome;
+}
+
+} // namespace Descricao21

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Descricao.h"
+
+// Annex 25, advances of funds: the advances and their accountings (keyed by
+// their id, then the advance's), and the legal bases an advance names.
+namespace Descricao25 {
+
+enum class Nivel { Concessao, Prestacao };
+const TabelaAnexo& Tabela(Nivel nivel);
+inline const QString& TabelaConcessao()
+{
+    return Tabela(Nivel::Concessao).nome;
+}
+inline const QString& TabelaPrestacao()
+{
+    return Tabela(Nivel::Prestacao).nome;
+}
+const QString& TabelaBaseLegal();
+
+} // namespace Descricao25
