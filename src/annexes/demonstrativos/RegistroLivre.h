@@ -52,8 +52,6 @@ struct DefinicaoRegistro
     // A new number: the largest of the whole table plus one (rows copied from
     // another period keep theirs), or else the largest of the period plus one.
     bool numeroDaTabela = false;
-    // The column holding the row's number.
-    QString colunaNumero = QStringLiteral("Seq");
     // The column the rows are listed by; empty: by number.
     QString ordem;
     // Rows shown only when this column's value stands in the other table's column.
