@@ -110,6 +110,7 @@ frmAnexo15::frmAnexo15(QWidget* pai)
     // Hook: a consortium body's member entities under the statement.
     m_entes = new Grade(this);
     m_entes->setObjectName(QStringLiteral("GridEntes"));
+    TitulosQuebrados(*m_entes);
     pagina(0)->addWidget(m_entes, 1);
     auto* lblApuracao = findChild<QLabel*>(QStringLiteral("lblApuracao"));
     if (consorcio)
