@@ -4,14 +4,14 @@
 
 #include "annexes/anexos15e16/Anexo15.h"
 #include "annexes/anexos15e16/Anexo16.h"
-#include "annexes/anexos15e16/DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
 namespace {
 
-namespace D = DescricaoAnexo15;
+namespace D = Descricao15;
 
 const QString Documento = QStringLiteral("Documento");
 
@@ -20,10 +20,9 @@ QVariant IdLinha(const QString& campo, int variante)
 {
     if (!TextoNumerico(campo))
         return {};
-    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT idAnexo15_Campos FROM %1 WHERE ordenador = ? AND "
-                                                      "Anexo15_tipoCampos_idAnexo15 = ? ORDER BY idAnexo15_Campos "
-                                                      "LIMIT 1")
-                                           .arg(D::Campos),
+    return Estado().BancoOrgao.escalar(D::Sql(QStringLiteral("SELECT {idCatalogo} FROM {catalogo} WHERE "
+                                                              "{ordenador} = ? AND {variante} = ? ORDER BY "
+                                                              "{idCatalogo} LIMIT 1")),
                                        {NumeroRegra(campo), variante});
 }
 
@@ -66,18 +65,21 @@ int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 
 ImportadorAnexo ImportadorGenerico15()
 {
-    ImportadorAnexo i = BaseGenerica(15, {D::Movimento, D::Entes});
+    ImportadorAnexo i = BaseGenerica(15, {D::Movimento().nome, D::Entes().nome});
     // Only rows already stored ask the replace question; the header flag does not.
     i.colunaSubstituir = 0;
     i.layout = [](QChar tipo) {
+        const TabelaAnexo& m = D::Movimento();
+        const TabelaAnexo& e = D::Entes();
         const Layout campo{Bruto(QStringLiteral("Campo"), 3, 2)};
         switch (tipo.unicode()) {
         case u'1':
-            return campo + Valores(12, {D::Liquidadas, D::Inscritas});
+            return campo + Valores(12, m.nomes({D::Liquidadas, D::Inscritas}));
         case u'2':
-            return campo + Valores(5, {D::Transferidos, D::Liquidadas, D::Inscritas}) + Layout{Bruto(Documento, 47, 14)};
+            return campo + Valores(5, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})) +
+                   Layout{Bruto(Documento, 47, 14)};
         case u'3':
-            return campo + Valores(3, {QStringLiteral("valorTransferidoContratoRateio"), QStringLiteral("valorExecutado")}) +
+            return campo + Valores(3, e.nomes(1, 2)) +
                    Layout{Bruto(Documento, 31, 14)};
         default:
             return campo;
@@ -85,21 +87,21 @@ ImportadorAnexo ImportadorGenerico15()
     };
     i.critica = Critica15;
     i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        const TabelaAnexo& m = D::Movimento();
+        const TabelaAnexo& e = D::Entes();
         const QString campo = c.value(QStringLiteral("Campo"));
         if (tipo == u'1') {
-            InsereDoPeriodo(D::Movimento, Colunas{{D::IdCampo, IdLinha(campo, VarianteDaLinha(tipo))}} +
-                                              ValoresRegra(c, {D::Liquidadas, D::Inscritas}));
+            InsereDoPeriodo(m.nome, Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))}} +
+                                        ValoresRegra(c, m.nomes({D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'2') {
-            InsereDoPeriodo(D::Movimento,
-                            Colunas{{D::IdCampo, IdLinha(campo, VarianteDaLinha(tipo))},
-                                    {D::Pessoa, PessoaDoDocumento(c.value(Documento))}} +
-                                ValoresRegra(c, {D::Transferidos, D::Liquidadas, D::Inscritas}));
+            InsereDoPeriodo(m.nome,
+                            Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))},
+                                    {m.chaves.at(1), PessoaDoDocumento(c.value(Documento))}} +
+                                ValoresRegra(c, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'3') {
             const QString documento = c.value(Documento);
-            InsereDoPeriodo(D::Entes, Colunas{{QStringLiteral("Pessoa_idPessoa"),
-                                               documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(documento)}} +
-                                          ValoresRegra(c, {QStringLiteral("valorTransferidoContratoRateio"),
-                                                           QStringLiteral("valorExecutado")}));
+            const QVariant pessoa = documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(documento);
+            InsereDoPeriodo(e.nome, Colunas{{e.coluna(0), pessoa}} + ValoresRegra(c, e.nomes(1, 2)));
         }
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo15"); };
@@ -109,12 +111,12 @@ ImportadorAnexo ImportadorGenerico15()
 ImportadorAnexo ImportadorGenerico16()
 {
     const QStringList saldos = Anexo16::Tabela().colunas;
-    ImportadorAnexo i = BaseGenerica(16, {DescricaoAnexo16::Movimento});
+    const TabelaAnexo& t = Descricao16::Tabela();
+    ImportadorAnexo i = BaseGenerica(16, {t.nome});
     i.layout = [saldos](QChar) { return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, saldos); };
     i.critica = Aceita;
-    i.grava = [saldos](const CamposLinha& c, QChar, ContextoLinha&) {
-        GravaPorChave(DescricaoAnexo16::Movimento,
-                      {{DescricaoAnexo16::ColunaCampo, NumeroRegra(c.value(QStringLiteral("Campo")))}},
+    i.grava = [saldos, &t](const CamposLinha& c, QChar, ContextoLinha&) {
+        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
                       ValoresRegra(c, saldos));
     };
     i.janelaAposSucesso = [] {

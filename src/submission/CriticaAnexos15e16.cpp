@@ -3,7 +3,7 @@
 
 #include "annexes/anexos15e16/Anexo15.h"
 #include "annexes/anexos15e16/Anexo16.h"
-#include "annexes/anexos15e16/DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/anexos15e16/Percentuais.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
@@ -16,10 +16,9 @@ namespace {
 // last row of the line counts, as the window keeps one.
 Moeda linha15(ContextoCritica& c, int linha, bool* existe = nullptr)
 {
-    namespace D = DescricaoAnexo15;
-    const Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? AND %4 IS "
-                                                       "NULL ORDER BY idAnexo15_Movimento DESC LIMIT 1")
-                                            .arg(D::Liquidadas, D::Movimento, D::IdCampo, D::Pessoa),
+    const Consulta r = c.banco.consulta(Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
+                                                                        "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
+                                                                        "NULL ORDER BY {idMovimento} DESC LIMIT 1")),
                                         {c.estado.BimReferenciaAtual, linha});
     if (existe)
         *existe = !r.eof();
@@ -30,10 +29,10 @@ Moeda linha15(ContextoCritica& c, int linha, bool* existe = nullptr)
 
 void Critica15(ContextoCritica& c)
 {
-    namespace D = DescricaoAnexo15;
+    namespace D = Descricao15;
     using namespace Anexo15;
     const QString outra = QStringLiteral("XV - Despesa com Pessoal");
-    const QString titulo = QStringLiteral("15 - Despesa com Pessoal");
+    const QString& titulo = D::Titulo();
     const QString& bim = c.estado.BimReferenciaAtual;
     const QString tipoMenu = RetornaTipoMenu();
     if (ContaOutraClassificacao(c.banco, tipoMenu) > 0)
@@ -42,11 +41,11 @@ void Critica15(ContextoCritica& c)
                                    QStringLiteral("Verificar os campos através de registro de informações."));
     int problemas = 0;
     const int ultima = TemApuracao(tipoMenu) ? LinhaAlerta : UltimaLinha;
-    for (Consulta k = c.banco.consulta(QStringLiteral("SELECT k.descricao, k.ordenador FROM %1 k WHERE "
-                                                      "k.Anexo15_tipoCampos_idAnexo15 = ? AND k.ordenador <= ? AND NOT "
-                                                      "EXISTS (SELECT 1 FROM %2 m WHERE m.%3 = k.idAnexo15_Campos AND "
-                                                      "m.BimReferencia = ?) ORDER BY k.ordenador")
-                                           .arg(D::Campos, D::Movimento, D::IdCampo),
+    for (Consulta k = c.banco.consulta(D::Sql(QStringLiteral("SELECT k.{descricao}, k.{ordenador} FROM {catalogo} k "
+                                                              "WHERE k.{variante} = ? AND k.{ordenador} <= ? AND NOT "
+                                                              "EXISTS (SELECT 1 FROM {movimento} m WHERE m.{campo} = "
+                                                              "k.{idCatalogo} AND m.{periodo} = ?) ORDER BY "
+                                                              "k.{ordenador}")),
                                        {VarianteDoMenu(tipoMenu), ultima, bim});
          !k.eof(); k.proximo(), ++problemas)
         c.problemas.InsereProblema(outra,
@@ -68,7 +67,8 @@ void Critica15(ContextoCritica& c)
     }
     if (problemas > 0)
         return;
-    if (c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(D::Movimento), {bim}).isNull()) {
+    if (c.banco.escalar(D::Sql(QStringLiteral("SELECT 1 FROM {movimento} WHERE {periodo} = ? LIMIT 1")), {bim})
+            .isNull()) {
         MovimentoAusente(c, titulo);
         return;
     }
@@ -85,22 +85,26 @@ void Critica15(ContextoCritica& c)
 void Critica16(ContextoCritica& c)
 {
     using namespace Anexo16;
-    const QString titulo = QStringLiteral("16 - Dívida Cons. Líquida");
+    const TabelaAnexo& t = Descricao16::Tabela();
+    const QString& titulo = Descricao16::Titulo();
     const QString& bim = c.estado.BimReferenciaAtual;
     QList<int> campos;
     for (const LinhaDemonstrativo& l : CarregaLinhas(c.banco, Catalogo()))
         campos << l.campo;
     CompletaMovimento(c.banco, Tabela(), bim, campos);
-    const int invalidos = CamposInvalidos(c, titulo, DescricaoAnexo16::Movimento, DescricaoAnexo16::Campos);
+    const int invalidos = CamposInvalidos(c, titulo, t.nome, Descricao16::Catalogo().tabela);
     if (invalidos == 0 &&
-        c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(DescricaoAnexo16::Movimento),
+        c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                            .arg(Identificador(t.nome), Identificador(t.periodo)),
                         {bim})
             .isNull())
         MovimentoAusente(c, titulo);
     const bool quadrimestral = c.estado.PeriodicidadeRGF == QLatin1String("Q");
     // A quadrimestral report before the last bimester has no third quadrimester yet.
     if (quadrimestral && bim < QLatin1String("201606"))
-        c.banco.executa(QStringLiteral("UPDATE %1 SET SaldoAte3Quad = 0 WHERE BimReferencia = ?").arg(DescricaoAnexo16::Movimento),
+        c.banco.executa(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %3 = ?")
+                            .arg(Identificador(t.nome), Identificador(t.coluna(SaldoAte3Quad)),
+                                 Identificador(t.periodo)),
                         {bim});
     const ValoresLinhas v = CarregaMovimento(c.banco, Tabela(), bim);
     if (!v.contains(LinhaRcl) && !v.contains(LinhaLimite) && !v.contains(LinhaAlerta))

@@ -10,6 +10,7 @@
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
@@ -274,12 +275,12 @@ void Resumo::indice(int i)
         break;
     case 14: anexo14(); break;
     case 15:
-        S("Anexo 15 - Demonstrativo da Despesa com Pessoal", "tabAnexo15Movimento", "liquidadas",
-          "Anexo15_Campos_idAnexo15_campos = 12");
+        S("Anexo 15 - Demonstrativo da Despesa com Pessoal", Descricao15::Movimento(), Descricao15::Liquidadas,
+          qPrintable(Identificador(Descricao15::Movimento().campo()) + QStringLiteral(" = 12")));
         break;
     case 16:
-        S("Anexo 16 - Demonstrativo da Dívida Consolidada Líquida - DCL", "tabAnexo16Movimento",
-          "SaldoExercAnt", "Campo = 21");
+        S("Anexo 16 - Demonstrativo da Dívida Consolidada Líquida - DCL", Descricao16::Tabela(),
+          0, "Campo = 21");
         break;
     case 17:
         S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores", Descricao17::Tabela(), 0,

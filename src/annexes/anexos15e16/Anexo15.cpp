@@ -1,12 +1,12 @@
 #include "Anexo15.h"
 
-#include "DescricaoAnexos15e16.h"
 #include "Percentuais.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 
 namespace Anexo15 {
 
-namespace D = DescricaoAnexo15;
+namespace D = Descricao15;
 
 int VarianteDoMenu(const QString& tipoMenu)
 {
@@ -155,10 +155,8 @@ namespace {
 QMap<int, int> idsDaVariante(const Banco& banco, int variante)
 {
     QMap<int, int> r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ordenador, idAnexo15_Campos FROM %1 WHERE "
-                                                    "Anexo15_tipoCampos_idAnexo15 = ? ORDER BY ordenador, "
-                                                    "idAnexo15_Campos DESC")
-                                         .arg(D::Campos),
+    for (Consulta c = banco.consulta(D::Sql(QStringLiteral("SELECT {ordenador}, {idCatalogo} FROM {catalogo} WHERE "
+                                                            "{variante} = ? ORDER BY {ordenador}, {idCatalogo} DESC")),
                                      {variante});
          !c.eof(); c.proximo())
         r.insert(int(c.inteiro(0)), int(c.inteiro(1)));
@@ -169,10 +167,9 @@ QList<LinhaDemonstrativo> linhasDaVariante(const Banco& banco, int variante, int
 {
     QList<LinhaDemonstrativo> r;
     int anterior = 0;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT ordenador, descricao, totalizador FROM %1 WHERE "
-                                                    "Anexo15_tipoCampos_idAnexo15 = ? AND ordenador BETWEEN ? AND ? "
-                                                    "ORDER BY ordenador, idAnexo15_Campos")
-                                         .arg(D::Campos),
+    for (Consulta c = banco.consulta(D::Sql(QStringLiteral("SELECT {ordenador}, {descricao}, {totalizador} FROM "
+                                                            "{catalogo} WHERE {variante} = ? AND {ordenador} BETWEEN "
+                                                            "? AND ? ORDER BY {ordenador}, {idCatalogo}")),
                                      {variante, primeira, ultima});
          !c.eof(); c.proximo()) {
         const int o = int(c.inteiro(0));
@@ -187,8 +184,8 @@ QList<LinhaDemonstrativo> linhasDaVariante(const Banco& banco, int variante, int
 // The statement rows of the body: the catalogue ids of lines primeira..ultima.
 TabelaMovimento tabela(const QMap<int, int>& ids, int ultima)
 {
-    TabelaMovimento t{D::Movimento, {D::Liquidadas, D::Inscritas}};
-    t.colunaCampo = D::IdCampo;
+    TabelaMovimento t{D::Movimento().nome, D::Movimento().nomes({D::Liquidadas, D::Inscritas})};
+    t.colunaCampo = D::Movimento().campo();
     for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
         if (it.key() >= 1 && it.key() <= ultima)
             t.campos << it.value();
@@ -228,8 +225,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
     const TabelaMovimento t = tabela(ids, ultima);
     {
         Transacao tr(banco);
-        const bool novo = banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?")
-                                            .arg(D::Movimento),
+        const bool novo = banco.escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")),
                                         {c.bimReferencia})
                               .toLongLong() == 0;
         ValoresLinhas iniciais;
@@ -240,7 +236,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
         const QMap<int, int> v1 = d.variante == VarianteOrgao ? ids : idsDaVariante(banco, VarianteOrgao);
         for (int l = LinhaMaximo; l <= LinhaAlerta; ++l)
             if (v1.contains(l))
-                banco.executa(QStringLiteral("UPDATE %1 SET descricao = ? WHERE idAnexo15_Campos = ?").arg(D::Campos),
+                banco.executa(D::Sql(QStringLiteral("UPDATE {catalogo} SET {descricao} = ? WHERE {idCatalogo} = ?")),
                               {TextoLimite(l, d.limites), v1.value(l)});
         if (TemApuracao(c.tipoMenu) && ApuracaoCalculada(c.tipoMenu)) {
             ValoresLinhas v = CarregaMovimento(banco, t, c.bimReferencia);
@@ -249,9 +245,8 @@ Dados Carrega(const Banco& banco, const Contexto& c)
                 porLinha.insert(it.key(), v.value(it.value()));
             Totaliza(porLinha, c, d.limites, d.rcl);
             for (int l = LinhaRcl; l <= LinhaAlerta; ++l)
-                banco.executa(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = 0 WHERE BimReferencia = ? AND %4 = ? AND "
-                                             "%5 IS NULL")
-                                  .arg(D::Movimento, D::Liquidadas, D::Inscritas, D::IdCampo, D::Pessoa),
+                banco.executa(D::Sql(QStringLiteral("UPDATE {movimento} SET {liquidadas} = ?, {inscritas} = 0 WHERE "
+                                                     "{periodo} = ? AND {campo} = ? AND {pessoa} IS NULL")),
                               {QVariant::fromValue(ValorLinha(porLinha, l, Liquidadas)), c.bimReferencia, ids.value(l)});
         }
         tr.confirma();
@@ -292,7 +287,7 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
     const QMap<int, int> consorciado = idsDaVariante(banco, VarianteConsorciado);
     Transacao tr(banco);
     if (descartaFiltrados)
-        banco.executa(QStringLiteral("DROP TABLE IF EXISTS %1").arg(D::Filtrados));
+        banco.executa(D::Sql(QStringLiteral("DROP TABLE IF EXISTS {filtrados}")));
     GravaMovimento(banco, tabela(ids, ultima), c.bimReferencia, porId(valores, ids));
     if (TemApuracao(c.tipoMenu))
         for (const Consorcio& k : d.consorcios) {
@@ -300,9 +295,9 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
             ValoresLinhas bloco = k.valores;
             TotalizaConsorcio(bloco);
             for (int l = 1; l <= LinhasConsorcio; ++l)
-                banco.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, "
-                                             "?, ?)")
-                                  .arg(D::Movimento, D::IdCampo, D::Liquidadas, D::Inscritas, D::Transferidos, D::Pessoa),
+                banco.executa(D::Sql(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, "
+                                                     "{inscritas}, {transferidos}, {pessoa}) VALUES (?, ?, ?, ?, ?, "
+                                                     "?)")),
                               {c.bimReferencia, consorciado.value(l),
                                QVariant::fromValue(ValorLinha(bloco, l, LiquidadasConsorcio)),
                                QVariant::fromValue(ValorLinha(bloco, l, InscritasConsorcio)),
@@ -316,14 +311,13 @@ bool AdicionaConsorcio(const Banco& banco, const QString& bimReferencia, qint64 
     const QMap<int, int> ids = idsDaVariante(banco, VarianteConsorciado);
     exigeLinhas(ids, LinhasConsorcio);
     Transacao tr(banco);
-    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ? AND %2 = ?")
-                          .arg(D::Movimento, D::Pessoa),
+    if (banco.escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ? AND {pessoa} = ?")),
                       {bimReferencia, idPessoa})
             .toLongLong() > 0)
         return false;
     for (int l = 1; l <= LinhasConsorcio; ++l)
-        banco.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2, %3, %4, %5, %6) VALUES (?, ?, 0, 0, 0, ?)")
-                          .arg(D::Movimento, D::IdCampo, D::Liquidadas, D::Inscritas, D::Transferidos, D::Pessoa),
+        banco.executa(D::Sql(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, {inscritas}, "
+                                             "{transferidos}, {pessoa}) VALUES (?, ?, 0, 0, 0, ?)")),
                       {bimReferencia, ids.value(l), idPessoa});
     tr.confirma();
     return true;
@@ -333,11 +327,11 @@ QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferen
 {
     QList<Consorcio> r;
     for (Consulta c = banco.consulta(
-             QStringLiteral("SELECT m.%1, p.Nome, k.ordenador, m.%2, m.%3, m.%4 FROM %5 m JOIN %6 k ON "
-                            "k.idAnexo15_Campos = m.%7 LEFT JOIN Pessoa p ON p.idPessoa = m.%1 WHERE m.BimReferencia "
-                            "= ? AND k.Anexo15_tipoCampos_idAnexo15 = ? AND m.%1 IS NOT NULL ORDER BY m.%1, "
-                            "k.ordenador, m.idAnexo15_Movimento")
-                 .arg(D::Pessoa, D::Transferidos, D::Liquidadas, D::Inscritas, D::Movimento, D::Campos, D::IdCampo),
+             D::Sql(QStringLiteral("SELECT m.{pessoa}, p.Nome, k.{ordenador}, m.{transferidos}, m.{liquidadas}, "
+                                   "m.{inscritas} FROM {movimento} m JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} "
+                                   "LEFT JOIN Pessoa p ON p.idPessoa = m.{pessoa} WHERE m.{periodo} = ? AND "
+                                   "k.{variante} = ? AND m.{pessoa} IS NOT NULL ORDER BY m.{pessoa}, k.{ordenador}, "
+                                   "m.{idMovimento}")),
              {bimReferencia, int(VarianteConsorciado)});
          !c.eof(); c.proximo()) {
         const qint64 pessoa = c.inteiro(0);
@@ -357,11 +351,10 @@ QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferen
 QList<Ente> CarregaEntes(const Banco& banco, const QString& bimReferencia)
 {
     QList<Ente> r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT e.idAnexo15_MovimentoConsorcioPublico, e.Pessoa_idPessoa, "
-                                                    "p.Nome, e.valorTransferidoContratoRateio, e.valorExecutado FROM "
-                                                    "%1 e LEFT JOIN Pessoa p ON p.idPessoa = e.Pessoa_idPessoa WHERE "
-                                                    "e.BimReferencia = ? ORDER BY e.idAnexo15_MovimentoConsorcioPublico")
-                                         .arg(D::Entes),
+    for (Consulta c = banco.consulta(D::Sql(QStringLiteral("SELECT e.{idEnte}, e.{entePessoa}, p.Nome, "
+                                                            "e.{enteTransferido}, e.{enteExecutado} FROM {entes} e "
+                                                            "LEFT JOIN Pessoa p ON p.idPessoa = e.{entePessoa} WHERE "
+                                                            "e.{periodo} = ? ORDER BY e.{idEnte}")),
                                      {bimReferencia});
          !c.eof(); c.proximo())
         r.append({c.inteiro(0), c.valor(1), c.texto(2), Moeda::deBruto(c.inteiro(3)), Moeda::deBruto(c.inteiro(4))});
@@ -370,24 +363,22 @@ QList<Ente> CarregaEntes(const Banco& banco, const QString& bimReferencia)
 
 qint64 InsereEnte(const Banco& banco, const QString& bimReferencia, const Ente& e)
 {
-    banco.executa(QStringLiteral("INSERT INTO %1 (Pessoa_idPessoa, valorTransferidoContratoRateio, valorExecutado, "
-                                 "BimReferencia) VALUES (?, ?, ?, ?)")
-                      .arg(D::Entes),
+    banco.executa(D::Sql(QStringLiteral("INSERT INTO {entes} ({entePessoa}, {enteTransferido}, {enteExecutado}, "
+                                         "{periodo}) VALUES (?, ?, ?, ?)")),
                   {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado), bimReferencia});
     return banco.ultimoId();
 }
 
 void AlteraEnte(const Banco& banco, const Ente& e)
 {
-    banco.executa(QStringLiteral("UPDATE %1 SET Pessoa_idPessoa = ?, valorTransferidoContratoRateio = ?, "
-                                 "valorExecutado = ? WHERE idAnexo15_MovimentoConsorcioPublico = ?")
-                      .arg(D::Entes),
+    banco.executa(D::Sql(QStringLiteral("UPDATE {entes} SET {entePessoa} = ?, {enteTransferido} = ?, "
+                                         "{enteExecutado} = ? WHERE {idEnte} = ?")),
                   {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado), e.id});
 }
 
 void ExcluiEnte(const Banco& banco, qint64 id)
 {
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE idAnexo15_MovimentoConsorcioPublico = ?").arg(D::Entes), {id});
+    banco.executa(D::Sql(QStringLiteral("DELETE FROM {entes} WHERE {idEnte} = ?")), {id});
 }
 
 namespace {
@@ -404,49 +395,47 @@ QString outrasVariantes(const QString& tipoMenu)
 
 QString condicaoOutra(const QString& tipoMenu)
 {
-    return QStringLiteral("%1 IN (SELECT idAnexo15_Campos FROM %2 WHERE Anexo15_tipoCampos_idAnexo15 IN (%3))")
-        .arg(D::IdCampo, D::Campos, outrasVariantes(tipoMenu));
+    return D::Sql(QStringLiteral("{campo} IN (SELECT {idCatalogo} FROM {catalogo} WHERE {variante} IN (%1))"))
+        .arg(outrasVariantes(tipoMenu));
 }
 
-const QString ColunasFiltradas = QStringLiteral(
-    "Anexo15_MovimentoConsorcioPublico_MovimentoConsorcioPublico, Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa, "
-    "BimReferencia, Anexo15_Campos_idAnexo15_campos, liquidadas, inscritasRestosaPagarNP, "
-    "valoresTransferidoContratoRateio");
+const QString ColunasFiltradas =
+    D::Sql(QStringLiteral("{consorcio}, {pessoa}, {periodo}, {campo}, {liquidadas}, {inscritas}, {transferidos}"));
 
 // The same period, line and consortium in tables a and b.
 QString mesmaLinha(const QString& a, const QString& b)
 {
-    return QStringLiteral("%2.BimReferencia = %1.BimReferencia AND %2.%3 = %1.%3 AND %2.%4 IS %1.%4")
-        .arg(a, b, D::IdCampo, D::Pessoa);
+    return D::Sql(QStringLiteral("%2.{periodo} = %1.{periodo} AND %2.{campo} = %1.{campo} AND %2.{pessoa} IS "
+                                 "%1.{pessoa}"))
+        .arg(a, b);
 }
 
 } // namespace
 
 int ContaOutraClassificacao(const Banco& banco, const QString& tipoMenu)
 {
-    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(D::Movimento, condicaoOutra(tipoMenu)))
+    return int(banco.escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE ")) +
+                             condicaoOutra(tipoMenu))
                    .toLongLong());
 }
 
 void AplicaFiltro(const Banco& banco, const QString& tipoMenu)
 {
     Transacao tr(banco);
-    banco.executa(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Anexo15_MovimentoConsorcioPublico_MovimentoConsorcioPublico "
-                                 "INTEGER, Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa INTEGER, BimReferencia TEXT "
-                                 "COLLATE NOCASE, Anexo15_Campos_idAnexo15_campos INTEGER, liquidadas INTEGER, "
-                                 "inscritasRestosaPagarNP INTEGER, valoresTransferidoContratoRateio INTEGER)")
-                      .arg(D::Filtrados));
+    banco.executa(D::Sql(QStringLiteral("CREATE TABLE IF NOT EXISTS {filtrados} ({consorcio} INTEGER, {pessoa} "
+                                         "INTEGER, {periodo} TEXT COLLATE NOCASE, {campo} INTEGER, {liquidadas} "
+                                         "INTEGER, {inscritas} INTEGER, {transferidos} INTEGER)")));
     // Every row goes aside: one already there for its period, line and
     // consortium is not copied twice.
     banco.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 m WHERE %4 AND NOT EXISTS (SELECT 1 FROM %1 f "
                                  "WHERE %5)")
-                      .arg(D::Filtrados, ColunasFiltradas, D::Movimento, condicaoOutra(tipoMenu),
+                      .arg(D::Filtrados(), ColunasFiltradas, D::Movimento().nome, condicaoOutra(tipoMenu),
                            mesmaLinha(QStringLiteral("m"), QStringLiteral("f"))));
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2").arg(D::Movimento, condicaoOutra(tipoMenu)));
+    banco.executa(D::Sql(QStringLiteral("DELETE FROM {movimento} WHERE ")) + condicaoOutra(tipoMenu));
     tr.confirma();
 }
 
-bool EmFiltro(const Banco& banco) { return banco.existeTabela(D::Filtrados); }
+bool EmFiltro(const Banco& banco) { return banco.existeTabela(D::Filtrados()); }
 
 int DevolveFiltrados(const Banco& banco)
 {
@@ -455,9 +444,9 @@ int DevolveFiltrados(const Banco& banco)
     Transacao tr(banco);
     const int n = int(banco.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 f WHERE NOT EXISTS (SELECT 1 "
                                                    "FROM %1 m WHERE %4) ORDER BY f.rowid")
-                                        .arg(D::Movimento, ColunasFiltradas, D::Filtrados,
+                                        .arg(D::Movimento().nome, ColunasFiltradas, D::Filtrados(),
                                              mesmaLinha(QStringLiteral("f"), QStringLiteral("m")))));
-    banco.executa(QStringLiteral("DROP TABLE %1").arg(D::Filtrados));
+    banco.executa(D::Sql(QStringLiteral("DROP TABLE {filtrados}")));
     tr.confirma();
     return n;
 }

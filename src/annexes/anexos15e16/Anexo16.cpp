@@ -1,7 +1,7 @@
 #include "Anexo16.h"
 
 #include "Anexo15.h"
-#include "DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "Percentuais.h"
 #include "platform/Banco.h"
 
@@ -9,37 +9,18 @@ namespace Anexo16 {
 
 const TabelaMovimento& Tabela()
 {
-    static const TabelaMovimento t{DescricaoAnexo16::Movimento,
-                                   {QStringLiteral("SaldoExercAnt"), QStringLiteral("SaldoAte1Quad"),
-                                    QStringLiteral("SaldoAte2Quad"), QStringLiteral("SaldoAte3Quad")},
-                                   1,
-                                   TotalLinhas};
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao16::Tabela(), 1, TotalLinhas);
     return t;
 }
 
 const CatalogoDemonstrativo& Catalogo()
 {
-    // The flag marks the detail lines; lines 1, 3 and 8 without it are totals.
-    static const CatalogoDemonstrativo c{DescricaoAnexo16::Campos};
-    return c;
+    return Descricao16::Catalogo();
 }
 
 const QList<Formula>& Formulas()
 {
-    static const QList<Formula> f{
-        {3, {{4}, {5}}},
-        {1, {{2}, {3}, {6}, {7}}},
-        {8, {{9}, {10}, {11, -1}}},
-        {12, {{1}, {8, -1}}},
-        {22, {{23}, {24}}},
-        {20, {{21}, {23}, {24}, {25}, {26}}},
-        {27, {{28}, {29}}},
-        {18, {{19}, {20}, {27}, {30}}},
-        {36, {{37}, {38}}},
-        {39, {{40}, {41}, {42}, {43, -1}}},
-        {45, {{36}, {39, -1}}},
-    };
-    return f;
+    return Descricao16::Formulas();
 }
 
 bool FormaGeral(const QString& tipoMenu)
@@ -98,10 +79,9 @@ void Totaliza(ValoresLinhas& valores, const QString& tipoMenu, const QString& pe
 
 Moeda RclAnexo15(const Banco& banco, const QString& bimReferencia)
 {
-    namespace D = DescricaoAnexo15;
-    const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? AND %4 IS NULL "
-                                                    "ORDER BY idAnexo15_Movimento LIMIT 1")
-                                         .arg(D::Liquidadas, D::Movimento, D::IdCampo, D::Pessoa),
+    const QVariant v = banco.escalar(Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
+                                                                    "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
+                                                                    "NULL ORDER BY {idMovimento} LIMIT 1")),
                                      {bimReferencia, Anexo15::LinhaRcl});
     return Moeda::deBruto(v.toLongLong());
 }

@@ -12,6 +12,7 @@
 #include "DescricaoAnexo21.h"
 #include "DescricaoAnexo25.h"
 #include "DescricaoAnexo26.h"
+#include "DescricaoAnexos15e16.h"
 #include "DescricoesDemonstrativos.h"
 #include "DescricoesMetas.h"
 
@@ -40,14 +41,14 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
             &Descricao35::Tabela(),   &Descricao37::Tabela(),
-
             &Descricao21::Tabela(Descricao21::Nivel::Convenio),
             &Descricao21::Tabela(Descricao21::Nivel::Aditivo),
             &Descricao21::Tabela(Descricao21::Nivel::Execucao),
             &Descricao25::Tabela(Descricao25::Nivel::Concessao),
             &Descricao25::Tabela(Descricao25::Nivel::Prestacao),
             &Descricao26::Conta(),
-            &Descricao26::Responsavel()};
+            &Descricao26::Responsavel(),
+            &Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -62,7 +63,8 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao29::Catalogo(),
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
             &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
-            &Descricao36::Catalogo()};
+            &Descricao36::Catalogo(),          &Descricao15::Catalogo(),
+            &Descricao16::Catalogo()};
 }
 
 const TabelaAnexo* TabelaDoAnexo(int anexo)

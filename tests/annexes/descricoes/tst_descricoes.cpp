@@ -8,6 +8,7 @@
 #include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "annexes/descricoes/DescricaoAnexo26.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -134,14 +135,18 @@ private Q_SLOTS:
         QTest::newRow("04 receita") << 0;
         QTest::newRow("04 despesa") << 1;
         QTest::newRow("06") << 2;
+        QTest::newRow("16") << 3;
     }
     void formulasNomeiamLinhasDoCatalogo()
     {
         QFETCH(int, quais);
-        const QString catalogo = quais < 2 ? Descricao04::Catalogo().tabela : Descricao06::Catalogo().tabela;
+        const QString catalogo = quais < 2    ? Descricao04::Catalogo().tabela
+                                 : quais == 2 ? Descricao06::Catalogo().tabela
+                                              : Descricao16::Catalogo().tabela;
         const QList<Formula>& formulas = quais == 0   ? Descricao04::FormulasReceita()
                                          : quais == 1 ? Descricao04::FormulasDespesa()
-                                                      : Descricao06::Formulas();
+                                         : quais == 2 ? Descricao06::Formulas()
+                                                      : Descricao16::Formulas();
         QSet<qint64> linhas;
         for (Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT campo FROM %1").arg(catalogo));
              !c.eof(); c.proximo())
@@ -151,6 +156,20 @@ private Q_SLOTS:
             QVERIFY2(linhas.contains(f.campo), qPrintable(QString::number(f.campo)));
             for (const Termo& t : f.termos)
                 QVERIFY2(linhas.contains(t.campo), qPrintable(QString::number(t.campo)));
+        }
+    }
+
+    // The names Annex 15's statements use besides its tables' keys and columns
+    // stand in its tables too; only the filter's table is made when needed.
+    void nomesDoAnexo15Existem()
+    {
+        const QSet<QString> existentes = colunasDe(Descricao15::Movimento().nome) +
+                                         colunasDe(Descricao15::Entes().nome) +
+                                         colunasDe(Descricao15::Catalogo().tabela);
+        for (const auto& [marca, nome] : Descricao15::Nomes()) {
+            if (nome == Descricao15::Filtrados())
+                continue;
+            QVERIFY2(existentes.contains(nome.toLower()) || Estado().BancoOrgao.existeTabela(nome), qPrintable(marca));
         }
     }
 

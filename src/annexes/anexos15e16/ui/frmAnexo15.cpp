@@ -1,6 +1,6 @@
 #include "frmAnexo15.h"
 
-#include "annexes/anexos15e16/DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/demonstrativos/ui/GradeDemonstrativo.h"
 #include "config/ui/frmLocalizaPessoas.h"
 #include "platform/Erro.h"
@@ -99,7 +99,7 @@ frmAnexo15::frmAnexo15(QWidget* pai)
                            .emReais = true,
                            .ajuda = 10015,
                            .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
-                           .tabelas = {DescricaoAnexo15::Movimento, DescricaoAnexo15::Entes},
+                           .tabelas = {Descricao15::Movimento().nome, Descricao15::Entes().nome},
                            .tamanho = {15000, 9000}},
                           TelaAnexo15(!TemApuracao(RetornaTipoMenu())), pai)
 {
@@ -110,6 +110,7 @@ frmAnexo15::frmAnexo15(QWidget* pai)
     // Hook: a consortium body's member entities under the statement.
     m_entes = new Grade(this);
     m_entes->setObjectName(QStringLiteral("GridEntes"));
+    TitulosQuebrados(*m_entes);
     pagina(0)->addWidget(m_entes, 1);
     auto* lblApuracao = findChild<QLabel*>(QStringLiteral("lblApuracao"));
     if (consorcio)
@@ -217,7 +218,7 @@ void frmAnexo15::carregaDados()
     grade(1)->defineLinhas(apuracao);
     mostraConsorcios();
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
-    const QString nota = LeNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota);
+    const QString nota = LeNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota());
     m_notaGuardada.clear();
     m_semInformacao->setChecked(nota == SemInformacao);
     m_nota->setPlainText(nota);
@@ -228,7 +229,7 @@ void frmAnexo15::carregaDados()
 void frmAnexo15::preparaEntes()
 {
     using C = ColEntes;
-    m_entes->adicionaColuna({.titulo = QStringLiteral("idAnexo15_MovimentoConsorcioPublico"), .visivel = false,
+    m_entes->adicionaColuna({.titulo = Descricao15::Entes().campo(), .visivel = false,
                              .editavel = false});
     m_entes->adicionaColuna({.titulo = QStringLiteral("idPessoa"), .visivel = false, .editavel = false});
     m_entes->adicionaColuna({.titulo = QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"),
@@ -387,7 +388,7 @@ bool frmAnexo15::gravaDados()
     Grava(Estado().BancoOrgao, m_contexto, m_dados, descarta);
     if (descarta)
         botaoGravar()->setText(QStringLiteral("&Gravar"));
-    if (!GravaNotaExplicativa(m_contexto.bimReferencia, DescricaoAnexo15::NomeNota, m_nota->toPlainText())) {
+    if (!GravaNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota(), m_nota->toPlainText())) {
         MostraMensagem(QStringLiteral("Erro ao gravar nota explicativa."));
         return false;
     }
