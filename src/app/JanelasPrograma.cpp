@@ -4,6 +4,7 @@
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
+#include "annexes/anexo13/ui/RegistraJanelasAnexo13.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "import/ui/RegistraJanelasImportacao.h"
@@ -55,6 +56,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
     RegistraJanelasAnexo11();
+    RegistraJanelasAnexo13();
     RegistraJanelasAnexo14();
     RegistraJanelasDemonstrativos();
     RegistraJanelasAnexo12();

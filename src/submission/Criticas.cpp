@@ -85,7 +85,7 @@ QVector<DefinicaoCritica> montaRegistro()
                 s("12 -  R. P. Não Proces. Inscritos com Disponibilidade de Caixa"),
                 s("XII - Despesa com Saúde")},
                F::Linha, Critica12);
-    r << anexo(13, {s("13 - Contratos"), s("13 - Aditivos")}, F::Nenhuma, {},
+    r << anexo(13, {s("13 - Contratos"), s("13 - Aditivos")}, F::Nenhuma, Critica13,
                s("Erro Criticando Anexo 13"));
     r << comPergunta(
         anexo(14,

@@ -34,6 +34,9 @@ void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and
 // the catalogue lines without movement.
 void Critica12(ContextoCritica& c);
+// Annex 13: amendments of no period removed, then the open period's amendments
+// (their contract, their dates) and the contracts of the year and of the period.
+void Critica13(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);

@@ -17,7 +17,9 @@ RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString b
 
 QString RegistroLivre::chave() const
 {
-    QStringList partes{QStringLiteral("BimReferencia = ?")};
+    QStringList partes;
+    if (!m_def.todosPeriodos) partes << QStringLiteral("BimReferencia = ?");
+    else partes << QStringLiteral("1 = 1");
     for (const auto& f : m_def.fixas)
         partes << QStringLiteral("%1 = ?").arg(Identificador(f.first));
     return partes.join(QStringLiteral(" AND "));
@@ -25,7 +27,8 @@ QString RegistroLivre::chave() const
 
 QVariantList RegistroLivre::valoresChave() const
 {
-    QVariantList p{m_bim};
+    QVariantList p;
+    if (!m_def.todosPeriodos) p << m_bim;
     for (const auto& f : m_def.fixas)
         p << f.second;
     return p;
@@ -57,19 +60,23 @@ QList<LinhaRegistro> RegistroLivre::Lista() const
     QStringList cols;
     for (const CampoRegistro& c : m_def.campos)
         cols << Identificador(c.coluna);
-    QString sql = QStringLiteral("SELECT Seq, %1 FROM %2 WHERE %3")
-                      .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
+    const QString numero = Identificador(m_def.colunaNumero);
+    QString sql = QStringLiteral("SELECT %1, BimReferencia, %2 FROM %3 WHERE %4")
+                      .arg(numero, cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
     if (!m_def.tabelaReferencia.isEmpty())
         sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)")
                    .arg(Identificador(m_def.colunaReferencia), Identificador(m_def.chaveReferencia),
                         Identificador(m_def.tabelaReferencia));
-    sql += m_def.ordem.isEmpty() ? QStringLiteral(" ORDER BY Seq")
-                                 : QStringLiteral(" ORDER BY %1, Seq").arg(Identificador(m_def.ordem));
+    QStringList ordem;
+    if (m_def.todosPeriodos) ordem << QStringLiteral("BimReferencia DESC");
+    if (!m_def.ordem.isEmpty()) ordem << Identificador(m_def.ordem);
+    ordem << numero;
+    sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
     QList<LinhaRegistro> r;
     for (Consulta c = m_banco.consulta(sql, valoresChave()); !c.eof(); c.proximo()) {
-        LinhaRegistro l{c.inteiro(0), {}};
+        LinhaRegistro l{c.inteiro(0), {}, c.texto(1)};
         for (int i = 0; i < m_def.campos.size(); ++i)
-            l.valores << ValorDoCampo(m_def.campos.at(i).tipo, c.valor(i + 1));
+            l.valores << ValorDoCampo(m_def.campos.at(i).tipo, c.valor(i + 2));
         r << l;
     }
     return r;
@@ -88,8 +95,9 @@ qint64 RegistroLivre::ProximoSeq() const
     const QString tabela = Identificador(m_def.tabela);
     const QVariant maior =
         m_def.numeroDaTabela
-            ? m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1").arg(tabela))
-            : m_banco.escalar(QStringLiteral("SELECT MAX(Seq) FROM %1 WHERE BimReferencia = ?").arg(tabela),
+            ? m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(Identificador(m_def.colunaNumero), tabela))
+            : m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE BimReferencia = ?")
+                                  .arg(Identificador(m_def.colunaNumero), tabela),
                               {m_bim});
     return maior.toLongLong() + 1;
 }
@@ -99,21 +107,24 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     QStringList cols{QStringLiteral("BimReferencia")};
     for (const auto& f : m_def.fixas)
         cols << Identificador(f.first);
-    cols << QStringLiteral("Seq");
+    if (!m_def.numeroDoBanco) cols << Identificador(m_def.colunaNumero);
     for (const CampoRegistro& c : m_def.campos)
         cols << Identificador(c.coluna);
     QStringList marcas;
     for (int i = 0; i < cols.size(); ++i)
         marcas << QStringLiteral("?");
     Transacao tr(m_banco);
-    const qint64 seq = ProximoSeq();
-    QVariantList p = valoresChave();
-    p << seq;
+    qint64 seq = m_def.numeroDoBanco ? 0 : ProximoSeq();
+    QVariantList p{m_bim};
+    for (const auto& f : m_def.fixas)
+        p << f.second;
+    if (!m_def.numeroDoBanco) p << seq;
     p << campos(valores);
     m_banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Identificador(m_def.tabela), cols.join(QStringLiteral(", ")),
                              marcas.join(QStringLiteral(", "))),
                     p);
+    if (m_def.numeroDoBanco) seq = m_banco.ultimoId();
     tr.confirma();
     return seq;
 }
@@ -127,8 +138,9 @@ void RegistroLivre::Atualiza(const LinhaRegistro& linha) const
     p << valoresChave();
     p << linha.seq;
     Transacao tr(m_banco);
-    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND Seq = ?")
-                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave()),
+    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4 = ?")
+                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave(),
+                                              Identificador(m_def.colunaNumero)),
                                      p);
     if (n < 1) throw ErroBanco(QStringLiteral("A linha não está mais gravada."));
     tr.confirma();
@@ -139,6 +151,8 @@ void RegistroLivre::Exclui(qint64 seq) const
     QVariantList p = valoresChave();
     p << seq;
     Transacao tr(m_banco);
-    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND Seq = ?").arg(Identificador(m_def.tabela), chave()), p);
+    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?")
+                        .arg(Identificador(m_def.tabela), chave(), Identificador(m_def.colunaNumero)),
+                    p);
     tr.confirma();
 }

@@ -39,12 +39,21 @@ struct DefinicaoRegistro
     QString colunaReferencia;
     QString tabelaReferencia;
     QString chaveReferencia;
+    // The row's number column; with numeroDoBanco the database's counter gives
+    // it (an insert leaves it out and reads it back).
+    QString colunaNumero = QStringLiteral("Seq");
+    bool numeroDoBanco = false;
+    // A register of the whole year (Annex 13): the rows of every period are
+    // listed, the latest period first, each keeping the period it was typed in;
+    // a row is then found by its number alone. New rows take the open period.
+    bool todosPeriodos = false;
 };
 
 struct LinhaRegistro
 {
     qint64 seq = 0;
     QVector<QVariant> valores; // by DefinicaoRegistro::campos, typed by their kinds
+    QString bimReferencia{};   // the period it was typed in
 };
 
 class RegistroLivre

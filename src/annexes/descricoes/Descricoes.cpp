@@ -6,6 +6,7 @@
 #include "DescricaoAnexo06.h"
 #include "DescricaoAnexo11.h"
 #include "DescricaoAnexo12.h"
+#include "DescricaoAnexo13.h"
 #include "DescricaoAnexo14.h"
 #include "DescricoesDemonstrativos.h"
 
@@ -17,6 +18,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao08::Tabela(),   &Descricao09::Tabela(),    &Descricao10::Tabela(),
             &Descricao11::Movimento(), &Descricao12::Movimento(), &Descricao12::Controle(6),
             &Descricao12::Controle(7), &Descricao12::Controle(8),
+            &Descricao13::Contratos(), &Descricao13::Aditivos(),
             &Descricao14::Tabela(Descricao14::Nivel::Empenho),
             &Descricao14::Tabela(Descricao14::Nivel::Liquidacao),
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),

@@ -41,7 +41,7 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     connect(this, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            LinhaRegistro l{0, m_registro.ComoGravados(campos(v))};
+            LinhaRegistro l{0, m_registro.ComoGravados(campos(v)), m_registro.bimReferencia()};
             l.seq = m_registro.Inclui(l.valores);
             m_linhas.append(l);
         } catch (...) {
@@ -52,7 +52,8 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     connect(this, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            const LinhaRegistro l{m_linhas.at(linha - 1).seq, m_registro.ComoGravados(campos(v))};
+            const LinhaRegistro& antes = m_linhas.at(linha - 1);
+            const LinhaRegistro l{antes.seq, m_registro.ComoGravados(campos(v)), antes.bimReferencia};
             m_registro.Atualiza(l);
             m_linhas[linha - 1] = l;
         } catch (...) {
@@ -108,7 +109,10 @@ QVector<QVariant> GradeRegistro::campos(const BufferLinha& valores) const
 {
     QVector<QVariant> r;
     for (int c = 0; c < m_colunas.size(); ++c)
-        if (m_colunas.at(c).papel == Papel::Campo) r << valores.valor(c + 1);
+        if (m_colunas.at(c).papel == Papel::Campo) {
+            const Coluna& col = m_colunas.at(c);
+            r << (col.grava ? col.grava(valores.valor(c + 1)) : valores.valor(c + 1));
+        }
     return r;
 }
 
@@ -118,9 +122,16 @@ void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valo
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {
         case Papel::Nada: break;
-        case Papel::Periodo: valores.define(c + 1, m_registro.bimReferencia()); break;
+        case Papel::Periodo:
+            valores.define(c + 1, linha.bimReferencia.isEmpty() ? m_registro.bimReferencia() : linha.bimReferencia);
+            break;
         case Papel::Numero: valores.define(c + 1, linha.seq); break;
-        case Papel::Campo: valores.define(c + 1, linha.valores.value(campo++)); break;
+        case Papel::Campo: {
+            const QVariant v = linha.valores.value(campo++);
+            const Coluna& col = m_colunas.at(c);
+            valores.define(c + 1, col.mostra ? col.mostra(v) : v);
+            break;
+        }
         }
     }
 }
