@@ -1,4 +1,5 @@
 #include "CriticasAnexos.h"
+#include "ValoresCritica.h"
 
 #include "annexes/descricoes/DescricaoAnexo13.h"
 #include "platform/Banco.h"
@@ -20,15 +21,6 @@ QString nome(const TabelaAnexo& t, Contrato c)
 QString nome(const TabelaAnexo& t, Aditivo a)
 {
     return Identificador(t.coluna(int(a)));
-}
-
-// A stored date is valid when it reads as a date not before 1900; an empty one
-// is for each rule to judge.
-bool dataInvalida(const QVariant& v)
-{
-    if (v.isNull()) return false;
-    const QVariant d = ValorDoCampo(TipoValor::Data, v);
-    return d.isNull() || !d.toDate().isValid() || d.toDate().year() < 1900;
 }
 
 bool numerico(const QString& t)
@@ -95,7 +87,7 @@ void aditivos(ContextoCritica& c)
         for (int i = 0; i < 4; ++i) {
             const Regra& r = regras[i];
             const QVariant v = q.valor(i + 1);
-            if ((r.vazioFalha && v.isNull()) || dataInvalida(v))
+            if ((r.vazioFalha && v.isNull()) || DataCampoInvalida(v))
                 c.problemas.InsereProblema(Descricao13::TituloAditivos(), d, QString::fromUtf8(r.problema),
                                            QString::fromUtf8(r.solucao));
         }
@@ -145,15 +137,15 @@ void contratos(ContextoCritica& c)
         const auto insere = [&](const char* problema, const char* solucao) {
             c.problemas.InsereProblema(titulo, d, QString::fromUtf8(problema), QString::fromUtf8(solucao));
         };
-        if (dataInvalida(q.valor(3)))
+        if (DataCampoInvalida(q.valor(3)))
             insere(" - Data de início da vigência inválido", "Cadastrar corretamente a data de início da vigência. ");
-        if (dataInvalida(q.valor(4)))
+        if (DataCampoInvalida(q.valor(4)))
             insere(" - Data de término de vigência em formato inválido", "Cadastrar corretamente a data de término. ");
         if (q.valor(5).isNull())
             insere(" - Data da assinatura obrigatório", "Cadastrar corretamente a data da assinatura. ");
-        if (dataInvalida(q.valor(5)))
+        if (DataCampoInvalida(q.valor(5)))
             insere(" - Data da assinatura em formato inválido", "Cadastrar corretamente a data da assinatura. ");
-        if (dataInvalida(q.valor(6)))
+        if (DataCampoInvalida(q.valor(6)))
             insere(" - Data de publicação em formato inválido", "Cadastrar corretamente a data de publicação. ");
         if (q.texto(7).trimmed().isEmpty())
             insere(" - Número de Processo de Despesa em formato inválido",

@@ -136,8 +136,13 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(26, {s("26 - Cadastro de Contas Correntes")}, F::Linha);
     r.last().problemaMovimento = s("Movimento do Anexo 26 não informado.");
     r << anexo(27, {s("27 - Informações do FUNDEB")}, F::Nenhuma);
-    r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),
+    r << comPergunta(anexo(28,
+                           {s("28 - Relação da Frota de Veículos Automotores"),
+                            s("28 - Relação da Frota de Veículos Automotores ")},
+                           F::Pergunta, Critica28, s("Erro ao tentar críticar Informações do Anexo 28.")),
                      s("Movimento não encontrado para o Anexo 28."));
+    r.last().problemaMovimento = s("Movimento do Anexo 28 não informado.");
+    r.last().solucaoMovimento = s("Digitar informações do Anexo 28.");
     r.last().problemaMovimento = s("Movimento do Anexo 28 não informado.");
     r << anexo(29, {s("29 - Demonstrativo das Metas Anuais")}, F::Linha);
     r << anexo(30, {s("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior")},

@@ -40,4 +40,7 @@ void Critica13(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
+// Annex 28: the record checks of origins and vehicles, their dates, the vehicles'
+// codes and origins of the period; the question when the period has no vehicle.
+void Critica28(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

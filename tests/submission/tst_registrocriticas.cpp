@@ -88,7 +88,7 @@ private Q_SLOTS:
                               "CriticaInstitucional", "CriticaProgramatica", "Critica01",
                               "Critica02", "Critica03", "Critica04", "Critica05",
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
-                              "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42",
+                              "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42", "Critica28",
                               "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 

@@ -8,6 +8,7 @@
 #include "DescricaoAnexo12.h"
 #include "DescricaoAnexo13.h"
 #include "DescricaoAnexo14.h"
+#include "DescricaoAnexo28.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -24,7 +25,9 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
-            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento)};
+            &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
+            &Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
+            &Descricao28::Veiculos()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
