@@ -183,6 +183,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico12();
     case 13:
         return ImportadorGenerico13();
+    case 28:
+        return ImportadorGenerico28();
     default:
         return std::nullopt;
     }

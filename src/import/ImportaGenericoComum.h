@@ -62,3 +62,4 @@ ImportadorAnexo ImportadorGenerico10();
 ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
+ImportadorAnexo ImportadorGenerico28();

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/Banco.h"
+#include "shell/Estado.h"
+
 // Writes the lines of an import file, each ended by CR LF, after the bytes of
 // `inicio` (a byte-order mark, say). The tests' texts are UTF-8; the file holds
 // them as the accounting systems write them, one byte a character.
@@ -58,4 +61,17 @@ template <typename T> T* Filho(QWidget& janela, const char* nome)
     if (!c)
         qFatal("control %s missing", nome);
     return c;
+}
+
+// Each row of a query on the body database as its columns joined by "|".
+inline QStringList LinhasDaConsulta(const QString& sql)
+{
+    QStringList r;
+    for (Consulta c = Estado().BancoOrgao.consulta(sql); !c.eof(); c.proximo()) {
+        QStringList colunas;
+        for (int i = 0; i < c.colunas(); ++i)
+            colunas << c.texto(i);
+        r << colunas.join(u'|');
+    }
+    return r;
 }

@@ -72,17 +72,7 @@ class TesteImportaGenerico : public QObject, CorpoTeste
     }
     static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
     // Each row of the query as its columns joined by "|".
-    static QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        for (Consulta c = banco().consulta(sql); !c.eof(); c.proximo()) {
-            QStringList colunas;
-            for (int i = 0; i < c.colunas(); ++i)
-                colunas << c.texto(i);
-            r << colunas.join(u'|');
-        }
-        return r;
-    }
+    static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -583,7 +573,7 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {15, 21, 28, 42})
+        for (int anexo : {15, 21, 42})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
         QCOMPARE(TextoImportacaoIndisponivel(15),
                  QStringLiteral(
