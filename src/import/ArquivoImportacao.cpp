@@ -398,6 +398,13 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             imp.aoConcluir(contexto);
         if (!r.houveErro && imp.aoConcluirSemErro)
             imp.aoConcluirSemErro();
+        if (r.houveErro && !imp.recusaComLinhaRecusada.isEmpty()) {
+            // Not confirmed: the transaction takes back every line of the run.
+            r.situacao = S::Recusada;
+            r.mensagem = imp.recusaComLinhaRecusada + r.arquivoLog + QStringLiteral(".");
+            r.gravadas = 0;
+            return r;
+        }
         t.confirma();
         r.atualizacoes = contexto.atualizacoes;
         r.arquivoAtualizacoes = contexto.arquivoAtualizacoes;

@@ -167,6 +167,9 @@ struct ImportadorAnexo
     QString textoFalha;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
+    // When set, a refused line refuses the whole file: nothing is written and
+    // the run is refused with this text, the log's path after it.
+    QString recusaComLinhaRecusada;
     // Copied, in this order, from a body database of an older version of the
     // program; a table without period column is copied whole.
     QVector<TabelaPeriodo> copiadasBancoAnterior;

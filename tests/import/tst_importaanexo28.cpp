@@ -114,16 +114,18 @@ private Q_SLOTS:
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 
-    // A vehicle's year is judged line by line, each fault in the log.
+    // A vehicle's year is judged line by line, each fault in the log, and a
+    // refused line refuses the file: nothing of it is written.
     void anoDeFabricacao()
     {
-        const QString caminho =
-            escreve({Aquisicao("P-A", 1), Veiculo("1", "P-A", "AAA0001", "20X0"), Veiculo("1", "P-A", "AAA0002", "0000"),
-                     Veiculo("1", "P-A", "AAA0003", "2999")});
+        const QString caminho = escreve({Aquisicao("P-A", 1), Veiculo("1", "P-A", "AAA0001", "20X0"),
+                                         Veiculo("1", "P-A", "AAA0002", "0000"), Veiculo("1", "P-A", "AAA0003", "2999"),
+                                         Veiculo("1", "P-A", "AAA0004")});
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
-        QVERIFY(r.houveErro);
-        // A refused line refuses the file: nothing of it is written.
-        QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo")), QStringList{"0"});
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Recusada));
+        QVERIFY(r.mensagem.endsWith(r.arquivoLog + QStringLiteral(".")));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
         const QString e = QStringLiteral(" - Arquivo :  - Erro : ");
         QCOMPARE(LinhasDoLog(r.arquivoLog),
                  (QStringList{e + "Linha 3: Ano da Fabricação do Veículo possui formato inválido. Deve conter apenas "
