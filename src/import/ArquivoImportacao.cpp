@@ -230,9 +230,9 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
     const EstadoExecucao& e = Estado();
-    const QString orgao = CortaColunas(cabecalho, 37, 4);
+    const QString orgao = CortaColunas(cabecalho, imp.colunaOrgao, 4);
     QString erroCabecalho;
-    if (CortaColunas(cabecalho, 12, 6) != e.BimReferenciaAtual)
+    if (CortaColunas(cabecalho, imp.colunaPeriodo, 6) != e.BimReferenciaAtual)
         erroCabecalho = MensagemPeriodo;
     else if (orgao != e.CodigoOrgao && !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
@@ -271,7 +271,7 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
 bool ExisteMovimento(const ImportadorAnexo& imp)
 {
     for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
-        if (Estado()
+        if (!m.tabela.isEmpty() && Estado()
                 .BancoOrgao
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo)),

@@ -135,10 +135,12 @@ struct ImportadorAnexo
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
     QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
+    int colunaPeriodo = 12;         // header columns of the period (six) and of the body (four)
+    int colunaOrgao = 37;
     // "Não" to the replace question ends the run (nothing written, no closing box)
     // instead of adding the file's lines to the stored ones.
     bool naoSubstituirEncerra = false;
-    TabelaPeriodo movimento;        // where ExisteMovimento looks
+    TabelaPeriodo movimento;        // where ExisteMovimento looks (none: no table)
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
     // When set, answers the tables to empty at the moment of the replace instead.

@@ -63,3 +63,5 @@ ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
 ImportadorAnexo ImportadorGenerico28();
+// The person register (the menu's number 42).
+ImportadorAnexo ImportadorPessoa();

@@ -573,7 +573,7 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {15, 21, 42})
+        for (int anexo : {15, 21})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
         QCOMPARE(TextoImportacaoIndisponivel(15),
                  QStringLiteral(
