@@ -13,6 +13,7 @@
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
 #include "config/ui/frmLocalizaPessoas.h"
+#include "tools/ui/frmImpDados2003.h"
 #include "tools/ui/JanelasBackup.h"
 #include "tools/ui/JanelasRelatorios.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
@@ -50,6 +51,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasOrgaos();
     RegistraJanelasAssistente();
     RegistraJanelasBackup();
+    RegistraJanelaImpDados2003();
     RegistraJanelasRelatorios();
     frmLocalizaPessoas::DefineImpressaoOrgaos([] { ImprimeOrgaosJurisdicionados(); });
     RegistraJanelasEnvio();
