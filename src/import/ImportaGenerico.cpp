@@ -185,6 +185,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico13();
     case 28:
         return ImportadorGenerico28();
+    case 38:
+        return ImportadorGenerico38();
     case 42:
         return ImportadorPessoa();
     default:

@@ -63,5 +63,6 @@ ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
 ImportadorAnexo ImportadorGenerico28();
+ImportadorAnexo ImportadorGenerico38();
 // The person register (the menu's number 42).
 ImportadorAnexo ImportadorPessoa();

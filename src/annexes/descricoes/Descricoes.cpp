@@ -9,6 +9,7 @@
 #include "DescricaoAnexo13.h"
 #include "DescricaoAnexo14.h"
 #include "DescricaoAnexo28.h"
+#include "DescricaoAnexo38.h"
 #include "DescricoesDemonstrativos.h"
 
 QList<const TabelaAnexo*> TabelasDescritas()
@@ -27,7 +28,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao),
             &Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento),
             &Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
-            &Descricao28::Veiculos()};
+            &Descricao28::Veiculos(), &Descricao38::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
