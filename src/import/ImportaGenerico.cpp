@@ -203,6 +203,12 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico18();
     case 19:
         return ImportadorGenerico19();
+    case 28:
+        return ImportadorGenerico28();
+    case 38:
+        return ImportadorGenerico38();
+    case 42:
+        return ImportadorPessoa();
     default:
         return std::nullopt;
     }

@@ -77,3 +77,7 @@ ImportadorAnexo ImportadorGenerico16();
 ImportadorAnexo ImportadorGenerico17();
 ImportadorAnexo ImportadorGenerico18();
 ImportadorAnexo ImportadorGenerico19();
+ImportadorAnexo ImportadorGenerico28();
+ImportadorAnexo ImportadorGenerico38();
+// The person register (the menu's number 42).
+ImportadorAnexo ImportadorPessoa();

@@ -205,7 +205,7 @@ private Q_SLOTS:
 
     void faltasMostramOsProblemasEmOrdem()
     {
-        menu({"02", "17", "23"});
+        menu({"02", "24", "23"});
         banco().executa("DELETE FROM tabResponsavelPreenchimento");
         insere("Pessoa", {{"numeroDocumentoIdentificador", "1"}});
         frmGerarDisquete w;
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(m_problemas,
                  QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
                                     "Digitar informações do Anexo."),
-                              linha("17 - Garantias", ProblemaCriticaAusente,
+                              linha("24 - Desp. Legislativo", ProblemaCriticaAusente,
                                     SolucaoCriticaAusente),
                               linha("Resp. pelo Preenchimento",
                                     "Registro não encontrado para o cadastro de responsável.", "")}));

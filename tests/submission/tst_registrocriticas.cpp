@@ -88,7 +88,9 @@ private Q_SLOTS:
                               "CriticaInstitucional", "CriticaProgramatica", "Critica01",
                               "Critica02", "Critica03", "Critica04", "Critica05",
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
-                              "Critica11", "Critica12", "Critica14", "verificaPessoas42", "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica21", "Critica25", "Critica26", "Critica27",
+                              "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42",
+                              "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica21",
+                              "Critica25", "Critica26", "Critica27", "Critica28",
                               "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 

@@ -97,6 +97,8 @@ private Q_SLOTS:
             const QString tabela = Descricao14::Tabela(p.nivel).nome;
             QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()), qPrintable(tabela + QLatin1Char('.') + p.coluna));
         }
+    }
+
     // The fixed code tables Annex 27's rows refer to, and every name its marks stand for.
     void codigosFixosDoAnexo27Existem()
     {
