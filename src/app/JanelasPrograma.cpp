@@ -4,6 +4,7 @@
 #include "annexes/anexo01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
+#include "annexes/anexo13/ui/RegistraJanelasAnexo13.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
 #include "annexes/anexo27/ui/JanelasAnexo27.h"
@@ -15,6 +16,7 @@
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
 #include "config/ui/frmLocalizaPessoas.h"
+#include "tools/ui/frmImpDados2003.h"
 #include "tools/ui/JanelasBackup.h"
 #include "tools/ui/JanelasRelatorios.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
@@ -52,12 +54,14 @@ void RegistraJanelasPrograma()
     RegistraJanelasOrgaos();
     RegistraJanelasAssistente();
     RegistraJanelasBackup();
+    RegistraJanelaImpDados2003();
     RegistraJanelasRelatorios();
     frmLocalizaPessoas::DefineImpressaoOrgaos([] { ImprimeOrgaosJurisdicionados(); });
     RegistraJanelasEnvio();
     RegistraJanelasClassificacao();
     RegistraJanelasAnexo01();
     RegistraJanelasAnexo11();
+    RegistraJanelasAnexo13();
     RegistraJanelasAnexo14();
     JanelasAnexo27::RegistraJanelasAnexo27();
     RegistraJanelasDemonstrativos();

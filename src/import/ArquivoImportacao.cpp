@@ -252,10 +252,11 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
     const EstadoExecucao& e = Estado();
-    const QString orgao = imp.orgaoSemCaixa ? CortaColunas(cabecalho, 37, 4).toUpper() : CortaColunas(cabecalho, 37, 4);
+    const QString noCabecalho = CortaColunas(cabecalho, imp.colunaOrgao, 4);
+    const QString orgao = imp.orgaoSemCaixa ? noCabecalho.toUpper() : noCabecalho;
     const QString tag = CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed();
     QString erroCabecalho;
-    if (CortaColunas(cabecalho, 12, 6) != e.BimReferenciaAtual)
+    if (CortaColunas(cabecalho, imp.colunaPeriodo, 6) != e.BimReferenciaAtual)
         erroCabecalho = MensagemPeriodo;
     else if (orgao != e.CodigoOrgao && !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
@@ -294,7 +295,7 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
 bool ExisteMovimento(const ImportadorAnexo& imp)
 {
     for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
-        if (Estado()
+        if (!m.tabela.isEmpty() && Estado()
                 .BancoOrgao
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo)),
@@ -429,6 +430,13 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             imp.aoConcluir(contexto);
         if (!r.houveErro && imp.aoConcluirSemErro)
             imp.aoConcluirSemErro();
+        if (r.houveErro && !imp.recusaComLinhaRecusada.isEmpty()) {
+            // Not confirmed: the transaction takes back every line of the run.
+            r.situacao = S::Recusada;
+            r.mensagem = imp.recusaComLinhaRecusada + r.arquivoLog + QStringLiteral(".");
+            r.gravadas = 0;
+            return r;
+        }
         t.confirma();
         r.atualizacoes = contexto.atualizacoes;
         r.arquivoAtualizacoes = contexto.arquivoAtualizacoes;

@@ -144,10 +144,12 @@ struct ImportadorAnexo
     QString mensagemConteudo;       // wrong tag / first detail line not of type 1
     QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
     int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
+    int colunaPeriodo = 12;         // header columns of the period (six) and of the body (four)
+    int colunaOrgao = 37;
     // "Não" to the replace question ends the run (nothing written, no closing box)
     // instead of adding the file's lines to the stored ones.
     bool naoSubstituirEncerra = false;
-    TabelaPeriodo movimento;        // where ExisteMovimento looks
+    TabelaPeriodo movimento;        // where ExisteMovimento looks (none: no table)
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
     QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
     // When set, each table has its own question, asked in this order inside the
@@ -181,6 +183,9 @@ struct ImportadorAnexo
     bool falhaComLinha = false; // the text is followed by the line being handled instead
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
+    // When set, a refused line refuses the whole file: nothing is written and
+    // the run is refused with this text, the log's path after it.
+    QString recusaComLinhaRecusada;
     // Copied, in this order, from a body database of an older version of the
     // program; a table without period column is copied whole.
     QVector<TabelaPeriodo> copiadasBancoAnterior;

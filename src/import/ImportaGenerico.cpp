@@ -219,6 +219,12 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico36();
     case 37:
         return ImportadorGenerico37();
+    case 28:
+        return ImportadorGenerico28();
+    case 38:
+        return ImportadorGenerico38();
+    case 42:
+        return ImportadorPessoa();
     default:
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "ImportaGenericoComum.h"
 
 #include "annexes/descricoes/DescricaoAnexo12.h"
+#include "annexes/descricoes/DescricaoAnexo13.h"
 
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
@@ -67,6 +68,19 @@ ImportadorAnexo ImportadorGenerico12()
 
 namespace {
 
+using Descricao13::Aditivo;
+using Descricao13::Contrato;
+
+QString C13(Contrato c)
+{
+    return Descricao13::Contratos().coluna(int(c));
+}
+
+QString A13(Aditivo a)
+{
+    return Descricao13::Aditivos().coluna(int(a));
+}
+
 std::optional<QDate> Data(const CamposLinha& c, const QString& nome)
 {
     return LeData(c.value(nome).trimmed());
@@ -79,8 +93,8 @@ QVariant DataRegra(const CamposLinha& c, const QString& nome)
     return d ? QVariant(*d) : QVariant();
 }
 
-const QStringList Datas = {QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
-                           QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")};
+const QStringList Datas = {C13(Contrato::Inicio), C13(Contrato::Termino),
+                           C13(Contrato::Assinatura), C13(Contrato::Publicacao)};
 
 Layout DatasDe(int inicio)
 {
@@ -102,8 +116,9 @@ QString Documento(const CamposLinha& c)
 QVariant ContratoDoAditivo(const CamposLinha& c)
 {
     return Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE TRIM(NumeroContrato) = ? "
-                       "ORDER BY idContrato LIMIT 1"),
+        QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? ORDER BY %1 LIMIT 1")
+            .arg(Identificador(Descricao13::Contratos().campo()), Identificador(Descricao13::Contratos().nome),
+                 Identificador(C13(Contrato::Numero))),
         {c.value(QStringLiteral("Contrato")).trimmed()});
 }
 
@@ -114,16 +129,16 @@ int CriticaContrato(const CamposLinha& c, const QString& linha, LogImportacao& l
         log.grava(QString(), texto);
         ++falhas;
     };
-    if (EmBranco(c, QStringLiteral("NumeroContrato")))
+    if (EmBranco(c, C13(Contrato::Numero)))
         falha(linha + QStringLiteral("Informe o Número do Contrato;"));
-    if (EmBranco(c, QStringLiteral("ValorContrato")))
+    if (EmBranco(c, C13(Contrato::Valor)))
         falha(linha + QStringLiteral("Informe o Valor do Contrato;"));
-    if (!Data(c, QStringLiteral("InicioVigencia")))
+    if (!Data(c, C13(Contrato::Inicio)))
         falha(linha + QStringLiteral("Informe o Início Da Vigência;"));
-    if (!Data(c, QStringLiteral("TerminoVigencia")))
+    if (!Data(c, C13(Contrato::Termino)))
         falha(linha + QStringLiteral("Informe o Término Da Vigência;"));
     // Without a date to compare the checks of the line end here.
-    const std::optional<QDate> assinatura = Data(c, QStringLiteral("DataAssinatura"));
+    const std::optional<QDate> assinatura = Data(c, C13(Contrato::Assinatura));
     if (!assinatura) {
         falha(linha + QStringLiteral("Informe a Data da Assinatura;"));
         return falhas;
@@ -132,7 +147,7 @@ int CriticaContrato(const CamposLinha& c, const QString& linha, LogImportacao& l
     if (*assinatura < minima)
         falha(linha +
               QStringLiteral("Data da Assinatura inferior a data mínima aceita ('31/12/1899');"));
-    const std::optional<QDate> publicacao = Data(c, QStringLiteral("DataPublicacao"));
+    const std::optional<QDate> publicacao = Data(c, C13(Contrato::Publicacao));
     if (!publicacao) {
         falha(linha + QStringLiteral("Informe a Data de Publicação;"));
         return falhas;
@@ -140,7 +155,7 @@ int CriticaContrato(const CamposLinha& c, const QString& linha, LogImportacao& l
     if (*publicacao < minima)
         falha(linha +
               QStringLiteral("Data da Publicação inferior a data mínima aceita ('31/12/1899');"));
-    const QString recibo = c.value(QStringLiteral("NumeroReciboAnexo38"));
+    const QString recibo = c.value(C13(Contrato::Recibo));
     if (!recibo.trimmed().isEmpty()) {
         QString convertido = recibo;
         if (!TextoNumerico(ConvertePontoDecimal(convertido)))
@@ -176,22 +191,24 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
         log.grava(rotulo, texto);
         ++falhas;
     };
-    const QString valor = c.value(QStringLiteral("Valor"));
+    const QString valor = c.value(A13(Aditivo::Valor));
     if (valor.trimmed().isEmpty()) falha(linha + QStringLiteral("Informe o Valor."));
     QString convertido = valor;
     if (!TextoNumerico(ConvertePontoDecimal(convertido)))
         falha(linha + QStringLiteral("Valor não numérico (") + valor +
               QStringLiteral("). Favor rever o arquivo de importação. "));
-    if (EmBranco(c, QStringLiteral("NumeroTermo")))
+    if (EmBranco(c, A13(Aditivo::Termo)))
         falha(linha + QStringLiteral("Informe o Número do Aditivo;"));
-    if (EmBranco(c, QStringLiteral("Objetivo")))
+    if (EmBranco(c, A13(Aditivo::Objetivo)))
         falha(linha + QStringLiteral("Informe o Objetivo;"));
-    if (EmBranco(c, QStringLiteral("FundamentoLegal")))
+    if (EmBranco(c, A13(Aditivo::Fundamento)))
         falha(linha + QStringLiteral("O Fundamento Legal deve ser Informado Corretamente;"));
     if (!Estado()
              .BancoOrgao
-             .escalar(QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE codigo = ?"),
-                      {c.value(QStringLiteral("FundamentoLegal"))})
+             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                          .arg(Identificador(Descricao13::TabelaBaseLegal()),
+                               Identificador(Descricao13::CodigoBaseLegal())),
+                      {c.value(A13(Aditivo::Fundamento))})
              .isValid())
         falha(linha + QStringLiteral("Base Legal inexistente;"));
     if (!ContratoDoAditivo(c).isValid())
@@ -206,24 +223,24 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
 ImportadorAnexo ImportadorGenerico13()
 {
     ImportadorAnexo i = BaseGenerica(
-        13, {QStringLiteral("tabAnexo13Contratos"), QStringLiteral("tabAnexo13Aditivos")});
+        13, {Descricao13::Contratos().nome, Descricao13::Aditivos().nome});
     i.tiposPrimeira = QStringLiteral("34");
     i.layout = [](QChar tipo) {
         if (tipo == u'3')
-            return Layout{Bruto(QStringLiteral("NumeroReciboAnexo38"), 8, 14),
-                          Bruto(QStringLiteral("NumeroProcessoDespesa"), 22, 20),
-                          Bruto(QStringLiteral("NumeroContrato"), 53, 30),
-                          Bruto(QStringLiteral("ValorContrato"), 83, 14)} +
+            return Layout{Bruto(C13(Contrato::Recibo), 8, 14),
+                          Bruto(C13(Contrato::Processo), 22, 20),
+                          Bruto(C13(Contrato::Numero), 53, 30),
+                          Bruto(C13(Contrato::Valor), 83, 14)} +
                    DatasDe(97) +
                    Layout{Bruto(QStringLiteral("TipoDocumento"), 137, 1),
                           Bruto(QStringLiteral("CPF"), 141, 11),
                           Bruto(QStringLiteral("CNPJ"), 138, 14)};
         if (tipo == u'4')
             return Layout{Bruto(QStringLiteral("Contrato"), 38, 30),
-                          Bruto(QStringLiteral("NumeroTermo"), 69, 16),
-                          Bruto(QStringLiteral("Objetivo"), 85, 150),
-                          Bruto(QStringLiteral("FundamentoLegal"), 235, 2),
-                          Bruto(QStringLiteral("Valor"), 237, 14)} +
+                          Bruto(A13(Aditivo::Termo), 69, 16),
+                          Bruto(A13(Aditivo::Objetivo), 85, 150),
+                          Bruto(A13(Aditivo::Fundamento), 235, 2),
+                          Bruto(A13(Aditivo::Valor), 237, 14)} +
                    DatasDe(251);
         return Layout();
     };
@@ -240,29 +257,29 @@ ImportadorAnexo ImportadorGenerico13()
         for (const QString& d : Datas)
             datas.append({d, DataRegra(c, d)});
         if (tipo == u'3') {
-            const QString processo = c.value(QStringLiteral("NumeroProcessoDespesa"));
-            const QString numero = c.value(QStringLiteral("NumeroContrato"));
-            GravaPorChave(QStringLiteral("tabAnexo13Contratos"),
-                          {{QStringLiteral("NumeroContrato"), numero},
-                           {QStringLiteral("NumeroProcessoDespesa"), processo}},
-                          Colunas{{QStringLiteral("NumeroReciboAnexo38"),
-                                   c.value(QStringLiteral("NumeroReciboAnexo38"))},
-                                  {QStringLiteral("ValorContrato"),
+            const QString processo = c.value(C13(Contrato::Processo));
+            const QString numero = c.value(C13(Contrato::Numero));
+            GravaPorChave(Descricao13::Contratos().nome,
+                          {{C13(Contrato::Numero), numero},
+                           {C13(Contrato::Processo), processo}},
+                          Colunas{{C13(Contrato::Recibo),
+                                   c.value(C13(Contrato::Recibo))},
+                                  {C13(Contrato::Valor),
                                    QVariant::fromValue(
-                                       ValorRegra(c.value(QStringLiteral("ValorContrato"))))}} +
+                                       ValorRegra(c.value(C13(Contrato::Valor))))}} +
                               datas +
-                              Colunas{{QStringLiteral("Pessoa_idPessoa"),
+                              Colunas{{C13(Contrato::Pessoa),
                                        BuscaIdPessoa(Documento(c).trimmed())}});
         } else if (tipo == u'4') {
             GravaPorChave(
-                QStringLiteral("tabAnexo13Aditivos"),
-                {{QStringLiteral("NumeroTermo"), c.value(QStringLiteral("NumeroTermo"))},
-                 {QStringLiteral("idContrato"), ContratoDoAditivo(c)}},
+                Descricao13::Aditivos().nome,
+                {{A13(Aditivo::Termo), c.value(A13(Aditivo::Termo))},
+                 {Descricao13::ColunaContrato(), ContratoDoAditivo(c)}},
                 Colunas{
-                    {QStringLiteral("Objetivo"), c.value(QStringLiteral("Objetivo"))},
-                    {QStringLiteral("FundamentoLegal"), c.value(QStringLiteral("FundamentoLegal"))},
-                    {QStringLiteral("Valor"),
-                     QVariant::fromValue(ValorRegra(c.value(QStringLiteral("Valor"))))}} +
+                    {A13(Aditivo::Objetivo), c.value(A13(Aditivo::Objetivo))},
+                    {A13(Aditivo::Fundamento), c.value(A13(Aditivo::Fundamento))},
+                    {A13(Aditivo::Valor),
+                     QVariant::fromValue(ValorRegra(c.value(A13(Aditivo::Valor))))}} +
                     datas);
         }
     };

@@ -85,3 +85,7 @@ ImportadorAnexo ImportadorGenerico33();
 ImportadorAnexo ImportadorGenerico35();
 ImportadorAnexo ImportadorGenerico36();
 ImportadorAnexo ImportadorGenerico37();
+ImportadorAnexo ImportadorGenerico28();
+ImportadorAnexo ImportadorGenerico38();
+// The person register (the menu's number 42).
+ImportadorAnexo ImportadorPessoa();

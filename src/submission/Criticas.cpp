@@ -85,7 +85,7 @@ QVector<DefinicaoCritica> montaRegistro()
                 s("12 -  R. P. Não Proces. Inscritos com Disponibilidade de Caixa"),
                 s("XII - Despesa com Saúde")},
                F::Linha, Critica12);
-    r << anexo(13, {s("13 - Contratos"), s("13 - Aditivos")}, F::Nenhuma, {},
+    r << anexo(13, {s("13 - Contratos"), s("13 - Aditivos")}, F::Nenhuma, Critica13,
                s("Erro Criticando Anexo 13"));
     r << comPergunta(
         anexo(14,
@@ -139,9 +139,13 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("27 - Informações do FUNDEB - Pessoal"), s("27 - Informações do FUNDEB - Cargos"),
                 s("27 - Informações do FUNDEB - Folha de Pagamento"), s("27 - Informações do FUNDEB")},
                F::Nenhuma, Critica27);
-    r << comPergunta(anexo(28, {s("28 - Relação da Frota de Veículos Automotores")}, F::Pergunta),
+    r << comPergunta(anexo(28,
+                           {s("28 - Relação da Frota de Veículos Automotores"),
+                            s("28 - Relação da Frota de Veículos Automotores ")},
+                           F::Pergunta, Critica28, s("Erro ao tentar críticar Informações do Anexo 28.")),
                      s("Movimento não encontrado para o Anexo 28."));
     r.last().problemaMovimento = s("Movimento do Anexo 28 não informado.");
+    r.last().solucaoMovimento = s("Digitar informações do Anexo 28.");
     r << anexo(29, {s("29 - Demonstrativo das Metas Anuais")}, F::Linha, Critica29);
     r << anexo(30, {s("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior")},
                F::Linha, Critica30);

@@ -41,6 +41,9 @@ void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and
 // the catalogue lines without movement.
 void Critica12(ContextoCritica& c);
+// Annex 13: amendments of no period removed, then the open period's amendments
+// (their contract, their dates) and the contracts of the year and of the period.
+void Critica13(ContextoCritica& c);
 // The Annex 14 chain: orphan repairs, commitments, liquidations, payments,
 // balances, receipts and annulments.
 void Critica14(ContextoCritica& c);
@@ -73,4 +76,7 @@ void Critica37(ContextoCritica& c);
 // Annex 31: each line's values and its percentages against its years, then the
 // catalogue lines no period carries.
 void Critica31(ContextoCritica& c);
+// Annex 28: the record checks of origins and vehicles, their dates, the vehicles'
+// codes and origins of the period; the question when the period has no vehicle.
+void Critica28(ContextoCritica& c);
 void CriticaResponsaveis(ContextoCritica& c);

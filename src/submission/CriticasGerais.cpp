@@ -1,5 +1,6 @@
 #include "CriticasGerais.h"
 
+#include "annexes/descricoes/DescricaoAnexo13.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
@@ -340,7 +341,8 @@ void verificaPessoas42(ContextoCritica& c)
 
 void LimpaAditivos13(ContextoCritica& c)
 {
-    c.banco.executa(QStringLiteral("DELETE FROM tabAnexo13Aditivos WHERE BimReferencia IS NULL"));
+    c.banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia IS NULL")
+                        .arg(Identificador(Descricao13::Aditivos().nome)));
 }
 
 QString VerificaOrgao()

@@ -53,6 +53,11 @@ QString TextoDataCampo(const QVariant& campo)
     return *lidas.insert(texto, d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : texto);
 }
 
+bool DataCampoInvalida(const QVariant& campo)
+{
+    return !campo.isNull() && !ValidaData(TextoDataCampo(campo));
+}
+
 QString TextoValorCampo(const QVariant& campo)
 {
     if (campo.isNull()) return QString();

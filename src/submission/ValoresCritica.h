@@ -24,3 +24,5 @@ QString TextoSimples(Moeda valor);
 // other stored text as it stands; a null field as the empty text.
 QString TextoDataCampo(const QVariant& campo);
 QString TextoValorCampo(const QVariant& campo);
+// A stored date the screens would refuse: present, and not a date or before 1900.
+bool DataCampoInvalida(const QVariant& campo);

@@ -1,5 +1,7 @@
 #include "Migracao.h"
 
+#include "BancoAnexado.h"
+
 #include "config/ConfiguracaoAnterior.h"
 #include "config/ListaOrgaos.h"
 #include "platform/Arquivos.h"
@@ -84,29 +86,6 @@ bool contem(const QStringList& lista, const QString& nome)
     return lista.contains(nome, Qt::CaseInsensitive);
 }
 
-// Keeps the previous database attached only as long as the copy runs.
-class Anexado
-{
-public:
-    Anexado(const Banco& banco, const QString& arquivo) : m_banco(banco)
-    {
-        m_banco.anexa(arquivo, Apelido);
-    }
-    ~Anexado()
-    {
-        try {
-            m_banco.desanexa(Apelido);
-        } catch (...) {
-            // The connection is closed right after; nothing stays attached.
-        }
-    }
-    Anexado(const Anexado&) = delete;
-    Anexado& operator=(const Anexado&) = delete;
-
-private:
-    Banco m_banco;
-};
-
 // Settings row, the closing responsible persons and the first period, in one
 // transaction of the new body's database. Columns are matched by name, so that
 // a previous table with more, fewer or reordered columns still copies right.
@@ -114,7 +93,7 @@ void copiaConfiguracao(const CaminhosOrgao& c)
 {
     Banco novo = Banco::abre(c.bancoNovo);
     {
-        Anexado anexado(novo, c.bancoAnterior);
+        BancoAnexado anexado(novo, c.bancoAnterior, Apelido);
         Transacao t(novo);
 
         const QStringList chaveAnterior = colunasDe(novo, Apelido, QStringLiteral("tabChave"));

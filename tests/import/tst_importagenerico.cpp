@@ -71,6 +71,7 @@ class TesteImportaGenerico : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(nome), linhas, inicio);
     }
     static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
+    // Each row of the query as its columns joined by "|".
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:
@@ -673,7 +674,7 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {24, 28, 42})
+        for (int anexo : {24})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
         QCOMPARE(TextoImportacaoIndisponivel(24),
                  QStringLiteral(

@@ -17,7 +17,9 @@ RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString b
 
 QString RegistroLivre::chave() const
 {
-    QStringList partes{QStringLiteral("BimReferencia = ?")};
+    QStringList partes;
+    if (!m_def.todosPeriodos) partes << QStringLiteral("BimReferencia = ?");
+    else partes << QStringLiteral("1 = 1");
     for (const auto& f : m_def.fixas)
         partes << QStringLiteral("%1 = ?").arg(Identificador(f.first));
     return partes.join(QStringLiteral(" AND "));
@@ -25,7 +27,8 @@ QString RegistroLivre::chave() const
 
 QVariantList RegistroLivre::valoresChave() const
 {
-    QVariantList p{m_bim};
+    QVariantList p;
+    if (!m_def.todosPeriodos) p << m_bim;
     for (const auto& f : m_def.fixas)
         p << f.second;
     return p;
@@ -64,6 +67,8 @@ QString RegistroLivre::selecao() const
     cols << (m_def.colunaNumero.isEmpty() ? QStringLiteral("0") : Identificador(m_def.colunaNumero));
     for (const CampoRegistro& c : m_def.campos)
         cols << (c.leitura.isEmpty() ? Identificador(c.coluna) : c.leitura);
+    // A register of the whole year reads each row's own period after its number.
+    if (m_def.todosPeriodos) cols.insert(1, QStringLiteral("BimReferencia"));
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                       .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
     if (!m_def.tabelaReferencia.isEmpty())
@@ -77,6 +82,7 @@ QString RegistroLivre::selecao() const
 QString RegistroLivre::ordem() const
 {
     QStringList o;
+    if (m_def.todosPeriodos) o << QStringLiteral("BimReferencia DESC");
     if (!m_def.ordem.isEmpty()) o << Identificador(m_def.ordem);
     if (!m_def.colunaNumero.isEmpty()) o << Identificador(m_def.colunaNumero);
     for (int i : m_def.camposChave)
@@ -86,14 +92,16 @@ QString RegistroLivre::ordem() const
 
 namespace {
 
-QList<LinhaRegistro> Le(Consulta c, const QList<CampoRegistro>& campos)
+// The rows of selecao: the number, the period when comPeriodo, then the fields.
+QList<LinhaRegistro> Le(Consulta c, const QList<CampoRegistro>& campos, bool comPeriodo)
 {
+    const int primeiro = comPeriodo ? 2 : 1;
     QList<LinhaRegistro> r;
     for (; !c.eof(); c.proximo()) {
-        LinhaRegistro l{c.inteiro(0), {}};
+        LinhaRegistro l{c.inteiro(0), {}, comPeriodo ? c.texto(1) : QString()};
         l.valores.reserve(campos.size());
         for (int i = 0; i < campos.size(); ++i)
-            l.valores << ValorDoCampo(campos.at(i).tipo, c.valor(i + 1));
+            l.valores << ValorDoCampo(campos.at(i).tipo, c.valor(i + primeiro));
         r << l;
     }
     return r;
@@ -103,7 +111,7 @@ QList<LinhaRegistro> Le(Consulta c, const QList<CampoRegistro>& campos)
 
 QList<LinhaRegistro> RegistroLivre::Lista() const
 {
-    return Le(m_banco.consulta(selecao() + ordem(), valoresChave()), m_def.campos);
+    return Le(m_banco.consulta(selecao() + ordem(), valoresChave()), m_def.campos, m_def.todosPeriodos);
 }
 
 qint64 RegistroLivre::Quantidade() const
@@ -115,7 +123,8 @@ QList<LinhaRegistro> RegistroLivre::Pagina(qint64 inicio, int quantidade) const
 {
     QVariantList p = valoresChave();
     p << quantidade << inicio;
-    return Le(m_banco.consulta(selecao() + ordem() + QStringLiteral(" LIMIT ? OFFSET ?"), p), m_def.campos);
+    return Le(m_banco.consulta(selecao() + ordem() + QStringLiteral(" LIMIT ? OFFSET ?"), p), m_def.campos,
+              m_def.todosPeriodos);
 }
 
 qint64 RegistroLivre::ProximoSeq() const
@@ -135,7 +144,8 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     QStringList cols{QStringLiteral("BimReferencia")};
     for (const auto& f : m_def.fixas)
         cols << Identificador(f.first);
-    const bool numerada = !m_def.colunaNumero.isEmpty();
+    // The number is ours to give unless the database's counter gives it.
+    const bool numerada = !m_def.colunaNumero.isEmpty() && !m_def.numeroDoBanco;
     if (numerada) cols << Identificador(m_def.colunaNumero);
     for (int i = 0; i < m_def.campos.size(); ++i)
         if (gravado(i)) cols << Identificador(m_def.campos.at(i).coluna);
@@ -143,14 +153,18 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     for (int i = 0; i < cols.size(); ++i)
         marcas << QStringLiteral("?");
     Transacao tr(m_banco);
-    const qint64 seq = numerada ? ProximoSeq() : 0;
-    QVariantList p = valoresChave();
+    qint64 seq = numerada ? ProximoSeq() : 0;
+    // A new row takes the open period, in a register of the whole year too.
+    QVariantList p{m_bim};
+    for (const auto& f : m_def.fixas)
+        p << f.second;
     if (numerada) p << seq;
     p << campos(valores);
     m_banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Identificador(m_def.tabela), cols.join(QStringLiteral(", ")),
                              marcas.join(QStringLiteral(", "))),
                     p);
+    if (m_def.numeroDoBanco) seq = m_banco.ultimoId();
     tr.confirma();
     return seq;
 }

@@ -60,12 +60,20 @@ struct DefinicaoRegistro
     QString chaveReferencia;
     // Rows of the period also selected by this condition (our own text, never typed).
     QString filtro;
+    // With numeroDoBanco the database's counter gives the number column (an
+    // insert leaves it out and reads it back).
+    bool numeroDoBanco = false;
+    // A register of the whole year (Annex 13): the rows of every period are
+    // listed, the latest period first, each keeping the period it was typed in;
+    // a row is then found without the period. New rows take the open period.
+    bool todosPeriodos = false;
 };
 
 struct LinhaRegistro
 {
     qint64 seq = 0;
     QVector<QVariant> valores; // by DefinicaoRegistro::campos, typed by their kinds
+    QString bimReferencia{};   // the period it was typed in
 };
 
 class RegistroLivre

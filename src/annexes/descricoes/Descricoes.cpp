@@ -6,8 +6,11 @@
 #include "DescricaoAnexo06.h"
 #include "DescricaoAnexo11.h"
 #include "DescricaoAnexo12.h"
+#include "DescricaoAnexo13.h"
 #include "DescricaoAnexo14.h"
 #include "DescricaoAnexo27.h"
+#include "DescricaoAnexo28.h"
+#include "DescricaoAnexo38.h"
 #include "DescricoesAnexos17a19.h"
 #include "DescricaoAnexo21.h"
 #include "DescricaoAnexo25.h"
@@ -24,6 +27,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao08::Tabela(),   &Descricao09::Tabela(),    &Descricao10::Tabela(),
             &Descricao11::Movimento(), &Descricao12::Movimento(), &Descricao12::Controle(6),
             &Descricao12::Controle(7), &Descricao12::Controle(8),
+            &Descricao13::Contratos(), &Descricao13::Aditivos(),
             &Descricao14::Tabela(Descricao14::Nivel::Empenho),
             &Descricao14::Tabela(Descricao14::Nivel::Liquidacao),
             &Descricao14::Tabela(Descricao14::Nivel::Pagamento),
@@ -48,7 +52,10 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao25::Tabela(Descricao25::Nivel::Prestacao),
             &Descricao26::Conta(),
             &Descricao26::Responsavel(),
-            &Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela()};
+            &Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela(),
+
+            &Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
+            &Descricao28::Veiculos(), &Descricao38::Tabela()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()

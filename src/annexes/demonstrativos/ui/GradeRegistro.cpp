@@ -102,7 +102,8 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            LinhaRegistro l{0, comoGravados(campos(v))};
+            // A new row takes the open period.
+            LinhaRegistro l{0, comoGravados(campos(v)), m_armazem.periodo};
             const QVector<QVariant> digitados = l.valores;
             QVector<QVariant> gravados = gravada(l).valores;
             l.seq = m_armazem.inclui(gravados);
@@ -127,7 +128,9 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            LinhaRegistro l{this->linha(linha).seq, comoGravados(campos(v))};
+            // The row keeps its number and the period it was typed in.
+            const LinhaRegistro antes = this->linha(linha);
+            LinhaRegistro l{antes.seq, comoGravados(campos(v)), antes.bimReferencia};
             const QVector<QVariant> digitados = l.valores;
             LinhaRegistro g = gravada(l);
             m_armazem.atualiza(g);
@@ -266,7 +269,10 @@ QVector<QVariant> GradeRegistro::campos(const BufferLinha& valores) const
 {
     QVector<QVariant> r;
     for (int c = 0; c < m_colunas.size(); ++c)
-        if (m_colunas.at(c).papel == Papel::Campo) r << valores.valor(c + 1);
+        if (m_colunas.at(c).papel == Papel::Campo) {
+            const Coluna& col = m_colunas.at(c);
+            r << (col.grava ? col.grava(valores.valor(c + 1)) : valores.valor(c + 1));
+        }
     return r;
 }
 
@@ -289,9 +295,16 @@ void GradeRegistro::preencheBuffer(const LinhaRegistro& lida, BufferLinha& valor
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {
         case Papel::Nada: break;
-        case Papel::Periodo: valores.define(c + 1, m_armazem.periodo); break;
+        case Papel::Periodo:
+            valores.define(c + 1, linha.bimReferencia.isEmpty() ? m_armazem.periodo : linha.bimReferencia);
+            break;
         case Papel::Numero: valores.define(c + 1, linha.seq); break;
-        case Papel::Campo: valores.define(c + 1, linha.valores.value(campo++)); break;
+        case Papel::Campo: {
+            const QVariant v = linha.valores.value(campo++);
+            const Coluna& col = m_colunas.at(c);
+            valores.define(c + 1, col.mostra ? col.mostra(v) : v);
+            break;
+        }
         }
     }
 }

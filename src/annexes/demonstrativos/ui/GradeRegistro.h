@@ -25,6 +25,10 @@ public:
         ColunaGrade grade;
         Papel papel = Papel::Campo; // Campo: the register's fields in the order given
         bool calculada = false;     // typed by nobody, greyed
+        // A field shown otherwise than stored (a code with its description):
+        // how the stored value is shown, and how the shown one is stored.
+        std::function<QVariant(const QVariant&)> mostra{};
+        std::function<QVariant(const QVariant&)> grava{};
     };
     struct Exclusao
     {
