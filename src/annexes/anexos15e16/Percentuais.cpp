@@ -1,24 +1,8 @@
 #include "Percentuais.h"
 
+#include "platform/Percentual.h"
+
 namespace Percentuais {
-
-namespace {
-
-// n / d rounded half away from zero.
-qint64 divide(__int128 n, __int128 d)
-{
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    const __int128 q = n / d;
-    const __int128 r = n % d;
-    if (2 * (r < 0 ? -r : r) >= d)
-        return qint64(n < 0 ? q - 1 : q + 1);
-    return qint64(q);
-}
-
-} // namespace
 
 QString Texto(qint64 milesimos)
 {
@@ -35,14 +19,13 @@ QString Texto(qint64 milesimos)
 
 Moeda Aplica(Moeda valor, qint64 milesimos)
 {
-    return Moeda::deBruto(divide(__int128(valor.bruto()) * milesimos, 100000));
+    // A thousandth of a point is ten ten-thousandths of a percentage.
+    return ParcelaPercentual(valor, Moeda::deBruto(milesimos * 10));
 }
 
 Moeda De(Moeda parte, Moeda todo)
 {
-    if (todo.zero())
-        return Moeda();
-    return Moeda::deBruto(divide(__int128(parte.bruto()) * 100 * Moeda::Escala, todo.bruto()));
+    return PercentualDe(parte, todo);
 }
 
 } // namespace Percentuais

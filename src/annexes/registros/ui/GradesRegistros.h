@@ -2,6 +2,9 @@
 
 #include "annexes/demonstrativos/ui/GradeRegistro.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -86,5 +89,23 @@ template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito
 inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
                                               .titulo = QStringLiteral("Atenção"),
                                               .icone = Icone::Pergunta};
+
+// The row that tells the grey rows of earlier bimesters from the bimester's own:
+// the box that lists the earlier ones, then a sample of each colour with its text.
+inline QHBoxLayout* Legenda(QWidget* pai, QCheckBox* anteriores,
+                            std::initializer_list<std::pair<QString, const char*>> cores)
+{
+    auto* legenda = new QHBoxLayout;
+    legenda->addWidget(anteriores);
+    legenda->addStretch(1);
+    for (const auto& [cor, texto] : cores) {
+        auto* amostra = new QLabel(pai);
+        amostra->setFixedSize(16, 16);
+        amostra->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
+        legenda->addWidget(amostra);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), pai));
+    }
+    return legenda;
+}
 
 } // namespace GradesRegistros

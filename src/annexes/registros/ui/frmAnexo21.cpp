@@ -118,17 +118,10 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .exclui = &Anexo21::ExcluiConvenio};
     m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(), Pergunta, aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
-    auto* legenda = new QHBoxLayout;
-    legenda->addWidget(m_anteriores);
-    legenda->addStretch(1);
-    for (const auto& [cor, texto] : {std::pair{QStringLiteral("#e0e0e0"), "Formalizações de Bimestres Anteriores"},
-                                     std::pair{QStringLiteral("white"), "Formalizações do Bimestre"}}) {
-        auto* amostra = new QLabel(aba0);
-        amostra->setFixedSize(16, 16);
-        amostra->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
-        legenda->addWidget(amostra);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), aba0));
-    }
+    QHBoxLayout* legenda = GradesRegistros::Legenda(
+        aba0, m_anteriores,
+        {{QStringLiteral("#e0e0e0"), "Formalizações de Bimestres Anteriores"},
+         {QStringLiteral("white"), "Formalizações do Bimestre"}});
     auto* l0 = new QVBoxLayout(aba0);
     l0->addWidget(m_convenios, 1);
     l0->addLayout(legenda);

@@ -92,17 +92,10 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
     m_anteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
-    auto* legenda = new QHBoxLayout;
-    legenda->addWidget(m_anteriores);
-    legenda->addStretch(1);
-    for (const auto& [cor, texto] : {std::pair{QStringLiteral("white"), "Concessões do Bimestre"},
-                                     std::pair{QStringLiteral("#e0e0e0"), "Concessões de Bimestres Anteriores"}}) {
-        auto* amostra = new QLabel(aba0);
-        amostra->setFixedSize(16, 16);
-        amostra->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
-        legenda->addWidget(amostra);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), aba0));
-    }
+    QHBoxLayout* legenda = GradesRegistros::Legenda(
+        aba0, m_anteriores,
+        {{QStringLiteral("white"), "Concessões do Bimestre"},
+         {QStringLiteral("#e0e0e0"), "Concessões de Bimestres Anteriores"}});
     auto* l0 = new QVBoxLayout(aba0);
     l0->addWidget(m_concessoes, 1);
     l0->addLayout(legenda);
