@@ -1,5 +1,6 @@
 #include "Anexo21.h"
 
+#include "ValoresRegistro.h"
 #include "annexes/descricoes/ComNomes.h"
 #include "annexes/descricoes/DescricaoAnexo21.h"
 #include "platform/Valores.h"
@@ -16,19 +17,8 @@ namespace {
 
 template <typename E> QVariant at(const Linha& v, E c) { return v.value(int(c) - 1); }
 
-QString texto(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<QDate>()) return FormataDataTela(v.toDate());
-    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
-    return v.toString().trimmed();
-}
-
-std::optional<Moeda> moeda(const QVariant& v)
-{
-    if (v.isNull()) return std::nullopt;
-    return v.value<Moeda>();
-}
+QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
+std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
 
 Moeda ouZero(const QVariant& v)
 {

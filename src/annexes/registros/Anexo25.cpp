@@ -1,5 +1,6 @@
 #include "Anexo25.h"
 
+#include "ValoresRegistro.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
@@ -17,20 +18,8 @@ namespace {
 QVariant at(const Linha& v, ColC c) { return v.value(int(c) - 1); }
 QVariant at(const Linha& v, ColP c) { return v.value(int(c) - 1); }
 
-// A value as the record checks read it: as the screen shows it.
-QString texto(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<QDate>()) return FormataDataTela(v.toDate());
-    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
-    return v.toString().trimmed();
-}
-
-std::optional<Moeda> moeda(const QVariant& v)
-{
-    if (v.isNull()) return std::nullopt;
-    return v.value<Moeda>();
-}
+QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
+std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
 
 QString semPontos(const QVariant& cpf)
 {
