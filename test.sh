@@ -5,4 +5,5 @@ RAIZ="$(cd "$(dirname "$0")" && pwd)"
 "$RAIZ/scripts/prepara.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$RAIZ/build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+# VADU_TESTES limits the tests run side by side on a shared machine; by default every core.
+ctest --output-on-failure --parallel "${VADU_TESTES:-$(nproc)}" --timeout 900
