@@ -223,6 +223,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico28();
     case 38:
         return ImportadorGenerico38();
+    case 39:
+        return ImportadorGenerico39();
     case 42:
         return ImportadorPessoa();
     default:

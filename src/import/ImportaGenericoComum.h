@@ -87,5 +87,6 @@ ImportadorAnexo ImportadorGenerico36();
 ImportadorAnexo ImportadorGenerico37();
 ImportadorAnexo ImportadorGenerico28();
 ImportadorAnexo ImportadorGenerico38();
+ImportadorAnexo ImportadorGenerico39();
 // The person register (the menu's number 42).
 ImportadorAnexo ImportadorPessoa();

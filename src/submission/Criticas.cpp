@@ -3,6 +3,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasGerais.h"
 
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
@@ -165,6 +166,7 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
                F::Linha, Critica36);
     r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha, Critica37);
+    r << anexo(39, {Descricao39::Titulo()}, F::Linha, Critica39);
 
     r << geral("CriticaResponsaveis", CriticaResponsaveis, s("Erro ao Criticar Responsável."));
     r.last().titulos = {s("Dirigente do Órgão"), s("Resp. pelo Preenchimento"),

@@ -1,5 +1,6 @@
 #include "FixtureEnvio.h"
 
+#include "submission/Criticas.h"
 #include "submission/CriticasAnexos.h"
 
 #include <QTest>
@@ -34,7 +35,7 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
                       "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
-                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento"});
+                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento", "tabAnexo39Movimento"});
         for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos",
                               "tabAnexo36Campos"})
             for (int campo : {1, 2})
@@ -98,6 +99,18 @@ private Q_SLOTS:
         // Any row of the period passes, whatever it holds.
         banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (2, '201603')");
         QCOMPARE(roda(Critica35), QStringList());
+    }
+
+    void anexo39()
+    {
+        const QString a39 = QStringLiteral("39 - Demonstrativo das Parcerias Público Privadas");
+        banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) VALUES (1, '201602', 'A')");
+        QCOMPARE(roda(Critica39), QStringList{semMovimento(a39)});
+        // The revenue row the window gives the period is enough.
+        banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) VALUES "
+                        "(0, '201603', 'Receita Corrente Liquida(RCL)')");
+        QCOMPARE(roda(Critica39), QStringList());
+        QCOMPARE(BuscaCritica(QStringLiteral("Critica39"))->anexo, 39);
     }
 
     void anexo37()

@@ -56,7 +56,7 @@ private Q_SLOTS:
             "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica20",
             "Critica21", "Critica22", "Critica24", "Critica25", "Critica26", "Critica27",
             "Critica28", "Critica29", "Critica30", "Critica31", "Critica32", "Critica33",
-            "Critica34", "Critica35", "Critica36", "Critica37", "CriticaResponsaveis",
+            "Critica34", "Critica35", "Critica36", "Critica37", "Critica39", "CriticaResponsaveis",
             "LimpaAditivos13"};
         QCOMPARE(nomes, esperado);
     }
@@ -92,7 +92,7 @@ private Q_SLOTS:
                               "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica21",
                               "Critica25", "Critica26", "Critica27", "Critica28", "Critica29", "Critica30",
                               "Critica31", "Critica32", "Critica33", "Critica35", "Critica36", "Critica37",
-                              "CriticaResponsaveis", "LimpaAditivos13"}));
+                              "Critica39", "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 
     void checagemAusenteBloqueiaOAnexoDevido()

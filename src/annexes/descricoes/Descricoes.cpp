@@ -11,6 +11,7 @@
 #include "DescricaoAnexo27.h"
 #include "DescricaoAnexo28.h"
 #include "DescricaoAnexo38.h"
+#include "DescricaoAnexo39.h"
 #include "DescricoesAnexos17a19.h"
 #include "DescricaoAnexo21.h"
 #include "DescricaoAnexo25.h"
@@ -55,7 +56,8 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela(),
 
             &Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
-            &Descricao28::Veiculos(), &Descricao38::Tabela()};
+            &Descricao28::Veiculos(), &Descricao38::Tabela(),
+            &Descricao39::Despesas(), &Descricao39::Saldos()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -71,7 +73,7 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
             &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
             &Descricao36::Catalogo(),          &Descricao15::Catalogo(),
-            &Descricao16::Catalogo()};
+            &Descricao16::Catalogo(),          &Descricao39::Catalogo()};
 }
 
 const TabelaAnexo* TabelaDoAnexo(int anexo)
