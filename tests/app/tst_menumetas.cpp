@@ -1,6 +1,6 @@
 // The fiscal-goal windows opened from the items of the "Anexos de Metas
-// Fiscais" submenu of the main window, inside it; Annex 34, not part of this
-// version yet, says so.
+// Fiscais" submenu of the main window, inside it, and Annex 39 from its own
+// item; Annex 34, not part of this version yet, says so.
 #include "UsuarioTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
@@ -66,6 +66,23 @@ private Q_SLOTS:
         QMdiSubWindow* sub = nullptr;
         for (QMdiSubWindow* s : area->subWindowList())
             if (s->widget() && s->widget()->objectName() == janela) sub = s;
+        QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
+        QVERIFY(caixas.textos().isEmpty());
+        sub->close();
+        Estado().UsuarioAtual.clear();
+    }
+
+    // Annex 39 stands in the entry menu itself, for the "P" data folders.
+    void anexo39DoMenu()
+    {
+        MensagensGravadas caixas;
+        frmMenu menu;
+        abreMenu(menu);
+        menu.escolhe(QStringLiteral("G"), 31);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* s : menu.findChild<QMdiArea*>()->subWindowList())
+            if (s->widget() && s->widget()->objectName() == QLatin1String("frmAnexo39")) sub = s;
         QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
         QVERIFY(caixas.textos().isEmpty());
         sub->close();

@@ -347,9 +347,17 @@ private Q_SLOTS:
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
         v.insert(QStringLiteral("selecao"), e->selecao);
         for (auto it = e->valores.begin(); it != e->valores.end(); ++it) v.insert(it.key(), it.value());
+        b().executa(QStringLiteral("DELETE FROM tabAnexo39MovimentoAtivo"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo39MovimentoAtivo VALUES ('201602', 2, 25005000, 0, 1000000, "
+                                   "26005000), ('201602', 12, 0, 0, 0, 70000), ('201601', 3, 1, 1, 1, 1)"));
         const RelatorioGerado r = ModelosRelatorio::Gera(e->modelo, v);
-        QCOMPARE(r.linhas, 5);
+        QCOMPARE(r.linhas, 5 + 17);
         const QString t = textoDe(r.html);
+        // The balances under their captions, a line never saved at zero.
+        QVERIFY(contemLinha(r.html, QStringLiteral("Direitos Futuros | 2.500,50 | 0,00 | 100,00 | 2.600,50 |  |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Ativos Contabilizados na SPE | 0,00 | 0,00 | 0,00 | 0,00 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Contraprestações Futuras | 0,00 | 0,00 | 0,00 | 7,00 |")));
+        QVERIFY(t.indexOf(QStringLiteral("SALDO DE ATIVOS E PASSIVOS CONTIGENTES")) > t.indexOf(QStringLiteral("Direitos Futuros")));
         QVERIFY(t.contains(QStringLiteral("Ano 2015")));
         QVERIFY(t.contains(QStringLiteral("Ano 2025")));
         QVERIFY(t.indexOf(QStringLiteral("Escola")) < t.indexOf(QStringLiteral("Hospital")));
@@ -357,7 +365,8 @@ private Q_SLOTS:
         QVERIFY(contemLinha(r.html, QStringLiteral("Receita Corrente Liquida(RCL) | 0,00 | 1.200,00 |")));
         QVERIFY(contemLinha(r.html, QStringLiteral("Total das Despesas/RCL(%) | 0,00 | 125,00 |")));
         QVERIFY(!t.contains(QStringLiteral("Outro período")));
-        QVERIFY(!t.contains(QStringLiteral("TOTAL")));
+        // No report total: the revenue and the percentages are no expenses.
+        QVERIFY(!contemLinha(r.html, QStringLiteral("TOTAL |")));
     }
 
     // Values only ever enter the query bound: a period that carries SQL is a

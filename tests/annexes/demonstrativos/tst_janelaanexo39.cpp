@@ -150,6 +150,39 @@ private Q_SLOTS:
         QCOMPARE(u->texto(3, 4), QStringLiteral("41,67%"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39Movimento")), 3);
     }
+
+    // The revenue and the balances are kept until "&Gravar": closing asks first.
+    void fecharPerguntaAntesDePerderAReceitaEOsSaldos_data()
+    {
+        QTest::addColumn<bool>("saldo");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<qint64>("gravado");
+        QTest::newRow("revenue, Não drops") << false << int(Resposta::Nao) << qint64(0);
+        QTest::newRow("revenue, Sim stores") << false << int(Resposta::Sim) << qint64(700000);
+        QTest::newRow("balance, Sim stores") << true << int(Resposta::Sim) << qint64(700000);
+    }
+    void fecharPerguntaAntesDePerderAReceitaEOsSaldos()
+    {
+        QFETCH(bool, saldo);
+        QFETCH(int, resposta);
+        QFETCH(qint64, gravado);
+        auto j = Demonstrativo::abre<frmAnexo39>();
+        if (saldo)
+            Demonstrativo::digita(*j, "txtb(13)", "70");
+        else
+            QVERIFY(digita(*grade(*j, "GridTotais"), 2, 13, QStringLiteral("70")));
+        QVERIFY(j->alterado());
+        m_caixas->caixas.clear();
+        m_caixas->responde(Resposta::Cancelar);
+        QVERIFY(!j->close());
+        m_caixas->responde(static_cast<Resposta>(resposta));
+        QVERIFY(j->close());
+        QCOMPARE(textos().size(), 2);
+        const QString sql = saldo ? QStringLiteral("SELECT COALESCE(SUM(NoBimestre), 0) FROM tabAnexo39MovimentoAtivo "
+                                                   "WHERE Campo = 13")
+                                  : QStringLiteral("SELECT ano10 FROM tabAnexo39Movimento WHERE idDespesa = 0");
+        QCOMPARE(conta(sql), gravado);
+    }
 };
 
 QTEST_MAIN(TesteJanelaAnexo39)
