@@ -139,7 +139,26 @@ private Q_SLOTS:
         QCOMPARE(Demonstrativo::texto(*k, "txtd(2)"), QStringLiteral("2.600,50"));
         QCOMPARE(Demonstrativo::texto(*k, "txtd(12)"), QStringLiteral("7,00"));
 
+        // From the revenue line, or on a balance tab, "E&xcluir" does nothing and asks nothing.
+        auto* abasK = k->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        abasK->setCurrentIndex(2);
+        k->activateWindow();
+        h->defineLinhaAtual(1);
+        u->setFocus();
+        QTRY_VERIFY(u->hasFocus());
+        m_caixas->caixas.clear();
+        clica(*k, "cmdExcluir");
+        abasK->setCurrentIndex(0);
+        h->setFocus();
+        QTRY_VERIFY(h->hasFocus());
+        clica(*k, "cmdExcluir");
+        QCOMPARE(textos(), QStringList());
+        QCOMPARE(h->quantidadeLinhas(), 2);
+
         // Deleting asks; the row of the open period goes, the other period's stays.
+        abasK->setCurrentIndex(2);
+        h->setFocus();
+        QTRY_VERIFY(h->hasFocus());
         h->defineLinhaAtual(1);
         m_caixas->caixas.clear();
         m_caixas->responde(Resposta::Sim);

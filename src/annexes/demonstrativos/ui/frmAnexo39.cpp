@@ -11,6 +11,7 @@
 #include "shell/ui/AuxiliaresForm.h"
 #include "store/Anexo39.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,17 +34,22 @@ QString TituloAno(int k)
 // txtd; a total line is bold and wholly computed, the first tab's column d too.
 MatrizValores* Saldos(QWidget* pai, const QList<QStringList>& titulos, int primeira, int ultima, bool totalD)
 {
+    // A total is a line its formulas compute in every column; the captions are the
+    // catalogue's, and without it the lines still show their boxes.
+    QSet<int> totais;
+    for (const Formula& f : D::Formulas())
+        if (f.coluna < 0) totais.insert(f.campo);
     QHash<int, QString> legendas;
-    QSet<int> digitadas;
-    for (const LinhaDemonstrativo& l : CarregaLinhas(Estado().BancoOrgao, D::Catalogo())) {
-        legendas.insert(l.campo, l.descricao);
-        if (l.digitada) digitadas.insert(l.campo);
+    try {
+        for (const LinhaDemonstrativo& l : CarregaLinhas(Estado().BancoOrgao, D::Catalogo()))
+            legendas.insert(l.campo, l.descricao);
+    } catch (...) {
     }
     auto* m = new MatrizValores(&ValorDigitado, pai);
     for (const QStringList& t : titulos)
         m->adicionaTitulos(t);
     for (int campo = primeira; campo <= ultima; ++campo) {
-        const bool total = !digitadas.contains(campo);
+        const bool total = totais.contains(campo);
         QStringList nomes;
         QList<Tipo> tipos;
         for (const char* caixa : {"txta", "txtb", "txtc", "txtd"}) {
@@ -197,7 +203,19 @@ frmAnexo39::frmAnexo39(QWidget* pai)
 
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
     botoes()->addWidget(excluir);
-    connect(excluir, &QPushButton::clicked, m_grade, &Grade::excluiLinha);
+    // "E&xcluir" deletes an expense: with the revenue or a total line last in
+    // hand, or on a balance tab, it does nothing and asks nothing.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora == m_grade || agora == m_totais) m_totaisEmUso = agora == m_totais;
+    });
+    // A click on the fixed columns moves the current cell without the focus.
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { if (i.isValid()) m_totaisEmUso = false; });
+    connect(m_totais->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { if (i.isValid()) m_totaisEmUso = true; });
+    connect(excluir, &QPushButton::clicked, this, [this] {
+        if (m_abas->currentIndex() == m_abas->count() - 1 && !m_totaisEmUso) m_grade->excluiLinha();
+    });
     observa(m_grade, false);
     observa(m_totais);
     FormataGridsForm(*this);

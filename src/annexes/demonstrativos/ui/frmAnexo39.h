@@ -43,4 +43,5 @@ private:
     GradeRegistro* m_grade;
     GradeDemonstrativo* m_totais;
     ValoresLinhas m_valores; // the totals grid's lines
+    bool m_totaisEmUso = false; // the totals grid, not the expenses', had the focus last
 };
