@@ -101,15 +101,26 @@ private Q_SLOTS:
         QCOMPARE(roda(Critica35), QStringList());
     }
 
+    // Rows "id:period" of tabAnexo39Movimento in, whether the missing-movement row comes out.
+    void anexo39_data()
+    {
+        QTest::addColumn<QStringList>("gravadas");
+        QTest::addColumn<bool>("ausente");
+        QTest::newRow("no row") << QStringList() << true;
+        QTest::newRow("another period's rows only") << QStringList{"0:201602", "1:201602"} << true;
+        // The revenue row the window gives every period it opens is enough.
+        QTest::newRow("the revenue row alone") << QStringList{"0:201603"} << false;
+        QTest::newRow("an imported expense alone") << QStringList{"1:201603"} << false;
+    }
     void anexo39()
     {
+        QFETCH(QStringList, gravadas);
+        QFETCH(bool, ausente);
+        for (const QString& g : gravadas)
+            banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) VALUES (?, ?, 'D')",
+                            {g.section(u':', 0, 0).toLongLong(), g.section(u':', 1)});
         const QString a39 = QStringLiteral("39 - Demonstrativo das Parcerias Público Privadas");
-        banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) VALUES (1, '201602', 'A')");
-        QCOMPARE(roda(Critica39), QStringList{semMovimento(a39)});
-        // The revenue row the window gives the period is enough.
-        banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) VALUES "
-                        "(0, '201603', 'Receita Corrente Liquida(RCL)')");
-        QCOMPARE(roda(Critica39), QStringList());
+        QCOMPARE(roda(Critica39), ausente ? QStringList{semMovimento(a39)} : QStringList());
         QCOMPARE(BuscaCritica(QStringLiteral("Critica39"))->anexo, 39);
     }
 
