@@ -344,6 +344,29 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 0);
     }
 
+    // A save that fails half-way leaves the period's 58 rows as they were and
+    // what was typed on the screen, to be saved again.
+    void anexo34GravacaoRecusadaNaoMudaNada()
+    {
+        auto j = Demonstrativo::abre<frmAnexo34>();
+        Grade* g2 = grade(*j, "GridMeta2");
+        QVERIFY(digita(*g2, 3, 3, QStringLiteral("40")));
+        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo34Movimento WHEN NEW.campo = 50 "
+                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        banco().executa(QStringLiteral("DROP TRIGGER falha"));
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().startsWith(QStringLiteral("Erro na Atualização")));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE V2005 <> 0")), 0);
+        QCOMPARE(g2->texto(1, 3), QStringLiteral("40,00"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+        QCOMPARE(conta(QStringLiteral("SELECT V2005 / 10000 FROM tabAnexo34Movimento WHERE campo = 31")), 40);
+    }
+
     void anexo35LinhasGravadasUmaAUma()
     {
         // The number follows the largest of the whole table; that row is never shown.
