@@ -213,6 +213,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico32();
     case 33:
         return ImportadorGenerico33();
+    case 34:
+        return ImportadorGenerico34();
     case 35:
         return ImportadorGenerico35();
     case 36:

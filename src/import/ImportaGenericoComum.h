@@ -82,6 +82,7 @@ ImportadorAnexo ImportadorGenerico30();
 ImportadorAnexo ImportadorGenerico31();
 ImportadorAnexo ImportadorGenerico32();
 ImportadorAnexo ImportadorGenerico33();
+ImportadorAnexo ImportadorGenerico34();
 ImportadorAnexo ImportadorGenerico35();
 ImportadorAnexo ImportadorGenerico36();
 ImportadorAnexo ImportadorGenerico37();

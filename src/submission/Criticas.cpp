@@ -159,7 +159,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(34,
                {s("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                   "Previdência dos Servidores Públicos")},
-               F::Linha);
+               F::Linha, Critica34);
     r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha, Critica35);
     r << anexo(36,
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},

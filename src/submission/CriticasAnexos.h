@@ -69,6 +69,9 @@ void Critica30(ContextoCritica& c);
 void Critica32(ContextoCritica& c);
 void Critica33(ContextoCritica& c);
 void Critica36(ContextoCritica& c);
+// Annex 34: the catalogue lines no period carries, the period's movement, then
+// each row's line number and its three years.
+void Critica34(ContextoCritica& c);
 // Annex 35: only whether the period has rows.
 void Critica35(ContextoCritica& c);
 // Annex 37: each row's risk, measures and their values.

@@ -1,6 +1,5 @@
 // The fiscal-goal windows opened from the items of the "Anexos de Metas
-// Fiscais" submenu of the main window, inside it; Annex 34, not part of this
-// version yet, says so.
+// Fiscais" submenu of the main window, inside it.
 #include "UsuarioTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
@@ -47,6 +46,7 @@ private Q_SLOTS:
                                              {2, "frmAnexo31"},
                                              {3, "frmAnexo32"},
                                              {4, "frmAnexo33"},
+                                             {5, "frmAnexo34"},
                                              {6, "frmAnexo35"},
                                              {7, "frmAnexo36"},
                                              {8, "frmAnexo37"}})
@@ -69,16 +69,6 @@ private Q_SLOTS:
         QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
         QVERIFY(caixas.textos().isEmpty());
         sub->close();
-        Estado().UsuarioAtual.clear();
-    }
-
-    void anexo34AindaNaoDisponivel()
-    {
-        MensagensGravadas caixas;
-        frmMenu menu;
-        abreMenu(menu);
-        menu.escolhe(QStringLiteral("g29"), 5);
-        QCOMPARE(caixas.textos(), QStringList{TextoJanelaIndisponivel(QStringLiteral("frmAnexo34"))});
         Estado().UsuarioAtual.clear();
     }
 };

@@ -44,6 +44,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao19::Tabela(),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
+            &Descricao34::Tabela(),   &Descricao34::Projecao(),
             &Descricao35::Tabela(),   &Descricao37::Tabela(),
             &Descricao21::Tabela(Descricao21::Nivel::Convenio),
             &Descricao21::Tabela(Descricao21::Nivel::Aditivo),
@@ -70,7 +71,8 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao29::Catalogo(),
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
             &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
-            &Descricao36::Catalogo(),          &Descricao15::Catalogo(),
+            &Descricao36::Catalogo(),          &Descricao34::Catalogo(),
+            &Descricao15::Catalogo(),
             &Descricao16::Catalogo()};
 }
 
