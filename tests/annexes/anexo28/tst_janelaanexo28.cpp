@@ -8,6 +8,7 @@
 #include "annexes/anexo28/Anexo28.h"
 #include "annexes/anexo28/ui/RegistraJanelasAnexo28.h"
 #include "annexes/anexo28/ui/frmAnexo28.h"
+#include "annexes/demonstrativos/ui/RegistroPaiFilhos.h"
 #include "platform/Desktop.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -90,12 +91,12 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
         return conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE situacao = ? AND idOrigem = ?"),
                      {situacao, origem});
     }
-    // The list opened by a cell button chooses its first row.
-    static void escolhePrimeira()
+    // The list opened by a cell button chooses its row of that number.
+    static void escolheLinha(int linha)
     {
-        Janelas::InstalaExibidorModal([](QDialog& d) {
+        Janelas::InstalaExibidorModal([linha](QDialog& d) {
             Grade* lista = d.findChild<Grade*>(QStringLiteral("Grid"));
-            if (!lista || !lista->defineLinhaAtual(1)) return 0;
+            if (!lista || !lista->defineLinhaAtual(linha)) return 0;
             Q_EMIT lista->cliqueDuplo();
             return d.result();
         });
@@ -103,7 +104,7 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
     // A whole vehicle on the new row: codes picked, the rest typed.
     static void digitaVeiculo(Grade& g, const char* placa)
     {
-        escolhePrimeira();
+        escolheLinha(1);
         for (ColVeiculo c : {ColVeiculo::CodEspecie, ColVeiculo::CodTipo, ColVeiculo::CodMarcaModelo,
                              ColVeiculo::CodCombustivel, ColVeiculo::CodCategoria})
             botao(g, Grade::LinhaNova, int(c));
@@ -175,6 +176,7 @@ private Q_SLOTS:
         QCOMPARE(c.texto(3), documento);
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->valor(1, ColOrigem::Id).toLongLong(), qint64(42));
+        captura(*j, QStringLiteral("frmAnexo28_%1").arg(aba));
 
         j.reset();
         j = abre();
@@ -333,6 +335,9 @@ private Q_SLOTS:
         locacao(3, "201603", "LOC-3");
         locacao(4, "201603", "LOC-4");
         veiculo(9, 2, 4, "201603", "DAOUTRA");
+        // A vehicle whose make and model is in no row of its table is not listed.
+        veiculo(11, 2, 4, "201603", "SEMMARC");
+        banco().executa(QStringLiteral("UPDATE tabAnexo28Veiculo SET idMarcaModelo = 9999 WHERE idVeiculo = 11"));
         auto j = abre();
         abas(*j)->setCurrentIndex(1);
         Grade* l = grade(*j, "GridLocacao");
@@ -350,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(v->valor(Grade::LinhaNova, ColVeiculo::CodCategoria).toLongLong(), qint64(1));
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList());
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE idVeiculo = 10 AND idOrigem = 3 "
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE idVeiculo = 12 AND idOrigem = 3 "
                                       "AND situacao = 2 AND processoOrigem = 'LOC-3' AND BimReferencia = '201603' "
                                       "AND placa = 'ABC1234' AND tanque = 55 AND idMarcaModelo = 1")),
                  1);
@@ -378,10 +383,16 @@ private Q_SLOTS:
         QCOMPARE(v->texto(1, ColVeiculo::Tanque), QStringLiteral("55"));
         QCOMPARE(v->texto(1, ColVeiculo::MarcaModelo), QStringLiteral("CHEVROLET/ONIX 1.0MT LT"));
 
-        // A changed code is stored with the row; then the vehicle is deleted.
+        // A code picked again and a plate typed are stored with the row; then the
+        // vehicle is deleted.
+        escolheLinha(2);
+        botao(*v, 1, int(ColVeiculo::CodEspecie));
+        QCOMPARE(v->texto(1, ColVeiculo::Especie), QStringLiteral("CARGA"));
         QVERIFY(digita(*v, 1, int(ColVeiculo::Placa), QStringLiteral("XYZ9876")));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE placa = 'XYZ9876'")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE placa = 'XYZ9876' AND "
+                                      "idEspecie = 2")),
+                 1);
         QVERIFY(v->defineLinhaAtual(1));
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
@@ -406,6 +417,35 @@ private Q_SLOTS:
         QVERIFY(t.contains(QStringLiteral(" Código de Identificação (id) da Origem.")));
         QVERIFY(t.contains(QStringLiteral(" Número do Processo de Origem.")));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo")), 1);
+    }
+
+    // A vehicle typed and refused is not lost on leaving its tab: Não keeps it in
+    // sight, in edit; Sim drops it and the origin tab is shown.
+    void veiculoPendenteAoSairDaAba()
+    {
+        aquisicao(1, "201603", "P-1");
+        auto j = abre();
+        Grade* g = grade(*j, "GridAquisicao");
+        QVERIFY(g->defineLinhaAtual(1));
+        Q_EMIT g->cliqueDuplo();
+        Grade* v = veiculos(*j);
+        QVERIFY(digita(*v, Grade::LinhaNova, int(ColVeiculo::Placa), QStringLiteral("MEIO123")));
+        m_caixas->responde(Resposta::Ok);
+        m_caixas->responde(Resposta::Nao);
+        abas(*j)->setCurrentIndex(0);
+        QCOMPARE(textos().size(), 2);
+        QVERIFY(textos().first().startsWith(QStringLiteral("Por favor, Informe corretamente: ")));
+        QCOMPARE(textos().last(), MsgLinhaNaoGravada);
+        QCOMPARE(abas(*j)->currentIndex(), 3);
+        QVERIFY(v->emEdicao());
+        QCOMPARE(v->texto(Grade::LinhaNova, ColVeiculo::Placa), QStringLiteral("MEIO123"));
+
+        m_caixas->responde(Resposta::Ok);
+        m_caixas->responde(Resposta::Sim);
+        abas(*j)->setCurrentIndex(0);
+        QCOMPARE(abas(*j)->currentIndex(), 0);
+        QVERIFY(!v->emEdicao());
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo")), 0);
     }
 
     // The deleted origin is chosen no more: its vehicles cannot be typed.

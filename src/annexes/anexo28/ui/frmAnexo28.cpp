@@ -47,18 +47,19 @@ QList<Col> colunasAquisicao()
            QList<Col>{Coluna("Data Aquisição", 1500, 10, D), Coluna("Valor Aquisição", 2000, 20, TipoValor::Valor)};
 }
 
+// Dates a little wider than the old form's, which cut them in this font.
 QList<Col> colunasLocacao()
 {
     return inicioOrigem("CNPJ/CPF Locatário", "Nome Locatário") +
-           QList<Col>{Coluna("Data Contrato", 1000, 10, D), Coluna("Início Contrato", 1000, 10, D),
-                      Coluna("Término Contrato", 1000, 10, D),
+           QList<Col>{Coluna("Data Contrato", 1300, 10, D), Coluna("Início Contrato", 1300, 10, D),
+                      Coluna("Término Contrato", 1300, 10, D),
                       Coluna("Valor Contrato Locação", 2500, 20, TipoValor::Valor)};
 }
 
 QList<Col> colunasCessao()
 {
     return inicioOrigem("CNPJ/CPF Cedente", "Nome Cedente") +
-           QList<Col>{Coluna("Início Cessão", 1000, 10, D), Coluna("Término Cessão", 1000, 10, D)};
+           QList<Col>{Coluna("Início Cessão", 1300, 10, D), Coluna("Término Cessão", 1300, 10, D)};
 }
 
 QList<Col> colunasVeiculo()
