@@ -1,6 +1,7 @@
 #include "Anexo28.h"
 
 #include "annexes/demonstrativos/RegistroLivre.h"
+#include "annexes/registros/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
@@ -18,18 +19,8 @@ const QChar CR(13);
 
 template <typename E> QVariant at(const Linha& v, E c) { return v.value(int(c) - 1); }
 
-QString texto(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<QDate>()) return FormataDataTela(v.toDate());
-    return v.toString().trimmed();
-}
-
-std::optional<Moeda> moeda(const QVariant& v)
-{
-    if (v.isNull()) return std::nullopt;
-    return v.value<Moeda>();
-}
+QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
+std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
 
 void confere(bool ok)
 {
@@ -341,14 +332,18 @@ QList<Linha> Veiculos(const Banco& banco, int situacao, qint64 idOrigem, const Q
                  Descricao28::Veiculos().nome, juncoes.join(QLatin1Char(' ')));
     Consulta c = banco.consulta(sql, {bimReferencia, situacao, idOrigem});
     QList<Linha> r;
-    const QList<int> inteiros{0, 1, 3, 5, 7, 9, 14, 17};
+    // Ids and the situation are whole numbers; the rest is text as the grid shows it.
+    const QList<ColVeiculo> inteiros{ColVeiculo::Id,          ColVeiculo::Origem,         ColVeiculo::Situacao,
+                                     ColVeiculo::CodEspecie,  ColVeiculo::CodTipo,        ColVeiculo::CodMarcaModelo,
+                                     ColVeiculo::CodCombustivel, ColVeiculo::CodCategoria};
     for (; !c.eof(); c.proximo()) {
         Linha v;
         for (int i = 0; i < c.colunas(); ++i) {
+            const ColVeiculo coluna = ColVeiculo(i + 1);
             const QVariant campo = c.valor(i);
-            if (i == int(ColVeiculo::Tanque) - 1)
+            if (coluna == ColVeiculo::Tanque)
                 v << textoLitros(campo);
-            else if (inteiros.contains(i))
+            else if (inteiros.contains(coluna))
                 v << ValorDoCampo(TipoValor::Inteiro, campo);
             else
                 v << (campo.isNull() ? QVariant() : QVariant(campo.toString()));
