@@ -448,6 +448,53 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo")), 0);
     }
 
+    // Rows an import wrote while the window was open are read as it is brought
+    // forward; the rows the window wrote itself read nothing again.
+    void importacaoComJanelaAberta()
+    {
+        auto j = abre();
+        Grade* g = grade(*j, "GridAquisicao");
+        digitaCelulas(*g, {"3=P-1", "4=52998224725", "5=FULANO", "6=10/02/2016", "7=10"});
+        clica(*j, "cmdGravar");
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QVERIFY(digita(*g, Grade::LinhaNova, int(ColOrigem::Processo), QStringLiteral("P-DIGITADO")));
+        QEvent ativa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(j.get(), &ativa);
+        // Nothing was read again: the row being typed is still there.
+        QCOMPARE(g->texto(Grade::LinhaNova, ColOrigem::Processo), QStringLiteral("P-DIGITADO"));
+        g->cancelaEdicao();
+
+        aquisicao(50, "201603", "IMPORTADA");
+        QCoreApplication::sendEvent(j.get(), &ativa);
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        QCOMPARE(g->texto(2, ColOrigem::Processo), QStringLiteral("IMPORTADA"));
+        QCOMPARE(textos(), QStringList());
+    }
+
+    // Closing with a row typed and not stored asks first: Não drops it, Sim stores it.
+    void fechaPerguntando_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<qint64>("gravadas");
+        QTest::newRow("não") << int(Resposta::Nao) << qint64(0);
+        QTest::newRow("sim") << int(Resposta::Sim) << qint64(1);
+    }
+    void fechaPerguntando()
+    {
+        QFETCH(int, resposta);
+        QFETCH(qint64, gravadas);
+        auto j = abre();
+        abas(*j)->setCurrentIndex(2);
+        digitaCelulas(*grade(*j, "GridCessao"),
+                      {"3=C-1", "4=11222333000181", "5=ESTADO", "6=01/03/2016", "7=31/12/2016"});
+        m_caixas->responde(Resposta(resposta));
+        QVERIFY(j->close());
+        QVERIFY(textos().constFirst().contains(QStringLiteral("Deseja gravar as alterações antes de fechar?")));
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Cessao WHERE processoOrigem = 'C-1' AND "
+                                      "CNPJCedente = '11.222.333/0001-81'")),
+                 gravadas);
+    }
+
     // The deleted origin is chosen no more: its vehicles cannot be typed.
     void origemExcluidaDeixaDeSerEscolhida()
     {
