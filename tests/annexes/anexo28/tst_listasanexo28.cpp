@@ -82,6 +82,8 @@ private Q_SLOTS:
         QCOMPARE(g->quantidadeLinhas(), int(conta(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))));
         QVERIFY(g->quantidadeLinhas() > 0);
         QCOMPARE(textos(), QStringList());
+        j.show();
+        captura(j, janela);
     }
 
     // The search holds the text anywhere, as typed: % and _ match only themselves.

@@ -69,9 +69,10 @@ QList<Col> colunasVeiculo()
         c.grade.editavel = false;
         return c;
     };
-    // A code is only picked from its list (the cell button); its description follows it.
+    // A code is only picked from its list (the cell button); its description follows
+    // it. Wide enough for the caption beside the button.
     const auto codigo = [](const char* titulo) {
-        Col c = Coluna(titulo, 1000, 0, I);
+        Col c = Coluna(titulo, 1400, 0, I);
         c.grade.editavel = false;
         c.grade.botao = true;
         return c;

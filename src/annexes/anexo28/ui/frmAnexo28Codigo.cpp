@@ -31,6 +31,7 @@ frmAnexo28Codigo::frmAnexo28Codigo(const Anexo28::ListaCodigo& lista, QWidget* p
     filtros->addWidget(cmdNovo, 0, 3);
     areaFiltros()->addLayout(filtros);
     areaFiltros()->addWidget(dica);
+    resize(640, 440);
 
     connect(cmdConsultar, &QPushButton::clicked, this, &frmAnexo28Codigo::Consultar);
     connect(cmdNovo, &QPushButton::clicked, this, &frmAnexo28Codigo::NovaConsulta);
@@ -48,7 +49,8 @@ frmAnexo28Codigo::frmAnexo28Codigo(const Anexo28::ListaCodigo& lista, QWidget* p
 
 void frmAnexo28Codigo::FormataGrid()
 {
-    formataGrade({{.titulo = m_lista.tituloCodigo, .largura = 1200}, {.titulo = m_lista.tituloDescricao, .largura = 6200}});
+    // The code column wide enough for its caption ("Cód. Marca/Modelo").
+    formataGrade({{.titulo = m_lista.tituloCodigo, .largura = 1800}, {.titulo = m_lista.tituloDescricao, .largura = 6200}});
 }
 
 void frmAnexo28Codigo::Consultar()
