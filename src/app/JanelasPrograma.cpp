@@ -5,6 +5,7 @@
 #include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/anexo13/ui/RegistraJanelasAnexo13.h"
+#include "annexes/anexo28/ui/RegistraJanelasAnexo28.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
 #include "annexes/anexo27/ui/JanelasAnexo27.h"
@@ -62,6 +63,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasAnexo01();
     RegistraJanelasAnexo11();
     RegistraJanelasAnexo13();
+    RegistraJanelasAnexo28();
     RegistraJanelasAnexo14();
     JanelasAnexo27::RegistraJanelasAnexo27();
     RegistraJanelasDemonstrativos();
