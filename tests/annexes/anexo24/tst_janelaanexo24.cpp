@@ -117,6 +117,25 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT Numero_Vereadores FROM tabAnexo24Movimento")), 13);
     }
 
+    // A row stored by an import while the window is open is read, not overwritten.
+    void importacaoComJanelaAberta()
+    {
+        auto j = abre<frmAnexo24>();
+        digita(*j, "txtNumero_Habitantes", "5000");
+        digita(*j, "txtReceitas_Efetivas", "1000");
+        QVERIFY(j->Gravar());
+        banco().executa(QStringLiteral("UPDATE tabAnexo24Movimento SET Numero_Habitantes = 700000, "
+                                       "DG_Limite_Legal = ?"),
+                        {m(50)});
+        digita(*j, "txtDespesas_Legislativo", "10");
+        QVERIFY(!j->Gravar());
+        QVERIFY(textos().last().contains(QStringLiteral("alterados fora desta janela")));
+        QCOMPARE(texto(*j, "txtNumero_Habitantes"), QStringLiteral("700.000"));
+        // The stored limit as the import left it; the band is the inhabitants'.
+        QCOMPARE(limites(*j, "DG"), (QStringList{"5%", "50,00", "0,00%"}));
+        QCOMPARE(conta(QStringLiteral("SELECT Despesas_Legislativo FROM tabAnexo24Movimento")), 0);
+    }
+
     // A period without a spending limit is not saved; typed values are asked about.
     void recusaEPergunta()
     {
