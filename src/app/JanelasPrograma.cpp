@@ -7,6 +7,7 @@
 #include "annexes/anexo13/ui/RegistraJanelasAnexo13.h"
 #include "annexes/anexo28/ui/RegistraJanelasAnexo28.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
+#include "annexes/anexo24/ui/RegistraJanelasAnexo24.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
 #include "annexes/anexo27/ui/JanelasAnexo27.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
@@ -70,6 +71,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasAnexo12();
     RegistraJanelasRegistros();
     RegistraJanelasAnexos15e16();
+    RegistraJanelasAnexo24();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

@@ -71,6 +71,7 @@ ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
 ImportadorAnexo ImportadorGenerico21();
+ImportadorAnexo ImportadorGenerico24();
 ImportadorAnexo ImportadorGenerico26();
 ImportadorAnexo ImportadorGenerico15();
 ImportadorAnexo ImportadorGenerico16();

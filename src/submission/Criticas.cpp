@@ -123,7 +123,7 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("22 - Relatório de Gestão Fiscal"),
                 s("22 - Relatório de Gestão Fiscal / 03 - RCL")},
                F::Linha);
-    r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha);
+    r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha, Critica24);
     r << comPergunta(
         anexo(25,
               {s("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos "),

@@ -36,6 +36,8 @@ void Critica17(ContextoCritica& c);
 void Critica18(ContextoCritica& c);
 // Annex 19: a period without rows, or the description and section of every row.
 void Critica19(ContextoCritica& c);
+// Annex 24: a municipal legislature's period without its row.
+void Critica24(ContextoCritica& c);
 // Annex 11: foreign lines of any period, catalogue lines without movement.
 void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and

@@ -9,6 +9,7 @@
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
+#include "annexes/descricoes/DescricaoAnexo24.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
@@ -317,8 +318,8 @@ void Resumo::indice(int i)
           "tabAnexo20Movimento", "Valor", "Campo = 1");
         break;
     case 24:
-        S("Anexo 24 -Despesas do Poder Legislativo", "tabAnexo24Movimento",
-          "Despesas_Legislativo");
+        S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),
+          Descricao24::Limites().at(0).despesa);
         break;
     case 25:
         E("Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos ",

@@ -13,6 +13,7 @@
 #include "DescricaoAnexo38.h"
 #include "DescricoesAnexos17a19.h"
 #include "DescricaoAnexo21.h"
+#include "DescricaoAnexo24.h"
 #include "DescricaoAnexo25.h"
 #include "DescricaoAnexo26.h"
 #include "DescricaoAnexos15e16.h"
@@ -42,6 +43,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao17::Tabela(),
             &Descricao18::Tabela(),
             &Descricao19::Tabela(),
+            &Descricao24::Tabela(),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
             &Descricao34::Tabela(),   &Descricao34::Projecao(),
@@ -92,6 +94,7 @@ const TabelaAnexo* TabelaDoAnexo(int anexo)
     case 11: return &Descricao11::Movimento();
     case 12: return &Descricao12::Movimento();
     case 14: return &Descricao14::Tabela(Descricao14::Nivel::Empenho);
+    case 24: return &Descricao24::Tabela();
     default: return nullptr;
     }
 }
