@@ -191,6 +191,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico13();
     case 21:
         return ImportadorGenerico21();
+    case 24:
+        return ImportadorGenerico24();
     case 26:
         return ImportadorGenerico26();
     case 15:
@@ -213,6 +215,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico32();
     case 33:
         return ImportadorGenerico33();
+    case 34:
+        return ImportadorGenerico34();
     case 35:
         return ImportadorGenerico35();
     case 36:

@@ -51,6 +51,13 @@ ImportadorAnexo ImportadorGenerico33()
     return ImportadorMetas(33, Descricao33::Tabela());
 }
 
+// The statement's lines only: the actuarial projection rows have no layout and
+// stay as they are, a replacement too.
+ImportadorAnexo ImportadorGenerico34()
+{
+    return ImportadorMetas(34, Descricao34::Tabela());
+}
+
 ImportadorAnexo ImportadorGenerico36()
 {
     return ImportadorMetas(36, Descricao36::Tabela());

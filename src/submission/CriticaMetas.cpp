@@ -10,15 +10,19 @@
 
 namespace {
 
-// The catalogue lines that no period's movement carries, one row each.
-void LinhasSemMovimento(ContextoCritica& c, const QString& titulo, const TabelaAnexo& t, const CatalogoAnexo& k)
+// The catalogue lines that no period's movement carries, one row each; apara:
+// their descriptions without the blanks around them.
+void LinhasSemMovimento(ContextoCritica& c, const QString& titulo, const TabelaAnexo& t, const CatalogoAnexo& k,
+                        bool apara = false)
 {
     for (Consulta r = c.banco.consulta(QStringLiteral("SELECT k.%1, k.Descricao FROM %2 k WHERE NOT EXISTS "
                                                       "(SELECT 1 FROM %3 m WHERE m.%4 = k.%1) ORDER BY k.%1")
                                            .arg(Identificador(k.colunaCampo), Identificador(k.tabela),
                                                 Identificador(t.nome), Identificador(t.campo())));
          !r.eof(); r.proximo())
-        c.problemas.InsereProblema(titulo, CampoNaoInformado(int(r.inteiro(0)), r.texto(1)), SolucaoCadastro());
+        c.problemas.InsereProblema(titulo,
+                                   CampoNaoInformado(int(r.inteiro(0)), apara ? r.texto(1).trimmed() : r.texto(1)),
+                                   SolucaoCadastro());
 }
 
 // The period's movement (none: the missing-movement row), then the catalogue lines without any.
@@ -55,6 +59,27 @@ void Critica32(ContextoCritica& c)
 void Critica33(ContextoCritica& c)
 {
     CriticaLinhas(c, Descricao33::Titulo(), Descricao33::Tabela(), Descricao33::Catalogo());
+}
+
+void Critica34(ContextoCritica& c)
+{
+    using namespace Descricao34;
+    const TabelaAnexo& t = Tabela();
+    const QString& titulo = Titulo();
+    // The catalogue lines no period carries come first, before the missing
+    // movement; the projection rows are not checked.
+    CriticaTabela(c, titulo, t,
+                  {.primeiro = [&] { LinhasSemMovimento(c, titulo, t, Catalogo(), true); },
+                   .linha =
+                       [&](const Consulta& r) {
+                           if (ValorAusente(r.valor(t.campo())))
+                               c.problemas.InsereProblema(
+                                   titulo, CampoNaoInformado(r.texto(t.campo()), DescricaoDoCatalogo(r).trimmed()),
+                                   SolucaoCadastro());
+                       },
+                   .ausente = [&](const Consulta& r,
+                                  int coluna) { return t.colunas.at(coluna).nulo + DescricaoDoCatalogo(r).trimmed(); },
+                   .catalogo = &Catalogo()});
 }
 
 namespace {

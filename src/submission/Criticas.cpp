@@ -124,7 +124,7 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("22 - Relatório de Gestão Fiscal"),
                 s("22 - Relatório de Gestão Fiscal / 03 - RCL")},
                F::Linha);
-    r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha);
+    r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha, Critica24);
     r << comPergunta(
         anexo(25,
               {s("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos "),
@@ -160,7 +160,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(34,
                {s("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                   "Previdência dos Servidores Públicos")},
-               F::Linha);
+               F::Linha, Critica34);
     r << anexo(35, {s("35 - Estimativa E Compensação Da Renúncia De Receita")}, F::Linha, Critica35);
     r << anexo(36,
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},

@@ -36,6 +36,8 @@ void Critica17(ContextoCritica& c);
 void Critica18(ContextoCritica& c);
 // Annex 19: a period without rows, or the description and section of every row.
 void Critica19(ContextoCritica& c);
+// Annex 24: a municipal legislature's period without its row.
+void Critica24(ContextoCritica& c);
 // Annex 11: foreign lines of any period, catalogue lines without movement.
 void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and
@@ -69,6 +71,9 @@ void Critica30(ContextoCritica& c);
 void Critica32(ContextoCritica& c);
 void Critica33(ContextoCritica& c);
 void Critica36(ContextoCritica& c);
+// Annex 34: the catalogue lines no period carries, the period's movement, then
+// each row's line number and its three years.
+void Critica34(ContextoCritica& c);
 // Annex 35: only whether the period has rows.
 void Critica35(ContextoCritica& c);
 // Annex 37: each row's risk, measures and their values.

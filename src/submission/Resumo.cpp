@@ -9,9 +9,11 @@
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
+#include "annexes/descricoes/DescricaoAnexo24.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descricoes/DescricoesMetas.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
@@ -97,12 +99,22 @@ public:
     // L: the cell of the period's first row of line `campo`.
     void L(const char* rotulo, const char* tabela, const char* valor, int campo)
     {
+        celula(QString::fromUtf8(rotulo), QLatin1String(tabela), QLatin1String(valor), QStringLiteral("campo"), campo);
+    }
+    // The same over a described table and one of its columns.
+    void L(const char* rotulo, const TabelaAnexo& tabela, int coluna, int campo)
+    {
+        celula(QString::fromUtf8(rotulo), Identificador(tabela.nome), Identificador(tabela.coluna(coluna)),
+               Identificador(tabela.campo()), campo);
+    }
+    void celula(const QString& rotulo, const QString& tabela, const QString& valor, const QString& colunaCampo,
+                int campo)
+    {
         const Consulta c = m_banco.consulta(
-            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND campo = ? LIMIT 1")
-                .arg(QLatin1String(valor), QLatin1String(tabela)),
+            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? LIMIT 1").arg(valor, tabela, colunaCampo),
             {m_bim, campo});
         if (c.eof()) return;
-        adiciona(QString::fromUtf8(rotulo), textoCelula(c.valor(0)));
+        adiciona(rotulo, textoCelula(c.valor(0)));
     }
     // C: the number of the period's rows.
     void C(const char* rotulo, const char* tabela, const char* periodo = "BimReferencia")
@@ -306,8 +318,8 @@ void Resumo::indice(int i)
           "tabAnexo20Movimento", "Valor", "Campo = 1");
         break;
     case 24:
-        S("Anexo 24 -Despesas do Poder Legislativo", "tabAnexo24Movimento",
-          "Despesas_Legislativo");
+        S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),
+          Descricao24::Limites().at(0).despesa);
         break;
     case 25:
         E("Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos ",
@@ -339,9 +351,10 @@ void Resumo::indice(int i)
           "tabAnexo33Movimento", "v2005", 1);
         break;
     case 34:
+        // The employer's contribution of the oldest year.
         L("Anexo 34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
           "Previdência dos Servidores Públicos",
-          "tabAnexo34Movimento", "v2005", 20);
+          Descricao34::Tabela(), 0, 20);
         break;
     case 35:
         P("Anexo 35 - Estimativa e Compensação da Renúncia de Receita", "tabAnexo35Movimento",

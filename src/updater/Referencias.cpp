@@ -120,6 +120,8 @@ const QList<TabelaReferencia>& TabelasReferencia()
          QStringLiteral("Linhas do Anexo 15")},
         {QStringLiteral("tabAnexo16Campos"), {QStringLiteral("campo")}, Modo::SoFaltantes, {},
          QStringLiteral("Linhas do Anexo 16")},
+        {QStringLiteral("tabAnexo34Campos"), {QStringLiteral("campo")}, Modo::SoFaltantes, {},
+         QStringLiteral("Linhas do Anexo 34")},
     };
     return lista;
 }

@@ -1,6 +1,6 @@
 // The fiscal-goal windows opened from the items of the "Anexos de Metas
 // Fiscais" submenu of the main window, inside it, and Annex 39 from its own
-// item; Annex 34, not part of this version yet, says so.
+// item.
 #include "UsuarioTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
@@ -40,6 +40,7 @@ private Q_SLOTS:
 
     void abreDoMenu_data()
     {
+        QTest::addColumn<QString>("matriz");
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("janela");
         for (const auto& [indice, janela] : {std::pair{0, "frmAnexo29"},
@@ -47,19 +48,23 @@ private Q_SLOTS:
                                              {2, "frmAnexo31"},
                                              {3, "frmAnexo32"},
                                              {4, "frmAnexo33"},
+                                             {5, "frmAnexo34"},
                                              {6, "frmAnexo35"},
                                              {7, "frmAnexo36"},
                                              {8, "frmAnexo37"}})
-            QTest::addRow("%s", janela) << indice << QString::fromLatin1(janela);
+            QTest::addRow("%s", janela) << QStringLiteral("g29") << indice << QString::fromLatin1(janela);
+        // Annex 39 stands in the entry menu itself, for the "P" data folders.
+        QTest::addRow("frmAnexo39") << QStringLiteral("G") << 31 << QStringLiteral("frmAnexo39");
     }
     void abreDoMenu()
     {
+        QFETCH(QString, matriz);
         QFETCH(int, indice);
         QFETCH(QString, janela);
         MensagensGravadas caixas;
         frmMenu menu;
         abreMenu(menu);
-        menu.escolhe(QStringLiteral("g29"), indice);
+        menu.escolhe(matriz, indice);
         QCoreApplication::processEvents();
         auto* area = menu.findChild<QMdiArea*>();
         QVERIFY(area);
@@ -69,33 +74,6 @@ private Q_SLOTS:
         QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
         QVERIFY(caixas.textos().isEmpty());
         sub->close();
-        Estado().UsuarioAtual.clear();
-    }
-
-    // Annex 39 stands in the entry menu itself, for the "P" data folders.
-    void anexo39DoMenu()
-    {
-        MensagensGravadas caixas;
-        frmMenu menu;
-        abreMenu(menu);
-        menu.escolhe(QStringLiteral("G"), 31);
-        QCoreApplication::processEvents();
-        QMdiSubWindow* sub = nullptr;
-        for (QMdiSubWindow* s : menu.findChild<QMdiArea*>()->subWindowList())
-            if (s->widget() && s->widget()->objectName() == QLatin1String("frmAnexo39")) sub = s;
-        QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
-        QVERIFY(caixas.textos().isEmpty());
-        sub->close();
-        Estado().UsuarioAtual.clear();
-    }
-
-    void anexo34AindaNaoDisponivel()
-    {
-        MensagensGravadas caixas;
-        frmMenu menu;
-        abreMenu(menu);
-        menu.escolhe(QStringLiteral("g29"), 5);
-        QCOMPARE(caixas.textos(), QStringList{TextoJanelaIndisponivel(QStringLiteral("frmAnexo34"))});
         Estado().UsuarioAtual.clear();
     }
 };

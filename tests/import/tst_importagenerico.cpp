@@ -99,7 +99,8 @@ private Q_SLOTS:
                  "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo17Movimento", "tabAnexo18Movimento",
                  "tabAnexo19Movimento", "tabAnexo29Movimento",
                  "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
-                 "tabAnexo35Movimento", "tabAnexo36Movimento", "tabAnexo37Movimento"});
+                 "tabAnexo34Movimento", "TabAnexo34MovimentoProjecao", "tabAnexo35Movimento",
+                 "tabAnexo36Movimento", "tabAnexo37Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -332,6 +333,13 @@ private Q_SLOTS:
             << 33 << QList<QByteArray>{L({{1, "1"}, {3, "13"}, {40, Vs({-5, 6, 7})}})}
             << QStringLiteral("SELECT campo, v2005 / 100, v2004 / 100, v2003 / 100 FROM tabAnexo33Movimento")
             << QStringList{"13|-5|6|7"} << QStringList();
+        QTest::newRow("34")
+            << 34
+            << QList<QByteArray>{L({{1, "1"}, {3, "58"}, {40, Vs({100, 200, -300})}}),
+                                 L({{1, "1"}, {3, "01"}, {40, Vs({0, 0, 5})}})}
+            << QStringLiteral("SELECT campo, V2005 / 100, V2004 / 100, V2003 / 100 FROM tabAnexo34Movimento "
+                              "WHERE BimReferencia = '201604' ORDER BY campo")
+            << QStringList{"1|0|0|5", "58|100|200|-300"} << QStringList();
         QTest::newRow("36")
             << 36 << QList<QByteArray>{L({{1, "1"}, {3, "10"}, {40, V(24000)}}), L({{1, "1"}, {3, "01"}, {40, V(0)}})}
             << QStringLiteral("SELECT campo, valorPrevisto / 100 FROM tabAnexo36Movimento ORDER BY campo")
@@ -606,6 +614,11 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
                                  L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+        QTest::newRow("34 linha sem número")
+            << 34
+            << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}}),
+                                 L({{1, "1"}, {3, "xx"}, {40, Vs({1, 2, 3})}})}
+            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
         QTest::newRow("03 nao numerico")
             << 3
             << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
@@ -626,7 +639,8 @@ private Q_SLOTS:
             {6, L({{1, "1"}, {3, "01"}, {5, Vs({1, 2, 3})}})},
             {9, L({{1, "1"}, {3, "01"}, {5, "2016"}, {12, Vs({1, 2, 3})}})},
             {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})},
-            {29, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}})}};
+            {29, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}})},
+            {34, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}})}};
         QCOMPARE(Importa(imp(anexo), escreve({Cabecalho(anexo), bons[anexo], "9"}), false).gravadas,
                  1);
         const QString caminho = escreve(QList<QByteArray>{Cabecalho(anexo, "201604", "P001", "R")} +
@@ -672,13 +686,30 @@ private Q_SLOTS:
                  1);
     }
 
+    // Annex 34's replacement empties the period's statement lines; its
+    // projection rows stay, and so do other periods' lines.
+    void anexo34SubstituiSoOsValores()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo34Movimento (BimReferencia, campo, V2005) VALUES "
+                                       "('201604', 7, 1), ('201603', 7, 1)"));
+        banco().executa(QStringLiteral("INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
+                                       "VALUES ('201604', 1, 2017)"));
+        QVERIFY(PerguntaSubstituicao(imp(34), QString::fromLatin1(Cabecalho(34))));
+        const ResultadoImportacao r =
+            Importa(imp(34), escreve({Cabecalho(34), L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}}), "9"}), true);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT BimReferencia, campo FROM tabAnexo34Movimento ORDER BY 1, 2")),
+                 (QStringList{"201603|7", "201604|2"}));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 1);
+    }
+
     void indisponiveis()
     {
-        for (int anexo : {24})
+        for (int anexo : {40})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
-        QCOMPARE(TextoImportacaoIndisponivel(24),
+        QCOMPARE(TextoImportacaoIndisponivel(40),
                  QStringLiteral(
-                     "A importação do Anexo 24 ainda não está disponível nesta versão do VADU."));
+                     "A importação do Anexo 40 ainda não está disponível nesta versão do VADU."));
     }
 };
 

@@ -14,6 +14,8 @@ const QString A32 = QStringLiteral("32 - Evolução do patrimônio líquido");
 const QString A36 = QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado");
 const QString A33 = QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
 const QString A31 = QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. anteriores");
+const QString A34 = QStringLiteral(
+    "34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de Previdência dos Servidores Públicos");
 const QString Cadastro = QStringLiteral("Verificar informações cadastradas.");
 // An amount in ten-thousandths, as the windows store it.
 QString v(qint64 centavos)
@@ -22,7 +24,7 @@ QString v(qint64 centavos)
 }
 } // namespace
 
-// The checks of the goal statements on fixed lines (Annexes 29 to 31): each
+// The checks of the goal statements (Annexes 29 to 37): each
 // case a few rows of the open period (201603) in, the problem rows out.
 class tst_CriticaMetas : public QObject, public FixtureEnvio
 {
@@ -35,7 +37,12 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
                       "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
-                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento", "tabAnexo39Movimento"});
+                      "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento",
+                      "tabAnexo34Movimento", "tabAnexo34Campos", "TabAnexo34MovimentoProjecao", "tabAnexo39Movimento"});
+        // Annex 34: two lines, both with zeros in the open period.
+        banco().executa("INSERT INTO tabAnexo34Campos (campo, grupo, descricao) VALUES (1, 1, '  Pessoal Civil '), "
+                        "(2, 1, 'Pessoal Militar')");
+        banco().executa("INSERT INTO tabAnexo34Movimento VALUES ('201603', 1, 0, 0, 0), ('201603', 2, 0, 0, 0)");
         for (const char* t : {"tabAnexo29Campos", "tabAnexo30Campos", "tabAnexo32Campos", "tabAnexo33Campos",
                               "tabAnexo36Campos"})
             for (int campo : {1, 2})
@@ -190,6 +197,44 @@ private Q_SLOTS:
             << QStringList({linha(A31, "Campo não informado: 16 - Dívida .", Cadastro)});
     }
     void anexo31() { confere(Critica31); }
+
+    void anexo34_data()
+    {
+        colunasDosCasos();
+        const auto falta = [](const char* ordinal, const char* descricao) {
+            return linha(A34,
+                         QStringLiteral("Valor para o %1 ano referencial não informado. Campo: ").arg(QLatin1String(ordinal)) +
+                             QString::fromUtf8(descricao),
+                         Cadastro);
+        };
+        QTest::newRow("sem movimento")
+            << QStringList({"UPDATE tabAnexo34Movimento SET BimReferencia = '201602'"}) << QStringList({semMovimento(A34)});
+        QTest::newRow("sem movimento e linhas sem movimento algum")
+            << QStringList({"UPDATE tabAnexo34Movimento SET BimReferencia = '201602'",
+                            "INSERT INTO tabAnexo34Campos VALUES (3, 1, ' Receita Patrimonial  ')",
+                            "INSERT INTO tabAnexo34Campos VALUES (4, 0, 'RECEITAS DE CAPITAL')"})
+            << QStringList({linha(A34, "Campo não informado: 3 - Receita Patrimonial.", Cadastro),
+                            linha(A34, "Campo não informado: 4 - RECEITAS DE CAPITAL.", Cadastro),
+                            semMovimento(A34)});
+        QTest::newRow("linha só de outro período")
+            << QStringList({"UPDATE tabAnexo34Movimento SET BimReferencia = '201602' WHERE campo = 2"})
+            << QStringList();
+        QTest::newRow("linha fora do catálogo")
+            << QStringList({"INSERT INTO tabAnexo34Movimento VALUES ('201603', 9, NULL, 0, 0)"})
+            << QStringList({falta("primeiro", "")});
+        QTest::newRow("três anos ausentes, na ordem")
+            << QStringList({"UPDATE tabAnexo34Movimento SET V2005 = NULL, V2004 = '', V2003 = NULL WHERE campo = 1"})
+            << QStringList({falta("primeiro", "Pessoal Civil"), falta("segundo", "Pessoal Civil"),
+                            falta("terceiro", "Pessoal Civil")});
+        QTest::newRow("sem número de linha")
+            << QStringList({"INSERT INTO tabAnexo34Movimento VALUES ('201603', NULL, 0, 0, 0)"})
+            << QStringList({linha(A34, "Campo não informado:  - .", Cadastro)});
+        // The projection is not checked.
+        QTest::newRow("projeção incompleta")
+            << QStringList({"INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq) VALUES ('201603', 1)"})
+            << QStringList();
+    }
+    void anexo34() { confere(Critica34); }
 };
 
 QTEST_MAIN(tst_CriticaMetas)

@@ -90,8 +90,8 @@ private Q_SLOTS:
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
                               "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42",
                               "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica21",
-                              "Critica25", "Critica26", "Critica27", "Critica28", "Critica29", "Critica30",
-                              "Critica31", "Critica32", "Critica33", "Critica35", "Critica36", "Critica37",
+                              "Critica24", "Critica25", "Critica26", "Critica27", "Critica28", "Critica29", "Critica30",
+                              "Critica31", "Critica32", "Critica33", "Critica34", "Critica35", "Critica36", "Critica37",
                               "Critica39", "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 

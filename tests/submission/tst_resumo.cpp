@@ -33,7 +33,7 @@ private Q_SLOTS:
                       "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
                       "tabAnexo14_Liquidacao", "tabAnexo21Movimento", "tabAnexo22Movimento",
                       "tabAnexo26ContaBancaria", "tabAnexo11Movimento", "tabAnexo29Movimento",
-                      "tabAnexo06Movimento"});
+                      "tabAnexo06Movimento", "tabAnexo34Movimento"});
     }
 
     void nenhumDevido()
@@ -114,6 +114,20 @@ private Q_SLOTS:
         QStringList r;
         for (const LinhaResumoEnvio& x : CalculaResumo()) r << x.valor;
         QCOMPARE(r.join(QLatin1Char('|')), linhas);
+    }
+
+    // Annex 34: the oldest year's employer contribution (line 20) of the period.
+    void anexo34()
+    {
+        devidos({34});
+        QCOMPARE(linhas(CalculaResumo()), QStringList());
+        insere("tabAnexo34Movimento", {{"BimReferencia", "201602"}, {"campo", 20}, {"V2005", valor(999)}});
+        insere("tabAnexo34Movimento", {{"BimReferencia", "201603"}, {"campo", 19}, {"V2005", valor(777)}});
+        insere("tabAnexo34Movimento", {{"BimReferencia", "201603"}, {"campo", 20}, {"V2005", valor(123450)},
+                                       {"V2004", valor(1)}});
+        QCOMPARE(linhas(CalculaResumo()),
+                 QStringList({"Anexo 34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
+                              "Previdência dos Servidores Públicos=1234,5"}));
     }
 
     void falhaMantemOResumoAnterior()

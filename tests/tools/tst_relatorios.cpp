@@ -393,6 +393,21 @@ private Q_SLOTS:
         QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | PREVISÃO / DOTAÇÃO ATUALIZADA")));
     }
 
+    // Annex 34 prints its catalogue's captions under the years its columns hold.
+    void anexo34LegendasEAnos()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo34Movimento"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo34Movimento VALUES ('201602', 4, 1000000, 20000, 0), "
+                                   "('201602', 3, 1000000, 20000, 0)"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo34.rpt"), v);
+        QCOMPARE(r.linhas, 2);
+        QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | 2012 | 2013 | 2014 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Pessoal Civil | 100,00 | 2,00 | 0,00 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Receita de Contribuições dos Segurados | 100,00 |")));
+    }
+
     void listaDeOrgaosDoBancoData()
     {
         const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("OrgaosJurisdicionados.rpt"), {});

@@ -29,7 +29,7 @@ const QStringList TabelasReferencia = {
     QStringLiteral("tabAnexo27FormaAfastamento"), QStringLiteral("tabAnexo28MarcaModelo"),
     QStringLiteral("tabMenu"),       QStringLiteral("tabIndice"),
     QStringLiteral("tabOrgaos"),     QStringLiteral("tabAnexo15Campos"),
-    QStringLiteral("tabAnexo16Campos")};
+    QStringLiteral("tabAnexo16Campos"), QStringLiteral("tabAnexo34Campos")};
 
 // A schema statement in a form where blanks, quoting and case do not count.
 QString normaliza(QString sql)

@@ -56,6 +56,13 @@ const Anexo& Anexo36()
     return a;
 }
 
+const Anexo& Anexo34()
+{
+    static const Anexo a{TabelaMovimento::De(Descricao34::Tabela(), 1, Descricao34::UltimaLinha),
+                         Descricao34::Catalogo(), Descricao34::Formulas()};
+    return a;
+}
+
 const Anexo& Anexo39Saldos()
 {
     namespace D = Descricao39;
@@ -88,13 +95,48 @@ DefinicaoRegistro Registro37()
     return Registro(Descricao37::Tabela());
 }
 
+namespace {
+
+// The refusal of a row with a blank among the fields primeiro to ultimo.
+QString PreenchaTodos(const QVector<QVariant>& valores, int primeiro, int ultimo)
+{
+    for (int i = primeiro; i <= ultimo; ++i) {
+        const QVariant& v = valores.value(i);
+        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+            return QStringLiteral("Preencha Todos os Campos.");
+    }
+    return {};
+}
+
+} // namespace
+
 QString Critica35(const QVector<QVariant>& valores)
 {
     // An amount left blank is the zero a new row offers, and is stored as zero.
-    for (int i = 1; i <= 2; ++i)
-        if (valores.value(i).isNull() || valores.value(i).toString().trimmed().isEmpty())
-            return QStringLiteral("Preencha Todos os Campos.");
-    return {};
+    return PreenchaTodos(valores, 1, 2);
+}
+
+DefinicaoRegistro Projecao34()
+{
+    const TabelaAnexo& t = Descricao34::Projecao();
+    DefinicaoRegistro d;
+    d.tabela = t.nome;
+    d.campos = CamposRegistro(t);
+    d.colunaNumero = t.campo();
+    d.ordem = t.coluna(Descricao34::Exercicio);
+    return d;
+}
+
+QVariant Resultado34(const QVariant& repasse, const QVariant& receita, const QVariant& despesa)
+{
+    if (receita.isNull() || despesa.isNull())
+        return {};
+    return QVariant::fromValue(repasse.value<Moeda>() + receita.value<Moeda>() - despesa.value<Moeda>());
+}
+
+QString CriticaProjecao34(const QVector<QVariant>& valores)
+{
+    return PreenchaTodos(valores, Descricao34::Exercicio, Descricao34::Saldo);
 }
 
 void Totaliza(const Anexo& anexo, ValoresLinhas& valores)

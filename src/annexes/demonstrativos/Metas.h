@@ -30,6 +30,8 @@ const Anexo& Anexo31();
 const Anexo& Anexo32();
 const Anexo& Anexo33();
 const Anexo& Anexo36();
+// Annex 34's statement: revenue 1 to 30, expenses 31 to 47, contributions 48 to 58.
+const Anexo& Anexo34();
 // The Annex 39 balance lines (assets, liabilities, guarantees and the contingent ones).
 const Anexo& Anexo39Saldos();
 
@@ -53,6 +55,16 @@ DefinicaoRegistro Registro37();
 // The row check of Annex 35 before a row is stored: the modality and the sector
 // must be given (the tax may be empty; a blank amount is zero).
 QString Critica35(const QVector<QVariant>& valores);
+
+// Annex 34's actuarial projection: free rows of the open period, numbered
+// within it and listed by the projected year.
+DefinicaoRegistro Projecao34();
+// The projection's result (d) = a + b - c from the employer contribution, the
+// revenue and the expenses; null unless both the revenue and the expenses are
+// given (a missing contribution counts as zero).
+QVariant Resultado34(const QVariant& repasse, const QVariant& receita, const QVariant& despesa);
+// The projection's row check: every value given (the year, the five amounts).
+QString CriticaProjecao34(const QVector<QVariant>& valores);
 
 // Recomputes, then replaces the period's rows of lines 1 to N in one transaction.
 void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores);

@@ -14,6 +14,7 @@
 #include "DescricaoAnexo39.h"
 #include "DescricoesAnexos17a19.h"
 #include "DescricaoAnexo21.h"
+#include "DescricaoAnexo24.h"
 #include "DescricaoAnexo25.h"
 #include "DescricaoAnexo26.h"
 #include "DescricaoAnexos15e16.h"
@@ -43,8 +44,10 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao17::Tabela(),
             &Descricao18::Tabela(),
             &Descricao19::Tabela(),
+            &Descricao24::Tabela(),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
+            &Descricao34::Tabela(),   &Descricao34::Projecao(),
             &Descricao35::Tabela(),   &Descricao37::Tabela(),
             &Descricao21::Tabela(Descricao21::Nivel::Convenio),
             &Descricao21::Tabela(Descricao21::Nivel::Aditivo),
@@ -72,7 +75,8 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao29::Catalogo(),
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
             &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
-            &Descricao36::Catalogo(),          &Descricao15::Catalogo(),
+            &Descricao36::Catalogo(),          &Descricao34::Catalogo(),
+            &Descricao15::Catalogo(),
             &Descricao16::Catalogo(),          &Descricao39::Catalogo()};
 }
 
@@ -92,6 +96,7 @@ const TabelaAnexo* TabelaDoAnexo(int anexo)
     case 11: return &Descricao11::Movimento();
     case 12: return &Descricao12::Movimento();
     case 14: return &Descricao14::Tabela(Descricao14::Nivel::Empenho);
+    case 24: return &Descricao24::Tabela();
     default: return nullptr;
     }
 }

@@ -18,7 +18,12 @@ Formula Diferenca(int alvo, int a, int b, int coluna = -1)
 
 QString CampoNaoInformado(int campo, const QString& descricao)
 {
-    return QStringLiteral("Campo não informado: %1 - %2.").arg(campo).arg(descricao);
+    return CampoNaoInformado(QString::number(campo), descricao);
+}
+
+QString CampoNaoInformado(const QString& campo, const QString& descricao)
+{
+    return QStringLiteral("Campo não informado: %1 - %2.").arg(campo, descricao);
 }
 
 const QString& SolucaoCadastro()
@@ -278,6 +283,87 @@ const QList<Formula>& Formulas()
 }
 
 } // namespace Descricao36
+
+namespace Descricao34 {
+
+const QString& Titulo()
+{
+    static const QString t = QStringLiteral(
+        "34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de Previdência dos Servidores Públicos");
+    return t;
+}
+
+namespace {
+
+// A year column and the check's text for its missing value (the line's description follows it).
+ColunaAnexo Ano(const char* nome, const char* titulo, const char* ordinal)
+{
+    return {QString::fromLatin1(nome), TipoValor::Valor, QString::fromUtf8(titulo),
+            QStringLiteral("Valor para o %1 ano referencial não informado. Campo: ").arg(QLatin1String(ordinal))};
+}
+
+} // namespace
+
+const TabelaAnexo& Tabela()
+{
+    static const TabelaAnexo t{QStringLiteral("tabAnexo34Movimento"),
+                               {QStringLiteral("campo")},
+                               {Ano("V2005", "Exercício - 4", "primeiro"), Ano("V2004", "Exercício - 3", "segundo"),
+                                Ano("V2003", "Exercício - 2", "terceiro")},
+                               QStringLiteral("BimReferencia"),
+                               false,
+                               {.solucaoNulo = SolucaoCadastro()}};
+    return t;
+}
+
+const CatalogoAnexo& Catalogo()
+{
+    static const CatalogoAnexo c = CatalogoMetas("tabAnexo34Campos");
+    return c;
+}
+
+const QList<Formula>& Formulas()
+{
+    static const QList<Formula> f{
+        {3, {{4}, {5}}},
+        {9, {{10}, {11}}},
+        {2, {{3}, {6}, {7}, {8}, {9}}},
+        {12, {{13}, {14}, {15}}},
+        {1, {{2}, {12}, {16, -1}}},
+        {20, {{21}, {22}}},
+        {19, {{20}, {23}, {24}}},
+        {18, {{19}, {25}, {26}, {27}}},
+        {17, {{18}, {28}, {29, -1}}},
+        {30, {{1}, {17}}},
+        {32, {{33}, {34}}},
+        {38, {{39}, {40}}},
+        {35, {{36}, {37}, {38}}},
+        {31, {{32}, {35}}},
+        {42, {{43}, {44}}},
+        {41, {{42}}},
+        {45, {{31}, {41}}},
+        {46, {{45}, {30}}},
+        {49, {{50}, {51}, {52}}},
+        {53, {{54}, {55}, {56}}},
+        {48, {{49}, {53}}},
+    };
+    return f;
+}
+
+const TabelaAnexo& Projecao()
+{
+    static const TabelaAnexo t{QStringLiteral("TabAnexo34MovimentoProjecao"),
+                               {QStringLiteral("seq")},
+                               {Coluna("exercicio", "Exercício", TipoValor::Inteiro),
+                                Coluna("RepasseContPatronal", "Repasse Contribuição Patronal(a)"),
+                                Coluna("RecValor", "Receita Previdenciárias(b)"),
+                                Coluna("DespValor", "Despesas Previdenciárias(c)"),
+                                Coluna("ResultadoValor", "Resultado (d)= (a + b - c)"),
+                                Coluna("RepasseDeficit", "SALDO FINANCEIRO DO EXERCICIO")}};
+    return t;
+}
+
+} // namespace Descricao34
 
 namespace Descricao35 {
 

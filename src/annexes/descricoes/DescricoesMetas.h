@@ -14,6 +14,8 @@
 // The checks' row for a catalogue line that no period carries, and the remedy
 // of every row of these checks but the missing movement.
 QString CampoNaoInformado(int campo, const QString& descricao);
+// The same for a row whose line number may be missing (an empty text).
+QString CampoNaoInformado(const QString& campo, const QString& descricao);
 const QString& SolucaoCadastro();
 
 namespace Descricao29 {
@@ -96,6 +98,25 @@ const CatalogoAnexo& Catalogo();
 const QList<Formula>& Formulas();
 inline constexpr int UltimaLinha = 10;
 } // namespace Descricao36
+
+namespace Descricao34 {
+const QString& Titulo();
+// The pension scheme's revenue, expenses and contributions received, three
+// years back: V2005 holds the exercise year - 4, V2004 - 3, V2003 - 2.
+const TabelaAnexo& Tabela();
+const CatalogoAnexo& Catalogo();
+// The subtotals and totals of the three blocks, in every column, in the order
+// they are computed (line 46 takes line 30 of the revenue block).
+const QList<Formula>& Formulas();
+inline constexpr int UltimaLinha = 58;
+inline constexpr int UltimaReceita = 30;  // lines 1 to 30, the revenue
+inline constexpr int UltimaDespesa = 47;  // 31 to 47 the expenses; 48 to 58 the contributions
+// The actuarial projection: free rows of the period numbered within it (seq),
+// one per projected year: the employer contribution (a), the revenue (b), the
+// expenses (c), the result (d) = a + b - c and the year's financial balance.
+const TabelaAnexo& Projecao();
+enum IndiceProjecao { Exercicio = 0, Repasse, Receita, Despesa, Resultado, Saldo };
+} // namespace Descricao34
 
 namespace Descricao35 {
 const QString& Titulo();

@@ -13,6 +13,7 @@
 #include "annexes/demonstrativos/ui/frmAnexo06.h"
 #include "annexes/demonstrativos/ui/frmAnexo08.h"
 #include "annexes/demonstrativos/ui/frmAnexo10.h"
+#include "annexes/demonstrativos/ui/JanelasMetas.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -71,7 +72,7 @@ class TesteCicloJanela : public QObject, CorpoTeste
         QFETCH(QString, bim);
         prepara(QStringLiteral("P001"), bim,
                 {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento",
-                 "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento"});
+                 "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento", "tabAnexo34Movimento"});
     }
 
     // The statement windows and a typed amount cell of each.
@@ -94,6 +95,7 @@ private Q_SLOTS:
         demonstrativos();
         QTest::newRow("05") << abre<frmAnexo05>() << Campo{nullptr, 0, 0} << "201603";
         QTest::newRow("08") << abre<frmAnexo08>() << Campo{nullptr, 0, 0} << "201603";
+        QTest::newRow("34") << abre<frmAnexo34>() << Campo{"GridMeta1", 4, 3} << "201603";
     }
     void pergunta()
     {
@@ -173,6 +175,7 @@ private Q_SLOTS:
         QTest::newRow("10") << abre<frmAnexo10>();
         QTest::newRow("11") << abre<frmAnexo11_mun>();
         QTest::newRow("12") << abre<frmAnexo12>();
+        QTest::newRow("34") << abre<frmAnexo34>();
     }
     void botoes()
     {

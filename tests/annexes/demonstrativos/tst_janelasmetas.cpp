@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace JanelaTeste;
@@ -26,13 +27,14 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento", "tabAnexo35Movimento", "tabAnexo36Movimento", "tabAnexo37Movimento"});
+                 "tabAnexo33Movimento", "tabAnexo34Movimento", "TabAnexo34MovimentoProjecao", "tabAnexo35Movimento",
+                 "tabAnexo36Movimento", "tabAnexo37Movimento"});
     }
 
     void abremDoRegistro()
     {
         RegistraJanelasDemonstrativos();
-        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo35", "frmAnexo36", "frmAnexo37"})
+        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34", "frmAnexo35", "frmAnexo36", "frmAnexo37"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
     }
 
@@ -255,6 +257,114 @@ private Q_SLOTS:
         auto k = Demonstrativo::abre<frmAnexo36>();
         QCOMPARE(Demonstrativo::texto(*k, "txtvalor(10)"), QStringLiteral("240,00"));
         QCOMPARE(Demonstrativo::texto(*k, "txtvalor(9)"), QStringLiteral("30,00"));
+    }
+
+    // Three tabs: the revenue, the expenses with the contributions, the
+    // projection; the years from the exercise year - 4; grey lines for every body.
+    void anexo34AbasGravaEReabre()
+    {
+        Estado().CodigoOrgao = QStringLiteral("G001");
+        auto j = Demonstrativo::abre<frmAnexo34>();
+        auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QVERIFY(abas);
+        QCOMPARE(abas->count(), 3);
+        QCOMPARE(abas->tabText(1), QStringLiteral("DESPESAS/APORTES"));
+        Grade* g1 = grade(*j, "GridMeta1");
+        Grade* g2 = grade(*j, "GridMeta2");
+        Grade* g3 = grade(*j, "GridMeta3");
+        QVERIFY(g1 && g2 && g3);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
+        QCOMPARE(g1->quantidadeLinhas(), 30);
+        QCOMPARE(g2->quantidadeLinhas(), 17);
+        QCOMPARE(g3->quantidadeLinhas(), 11);
+        QCOMPARE(g1->coluna(2).titulo, QStringLiteral("RECEITA"));
+        QCOMPARE(g3->coluna(2).titulo, QStringLiteral("APORTES DE RECURSOS PARA O RPPS"));
+        QCOMPARE(g1->coluna(3).titulo, QStringLiteral("2012"));
+        QCOMPARE(g2->coluna(5).titulo, QStringLiteral("2014"));
+        QVERIFY(g1->bloqueada(3, 3));
+        QCOMPARE(g1->estilo(3, 3).fundo, g1->estilo(1, 2).fundo);
+        QVERIFY(g1->estilo(4, 3).fundo != g1->estilo(3, 3).fundo);
+
+        QVERIFY(digita(*g1, 4, 3, QStringLiteral("100")));
+        QVERIFY(digita(*g1, 5, 3, QStringLiteral("50")));
+        QCOMPARE(g1->texto(3, 3), QStringLiteral("150,00"));
+        QCOMPARE(g1->texto(30, 3), QStringLiteral("150,00"));
+        captura(*j, QStringLiteral("frmAnexo34_receitas"));
+        QVERIFY(digita(*g2, 3, 4, QStringLiteral("40")));
+        QCOMPARE(g2->texto(15, 4), QStringLiteral("40,00"));
+        QCOMPARE(g2->texto(16, 3), QStringLiteral("150,00"));
+        QVERIFY(digita(*g3, 4, 5, QStringLiteral("7")));
+        QCOMPARE(g3->texto(1, 5), QStringLiteral("7,00"));
+        QCOMPARE(g3->texto(4, 5), QStringLiteral("7,00"));
+        abas->setCurrentIndex(1);
+        captura(*j, QStringLiteral("frmAnexo34_despesas"));
+
+        // The projection: a + b - c as it is typed; a row with a blank is refused.
+        Grade* p = grade(*j, "GridAnexo");
+        QVERIFY(p);
+        QCOMPARE(p->quantidadeLinhas(), 0);
+        QCOMPARE(p->coluna(8).titulo, QStringLiteral("SALDO FINANCEIRO DO EXERCICIO"));
+        QVERIFY(digita(*p, Grade::LinhaNova, 3, QStringLiteral("2017")));
+        QVERIFY(digita(*p, Grade::LinhaNova, 4, QStringLiteral("1000")));
+        QVERIFY(digita(*p, Grade::LinhaNova, 5, QStringLiteral("500")));
+        QVERIFY(digita(*p, Grade::LinhaNova, 6, QStringLiteral("300")));
+        QCOMPARE(p->texto(Grade::LinhaNova, 7), QStringLiteral("1.200,00"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Preencha Todos os Campos.")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE V2005 <> 0")), 0);
+        QVERIFY(digita(*p, Grade::LinhaNova, 8, QStringLiteral("50")));
+        abas->setCurrentIndex(2);
+        captura(*j, QStringLiteral("frmAnexo34"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
+        QCOMPARE(conta(QStringLiteral("SELECT seq * 100000 + ResultadoValor / 10000 FROM TabAnexo34MovimentoProjecao "
+                                      "WHERE bimreferencia = '201603' AND exercicio = 2017")),
+                 101200);
+        j.reset();
+
+        auto k = Demonstrativo::abre<frmAnexo34>();
+        QCOMPARE(k->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 0);
+        QCOMPARE(grade(*k, "GridMeta1")->texto(3, 3), QStringLiteral("150,00"));
+        QCOMPARE(grade(*k, "GridMeta2")->texto(16, 3), QStringLiteral("150,00"));
+        QCOMPARE(grade(*k, "GridMeta3")->texto(1, 5), QStringLiteral("7,00"));
+        Grade* q = grade(*k, "GridAnexo");
+        QCOMPARE(q->quantidadeLinhas(), 1);
+        QCOMPARE(q->texto(1, 7), QStringLiteral("1.200,00"));
+        q->defineLinhaAtual(1);
+        m_caixas->responde(Resposta::Nao);
+        clica(*k, "cmdExcluir");
+        QCOMPARE(q->quantidadeLinhas(), 1);
+        m_caixas->responde(Resposta::Sim);
+        clica(*k, "cmdExcluir");
+        QCOMPARE(q->quantidadeLinhas(), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 0);
+    }
+
+    // A save that fails half-way leaves the period's 58 rows as they were and
+    // what was typed on the screen, to be saved again.
+    void anexo34GravacaoRecusadaNaoMudaNada()
+    {
+        auto j = Demonstrativo::abre<frmAnexo34>();
+        Grade* g2 = grade(*j, "GridMeta2");
+        QVERIFY(digita(*g2, 3, 3, QStringLiteral("40")));
+        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo34Movimento WHEN NEW.campo = 50 "
+                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        banco().executa(QStringLiteral("DROP TRIGGER falha"));
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().startsWith(QStringLiteral("Erro na Atualização")));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE V2005 <> 0")), 0);
+        QCOMPARE(g2->texto(1, 3), QStringLiteral("40,00"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+        QCOMPARE(conta(QStringLiteral("SELECT V2005 / 10000 FROM tabAnexo34Movimento WHERE campo = 31")), 40);
     }
 
     void anexo35LinhasGravadasUmaAUma()

@@ -5,9 +5,11 @@
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -197,19 +199,30 @@ JanelaCaixasMetas::Tela Tela36()
 JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai), m_tela(tela)
 {
     AdicionaRotulos(this, corpo(), m_tela.rotulos);
+    if (!m_tela.abas.isEmpty()) {
+        m_abas = new QTabWidget(this);
+        m_abas->setObjectName(QStringLiteral("SSTab1"));
+        for (const QString& legenda : m_tela.abas) {
+            auto* w = new QWidget(m_abas);
+            m_paginas << new QVBoxLayout(w);
+            m_abas->addTab(w, legenda);
+        }
+        corpo()->addWidget(m_abas, 1);
+    }
     for (const Bloco& b : m_tela.blocos) {
+        QVBoxLayout* destino = m_abas ? m_paginas.value(b.aba) : corpo();
         if (!b.rotulo.isEmpty()) {
             auto* l = new QLabel(b.textoRotulo, this);
             l->setObjectName(b.rotulo);
-            corpo()->addWidget(l);
+            destino->addWidget(l);
         }
         auto* g = new GradeDemonstrativo(&m_valores, this);
         g->setObjectName(b.nome);
         // The captions stay in sight while the years scroll by.
         g->defineColunasCongeladas(2);
         g->defineColunas({.titulo = QStringLiteral("campo"), .largura = 0},
-                         {.titulo = QStringLiteral("Especificação"), .largura = 3000}, m_tela.colunas);
-        corpo()->addWidget(g, 1);
+                         {.titulo = b.especificacao, .largura = m_tela.larguraEspecificacao}, m_tela.colunas);
+        destino->addWidget(g, 1);
         connect(g, &GradeDemonstrativo::alterado, this, &JanelaMetas::somavalor);
         observa(g);
         m_grades << g;
@@ -220,7 +233,10 @@ void JanelaMetas::carregaDados()
 {
     Metas::Dados d = Metas::Carrega(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual);
     m_valores = d.valores;
-    const bool cinza = Estado().CodigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
+    if (m_abas)
+        m_abas->setCurrentIndex(0);
+    const bool cinza =
+        m_tela.cinzaParaTodos || Estado().CodigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
     for (int i = 0; i < m_grades.size(); ++i) {
         QList<LinhaDemonstrativo> linhas;
         for (const LinhaDemonstrativo& l : d.linhas)
@@ -326,22 +342,30 @@ frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), pai)
     PreencheGrid();
 }
 
+namespace {
+
+// A register's row check over the fields of the row in edit, those after its number column.
+void DefineCritica(GradeRegistro* g, int campos, std::function<QString(const QVector<QVariant>&)> critica)
+{
+    const int primeira = g->colunaNumero() + 1;
+    g->critica = [g, primeira, campos, critica = std::move(critica)] {
+        QVector<QVariant> v;
+        for (int c = primeira; c < primeira + campos; ++c)
+            v << g->valor(c);
+        return critica(v);
+    };
+}
+
+} // namespace
+
 JanelaRegistroMetas::JanelaRegistroMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai)
 {
     AdicionaRotulos(this, corpo(), tela.rotulos);
     m_grade = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, tela.registro, Estado().BimReferenciaAtual),
                                 tela.colunas, ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
-    if (tela.critica) {
-        GradeRegistro* g = m_grade;
-        const int primeira = g->colunaNumero() + 1;
-        g->critica = [g, primeira, critica = tela.critica, n = int(tela.registro.campos.size())] {
-            QVector<QVariant> v;
-            for (int c = primeira; c < primeira + n; ++c)
-                v << g->valor(c);
-            return critica(v);
-        };
-    }
+    if (tela.critica)
+        DefineCritica(m_grade, int(tela.registro.campos.size()), tela.critica);
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
     botoes()->addWidget(excluir);
     corpo()->addWidget(m_grade, 1);
@@ -423,4 +447,97 @@ frmAnexo35::frmAnexo35(QWidget* pai) : JanelaRegistroMetas(Tela35(), pai)
 frmAnexo37::frmAnexo37(QWidget* pai) : JanelaRegistroMetas(Tela37(), pai)
 {
     PreencheGrid();
+}
+
+namespace {
+
+JanelaMetas::Tela Tela34()
+{
+    using namespace Descricao34;
+    JanelaMetas::Tela t{
+        Definicao("frmAnexo34",
+                  "Anexo 34 - Avaliação Da Situação Financeira e Atuarial Do Regime Própio De Previdência Dos Servidores",
+                  10034, Tabela()),
+        {{QStringLiteral("Label25"), QStringLiteral("AVALIAÇÃO DA SITUAÇÃO FINANCEIRA E ATUARIAL DO REGIME PRÓPIO DE "
+                                                    "PREVIDÊNCIA DOS SERVIDORES")}},
+        // The oldest year first: V2005 holds the exercise year - 4.
+        {{Ano(-4), 0, 2000, true, true, 20}, {Ano(-3), 1, 2000, true, true, 20}, {Ano(-2), 2, 2000, true, true, 20}},
+        {{.nome = QStringLiteral("GridMeta1"), .primeiro = 1, .ultimo = UltimaReceita, .aba = 0,
+          .especificacao = QStringLiteral("RECEITA")},
+         {.nome = QStringLiteral("GridMeta2"), .primeiro = UltimaReceita + 1, .ultimo = UltimaDespesa, .aba = 1,
+          .especificacao = QStringLiteral("DESPESAS")},
+         {.nome = QStringLiteral("GridMeta3"), .primeiro = UltimaDespesa + 1, .ultimo = UltimaLinha, .aba = 1,
+          .especificacao = QStringLiteral("APORTES DE RECURSOS PARA O RPPS")}},
+        &Metas::Anexo34(),
+        {QStringLiteral("RECEITAS PREVIDENCIÁRIAS"), QStringLiteral("DESPESAS/APORTES"),
+         QStringLiteral("PROJEÇÃO ATUARIAL DO RPPS")},
+        true,
+        // The captions are long ones, the amounts only three.
+        6000};
+    t.definicao.erroCarga = QStringLiteral("Erro na Exibição dos Dados");
+    return t;
+}
+
+enum class ColProjecao { Bim = 1, Seq, Exercicio, Repasse, Receita, Despesa, Resultado, Saldo };
+
+QList<GradeRegistro::Coluna> ColunasProjecao()
+{
+    const TabelaAnexo& t = Descricao34::Projecao();
+    const auto valor = [&t](int indice, bool calculada = false) {
+        GradeRegistro::Coluna c = GradeRegistro::Valor("", 2300, calculada);
+        c.grade.titulo = t.colunas.at(indice).titulo;
+        return c;
+    };
+    return {{{.titulo = QStringLiteral("Bim."), .largura = 500, .tamanhoMaximo = 6, .visivel = false,
+              .editavel = false},
+             P::Periodo},
+            {{.titulo = QStringLiteral("Seq."), .largura = 500, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro,
+              .visivel = false, .editavel = false},
+             P::Numero},
+            {{.titulo = t.colunas.at(Descricao34::Exercicio).titulo, .largura = 1000, .tamanhoMaximo = 10,
+              .tipo = TipoValor::Inteiro},
+             P::Campo},
+            valor(Descricao34::Repasse),
+            valor(Descricao34::Receita),
+            valor(Descricao34::Despesa),
+            // Typed by nobody: a + b - c as the row is typed.
+            valor(Descricao34::Resultado, true),
+            valor(Descricao34::Saldo)};
+}
+
+} // namespace
+
+frmAnexo34::frmAnexo34(QWidget* pai) : JanelaMetas(Tela34(), pai)
+{
+    QVBoxLayout* p = pagina(2);
+    auto* lei = new QLabel(QStringLiteral("LRF, art. 4°, § 2°, alínea “a” c/c Resolução n° 012/2007, art. 2° “a”, “6”;"),
+                           this);
+    lei->setObjectName(QStringLiteral("Label7"));
+    p->addWidget(lei);
+    m_projecao = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Metas::Projecao34(), Estado().BimReferenciaAtual),
+                                   ColunasProjecao(), ExclusaoDaLinha(), this);
+    m_projecao->setObjectName(QStringLiteral("GridAnexo"));
+    GradeRegistro* g = m_projecao;
+    g->aposEditar = [g](int) {
+        g->defineValorCalculado(int(ColProjecao::Resultado),
+                                Metas::Resultado34(g->valor(ColProjecao::Repasse), g->valor(ColProjecao::Receita),
+                                                   g->valor(ColProjecao::Despesa)));
+    };
+    DefineCritica(g, int(Descricao34::Projecao().colunas.size()), &Metas::CriticaProjecao34);
+    p->addWidget(g, 1);
+    auto* linha = new QHBoxLayout;
+    QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    linha->addWidget(excluir);
+    linha->addStretch(1);
+    p->addLayout(linha);
+    observa(g, false);
+    connect(excluir, &QPushButton::clicked, g, &Grade::excluiLinha);
+    FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo34::carregaDados()
+{
+    JanelaMetas::carregaDados();
+    m_projecao->Preenche();
 }

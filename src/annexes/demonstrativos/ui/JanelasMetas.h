@@ -7,6 +7,8 @@
 #include "GradeRegistro.h"
 #include "MatrizValores.h"
 
+class QTabWidget;
+
 // The windows of the goal statements on fixed lines: labels above, one grid per
 // block of lines over the statement's values by line number; a typed amount
 // recomputes the difference lines (and Annex 31's percentages) at once. The
@@ -22,6 +24,8 @@ public:
         int ultimo = 1;
         QString rotulo{};        // a heading above it (name and text), if any
         QString textoRotulo{};
+        int aba = 0;             // the tab it stands on, where the screen has tabs
+        QString especificacao = QStringLiteral("Especificação"); // the caption of its line texts
     };
     struct Tela
     {
@@ -30,6 +34,11 @@ public:
         QList<ColunaDemonstrativo> colunas;     // the same in every block
         QList<Bloco> blocos;
         const Metas::Anexo* anexo = nullptr;
+        // The tabs (SSTab1) the blocks stand on; none: one under the other.
+        QStringList abas{};
+        // The lines not typed are grey for every body, not only for "P" ones.
+        bool cinzaParaTodos = false;
+        int larguraEspecificacao = 3000; // of the line texts, in twips
     };
 
     explicit JanelaMetas(const Tela& tela, QWidget* pai = nullptr);
@@ -40,11 +49,15 @@ public:
 protected:
     void carregaDados() override;
     bool gravaDados() override;
+    // The layout of a tab's page, where a window adds its own controls.
+    QVBoxLayout* pagina(int aba) const { return m_paginas.value(aba); }
 
 private:
     Tela m_tela;
     ValoresLinhas m_valores;
     QList<GradeDemonstrativo*> m_grades;
+    QTabWidget* m_abas = nullptr;
+    QList<QVBoxLayout*> m_paginas;
 };
 
 // Annex 29, the annual goals: three years at current and constant prices and % of GDP.
@@ -69,6 +82,22 @@ class frmAnexo31 : public JanelaMetas
     Q_OBJECT
 public:
     explicit frmAnexo31(QWidget* pai = nullptr);
+};
+
+// Annex 34, the pension scheme: its revenue, its expenses and contributions
+// on two tabs of statement grids, and on the third its actuarial projection,
+// a register of free rows of the period, each stored as it is written.
+class frmAnexo34 : public JanelaMetas
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo34(QWidget* pai = nullptr);
+
+protected:
+    void carregaDados() override;
+
+private:
+    GradeRegistro* m_projecao;
 };
 
 // The windows of the goal statements in boxes: the amount matrix generated from

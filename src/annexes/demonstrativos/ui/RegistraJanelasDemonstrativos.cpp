@@ -37,6 +37,7 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo31"), [](QWidget* p) { return new frmAnexo31(p); });
     RegistraJanela(QStringLiteral("frmAnexo32"), [](QWidget* p) { return new frmAnexo32(p); });
     RegistraJanela(QStringLiteral("frmAnexo33"), [](QWidget* p) { return new frmAnexo33(p); });
+    RegistraJanela(QStringLiteral("frmAnexo34"), [](QWidget* p) { return new frmAnexo34(p); });
     RegistraJanela(QStringLiteral("frmAnexo35"), [](QWidget* p) { return new frmAnexo35(p); });
     RegistraJanela(QStringLiteral("frmAnexo36"), [](QWidget* p) { return new frmAnexo36(p); });
     RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
