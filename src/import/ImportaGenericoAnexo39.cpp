@@ -40,7 +40,7 @@ ImportadorAnexo ImportadorGenerico39()
     i.layout = [](QChar) {
         const TabelaAnexo& d = Descricao39::Despesas();
         return Layout{Bruto(d.coluna(Descricao39::IndiceDescricao), 3, 255)} +
-               Valores(258, d.nomes(1 + Descricao39::IndiceDescricao));
+               Valores(258, d.nomes(Descricao39::IndiceAno(0)));
     };
     i.critica = Aceita;
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
@@ -55,7 +55,7 @@ ImportadorAnexo ImportadorGenerico39()
                               .toLongLong();
         const QString descricao = d.coluna(Descricao39::IndiceDescricao);
         Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};
-        for (const QString& ano : d.nomes(1 + Descricao39::IndiceDescricao))
+        for (const QString& ano : d.nomes(Descricao39::IndiceAno(0)))
             colunas.append({ano, AnoDoArquivo(c.value(ano))});
         InsereDoPeriodo(d.nome, colunas);
     };

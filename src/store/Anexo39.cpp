@@ -27,7 +27,7 @@ QStringList colunasDespesa()
 
 QStringList colunasAnos()
 {
-    return despesas().nomes(1 + Descricao39::IndiceDescricao);
+    return despesas().nomes(Descricao39::IndiceAno(0));
 }
 
 QVariantList anos(const ValoresAnexo39& valores)

@@ -11,6 +11,7 @@
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
 #include "annexes/descricoes/DescricaoAnexo24.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "annexes/descricoes/DescricoesMetas.h"
@@ -94,6 +95,12 @@ public:
     void P(const char* rotulo, const char* tabela, const char* valor, const char* condicao = "")
     {
         const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
+        if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
+    }
+    // The same over a described table and one of its columns.
+    void P(const char* rotulo, const TabelaAnexo& tabela, int coluna, const QString& condicao = {})
+    {
+        const auto s = soma(tabela.nome, tabela.coluna(coluna), condicao);
         if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
     }
     // L: the cell of the period's first row of line `campo`.
@@ -370,7 +377,9 @@ void Resumo::indice(int i)
     case 39:
         P("Anexo 39 - Despesas de Caráter Continuado Derivadas das Parcerias Público-Privadas "
           "Contratadas",
-          "tabAnexo39Movimento", "ano1", "idDespesa <> 0");
+          Descricao39::Despesas(), Descricao39::IndiceAno(1),
+          Identificador(Descricao39::Despesas().campo()) + QStringLiteral(" <> ") +
+              QString::number(Descricao39::IdReceita));
         break;
     default: break; // 23, 38 and 40 to 43 have no total
     }

@@ -17,7 +17,12 @@ const QString& Titulo();
 // exercise year (ano1) and the nine after it, whatever their names say.
 const TabelaAnexo& Despesas();
 inline constexpr int Anos = 11;
-inline constexpr int IndiceDescricao = 0; // the value index of despesa; year k is 1 + k
+inline constexpr int IndiceDescricao = 0; // the value index of despesa
+// The value index of year k (0: the year before the exercise year).
+inline constexpr int IndiceAno(int k)
+{
+    return 1 + k;
+}
 inline constexpr qint64 IdReceita = 0;
 const QString& DescricaoReceita();
 
