@@ -98,7 +98,10 @@ private Q_SLOTS:
         QVERIFY(g->atualiza());
         QCOMPARE(t->texto(1, 4), QStringLiteral("1.500,00"));
 
-        // The revenue as typed gives the percentages at once; a zero revenue gives 0%.
+        // The revenue's caption is not typed; its years are, and give the percentages
+        // at once; a zero revenue gives 0%.
+        QVERIFY(!digita(*t, 2, 2, QStringLiteral("Outra")));
+        QCOMPARE(t->texto(2, 2), QStringLiteral("Receita Corrente Liquida(RCL)"));
         QVERIFY(digita(*t, 2, 4, QStringLiteral("1200")));
         QCOMPARE(t->texto(3, 4), QStringLiteral("125,00%"));
         QCOMPARE(t->texto(3, 3), QStringLiteral("0,00%"));
@@ -201,6 +204,32 @@ private Q_SLOTS:
                                                    "WHERE Campo = 13")
                                   : QStringLiteral("SELECT ano10 FROM tabAnexo39Movimento WHERE idDespesa = 0");
         QCOMPARE(conta(sql), gravado);
+    }
+
+    // The balances and the revenue are saved together or not at all; what was
+    // typed stays on the screen to be saved again.
+    void gravacaoRecusadaNaoGravaNada()
+    {
+        auto j = Demonstrativo::abre<frmAnexo39>();
+        Demonstrativo::digita(*j, "txta(2)", "10");
+        QVERIFY(digita(*grade(*j, "GridTotais"), 2, 4, QStringLiteral("100")));
+        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE UPDATE ON tabAnexo39Movimento "
+                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        banco().executa(QStringLiteral("DROP TRIGGER falha"));
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().startsWith(QStringLiteral("Erro ao tentar gravar dados.")));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE idDespesa = 0")), 0);
+        QVERIFY(j->alterado());
+        QCOMPARE(Demonstrativo::texto(*j, "txta(2)"), QStringLiteral("10,00"));
+        QCOMPARE(grade(*j, "GridTotais")->texto(2, 4), QStringLiteral("100,00"));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 17);
+        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE idDespesa = 0")), 1000000);
     }
 };
 
