@@ -7,6 +7,7 @@
 #include "annexes/anexo13/ui/RegistraJanelasAnexo13.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
+#include "annexes/anexos20e22/ui/RegistraJanelasAnexos20e22.h"
 #include "annexes/anexo27/ui/JanelasAnexo27.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/registros/ui/RegistraJanelasRegistros.h"
@@ -68,6 +69,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasAnexo12();
     RegistraJanelasRegistros();
     RegistraJanelasAnexos15e16();
+    RegistraJanelasAnexos20e22();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
