@@ -143,7 +143,12 @@ private Q_SLOTS:
         j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->setCurrentIndex(0);
         digita(*j, "txt1b4", "1500");
         QCOMPARE(texto(*j, "txt1b4"), QStringLiteral("1.500,00"));
-        captura(*j, QStringLiteral("frmAnexo22a"));
+        auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"));
+        j->resize(1300, 760);
+        for (int i = abas->count() - 1; i >= 0; --i) {
+            abas->setCurrentIndex(i);
+            captura(*j, QStringLiteral("frmAnexo22a_%1").arg(i + 1));
+        }
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Movimento WHERE BimReferencia = ?"), {bim}), 1);

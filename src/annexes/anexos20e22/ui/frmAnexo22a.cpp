@@ -2,9 +2,7 @@
 
 #include "annexes/demonstrativos/Formulas.h"
 #include "annexes/demonstrativos/ui/MatrizValores.h"
-#include "annexes/descricoes/DescricaoAnexo01.h"
-#include "annexes/descricoes/DescricaoAnexo03.h"
-#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
@@ -170,9 +168,9 @@ frmAnexo22a::frmAnexo22a(QWidget* pai)
                    .ajuda = 10020,
                    .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
                    .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados."),
-                   .tabelas = {Descricao01::Receita().nome, Descricao01::Despesa().nome, Descricao03::Tabela().nome,
-                               Descricao05::Tabela().nome, Descricao07::Tabela().nome, Descricao08::Tabela().nome,
-                               Descricao10::Tabela().nome}},
+                   // The figures are read once, as the window opens; only its own
+                   // balances are watched.
+                   .tabelas = {Descricao20::Saldos().nome}},
                   pai)
 {
     m_abas = new QTabWidget(this);

@@ -1,9 +1,7 @@
 #include "frmAnexo22b.h"
 
 #include "annexes/demonstrativos/ui/MatrizValores.h"
-#include "annexes/descricoes/DescricaoAnexos15e16.h"
-#include "annexes/descricoes/DescricoesAnexos17a19.h"
-#include "annexes/descricoes/DescricaoAnexo03.h"
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
@@ -40,8 +38,9 @@ frmAnexo22b::frmAnexo22b(QWidget* pai)
                    .ajuda = 10022,
                    .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
                    .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
-                   .tabelas = {Descricao03::Tabela().nome, Descricao15::Movimento().nome, Descricao16::Tabela().nome,
-                               Descricao17::Tabela().nome, Descricao18::Tabela().nome, Descricao19::Tabela().nome}},
+                   // The sources are read when the window opens and after each save, as
+                   // the statement is defined; only its own rows are watched.
+                   .tabelas = {Descricao22::Tabela().nome}},
                   pai)
 {
     m_linhas = new MatrizValores(&ValorDigitado, this);
