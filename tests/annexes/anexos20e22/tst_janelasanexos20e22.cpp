@@ -176,6 +176,26 @@ private Q_SLOTS:
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
     }
 
+    // A rate typed in line 8 is kept by Cancelar and stored by Sim, as the window goes.
+    void anexo22PerguntaAoFechar()
+    {
+        {
+            auto nada = abre<frmAnexo22b>();
+            QVERIFY(nada->close());
+            QCOMPARE(textos(), QStringList());
+        }
+        auto j = abre<frmAnexo22b>();
+        digita(*j, "txtb8", "30");
+        m_caixas->responde(Resposta::Cancelar);
+        QVERIFY(!j->close());
+        QCOMPARE(texto(*j, "txtb8"), QStringLiteral("30,00"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo20Movimento")), 0);
+        m_caixas->responde(Resposta::Sim);
+        QVERIFY(j->close());
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8")).toString(),
+                 QStringLiteral("30,00"));
+    }
+
     // A balance typed and dropped at the closing question does not reach the report.
     void anexo20SaldoDescartadoNaoVaiAoRelatorio()
     {
