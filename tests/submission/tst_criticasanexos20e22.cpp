@@ -97,6 +97,7 @@ private Q_SLOTS:
         QTest::newRow("confere no meio") << true << qint64(24683450) << QStringList();
         QTest::newRow("difere") << true << qint64(24683550) << difere("2.468,36");
         QTest::newRow("anexo 03 sem total") << true << qint64(-1) << difere("0,00");
+        QTest::newRow("total de outro ano não conta") << true << qint64(-2) << difere("0,00");
         QTest::newRow("anexo 03 não devido") << false << qint64(10000) << QStringList();
     }
     void anexo22Rcl()
@@ -106,6 +107,9 @@ private Q_SLOTS:
         QFETCH(QStringList, linhas);
         Estado().AnexosHabilitados[3] = devido ? 1 : 0;
         if (bruto >= 0) rcl03(bruto);
+        if (bruto == -2)
+            insere("tabAnexo03Movimento", {{"BimReferencia", "201503"}, {"Campo", "3"}, {"AnoMes", "TOT03"},
+                                           {"Valor", qint64(24683500)}});
         QCOMPARE(roda(Critica22), linhas);
     }
 };

@@ -171,6 +171,15 @@ private Q_SLOTS:
         QCOMPARE(t(v, 13, Valor), QStringLiteral("2.000,00"));
     }
 
+    // Last year's twelve months ending with the same bimester are not this period's revenue.
+    void rclDeOutroAnoNaoConta()
+    {
+        rcl03(QStringLiteral("201504"), 777);
+        const Dados d = Calcula(banco(), ctx(), Iniciais());
+        QCOMPARE(t(d.valores, 1, Valor), QStringLiteral("0,00"));
+        QVERIFY(d.semMovimento.contains(QStringLiteral("Anexo 03")));
+    }
+
     // Without Annex 03 due, the revenue is the one Annex 15 keeps.
     void rclDoAnexo15()
     {
@@ -190,6 +199,32 @@ private Q_SLOTS:
         QCOMPARE(t(d.valores, 6, Valor), QStringLiteral("0,00"));
         QCOMPARE(t(d.valores, 6, Percentual), QStringLiteral("120,00"));
         QCOMPARE(t(d.valores, 7, Valor), QStringLiteral("80.000,00"));
+    }
+
+    // A period of total rows only (as an import may leave it): their sums.
+    void restosSoDeTotais()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
+                                       "DisponibilidadeCaixaLiquida, RPENLdoExercicio, TipoTotalizador) "
+                                       "VALUES (1, ?, 3, 'TOTAL(III) = (I+II)', ?, ?, 1)"),
+                        {QString::fromLatin1(Bim), m(900), m(40)});
+        const ValoresLinhas v = Calcula(banco(), ctx(), Iniciais()).valores;
+        QCOMPARE(t(v, 13, Valor), QStringLiteral("40,00"));
+        QCOMPARE(t(v, 13, Percentual), QStringLiteral("900,00"));
+    }
+
+    // A body that reports by semester reads the second period in bimester 06.
+    void segundoPeriodoNoBimestre06()
+    {
+        const QString bim = QStringLiteral("201606");
+        Estado().BimReferenciaAtual = bim;
+        anexo17(bim);
+        Contexto c = ctx();
+        c.bimReferencia = bim;
+        c.tipoMenu = QStringLiteral("M");
+        QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("90.000,00"));
+        c.tipoMenu = QStringLiteral("A");
+        QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("80.000,00"));
     }
 
     void pastaDeCamara()
