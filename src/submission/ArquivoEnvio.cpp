@@ -160,6 +160,14 @@ void verificaPacote(const QString& arquivo, const QString& banco)
             QStringLiteral("o tamanho não confere com o banco de dados de exportação."));
 }
 
+// The packed file read back against the copy it was packed from, its blocks
+// side by side: it must unpack to exactly that copy.
+void conferePacote(const QString& arquivo, const QString& banco, const Compactador::Blocos& blocos)
+{
+    QString erro;
+    if (!Compactador::Confere(arquivo, banco, blocos, &erro)) throw arquivoDanificado(erro);
+}
+
 } // namespace
 
 void VerificaArquivoEnvio(const QString& arquivo, const QString& banco)
@@ -220,16 +228,18 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     }
 
     informa(QStringLiteral("Compactando banco de dados..."));
+    Compactador::Blocos blocos;
     {
         // Packing and the integrity check only read the copy, and each takes
         // seconds: the copy is packed while it is checked. Leaving the block, by an
         // error too, waits for the packing.
-        auto empacotamento =
-            std::async(std::launch::async, [&copia, &novo] { Compactador::Compacta(copia, novo); });
+        auto empacotamento = std::async(std::launch::async, [&copia, &novo] {
+            return Compactador::Compacta(copia, novo);
+        });
         verificaIntegridade(copia);
-        empacotamento.get();
+        blocos = empacotamento.get();
     }
-    verificaPacote(novo, copia);
+    conferePacote(novo, copia, blocos);
     substitui(novo, r.arquivoOrgao);
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();
@@ -255,7 +265,7 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
                    QStringLiteral("Erro"));
         return r;
     }
-    if (!Compactador::Verifica(copiaDestino)) {
+    if (!Compactador::Confere(copiaDestino, copia, blocos)) {
         MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
                QStringLiteral("Erro"));
         return r;

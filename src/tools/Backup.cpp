@@ -79,11 +79,11 @@ void FazBackup(const QString& destino, const Status& status)
     avisa(status, QStringLiteral("Compactando banco de dados..."));
     ArquivoTemporario pacote{destino + QStringLiteral(".parcial")};
     removeSeExiste(pacote.caminho);
-    Compactador::Compacta(copia.caminho, pacote.caminho, 6);
+    const Compactador::Blocos blocos = Compactador::Compacta(copia.caminho, pacote.caminho, 6);
 
     avisa(status, QStringLiteral("Copiando para ") + QDir::toNativeSeparators(destino));
     QString motivo;
-    if (!Compactador::Verifica(pacote.caminho, &motivo))
+    if (!Compactador::Confere(pacote.caminho, copia.caminho, blocos, &motivo))
         throw Erro(Origem, 0, QStringLiteral("O arquivo gerado não pôde ser conferido: ") + motivo);
     // One rename over the earlier backup: it stays whole until the new one is.
     if (!Arquivos::Renomeia(pacote.caminho, destino))
