@@ -1,4 +1,5 @@
 #include "platform/Compactador.h"
+#include "support/GzipDoSistema.h"
 
 #include <QFile>
 #include <QDir>
@@ -79,17 +80,6 @@ QByteArray quatroBytes(quint32 v)
     QByteArray b;
     for (int i = 0; i < 4; ++i) b += char(v >> (8 * i));
     return b;
-}
-
-bool temGzip() { return !QStandardPaths::findExecutable(QStringLiteral("gzip")).isEmpty(); }
-
-// The system's gzip run on `argumentos`: its output, and whether it succeeded.
-QByteArray gzip(const QStringList& argumentos, bool* ok)
-{
-    QProcess p;
-    p.start(QStringLiteral("gzip"), argumentos);
-    *ok = p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return p.readAllStandardOutput();
 }
 
 // Whether `pacote` is one gzip member that ends exactly at the end of the file.
@@ -274,11 +264,11 @@ private Q_SLOTS:
         QFile::remove(caminho("volta.mdb"));
         Compactador::Descompacta(caminho("blocos.lrf"), caminho("volta.mdb"));
         QVERIFY(le(caminho("volta.mdb")) == dados);
-        if (!temGzip()) QSKIP("gzip is not installed");
+        if (!GzipDoSistema::Existe()) QSKIP("gzip is not installed");
         bool ok = false;
-        gzip({QStringLiteral("-t"), caminho("blocos.lrf")}, &ok);
+        GzipDoSistema::Executa({QStringLiteral("-t"), caminho("blocos.lrf")}, &ok);
         QVERIFY(ok);
-        QVERIFY(gzip({QStringLiteral("-dc"), caminho("blocos.lrf")}, &ok) == dados);
+        QVERIFY(GzipDoSistema::Executa({QStringLiteral("-dc"), caminho("blocos.lrf")}, &ok) == dados);
         QVERIFY(ok);
     }
 
@@ -286,13 +276,12 @@ private Q_SLOTS:
     // level.
     void tamanhoComoEmUmaPassada()
     {
-        if (!temGzip()) QSKIP("gzip is not installed");
+        if (!GzipDoSistema::Existe()) QSKIP("gzip is not installed");
         const QByteArray dados = linhas(12 * Compactador::TamanhoBloco + 4321);
         grava(caminho("linhas.mdb"), dados);
         Compactador::Compacta(caminho("linhas.mdb"), caminho("linhas.lrf"), 6);
-        bool ok = false;
-        const qint64 umaPassada = gzip({QStringLiteral("-6nc"), caminho("linhas.mdb")}, &ok).size();
-        QVERIFY(ok);
+        QVERIFY(GzipDoSistema::Compacta(caminho("linhas.mdb"), caminho("linhas.gz")));
+        const qint64 umaPassada = QFileInfo(caminho("linhas.gz")).size();
         const qint64 nosso = QFileInfo(caminho("linhas.lrf")).size();
         QVERIFY2(nosso <= umaPassada * 101 / 100,
                  qPrintable(QStringLiteral("%1 contra %2").arg(nosso).arg(umaPassada)));
