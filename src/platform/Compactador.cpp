@@ -1,5 +1,7 @@
 #include "Compactador.h"
 
+#include "Esteira.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +12,8 @@
 #include <zlib.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -265,60 +263,6 @@ struct BlocoPacotado
     QByteArray dados;
     quint32 crc = 0;
     qint64 tamanho = 0;
-};
-
-// The threads of one call, none outliving it: the first failure stops the
-// others (interrompida, parar) and termina() waits for all and throws it. A
-// call left by an error stops and joins them in the destructor.
-class Esteira
-{
-public:
-    std::mutex m;
-    std::condition_variable cv;
-    bool parar = false; // under m
-
-    void inicia(int quantas, const std::function<void()>& tarefa)
-    {
-        for (int i = 0; i < quantas; ++i)
-            m_threads.emplace_back([this, tarefa] {
-                try {
-                    tarefa();
-                } catch (...) {
-                    std::lock_guard l(m);
-                    if (!m_erro) m_erro = std::current_exception();
-                    parar = true;
-                    cv.notify_all();
-                }
-            });
-    }
-    bool interrompida()
-    {
-        std::lock_guard l(m);
-        return parar;
-    }
-    void termina()
-    {
-        junta();
-        if (m_erro) std::rethrow_exception(m_erro);
-    }
-    ~Esteira()
-    {
-        {
-            std::lock_guard l(m);
-            parar = true;
-        }
-        cv.notify_all();
-        junta();
-    }
-
-private:
-    void junta()
-    {
-        for (std::thread& t : m_threads)
-            if (t.joinable()) t.join();
-    }
-    std::vector<std::thread> m_threads;
-    std::exception_ptr m_erro;
 };
 
 Compactador::EspacoLivre& espacoInstalado()

@@ -3,6 +3,7 @@
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Compactador.h"
+#include "platform/Integridade.h"
 #include "platform/Mensagens.h"
 #include "shell/CopiaArquivos.h"
 #include "shell/Estado.h"
@@ -131,9 +132,7 @@ void verificaIntegridade(const QString& banco)
 {
     QString resultado;
     try {
-        Banco b = Banco::abre(banco);
-        resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
-        b.fecha();
+        resultado = Integridade::Verifica(banco);
     } catch (const ErroBanco& e) {
         resultado = e.descricao();
     }
@@ -230,16 +229,15 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     informa(QStringLiteral("Compactando banco de dados..."));
     Compactador::Blocos blocos;
     {
-        // Packing and the integrity check only read the copy, and each takes
-        // seconds: the copy is packed while it is checked. Leaving the block, by an
-        // error too, waits for the packing.
-        auto empacotamento = std::async(std::launch::async, [&copia, &novo] {
-            return Compactador::Compacta(copia, novo);
-        });
-        verificaIntegridade(copia);
-        blocos = empacotamento.get();
+        // The integrity check and the packing only read the copy: the copy is
+        // packed and its packed file read back while it is checked. Leaving the
+        // block, by an error too, waits for the check.
+        auto integridade =
+            std::async(std::launch::async, [&copia] { verificaIntegridade(copia); });
+        blocos = Compactador::Compacta(copia, novo);
+        conferePacote(novo, copia, blocos);
+        integridade.get();
     }
-    conferePacote(novo, copia, blocos);
     substitui(novo, r.arquivoOrgao);
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();

@@ -4,6 +4,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Compactador.h"
+#include "platform/Integridade.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 
@@ -106,9 +107,8 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
         referencia.fecha();
     };
     try {
+        const QString integridade = Integridade::Verifica(caminho);
         b = Banco::abre(caminho);
-        const QString integridade =
-            b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
         if (integridade != QLatin1String("ok")) {
             fechaTudo();
             return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
