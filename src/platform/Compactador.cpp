@@ -134,10 +134,10 @@ struct Trecho
 };
 
 // A file read by one thread through its own handle.
-class LeitorOrigem
+class LeitorArquivo
 {
 public:
-    LeitorOrigem(const QString& arquivo, qint64 tamanho) : m_arquivo(arquivo), m_tamanho(tamanho)
+    LeitorArquivo(const QString& arquivo, qint64 tamanho) : m_arquivo(arquivo), m_tamanho(tamanho)
     {
         if (!m_f.open(QIODevice::ReadOnly))
             falha(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
@@ -329,7 +329,7 @@ Blocos Compacta(const QString& origem, const QString& destino, int nivel)
         qint64 gravados = 0;
         Esteira esteira;
         esteira.inicia(quantas, [&] {
-            LeitorOrigem leitor(origem, blocos.tamanhoOrigem);
+            LeitorArquivo leitor(origem, blocos.tamanhoOrigem);
             Deflate z(nivel);
             for (qint64 k; (k = proximo++) < n;) {
                 {
@@ -388,9 +388,10 @@ bool Confere(const QString& arquivo, const QString& origem, const Blocos& blocos
             falha(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
                       .arg(arquivo, f.errorString()));
         const qint64 fimBlocos = blocos.inicios.last();
-        const QByteArray cabecalho = f.read(blocos.inicios.first());
         // The header this file's packing wrote: no name, no comment, nothing optional.
-        if (cabecalho.size() != 10 || !cabecalho.startsWith(QByteArray("\x1f\x8b\x08\x00", 4)))
+        const QByteArray cabecalho = f.read(10);
+        if (blocos.inicios.first() != 10 || cabecalho.size() != 10 ||
+            !cabecalho.startsWith(QByteArray("\x1f\x8b\x08\x00", 4)))
             falha(QStringLiteral("O arquivo %1 não é um arquivo compactado.").arg(arquivo));
         if (f.size() != fimBlocos + 8 || !f.seek(fimBlocos))
             falha(QStringLiteral("O arquivo %1 está incompleto ou danificado.").arg(arquivo));
@@ -402,8 +403,8 @@ bool Confere(const QString& arquivo, const QString& origem, const Blocos& blocos
         std::atomic<qint64> proximo{0};
         Esteira esteira;
         esteira.inicia(numeroTarefas(n), [&] {
-            LeitorOrigem leitor(origem, blocos.tamanhoOrigem);
-            LeitorOrigem pacote(arquivo, tamanhoPacote);
+            LeitorArquivo leitor(origem, blocos.tamanhoOrigem);
+            LeitorArquivo pacote(arquivo, tamanhoPacote);
             Inflate z;
             for (qint64 k; (k = proximo++) < n;) {
                 if (esteira.interrompida()) return;
