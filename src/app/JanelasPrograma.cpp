@@ -9,6 +9,7 @@
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/anexo24/ui/RegistraJanelasAnexo24.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
+#include "annexes/anexos20e22/ui/RegistraJanelasAnexos20e22.h"
 #include "annexes/anexo27/ui/JanelasAnexo27.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/registros/ui/RegistraJanelasRegistros.h"
@@ -72,6 +73,7 @@ void RegistraJanelasPrograma()
     RegistraJanelasRegistros();
     RegistraJanelasAnexos15e16();
     RegistraJanelasAnexo24();
+    RegistraJanelasAnexos20e22();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

@@ -115,7 +115,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(17, {s("17 - Garantias")}, F::Linha, Critica17);
     r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha, Critica18);
     r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha, Critica19);
-    r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha);
+    r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha, Critica20);
     r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta, Critica21),
                      s("Movimento não encontrado para o Anexo 21."));
     r.last().problemaMovimento = s("Movimento do Anexo 21 não informado.");
@@ -123,7 +123,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(22,
                {s("22 - Relatório de Gestão Fiscal"),
                 s("22 - Relatório de Gestão Fiscal / 03 - RCL")},
-               F::Linha);
+               F::Linha, Critica22);
     r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha, Critica24);
     r << comPergunta(
         anexo(25,

@@ -38,6 +38,12 @@ void Critica18(ContextoCritica& c);
 void Critica19(ContextoCritica& c);
 // Annex 24: a municipal legislature's period without its row.
 void Critica24(ContextoCritica& c);
+// Annex 20: only whether the period has its balances row (the table numbered 22).
+void Critica20(ContextoCritica& c);
+// Annex 22 (the table numbered 20): blank values of every period stored as zero,
+// then percentages above 100, lines outside the catalogue and, when Annex 03 is
+// due, the stored revenue against its twelve months.
+void Critica22(ContextoCritica& c);
 // Annex 11: foreign lines of any period, catalogue lines without movement.
 void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and

@@ -2,6 +2,7 @@
 
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
 #include "annexes/descricoes/DescricaoAnexo03.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
@@ -198,14 +199,15 @@ public:
 
     void anexo20()
     {
-        const Consulta c = m_banco.consulta(
-            QStringLiteral("SELECT SaldoExercicioAnteAteBim FROM tabAnexo22Movimento "
-                           "WHERE BimReferencia = ? LIMIT 1"),
-            {m_bim});
+        // The Annex 20 summary keeps its balances in the table numbered 22.
+        const TabelaAnexo& t = Descricao20::Saldos();
+        const Consulta c = m_banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                                                .arg(Identificador(t.coluna(1)), Identificador(t.nome),
+                                                     Identificador(t.periodo)),
+                                            {m_bim});
         if (c.eof()) return;
         adiciona(QStringLiteral("Anexo 22 - Demonstrativo Simplificado do RREO"),
-                 c.nulo(QStringLiteral("SaldoExercicioAnteAteBim")) ? QStringLiteral("0,00")
-                                                                     : textoCelula(c.valor(0)));
+                 c.valor(0).isNull() ? QStringLiteral("0,00") : textoCelula(c.valor(0)));
     }
 
     void anexo27()
@@ -322,7 +324,7 @@ void Resumo::indice(int i)
     case 22:
         S("Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal (antigo "
           "Demonstrativo dos Limites)",
-          "tabAnexo20Movimento", "Valor", "Campo = 1");
+          Descricao22::Tabela(), Descricao22::ColunaValor, "Campo = 1");
         break;
     case 24:
         S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),

@@ -13,6 +13,7 @@
 #include "DescricaoAnexo38.h"
 #include "DescricaoAnexo39.h"
 #include "DescricoesAnexos17a19.h"
+#include "DescricoesAnexos20e22.h"
 #include "DescricaoAnexo21.h"
 #include "DescricaoAnexo24.h"
 #include "DescricaoAnexo25.h"
@@ -45,6 +46,7 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao18::Tabela(),
             &Descricao19::Tabela(),
             &Descricao24::Tabela(),
+            &Descricao20::Saldos(), &Descricao20::Relatorio(), &Descricao22::Tabela(),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
             &Descricao34::Tabela(),   &Descricao34::Projecao(),
@@ -71,7 +73,7 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
             &Descricao12::Catalogo(true), &Descricao17::Catalogo(),
-            &Descricao18::Catalogo(),
+            &Descricao18::Catalogo(),          &Descricao22::Catalogo(),
             &Descricao29::Catalogo(),
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
             &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
