@@ -5,7 +5,10 @@
 DespesasPpp DespesasPppDoPeriodo(const Banco& banco, const QString& bimReferencia)
 {
     // Through the Annex 39 store, as every reader takes a bimester's figures:
-    // its first year column, over the expense rows.
+    // the exercise year's column over the expense rows. The first year column
+    // holds the year before the exercise; the summary's "Valor Exercício" is the
+    // exercise's own spending, as the Annex 39 window and the submission summary
+    // read it.
     const FigurasAnexo39 f = LeFigurasAnexo39(banco, bimReferencia);
-    return {!f.despesas.isEmpty(), f.totais[0]};
+    return {!f.despesas.isEmpty(), f.totais[1]};
 }

@@ -105,7 +105,8 @@ class TesteAnexo20 : public QObject, CorpoTeste
         linha("tabAnexo12Movimento", Anexo12::LinhaPercentual, "Inicial", 17);
         DespesaAnexo39 ppp;
         ppp.despesa = QStringLiteral("Contrato");
-        ppp.valores[0] = r(6000);
+        ppp.valores[0] = r(1000); // the year before the exercise: not the exercise's spending
+        ppp.valores[1] = r(6000);
         QVERIFY(InsereDespesaAnexo39(ppp));
     }
 
