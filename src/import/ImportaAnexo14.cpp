@@ -35,8 +35,16 @@ struct Classificacao
 // ledger, which every write of the run's chain keeps up.
 struct Memoria
 {
-    // By lookup (the code's own literal), then by key.
-    QHash<const char*, QHash<QString, QString>> respostas;
+    // By lookup (the code's own literal), then by key; the last key asked of each
+    // lookup is answered without its hash, as the lines that follow each other
+    // mostly ask the same.
+    struct Respostas
+    {
+        QHash<QString, QString> porChave;
+        QString ultimaChave, ultimaResposta;
+        bool ultimaValida = false;
+    };
+    QHash<const char*, Respostas> respostas;
     QSet<QString> pessoasAtivas;
     QHash<QString, Classificacao> classificacoes;
     // The classification the last line asked for, by its fields as the file writes them.
@@ -130,13 +138,24 @@ Memoria::Empenhos& Empenhos(Memoria& m)
 
 template <typename F> QString Lembra(Memoria& m, const char* qual, const QString& chave, F busca)
 {
-    QHash<QString, QString>& respostas = m.respostas[qual];
-    const auto achada = respostas.constFind(chave);
-    if (achada != respostas.constEnd())
-        return *achada;
-    const QString resposta = busca();
-    m.respostas[qual].insert(chave, resposta);
-    return resposta;
+    Memoria::Respostas& r = m.respostas[qual];
+    if (r.ultimaValida && r.ultimaChave == chave)
+        return r.ultimaResposta;
+    auto achada = r.porChave.constFind(chave);
+    if (achada == r.porChave.constEnd()) {
+        const QString resposta = busca();
+        // The search may have asked other lookups: this one is sought again.
+        Memoria::Respostas& depois = m.respostas[qual];
+        achada = depois.porChave.insert(chave, resposta);
+        depois.ultimaChave = chave;
+        depois.ultimaResposta = resposta;
+        depois.ultimaValida = true;
+        return resposta;
+    }
+    r.ultimaChave = chave;
+    r.ultimaResposta = *achada;
+    r.ultimaValida = true;
+    return *achada;
 }
 
 bool Empresa(Memoria& m)
@@ -330,7 +349,7 @@ bool UGPermitida(Memoria& m, const QString& documento)
 
 bool ChecaCNPJ(Memoria& m, const QString& documento)
 {
-    return !UGPermitida(m, documento) && !documento.mid(3).contains(u' ');
+    return !UGPermitida(m, documento) && !QStringView(documento).mid(3).contains(u' ');
 }
 
 // The document as the lookups and the writer see it: a CNPJ that was checked

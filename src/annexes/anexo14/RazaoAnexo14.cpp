@@ -127,6 +127,7 @@ struct Razao::Dados
     QHash<QString, qint64> pagamentoPorDocumento;
     QHash<qint64, std::optional<ClasseRetencao>> classes;
     QHash<QString, bool> fechados;
+    std::optional<std::pair<QString, bool>> ultimoFechado;
     std::optional<bool> empresa;
 };
 
@@ -514,15 +515,21 @@ bool Razao::duplicado(const RegistroEmpenho& e)
 bool Razao::bimestreFechado(const QString& bimestre)
 {
     Dados& d = dados();
+    // Every insert of a run asks of the open period.
+    if (d.ultimoFechado && d.ultimoFechado->first == bimestre)
+        return d.ultimoFechado->second;
     const auto it = d.fechados.constFind(bimestre);
-    if (it != d.fechados.constEnd())
+    if (it != d.fechados.constEnd()) {
+        d.ultimoFechado = {bimestre, *it};
         return *it;
+    }
     const bool fechado = banco()
                              .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
                                                      "BimReferencia = ? AND Situacao = ?"),
                                       {bimestre, Periodos::Fechado})
                              .toLongLong() > 0;
     d.fechados.insert(bimestre, fechado);
+    d.ultimoFechado = {bimestre, fechado};
     return fechado;
 }
 
