@@ -29,7 +29,7 @@ constexpr Nome IdLiquidacao{"idLiquidacao", "idAnexo14Liquidacao"};
 constexpr Nome IdPagamento{"idPagamento", "idAnexo14Pagamento"};
 constexpr Nome IdAnulacao{"idAnulacao", "idAnexo14Anulacao"};
 constexpr Nome IdAnulacaoLiquidacao{"idAnulacaoLiquidacao", "idAnexo14AnulacaoLiquidacao"};
-constexpr Nome IdAnulacaoPagamento{"idAnulacaoPagamento", "idAnulacaoPagamento"};
+constexpr Nome IdAnulacaoPagamento{"idAnulacaoDoPagamento", "idAnulacaoPagamento"};
 constexpr Nome EmpenhoDaLiquidacao{"empenhoDaLiquidacao", "Anexo14Empenho_idAnexo14Empenho"};
 constexpr Nome LiquidacaoDoFilho{"liquidacaoDoFilho", "Anexo14Liquidacao_idAnexo14Liquidacao"};
 constexpr Nome EmpenhoDaAnulacao{"empenhoDaAnulacao", "Anexo14Movimento_idAnexo14Empenho"};
@@ -78,7 +78,7 @@ const Nivel14& Nivel14De(Nivel n)
           {"fonte", "Fonte_idFonte"},
           {"ordenador", "Pessoa_idPessoa_Ordenador"},
           {"recurso", "RecursoVinculado_idRecursoVinculado"},
-          {"justificativa", "justificativa", Texto},
+          {"justificativaEmpenho", "justificativa", Texto},
           {"horaRegistro", "hora_insert_registro", Texto}}},
         {"tabAnexo14_Liquidacao",
          IdLiquidacao,
@@ -138,14 +138,14 @@ struct Consulta14
 const QList<Consulta14>& Consultas()
 {
     static const QList<Consulta14> c = {
-        {"retencoes", "tabAnexo14_Retencoes", {{"idRetencoes", "idRetencoes"}}},
+        {"retencoes", "tabAnexo14_Retencoes", {{"idDaRetencao", "idRetencoes"}}},
         {"tipoProcedimento",
          "tabAnexo14_TipoProcedimentoLicitatorio",
          {{"idTipoProcedimento", "idTipoProcedimentoLicitatorio"},
           {"entregaLicitacao", "entregaLicitacaoDispensaInexigibilidade"}}},
-        {"recursoVinculado", "tabAnexo14_RecursoVinculado", {{"idRecursoVinculado", "idRecursoVinculado"}}},
-        {"tipoDocumentoFiscal", "tabAnexo14_TipoDocumentoFiscal", {{"idTipoDocumentoFiscal", "idTipoDocumentoFiscal"}}},
-        {"tipoEmpenho", "tabAnexo14_TipoEmpenho", {{"idTipoEmpenho", "idTipoEmpenho"}}},
+        {"recursoVinculado", "tabAnexo14_RecursoVinculado", {{"idDoRecurso", "idRecursoVinculado"}}},
+        {"tipoDocumentoFiscal", "tabAnexo14_TipoDocumentoFiscal", {{"idDoTipoDocumentoFiscal", "idTipoDocumentoFiscal"}}},
+        {"tipoEmpenho", "tabAnexo14_TipoEmpenho", {{"idDoTipoEmpenho", "idTipoEmpenho"}}},
     };
     return c;
 }
