@@ -138,24 +138,23 @@ Memoria::Empenhos& Empenhos(Memoria& m)
 
 template <typename F> QString Lembra(Memoria& m, const char* qual, const QString& chave, F busca)
 {
-    Memoria::Respostas& r = m.respostas[qual];
-    if (r.ultimaValida && r.ultimaChave == chave)
-        return r.ultimaResposta;
-    auto achada = r.porChave.constFind(chave);
-    if (achada == r.porChave.constEnd()) {
-        const QString resposta = busca();
+    Memoria::Respostas* r = &m.respostas[qual];
+    if (r->ultimaValida && r->ultimaChave == chave)
+        return r->ultimaResposta;
+    const auto achada = r->porChave.constFind(chave);
+    QString resposta;
+    if (achada != r->porChave.constEnd()) {
+        resposta = *achada;
+    } else {
+        resposta = busca();
         // The search may have asked other lookups: this one is sought again.
-        Memoria::Respostas& depois = m.respostas[qual];
-        achada = depois.porChave.insert(chave, resposta);
-        depois.ultimaChave = chave;
-        depois.ultimaResposta = resposta;
-        depois.ultimaValida = true;
-        return resposta;
+        r = &m.respostas[qual];
+        r->porChave.insert(chave, resposta);
     }
-    r.ultimaChave = chave;
-    r.ultimaResposta = *achada;
-    r.ultimaValida = true;
-    return *achada;
+    r->ultimaChave = chave;
+    r->ultimaResposta = resposta;
+    r->ultimaValida = true;
+    return resposta;
 }
 
 bool Empresa(Memoria& m)
