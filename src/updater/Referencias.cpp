@@ -1,7 +1,6 @@
 #include "Referencias.h"
 
 #include "Esquema.h"
-#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
 #include "provisioning/Orgaos.h"
 
@@ -100,8 +99,8 @@ const QList<TabelaReferencia>& TabelasReferencia()
     static const QList<TabelaReferencia> lista = {
         {QStringLiteral("tabMensagem"), {QStringLiteral("Codigo")}, Modo::Igual, {},
          QStringLiteral("Mensagens de importação")},
-        {Descricao14::TabelaRetencoes(), {ComTabelasAnexo14(QStringLiteral("{idDaRetencao}"))}, Modo::PorChave,
-         {{Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome, ComTabelasAnexo14(QStringLiteral("{retencao}"))}},
+        {QStringLiteral("tabAnexo14_Retencoes"), {QStringLiteral("idRetencoes")}, Modo::PorChave,
+         {{QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("retencao_idRetencao")}},
          QStringLiteral("Retenções do Anexo 14")},
         {QStringLiteral("Banco"), {QStringLiteral("idBanco")}, Modo::PorChave,
          {{QStringLiteral("tabAnexo26ContaBancaria"), QStringLiteral("Banco_idBanco")}},
@@ -147,32 +146,32 @@ QString RetratoTabela(const Banco& banco, const QString& esquema, const QString&
 void ReapontaRetencoes(Contexto& c)
 {
     const Banco& b = c.banco;
-    const QString tabela = Descricao14::TabelaRetencoes();
-    const QString pagamentos = Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome;
-    if (!tabelaExiste(b, tabela) || !colunaExiste(b, ComTabelasAnexo14(QStringLiteral("{retencao}")), pagamentos))
+    const QString tabela = QStringLiteral("tabAnexo14_Retencoes");
+    const QString pagamentos = QStringLiteral("tabAnexo14_Pagamento");
+    if (!tabelaExiste(b, tabela) || !colunaExiste(b, QStringLiteral("retencao_idRetencao"), pagamentos))
         return;
-    const QStringList chave = {ComTabelasAnexo14(QStringLiteral("{idDaRetencao}"))};
+    const QStringList chave = {QStringLiteral("idRetencoes")};
     if (RetratoTabela(b, QStringLiteral("main"), tabela, chave) == RetratoTabela(b, Referencia, tabela, chave))
         return;
     c.inicia(QStringLiteral("Pagamentos do Anexo 14 e suas retenções"));
     b.executa(QStringLiteral("DROP TABLE IF EXISTS temp.vadu_mapa"));
     b.executa(QStringLiteral("CREATE TEMP TABLE vadu_mapa (antigo INTEGER PRIMARY KEY, novo INTEGER)"));
     // The same code under another id in this version.
-    b.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO temp.vadu_mapa (antigo, novo) SELECT m.{idDaRetencao}, (SELECT "
-                             "min(r.{idDaRetencao}) FROM ref.{retencoes} r WHERE trim(r.codigo) = "
-                             "trim(m.codigo)) AS novo FROM main.{retencoes} m WHERE novo IS NOT "
-                             "NULL AND novo <> m.{idDaRetencao}")));
+    b.executa(QStringLiteral("INSERT INTO temp.vadu_mapa (antigo, novo) SELECT m.idRetencoes, (SELECT "
+                             "min(r.idRetencoes) FROM ref.tabAnexo14_Retencoes r WHERE trim(r.codigo) = "
+                             "trim(m.codigo)) AS novo FROM main.tabAnexo14_Retencoes m WHERE novo IS NOT "
+                             "NULL AND novo <> m.idRetencoes"));
     // A code this version lacks, in use, under an id this version gives another
     // code: it moves to a free id, with its row.
-    const Consulta deslocadas = b.consulta(ComTabelasAnexo14(QStringLiteral(
-        "SELECT m.{idDaRetencao}, m.codigo, m.descricao FROM main.{retencoes} m WHERE NOT EXISTS "
-        "(SELECT 1 FROM ref.{retencoes} r WHERE trim(r.codigo) = trim(m.codigo)) AND EXISTS "
-        "(SELECT 1 FROM ref.{retencoes} r WHERE r.{idDaRetencao} = m.{idDaRetencao}) AND EXISTS "
-        "(SELECT 1 FROM main.{pagamento} p WHERE p.{retencao} = m.{idDaRetencao}) "
-        "ORDER BY m.{idDaRetencao}")));
-    qint64 livre = b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT max(coalesce((SELECT max({idDaRetencao}) FROM "
-                                            "main.{retencoes}), 0), coalesce((SELECT "
-                                            "max({idDaRetencao}) FROM ref.{retencoes}), 0))")))
+    const Consulta deslocadas = b.consulta(QStringLiteral(
+        "SELECT m.idRetencoes, m.codigo, m.descricao FROM main.tabAnexo14_Retencoes m WHERE NOT EXISTS "
+        "(SELECT 1 FROM ref.tabAnexo14_Retencoes r WHERE trim(r.codigo) = trim(m.codigo)) AND EXISTS "
+        "(SELECT 1 FROM ref.tabAnexo14_Retencoes r WHERE r.idRetencoes = m.idRetencoes) AND EXISTS "
+        "(SELECT 1 FROM main.tabAnexo14_Pagamento p WHERE p.retencao_idRetencao = m.idRetencoes) "
+        "ORDER BY m.idRetencoes"));
+    qint64 livre = b.escalar(QStringLiteral("SELECT max(coalesce((SELECT max(idRetencoes) FROM "
+                                            "main.tabAnexo14_Retencoes), 0), coalesce((SELECT "
+                                            "max(idRetencoes) FROM ref.tabAnexo14_Retencoes), 0))"))
                        .toLongLong();
     QList<QVariantList> novasLinhas;
     for (Consulta d = deslocadas; !d.eof(); d.proximo()) {
@@ -181,18 +180,18 @@ void ReapontaRetencoes(Contexto& c)
                   {d.valor(0), livre});
         novasLinhas << QVariantList{livre, d.valor(1), d.valor(2)};
     }
-    c.altera(ComTabelasAnexo14(QStringLiteral("UPDATE main.{pagamento} SET {retencao} = (SELECT novo FROM "
-                            "temp.vadu_mapa WHERE antigo = {retencao}) WHERE {retencao} "
-                            "IN (SELECT antigo FROM temp.vadu_mapa)")),
+    c.altera(QStringLiteral("UPDATE main.tabAnexo14_Pagamento SET retencao_idRetencao = (SELECT novo FROM "
+                            "temp.vadu_mapa WHERE antigo = retencao_idRetencao) WHERE retencao_idRetencao "
+                            "IN (SELECT antigo FROM temp.vadu_mapa)"),
              {}, QStringLiteral("%1 pagamento(s) levado(s) ao número que esta versão dá à sua retenção"));
     b.executa(QStringLiteral("DROP TABLE temp.vadu_mapa"));
     // This version's rows go in by key first; the moved rows follow under their new ids.
     for (const TabelaReferencia& t : TabelasReferencia())
         if (t.tabela == tabela) sincroniza(c, t);
-    const QString insere = ComTabelasAnexo14(
-        QStringLiteral("INSERT INTO main.{retencoes} ({idDaRetencao}, codigo, descricao) VALUES (?, ?, ?)"));
     for (const QVariantList& l : novasLinhas)
-        b.executa(insere, l);
+        b.executa(QStringLiteral("INSERT INTO main.tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
+                                 "VALUES (?, ?, ?)"),
+                  l);
     if (!novasLinhas.isEmpty())
         c.registra(QStringLiteral("%1 retenção(ões) em uso que esta versão não tem mantida(s) sob novo número")
                        .arg(novasLinhas.size()));
