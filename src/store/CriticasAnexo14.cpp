@@ -66,7 +66,22 @@ bool prefixoExterior(const QString& documento)
     return documento.startsWith(QLatin1String("PF")) || documento.startsWith(QLatin1String("PJ"));
 }
 
-void testaCredor(const QString& idPessoa)
+// The faults of a person as creditor, and as the one responsible: they depend
+// on the person alone, so a run works them out once a person. A lookup that
+// fails leaves the faults found before it in the check's list, as they were.
+QString faltas(void (*testes)(const QString&, QString&), const QString& idPessoa)
+{
+    QString m;
+    try {
+        testes(idPessoa, m);
+    } catch (...) {
+        mensagem() += m;
+        throw;
+    }
+    return m;
+}
+
+void faltasCredor(const QString& idPessoa, QString& m)
 {
     const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     if (documento.size() == 14) {
@@ -75,23 +90,35 @@ void testaCredor(const QString& idPessoa)
         QString cnpj = documento;
         if (!prefixoExterior(documento) && !documento.mid(3).contains(QLatin1Char(' ')) &&
             ValidaCNPJ(cnpj).isEmpty())
-            mensagem() += QStringLiteral("* Pessoa Credor inválido. ") + documento;
+            m += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     } else if (documento.size() == 11 && !prefixoExterior(documento)) {
         QString cpf = documento.trimmed();
-        if (!ValidaCPF(cpf)) mensagem() += QStringLiteral("* Pessoa Credor inválido. ") + documento;
+        if (!ValidaCPF(cpf)) m += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     }
     if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
-        mensagem() += QStringLiteral("* Pessoa Credor não cadastrado. ") + documento;
+        m += QStringLiteral("* Pessoa Credor não cadastrado. ") + documento;
 }
 
-void testaResponsavel(const QString& idPessoa)
+void faltasResponsavel(const QString& idPessoa, QString& m)
 {
     const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     QString cpf = documento.trimmed();
     if (!ValidaCPF(cpf))
-        mensagem() += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
+        m += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
     if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
-        mensagem() += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
+        m += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
+}
+
+void testaCredor(const QString& idPessoa)
+{
+    mensagem() += LeituraAnexo14::Lembra(
+        0, [](const QString& id) { return faltas(&faltasCredor, id); }, idPessoa);
+}
+
+void testaResponsavel(const QString& idPessoa)
+{
+    mensagem() += LeituraAnexo14::Lembra(
+        1, [](const QString& id) { return faltas(&faltasResponsavel, id); }, idPessoa);
 }
 
 // Runs the tests of one check: the list starts empty, a failure shows the error

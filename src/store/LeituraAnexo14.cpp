@@ -53,19 +53,16 @@ LeituraAnexo14* LeituraAnexo14::atual()
 const QSet<qint64>& LeituraAnexo14::ids(const QString& tabela, const QString& coluna)
 {
     // Asked for every id of a year's rows: the names are checked on a miss only.
-    const QString chave = tabela + QLatin1Char('.') + coluna;
-    auto it = m_ids.constFind(chave);
-    if (it == m_ids.constEnd()) {
-        const QString t = Identificador(tabela);
-        const QString c = Identificador(coluna);
-        // An integer primary key holds whole numbers only, never null.
-        QSet<qint64> lidos;
-        for (Consulta r = banco().consulta(QStringLiteral("SELECT %1 FROM %2").arg(c, t)); !r.eof();
-             r.proximo())
-            lidos.insert(r.inteiro(0));
-        it = m_ids.insert(chave, lidos);
-    }
-    return *it;
+    for (const Ids& i : m_ids)
+        if (i.tabela == tabela && i.coluna == coluna) return i.ids;
+    const QString t = Identificador(tabela);
+    const QString c = Identificador(coluna);
+    // An integer primary key holds whole numbers only, never null.
+    QSet<qint64> lidos;
+    for (Consulta r = banco().consulta(QStringLiteral("SELECT %1 FROM %2").arg(c, t)); !r.eof(); r.proximo())
+        lidos.insert(r.inteiro(0));
+    m_ids.push_back({tabela, coluna, std::move(lidos)});
+    return m_ids.back().ids;
 }
 
 const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
@@ -144,4 +141,13 @@ bool LeituraAnexo14::UGPermitida(const QString& codigo)
 bool LeituraAnexo14::ExigeEntrega(const QString& idTipoProcedimento)
 {
     return pergunta(&LeituraAnexo14::m_exigeEntrega, &ExigeEntregaLicitacao, idTipoProcedimento);
+}
+
+QString LeituraAnexo14::Lembra(int qual, QString (*calcula)(const QString&), const QString& chave)
+{
+    LeituraAnexo14* l = atual();
+    if (!l) return calcula(chave);
+    auto it = l->m_lembrados.find(qual);
+    if (it == l->m_lembrados.end()) it = l->m_lembrados.insert(qual, MemoPesquisa<QString>(calcula));
+    return (*it)(chave);
 }
