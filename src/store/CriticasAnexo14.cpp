@@ -11,6 +11,8 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <functional>
 
@@ -426,9 +428,9 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
             if (vazio(valorPagamento)) m += QStringLiteral(" * Valor Pagamento.");
             // Which payment it is heads the list (not after a failure: the items stay bare).
             if (!m.isEmpty())
-                m = QStringLiteral("Doc. Pagamento: ") + numeroDocumento + QStringLiteral(" de ") +
-                    dataDocumento + QStringLiteral(" do Movimento ") + bimestreReferencia +
-                    QLatin1Char(' ') + m;
+                m = QStringLiteral("Doc. Pagamento: ") % numeroDocumento % QStringLiteral(" de ") %
+                    dataDocumento % QStringLiteral(" do Movimento ") % bimestreReferencia %
+                    QLatin1Char(' ') % m;
         });
 }
 

@@ -102,10 +102,15 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
     const auto numero = IdParaConsulta(idEmpenho);
     if (!numero) return std::nullopt;
     if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) {
+        // A liquidation asks twice in a row for its commitment's type.
+        const qint64 id = *idInteiro(numero);
+        if (l->m_ultimoTipo && l->m_ultimoTipo->first == id) return l->m_ultimoTipo->second;
         const QHash<qint64, QVariant>& tipos = l->tiposEmpenho();
-        const auto it = tipos.constFind(*idInteiro(numero));
-        if (it == tipos.constEnd()) return std::nullopt;
-        return *it;
+        const auto it = tipos.constFind(id);
+        std::optional<QVariant> tipo;
+        if (it != tipos.constEnd()) tipo = *it;
+        l->m_ultimoTipo.emplace(id, tipo);
+        return tipo;
     }
     const Consulta c = banco().consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "

@@ -9,6 +9,7 @@
 #include <functional>
 #include <deque>
 #include <optional>
+#include <utility>
 
 // A lookup of one run remembered by its key. Only answers are kept: a lookup that
 // throws is asked again next time, and fails where it would have.
@@ -106,6 +107,7 @@ private:
     };
     std::deque<Ids> m_ids;
     std::optional<QHash<qint64, QVariant>> m_tiposEmpenho;
+    std::optional<std::pair<qint64, std::optional<QVariant>>> m_ultimoTipo;
     QHash<int, MemoPesquisa<QString>> m_lembrados;
     LeituraAnexo14* m_anterior;
 };

@@ -34,23 +34,49 @@ struct Campo
 class Campos
 {
 public:
-    explicit Campos(const Consulta& r) : m_r(r) {}
+    explicit Campos(const Consulta& r) : m_r(r), m_ultimos(size_t(r.colunas())) {}
     QVariant valor(const char* coluna)
+    {
+        const int i = indice(coluna);
+        // An unknown column fails as the statement's own lookup does.
+        return i < 0 ? m_r.valor(QString::fromLatin1(coluna)) : m_r.valor(i);
+    }
+    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
+    // The field as text, null as the empty text. Ids repeat from row to row: the
+    // text of a column's last whole number is kept.
+    QString texto(const char* coluna)
+    {
+        const int i = indice(coluna);
+        const QVariant v = i < 0 ? m_r.valor(QString::fromLatin1(coluna)) : m_r.valor(i);
+        if (v.isNull()) return QString();
+        if (v.typeId() != QMetaType::LongLong) return v.toString();
+        Ultimo& u = m_ultimos[size_t(i)];
+        const qint64 n = v.toLongLong();
+        if (!u.lido || u.numero != n) u = {true, n, v.toString()};
+        return u.texto;
+    }
+
+private:
+    int indice(const char* coluna)
     {
         auto it = m_indices.constFind(coluna);
         if (it == m_indices.constEnd()) {
             const int i = m_r.indiceColuna(QString::fromLatin1(coluna));
-            // An unknown column fails as the statement's own lookup does.
-            if (i < 0) return m_r.valor(QString::fromLatin1(coluna));
+            if (i < 0) return i;
             it = m_indices.insert(coluna, i);
         }
-        return m_r.valor(*it);
+        return *it;
     }
-    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
 
-private:
+    struct Ultimo
+    {
+        bool lido = false;
+        qint64 numero = 0;
+        QString texto;
+    };
     const Consulta& m_r;
     QHash<const char*, int> m_indices;
+    std::vector<Ultimo> m_ultimos;
 };
 
 QString texto(Campos& r, const Campo& k)
@@ -66,8 +92,7 @@ QString texto(Campos& r, const Campo& k)
 
 QString t(Campos& r, const char* coluna)
 {
-    const QVariant v = r.valor(coluna);
-    return v.isNull() ? QString() : v.toString();
+    return r.texto(coluna);
 }
 
 bool vazioOuZero(const QString& s)
@@ -152,8 +177,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                              nota + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados do Empenho Corretamente "));
 
-        if (!r.nulo("data_empenho") &&
-            !ValidaData(texto(r, {"data_empenho", Tipo::Data})))
+        if (DataCampoInvalida(r.valor("data_empenho")))
             linha(QStringLiteral(" - Data do empenho em formato inválido"),
                   QStringLiteral("Cadastrar corretamente a data do empenho. "));
 
@@ -281,8 +305,7 @@ int liquidacoes(ContextoCritica& c)
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
         if (RetornaTipoProcedimento(idEmpenho) < 39 &&
-            !r.nulo("data_emissao_documento_fiscal") &&
-            !ValidaData(texto(r, {"data_emissao_documento_fiscal", Tipo::Data})))
+            DataCampoInvalida(r.valor("data_emissao_documento_fiscal")))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
                                             "inválido"),
