@@ -59,8 +59,8 @@ const QSet<qint64>& LeituraAnexo14::ids(const QString& tabela, const QString& co
     const QString c = Identificador(coluna);
     // An integer primary key holds whole numbers only, never null.
     QSet<qint64> lidos;
-    for (Consulta r = banco().consulta(QStringLiteral("SELECT %1 FROM %2").arg(c, t)); !r.eof(); r.proximo())
-        lidos.insert(r.inteiro(0));
+    banco().percorre(QStringLiteral("SELECT %1 FROM %2").arg(c, t), {},
+                     [&](const Consulta& r) { lidos.insert(r.inteiro(0)); });
     m_ids.push_back({tabela, coluna, std::move(lidos)});
     return m_ids.back().ids;
 }
@@ -69,11 +69,10 @@ const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
 {
     if (!m_tiposEmpenho) {
         QHash<qint64, QVariant> tipos;
-        for (Consulta r = banco().consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT idAnexo14Empenho, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio "
-                 "FROM {empenho}")));
-             !r.eof(); r.proximo())
-            tipos.insert(r.inteiro(0), r.valor(1));
+        banco().percorre(ComTabelasAnexo14(QStringLiteral(
+                             "SELECT idAnexo14Empenho, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio "
+                             "FROM {empenho}")),
+                         {}, [&](const Consulta& r) { tipos.insert(r.inteiro(0), r.valor(1)); });
         m_tiposEmpenho = std::move(tipos);
     }
     return *m_tiposEmpenho;

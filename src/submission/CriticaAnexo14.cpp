@@ -14,6 +14,8 @@
 #include "store/SaldosAnexo14.h"
 
 #include <QHash>
+#include <functional>
+#include <optional>
 #include <array>
 #include <vector>
 #include <algorithm>
@@ -78,6 +80,18 @@ private:
     QHash<const char*, int> m_indices;
     std::vector<Ultimo> m_ultimos;
 };
+
+// Goes once through the rows of a statement, a year of them, with their fields
+// by name; the rows are not kept.
+void percorre(const Banco& b, const QString& sql, const QVariantList& parametros,
+              const std::function<void(Campos&)>& linha)
+{
+    std::optional<Campos> campos;
+    b.percorre(sql, parametros, [&](const Consulta& r) {
+        if (!campos) campos.emplace(r);
+        linha(*campos);
+    });
+}
 
 QString texto(Campos& r, const Campo& k)
 {
@@ -147,13 +161,11 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
     const QString correcaoImportacao =
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
-    Consulta linhas = c.banco.consulta(
+    const QString sql =
         ComTabelasAnexo14(QStringLiteral("SELECT * FROM {empenho} WHERE bimestre_referencia <= ? "
-                       "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
-                       "TipoEmpenho_idTipoEmpenho <> 4")),
-        {c.estado.BimReferenciaAtual});
-    Campos r(linhas);
-    for (; !linhas.eof(); linhas.proximo()) {
+                                         "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
+                                         "TipoEmpenho_idTipoEmpenho <> 4"));
+    percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString nota = t(r, "nota_empenho");
         const QString processo = t(r, "numero_processo_despesa");
         const QString periodo = t(r, "bimestre_referencia");
@@ -263,7 +275,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                      .isEmpty())
             linha(QStringLiteral(" - O Projeto não foi encontrado."),
                   QStringLiteral("Proceder com a correção cadastral do empenho"));
-    }
+    });
 }
 
 // Answers the rows added that do not count against the missing-movement question.
@@ -286,11 +298,9 @@ int liquidacoes(ContextoCritica& c)
         ++naoContadas;
     }
 
-    Consulta linhas = c.banco.consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {liquidacao} WHERE bimestre_referencia <= ?")),
-        {c.estado.BimReferenciaAtual});
-    Campos r(linhas);
-    for (; !linhas.eof(); linhas.proximo()) {
+    const QString sql =
+        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {liquidacao} WHERE bimestre_referencia <= ?"));
+    percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString processo = t(r, "numero_processo_pagamento");
         const QString idEmpenho = t(r, "Anexo14Empenho_idAnexo14Empenho");
         if (!ValidaLiquidacoesAnexo14(
@@ -311,7 +321,7 @@ int liquidacoes(ContextoCritica& c)
                                             "inválido"),
                              QStringLiteral("Cadastrar corretamente a data da emissão do "
                                             "documento fiscal. "));
-    }
+    });
     return naoContadas;
 }
 
@@ -331,27 +341,26 @@ struct SecaoValidacao
 
 void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
 {
-    Consulta linhas = c.banco.consulta(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 <= ?")
-            .arg(Identificador(Descricao14::Tabela(s.nivel).nome), Identificador(Descricao14::Tabela(s.nivel).periodo)),
-        {c.estado.BimReferenciaAtual});
-    Campos r(linhas);
     // The row texts are made once a section, not once a faulty row.
     const QString titulo = QString::fromUtf8(s.titulo);
     const QString inicioDetalhe = QString::fromUtf8(s.detalhe);
     const QString solucao = QString::fromUtf8(s.solucao);
     QStringList v;
     v.reserve(s.campos.size());
-    for (; !linhas.eof(); linhas.proximo()) {
-        v.clear();
-        for (const Campo& k : s.campos)
-            v << texto(r, k);
-        if (s.valida(v)) continue;
-        QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
-        if (s.detalheComPeriodo)
-            detalhe += QStringLiteral("Movimento: ") + t(r, "bimestre_referencia");
-        c.problemas.InsereProblema(titulo, detalhe, c.estado.MensagemValidacao, solucao);
-    }
+    percorre(c.banco,
+             QStringLiteral("SELECT * FROM %1 WHERE %2 <= ?")
+                 .arg(Identificador(Descricao14::Tabela(s.nivel).nome),
+                      Identificador(Descricao14::Tabela(s.nivel).periodo)),
+             {c.estado.BimReferenciaAtual}, [&](Campos& r) {
+                 v.clear();
+                 for (const Campo& k : s.campos)
+                     v << texto(r, k);
+                 if (s.valida(v)) return;
+                 QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
+                 if (s.detalheComPeriodo)
+                     detalhe += QStringLiteral("Movimento: ") + t(r, "bimestre_referencia");
+                 c.problemas.InsereProblema(titulo, detalhe, c.estado.MensagemValidacao, solucao);
+             });
 }
 
 const char* const SolucaoAnulacao = "Preencha os Dados da Anulação Corretamente ";
@@ -465,17 +474,16 @@ private:
         const QString naoNula = QStringLiteral(
             "e.nota_empenho IS NOT NULL AND e.numero_processo_despesa IS NOT NULL AND "
             "e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS NOT NULL");
-        for (Consulta r = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                                         "SELECT SUM(e.valor_empenho), group_concat(e.idAnexo14Empenho) "
-                                         "FROM {empenho} e WHERE %1 GROUP BY %2"))
-                                         .arg(naoNula, chave));
-             !r.eof(); r.proximo()) {
-            const int grupo = int(m_empenhado.size());
-            m_empenhado.push_back(valor(r.valor(0)));
-            const QString ids = r.texto(1);
-            for (const QStringView id : QStringView(ids).split(QLatin1Char(',')))
-                m_grupo.insert(id.toLongLong(), grupo);
-        }
+        b.percorre(ComTabelasAnexo14(QStringLiteral("SELECT SUM(e.valor_empenho), group_concat(e.idAnexo14Empenho) "
+                                                    "FROM {empenho} e WHERE %1 GROUP BY %2"))
+                       .arg(naoNula, chave),
+                   {}, [&](const Consulta& r) {
+                       const int grupo = int(m_empenhado.size());
+                       m_empenhado.push_back(valor(r.valor(0)));
+                       const QString ids = r.texto(1);
+                       for (const QStringView id : QStringView(ids).split(QLatin1Char(',')))
+                           m_grupo.insert(id.toLongLong(), grupo);
+                   });
         m_anulado.resize(m_empenhado.size());
         // Any commitment of a group of cancellations finds the group of its key.
         for (Consulta r = b.consulta(ComTabelasAnexo14(QStringLiteral(
@@ -492,7 +500,7 @@ private:
 
     void lePorEmpenho(const Banco& b)
     {
-        const Consulta r = b.consulta(ComTabelasAnexo14(QStringLiteral(
+        b.percorre(ComTabelasAnexo14(QStringLiteral(
             "SELECT 0, Anexo14Empenho_idAnexo14Empenho, SUM(valor_liquidacao) FROM {liquidacao} GROUP BY 2 "
             "UNION ALL SELECT 1, l.Anexo14Empenho_idAnexo14Empenho, "
             "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.valor_pagamento ELSE p.valor_pagamento END) "
@@ -507,13 +515,11 @@ private:
             "FROM {anulacaoPagamento} a INNER JOIN {pagamento} p "
             "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
             "INNER JOIN {liquidacao} l "
-            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 2")));
-        m_porEmpenho.reserve(r.quantidade());
-        for (Consulta l = r; !l.eof(); l.proximo()) {
-            const auto empenho = id(l.valor(1));
-            if (!empenho) continue;
-            m_porEmpenho[*empenho][size_t(l.inteiro(0))] = valor(l.valor(2));
-        }
+            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 2")),
+                   {}, [&](const Consulta& l) {
+                       if (const auto empenho = id(l.valor(1)))
+                           m_porEmpenho[*empenho][size_t(l.inteiro(0))] = valor(l.valor(2));
+                   });
     }
 
     Moeda doGrupo(qint64 id, const std::vector<Moeda>& somas) const
@@ -536,14 +542,12 @@ private:
 void saldos(ContextoCritica& c)
 {
     const SomasCadeia somas(c.banco);
-    for (Consulta r = c.banco.consulta(
-             ComTabelasAnexo14(QStringLiteral(
-                 "SELECT m.idAnexo14Empenho, m.nota_empenho FROM {empenho} m "
-                 "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
-                 "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
-                 "ORDER BY m.idAnexo14Empenho")),
-             {c.estado.BimReferenciaAtual});
-         !r.eof(); r.proximo()) {
+    const QString sql = ComTabelasAnexo14(
+        QStringLiteral("SELECT m.idAnexo14Empenho, m.nota_empenho FROM {empenho} m "
+                       "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
+                       "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
+                       "ORDER BY m.idAnexo14Empenho"));
+    c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
         const qint64 id = r.inteiro(0);
         const Moeda empenhado = somas.empenhado(id) - somas.anulado(id);
         const Moeda liquidado = somas.liquidado(id) - somas.anuladoLiquidacao(id);
@@ -561,7 +565,7 @@ void saldos(ContextoCritica& c)
                 QStringLiteral(" - Soma de Pagamentos e anulações maior que o valor liquidado e "
                                "anulado."),
                 QStringLiteral("Corrija o valor pago ou o valor anulado no bimestre."));
-    }
+    });
 
     for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
              "SELECT m.nota_empenho FROM {empenho} m "
