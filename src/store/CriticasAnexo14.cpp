@@ -30,7 +30,8 @@ const Banco& banco()
 
 bool vazio(const QString& texto)
 {
-    return texto.trimmed().isEmpty();
+    // Asked of most fields of a year's rows: a view, no trimmed copy.
+    return QStringView(texto).trimmed().isEmpty();
 }
 
 QString& mensagem()
