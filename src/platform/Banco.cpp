@@ -262,14 +262,16 @@ void liga(QSqlQuery& q, QVariantList& ligados, const QVariantList& parametros)
 class Comando
 {
 public:
+    // A statement `soSeu` is made for this use alone: one read row by row while
+    // others run cannot be the kept statement that they may take or drop.
     Comando(Preparados& preparados, const QString& nome, qint64& ultimoId, const QString& sql,
-            const QVariantList& parametros)
+            const QVariantList& parametros, bool soSeu = false)
         : m_ultimoId(ultimoId)
     {
         QSqlDatabase db = aberta(nome);
         if (mudaEsquema(sql)) {
             preparados.limpa();
-        } else {
+        } else if (!soSeu) {
             auto i = preparados.entradas.find(sql);
             if (i != preparados.entradas.end() && i->second.parametros == parametros.size()) {
                 i->second.uso = ++preparados.relogio;
@@ -470,6 +472,28 @@ Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) con
     }
     if (q->lastError().isValid()) lanca(q->lastError(), sql);
     return c;
+}
+
+void Banco::percorre(const QString& sql, const QVariantList& parametros,
+                     const std::function<void(const Consulta&)>& linha) const
+{
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    antesDoComando(sql);
+    Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros, true);
+    Consulta c;
+    const QSqlRecord r = q->record();
+    const int n = r.count();
+    for (int i = 0; i < n; ++i) c.m_nomes << r.fieldName(i);
+    c.m_linhas.resize(1);
+    QVector<QVariant>& atual = c.m_linhas[0];
+    atual.resize(n);
+    while (q->next()) {
+        for (int i = 0; i < n; ++i) atual[i] = q->value(i);
+        linha(c);
+    }
+    if (q->lastError().isValid()) lanca(q->lastError(), sql);
 }
 
 QVariant Banco::escalar(const QString& sql, const QVariantList& parametros) const

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QSqlDatabase;
@@ -71,6 +72,12 @@ public:
     // Runs one statement; answers the number of rows it changed.
     qint64 executa(const QString& sql, const QVariantList& parametros = {}) const;
     Consulta consulta(const QString& sql, const QVariantList& parametros = {}) const;
+    // The rows of a query handed to `linha` one by one as they are read, none
+    // kept: for going once through many rows. `linha` gets a Consulta holding the
+    // current row alone; it may run other statements meanwhile, changing
+    // nothing of what is being read. Throws ErroBanco.
+    void percorre(const QString& sql, const QVariantList& parametros,
+                  const std::function<void(const Consulta&)>& linha) const;
     // The first field of the first row, or a null value when there is no row.
     QVariant escalar(const QString& sql, const QVariantList& parametros = {}) const;
     qint64 ultimoId() const;

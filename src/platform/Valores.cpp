@@ -145,14 +145,23 @@ QString FormataValor(Moeda valor, bool agrupa)
     const quint64 magnitude =
         ((bruto < 0 ? quint64(0) - quint64(bruto) : quint64(bruto)) + 50) / 100;
     const bool negativo = bruto < 0 && magnitude > 0;
-    const QString inteiros = QString::number(magnitude / 100);
-    QString agrupado;
-    for (qsizetype i = 0; i < inteiros.size(); ++i) {
-        if (agrupa && i > 0 && (inteiros.size() - i) % 3 == 0) agrupado += QLatin1Char('.');
-        agrupado += inteiros.at(i);
-    }
-    const QString decimais = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    return (negativo ? QStringLiteral("-") : QString()) + agrupado + QLatin1Char(',') + decimais;
+    // Written from the right into one buffer: the checks format every amount of a
+    // year's rows. Eighteen digits with their points, the centavos and a sign fit.
+    char16_t texto[32];
+    qsizetype i = 32;
+    texto[--i] = char16_t(u'0' + magnitude % 10);
+    texto[--i] = char16_t(u'0' + magnitude / 10 % 10);
+    texto[--i] = u',';
+    quint64 inteiros = magnitude / 100;
+    int digitos = 0;
+    do {
+        if (agrupa && digitos > 0 && digitos % 3 == 0) texto[--i] = u'.';
+        texto[--i] = char16_t(u'0' + inteiros % 10);
+        inteiros /= 10;
+        ++digitos;
+    } while (inteiros > 0);
+    if (negativo) texto[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(texto + i), 32 - i);
 }
 
 std::optional<QDate> LeData(const QString& texto)

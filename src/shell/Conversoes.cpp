@@ -102,9 +102,10 @@ bool ValidaDataExercicio(const QString& texto)
         const bool barra = i == 2 || i == 5;
         if (barra ? texto.at(i) != QLatin1Char('/') : !ehDigito(texto.at(i))) return false;
     }
-    const int dia = texto.mid(0, 2).toInt();
-    const int mes = texto.mid(3, 2).toInt();
-    const int ano = texto.mid(6, 4).toInt();
+    const QStringView v(texto);
+    const int dia = v.mid(0, 2).toInt();
+    const int mes = v.mid(3, 2).toInt();
+    const int ano = v.mid(6, 4).toInt();
     if (dia < 1 || dia > 31 || mes < 1 || mes > 12 || ano < AnoExercicio - 5) return false;
     return QDate(ano, mes, dia).isValid();
 }

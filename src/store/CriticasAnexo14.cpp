@@ -11,6 +11,8 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <functional>
 
@@ -28,7 +30,8 @@ const Banco& banco()
 
 bool vazio(const QString& texto)
 {
-    return texto.trimmed().isEmpty();
+    // Asked of most fields of a year's rows: a view, no trimmed copy.
+    return QStringView(texto).trimmed().isEmpty();
 }
 
 QString& mensagem()
@@ -66,7 +69,22 @@ bool prefixoExterior(const QString& documento)
     return documento.startsWith(QLatin1String("PF")) || documento.startsWith(QLatin1String("PJ"));
 }
 
-void testaCredor(const QString& idPessoa)
+// The faults of a person as creditor, and as the one responsible: they depend
+// on the person alone, so a run works them out once a person. A lookup that
+// fails leaves the faults found before it in the check's list, as they were.
+QString faltas(void (*testes)(const QString&, QString&), const QString& idPessoa)
+{
+    QString m;
+    try {
+        testes(idPessoa, m);
+    } catch (...) {
+        mensagem() += m;
+        throw;
+    }
+    return m;
+}
+
+void faltasCredor(const QString& idPessoa, QString& m)
 {
     const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     if (documento.size() == 14) {
@@ -75,23 +93,35 @@ void testaCredor(const QString& idPessoa)
         QString cnpj = documento;
         if (!prefixoExterior(documento) && !documento.mid(3).contains(QLatin1Char(' ')) &&
             ValidaCNPJ(cnpj).isEmpty())
-            mensagem() += QStringLiteral("* Pessoa Credor inválido. ") + documento;
+            m += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     } else if (documento.size() == 11 && !prefixoExterior(documento)) {
         QString cpf = documento.trimmed();
-        if (!ValidaCPF(cpf)) mensagem() += QStringLiteral("* Pessoa Credor inválido. ") + documento;
+        if (!ValidaCPF(cpf)) m += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     }
     if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
-        mensagem() += QStringLiteral("* Pessoa Credor não cadastrado. ") + documento;
+        m += QStringLiteral("* Pessoa Credor não cadastrado. ") + documento;
 }
 
-void testaResponsavel(const QString& idPessoa)
+void faltasResponsavel(const QString& idPessoa, QString& m)
 {
     const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     QString cpf = documento.trimmed();
     if (!ValidaCPF(cpf))
-        mensagem() += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
+        m += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
     if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
-        mensagem() += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
+        m += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
+}
+
+void testaCredor(const QString& idPessoa)
+{
+    mensagem() += LeituraAnexo14::Lembra(
+        0, [](const QString& id) { return faltas(&faltasCredor, id); }, idPessoa);
+}
+
+void testaResponsavel(const QString& idPessoa)
+{
+    mensagem() += LeituraAnexo14::Lembra(
+        1, [](const QString& id) { return faltas(&faltasResponsavel, id); }, idPessoa);
 }
 
 // Runs the tests of one check: the list starts empty, a failure shows the error
@@ -399,9 +429,9 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
             if (vazio(valorPagamento)) m += QStringLiteral(" * Valor Pagamento.");
             // Which payment it is heads the list (not after a failure: the items stay bare).
             if (!m.isEmpty())
-                m = QStringLiteral("Doc. Pagamento: ") + numeroDocumento + QStringLiteral(" de ") +
-                    dataDocumento + QStringLiteral(" do Movimento ") + bimestreReferencia +
-                    QLatin1Char(' ') + m;
+                m = QStringLiteral("Doc. Pagamento: ") % numeroDocumento % QStringLiteral(" de ") %
+                    dataDocumento % QStringLiteral(" do Movimento ") % bimestreReferencia %
+                    QLatin1Char(' ') % m;
         });
 }
 

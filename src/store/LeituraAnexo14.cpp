@@ -53,30 +53,24 @@ LeituraAnexo14* LeituraAnexo14::atual()
 const QSet<qint64>& LeituraAnexo14::ids(const QString& tabela, const QString& coluna)
 {
     // Asked for every id of a year's rows: the names are checked on a miss only.
-    const QString chave = tabela + QLatin1Char('.') + coluna;
-    auto it = m_ids.constFind(chave);
-    if (it == m_ids.constEnd()) {
-        const QString t = Identificador(tabela);
-        const QString c = Identificador(coluna);
-        // An integer primary key holds whole numbers only, never null.
-        QSet<qint64> lidos;
-        for (Consulta r = banco().consulta(QStringLiteral("SELECT %1 FROM %2").arg(c, t)); !r.eof();
-             r.proximo())
-            lidos.insert(r.inteiro(0));
-        it = m_ids.insert(chave, lidos);
-    }
-    return *it;
+    for (const Ids& i : m_ids)
+        if (i.tabela == tabela && i.coluna == coluna) return i.ids;
+    const QString t = Identificador(tabela);
+    const QString c = Identificador(coluna);
+    // An integer primary key holds whole numbers only, never null.
+    QSet<qint64> lidos;
+    banco().percorre(QStringLiteral("SELECT %1 FROM %2").arg(c, t), {},
+                     [&](const Consulta& r) { lidos.insert(r.inteiro(0)); });
+    m_ids.push_back({tabela, coluna, std::move(lidos)});
+    return m_ids.back().ids;
 }
 
 const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
 {
     if (!m_tiposEmpenho) {
         QHash<qint64, QVariant> tipos;
-        for (Consulta r = banco().consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT {idEmpenho}, {procedimento} "
-                 "FROM {empenho}")));
-             !r.eof(); r.proximo())
-            tipos.insert(r.inteiro(0), r.valor(1));
+        banco().percorre(ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {procedimento} FROM {empenho}")),
+                         {}, [&](const Consulta& r) { tipos.insert(r.inteiro(0), r.valor(1)); });
         m_tiposEmpenho = std::move(tipos);
     }
     return *m_tiposEmpenho;
@@ -105,10 +99,15 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
     const auto numero = IdParaConsulta(idEmpenho);
     if (!numero) return std::nullopt;
     if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) {
+        // A liquidation asks twice in a row for its commitment's type.
+        const qint64 id = *idInteiro(numero);
+        if (l->m_ultimoTipo && l->m_ultimoTipo->first == id) return l->m_ultimoTipo->second;
         const QHash<qint64, QVariant>& tipos = l->tiposEmpenho();
-        const auto it = tipos.constFind(*idInteiro(numero));
-        if (it == tipos.constEnd()) return std::nullopt;
-        return *it;
+        const auto it = tipos.constFind(id);
+        std::optional<QVariant> tipo;
+        if (it != tipos.constEnd()) tipo = *it;
+        l->m_ultimoTipo.emplace(id, tipo);
+        return tipo;
     }
     const Consulta c = banco().consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {procedimento} FROM "
@@ -144,4 +143,13 @@ bool LeituraAnexo14::UGPermitida(const QString& codigo)
 bool LeituraAnexo14::ExigeEntrega(const QString& idTipoProcedimento)
 {
     return pergunta(&LeituraAnexo14::m_exigeEntrega, &ExigeEntregaLicitacao, idTipoProcedimento);
+}
+
+QString LeituraAnexo14::Lembra(int qual, QString (*calcula)(const QString&), const QString& chave)
+{
+    LeituraAnexo14* l = atual();
+    if (!l) return calcula(chave);
+    auto it = l->m_lembrados.find(qual);
+    if (it == l->m_lembrados.end()) it = l->m_lembrados.insert(qual, MemoPesquisa<QString>(calcula));
+    return (*it)(chave);
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <deque>
 #include <optional>
+#include <utility>
 
 // A lookup of one run remembered by its key. Only answers are kept: a lookup that
 // throws is asked again next time, and fails where it would have.
@@ -17,13 +19,33 @@ public:
     explicit MemoPesquisa(std::function<R(const QString&)> f) : m_f(std::move(f)) {}
     R operator()(const QString& chave)
     {
+        // Keys are ids nearly always, asked for every row of a year: one written
+        // in its only form ("7", never "07") is kept by its value, cheap to hash.
+        if (const auto n = numeroCanonico(chave)) {
+            const auto it = m_numeros.constFind(*n);
+            if (it != m_numeros.constEnd()) return *it;
+            return *m_numeros.insert(*n, m_f(chave));
+        }
         const auto it = m_valores.constFind(chave);
         if (it != m_valores.constEnd()) return *it;
         return *m_valores.insert(chave, m_f(chave));
     }
 
 private:
+    static std::optional<qint64> numeroCanonico(const QString& s)
+    {
+        const qsizetype n = s.size();
+        if (n == 0 || n > 18 || (n > 1 && s.front() == u'0')) return std::nullopt;
+        qint64 v = 0;
+        for (const QChar c : s) {
+            if (c < u'0' || c > u'9') return std::nullopt;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        return v;
+    }
+
     std::function<R(const QString&)> m_f;
+    QHash<qint64, R> m_numeros;
     QHash<QString, R> m_valores;
 };
 
@@ -58,6 +80,10 @@ public:
     static QString IdPessoa(const QString& documento);
     static bool UGPermitida(const QString& codigo);
     static bool ExigeEntrega(const QString& idTipoProcedimento);
+    // What a check works out from one key alone through the lookups above (the
+    // faults of a person as creditor, say): while a reader lives, `calcula` is
+    // asked once a key and kind (`qual`, one a function); without one, each time.
+    static QString Lembra(int qual, QString (*calcula)(const QString&), const QString& chave);
 
 private:
     static LeituraAnexo14* atual();
@@ -71,7 +97,17 @@ private:
     MemoPesquisa<QString> m_idPessoa;
     MemoPesquisa<bool> m_ugPermitida;
     MemoPesquisa<bool> m_exigeEntrega;
-    QHash<QString, QSet<qint64>> m_ids;
+    // A few tables, asked in turn for every row: sought by name, not hashed
+    // (a deque: an answer stays where it is as others are read).
+    struct Ids
+    {
+        QString tabela;
+        QString coluna;
+        QSet<qint64> ids;
+    };
+    std::deque<Ids> m_ids;
     std::optional<QHash<qint64, QVariant>> m_tiposEmpenho;
+    std::optional<std::pair<qint64, std::optional<QVariant>>> m_ultimoTipo;
+    QHash<int, MemoPesquisa<QString>> m_lembrados;
     LeituraAnexo14* m_anterior;
 };

@@ -14,6 +14,10 @@
 #include "store/SaldosAnexo14.h"
 
 #include <QHash>
+#include <functional>
+#include <optional>
+#include <array>
+#include <vector>
 #include <algorithm>
 
 namespace {
@@ -32,24 +36,62 @@ struct Campo
 class Campos
 {
 public:
-    explicit Campos(const Consulta& r) : m_r(r) {}
+    explicit Campos(const Consulta& r) : m_r(r), m_ultimos(size_t(r.colunas())) {}
     QVariant valor(const char* coluna)
+    {
+        const int i = indice(coluna);
+        // An unknown column fails as the statement's own lookup does.
+        return i < 0 ? m_r.valor(QString::fromLatin1(coluna)) : m_r.valor(i);
+    }
+    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
+    // The field as text, null as the empty text. Ids repeat from row to row: the
+    // text of a column's last whole number is kept.
+    QString texto(const char* coluna)
+    {
+        const int i = indice(coluna);
+        const QVariant v = i < 0 ? m_r.valor(QString::fromLatin1(coluna)) : m_r.valor(i);
+        if (v.isNull()) return QString();
+        if (v.typeId() != QMetaType::LongLong) return v.toString();
+        Ultimo& u = m_ultimos[size_t(i)];
+        const qint64 n = v.toLongLong();
+        if (!u.lido || u.numero != n) u = {true, n, v.toString()};
+        return u.texto;
+    }
+
+private:
+    int indice(const char* coluna)
     {
         auto it = m_indices.constFind(coluna);
         if (it == m_indices.constEnd()) {
             const int i = m_r.indiceColuna(QString::fromLatin1(coluna));
-            // An unknown column fails as the statement's own lookup does.
-            if (i < 0) return m_r.valor(QString::fromLatin1(coluna));
+            if (i < 0) return i;
             it = m_indices.insert(coluna, i);
         }
-        return m_r.valor(*it);
+        return *it;
     }
-    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
 
-private:
+    struct Ultimo
+    {
+        bool lido = false;
+        qint64 numero = 0;
+        QString texto;
+    };
     const Consulta& m_r;
     QHash<const char*, int> m_indices;
+    std::vector<Ultimo> m_ultimos;
 };
+
+// Goes once through the rows of a statement, a year of them, with their fields
+// by name; the rows are not kept.
+void percorre(const Banco& b, const QString& sql, const QVariantList& parametros,
+              const std::function<void(Campos&)>& linha)
+{
+    std::optional<Campos> campos;
+    b.percorre(sql, parametros, [&](const Consulta& r) {
+        if (!campos) campos.emplace(r);
+        linha(*campos);
+    });
+}
 
 QString texto(Campos& r, const Campo& k)
 {
@@ -64,8 +106,7 @@ QString texto(Campos& r, const Campo& k)
 
 QString t(Campos& r, const char* coluna)
 {
-    const QVariant v = r.valor(coluna);
-    return v.isNull() ? QString() : v.toString();
+    return r.texto(coluna);
 }
 
 bool vazioOuZero(const QString& s)
@@ -120,13 +161,11 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
     const QString correcaoImportacao =
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
-    Consulta linhas = c.banco.consulta(
+    const QString sql =
         ComTabelasAnexo14(QStringLiteral("SELECT * FROM {empenho} WHERE bimestre_referencia <= ? "
-                       "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
-                       "TipoEmpenho_idTipoEmpenho <> 4")),
-        {c.estado.BimReferenciaAtual});
-    Campos r(linhas);
-    for (; !linhas.eof(); linhas.proximo()) {
+                                         "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
+                                         "TipoEmpenho_idTipoEmpenho <> 4"));
+    percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString nota = t(r, "nota_empenho");
         const QString processo = t(r, "numero_processo_despesa");
         const QString periodo = t(r, "bimestre_referencia");
@@ -150,8 +189,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                              nota + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados do Empenho Corretamente "));
 
-        if (!r.nulo("data_empenho") &&
-            !ValidaData(texto(r, {"data_empenho", Tipo::Data})))
+        if (DataCampoInvalida(r.valor("data_empenho")))
             linha(QStringLiteral(" - Data do empenho em formato inválido"),
                   QStringLiteral("Cadastrar corretamente a data do empenho. "));
 
@@ -237,7 +275,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                      .isEmpty())
             linha(QStringLiteral(" - O Projeto não foi encontrado."),
                   QStringLiteral("Proceder com a correção cadastral do empenho"));
-    }
+    });
 }
 
 // Answers the rows added that do not count against the missing-movement question.
@@ -260,11 +298,9 @@ int liquidacoes(ContextoCritica& c)
         ++naoContadas;
     }
 
-    Consulta linhas = c.banco.consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {liquidacao} WHERE bimestre_referencia <= ?")),
-        {c.estado.BimReferenciaAtual});
-    Campos r(linhas);
-    for (; !linhas.eof(); linhas.proximo()) {
+    const QString sql =
+        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {liquidacao} WHERE bimestre_referencia <= ?"));
+    percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString processo = t(r, "numero_processo_pagamento");
         const QString idEmpenho = t(r, "Anexo14Empenho_idAnexo14Empenho");
         if (!ValidaLiquidacoesAnexo14(
@@ -279,14 +315,13 @@ int liquidacoes(ContextoCritica& c)
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
         if (RetornaTipoProcedimento(idEmpenho) < 39 &&
-            !r.nulo("data_emissao_documento_fiscal") &&
-            !ValidaData(texto(r, {"data_emissao_documento_fiscal", Tipo::Data})))
+            DataCampoInvalida(r.valor("data_emissao_documento_fiscal")))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
                                             "inválido"),
                              QStringLiteral("Cadastrar corretamente a data da emissão do "
                                             "documento fiscal. "));
-    }
+    });
     return naoContadas;
 }
 
@@ -306,22 +341,26 @@ struct SecaoValidacao
 
 void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
 {
-    Consulta linhas = c.banco.consulta(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 <= ?")
-            .arg(Identificador(Descricao14::Tabela(s.nivel).nome), Identificador(Descricao14::Tabela(s.nivel).periodo)),
-        {c.estado.BimReferenciaAtual});
-    Campos r(linhas);
-    for (; !linhas.eof(); linhas.proximo()) {
-        QStringList v;
-        for (const Campo& k : s.campos)
-            v << texto(r, k);
-        if (s.valida(v)) continue;
-        QString detalhe = QString::fromUtf8(s.detalhe) + t(r, s.nomeDetalhe);
-        if (s.detalheComPeriodo)
-            detalhe += QStringLiteral("Movimento: ") + t(r, "bimestre_referencia");
-        c.problemas.InsereProblema(QString::fromUtf8(s.titulo), detalhe,
-                                   c.estado.MensagemValidacao, QString::fromUtf8(s.solucao));
-    }
+    // The row texts are made once a section, not once a faulty row.
+    const QString titulo = QString::fromUtf8(s.titulo);
+    const QString inicioDetalhe = QString::fromUtf8(s.detalhe);
+    const QString solucao = QString::fromUtf8(s.solucao);
+    QStringList v;
+    v.reserve(s.campos.size());
+    percorre(c.banco,
+             QStringLiteral("SELECT * FROM %1 WHERE %2 <= ?")
+                 .arg(Identificador(Descricao14::Tabela(s.nivel).nome),
+                      Identificador(Descricao14::Tabela(s.nivel).periodo)),
+             {c.estado.BimReferenciaAtual}, [&](Campos& r) {
+                 v.clear();
+                 for (const Campo& k : s.campos)
+                     v << texto(r, k);
+                 if (s.valida(v)) return;
+                 QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
+                 if (s.detalheComPeriodo)
+                     detalhe += QStringLiteral("Movimento: ") + t(r, "bimestre_referencia");
+                 c.problemas.InsereProblema(titulo, detalhe, c.estado.MensagemValidacao, solucao);
+             });
 }
 
 const char* const SolucaoAnulacao = "Preencha os Dados da Anulação Corretamente ";
@@ -395,65 +434,125 @@ void anulacoes(ContextoCritica& c)
                     SolucaoAnulacao});
 }
 
-void saldos(ContextoCritica& c)
+// The sums of the chain that the balance rows compare, read in grouped
+// statements once a run and joined to the commitments by id here.
+class SomasCadeia
 {
-    // One grouped sum a level, joined to the commitments: the same rows summed as
-    // one lookup a commitment would, in the commitments' own order. A commitment
-    // counts with every row of the same note, process and budget unit; the other
-    // levels hang from the commitment itself.
-    const QString uo = QStringLiteral("ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
-    const QString sql =
-        ComTabelasAnexo14(QStringLiteral(
-            "WITH empenhado AS (SELECT nota_empenho AS nota, numero_processo_despesa AS processo, "
-            "%1 AS uo, SUM(valor_empenho) AS total FROM {empenho} GROUP BY 1, 2, 3), "
-            "anulado AS (SELECT e.nota_empenho AS nota, e.numero_processo_despesa AS processo, "
-            "e.%1 AS uo, SUM(a.valor_anulado) AS total FROM {anulacao} a "
-            "INNER JOIN {empenho} e "
-            "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho GROUP BY 1, 2, 3), "
-            "liquidado AS (SELECT Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(valor_liquidacao) AS total FROM {liquidacao} GROUP BY 1), "
-            "pago AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' "
-            "THEN -p.valor_pagamento ELSE p.valor_pagamento END) AS total "
+public:
+    explicit SomasCadeia(const Banco& b)
+    {
+        leGrupos(b);
+        lePorEmpenho(b);
+    }
+
+    // A commitment counts with every row of the same note, process and budget
+    // unit (none of them null); the other levels hang from the commitment itself.
+    Moeda empenhado(qint64 id) const { return doGrupo(id, m_empenhado); }
+    Moeda anulado(qint64 id) const { return doGrupo(id, m_anulado); }
+    Moeda liquidado(qint64 id) const { return doEmpenho(id, Liquidado); }
+    Moeda pago(qint64 id) const { return doEmpenho(id, Pago); }
+    Moeda anuladoLiquidacao(qint64 id) const { return doEmpenho(id, AnuladoLiquidacao); }
+    Moeda anuladoPagamento(qint64 id) const { return doEmpenho(id, AnuladoPagamento); }
+
+private:
+    enum Nivel { Liquidado, Pago, AnuladoLiquidacao, AnuladoPagamento, Niveis };
+
+    // A sum as the statement gives it: null (no row) and no amount count as zero.
+    static Moeda valor(const QVariant& v) { return ValorCampo(v).value_or(Moeda()); }
+    // Ids are whole numbers; any other link matches no commitment.
+    static std::optional<qint64> id(const QVariant& v)
+    {
+        if (v.typeId() != QMetaType::LongLong) return std::nullopt;
+        return v.toLongLong();
+    }
+
+    void leGrupos(const Banco& b)
+    {
+        const QString chave = QStringLiteral(
+            "e.nota_empenho, e.numero_processo_despesa, "
+            "e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
+        const QString naoNula = QStringLiteral(
+            "e.nota_empenho IS NOT NULL AND e.numero_processo_despesa IS NOT NULL AND "
+            "e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS NOT NULL");
+        b.percorre(ComTabelasAnexo14(QStringLiteral("SELECT SUM(e.valor_empenho), group_concat(e.idAnexo14Empenho) "
+                                                    "FROM {empenho} e WHERE %1 GROUP BY %2"))
+                       .arg(naoNula, chave),
+                   {}, [&](const Consulta& r) {
+                       const int grupo = int(m_empenhado.size());
+                       m_empenhado.push_back(valor(r.valor(0)));
+                       const QString ids = r.texto(1);
+                       for (const QStringView id : QStringView(ids).split(QLatin1Char(',')))
+                           m_grupo.insert(id.toLongLong(), grupo);
+                   });
+        m_anulado.resize(m_empenhado.size());
+        // Any commitment of a group of cancellations finds the group of its key.
+        for (Consulta r = b.consulta(ComTabelasAnexo14(QStringLiteral(
+                                         "SELECT SUM(a.valor_anulado), MIN(e.idAnexo14Empenho) FROM {anulacao} a "
+                                         "INNER JOIN {empenho} e "
+                                         "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho "
+                                         "WHERE %1 GROUP BY %2"))
+                                         .arg(naoNula, chave));
+             !r.eof(); r.proximo()) {
+            const auto it = m_grupo.constFind(r.inteiro(1));
+            if (it != m_grupo.constEnd()) m_anulado[*it] = valor(r.valor(0));
+        }
+    }
+
+    void lePorEmpenho(const Banco& b)
+    {
+        b.percorre(ComTabelasAnexo14(QStringLiteral(
+            "SELECT 0, Anexo14Empenho_idAnexo14Empenho, SUM(valor_liquidacao) FROM {liquidacao} GROUP BY 2 "
+            "UNION ALL SELECT 1, l.Anexo14Empenho_idAnexo14Empenho, "
+            "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.valor_pagamento ELSE p.valor_pagamento END) "
             "FROM {pagamento} p INNER JOIN {liquidacao} l "
             "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
             "INNER JOIN {retencoes} r ON p.retencao_idRetencao = r.idRetencoes "
-            "WHERE r.codigo IS NOT NULL GROUP BY 1), "
-            "anuladoLiq AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(a.valor_anulado) AS total FROM {anulacaoLiquidacao} a "
-            "INNER JOIN {liquidacao} l "
-            "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 1), "
-            "anuladoPagto AS (SELECT l.Anexo14Empenho_idAnexo14Empenho AS empenho, "
-            "SUM(a.valor_anulado) AS total FROM {anulacaoPagamento} a "
-            "INNER JOIN {pagamento} p "
+            "WHERE r.codigo IS NOT NULL GROUP BY 2 "
+            "UNION ALL SELECT 2, l.Anexo14Empenho_idAnexo14Empenho, SUM(a.valor_anulado) "
+            "FROM {anulacaoLiquidacao} a INNER JOIN {liquidacao} l "
+            "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 2 "
+            "UNION ALL SELECT 3, l.Anexo14Empenho_idAnexo14Empenho, SUM(a.valor_anulado) "
+            "FROM {anulacaoPagamento} a INNER JOIN {pagamento} p "
             "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
             "INNER JOIN {liquidacao} l "
-            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 1) "
-            "SELECT m.nota_empenho AS nota, em.total AS TotalEmpenhado, "
-            "li.total AS TotalLiquidado, pg.total AS TotalPago, an.total AS TotalAnulado, "
-            "al.total AS TotalAnuladoLiq, ap.total AS TotalAnuladoPagto "
-            "FROM {empenho} m "
-            "LEFT JOIN empenhado em ON em.nota = m.nota_empenho "
-            "AND em.processo = m.numero_processo_despesa AND em.uo = m.%1 "
-            "LEFT JOIN anulado an ON an.nota = m.nota_empenho "
-            "AND an.processo = m.numero_processo_despesa AND an.uo = m.%1 "
-            "LEFT JOIN liquidado li ON li.empenho = m.idAnexo14Empenho "
-            "LEFT JOIN pago pg ON pg.empenho = m.idAnexo14Empenho "
-            "LEFT JOIN anuladoLiq al ON al.empenho = m.idAnexo14Empenho "
-            "LEFT JOIN anuladoPagto ap ON ap.empenho = m.idAnexo14Empenho "
-            "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
-            "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
-            "ORDER BY m.idAnexo14Empenho"))
-            .arg(uo);
-    const auto valor = [](const Consulta& r, const char* coluna) {
-        return ValorCampo(r.valor(QString::fromLatin1(coluna))).value_or(Moeda());
-    };
-    for (Consulta r = c.banco.consulta(sql, {c.estado.BimReferenciaAtual}); !r.eof();
-         r.proximo()) {
-        const Moeda empenhado = valor(r, "TotalEmpenhado") - valor(r, "TotalAnulado");
-        const Moeda liquidado = valor(r, "TotalLiquidado") - valor(r, "TotalAnuladoLiq");
-        const Moeda pago = valor(r, "TotalPago") - valor(r, "TotalAnuladoPagto");
-        const QString detalhe = QStringLiteral("Empenho: ") + r.texto(0);
+            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 2")),
+                   {}, [&](const Consulta& l) {
+                       if (const auto empenho = id(l.valor(1)))
+                           m_porEmpenho[*empenho][size_t(l.inteiro(0))] = valor(l.valor(2));
+                   });
+    }
+
+    Moeda doGrupo(qint64 id, const std::vector<Moeda>& somas) const
+    {
+        const auto it = m_grupo.constFind(id);
+        return it == m_grupo.constEnd() ? Moeda() : somas[size_t(*it)];
+    }
+    Moeda doEmpenho(qint64 id, Nivel n) const
+    {
+        const auto it = m_porEmpenho.constFind(id);
+        return it == m_porEmpenho.constEnd() ? Moeda() : (*it)[size_t(n)];
+    }
+
+    QHash<qint64, int> m_grupo;
+    std::vector<Moeda> m_empenhado;
+    std::vector<Moeda> m_anulado;
+    QHash<qint64, std::array<Moeda, Niveis>> m_porEmpenho;
+};
+
+void saldos(ContextoCritica& c)
+{
+    const SomasCadeia somas(c.banco);
+    const QString sql = ComTabelasAnexo14(
+        QStringLiteral("SELECT m.idAnexo14Empenho, m.nota_empenho FROM {empenho} m "
+                       "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
+                       "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
+                       "ORDER BY m.idAnexo14Empenho"));
+    c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
+        const qint64 id = r.inteiro(0);
+        const Moeda empenhado = somas.empenhado(id) - somas.anulado(id);
+        const Moeda liquidado = somas.liquidado(id) - somas.anuladoLiquidacao(id);
+        const Moeda pago = somas.pago(id) - somas.anuladoPagamento(id);
+        const QString detalhe = QStringLiteral("Empenho: ") + r.texto(1);
         if (liquidado > empenhado)
             c.problemas.InsereProblema(
                 QStringLiteral("14 - Empenhos/Liquidações/Anulações de Liquidações"), detalhe,
@@ -466,7 +565,7 @@ void saldos(ContextoCritica& c)
                 QStringLiteral(" - Soma de Pagamentos e anulações maior que o valor liquidado e "
                                "anulado."),
                 QStringLiteral("Corrija o valor pago ou o valor anulado no bimestre."));
-    }
+    });
 
     for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
              "SELECT m.nota_empenho FROM {empenho} m "

@@ -40,22 +40,52 @@ QString TextoSimples(Moeda valor)
     return (bruto < 0 ? QStringLiteral("-") : QString()) + texto;
 }
 
+namespace {
+
+// A stored date as the screens show it, and whether they would take it.
+struct DataLida
+{
+    QString tela;
+    bool valida = false;
+};
+
+const DataLida& dataLida(const QVariant& campo)
+{
+    // A run of the checks reads the few hundred dates of a year over and over, and
+    // reading one (through the local time) is dear: each text is read once, and
+    // the text of the row before, most often the same, is not even sought.
+    thread_local QHash<QString, DataLida> lidas;
+    thread_local bool haUltima = false;
+    thread_local QString ultimoTexto;
+    thread_local DataLida ultima;
+    QString texto = campo.toString();
+    if (haUltima && texto == ultimoTexto) return ultima;
+    auto it = lidas.constFind(texto);
+    if (it == lidas.constEnd()) {
+        if (lidas.size() >= 4096) lidas.clear();
+        const QDateTime d = DataDoBanco(campo);
+        DataLida l;
+        l.tela = d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : texto;
+        l.valida = ValidaData(l.tela);
+        it = lidas.insert(texto, l);
+    }
+    ultima = *it;
+    ultimoTexto = std::move(texto);
+    haUltima = true;
+    return ultima;
+}
+
+} // namespace
+
 QString TextoDataCampo(const QVariant& campo)
 {
     if (campo.isNull()) return QString();
-    // A run of the checks reads the few hundred dates of a year over and over, and
-    // reading one (through the local time) is dear: each text is read once.
-    thread_local QHash<QString, QString> lidas;
-    const QString texto = campo.toString();
-    if (const auto it = lidas.constFind(texto); it != lidas.constEnd()) return *it;
-    if (lidas.size() >= 4096) lidas.clear();
-    const QDateTime d = DataDoBanco(campo);
-    return *lidas.insert(texto, d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : texto);
+    return dataLida(campo).tela;
 }
 
 bool DataCampoInvalida(const QVariant& campo)
 {
-    return !campo.isNull() && !ValidaData(TextoDataCampo(campo));
+    return !campo.isNull() && !dataLida(campo).valida;
 }
 
 QString TextoValorCampo(const QVariant& campo)

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <stdexcept>
 
 class TstBanco : public QObject
 {
@@ -176,6 +177,34 @@ private Q_SLOTS:
             QCOMPARE(m_b.escalar(QStringLiteral("SELECT %1").arg(i)).toInt(), i);
         QCOMPARE(m_b.escalar(QStringLiteral("SELECT 0")).toInt(), 0);
         QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+    }
+
+    // Rows handed one by one while other statements run, the same text among
+    // them and more texts than the connection keeps: the read goes on undisturbed.
+    void percorreComOutrosComandos()
+    {
+        for (int i = 1; i <= 5; ++i)
+            m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES (?, ?)"),
+                        {QStringLiteral("n%1").arg(i), i * 10});
+        const QString todas = QStringLiteral("SELECT id, nome, valor FROM t WHERE valor >= ? ORDER BY id");
+        QStringList lidas;
+        m_b.percorre(todas, {20}, [&](const Consulta& r) {
+            QCOMPARE(r.quantidade(), 1);
+            lidas << r.texto(QStringLiteral("NOME")) + QLatin1Char('=') + QString::number(r.inteiro(2));
+            QCOMPARE(m_b.consulta(todas, {0}).quantidade(), 5);
+            for (int i = 0; i < 300; ++i)
+                m_b.escalar(QStringLiteral("SELECT %1").arg(i));
+        });
+        QCOMPARE(lidas, QStringList({"n2=20", "n3=30", "n4=40", "n5=50"}));
+
+        // What the rows' routine throws reaches the caller, and the statement still serves.
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 m_b.percorre(todas, {0}, [](const Consulta&) { throw std::runtime_error("x"); }));
+        int n = 0;
+        m_b.percorre(todas, {50}, [&](const Consulta&) { ++n; });
+        QCOMPARE(n, 1);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT * FROM nenhuma"), {},
+                                                         [](const Consulta&) {}));
     }
 
     // Grouped inserts against plain ones, step by step on twin tables: the same
