@@ -277,6 +277,7 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     VerificacaoAoLado orgao(e.BancoOrgao.caminho(), false, plano.inteiras);
     {
         // A scratch copy: a failure removes it, so it is not forced to the disk.
+        // A connection of its own reads what the body database holds committed.
         Banco vivo = Banco::abre(e.BancoOrgao.caminho());
         vivo.executa(QStringLiteral("PRAGMA synchronous = OFF"));
         vivo.copiaCompactada(copia);
