@@ -12,25 +12,30 @@ namespace Integridade {
 
 QString Verifica(const QString& arquivo)
 {
+    Banco b = Banco::abre(arquivo);
+    const QStringList tabelas = b.tabelas();
+    b.fecha();
+    return Verifica(arquivo, true, tabelas);
+}
+
+QString Verifica(const QString& arquivo, bool estrutura, const QStringList& tabelas)
+{
     const QString ok = QStringLiteral("ok");
-    QStringList tabelas;
-    {
-        Banco b = Banco::abre(arquivo);
-        tabelas = b.tabelas();
-        // A name no statement may take is checked the whole way, in one pass.
-        for (const QString& t : tabelas)
-            try {
-                Identificador(t);
-            } catch (const ErroBanco&) {
-                const QString r = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
-                b.fecha();
-                return r;
-            }
-        b.fecha();
-    }
+    // A name no statement may take is checked the whole way, in one pass.
+    for (const QString& t : tabelas)
+        try {
+            Identificador(t);
+        } catch (const ErroBanco&) {
+            Banco b = Banco::abre(arquivo);
+            const QString r = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
+            b.fecha();
+            return r;
+        }
     // An empty name stands for the structure of the whole file.
-    QStringList partes{QString()};
+    QStringList partes;
+    if (estrutura) partes << QString();
     partes += tabelas;
+    if (partes.isEmpty()) return ok;
     std::atomic<qsizetype> proxima{0};
     QString problema;
     Esteira esteira;

@@ -2,7 +2,9 @@
 
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
+#include "platform/Arquivos.h"
 #include "platform/Compactador.h"
+#include "platform/Esteira.h"
 #include "platform/Integridade.h"
 #include "platform/Mensagens.h"
 #include "shell/CopiaArquivos.h"
@@ -11,8 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <future>
+#include <utility>
 
 namespace {
 
@@ -57,36 +58,86 @@ void remove(const QString& arquivo)
                        .arg(QDir::toNativeSeparators(arquivo)));
 }
 
-// Replaces `destino` by `origem` in one step.
+// Replaces `destino` by `origem` in one step, so that a kill leaves the old file or the new.
 void substitui(const QString& origem, const QString& destino)
 {
-    std::error_code erro;
-    std::filesystem::rename(std::filesystem::path(origem.toStdU16String()),
-                            std::filesystem::path(destino.toStdU16String()), erro);
-    if (erro)
+    if (!Arquivos::Renomeia(origem, destino))
         throw Erro(QStringLiteral("GeraArquivoEnvio"), 58,
-                   QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                       .arg(QDir::toNativeSeparators(destino),
-                            QString::fromLocal8Bit(erro.message().c_str())));
+                   QStringLiteral("Não foi possível gravar o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(destino)));
 }
 
-void filtraCopia(const Banco& copia, const QString& bim)
+// The table the stamps are written to.
+const QString TabelaChave = QStringLiteral("tabChave");
+
+// The body database's tables by what the copy does to them.
+struct PlanoCopia
+{
+    QStringList inteiras;                          // taken as they are
+    QList<std::pair<QString, QString>> filtradas;  // table, period column
+    // The tables the copy changes: the filtered ones and the stamps'.
+    QStringList alteradas() const
+    {
+        QStringList r{TabelaChave};
+        for (const auto& [tabela, coluna] : filtradas) r << tabela;
+        return r;
+    }
+};
+
+PlanoCopia planoDaCopia(const Banco& banco)
+{
+    PlanoCopia p;
+    for (const QString& tabela : banco.tabelas()) {
+        QString coluna;
+        if (RegraDaTabela(tabela, banco.colunas(tabela), &coluna) == RegraTabela::Filtrada)
+            p.filtradas.append({tabela, coluna});
+        else if (tabela.compare(TabelaChave, Qt::CaseInsensitive) != 0)
+            p.inteiras << tabela;
+    }
+    return p;
+}
+
+void filtraCopia(const Banco& copia, const QString& bim, const PlanoCopia& plano)
 {
     Transacao t(copia);
     copia.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
     copia.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"),
                   {QLatin1Char(' ') + VersaoPrograma()});
     copia.executa(QStringLiteral("UPDATE tabChave SET bimreferencia = ?"), {bim});
-    for (const QString& tabela : copia.tabelas()) {
-        QString coluna;
-        if (RegraDaTabela(tabela, copia.colunas(tabela), &coluna) != RegraTabela::Filtrada)
-            continue;
+    for (const auto& [tabela, coluna] : plano.filtradas)
         copia.executa(QStringLiteral("DELETE FROM [%1] WHERE [%2] IS NULL OR [%2] <> ?")
                           .arg(Identificador(tabela), Identificador(coluna)),
                       {bim});
-    }
     t.confirma();
 }
+
+// Parts of the integrity check of a database file, on a thread of their own
+// while the caller goes on; resultado() waits for them. Leaving the scope, by
+// an error too, waits as well.
+class VerificacaoAoLado
+{
+public:
+    VerificacaoAoLado(const QString& arquivo, bool estrutura, const QStringList& tabelas)
+    {
+        m_esteira.inicia(1, [this, arquivo, estrutura, tabelas] {
+            try {
+                m_resultado = Integridade::Verifica(arquivo, estrutura, tabelas);
+            } catch (const ErroBanco& e) {
+                m_resultado = e.descricao();
+            }
+        });
+    }
+    // "ok" or the first problem found.
+    QString resultado()
+    {
+        m_esteira.termina();
+        return m_resultado;
+    }
+
+private:
+    QString m_resultado;
+    Esteira m_esteira; // after m_resultado: it is joined before m_resultado goes
+};
 
 } // namespace
 
@@ -128,6 +179,14 @@ Erro arquivoDanificado(const QString& motivo)
                 QStringLiteral("O arquivo de envio gravado está danificado: ") + motivo);
 }
 
+void recusaIntegridade(const QString& resultado)
+{
+    if (resultado != QLatin1String("ok"))
+        throw arquivoDanificado(QStringLiteral("o banco de dados não passa na verificação de "
+                                               "integridade (") +
+                                resultado + QLatin1Char(')'));
+}
+
 void verificaIntegridade(const QString& banco)
 {
     QString resultado;
@@ -136,10 +195,7 @@ void verificaIntegridade(const QString& banco)
     } catch (const ErroBanco& e) {
         resultado = e.descricao();
     }
-    if (resultado != QLatin1String("ok"))
-        throw arquivoDanificado(QStringLiteral("o banco de dados não passa na verificação de "
-                                               "integridade (") +
-                                resultado + QLatin1Char(')'));
+    recusaIntegridade(resultado);
 }
 
 void verificaPacote(const QString& arquivo, const QString& banco)
@@ -203,7 +259,30 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     remove(compactada);
     remove(novo);
 
-    e.BancoOrgao.copiaCompactada(copia);
+    // What each file needs checked before the earlier submission file is replaced:
+    // - VACUUM INTO carries each table's rows and each index's entries over as
+    //   they are (it does not rebuild an index from its rows), so an index that
+    //   disagrees with its table in the body database disagrees in every copy.
+    //   The tables the copy takes as they are are checked with their indexes
+    //   in the body database itself (read only), while the copies are made.
+    // - The filtered copy, when compacted, is read whole by the second VACUUM
+    //   INTO: its structure is checked while that runs, for a lost page would
+    //   drop its rows from the second copy and leave no trace there.
+    // - The copy that is packed: the whole structure (a torn or short write, a
+    //   bad page), and the tables the filter and the stamps changed with their
+    //   indexes, while it is packed.
+    // - The packed file is read back against that copy byte for byte, and so is
+    //   the copy in the chosen folder.
+    const PlanoCopia plano = planoDaCopia(e.BancoOrgao);
+    VerificacaoAoLado orgao(e.BancoOrgao.caminho(), false, plano.inteiras);
+    {
+        // A scratch copy: a failure removes it, so it is not forced to the disk.
+        // A connection of its own reads what the body database holds committed.
+        Banco vivo = Banco::abre(e.BancoOrgao.caminho());
+        vivo.executa(QStringLiteral("PRAGMA synchronous = OFF"));
+        vivo.copiaCompactada(copia);
+        vivo.fecha();
+    }
     {
         Banco b = Banco::abre(copia);
         // A scratch copy: a failure removes it, so it needs no journal.
@@ -211,10 +290,14 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
         b.executa(QStringLiteral("PRAGMA synchronous = OFF"));
         bool compactar = false;
         try {
-            filtraCopia(b, bim);
+            filtraCopia(b, bim, plano);
             // VACUUM INTO made the copy compact: only the pages the filter freed remain.
             compactar = b.escalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() > 0;
-            if (compactar) b.copiaCompactada(compactada);
+            if (compactar) {
+                VerificacaoAoLado filtrada(copia, true, {});
+                b.copiaCompactada(compactada);
+                recusaIntegridade(filtrada.resultado());
+            }
         } catch (...) {
             b.fecha();
             throw;
@@ -229,15 +312,16 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     informa(QStringLiteral("Compactando banco de dados..."));
     Compactador::Blocos blocos;
     {
-        // The integrity check and the packing only read the copy: the copy is
-        // packed and its packed file read back while it is checked. Leaving the
-        // block, by an error too, waits for the check.
-        auto integridade =
-            std::async(std::launch::async, [&copia] { verificaIntegridade(copia); });
+        VerificacaoAoLado final(copia, true, plano.alteradas());
         blocos = Compactador::Compacta(copia, novo);
         conferePacote(novo, copia, blocos);
-        integridade.get();
+        recusaIntegridade(final.resultado());
     }
+    if (const QString problema = orgao.resultado(); problema != QLatin1String("ok"))
+        throw Erro(QStringLiteral("GeraArquivoEnvio"), 0,
+                   QStringLiteral("O banco de dados do órgão não passa na verificação de "
+                                  "integridade (%1): o arquivo de envio não foi gerado.")
+                       .arg(problema));
     substitui(novo, r.arquivoOrgao);
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();

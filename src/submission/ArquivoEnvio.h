@@ -41,7 +41,9 @@ bool GeracaoEmAndamento();
 
 // Writes the submission file of the open period from the live body database and
 // copies it to `pastaDestino`. `status` receives the status texts as the steps
-// go. Throws Erro when a step fails; the partial files of this run are removed
+// go. The body database and the copies pass their integrity checks and the
+// packed file reads back as the copy before an earlier file is replaced.
+// Throws Erro when a step fails; the partial files of this run are removed
 // first and an earlier file of the same name is left as it was. A failed copy
 // to the chosen folder is no error: the answer says so.
 ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 // The integrity check spread over the cores finds what one integrity_check of
 // the whole file finds: damage that only the index checks of a table see, and
@@ -47,6 +48,16 @@ class TstIntegridade : public QObject
         return caminho;
     }
 
+    // What a check answers, a file that cannot be opened as a database included.
+    static QString resultado(const std::function<QString()>& verifica)
+    {
+        try {
+            return verifica();
+        } catch (const ErroBanco& e) {
+            return e.descricao();
+        }
+    }
+
 private Q_SLOTS:
     void comoUmaVerificacaoInteira_data()
     {
@@ -63,13 +74,7 @@ private Q_SLOTS:
         QFETCH(bool, sao);
         const QString caminho = cria(dano.isEmpty() ? QStringLiteral("sem-dano") : dano);
         QVERIFY(!caminho.isEmpty());
-        QString resultado;
-        try {
-            resultado = Integridade::Verifica(caminho);
-        } catch (const ErroBanco& e) {
-            resultado = e.descricao();
-        }
-        QCOMPARE(resultado == QLatin1String("ok"), sao);
+        QCOMPARE(resultado([&] { return Integridade::Verifica(caminho); }) == QLatin1String("ok"), sao);
         // The whole-file check agrees; an index damage escapes quick_check.
         Banco b = Banco::abre(caminho);
         try {
@@ -83,6 +88,37 @@ private Q_SLOTS:
             QVERIFY(!sao);
         }
         b.fecha();
+    }
+
+    // The parts of the check find what lies in them and nothing else: an index
+    // damage only when its table is asked for, a page damage with the structure.
+    void partes_data()
+    {
+        QTest::addColumn<QString>("dano");
+        QTest::addColumn<bool>("estrutura");
+        QTest::addColumn<QStringList>("tabelas");
+        QTest::addColumn<bool>("sao");
+        const QString indice = QStringLiteral("indice de outra coluna");
+        QTest::newRow("indice, sua tabela") << indice << false << QStringList{"Movimento"} << false;
+        QTest::newRow("indice, com a estrutura") << indice << true << QStringList{"Conta", "Movimento"}
+                                                 << false;
+        QTest::newRow("indice, outras tabelas") << indice << true << QStringList{"Pessoa", "Conta"}
+                                                << true;
+        QTest::newRow("pagina, estrutura") << QStringLiteral("pagina apagada") << true << QStringList()
+                                           << false;
+        QTest::newRow("sem dano") << QString() << true << QStringList{"Movimento"} << true;
+    }
+    void partes()
+    {
+        QFETCH(QString, dano);
+        QFETCH(bool, estrutura);
+        QFETCH(QStringList, tabelas);
+        QFETCH(bool, sao);
+        const QString caminho = cria(dano.isEmpty() ? QStringLiteral("sem-dano") : dano);
+        QVERIFY(!caminho.isEmpty());
+        QCOMPARE(resultado([&] { return Integridade::Verifica(caminho, estrutura, tabelas); }) ==
+                     QLatin1String("ok"),
+                 sao);
     }
 };
 

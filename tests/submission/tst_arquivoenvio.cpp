@@ -1,5 +1,6 @@
 #include "FixtureEnvio.h"
 
+#include "platform/Arquivos.h"
 #include "platform/Compactador.h"
 #include "submission/ArquivoEnvio.h"
 #include "support/GzipDoSistema.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,30 @@ class tst_ArquivoEnvio : public QObject, public FixtureEnvio
         insere("tabAnexo14Movimento", {{"bimestre_referencia", QVariant()}});
         insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"RevisaoAtual", "1.52.0"},
                             {"backup", 1}, {"bimreferencia", "201601"}});
+    }
+
+    // An earlier submission file of the period, then a run that must fail and
+    // leave it as it was, with no partial file. Answers the failure's text.
+    QString falhaMantendoOAnterior()
+    {
+        const QString anterior = QDir(pastaOrgao()).filePath("data0316.lrf");
+        {
+            QFile f(anterior);
+            if (!f.open(QIODevice::WriteOnly)) return {};
+            f.write("anterior");
+        }
+        QString texto;
+        try {
+            GeraArquivoEnvio(m_destino.path());
+        } catch (const Erro& e) {
+            texto = e.descricao();
+        }
+        QFile f(anterior);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != "anterior") return {};
+        for (const char* parcial : {"export.mdb", "export2.mdb", "data0316.lrf.novo"})
+            if (QFile::exists(QDir(pastaOrgao()).filePath(parcial))) return {};
+        if (GeracaoEmAndamento()) return {};
+        return texto;
     }
 
 private Q_SLOTS:
@@ -244,6 +270,88 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("export.mdb")));
         QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("export2.mdb")));
         QVERIFY(!GeracaoEmAndamento());
+    }
+
+    // VACUUM INTO carries an index over as it is: an index of the body database
+    // that disagrees with its table, kept whole or filtered, refuses the file.
+    void indiceDanificadoNoBancoDoOrgaoRecusado_data()
+    {
+        QTest::addColumn<bool>("filtrada");
+        QTest::newRow("tabela inteira") << false;
+        QTest::newRow("tabela filtrada") << true;
+    }
+    void indiceDanificadoNoBancoDoOrgaoRecusado()
+    {
+        QFETCH(bool, filtrada);
+        preencheTresBimestres();
+        const Banco& b = banco();
+        const QString indice = QStringLiteral("CREATE INDEX idxTesteEnvio ON tabTesteEnvio (a)");
+        const auto reescreve = [&](const QString& sql) {
+            b.executa("PRAGMA writable_schema = ON");
+            b.executa("UPDATE sqlite_master SET sql = ? WHERE name = 'idxTesteEnvio'", {sql});
+            b.executa("PRAGMA writable_schema = OFF");
+        };
+        const auto limpa = qScopeGuard([&] {
+            reescreve(indice);
+            b.executa("DROP TABLE IF EXISTS tabTesteEnvio");
+        });
+        b.executa(filtrada ? "CREATE TABLE tabTesteEnvio (id INTEGER PRIMARY KEY, a TEXT, b TEXT, "
+                             "BimReferencia TEXT)"
+                           : "CREATE TABLE tabTesteEnvio (id INTEGER PRIMARY KEY, a TEXT, b TEXT)");
+        b.executa(indice);
+        b.executa(filtrada ? "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                             "i < 600) INSERT INTO tabTesteEnvio (a, b, BimReferencia) SELECT 'a' || "
+                             "(i % 7), 'b' || i, '20160' || (1 + i % 3) FROM n"
+                           : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                             "i < 600) INSERT INTO tabTesteEnvio (a, b) SELECT 'a' || (i % 7), "
+                             "'b' || i FROM n");
+        // The index now claims another column than the one its entries hold.
+        reescreve(QStringLiteral("CREATE INDEX idxTesteEnvio ON tabTesteEnvio (b)"));
+        const QString texto = falhaMantendoOAnterior();
+        QVERIFY2(!texto.isEmpty(), "the file was made or an earlier one or a partial was touched");
+        if (!filtrada)
+            QVERIFY2(texto.startsWith("O banco de dados do órgão não passa na verificação de "
+                                      "integridade"),
+                     qPrintable(texto));
+    }
+
+    // The copy that is packed damaged after VACUUM INTO wrote it (a page
+    // overwritten, a short write) is refused before the earlier file is replaced.
+    void copiaDanificadaAntesDoPacoteRecusada_data()
+    {
+        QTest::addColumn<bool>("truncada");
+        QTest::newRow("pagina sobrescrita") << false;
+        QTest::newRow("truncada") << true;
+    }
+    void copiaDanificadaAntesDoPacoteRecusada()
+    {
+        QFETCH(bool, truncada);
+        preencheTresBimestres();
+        // Rows of another period enough for the filter to free pages, so that the
+        // filtered copy is compacted into the one that is packed; most of that
+        // copy a register kept whole, which no check of the filter's tables reads.
+        banco().executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 3000) INSERT INTO tabReceitaMovimento (BimReferencia, "
+                        "Codigo_tabReceitaCodigo) SELECT '201601', 'R' || i FROM n");
+        banco().executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 20000) INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
+                        "nota_empenho, justificativa) SELECT '201602', 'NE-' || i, "
+                        "hex(randomblob(40)) FROM n");
+        bool danificada = false;
+        Arquivos::InstalaObservadorPassos([&](const QString& passo) {
+            if (passo.startsWith("renomeia ") && passo.contains("export2.mdb")) {
+                QFile f(QDir(pastaOrgao()).filePath("export2.mdb"));
+                if (f.open(QIODevice::ReadWrite)) {
+                    danificada = truncada ? f.resize(f.size() / 2)
+                                          : f.seek(f.size() / 2) &&
+                                                f.write(QByteArray(4096, '\x5a')) == 4096;
+                }
+            }
+            return true;
+        });
+        const auto restaura = qScopeGuard([] { Arquivos::InstalaObservadorPassos({}); });
+        QVERIFY(!falhaMantendoOAnterior().isEmpty());
+        QVERIFY(danificada);
     }
 
     void copiaParaPastaInexistente()
