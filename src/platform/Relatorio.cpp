@@ -295,11 +295,11 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
     bool temSoma = false;
     for (const ColunaRelatorio& col : m.colunas) temSoma = temSoma || col.soma;
 
-    QString h;
+    QString h = QStringLiteral("<br>");
     if (!m.legenda.isEmpty())
         h += QStringLiteral("<p class=\"parte\">") + Relatorio::Substitui(m.legenda, valores) +
              QStringLiteral("</p>\n");
-    h += QStringLiteral("<br><table class=\"dados\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+    h += QStringLiteral("<table class=\"dados\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
                         "cellpadding=\"2\">\n<thead><tr>");
     for (const ColunaRelatorio& col : m.colunas)
         h += QStringLiteral("<th width=\"%1%\">").arg(col.largura * 100 / larguraTotal) +

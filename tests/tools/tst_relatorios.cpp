@@ -63,7 +63,7 @@ QString textoCelula(QString html)
 QList<TabelaImpressa> tabelasDe(const QString& html)
 {
     static const QRegularExpression tabela(
-        QStringLiteral("(?:<p class=\"parte\">(.*?)</p>\\s*)?<br><table class=\"dados\".*?</table>"),
+        QStringLiteral("<br>(?:<p class=\"parte\">(.*?)</p>\\s*)?<table class=\"dados\".*?</table>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression linha(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
                                           QRegularExpression::DotMatchesEverythingOption);
