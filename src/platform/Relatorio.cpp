@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -14,7 +15,7 @@ const QString Origem = QStringLiteral("Relatório");
 
 [[noreturn]] void falha(const QString& texto) { throw ErroRelatorio(Origem, 0, texto); }
 
-QStringList partes(const QString& valor)
+QStringList pedacos(const QString& valor)
 {
     QStringList p = valor.split(QLatin1Char('|'));
     for (QString& s : p) s = s.trimmed();
@@ -154,7 +155,8 @@ const char* const Estilo =
     "table.dados th { background-color: #d9d9d9; font-weight: bold; font-size: 7pt; }"
     "tr.grupo td { background-color: #eeeeee; font-weight: bold; }"
     "tr.total td { font-weight: bold; background-color: #f3f3f3; }"
-    "tr.destaque td { font-weight: bold; }";
+    "tr.destaque td { font-weight: bold; }"
+    "p.parte { font-size: 9pt; font-weight: bold; margin-top: 8pt; }";
 
 } // namespace
 
@@ -190,9 +192,10 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
         linhas.append({l.left(dp).trimmed().toLower(), l.mid(dp + 1).trimmed()});
         numeros << n + 1;
     }
+    ParteRelatorio* atual = &m;
     for (int i = 0; i < linhas.size(); ++i) {
         const auto& [chave, valor] = linhas.at(i);
-        const QStringList p = partes(valor);
+        const QStringList p = pedacos(valor);
         auto erro = [&](const QString& o) {
             falha(QStringLiteral("Linha %1 do relatório %2: %3").arg(numeros.at(i)).arg(nome, o));
         };
@@ -206,7 +209,12 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
                 erro(QStringLiteral("a fonte é \"orgao\" ou \"data\"."));
             m.fonte = valor;
         } else if (chave == QLatin1String("orientacao")) m.paisagem = valor == QLatin1String("paisagem");
-        else if (chave == QLatin1String("consulta")) m.consulta = valor;
+        else if (chave == QLatin1String("parte")) {
+            ParteRelatorio parte;
+            parte.legenda = valor;
+            m.partes.append(parte);
+            atual = &m.partes.last();
+        } else if (chave == QLatin1String("consulta")) atual->consulta = valor;
         else if (chave == QLatin1String("coluna")) {
             if (p.size() < 4) erro(QStringLiteral("a coluna tem campo | legenda | largura | formato."));
             ColunaRelatorio c;
@@ -221,18 +229,25 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
                                               QStringLiteral("simnao")};
             if (!formatos.contains(c.formato)) erro(QStringLiteral("formato desconhecido: ") + c.formato);
             c.soma = p.size() > 4 && p.at(4) == QLatin1String("soma");
-            m.colunas << c;
+            atual->colunas << c;
         } else if (chave == QLatin1String("grupo")) {
-            m.grupo = p.value(0);
-            m.legendaGrupo = p.value(1, m.grupo);
-        } else if (chave == QLatin1String("destaque")) m.destaque = valor;
-        else if (chave == QLatin1String("total")) m.total = valor;
+            atual->grupo = p.value(0);
+            atual->legendaGrupo = p.value(1, atual->grupo);
+        } else if (chave == QLatin1String("destaque")) atual->destaque = valor;
+        else if (chave == QLatin1String("total")) atual->total = valor;
         else if (chave == QLatin1String("rodape")) m.rodape << valor;
         else if (chave == QLatin1String("valor")) m.padroes.insert(p.value(0), p.value(1));
         else erro(QStringLiteral("chave desconhecida: ") + chave);
     }
     if (m.consulta.isEmpty()) falha(QStringLiteral("O relatório %1 não tem consulta.").arg(nome));
     if (m.colunas.isEmpty()) falha(QStringLiteral("O relatório %1 não tem colunas.").arg(nome));
+    for (const ParteRelatorio& p : std::as_const(m.partes)) {
+        const QString qual = p.legenda.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(p.legenda);
+        if (p.consulta.isEmpty())
+            falha(QStringLiteral("Uma parte%1 do relatório %2 não tem consulta.").arg(qual, nome));
+        if (p.colunas.isEmpty())
+            falha(QStringLiteral("Uma parte%1 do relatório %2 não tem colunas.").arg(qual, nome));
+    }
     return m;
 }
 
@@ -252,56 +267,43 @@ QString Substitui(const QString& texto, const ValoresRelatorio& valores)
         [](const QString& t) { return t.toHtmlEscaped(); });
 }
 
-RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const ValoresRelatorio& dados)
-{
-    ValoresRelatorio valores;
-    for (auto it = m.padroes.cbegin(); it != m.padroes.cend(); ++it) valores.insert(it.key(), it.value());
-    for (auto it = dados.cbegin(); it != dados.cend(); ++it) valores.insert(it.key(), it.value());
+namespace {
 
+// One table of the report: its caption, its header row, its rows with their
+// group headings and subtotals, and its total; adds its rows to `linhas`.
+QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloRelatorio& modelo, const Banco& banco,
+               const ValoresRelatorio& valores, int& linhas)
+{
     QVariantList ligados;
-    const QString sql = ligaValores(m.consulta, m, valores, ligados);
+    const QString sql = ligaValores(m.consulta, modelo, valores, ligados);
     Consulta c = banco.consulta(sql, ligados);
     QList<int> indices;
     for (const ColunaRelatorio& col : m.colunas) {
         const int i = c.indiceColuna(col.campo);
         if (i < 0)
-            falha(QStringLiteral("O campo %1 do relatório %2 não está na consulta.").arg(col.campo, m.nome));
+            falha(QStringLiteral("O campo %1 do relatório %2 não está na consulta.").arg(col.campo, nomeModelo));
         indices << i;
     }
     const int iGrupo = m.grupo.isEmpty() ? -1 : c.indiceColuna(m.grupo);
     const int iLegenda = m.grupo.isEmpty() ? -1 : c.indiceColuna(m.legendaGrupo);
     const int iDestaque = m.destaque.isEmpty() ? -1 : c.indiceColuna(m.destaque);
     if ((!m.grupo.isEmpty() && (iGrupo < 0 || iLegenda < 0)) || (!m.destaque.isEmpty() && iDestaque < 0))
-        falha(QStringLiteral("O grupo ou o destaque do relatório %1 não está na consulta.").arg(m.nome));
+        falha(QStringLiteral("O grupo ou o destaque do relatório %1 não está na consulta.").arg(nomeModelo));
 
     int larguraTotal = 0;
     for (const ColunaRelatorio& col : m.colunas) larguraTotal += col.largura;
     bool temSoma = false;
     for (const ColunaRelatorio& col : m.colunas) temSoma = temSoma || col.soma;
 
-    RelatorioGerado r;
-    r.titulo = Substitui(m.titulo, valores);
-    r.paisagem = m.paisagem;
-    QString h;
-    h += QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + r.titulo +
-         QStringLiteral("</title><style>") + QString::fromLatin1(Estilo) +
-         QStringLiteral("</style></head><body>\n");
-    h += QStringLiteral("<p class=\"titulo\" align=\"center\">") + r.titulo + QStringLiteral("</p>\n");
-    for (const QString& s : m.subtitulos)
-        h += QStringLiteral("<p class=\"subtitulo\" align=\"center\">") + Substitui(s, valores) +
+    QString h = QStringLiteral("<br>");
+    if (!m.legenda.isEmpty())
+        h += QStringLiteral("<p class=\"parte\">") + Relatorio::Substitui(m.legenda, valores) +
              QStringLiteral("</p>\n");
-    if (!m.cabecalho.isEmpty()) {
-        h += QStringLiteral("<table class=\"cabecalho\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
-        for (const auto& [legenda, valor] : m.cabecalho)
-            h += QStringLiteral("<tr><td width=\"15%\"><b>") + Substitui(legenda, valores) +
-                 QStringLiteral("</b></td><td>") + Substitui(valor, valores) + QStringLiteral("</td></tr>\n");
-        h += QStringLiteral("</table>\n");
-    }
-    h += QStringLiteral("<br><table class=\"dados\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+    h += QStringLiteral("<table class=\"dados\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
                         "cellpadding=\"2\">\n<thead><tr>");
     for (const ColunaRelatorio& col : m.colunas)
         h += QStringLiteral("<th width=\"%1%\">").arg(col.largura * 100 / larguraTotal) +
-             Substitui(col.legenda, valores) + QStringLiteral("</th>");
+             Relatorio::Substitui(col.legenda, valores) + QStringLiteral("</th>");
     h += QStringLiteral("</tr></thead>\n");
 
     const int n = int(m.colunas.size());
@@ -355,12 +357,45 @@ RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const Valores
                  QStringLiteral("</td>");
         }
         h += QStringLiteral("</tr>\n");
-        ++r.linhas;
+        ++linhas;
     }
     if (iGrupo >= 0 && !primeiro && temSoma)
         h += linhaTotal(QStringLiteral("Subtotal - ") + legendaAtual, somaGrupo);
-    if (!m.total.isEmpty() && temSoma) h += linhaTotal(Substitui(m.total, valores), somaGeral);
-    h += QStringLiteral("</table>\n");
+    if (!m.total.isEmpty() && temSoma) h += linhaTotal(Relatorio::Substitui(m.total, valores), somaGeral);
+    return h + QStringLiteral("</table>\n");
+}
+
+} // namespace
+
+RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const ValoresRelatorio& dados)
+{
+    ValoresRelatorio valores;
+    for (auto it = m.padroes.cbegin(); it != m.padroes.cend(); ++it) valores.insert(it.key(), it.value());
+    for (auto it = dados.cbegin(); it != dados.cend(); ++it) valores.insert(it.key(), it.value());
+
+    // Every query runs before the page is put together: a failing one prints nothing.
+    RelatorioGerado r;
+    QString tabelas = Tabela(m, m.nome, m, banco, valores, r.linhas);
+    for (const ParteRelatorio& p : m.partes) tabelas += Tabela(p, m.nome, m, banco, valores, r.linhas);
+
+    r.titulo = Substitui(m.titulo, valores);
+    r.paisagem = m.paisagem;
+    QString h;
+    h += QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + r.titulo +
+         QStringLiteral("</title><style>") + QString::fromLatin1(Estilo) +
+         QStringLiteral("</style></head><body>\n");
+    h += QStringLiteral("<p class=\"titulo\" align=\"center\">") + r.titulo + QStringLiteral("</p>\n");
+    for (const QString& s : m.subtitulos)
+        h += QStringLiteral("<p class=\"subtitulo\" align=\"center\">") + Substitui(s, valores) +
+             QStringLiteral("</p>\n");
+    if (!m.cabecalho.isEmpty()) {
+        h += QStringLiteral("<table class=\"cabecalho\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
+        for (const auto& [legenda, valor] : m.cabecalho)
+            h += QStringLiteral("<tr><td width=\"15%\"><b>") + Substitui(legenda, valores) +
+                 QStringLiteral("</b></td><td>") + Substitui(valor, valores) + QStringLiteral("</td></tr>\n");
+        h += QStringLiteral("</table>\n");
+    }
+    h += tabelas;
     for (const QString& l : m.rodape)
         h += QStringLiteral("<p class=\"rodape\">") + Substitui(l, valores) + QStringLiteral("</p>\n");
     h += QStringLiteral("</body></html>\n");

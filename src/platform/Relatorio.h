@@ -28,7 +28,14 @@ class Banco;
 //   total: TOTAL
 //   rodape: Fonte: VADU
 //   valor: for_periodo | __/____       (a named value and its default)
+//   parte: PROJEÇÃO ATUARIAL           (a further table below the one above)
 //
+// A template prints one table, or several one under another: each "parte"
+// line starts a table of its own, captioned with its text (none when empty),
+// and the consulta, coluna, grupo, destaque and total lines after it belong
+// to that table, as those before the first "parte" belong to the first. Each
+// table has its own query, columns and totals; the report's rows are theirs
+// together.
 // Named values (the period, the body, the month names...) are given by the
 // caller. In texts they are written {nome} and printed escaped; in the query
 // they are written :nome and always bound, never pasted into its text.
@@ -47,7 +54,20 @@ struct ColunaRelatorio
     bool soma = false; // summed into the group and report totals
 };
 
-struct ModeloRelatorio
+// One table of a report: its query, columns, groups and totals.
+struct ParteRelatorio
+{
+    QString legenda; // printed above the table; the first table has none
+    QString consulta;
+    QList<ColunaRelatorio> colunas;
+    QString grupo;
+    QString legendaGrupo;
+    QString destaque;
+    QString total;
+};
+
+// The first table is the template's own; "parte" lines add the others.
+struct ModeloRelatorio : ParteRelatorio
 {
     QString nome; // file name, for the error texts
     QString titulo;
@@ -55,14 +75,9 @@ struct ModeloRelatorio
     QList<QPair<QString, QString>> cabecalho;
     QString fonte = QStringLiteral("orgao");
     bool paisagem = false;
-    QString consulta;
-    QList<ColunaRelatorio> colunas;
-    QString grupo;
-    QString legendaGrupo;
-    QString destaque;
-    QString total;
     QStringList rodape;
     QMap<QString, QString> padroes;
+    QList<ParteRelatorio> partes; // the tables after the first, in order
 
     // Reads a template file; throws ErroRelatorio naming the file and line.
     static ModeloRelatorio le(const QString& arquivo);
@@ -77,7 +92,7 @@ struct RelatorioGerado
     QString titulo;
     QString html;
     bool paisagem = false;
-    int linhas = 0; // detail rows
+    int linhas = 0; // detail rows, of every table
 };
 
 namespace Relatorio {

@@ -48,8 +48,15 @@ RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores)
 ValoresRelatorio ValoresPadrao(const QString& bim)
 {
     const Bimestre b = Bimestre::DaChave(bim);
-    return {{QStringLiteral("for_periodo"), b.textoNumero() + QLatin1Char('/') + b.textoAno()},
-            {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
+    ValoresRelatorio v{{QStringLiteral("for_periodo"), b.textoNumero() + QLatin1Char('/') + b.textoAno()},
+                       {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
+    // The years the windows' captions name, counted from the exercise year.
+    v.insert(QStringLiteral("ano_exercicio"), QString::number(AnoExercicio));
+    for (int k = 1; k <= AnosAntes; ++k)
+        v.insert(QStringLiteral("ano_menos%1").arg(k), QString::number(AnoExercicio - k));
+    for (int k = 1; k <= AnosDepois; ++k)
+        v.insert(QStringLiteral("ano_mais%1").arg(k), QString::number(AnoExercicio + k));
+    return v;
 }
 
 } // namespace ModelosRelatorio

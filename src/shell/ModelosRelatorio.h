@@ -17,8 +17,13 @@ QString Caminho(const QString& nome);
 // body's or the bodies list) with the values given. Throws Erro.
 RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores);
 
-// "for_periodo" (bimester/year of the key "AAAABB") and "for_orgao" (the body's
-// description), which every report of the body receives.
+// What every report of the body receives: "for_periodo" (bimester/year of the
+// key "AAAABB"), "for_orgao" (the body's description) and the years that the
+// windows' captions name, from the exercise year: "ano_exercicio",
+// "ano_menos1" to "ano_menos4" and "ano_mais1" to "ano_mais9" (the columns of
+// the goal statements keep fixed names; their captions follow these).
+inline constexpr int AnosAntes = 4;
+inline constexpr int AnosDepois = 9;
 ValoresRelatorio ValoresPadrao(const QString& bimReferencia);
 
 } // namespace ModelosRelatorio

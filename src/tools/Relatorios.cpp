@@ -5,7 +5,6 @@
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -14,8 +13,8 @@ namespace {
 
 const QString Origem = QStringLiteral("Relatórios");
 
-// The eighteen keys "Anexo NN" that follow one rule.
-const int Simples[] = {6, 7, 8, 9, 10, 15, 18, 19, 24, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+// The nineteen keys "Anexo NN" that follow one rule.
+const int Simples[] = {6, 7, 8, 9, 10, 15, 18, 19, 24, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39};
 
 QString doisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -57,7 +56,7 @@ QStringList Modelos()
           "Anexo14P_Sas", "Anexo14P", "Anexo14A", "Anexo14AL", "Anexo14AP_Sas", "Anexo14AP",
           "Anexo16S", "Anexo16Q", "Anexo17mn", "Anexo17", "Anexo20", "Anexo21", "Anexo21A",
           "Anexo21E", "Anexo22", "Anexo25", "Anexo25P", "Anexo26", "Anexo27c",
-          "Anexo28Aquisicao", "Anexo28Cessao", "Anexo28Locacao", "Anexo39"})
+          "Anexo28Aquisicao", "Anexo28Cessao", "Anexo28Locacao"})
         m << QString::fromLatin1(t) + QStringLiteral(".rpt");
     return m;
 }
@@ -107,12 +106,6 @@ std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B
     };
     for (const Linha& l : tabela)
         if (chave == QString::fromUtf8(l.chave)) return modelo(l.modelo);
-    if (chave == QLatin1String("Anexo 39")) {
-        // The year captions, from the year before the exercise year on.
-        for (int k = 0; k < 11; ++k)
-            e.valores.insert(QStringLiteral("ano%1").arg(k), QString::number(AnoExercicio - 1 + k));
-        return modelo(QStringLiteral("Anexo39"));
-    }
     if (chave == QLatin1String("Anexo 03")) {
         e.anexo03 = true;
         e.selecao = P;

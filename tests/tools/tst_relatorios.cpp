@@ -45,6 +45,64 @@ bool contemLinha(const QString& html, const QString& linha)
     return false;
 }
 
+// The report's tables: the header row and the rows, one text a cell.
+struct TabelaImpressa
+{
+    QString legenda;
+    QStringList cabecalho;
+    QList<QStringList> linhas;
+};
+
+QString textoCelula(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return html.trimmed();
+}
+
+QList<TabelaImpressa> tabelasDe(const QString& html)
+{
+    static const QRegularExpression tabela(
+        QStringLiteral("<br>(?:<p class=\"parte\">(.*?)</p>\\s*)?<table class=\"dados\".*?</table>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression linha(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression celula(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QList<TabelaImpressa> r;
+    for (auto t = tabela.globalMatch(html); t.hasNext();) {
+        const QRegularExpressionMatch mt = t.next();
+        TabelaImpressa ti;
+        ti.legenda = textoCelula(mt.captured(1));
+        bool cabecalho = true;
+        for (auto l = linha.globalMatch(mt.captured(0)); l.hasNext();) {
+            QStringList celulas;
+            for (auto c = celula.globalMatch(l.next().captured(1)); c.hasNext();)
+                celulas << textoCelula(c.next().captured(1));
+            if (cabecalho)
+                ti.cabecalho = celulas;
+            else
+                ti.linhas << celulas;
+            cabecalho = false;
+        }
+        r << ti;
+    }
+    return r;
+}
+
+// The cell of the row that begins with `linha` under the caption `legenda`, in
+// any table of the report; empty when no such cell is printed.
+QString celulaSob(const QList<TabelaImpressa>& tabelas, const QString& linha, const QString& legenda)
+{
+    for (const TabelaImpressa& t : tabelas) {
+        const qsizetype k = t.cabecalho.indexOf(legenda);
+        if (k < 0) continue;
+        for (const QStringList& l : t.linhas)
+            if (!l.isEmpty() && l.first() == linha && k < l.size()) return l.at(k);
+    }
+    return QStringLiteral("(nada sob a legenda)");
+}
+
 // Captures what goes to the preview or the printer.
 struct Saidas
 {
@@ -354,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(r.linhas, 5 + 17);
         const QString t = textoDe(r.html);
         // The balances under their captions, a line never saved at zero.
-        QVERIFY(contemLinha(r.html, QStringLiteral("Direitos Futuros | 2.500,50 | 0,00 | 100,00 | 2.600,50 |  |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Direitos Futuros | 2.500,50 | 0,00 | 100,00 | 2.600,50 |")));
         QVERIFY(contemLinha(r.html, QStringLiteral("Ativos Contabilizados na SPE | 0,00 | 0,00 | 0,00 | 0,00 |")));
         QVERIFY(contemLinha(r.html, QStringLiteral("Contraprestações Futuras | 0,00 | 0,00 | 0,00 | 7,00 |")));
         QVERIFY(t.indexOf(QStringLiteral("SALDO DE ATIVOS E PASSIVOS CONTIGENTES")) > t.indexOf(QStringLiteral("Direitos Futuros")));
@@ -408,6 +466,184 @@ private Q_SLOTS:
         QVERIFY(contemLinha(r.html, QStringLiteral("Receita de Contribuições dos Segurados | 100,00 |")));
     }
 
+    // Each stored column of a goal statement prints under the caption its
+    // window shows for it: the columns keep fixed names, the captions count
+    // from the exercise year. A row: the template, the rows stored for the
+    // period, and "line | caption | value" for every stored column.
+    void anosDasMetas_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("esperado");
+        const auto ano = [](int desvio) { return QString::number(AnoExercicio + desvio); };
+        QTest::newRow("29") << "Anexo29.rpt"
+                            << QStringList{"INSERT INTO tabAnexo29Movimento (BimReferencia, campo, Valor_corrente_2006, "
+                                           "Valor_constante_2006, Porc_a, Valor_corrente_2007, Valor_constante_2007, "
+                                           "Porc_b, Valor_corrente_2008, Valor_constante_2008, Porc_c) VALUES ('201603', "
+                                           "1, 10100, 20200, 30300, 40400, 50500, 60600, 70700, 80800, 90900)"}
+                            << QStringList{"Receita Total|Valor Corrente (" + ano(0) + ") (a)|1,01",
+                                           "Receita Total|Valor Constante (" + ano(0) + ")|2,02",
+                                           "Receita Total|Valor Corrente (" + ano(1) + ") (b)|4,04",
+                                           "Receita Total|Valor Constante (" + ano(1) + ")|5,05",
+                                           "Receita Total|Valor Corrente (" + ano(2) + ") (c)|7,07",
+                                           "Receita Total|Valor Constante (" + ano(2) + ")|8,08"};
+        QTest::newRow("30") << "Anexo30.rpt"
+                            << QStringList{"INSERT INTO tabAnexo30Movimento (BimReferencia, campo, Meta_previstas, Porc_a, "
+                                           "Meta_Realizada, Porc_b, Varaicao, Porc_c) VALUES ('201603', 1, 10100, 20200, "
+                                           "30300, 40400, 50500, 60600)"}
+                            << QStringList{"Receita Total|Metas Previstas em " + ano(-2) + "(a)|1,01",
+                                           "Receita Total|Metas Realizadas em " + ano(-2) + "(b)|3,03",
+                                           "Receita Total|Variação Valor (c)=(b-a)|5,05",
+                                           "Receita Total|%(c/a)x100|6,06"};
+        QTest::newRow("31") << "Anexo31.rpt"
+                            << QStringList{"INSERT INTO tabAnexo31Movimento (BimReferencia, campo, v2004, v2005, v2006, "
+                                           "v2007, v2008, v2009) VALUES ('201603', 1, 10100, 20200, 30300, 40400, 50500, "
+                                           "60600)"}
+                            << QStringList{"Receita Total|" + ano(-3) + "|1,01", "Receita Total|" + ano(-2) + "|2,02",
+                                           "Receita Total|" + ano(-1) + "|3,03", "Receita Total|" + ano(0) + "|4,04",
+                                           "Receita Total|" + ano(1) + "|5,05", "Receita Total|" + ano(2) + "|6,06"};
+        QTest::newRow("32") << "Anexo32.rpt"
+                            << QStringList{"INSERT INTO tabAnexo32Movimento (BimReferencia, Campo, v2005, Porc_a, v2004, "
+                                           "Porc_b, v2003, Porc_c) VALUES ('201603', 1, 10100, 20200, 30300, 40400, 50500, "
+                                           "60600)"}
+                            << QStringList{"Patrimônio/Capital|" + ano(-2) + "|1,01",
+                                           "Patrimônio/Capital|" + ano(-3) + "|3,03",
+                                           "Patrimônio/Capital|" + ano(-4) + "|5,05"};
+        QTest::newRow("33") << "Anexo33.rpt"
+                            << QStringList{"INSERT INTO tabAnexo33Movimento (BimReferencia, campo, v2005, v2004, v2003) "
+                                           "VALUES ('201603', 3, 10100, 20200, 30300), ('201603', 7, 40400, 50500, 60600), "
+                                           "('201603', 13, 70700, 80800, 90900)"}
+                            << QStringList{"Alienação de Bens Móveis|" + ano(-2) + " (a)|1,01",
+                                           "Alienação de Bens Móveis|" + ano(-3) + " (b)|2,02",
+                                           "Alienação de Bens Móveis|" + ano(-4) + " (c)|3,03",
+                                           "Investimento|" + ano(-2) + " (d)|4,04", "Investimento|" + ano(-3) + " (e)|5,05",
+                                           "Investimento|" + ano(-4) + " (f)|6,06",
+                                           "SALDO FINANCEIRO|(g) = ((Ia-IId)+IIIh)|7,07",
+                                           "SALDO FINANCEIRO|(h)=((Ib-IIe)+IIIi)|8,08",
+                                           "SALDO FINANCEIRO|(i)=(Ic-IIf)|9,09"};
+        QTest::newRow("34") << "Anexo34.rpt"
+                            << QStringList{"INSERT INTO tabAnexo34Movimento (BimReferencia, campo, V2005, V2004, V2003) "
+                                           "VALUES ('201603', 4, 10100, 20200, 30300)"}
+                            << QStringList{"Pessoal Civil|" + ano(-4) + "|1,01", "Pessoal Civil|" + ano(-3) + "|2,02",
+                                           "Pessoal Civil|" + ano(-2) + "|3,03"};
+        QTest::newRow("35") << "Anexo35.rpt"
+                            << QStringList{"INSERT INTO tabAnexo35Movimento (ID, BimReferencia, TRIBUTO, MODALIDADE, SETOR, "
+                                           "V2007, V2008, V2009, Compensacao) VALUES (7, '201603', 'ISS', 'Isenção', "
+                                           "'Saúde', 10100, 20200, 30300, 40400)"}
+                            << QStringList{"ISS|Ren.Rec.Prevista " + ano(0) + "|1,01",
+                                           "ISS|Ren.Rec.Prevista " + ano(1) + "|2,02",
+                                           "ISS|Ren.Rec.Prevista " + ano(2) + "|3,03", "ISS|COMPENSAÇÃO|4,04"};
+        QTest::newRow("36") << "Anexo36.rpt"
+                            << QStringList{"INSERT INTO tabAnexo36Movimento (BimReferencia, campo, valorPrevisto) VALUES "
+                                           "('201603', 1, 10100)"}
+                            << QStringList{"Aumento Permanente da Receita|Valor Previsto para " + ano(0) + "|1,01"};
+        QTest::newRow("37") << "Anexo37.rpt"
+                            << QStringList{"INSERT INTO tabAnexo37Movimento (id, BimReferencia, riscos, valor1, "
+                                           "Providencias, valor2) VALUES (3, '201603', 'Ações', 10100, 'Reserva', 20200)"}
+                            << QStringList{"Ações|VALOR|1,01"};
+        QStringList anos39;
+        for (int k = 0; k <= 10; ++k)
+            anos39 << "Hospital|Ano " + ano(k - 1) + QStringLiteral("|%1,00").arg(k + 1);
+        QTest::newRow("39") << "Anexo39.rpt"
+                            << QStringList{"INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0, "
+                                           "ano1, ano2, ano3, ano4, ano5, ano6, ano7, ano8, ano9, ano10) VALUES (8, "
+                                           "'201603', 'Hospital', 10000, 20000, 30000, 40000, 50000, 60000, 70000, "
+                                           "80000, 90000, 100000, 110000)",
+                                           "INSERT INTO tabAnexo39MovimentoAtivo VALUES ('201603', 2, 10100, 20200, 30300, "
+                                           "40400), ('201603', 12, 50500, 60600, 70700, 80800)"}
+                            << anos39 + QStringList{
+                                   "Direitos Futuros|SALDO DO EXERCICIO ANTERIOR (a)|1,01",
+                                   "Direitos Futuros|Registro Efetuado no Exercicio - No Bimestre|2,02",
+                                   "Direitos Futuros|Registro Efetuado no Exercicio - Até o Bimestre (b)|3,03",
+                                   "Direitos Futuros|Saldo Total|4,04",
+                                   "Contraprestações Futuras|SALDO DO EXERCICIO ANTERIOR|5,05",
+                                   "Contraprestações Futuras|SALDO DO EXERCÍCIO DE " + ano(0) + " - Até o 1º Quadrimestre|6,06",
+                                   "Contraprestações Futuras|SALDO DO EXERCÍCIO DE " + ano(0) + " - Até o 2º Quadrimestre|7,07",
+                                   "Contraprestações Futuras|SALDO DO EXERCÍCIO DE " + ano(0) + " - Até o 3º Quadrimestre|8,08"};
+    }
+    void anosDasMetas()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, esperado);
+        for (const char* t : {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
+                              "tabAnexo33Movimento", "tabAnexo34Movimento", "tabAnexo35Movimento", "tabAnexo36Movimento",
+                              "tabAnexo37Movimento", "tabAnexo39Movimento", "tabAnexo39MovimentoAtivo"})
+            b().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = '201603'").arg(QLatin1String(t)));
+        for (const QString& l : linhas) b().executa(l);
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
+        const QList<TabelaImpressa> t = tabelasDe(ModelosRelatorio::Gera(modelo, v).html);
+        for (const QString& e : esperado) {
+            const QStringList p = e.split(QLatin1Char('|'));
+            QCOMPARE(celulaSob(t, p.at(0), p.at(1)), p.at(2));
+        }
+    }
+
+    // The actuarial projection prints after the statement, as its own table
+    // under the projection grid's captions, the period's rows by year.
+    void anexo34Projecao()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo34Movimento WHERE BimReferencia = '201603'"));
+        b().executa(QStringLiteral("DELETE FROM TabAnexo34MovimentoProjecao"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo34Movimento (BimReferencia, campo, V2005, V2004, V2003) VALUES "
+                                   "('201603', 4, 10000, 0, 0), ('201603', 31, 0, 0, 0), ('201603', 48, 0, 0, 0)"));
+        b().executa(QStringLiteral(
+            "INSERT INTO TabAnexo34MovimentoProjecao VALUES ('201603', 1, 2019, 10000000, 5000000, 3000000, 12000000, "
+            "40000000), ('201603', 2, 2017, 10000, 20000, 30000, 0, 50000), ('201602', 1, 2018, 1, 1, 1, 1, 1)"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo34.rpt"), v);
+        QCOMPARE(r.linhas, 5);
+        const QList<TabelaImpressa> t = tabelasDe(r.html);
+        QCOMPARE(t.size(), 2);
+        QCOMPARE(t.at(0).cabecalho.value(0), QStringLiteral("ESPECIFICAÇÃO"));
+        QCOMPARE(t.at(1).legenda, QStringLiteral("PROJEÇÃO ATUARIAL DO RPPS"));
+        QCOMPARE(t.at(1).cabecalho,
+                 (QStringList{"Exercício", "Repasse Contribuição Patronal(a)", "Receita Previdenciárias(b)",
+                              "Despesas Previdenciárias(c)", "Resultado (d)= (a + b - c)",
+                              "SALDO FINANCEIRO DO EXERCICIO"}));
+        QCOMPARE(t.at(1).linhas, (QList<QStringList>{{"2017", "1,00", "2,00", "3,00", "0,00", "5,00"},
+                                                     {"2019", "1.000,00", "500,00", "300,00", "1.200,00", "4.000,00"}}));
+        // The statement keeps its blocks under the window's grid captions.
+        QVERIFY(t.at(0).linhas.contains(QStringList{"RECEITA"}));
+        QVERIFY(t.at(0).linhas.contains(QStringList{"DESPESAS"}));
+        QVERIFY(t.at(0).linhas.contains(QStringList{"APORTES DE RECURSOS PARA O RPPS"}));
+        b().executa(QStringLiteral("DELETE FROM TabAnexo34MovimentoProjecao"));
+    }
+
+    // A template's further tables: each its own query, columns, groups and
+    // total, one under another, the rows counted together.
+    void partesDoModelo()
+    {
+        const ModeloRelatorio m = ModeloRelatorio::deTexto(QStringLiteral(
+            "titulo: DUAS PARTES\n"
+            "consulta: SELECT 'a' AS Nome, 150000 AS Valor UNION ALL SELECT 'b', 250000\n"
+            "coluna: Nome | NOME | 10 | texto\n"
+            "coluna: Valor | VALOR {ano} | 10 | #,##0.00 | soma\n"
+            "total: TOTAL\n"
+            "parte: SEGUNDA {ano}\n"
+            "consulta: SELECT 1 AS G, 'Grupo' AS LG, :ano AS Ano, 'x' AS T, 1 AS D\n"
+            "coluna: Ano | EXERCÍCIO | 5 | 0\n"
+            "coluna: T | TEXTO | 5 | texto\n"
+            "grupo: G | LG\n"
+            "destaque: D\n"
+            "rodape: fim\n"));
+        QCOMPARE(m.partes.size(), 1);
+        const RelatorioGerado r = Relatorio::Gera(m, b(), {{QStringLiteral("ano"), QStringLiteral("2016")}});
+        QCOMPARE(r.linhas, 3);
+        const QList<TabelaImpressa> t = tabelasDe(r.html);
+        QCOMPARE(t.size(), 2);
+        QCOMPARE(t.at(0).cabecalho, (QStringList{"NOME", "VALOR 2016"}));
+        QCOMPARE(t.at(0).linhas, (QList<QStringList>{{"a", "15,00"}, {"b", "25,00"}, {"TOTAL", "40,00"}}));
+        QCOMPARE(t.at(1).legenda, QStringLiteral("SEGUNDA 2016"));
+        QCOMPARE(t.at(1).cabecalho, (QStringList{"EXERCÍCIO", "TEXTO"}));
+        QCOMPARE(t.at(1).linhas, (QList<QStringList>{{"Grupo"}, {"2016", "x"}}));
+        QVERIFY(r.html.indexOf(QStringLiteral("SEGUNDA")) < r.html.indexOf(QStringLiteral("fim")));
+        // A value the second query names and nobody gives is refused as in the first.
+        QVERIFY_THROWS_EXCEPTION(ErroRelatorio, Relatorio::Gera(m, b(), {}));
+    }
+
     void listaDeOrgaosDoBancoData()
     {
         const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("OrgaosJurisdicionados.rpt"), {});
@@ -424,6 +660,12 @@ private Q_SLOTS:
         QTest::newRow("formato") << "consulta: SELECT 1 AS a\ncoluna: a | A | 1 | 0.0%\n" << "formato desconhecido";
         QTest::newRow("largura") << "consulta: SELECT 1 AS a\ncoluna: a | A | x | texto\n" << "largura inválida";
         QTest::newRow("continuação") << "  solta\n" << "continuação sem chave";
+        QTest::newRow("parte sem consulta")
+            << "consulta: SELECT 1 AS a\ncoluna: a | A | 1 | texto\nparte: B\ncoluna: a | A | 1 | texto\n"
+            << "Uma parte (B) do relatório teste.rpt não tem consulta";
+        QTest::newRow("parte sem colunas")
+            << "consulta: SELECT 1 AS a\ncoluna: a | A | 1 | texto\nparte:\nconsulta: SELECT 2 AS b\n"
+            << "Uma parte do relatório teste.rpt não tem colunas";
     }
     void modeloErrado()
     {

@@ -7,6 +7,7 @@
 #include "annexes/descricoes/DescricaoAnexo24.h"
 #include "shell/ModelosRelatorio.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Anexo24;
@@ -201,7 +202,29 @@ private Q_SLOTS:
             QVERIFY2(r.html.contains(t.toHtmlEscaped()), qPrintable(t));
         for (const char* t : {"120000", "Resolução 7/2016", "3.000,00", "210,00", "33,33"})
             QVERIFY2(r.html.contains(QString::fromUtf8(t)), t);
-        QCOMPARE(r.linhas, 21);
+        QCOMPARE(r.linhas, 25);
+    }
+
+    // The report prints each limit's legal percentage, found in the band table
+    // by the stored inhabitants as the window finds it (0 where no band holds them).
+    void relatorioDaFaixa_data() { faixas_data(); }
+    void relatorioDaFaixa()
+    {
+        QFETCH(qint64, habitantes);
+        QFETCH(QString, dg);
+        Dados d;
+        d.habitantes = habitantes;
+        Grava(banco(), QStringLiteral("201604"), d);
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201604"));
+        valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
+        const QString html = ModelosRelatorio::Gera(QStringLiteral("Anexo24.rpt"), valores).html;
+        static const QRegularExpression linha(
+            QStringLiteral("<td>Limite Legal - Percentual</td><td>[^<]*</td><td[^>]*>([^<]*)</td>"));
+        QStringList impressos;
+        for (auto it = linha.globalMatch(html); it.hasNext();)
+            impressos << it.next().captured(1);
+        QCOMPARE(impressos, (QStringList{dg.isEmpty() ? QStringLiteral("0,00") : dg + QStringLiteral(",00"),
+                                         QStringLiteral("70,00"), QStringLiteral("5,00"), QStringLiteral("6,00")}));
     }
 };
 
