@@ -9,6 +9,8 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "store/Anexo21.h"
+#include "store/Anexo25.h"
 #include "store/PesquisasNumeros.h"
 #include "store/ValoresBanco.h"
 
@@ -24,16 +26,6 @@ const QChar CR(13);
 bool vazio(const QString& t)
 {
     return t.trimmed().isEmpty();
-}
-
-bool naoNumero(const QString& t)
-{
-    return !EhNumero(t);
-}
-
-bool naoData(const QString& t)
-{
-    return !EhData(t);
 }
 
 // Empty, or not a date from 1900 on.
@@ -130,99 +122,90 @@ QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcesso
 
 // --- Annex 21 ---
 
-bool ValidaConvenioAnexo21(const QString& numeroProcesso, const QString& cnpjRecebedor,
-                           const QString& nomeRecebedor, const QString& objeto,
-                           const QString& fonteRecurso01, const QString& valorFonte01,
-                           const QString& inicioVigencia, const QString& terminoVigencia)
+bool ValidaConvenioAnexo21(const Convenio& c)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Convênios"),
                             [&](QString& m) {
-                                if (vazio(numeroProcesso))
+                                if (vazio(c.numeroProcesso))
                                     m += QStringLiteral("*Número do Processo.") + CR;
-                                QString cnpj = cnpjRecebedor.trimmed();
+                                QString cnpj = c.cnpjRecebedor.trimmed();
                                 if (ValidaCNPJ(cnpj).isEmpty())
                                     m += QStringLiteral("*CNPJ do Recebedor.") + CR;
-                                if (vazio(nomeRecebedor))
+                                if (vazio(c.nomeRecebedor))
                                     m += QStringLiteral("*Nome do Recebedor.") + CR;
-                                if (vazio(objeto))
+                                if (vazio(c.objeto))
                                     m += QStringLiteral("*Objeto da Formalização.") + CR;
-                                if (vazio(fonteRecurso01))
+                                if (vazio(c.fonteRecurso01))
                                     m += QStringLiteral("*Fonte de Recursos 01.") + CR;
-                                if (naoNumero(valorFonte01))
+                                if (!c.valorFonte01)
                                     m += QStringLiteral("*Valor da Fonte 01.") + CR;
-                                if (naoData(inicioVigencia))
+                                if (!c.inicioVigencia.isValid())
                                     m += QStringLiteral("*Data de Início da Vigência.") + CR;
-                                if (naoData(terminoVigencia))
+                                if (!c.terminoVigencia.isValid())
                                     m += QStringLiteral("*Data de Término da Vigência.") + CR;
                             });
 }
 
-bool ValidaAditivoAnexo21(const QString& numeroTermo, const QString& objetivo,
-                          const QString& valorAditivo, const QString& inicioVigencia,
-                          const QString& terminoVigencia)
+bool ValidaAditivoAnexo21(const AditivoConvenio& a)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Termos Aditivos"),
         [&](QString& m) {
-            if (vazio(numeroTermo)) m += QStringLiteral("*Número do Termo.") + CR;
-            if (vazio(objetivo)) m += QStringLiteral("*Objetivo do Aditivo.") + CR;
-            if (naoNumero(valorAditivo)) m += QStringLiteral("*Valor do Aditivo.") + CR;
-            if (naoData(inicioVigencia)) m += QStringLiteral("*Início da Vigência.") + CR;
-            if (naoData(terminoVigencia)) m += QStringLiteral("*Término da Vigência.") + CR;
+            if (vazio(a.numeroTermo)) m += QStringLiteral("*Número do Termo.") + CR;
+            if (vazio(a.objetivo)) m += QStringLiteral("*Objetivo do Aditivo.") + CR;
+            if (!a.valorAditivo) m += QStringLiteral("*Valor do Aditivo.") + CR;
+            if (!a.inicioVigencia.isValid()) m += QStringLiteral("*Início da Vigência.") + CR;
+            if (!a.terminoVigencia.isValid()) m += QStringLiteral("*Término da Vigência.") + CR;
         });
 }
 
-bool ValidaExecucaoAnexo21(const QString& dataEntregaRecurso, const QString& valorExecutado)
+bool ValidaExecucaoAnexo21(const ExecucaoConvenio& e)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Execução"),
                             [&](QString& m) {
-                                if (naoData(dataEntregaRecurso))
+                                if (!e.dataEntregaRecurso.isValid())
                                     m += QStringLiteral("*Data de Entrega dos Recursos.") + CR;
-                                if (naoNumero(valorExecutado))
+                                if (!e.valorExecutado)
                                     m += QStringLiteral("*Valor Executado.") + CR;
                             });
 }
 
 // --- Annex 25 ---
 
-bool ValidaConcessaoAnexo25(const QString& numeroProcesso, const QString& orgaoBeneficiado,
-                            const QString& objetoSolicitacao, const QString& fundamentoLegal,
-                            const QString& nome, const QString& cpf, const QString& dataConcessao,
-                            const QString& numeroEmpenho, const QString& valorSuprimento)
+bool ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
 {
     return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Concessão"),
                             [&](QString& m) {
-                                if (vazio(numeroProcesso))
+                                if (vazio(c.numeroProcesso))
                                     m += QStringLiteral("*Número do Processo.") + CR;
-                                if (vazio(orgaoBeneficiado))
+                                if (vazio(c.orgaoBeneficiado))
                                     m += QStringLiteral("*Órgão/Unidade Beneficiada.") + CR;
-                                if (vazio(objetoSolicitacao))
+                                if (vazio(c.objetoSolicitacao))
                                     m += QStringLiteral("*Solicitação.") + CR;
-                                if (vazio(fundamentoLegal))
+                                if (vazio(c.fundamentoLegal))
                                     m += QStringLiteral("*Fundamento Legal.") + CR;
-                                if (vazio(nome)) m += QStringLiteral("*Nome do Suprido.") + CR;
-                                QString numero = cpf;
+                                if (vazio(c.nome)) m += QStringLiteral("*Nome do Suprido.") + CR;
+                                QString numero = c.cpf;
                                 if (!ValidaCPF(numero))
                                     m += QStringLiteral("*CPF do Suprido.") + CR;
-                                if (naoData(dataConcessao))
+                                if (!c.dataConcessao.isValid())
                                     m += QStringLiteral("*Data de Concessão.") + CR;
-                                if (vazio(numeroEmpenho))
+                                if (vazio(c.numeroEmpenho))
                                     m += QStringLiteral("*Número do Empenho.") + CR;
-                                if (naoNumero(valorSuprimento))
+                                if (!c.valorSuprimento)
                                     m += QStringLiteral("*Valor do Suprimento.") + CR;
                             });
 }
 
-bool ValidaPrestacaoAnexo25(const QString& dataEntrega, const QString& dataprazo,
-                            const QString& valor)
+bool ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& p)
 {
     return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Prestação"),
                             [&](QString& m) {
-                                if (naoData(dataEntrega))
+                                if (!p.dataEntrega.isValid())
                                     m += QStringLiteral("*Data de Entrega dos Recursos.") + CR;
-                                if (naoNumero(dataprazo))
+                                if (!p.dataprazo)
                                     m += QStringLiteral("*Prazo de Aplicação.") + CR;
-                                if (naoNumero(valor)) m += QStringLiteral("*Valor Aplicado.") + CR;
+                                if (!p.valor) m += QStringLiteral("*Valor Aplicado.") + CR;
                             });
 }
 

@@ -3,6 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+struct Convenio;
+struct AditivoConvenio;
+struct ExecucaoConvenio;
+struct ConcessaoAnexo25;
+struct PrestacaoContasAnexo25;
+
 // Record checks of the registers of Annexes 13, 21 and 25, and of the Annex 01 and
 // Annex 09 grid rows, with the one lookup of the Annex 14 procurement types that the
 // Annex 14 checks share.
@@ -14,6 +20,8 @@
 //   description, so that the window refuses the row;
 // - true or false with the fault list left in Estado().MensagemValidacao, headed by
 //   "Por favor, Informe corretamente: " and a carriage return (Annexes 21 and 25).
+//   These take the typed row the store takes (store/Anexo21.h, store/Anexo25.h): a
+//   date not given is an invalid one, an amount or a term not given is empty.
 
 // --- Annex 13 ---
 
@@ -32,23 +40,14 @@ QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcesso
 
 // --- Annex 21 ---
 
-bool ValidaConvenioAnexo21(const QString& numeroProcesso, const QString& cnpjRecebedor,
-                           const QString& nomeRecebedor, const QString& objeto,
-                           const QString& fonteRecurso01, const QString& valorFonte01,
-                           const QString& inicioVigencia, const QString& terminoVigencia);
-bool ValidaAditivoAnexo21(const QString& numeroTermo, const QString& objetivo,
-                          const QString& valorAditivo, const QString& inicioVigencia,
-                          const QString& terminoVigencia);
-bool ValidaExecucaoAnexo21(const QString& dataEntregaRecurso, const QString& valorExecutado);
+bool ValidaConvenioAnexo21(const Convenio& convenio);
+bool ValidaAditivoAnexo21(const AditivoConvenio& aditivo);
+bool ValidaExecucaoAnexo21(const ExecucaoConvenio& execucao);
 
 // --- Annex 25 ---
 
-bool ValidaConcessaoAnexo25(const QString& numeroProcesso, const QString& orgaoBeneficiado,
-                            const QString& objetoSolicitacao, const QString& fundamentoLegal,
-                            const QString& nome, const QString& cpf, const QString& dataConcessao,
-                            const QString& numeroEmpenho, const QString& valorSuprimento);
-bool ValidaPrestacaoAnexo25(const QString& dataEntrega, const QString& dataprazo,
-                            const QString& valor);
+bool ValidaConcessaoAnexo25(const ConcessaoAnexo25& concessao);
+bool ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& prestacao);
 
 // --- Annex 14 procurement types ---
 

@@ -1,5 +1,8 @@
 #include "platform/Banco.h"
+#include "platform/Valores.h"
 #include "shell/Estado.h"
+#include "store/Anexo21.h"
+#include "store/Anexo25.h"
 #include "store/CriticasRegistros.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -15,6 +18,44 @@ const QString Cabecalho = QStringLiteral("Por favor, Informe corretamente: ") + 
 Banco banco()
 {
     return Estado().BancoOrgao;
+}
+
+// The rows as a window reads them from what was typed: a text that is no date,
+// amount or term is none.
+QDate dataDe(const QString& t)
+{
+    return LeData(t).value_or(QDate());
+}
+
+Convenio convenio(const QStringList& v)
+{
+    return {.numeroProcesso = v[0], .cnpjRecebedor = v[1], .nomeRecebedor = v[2], .objeto = v[3],
+            .fonteRecurso01 = v[4], .valorFonte01 = LeValor(v[5]), .inicioVigencia = dataDe(v[6]),
+            .terminoVigencia = dataDe(v[7])};
+}
+
+AditivoConvenio aditivo(const QString& termo, const QString& objetivo, const QString& valor,
+                        const QString& inicio, const QString& termino)
+{
+    return {.numeroTermo = termo, .objetivo = objetivo, .valorAditivo = LeValor(valor),
+            .inicioVigencia = dataDe(inicio), .terminoVigencia = dataDe(termino)};
+}
+
+ExecucaoConvenio execucao(const QString& entrega, const QString& executado)
+{
+    return {.dataEntregaRecurso = dataDe(entrega), .valorExecutado = LeValor(executado)};
+}
+
+ConcessaoAnexo25 concessao(const QStringList& v)
+{
+    return {.numeroProcesso = v[0], .orgaoBeneficiado = v[1], .objetoSolicitacao = v[2],
+            .fundamentoLegal = v[3], .nome = v[4], .cpf = v[5], .dataConcessao = dataDe(v[6]),
+            .numeroEmpenho = v[7], .valorSuprimento = LeValor(v[8])};
+}
+
+PrestacaoContasAnexo25 prestacao(const QString& entrega, const QString& prazo, const QString& valor)
+{
+    return {.dataEntrega = dataDe(entrega), .dataprazo = LeDigitos(prazo), .valor = LeValor(valor)};
 }
 
 class TabelaAusente
@@ -229,25 +270,25 @@ private Q_SLOTS:
         QFETCH(QStringList, v);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaConvenioAnexo21(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]), valido);
+        QCOMPARE(ValidaConvenioAnexo21(convenio(v)), valido);
         QCOMPARE(Estado().MensagemValidacao, mensagem);
     }
 
     void validaAditivoEExecucao()
     {
-        QVERIFY(ValidaAditivoAnexo21(QStringLiteral("T-1"), QStringLiteral("Prazo"),
-                                     QStringLiteral("0"), QStringLiteral("01/01/2016"),
-                                     QStringLiteral("01/02/2016")));
+        QVERIFY(ValidaAditivoAnexo21(aditivo(QStringLiteral("T-1"), QStringLiteral("Prazo"),
+                                             QStringLiteral("0"), QStringLiteral("01/01/2016"),
+                                             QStringLiteral("01/02/2016"))));
         QCOMPARE(Estado().MensagemValidacao, QString());
-        QVERIFY(!ValidaAditivoAnexo21(QString(), QStringLiteral(" "), QStringLiteral("x"),
-                                      QStringLiteral("32/01/2016"), QString()));
+        QVERIFY(!ValidaAditivoAnexo21(aditivo(QString(), QStringLiteral(" "), QStringLiteral("x"),
+                                              QStringLiteral("32/01/2016"), QString())));
         QCOMPARE(Estado().MensagemValidacao, Cabecalho + QStringLiteral("*Número do Termo.") + CR +
                                                  QStringLiteral("*Objetivo do Aditivo.") + CR +
                                                  QStringLiteral("*Valor do Aditivo.") + CR +
                                                  QStringLiteral("*Início da Vigência.") + CR +
                                                  QStringLiteral("*Término da Vigência.") + CR);
-        QVERIFY(ValidaExecucaoAnexo21(QStringLiteral("10/02/2016"), QStringLiteral("1,5")));
-        QVERIFY(!ValidaExecucaoAnexo21(QStringLiteral("30/02/2016"), QStringLiteral("abc")));
+        QVERIFY(ValidaExecucaoAnexo21(execucao(QStringLiteral("10/02/2016"), QStringLiteral("1,5"))));
+        QVERIFY(!ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc"))));
         QCOMPARE(Estado().MensagemValidacao, Cabecalho +
                                                  QStringLiteral("*Data de Entrega dos Recursos.") +
                                                  CR + QStringLiteral("*Valor Executado.") + CR);
@@ -257,10 +298,10 @@ private Q_SLOTS:
     {
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            QVERIFY(!ValidaConvenioAnexo21(
-                QString(), QStringLiteral("11222333000181"), QStringLiteral("N"),
-                QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("1"),
-                QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")));
+            QVERIFY(!ValidaConvenioAnexo21(convenio(
+                {QString(), QStringLiteral("11222333000181"), QStringLiteral("N"), QStringLiteral("O"),
+                 QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("01/01/2016"),
+                 QStringLiteral("01/01/2016")})));
         }
         // The items before the fault stay, without the heading.
         QCOMPARE(Estado().MensagemValidacao, QStringLiteral("*Número do Processo.") + CR);
@@ -273,12 +314,12 @@ private Q_SLOTS:
 
     void validaConcessao()
     {
-        QVERIFY(ValidaConcessaoAnexo25(
-            QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
-            QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("529.982.247-25"),
-            QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")));
+        QVERIFY(ValidaConcessaoAnexo25(concessao(
+            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"), QStringLiteral("01"),
+             QStringLiteral("Fulano"), QStringLiteral("529.982.247-25"), QStringLiteral("03/02/2016"),
+             QStringLiteral("45"), QStringLiteral("800,00")})));
         QCOMPARE(Estado().MensagemValidacao, QString());
-        QVERIFY(!ValidaConcessaoAnexo25({}, {}, {}, {}, {}, {}, {}, {}, {}));
+        QVERIFY(!ValidaConcessaoAnexo25(ConcessaoAnexo25{}));
         QCOMPARE(
             Estado().MensagemValidacao,
             Cabecalho + QStringLiteral("*Número do Processo.") + CR +
@@ -287,10 +328,10 @@ private Q_SLOTS:
                 QStringLiteral("*Nome do Suprido.") + CR + QStringLiteral("*CPF do Suprido.") + CR +
                 QStringLiteral("*Data de Concessão.") + CR + QStringLiteral("*Número do Empenho.") +
                 CR + QStringLiteral("*Valor do Suprimento.") + CR);
-        QVERIFY(!ValidaConcessaoAnexo25(
-            QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
-            QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("52998224724"),
-            QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")));
+        QVERIFY(!ValidaConcessaoAnexo25(concessao(
+            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"), QStringLiteral("01"),
+             QStringLiteral("Fulano"), QStringLiteral("52998224724"), QStringLiteral("03/02/2016"),
+             QStringLiteral("45"), QStringLiteral("800,00")})));
         QCOMPARE(Estado().MensagemValidacao, Cabecalho + QStringLiteral("*CPF do Suprido.") + CR);
     }
 
@@ -322,7 +363,7 @@ private Q_SLOTS:
         QFETCH(QString, prazo);
         QFETCH(QString, valor);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaPrestacaoAnexo25(data, prazo, valor), mensagem.isEmpty());
+        QCOMPARE(ValidaPrestacaoAnexo25(prestacao(data, prazo, valor)), mensagem.isEmpty());
         QCOMPARE(Estado().MensagemValidacao, mensagem);
     }
 

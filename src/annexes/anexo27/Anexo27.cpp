@@ -31,11 +31,6 @@ QString Descricao(const QString& coluna, const QString& tabela, const QString& t
         .arg(coluna, tabela, tabelaLinha, campo, campo == N.nome ? N.cpfPessoa : N.codigo);
 }
 
-QString Primeiros(const QVariant& v, int n)
-{
-    return v.toString().trimmed().left(n);
-}
-
 } // namespace
 
 const Cadastro& Cargos()
@@ -179,6 +174,17 @@ QString CpfDaCelula(const QString& texto)
     return t.isEmpty() || SoDigitos(t) ? t : FormataCPFCNPJ(t, false);
 }
 
+QVariant CpfMostrado(const QVariant& cpf)
+{
+    const QString t = cpf.toString();
+    return t.size() == 11 && SoDigitos(t) ? QVariant(FormataCPFCNPJ(t, true)) : cpf;
+}
+
+QString CodigoDaEscolha(const QVariant& escolha, int n)
+{
+    return escolha.toString().trimmed().left(n);
+}
+
 DefinicaoRegistro DefinicaoPessoal()
 {
     DefinicaoRegistro d;
@@ -267,24 +273,6 @@ DefinicaoRegistro DefinicaoFolha()
         valor(N.impostoRenda),
         valor(N.descontos)};
     return d;
-}
-
-void FolhaParaGravar(QVector<QVariant>& campos)
-{
-    const auto i = [](CampoFolha c) { return int(c); };
-    if (campos.size() <= i(CampoFolha::OutrosDescontos)) return;
-    campos[i(CampoFolha::Cpf)] = CpfDaCelula(campos[i(CampoFolha::Cpf)].toString());
-    campos[i(CampoFolha::NivelFuncional)] = Primeiros(campos[i(CampoFolha::NivelFuncional)], 4);
-    campos[i(CampoFolha::FormaIngresso)] = Primeiros(campos[i(CampoFolha::FormaIngresso)], 2);
-    campos[i(CampoFolha::FormaAfastamento)] = Primeiros(campos[i(CampoFolha::FormaAfastamento)], 2);
-}
-
-void FolhaParaMostrar(QVector<QVariant>& campos)
-{
-    const int c = int(CampoFolha::Cpf);
-    if (c >= campos.size()) return;
-    const QString cpf = campos[c].toString();
-    if (cpf.size() == 11 && SoDigitos(cpf)) campos[c] = FormataCPFCNPJ(cpf, true);
 }
 
 bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula,

@@ -52,6 +52,10 @@ int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim, 
 bool SoDigitos(const QString& texto);
 // The CPF of a cell: its digits, typed bare or punctuated ("999.999.999-99").
 QString CpfDaCelula(const QString& texto);
+// A stored CPF as the grids show it: punctuated when it is 11 digits.
+QVariant CpfMostrado(const QVariant& cpf);
+// A code chosen as "code-description", as it is stored: its first n characters.
+QString CodigoDaEscolha(const QVariant& escolha, int n);
 
 // The staff register. Fields: CPF (11 digits), Nome, ID, TituloEleitor,
 // DataNascimento, Sexo, the grade of instruction as "code-description".
@@ -78,10 +82,6 @@ enum class CampoFolha {
     OutrasVantagens, INSS, IRRF, OutrosDescontos
 };
 DefinicaoRegistro DefinicaoFolha();
-// The fields as shown to the stored form (CPF digits, codes cut from their
-// descriptions) and back (the CPF punctuated).
-void FolhaParaGravar(QVector<QVariant>& campos);
-void FolhaParaMostrar(QVector<QVariant>& campos);
 // The open period already holds that registration, CPF and link.
 bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula, const QString& cpf,
                       const QString& vinculo);

@@ -17,6 +17,7 @@ namespace {
 
 template <typename E> QVariant at(const Linha& v, E c) { return v.value(int(c) - 1); }
 
+using ValoresRegistro::Data;
 QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
 std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
 
@@ -67,10 +68,10 @@ Convenio convenio(const Linha& v)
     c.valorFonte02 = ouZero(at(v, ColT::Valor2));
     c.fonteRecurso03 = texto(at(v, ColT::Fonte3));
     c.valorFonte03 = ouZero(at(v, ColT::Valor3));
-    c.inicioVigencia = at(v, ColT::Inicio).toDate();
-    c.terminoVigencia = at(v, ColT::Termino).toDate();
-    c.dataAssinatura = at(v, ColT::Assinatura).toDate();
-    c.dataPublicacao = at(v, ColT::Publicacao).toDate();
+    c.inicioVigencia = Data(at(v, ColT::Inicio));
+    c.terminoVigencia = Data(at(v, ColT::Termino));
+    c.dataAssinatura = Data(at(v, ColT::Assinatura));
+    c.dataPublicacao = Data(at(v, ColT::Publicacao));
     return c;
 }
 
@@ -81,10 +82,10 @@ AditivoConvenio aditivo(const Linha& v, qint64 idMovimento)
     a.numeroTermo = texto(at(v, ColA::Termo));
     a.objetivo = texto(at(v, ColA::Objetivo));
     a.valorAditivo = moeda(at(v, ColA::Valor));
-    a.inicioVigencia = at(v, ColA::Inicio).toDate();
-    a.terminoVigencia = at(v, ColA::Termino).toDate();
-    a.dataAssinatura = at(v, ColA::Assinatura).toDate();
-    a.dataPublicacao = at(v, ColA::Publicacao).toDate();
+    a.inicioVigencia = Data(at(v, ColA::Inicio));
+    a.terminoVigencia = Data(at(v, ColA::Termino));
+    a.dataAssinatura = Data(at(v, ColA::Assinatura));
+    a.dataPublicacao = Data(at(v, ColA::Publicacao));
     return a;
 }
 
@@ -93,12 +94,12 @@ ExecucaoConvenio execucao(const Linha& v, qint64 idMovimento)
     ExecucaoConvenio e;
     e.idMovimento = idMovimento;
     e.codigoContaEspecifica = texto(at(v, ColE::Conta));
-    e.dataEntregaRecurso = at(v, ColE::DataEntrega).toDate();
+    e.dataEntregaRecurso = Data(at(v, ColE::DataEntrega));
     e.valoRepasse = ouZero(at(v, ColE::Repasse));
     e.recApliFinanceira = ouZero(at(v, ColE::Receita));
     e.valorExecutado = moeda(at(v, ColE::Executado));
-    e.dataRecSaldo = at(v, ColE::DataRecolhimento).toDate();
-    e.dataPrestContas = at(v, ColE::DataPrestacao).toDate();
+    e.dataRecSaldo = Data(at(v, ColE::DataRecolhimento));
+    e.dataPrestContas = Data(at(v, ColE::DataPrestacao));
     return e;
 }
 
@@ -142,11 +143,7 @@ Moeda Total(const Linha& v)
 
 QString CriticaConvenio(const Linha& v)
 {
-    if (!ValidaConvenioAnexo21(texto(at(v, ColT::Processo)), CnpjSemPontos(at(v, ColT::Cnpj).toString()),
-                               texto(at(v, ColT::Nome)), texto(at(v, ColT::Objeto)),
-                               texto(at(v, ColT::Fonte1)), texto(at(v, ColT::Valor1)),
-                               texto(at(v, ColT::Inicio)), texto(at(v, ColT::Termino))))
-        return Estado().MensagemValidacao;
+    if (!ValidaConvenioAnexo21(convenio(v))) return Estado().MensagemValidacao;
     return {};
 }
 
@@ -192,10 +189,7 @@ QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMoviment
 QString CriticaAditivo(const Linha& v, qint64 idMovimento)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaAditivo;
-    if (!ValidaAditivoAnexo21(texto(at(v, ColA::Termo)), texto(at(v, ColA::Objetivo)),
-                              texto(at(v, ColA::Valor)), texto(at(v, ColA::Inicio)),
-                              texto(at(v, ColA::Termino))))
-        return Estado().MensagemValidacao;
+    if (!ValidaAditivoAnexo21(aditivo(v, idMovimento))) return Estado().MensagemValidacao;
     return {};
 }
 
@@ -237,8 +231,7 @@ Moeda Saldo(const Linha& v)
 QString CriticaExecucao(const Linha& v, qint64 idMovimento)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaExecucao;
-    if (!ValidaExecucaoAnexo21(texto(at(v, ColE::DataEntrega)), texto(at(v, ColE::Executado))))
-        return Estado().MensagemValidacao;
+    if (!ValidaExecucaoAnexo21(execucao(v, idMovimento))) return Estado().MensagemValidacao;
     return {};
 }
 

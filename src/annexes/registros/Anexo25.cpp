@@ -38,7 +38,7 @@ ConcessaoAnexo25 concessao(const Linha& v)
     c.cpf = semPontos(at(v, ColC::Cpf));
     c.matricula = texto(at(v, ColC::Matricula));
     c.funcao = texto(at(v, ColC::Funcao));
-    c.dataConcessao = at(v, ColC::Data).toDate();
+    c.dataConcessao = ValoresRegistro::Data(at(v, ColC::Data));
     c.numeroEmpenho = texto(at(v, ColC::Empenho));
     c.valorSuprimento = moeda(at(v, ColC::Valor));
     return c;
@@ -47,12 +47,12 @@ ConcessaoAnexo25 concessao(const Linha& v)
 PrestacaoContasAnexo25 prestacao(const Linha& v)
 {
     PrestacaoContasAnexo25 p;
-    p.dataEntrega = at(v, ColP::DataEntrega).toDate();
-    if (!at(v, ColP::Prazo).isNull()) p.dataprazo = at(v, ColP::Prazo).toLongLong();
+    p.dataEntrega = ValoresRegistro::Data(at(v, ColP::DataEntrega));
+    p.dataprazo = ValoresRegistro::Inteiro(at(v, ColP::Prazo));
     p.valor = moeda(at(v, ColP::Valor));
     p.saldoNaoAplicado = moeda(at(v, ColP::Saldo));
-    p.dataRecolhimento = at(v, ColP::DataRecolhimento).toDate();
-    p.dataPrestacao = at(v, ColP::DataPrestacao).toDate();
+    p.dataRecolhimento = ValoresRegistro::Data(at(v, ColP::DataRecolhimento));
+    p.dataPrestacao = ValoresRegistro::Data(at(v, ColP::DataPrestacao));
     return p;
 }
 
@@ -111,22 +111,18 @@ QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores
 
 QString CriticaConcessao(const Linha& v)
 {
-    if (!ValidaConcessaoAnexo25(texto(at(v, ColC::Processo)), texto(at(v, ColC::Unidade)),
-                                texto(at(v, ColC::Objeto)), texto(at(v, ColC::Fundamento)),
-                                texto(at(v, ColC::Nome)), semPontos(at(v, ColC::Cpf)),
-                                texto(at(v, ColC::Data)), texto(at(v, ColC::Empenho)),
-                                texto(at(v, ColC::Valor))))
-        return Estado().MensagemValidacao;
+    const ConcessaoAnexo25 c = concessao(v);
+    if (!ValidaConcessaoAnexo25(c)) return Estado().MensagemValidacao;
     const Banco& b = Estado().BancoOrgao;
     QString itens;
     if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
                       .arg(Descricao25::TabelaBaseLegal()),
-                  {texto(at(v, ColC::Fundamento)).left(2)})
+                  {c.fundamentoLegal})
             .isNull())
         itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
     if (!OrgaoSociedadeAnonima() &&
         b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1")),
-                  {texto(at(v, ColC::Empenho))})
+                  {c.numeroEmpenho})
             .isNull())
         itens += QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13);
     return itens;
@@ -187,9 +183,7 @@ QDate DataLimite(const QVariant& entrega, const QVariant& prazo)
 QString CriticaPrestacao(const Linha& v, const QString& processo)
 {
     if (processo.trimmed().isEmpty()) return MsgSelecioneConcessao;
-    if (!ValidaPrestacaoAnexo25(texto(at(v, ColP::DataEntrega)), texto(at(v, ColP::Prazo)),
-                                texto(at(v, ColP::Valor))))
-        return Estado().MensagemValidacao;
+    if (!ValidaPrestacaoAnexo25(prestacao(v))) return Estado().MensagemValidacao;
     return {};
 }
 

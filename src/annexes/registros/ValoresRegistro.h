@@ -7,22 +7,36 @@
 #include <QVariant>
 #include <optional>
 
-// A grid row's typed value read into a register's struct.
+// A grid row's cell read into a register's typed struct, once: the record checks
+// and the store both take the struct. The cells are of their columns' kinds; a
+// text that reached one is read through the screen readers of platform/Valores.h.
 namespace ValoresRegistro {
 
-// As the record checks read it: as the screen shows it.
 inline QString Texto(const QVariant& v)
 {
-    if (v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<QDate>()) return FormataDataTela(v.toDate());
-    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
-    return v.toString().trimmed();
+    return v.isNull() ? QString() : v.toString().trimmed();
 }
 
+// Nothing when the cell is empty or holds no amount.
 inline std::optional<Moeda> Valor(const QVariant& v)
 {
-    if (v.isNull()) return std::nullopt;
-    return v.value<Moeda>();
+    const QVariant lido = ValorNoTipo(TipoValor::Valor, v);
+    if (lido.isNull() || lido.metaType() != QMetaType::fromType<Moeda>()) return std::nullopt;
+    return lido.value<Moeda>();
+}
+
+// An invalid date when the cell is empty or holds no date.
+inline QDate Data(const QVariant& v)
+{
+    return ValorNoTipo(TipoValor::Data, v).toDate();
+}
+
+// Nothing when the cell is empty or holds no whole number.
+inline std::optional<qint64> Inteiro(const QVariant& v)
+{
+    const QVariant lido = ValorNoTipo(TipoValor::Inteiro, v);
+    if (lido.isNull() || lido.metaType() != QMetaType::fromType<qint64>()) return std::nullopt;
+    return lido.toLongLong();
 }
 
 } // namespace ValoresRegistro

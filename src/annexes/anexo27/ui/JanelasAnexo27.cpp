@@ -9,6 +9,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/Teclas.h"
+#include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
@@ -89,6 +90,27 @@ void FiltraTeclaDataDigitada(EstadoTexto& estado, int& codigo)
         estado.texto = barra;
         estado.inicio = int(barra.size());
     }
+}
+
+GradeRegistro::Coluna ComCpf(GradeRegistro::Coluna coluna)
+{
+    coluna.mostra = &Anexo27::CpfMostrado;
+    coluna.grava = [](const QVariant& v) -> QVariant { return Anexo27::CpfDaCelula(v.toString()); };
+    return coluna;
+}
+
+GradeRegistro::Coluna ComData(GradeRegistro::Coluna coluna)
+{
+    coluna.mostra = [](const QVariant& v) -> QVariant {
+        return v.typeId() == QMetaType::QDate ? QVariant(FormataDataTela(v.toDate())) : v;
+    };
+    return coluna;
+}
+
+GradeRegistro::Coluna ComCodigo(GradeRegistro::Coluna coluna, int n)
+{
+    coluna.grava = [n](const QVariant& v) -> QVariant { return Anexo27::CodigoDaEscolha(v, n); };
+    return coluna;
 }
 
 void RegistraJanelasAnexo27()

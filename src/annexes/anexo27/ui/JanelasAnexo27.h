@@ -1,12 +1,12 @@
 #pragma once
 
+#include "annexes/demonstrativos/ui/GradeRegistro.h"
 #include "annexes/demonstrativos/ui/JanelaAnexo.h"
 
 #include <QString>
 #include <functional>
 
 struct EstadoTexto;
-class GradeRegistro;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -29,6 +29,13 @@ bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela, const Q
 
 // A date cell takes digits, and a "/" comes after the day and the month.
 void FiltraTeclaDataDigitada(EstadoTexto& estado, int& codigo);
+
+// Register columns shown otherwise than stored: the CPF punctuated, stored as its
+// digits; a date typed and shown as its text; a code chosen as "code-description",
+// stored as its first n characters.
+GradeRegistro::Coluna ComCpf(GradeRegistro::Coluna coluna);
+GradeRegistro::Coluna ComData(GradeRegistro::Coluna coluna);
+GradeRegistro::Coluna ComCodigo(GradeRegistro::Coluna coluna, int n);
 
 // The life cycle's description of an Annex 27 window (help 10027; rows stored one by one).
 JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize tamanho);

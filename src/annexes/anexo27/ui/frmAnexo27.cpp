@@ -41,18 +41,18 @@ QList<GradeRegistro::Coluna> Colunas()
          P::Numero},
         {{.titulo = N.periodo, .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
         texto("Matrícula", 1500, 10, true, false, EstiloAmarelo),
-        texto("CPF", 1500, 14),
+        JanelasAnexo27::ComCpf(texto("CPF", 1500, 14)),
         texto("Nome", 2000, 100, false),
         texto("Vínculo", 1000, 20),
-        texto("Dt.Admissão", 1500, 10),
-        texto("Dt.Afastamento", 1500, 10),
+        JanelasAnexo27::ComData(texto("Dt.Admissão", 1500, 10)),
+        JanelasAnexo27::ComData(texto("Dt.Afastamento", 1500, 10)),
         texto("Cod.Cargo", 1000, 50, true, true),
         texto("Cargo", 2000, 60, false, false, EstiloCinza),
-        texto("Nível Funcional", 2000, 50, true, true),
+        JanelasAnexo27::ComCodigo(texto("Nível Funcional", 2000, 50, true, true), 4),
         texto("Cod.Lotação", 1000, 50, true, true),
         texto("Lotação", 2000, 60, false, false, EstiloCinza),
-        texto("Forma Ingresso", 2000, 50, true, true),
-        texto("Forma Afastamento", 2000, 50, true, true),
+        JanelasAnexo27::ComCodigo(texto("Forma Ingresso", 2000, 50, true, true), 2),
+        JanelasAnexo27::ComCodigo(texto("Forma Afastamento", 2000, 50, true, true), 2),
         {{.titulo = QStringLiteral("Situação Funcional"), .largura = 2000,
           .lista = {{QStringLiteral("1"), QStringLiteral("Ativo")},
                     {QStringLiteral("2"), QStringLiteral("Inativo")},
@@ -113,14 +113,6 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         l.situacao = m_grade->valor(Col::SituacaoFuncional).toString();
         l.vencimento = m_grade->valor(Col::VencimentoBase);
         return Anexo27::CriticaFolha(l);
-    };
-    m_grade->paraGravar = [](QVector<QVariant>& campos) { Anexo27::FolhaParaGravar(campos); };
-    m_grade->paraMostrar = [](QVector<QVariant>& campos) {
-        Anexo27::FolhaParaMostrar(campos);
-        for (Anexo27::CampoFolha c : {Anexo27::CampoFolha::DataAdmissao, Anexo27::CampoFolha::DataAfastamento}) {
-            QVariant& v = campos[int(c)];
-            if (v.typeId() == QMetaType::QDate) v = FormataDataTela(v.toDate());
-        }
     };
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {

@@ -18,14 +18,16 @@ enum class Col { Codigo = 1, Descricao, TipoCargo };
 
 QList<GradeRegistro::Coluna> Colunas(const Anexo27::Cadastro& c)
 {
+    GradeRegistro::Coluna codigo{{.titulo = QStringLiteral("Codigo"), .largura = 1500,
+                                  .tamanhoMaximo = c.tamanhoCodigo, .estilo = EstiloCinza}};
+    codigo.grava = [](const QVariant& v) -> QVariant { return v.toString().trimmed(); };
     QList<GradeRegistro::Coluna> r{
-        {{.titulo = QStringLiteral("Codigo"), .largura = 1500, .tamanhoMaximo = c.tamanhoCodigo,
-          .estilo = EstiloCinza}},
+        codigo,
         {{.titulo = c.tabela.colunas.at(0).titulo, .largura = c.larguraDescricao, .tamanhoMaximo = c.tamanhoDescricao}},
     };
     if (c.tipoCargo)
-        r << GradeRegistro::Coluna{
-            {.titulo = c.tabela.colunas.at(1).titulo, .largura = 3000, .tamanhoMaximo = 100, .botao = true}};
+        r << JanelasAnexo27::ComCodigo(
+            {{.titulo = c.tabela.colunas.at(1).titulo, .largura = 3000, .tamanhoMaximo = 100, .botao = true}}, 2);
     return r;
 }
 
@@ -47,10 +49,6 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
         if (m_cadastro.tipoCargo && m_grade->texto(Col::TipoCargo).trimmed().isEmpty())
             return QStringLiteral("Informe o Tipo de Cargo.");
         return QString();
-    };
-    m_grade->paraGravar = [this](QVector<QVariant>& campos) {
-        campos[0] = campos[0].toString().trimmed();
-        if (m_cadastro.tipoCargo) campos[2] = campos[2].toString().trimmed().left(2);
     };
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {

@@ -25,16 +25,23 @@ const QString EstiloAmarelo = QStringLiteral("Amarelo");
 
 QList<GradeRegistro::Coluna> Colunas()
 {
+    GradeRegistro::Coluna sexo{{.titulo = QStringLiteral("Sexo"), .largura = 2000,
+                                .lista = {{QStringLiteral("M"), QStringLiteral("Masculino")},
+                                          {QStringLiteral("F"), QStringLiteral("Feminino")}}}};
+    GradeRegistro::Coluna grau{{.titulo = QStringLiteral("Grau Instrução"), .largura = 2000, .tamanhoMaximo = 100,
+                                .editavel = false, .botao = true}};
+    // No sex or grade chosen is stored as the empty text, not as nothing.
+    sexo.grava = [](const QVariant& v) -> QVariant { return QStringLiteral("") + v.toString(); };
+    grau.grava = [](const QVariant& v) -> QVariant { return QStringLiteral("") + Anexo27::CodigoDaEscolha(v, 2); };
     return {
-        {{.titulo = QStringLiteral("CPF"), .largura = 1500, .tamanhoMaximo = 14, .estilo = EstiloCinza}},
+        JanelasAnexo27::ComCpf(
+            {{.titulo = QStringLiteral("CPF"), .largura = 1500, .tamanhoMaximo = 14, .estilo = EstiloCinza}}),
         {{.titulo = QStringLiteral("Nome"), .largura = 3000, .tamanhoMaximo = 60, .estilo = EstiloAmarelo}},
         {{.titulo = QStringLiteral("RG"), .largura = 2000, .tamanhoMaximo = 15}},
         {{.titulo = QStringLiteral("Tit. Eleitor"), .largura = 2000, .tamanhoMaximo = 15}},
-        {{.titulo = QStringLiteral("Dt.Nascimento"), .largura = 1500, .tamanhoMaximo = 10}},
-        {{.titulo = QStringLiteral("Sexo"), .largura = 2000,
-          .lista = {{QStringLiteral("M"), QStringLiteral("Masculino")}, {QStringLiteral("F"), QStringLiteral("Feminino")}}}},
-        {{.titulo = QStringLiteral("Grau Instrução"), .largura = 2000, .tamanhoMaximo = 100, .editavel = false,
-          .botao = true}},
+        JanelasAnexo27::ComData({{.titulo = QStringLiteral("Dt.Nascimento"), .largura = 1500, .tamanhoMaximo = 10}}),
+        sexo,
+        grau,
     };
 }
 
@@ -56,17 +63,6 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
     m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
     m_grade->critica = [this] {
         return Anexo27::CriticaPessoa(m_grade->texto(Col::CPF), m_grade->texto(Col::Nome));
-    };
-    m_grade->paraGravar = [](QVector<QVariant>& campos) {
-        campos[0] = Anexo27::CpfDaCelula(campos[0].toString());
-        // No sex or grade chosen is stored as the empty text, not as nothing.
-        campos[6] = QStringLiteral("") + campos[6].toString().trimmed().left(2);
-        campos[5] = QStringLiteral("") + campos[5].toString();
-    };
-    m_grade->paraMostrar = [](QVector<QVariant>& campos) {
-        const QString cpf = campos[0].toString();
-        if (cpf.size() == 11 && Anexo27::SoDigitos(cpf)) campos[0] = FormataCPFCNPJ(cpf, true);
-        if (campos[4].typeId() == QMetaType::QDate) campos[4] = FormataDataTela(campos[4].toDate());
     };
     m_grade->antesExcluir = [](const LinhaRegistro& l) {
         return Anexo27::PessoaNaFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual, l.valores.value(0).toString())

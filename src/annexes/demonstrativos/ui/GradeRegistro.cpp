@@ -12,7 +12,7 @@ constexpr int TamanhoPagina = 128;
 constexpr int PaginasGuardadas = 8;
 
 // The grid brings the values to the register's stored types itself (before
-// paraGravar), so the store writes them as they come.
+// each column's grava), so the store writes them as they come.
 GradeRegistro::Armazem doRegistro(const RegistroLivre& registro)
 {
     // One register shared by every call, so that a filter holds for the reads.
@@ -111,15 +111,11 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         Ampulheta ampulheta;
         try {
             // A new row takes the open period.
-            LinhaRegistro l{0, comoGravados(campos(v)), m_armazem.periodo};
-            const QVector<QVariant> digitados = l.valores;
-            QVector<QVariant> gravados = gravada(l).valores;
+            LinhaRegistro l{0, digitados(v), m_armazem.periodo};
+            const QVector<QVariant> enviados = gravada(l).valores;
+            QVector<QVariant> gravados = enviados;
             l.seq = m_armazem.inclui(gravados);
-            // Without paraGravar the row kept is the one stored, its new ids too.
-            if (!paraGravar) {
-                l.valores = gravados;
-                devolveCampos(digitados, l.valores);
-            }
+            devolveCampos(l.valores, enviados, gravados);
             if (m_porPaginas) {
                 m_paginas.remove(m_quantidade / TamanhoPagina);
                 ++m_quantidade;
@@ -138,14 +134,11 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         try {
             // The row keeps its number and the period it was typed in.
             const LinhaRegistro antes = this->linha(linha);
-            LinhaRegistro l{antes.seq, comoGravados(campos(v)), antes.bimReferencia};
-            const QVector<QVariant> digitados = l.valores;
-            LinhaRegistro g = gravada(l);
+            LinhaRegistro l{antes.seq, digitados(v), antes.bimReferencia};
+            const LinhaRegistro enviada = gravada(l);
+            LinhaRegistro g = enviada;
             m_armazem.atualiza(g);
-            if (!paraGravar) {
-                l.valores = g.valores;
-                devolveCampos(digitados, l.valores);
-            }
+            devolveCampos(l.valores, enviada.valores, g.valores);
             guardaLinha(linha, l);
         } catch (const FalhaJaMostrada&) {
             falhou = true;
@@ -248,18 +241,6 @@ void GradeRegistro::guardaLinha(int k, const LinhaRegistro& l)
     if (it != m_paginas.end() && i < it->size()) (*it)[i] = l;
 }
 
-LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
-{
-    LinhaRegistro l = mostrada;
-    if (paraGravar) paraGravar(l.valores);
-    return l;
-}
-
-QVector<QVariant> GradeRegistro::comoGravados(const QVector<QVariant>& valores) const
-{
-    return m_registro ? m_registro->ComoGravados(valores) : valores;
-}
-
 int GradeRegistro::colunaNumero() const
 {
     for (int c = 0; c < m_colunas.size(); ++c)
@@ -273,32 +254,45 @@ bool GradeRegistro::linhaParaGravar() const
     return l > 0 || (l == LinhaNova && emEdicao());
 }
 
-QVector<QVariant> GradeRegistro::campos(const BufferLinha& valores) const
+QVector<QVariant> GradeRegistro::digitados(const BufferLinha& valores) const
 {
     QVector<QVariant> r;
     for (int c = 0; c < m_colunas.size(); ++c)
-        if (m_colunas.at(c).papel == Papel::Campo) {
-            const Coluna& col = m_colunas.at(c);
-            r << (col.grava ? col.grava(valores.valor(c + 1)) : valores.valor(c + 1));
-        }
-    return r;
+        if (m_colunas.at(c).papel == Papel::Campo) r << valores.valor(c + 1);
+    return m_registro ? m_registro->ComoGravados(r) : r;
 }
 
-void GradeRegistro::devolveCampos(const QVector<QVariant>& antes, const QVector<QVariant>& depois)
+LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
 {
-    // What the store made of the row (its new ids) goes into the row the grid keeps.
+    LinhaRegistro l = mostrada;
+    int campo = 0;
+    for (const Coluna& col : m_colunas) {
+        if (col.papel != Papel::Campo) continue;
+        if (col.grava && campo < l.valores.size()) l.valores[campo] = col.grava(l.valores.at(campo));
+        ++campo;
+    }
+    return l;
+}
+
+void GradeRegistro::devolveCampos(QVector<QVariant>& mostrados, const QVector<QVariant>& enviados,
+                                  const QVector<QVariant>& gravados)
+{
+    // What the store made of the row (its new ids) goes into the row the grid keeps and shows.
     int campo = 0;
     for (int c = 0; c < m_colunas.size(); ++c) {
-        if (m_colunas.at(c).papel != Papel::Campo) continue;
-        if (antes.value(campo) != depois.value(campo)) defineValor(c + 1, depois.value(campo));
+        const Coluna& col = m_colunas.at(c);
+        if (col.papel != Papel::Campo) continue;
+        const QVariant v = gravados.value(campo);
+        if (enviados.value(campo) != v) {
+            if (campo < mostrados.size()) mostrados[campo] = v;
+            defineValor(c + 1, col.mostra ? col.mostra(v) : v);
+        }
         ++campo;
     }
 }
 
-void GradeRegistro::preencheBuffer(const LinhaRegistro& lida, BufferLinha& valores) const
+void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const
 {
-    LinhaRegistro linha = lida;
-    if (paraMostrar) paraMostrar(linha.valores);
     int campo = 0;
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {

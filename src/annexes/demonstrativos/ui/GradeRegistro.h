@@ -25,8 +25,11 @@ public:
         ColunaGrade grade;
         Papel papel = Papel::Campo; // Campo: the register's fields in the order given
         bool calculada = false;     // typed by nobody, greyed
-        // A field shown otherwise than stored (a code with its description):
-        // how the stored value is shown, and how the shown one is stored.
+        // A field shown otherwise than stored (a code with its description, a
+        // CPF with its points): how a value is shown, and how one (of the field's
+        // kind) is stored. The grid keeps each row as read or typed, shows it
+        // through mostra and hands it to the store (written, deleted) through
+        // grava; both leave a value already in their form as it is.
         std::function<QVariant(const QVariant&)> mostra{};
         std::function<QVariant(const QVariant&)> grava{};
     };
@@ -73,7 +76,7 @@ public:
     // The rows are read a page at a time as the grid draws them, only a few
     // pages held at once (unfiltered registers of many thousand rows).
     void definePaginada(bool sim) { m_paginada = sim; }
-    // Stored row k (from 1) as the grid shows it.
+    // Stored row k (from 1) as read or typed (what the grid shows before mostra).
     LinhaRegistro linha(int k) const;
     // The register of a grid made over a RegistroLivre.
     const RegistroLivre& registro() const { return *m_registro; }
@@ -84,8 +87,6 @@ public:
     void defineArmazem(Armazem armazem) { m_armazem = std::move(armazem); }
     // The grid column (from 1) showing the row's number; 0 when none does.
     int colunaNumero() const;
-    // Stored row k (from 1) as the store last gave or took it.
-    LinhaRegistro linhaRegistro(int k) const { return linha(k); }
     // The current row is one that a commit would write (stored, or a new row in edit).
     bool linhaParaGravar() const;
 
@@ -96,11 +97,6 @@ public:
     std::function<bool()> aceita;
     // A cell of the current row was edited (column from 1).
     std::function<void(int coluna)> aposEditar;
-    // The fields as shown brought to their stored form before a statement (a
-    // code cut from its "code-description" text, say)...
-    std::function<void(QVector<QVariant>& campos)> paraGravar;
-    // ... and a row read from the register brought to what the grid shows.
-    std::function<void(QVector<QVariant>& campos)> paraMostrar;
     // Before a stored row is deleted: a non-empty answer is shown and the row stays.
     std::function<QString(const LinhaRegistro& linha)> antesExcluir;
 
@@ -111,17 +107,18 @@ protected:
 
 private:
     bool paraDigitar(int coluna) const; // from 0, as the view counts
-    QVector<QVariant> campos(const BufferLinha& valores) const;
+    // The row's fields as typed, of the fields' kinds; and a row as the store takes it.
+    QVector<QVariant> digitados(const BufferLinha& valores) const;
+    LinhaRegistro gravada(const LinhaRegistro& mostrada) const;
     void preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const;
-    void devolveCampos(const QVector<QVariant>& antes, const QVector<QVariant>& depois);
+    void devolveCampos(QVector<QVariant>& mostrados, const QVector<QVariant>& enviados,
+                       const QVector<QVariant>& gravados);
 
     std::optional<RegistroLivre> m_registro;
     Armazem m_armazem;
     QList<Coluna> m_colunas;
     Exclusao m_exclusao;
-    LinhaRegistro gravada(const LinhaRegistro& mostrada) const;
     void guardaLinha(int k, const LinhaRegistro& l);
-    QVector<QVariant> comoGravados(const QVector<QVariant>& valores) const;
 
     QList<LinhaRegistro> m_linhas; // the row array: grid row k is entry k - 1
     bool m_paginada = false;
