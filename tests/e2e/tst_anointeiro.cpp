@@ -12,33 +12,53 @@
 // An annex joins the road as one more row of Anexos(): how it is filled, its
 // fault and the problem row the fault gives. A due annex that has no row yet is
 // listed by the walk (its checks' rows are then expected and nothing else).
+#include "annexes/anexos15e16/Anexo15.h"
+#include "annexes/anexos15e16/Anexo16.h"
+#include "annexes/demonstrativos/Anexo03.h"
 #include "annexes/demonstrativos/Anexo05.h"
 #include "annexes/demonstrativos/Anexo06.h"
+#include "annexes/demonstrativos/Anexo07.h"
 #include "annexes/demonstrativos/Anexo08.h"
+#include "annexes/demonstrativos/Anexo09.h"
 #include "annexes/demonstrativos/Anexo10.h"
+#include "annexes/demonstrativos/Anexo17.h"
+#include "annexes/demonstrativos/Anexo18.h"
+#include "annexes/demonstrativos/Anexo19.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/demonstrativos/Metas.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Compactador.h"
 #include "platform/Moeda.h"
+#include "platform/Valores.h"
 #include "platform/Relatorio.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/TabelaAnexos.h"
+#include "shell/DadosOrgao.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/Criticas.h"
+#include "submission/Problemas.h"
 #include "submission/Resumo.h"
+#include "submission/ValoresCritica.h"
 #include "support/ConteudoBanco.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
+#include "support/TextoRelatorio.h"
 #include "tools/Backup.h"
+#include "tools/ui/JanelasRelatorios.h"
 #include "updater/Atualizador.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -55,6 +75,9 @@ struct Corpo
 
 const Banco& banco() { return Estado().BancoOrgao; }
 Moeda reais(qint64 r) { return Moeda::deCentavos(r * 100); }
+
+// The amount an accountant types in a bimester: grows through the year.
+Moeda FiguraDoBimestre(const QString& bim) { return reais(1000 * Bimestre::DaChave(bim).numero()); }
 
 // Where a failure happened: "P 201602 Anexo 06 falha".
 QString onde(const QString& bim, int anexo, const QString& passo)
@@ -79,6 +102,8 @@ struct EntradaAnexo
     QString dados;                                   // its fixture in tests/e2e/dados, if imported
     std::function<void(const QString& bim)> falha;   // one fault of the family
     QString linhaFalha;                              // the exact row the fault gives
+    // The check asks whether to go on without movement: the accountant says Não.
+    bool perguntaSemMovimento = false;
 };
 
 QString linha(const QString& anexo, const QString& problema, const QString& solucao)
@@ -96,14 +121,14 @@ std::function<void(const QString&)> semMovimento(const QString& tabela)
 }
 
 EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava, int campo,
-                           const QString& titulo)
+                           const QString& titulo, int coluna = 0)
 {
     EntradaAnexo e;
     e.anexo = anexo;
     e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
-    e.preenche = [carga, grava, campo](const QString& bim) {
+    e.preenche = [carga, grava, campo, coluna](const QString& bim) {
         ValoresLinhas v = carga(bim);
-        v[campo][0] = reais(1000 * Bimestre::DaChave(bim).numero());
+        v[campo][coluna] = FiguraDoBimestre(bim);
         grava(bim, v);
     };
     e.falha = semMovimento(tabela);
@@ -119,11 +144,90 @@ EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& t
         titulo);
 }
 
+// A register of free rows filled as the accountant types one row: every field
+// given, in its kind; the fault is the period without rows.
+EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao, const QString& titulo)
+{
+    EntradaAnexo e;
+    e.anexo = anexo;
+    e.comoPreenche = QStringLiteral("uma linha digitada no registro");
+    e.preenche = [definicao](const QString& bim) {
+        const RegistroLivre r(banco(), definicao(), bim);
+        if (r.Quantidade() > 0) return;
+        QVector<QVariant> valores;
+        for (const CampoRegistro& c : r.definicao().campos) {
+            if (c.somenteLeitura) {
+                valores << QVariant();
+                continue;
+            }
+            switch (c.tipo) {
+            case TipoValor::Texto: valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO"); break;
+            case TipoValor::Valor: valores << QVariant::fromValue(FiguraDoBimestre(bim)); break;
+            case TipoValor::Inteiro: valores << QVariant(qint64(AnoExercicio)); break;
+            case TipoValor::Data: valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10); break;
+            case TipoValor::Percentual: valores << QVariant::fromValue(reais(10)); break;
+            }
+        }
+        r.Inclui(valores);
+    };
+    e.falha = [definicao](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(definicao().tabela)),
+                        {bim});
+    };
+    e.linhaFalha = linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao);
+    return e;
+}
+
+// Annex 03, the current net revenue: the IRRF of the bimester's last month,
+// a line of both spheres; the RCL (line 3, the twelve months' total) is then
+// that amount, and Annexes 15 and 17 read it.
+EntradaAnexo anexo03()
+{
+    EntradaAnexo e;
+    e.anexo = 3;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
+    e.preenche = [](const QString& bim) {
+        Anexo03::Dados d = Anexo03::Carrega(banco(), bim, Estado().CodigoOrgao);
+        d.valores[117][Anexo03::UltimoMes] = FiguraDoBimestre(bim);
+        Anexo03::GravaColuna(banco(), bim, d.linhas, d.valores, -1);
+    };
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("UPDATE tabAnexo03Movimento SET Valor = NULL "
+                                       "WHERE BimReferencia = ? AND Campo = '117' AND AnoMes = ?"),
+                        {bim, Anexo03::Chaves(bim).at(Anexo03::UltimoMes)});
+    };
+    e.linhaFalha = linha(QStringLiteral("03 - Receita Corrente Líquida"),
+                         QStringLiteral("Valor do campo: 117 do Mes/Ano: 042016 - Foi digitado um valor inválido."),
+                         QStringLiteral("Excluir o(s) registro(s) com este campo."));
+    return e;
+}
+
+Anexo15::Contexto Contexto15(const QString& bim)
+{
+    return {bim, Estado().BancoOrgao.escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
+                                             {Estado().CodigoOrgao}).toString(),
+            Estado().CodigoOrgao, Estado().DescricaoOrgao};
+}
+
+QString TipoMenu() { return Contexto15({}).tipoMenu; }
+
+// Annex 17's form is the window the body's menu item opens.
+Anexo17::Forma Forma17()
+{
+    const TabelaAnexos::Item* item = nullptr;
+    for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(17, TabelaAnexos::Menu::Entrada))
+        if (i->acao == TabelaAnexos::Acao::Janela) item = i;
+    return TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(), TipoMenu()) == QLatin1String("frmAnexo17mn")
+               ? Anexo17::Forma::DoisPeriodos
+               : Anexo17::Forma::Geral;
+}
+
 // The road's annexes, in the order of the due list.
 const QVector<EntradaAnexo>& Anexos()
 {
     static const QVector<EntradaAnexo> anexos = [] {
         QVector<EntradaAnexo> a;
+        a << anexo03();
         a << demonstrativo(
             5, QStringLiteral("tabAnexo05Movimento"),
             [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
@@ -142,8 +246,8 @@ const QVector<EntradaAnexo>& Anexos()
         a << demonstrativo(
             10, QStringLiteral("tabAnexo10Movimento"),
             [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
-            [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); }, 2,
-            QStringLiteral("10 - Alienação de Ativos"));
+            [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); }, 8,
+            QStringLiteral("10 - Alienação de Ativos"), 2);
         // Annex 10 names each catalogue line the period lacks: one line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(QStringLiteral("DELETE FROM tabAnexo10Movimento WHERE BimReferencia = ? AND Campo = 3"),
@@ -152,6 +256,65 @@ const QVector<EntradaAnexo>& Anexos()
         a.last().linhaFalha = linha(QStringLiteral("10 - Alienação de Ativos"),
                                     QStringLiteral("Campo: 3 - Campo não informado (3 - Alienação de Bens Imóveis ) ."),
                                     QStringLiteral("Verificar dados em registros de informações."));
+        a << registro(7, [] { return Anexo07::Definicao(1); }, QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
+        a << registro(9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
+        a.last().perguntaSemMovimento = true;
+        a << demonstrativo(
+            15, Descricao15::Movimento().nome,
+            [](const QString& bim) { return Anexo15::Carrega(banco(), Contexto15(bim)).valores; },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo15::Dados d = Anexo15::Carrega(banco(), Contexto15(bim));
+                d.valores = std::move(v);
+                Anexo15::Grava(banco(), Contexto15(bim), d);
+            },
+            1, QStringLiteral("15 - Despesa com Pessoal"));
+        // Annex 15 names each line the period lacks: the active staff's line lost.
+        a.last().falha = [](const QString& bim) {
+            banco().executa(QStringLiteral("DELETE FROM tabAnexo15Movimento WHERE BimReferencia = ? "
+                                           "AND Anexo15_Campos_idAnexo15_campos = 2"),
+                            {bim});
+        };
+        a.last().linhaFalha = linha(QStringLiteral("XV - Despesa com Pessoal"),
+                                    QStringLiteral("Campo: Pessoal Ativo, Ordem :2 - campo não foi informado no movimento."),
+                                    QStringLiteral("Verificar os campos do formulário."));
+        a << demonstrativo(
+            16, Descricao16::Tabela().nome,
+            [](const QString& bim) {
+                return Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+            },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
+            },
+            1, QStringLiteral("16 - Dívida Cons. Líquida"));
+        // Annex 16 gives itself its missing lines: its fault is a limit that no
+        // longer follows the RCL.
+        a.last().falha = [](const QString& bim) {
+            const TabelaAnexo& t = Descricao16::Tabela();
+            banco().executa(QStringLiteral("UPDATE %1 SET %2 = %2 + 10000 WHERE %3 = ? AND %4 = ?")
+                                .arg(Identificador(t.nome), Identificador(t.coluna(Anexo16::SaldoExercAnt)),
+                                     Identificador(t.periodo), Identificador(t.campo())),
+                            {bim, Anexo16::LinhaLimite});
+        };
+        a.last().linhaFalha = linha(
+            QStringLiteral("16 - Dívida Cons. Líquida"),
+            QStringLiteral("Valor SaldoExercicio gravado para 'LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL ' "
+                           "não confere com o cálculo sobre a RCL. Limite = PercSenado*RCL"),
+            QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."));
+        a << demonstrativo(
+            17, QStringLiteral("tabAnexo17Movimento"),
+            [](const QString& bim) { return Anexo17::Carrega(banco(), bim, Forma17()).valores; },
+            [](const QString& bim, ValoresLinhas v) { Anexo17::Grava(banco(), bim, Forma17(), std::move(v)); }, 1,
+            QStringLiteral("17 - Garantias"));
+        a << demonstrativo(
+            18, QStringLiteral("tabAnexo18Movimento"),
+            [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
+                d.valores = std::move(v);
+                Anexo18::Grava(banco(), bim, d);
+            },
+            1, QStringLiteral("18 - Operações de Crédito"));
+        a << registro(19, [] { return Anexo19::Definicao(1); }, QStringLiteral("19 - Disponibilidade de Caixa"));
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
         a << metas(30, Metas::Anexo30(), 1,
                    QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
@@ -164,8 +327,12 @@ const QVector<EntradaAnexo>& Anexos()
         a << metas(34, Metas::Anexo34(), 1,
                    QStringLiteral("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                                   "Previdência dos Servidores Públicos"));
+        a << registro(35, [] { return Metas::Registro35(); },
+                      QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita"));
         a << metas(36, Metas::Anexo36(), 1,
                    QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado"));
+        a << registro(37, [] { return Metas::Registro37(); },
+                      QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
         return a;
     }();
     return anexos;
@@ -206,6 +373,7 @@ class tst_AnoInteiro : public QObject
     std::unique_ptr<MensagensGravadas> m_mensagens;
     std::unique_ptr<ProgramaTeste> m_programa;
     QStringList m_pendentes; // due annexes that have no row on the road yet
+    QStringList m_corpos;    // the data folders whose year stands
 
     // The body's set-up before its first period: its key row and its
     // institutional and programme classifications.
@@ -254,6 +422,7 @@ class tst_AnoInteiro : public QObject
             if (n == 2) {
                 // One fault of the annex: its exact row; filled again after.
                 e->falha(bim);
+                if (e->perguntaSemMovimento) m_mensagens->responde(Resposta::Nao);
                 const QStringList linhas = CriticaDoAnexo(d.anexo);
                 QVERIFY2(linhas == QStringList{e->linhaFalha},
                          qPrintable(onde(bim, d.anexo, QStringLiteral("falha:\n")) + linhas.join(QLatin1Char('\n'))));
@@ -296,6 +465,7 @@ class tst_AnoInteiro : public QObject
         }
 
         if (n == 3) backupERestauracao(bim);
+        if (n == 6) resumoERelatorios(bim);
 
         Periodos::FechaPeriodo(b, bim, QDate(2016, 2 * n, 28));
     }
@@ -318,6 +488,50 @@ class tst_AnoInteiro : public QObject
         const Backup::Restauracao r = Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
         QVERIFY2(r.restaurado, qPrintable(onde(bim, 0, QStringLiteral("restauração: ")) + r.motivo));
         QCOMPARE(ConteudoBanco(banco()), antes);
+    }
+
+    // The summary of the submission and the Annex 10 report, as the generation
+    // and the reports window render them; the Annex 10 line 8 liquidated amount
+    // typed in the bimester is one value in the statement, the summary and the report.
+    void resumoERelatorios(const QString& bim)
+    {
+        QList<RelatorioGerado> paginas;
+        ImpressaoRelatorio::InstalaSaida(
+            [&paginas](const RelatorioGerado& r, ImpressaoRelatorio::Destino, int) { paginas << r; });
+        const QString figura = FormataValor(FiguraDoBimestre(bim));
+        QCOMPARE(FormataValor(ValorLinha(Anexo10::Carrega(banco(), bim), 8, 2)), figura);
+
+        const QVector<LinhaResumoEnvio> resumo = GeraResumo();
+        QString noResumo;
+        for (const LinhaResumoEnvio& l : resumo)
+            if (l.anexo.startsWith(QLatin1String("Anexo 10 "))) noResumo = l.valor;
+        // The summary keeps its amounts in the plain form ("6000", "1500,5").
+        const QString figuraResumo = TextoSimples(FiguraDoBimestre(bim));
+        QVERIFY2(noResumo == figuraResumo, qPrintable(onde(bim, 10, QStringLiteral("resumo: ")) + noResumo));
+        QVERIFY(ExecutaRelatorio(QStringLiteral("resumo.rpt"),
+                                 {{QStringLiteral("selecao"), bim},
+                                  {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
+                                  {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
+                                 ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo")));
+
+        for (const char* chave : {"Anexo 10", "Anexo 06"}) {
+            frmRelatorios janela;
+            janela.setWindowTitle(QStringLiteral("Relatório - ") + QLatin1String(chave));
+            janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"))->setText(bim.right(2) + bim.left(4));
+            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        }
+        ImpressaoRelatorio::InstalaSaida({});
+        QVERIFY2(m_mensagens->caixas.isEmpty() || !m_mensagens->ultima().texto.startsWith(QLatin1String("Erro")),
+                 qPrintable(onde(bim, 0, QStringLiteral("relatórios: ")) + m_mensagens->ultima().texto));
+        QCOMPARE(paginas.size(), 3);
+        const QString resumoImpresso = TextoDoRelatorio(paginas.at(0).html);
+        QVERIFY2(resumoImpresso.contains(QStringLiteral("Anexo 10 ")) && resumoImpresso.contains(QStringLiteral(" | ") + figuraResumo + QStringLiteral(" |")),
+                 qPrintable(onde(bim, 10, QStringLiteral("resumo impresso"))));
+        const QString anexo10 = TextoDoRelatorio(paginas.at(1).html);
+        QVERIFY2(anexo10.contains(QStringLiteral("Amortização da Dívida | 0,00 | 0,00 | ") + figura + QStringLiteral(" |")),
+                 qPrintable(onde(bim, 10, QStringLiteral("relatório:\n")) + anexo10));
+        QVERIFY2(TextoDoRelatorio(paginas.at(2).html).contains(QStringLiteral("Período | ") + bim.right(2) + QLatin1Char('/') + bim.left(4)),
+                 qPrintable(onde(bim, 6, QStringLiteral("relatório"))));
     }
 
 private Q_SLOTS:
@@ -354,6 +568,46 @@ private Q_SLOTS:
             bimestre(n);
             if (QTest::currentTestFailed()) return;
         }
+        m_corpos << pasta;
+    }
+
+    // Next year's version upgrades both databases. The year typed comes out as it
+    // went in: no row lost or changed; the only rows added are the sources the
+    // updater gives every bimester; and a second run changes nothing at all.
+    void atualizadorDeixaOsCorposComoEstao()
+    {
+        QCOMPARE(m_corpos.size(), 2);
+        const auto arquivo = [this](const QString& pasta) {
+            return m_programa->caminho(pasta + QLatin1Char('/') + NomeBancoPadrao);
+        };
+        const auto conteudos = [&] {
+            QMap<QString, QStringList> c;
+            for (const QString& pasta : m_corpos)
+                c[pasta] = ConteudoBanco(Banco::abre(arquivo(pasta)));
+            return c;
+        };
+        const auto atualiza = [this] {
+            const ResumoAtualizacao r = ExecutaAtualizacao(m_programa->pasta());
+            QCOMPARE(r.orgaos, 2);
+            QCOMPARE(r.falhas, 0);
+        };
+        Estado().BancoOrgao.fecha();
+        const QMap<QString, QStringList> antes = conteudos();
+        atualiza();
+        const QMap<QString, QStringList> depois = conteudos();
+        for (const QString& pasta : m_corpos) {
+            const QSet<QString> novo(depois[pasta].cbegin(), depois[pasta].cend());
+            const QSet<QString> velho(antes[pasta].cbegin(), antes[pasta].cend());
+            QStringList mudou;
+            for (const QString& l : antes[pasta])
+                if (!novo.contains(l)) mudou << QStringLiteral("- ") + l;
+            for (const QString& l : depois[pasta])
+                if (!velho.contains(l) && !l.startsWith(QLatin1String("Fontes|"))) mudou << QStringLiteral("+ ") + l;
+            QVERIFY2(mudou.isEmpty(), qPrintable(pasta + QStringLiteral(": o atualizador mudou o ano:\n") +
+                                                 mudou.mid(0, 20).join(QLatin1Char('\n'))));
+        }
+        atualiza();
+        QVERIFY2(conteudos() == depois, "a segunda atualização mudou os bancos");
     }
 };
 
