@@ -26,6 +26,9 @@
 #include "annexes/demonstrativos/Anexo19.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/demonstrativos/Metas.h"
+#include "classification/Institucional.h"
+#include "classification/Programatica.h"
+#include "config/Configuracao.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -44,6 +47,10 @@
 #include "submission/Problemas.h"
 #include "submission/Resumo.h"
 #include "submission/ValoresCritica.h"
+#include "submission/ui/RegistraJanelasEnvio.h"
+#include "submission/ui/frmGerarDisquete.h"
+#include "submission/ui/frmProblemas.h"
+#include "platform/ui/Janelas.h"
 #include "support/ConteudoBanco.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -52,7 +59,9 @@
 #include "tools/ui/JanelasRelatorios.h"
 #include "updater/Atualizador.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -389,6 +398,105 @@ class tst_AnoInteiro : public QObject
                  c.tipoMenu);
     }
 
+    // What the accountant types once the first period is open: the settings
+    // window's body and its three persons (later periods take copies as they
+    // open) and the budget unit; and in every bimester the programme and project.
+    void cadastros(int n)
+    {
+        const QString bim = Estado().BimReferenciaAtual;
+        if (n == 1) {
+            using namespace Configuracao;
+            FormConfiguracao f;
+            CarregaConfiguracao(f);
+            f.CGC = QStringLiteral("08.241.747/0001-43");
+            const auto pessoa = [](const char* nome, const char* funcao, const char* cpf) {
+                Responsavel r;
+                r.Nome = QString::fromUtf8(nome);
+                r.Funcao = QString::fromUtf8(funcao);
+                r.CPF = QString::fromLatin1(cpf);
+                r.Documento = QStringLiteral("001234567");
+                r.Telefone = QStringLiteral("(84) 3232-1000");
+                r.DataNascimento = QStringLiteral("12/03/1970");
+                r.EstadoCivil = QStringLiteral("CASADO(A)");
+                r.Logradouro = QStringLiteral("Rua Ulisses Caldas, 81");
+                r.Bairro = QStringLiteral("Cidade Alta");
+                r.Cidade = QStringLiteral("Natal");
+                r.CEP = QStringLiteral("59025-090");
+                r.UF = QStringLiteral("RN");
+                return r;
+            };
+            f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS", Estado().CodigoOrgao.startsWith(QLatin1Char('P'))
+                                                                 ? "PREFEITO" : "GOVERNADOR", "52998224725");
+            f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
+            f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
+            if (const auto falha = ProcuraFalha(f)) QFAIL(qPrintable(onde(bim, 0, QStringLiteral("configuração: ")) + falha->mensagem));
+            QVERIFY2(GravaConfiguracao(f) == ResultadoGravacao::Gravado,
+                     qPrintable(onde(bim, 0, QStringLiteral("configuração ")) + m_mensagens->textos().join(QLatin1Char('|'))));
+            QVERIFY2(Institucional::Inclui({QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}),
+                     qPrintable(onde(bim, 0, QStringLiteral("classificação institucional"))));
+        }
+        const QString programa = QStringLiteral("00120");
+        QVERIFY2(Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}),
+                 qPrintable(onde(bim, 0, QStringLiteral("programa"))));
+        QVERIFY2(Programatica::IncluiProjeto(programa, {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) > 0,
+                 qPrintable(onde(bim, 0, QStringLiteral("projeto"))));
+    }
+
+    // The RCL is one figure: Annex 03's twelve months, the line Annex 15 stores,
+    // the line Annex 16 reads from it and Annex 17's revenue of the period.
+    void comparaRcl(const QString& bim)
+    {
+        const std::optional<Moeda> rcl = Anexo03::Rcl(banco(), bim);
+        QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim), qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
+        const Anexo15::Dados d15 = Anexo15::Carrega(banco(), Contexto15(bim));
+        QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), bim) == *rcl,
+                 qPrintable(onde(bim, 15, QStringLiteral("RCL: ")) + FormataValor(d15.rcl)));
+        const ValoresLinhas v16 = Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+        QVERIFY2(ValorLinha(v16, Anexo16::LinhaRcl, Anexo16::SaldoExercAnt) == *rcl,
+                 qPrintable(onde(bim, 16, QStringLiteral("RCL"))));
+        const int coluna = Anexo17::ColunaRcl(Forma17(), bim);
+        if (coluna >= 0)
+            QVERIFY2(ValorLinha(Anexo17::Carrega(banco(), bim, Forma17()).valores, Anexo17::LinhaRcl, coluna) == *rcl,
+                     qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
+    }
+
+    // "&Gravar Informações" of the generation window: the rows the problems
+    // window showed (none when it stayed shut), and whether the file reached the
+    // chosen folder.
+    struct Geracao
+    {
+        QStringList problemas;
+        bool arquivo = false;
+    };
+    Geracao geraPelaJanela(const QString& bim)
+    {
+        const QString destino = m_programa->caminho(QStringLiteral("envio"));
+        QDir().mkpath(destino);
+        const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(bim));
+        QFile::remove(arquivo);
+        Geracao g;
+        Janelas::InstalaExibidorModal([&g](QDialog& d) {
+            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
+                const QTableWidget& grade = *p->findChild<QTableWidget*>(QStringLiteral("grid"));
+                for (int i = 0; i < grade.rowCount(); ++i) {
+                    QStringList c;
+                    for (int j = 0; j < grade.columnCount(); ++j)
+                        c << (grade.item(i, j) ? grade.item(i, j)->text() : QString());
+                    g.problemas << c.join(QLatin1Char('\t'));
+                }
+            }
+            return int(QDialog::Rejected);
+        });
+        {
+            frmGerarDisquete janela;
+            janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(destino);
+            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+        Janelas::InstalaExibidorModal({});
+        g.arquivo = QFile::exists(arquivo);
+        return g;
+    }
+
     // One bimester of one body.
     void bimestre(int n)
     {
@@ -397,6 +505,8 @@ class tst_AnoInteiro : public QObject
         Periodos::AbrePeriodo(b, bim, QDate(2016, 2 * n - 1, 1));
         CarregaPeriodoAberto();
         QCOMPARE(Estado().BimReferenciaAtual, bim);
+        cadastros(n);
+        if (QTest::currentTestFailed()) return;
 
         // The program's own rule of which annexes are due for this body and bimester.
         const QVector<AnexoDoBimestre> devidos = AnexosDoBimestre::Lista();
@@ -426,21 +536,30 @@ class tst_AnoInteiro : public QObject
                 const QStringList linhas = CriticaDoAnexo(d.anexo);
                 QVERIFY2(linhas == QStringList{e->linhaFalha},
                          qPrintable(onde(bim, d.anexo, QStringLiteral("falha:\n")) + linhas.join(QLatin1Char('\n'))));
+                // The generation lists it and writes no file.
+                if (e->perguntaSemMovimento) m_mensagens->responde(Resposta::Nao);
+                const Geracao g = geraPelaJanela(bim);
+                QVERIFY2(g.problemas.contains(e->linhaFalha) && !g.arquivo,
+                         qPrintable(onde(bim, d.anexo, QStringLiteral("falha na geração"))));
                 e->preenche(bim);
             }
         }
 
-        // The whole run of checks: no row of an annex on the road.
-        ListaProblemas problemas;
-        ExecutaCriticas(problemas, [] { return false; });
-        for (const QString& t : problemas.textos()) {
-            const int a = AnexoDaLinha(t);
-            QVERIFY2(!naEstrada.contains(a), qPrintable(onde(bim, a, QStringLiteral("geração: ")) + t));
-        }
+        if (naEstrada.contains(3) && naEstrada.contains(15)) comparaRcl(bim);
+        if (QTest::currentTestFailed()) return;
 
-        // The submission file, written and verified.
+        // The generation: no row of the body's registers or of an annex on the
+        // road; with no row at all the file is written, else none is.
+        const Geracao g = geraPelaJanela(bim);
+        for (const QString& t : g.problemas) {
+            const int a = AnexoDaLinha(t);
+            QVERIFY2(a != 0 && !naEstrada.contains(a), qPrintable(onde(bim, a, QStringLiteral("geração: ")) + t));
+        }
+        QVERIFY2(g.arquivo == g.problemas.isEmpty(), qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
+
+        // The submission file, written and verified (by the writer itself while
+        // due annexes are still off the road).
         const QString destino = m_programa->caminho(QStringLiteral("envio"));
-        QDir().mkpath(destino);
         try {
             const ResultadoEnvio r = GeraArquivoEnvio(destino);
             QVERIFY2(r.copiado, qPrintable(onde(bim, 0, QStringLiteral("cópia do arquivo"))));
@@ -537,6 +656,8 @@ class tst_AnoInteiro : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        RegistraJanelasEnvio();
+        frmGerarDisquete::DefineTesteConexao([] { return false; });
         m_mensagens = std::make_unique<MensagensGravadas>();
         m_programa = std::make_unique<ProgramaTeste>();
         // The updater at the end builds its reference database from the scripts.
