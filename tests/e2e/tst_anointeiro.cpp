@@ -15,6 +15,11 @@
 #include "annexes/anexos15e16/Anexo15.h"
 #include "annexes/anexos15e16/Anexo16.h"
 #include "annexes/demonstrativos/Anexo03.h"
+#include "annexes/anexo11/Anexo11.h"
+#include "annexes/anexo11/Anexo11Estadual.h"
+#include "annexes/anexo11/Anexo11Municipal.h"
+#include "annexes/anexo12/Anexo12.h"
+#include "annexes/demonstrativos/Anexo04.h"
 #include "annexes/demonstrativos/Anexo05.h"
 #include "annexes/demonstrativos/Anexo06.h"
 #include "annexes/demonstrativos/Anexo07.h"
@@ -24,6 +29,8 @@
 #include "annexes/demonstrativos/Anexo17.h"
 #include "annexes/demonstrativos/Anexo18.h"
 #include "annexes/demonstrativos/Anexo19.h"
+#include "annexes/descricoes/DescricaoAnexo04.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/demonstrativos/Metas.h"
 #include "classification/Institucional.h"
@@ -231,12 +238,101 @@ Anexo17::Forma Forma17()
                : Anexo17::Forma::Geral;
 }
 
+// The window an annex's entry item opens for the current body.
+QString JanelaDoAnexo(int anexo)
+{
+    for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
+        if (i->acao == TabelaAnexos::Acao::Janela) return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
+    return {};
+}
+
+// Annex 04, the pension scheme: the first typed revenue line.
+EntradaAnexo anexo04()
+{
+    EntradaAnexo e;
+    e.anexo = 4;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
+    e.preenche = [](const QString& bim) {
+        Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
+        for (const LinhaDemonstrativo& l : d.secoes.first())
+            if (l.digitada) {
+                d.receita[l.campo][0] = FiguraDoBimestre(bim);
+                break;
+            }
+        Anexo04::Grava(banco(), bim, d.receita, d.despesa);
+    };
+    e.falha = semMovimento(Descricao04::Receita().nome);
+    e.linhaFalha = linha(QStringLiteral("04 - Rec. e Desp. Previdenciárias"),
+                         QStringLiteral("Movimento de Receita não informado."), SolucaoMovimentoPadrao);
+    return e;
+}
+
+// Annex 11, education spending, in the form the body's window shows: its first
+// typed line; the fault is line 1 lost.
+EntradaAnexo anexo11()
+{
+    const auto forma = []() -> const Anexo11::Forma& {
+        return JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov") ? Anexo11Estadual::Forma()
+                                                                      : Anexo11Municipal::Forma();
+    };
+    const auto contexto = [](const QString& bim) {
+        return Anexo11::Contexto{bim, Estado().CodigoOrgao, RetornaEsfera()};
+    };
+    EntradaAnexo e;
+    e.anexo = 11;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
+    e.preenche = [forma, contexto](const QString& bim) {
+        Anexo11::Dados d = Anexo11::Carrega(banco(), forma(), contexto(bim));
+        for (const auto& secao : d.linhas)
+            for (const Anexo11::LinhaAnexo11& l : secao)
+                if (l.grupo) {
+                    d.define(l.campo, 0, FiguraDoBimestre(bim));
+                    Anexo11::Grava(banco(), forma(), contexto(bim), d);
+                    return;
+                }
+    };
+    e.falha = [](const QString& bim) {
+        const TabelaAnexo& t = Descricao11::Movimento();
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 1")
+                            .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo())),
+                        {bim});
+    };
+    e.linhaFalha = linha(QStringLiteral("11 - Demonstrativo das Despesas com MDE"),
+                         QStringLiteral("Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
+                                        "IMPOSTOS LÍQUIDA (I)'."),
+                         QStringLiteral("Verificar informações para o campo através do registro de informações."));
+    return e;
+}
+
+// Annex 12, health spending, as its window loads and saves it.
+EntradaAnexo anexo12()
+{
+    EntradaAnexo e;
+    e.anexo = 12;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
+    e.preenche = [](const QString& bim) {
+        Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
+        d.movimento[2][0] = FiguraDoBimestre(bim);
+        Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
+    };
+    // Annex 12 names each line the period lacks: the IRRF line lost.
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo12Movimento WHERE BimReferencia = ? AND Campo = 5"), {bim});
+    };
+    e.linhaFalha = linha(QStringLiteral("XII - Despesa com Saúde"),
+                         QStringLiteral("Campo: Imposto de Renda Retido na Fonte - IRRF, Campo :5 - campo não foi "
+                                        "informado no movimento."),
+                         QStringLiteral("Verificar os campos do formulário."));
+    return e;
+}
+
 // The road's annexes, in the order of the due list.
 const QVector<EntradaAnexo>& Anexos()
 {
     static const QVector<EntradaAnexo> anexos = [] {
         QVector<EntradaAnexo> a;
         a << anexo03();
+        a << anexo04();
         a << demonstrativo(
             5, QStringLiteral("tabAnexo05Movimento"),
             [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
@@ -268,6 +364,8 @@ const QVector<EntradaAnexo>& Anexos()
         a << registro(7, [] { return Anexo07::Definicao(1); }, QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
         a << registro(9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
         a.last().perguntaSemMovimento = true;
+        a << anexo11();
+        a << anexo12();
         a << demonstrativo(
             15, Descricao15::Movimento().nome,
             [](const QString& bim) { return Anexo15::Carrega(banco(), Contexto15(bim)).valores; },
