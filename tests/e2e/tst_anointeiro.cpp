@@ -15,6 +15,7 @@
 #include "annexes/anexos15e16/Anexo15.h"
 #include "annexes/anexos15e16/Anexo16.h"
 #include "annexes/demonstrativos/Anexo03.h"
+#include "annexes/registros/Anexo26.h"
 #include "annexes/anexo11/Anexo11.h"
 #include "annexes/anexo11/Anexo11Estadual.h"
 #include "annexes/anexo11/Anexo11Municipal.h"
@@ -36,10 +37,12 @@
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "config/Configuracao.h"
+#include "config/Pessoas.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Compactador.h"
+#include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "platform/Valores.h"
 #include "platform/Relatorio.h"
@@ -76,6 +79,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -117,7 +121,7 @@ struct EntradaAnexo
     std::function<void(const QString& bim)> preenche;
     QString dados;                                   // its fixture in tests/e2e/dados, if imported
     std::function<void(const QString& bim)> falha;   // one fault of the family
-    QString linhaFalha;                              // the exact row the fault gives
+    QStringList linhasFalha;                         // the exact rows the fault gives
     // The check asks whether to go on without movement: the accountant says Não.
     bool perguntaSemMovimento = false;
 };
@@ -148,7 +152,7 @@ EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravac
         grava(bim, v);
     };
     e.falha = semMovimento(tabela);
-    e.linhaFalha = linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao);
+    e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -190,7 +194,7 @@ EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao, c
         banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(definicao().tabela)),
                         {bim});
     };
-    e.linhaFalha = linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao);
+    e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -212,9 +216,9 @@ EntradaAnexo anexo03()
                                        "WHERE BimReferencia = ? AND Campo = '117' AND AnoMes = ?"),
                         {bim, Anexo03::Chaves(bim).at(Anexo03::UltimoMes)});
     };
-    e.linhaFalha = linha(QStringLiteral("03 - Receita Corrente Líquida"),
+    e.linhasFalha = QStringList{linha(QStringLiteral("03 - Receita Corrente Líquida"),
                          QStringLiteral("Valor do campo: 117 do Mes/Ano: 042016 - Foi digitado um valor inválido."),
-                         QStringLiteral("Excluir o(s) registro(s) com este campo."));
+                         QStringLiteral("Excluir o(s) registro(s) com este campo."))};
     return e;
 }
 
@@ -262,8 +266,8 @@ EntradaAnexo anexo04()
         Anexo04::Grava(banco(), bim, d.receita, d.despesa);
     };
     e.falha = semMovimento(Descricao04::Receita().nome);
-    e.linhaFalha = linha(QStringLiteral("04 - Rec. e Desp. Previdenciárias"),
-                         QStringLiteral("Movimento de Receita não informado."), SolucaoMovimentoPadrao);
+    e.linhasFalha = QStringList{linha(QStringLiteral("04 - Rec. e Desp. Previdenciárias"),
+                         QStringLiteral("Movimento de Receita não informado."), SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -297,10 +301,10 @@ EntradaAnexo anexo11()
                             .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo())),
                         {bim});
     };
-    e.linhaFalha = linha(QStringLiteral("11 - Demonstrativo das Despesas com MDE"),
+    e.linhasFalha = QStringList{linha(QStringLiteral("11 - Demonstrativo das Despesas com MDE"),
                          QStringLiteral("Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
                                         "IMPOSTOS LÍQUIDA (I)'."),
-                         QStringLiteral("Verificar informações para o campo através do registro de informações."));
+                         QStringLiteral("Verificar informações para o campo através do registro de informações."))};
     return e;
 }
 
@@ -319,10 +323,48 @@ EntradaAnexo anexo12()
     e.falha = [](const QString& bim) {
         banco().executa(QStringLiteral("DELETE FROM tabAnexo12Movimento WHERE BimReferencia = ? AND Campo = 5"), {bim});
     };
-    e.linhaFalha = linha(QStringLiteral("XII - Despesa com Saúde"),
+    e.linhasFalha = QStringList{linha(QStringLiteral("XII - Despesa com Saúde"),
                          QStringLiteral("Campo: Imposto de Renda Retido na Fonte - IRRF, Campo :5 - campo não foi "
                                         "informado no movimento."),
-                         QStringLiteral("Verificar os campos do formulário."));
+                         QStringLiteral("Verificar os campos do formulário."))};
+    return e;
+}
+
+// Annex 26, the bank accounts: the first bimester types the FPM account and
+// its responsible person; every later one copies the accounts of the one
+// before, as the window's copy does. The fault is the account's person gone.
+EntradaAnexo anexo26()
+{
+    EntradaAnexo e;
+    e.anexo = 26;
+    e.comoPreenche = QStringLiteral("conta digitada no 01, copiada do bimestre anterior depois");
+    e.preenche = [](const QString& bim) {
+        if (!Anexo26::Lista(banco(), bim).isEmpty()) return;
+        if (!Anexo26::BimestreAnterior(banco(), bim).isEmpty()) {
+            QString recusa;
+            Anexo26::CopiaAnterior(banco(), bim, recusa);
+            if (!recusa.isEmpty()) throw Erro(recusa);
+            return;
+        }
+        Pessoas::DadosPessoa tesoureiro{Pessoas::CPF, QStringLiteral("52998224725"),
+                                        QStringLiteral("MARIA DAS GRAÇAS DANTAS"), true};
+        Anexo26::LinhaConta conta;
+        conta.banco = QStringLiteral("001");
+        conta.agencia = QStringLiteral("3795-8");
+        conta.conta = QStringLiteral("12345-6");
+        conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
+        conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
+        conta.responsavel = tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
+        const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
+        if (!recusa.isEmpty()) throw Erro(recusa);
+        Anexo26::Inclui(banco(), bim, conta);
+    };
+    e.falha = [](const QString& bim) {
+        for (const Anexo26::LinhaConta& l : Anexo26::Lista(banco(), bim))
+            if (const QString recusa = Anexo26::Exclui(banco(), l); !recusa.isEmpty()) throw Erro(recusa);
+    };
+    e.linhasFalha = QStringList{linha(QStringLiteral("26 - Cadastro de Contas Correntes"),
+                                      QStringLiteral("Movimento do Anexo 26 não informado."), SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -358,9 +400,9 @@ const QVector<EntradaAnexo>& Anexos()
             banco().executa(QStringLiteral("DELETE FROM tabAnexo10Movimento WHERE BimReferencia = ? AND Campo = 3"),
                             {bim});
         };
-        a.last().linhaFalha = linha(QStringLiteral("10 - Alienação de Ativos"),
+        a.last().linhasFalha = QStringList{linha(QStringLiteral("10 - Alienação de Ativos"),
                                     QStringLiteral("Campo: 3 - Campo não informado (3 - Alienação de Bens Imóveis ) ."),
-                                    QStringLiteral("Verificar dados em registros de informações."));
+                                    QStringLiteral("Verificar dados em registros de informações."))};
         a << registro(7, [] { return Anexo07::Definicao(1); }, QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
         a << registro(9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
         a.last().perguntaSemMovimento = true;
@@ -381,9 +423,9 @@ const QVector<EntradaAnexo>& Anexos()
                                            "AND Anexo15_Campos_idAnexo15_campos = 2"),
                             {bim});
         };
-        a.last().linhaFalha = linha(QStringLiteral("XV - Despesa com Pessoal"),
+        a.last().linhasFalha = QStringList{linha(QStringLiteral("XV - Despesa com Pessoal"),
                                     QStringLiteral("Campo: Pessoal Ativo, Ordem :2 - campo não foi informado no movimento."),
-                                    QStringLiteral("Verificar os campos do formulário."));
+                                    QStringLiteral("Verificar os campos do formulário."))};
         a << demonstrativo(
             16, Descricao16::Tabela().nome,
             [](const QString& bim) {
@@ -402,11 +444,11 @@ const QVector<EntradaAnexo>& Anexos()
                                      Identificador(t.periodo), Identificador(t.campo())),
                             {bim, Anexo16::LinhaLimite});
         };
-        a.last().linhaFalha = linha(
+        a.last().linhasFalha = QStringList{linha(
             QStringLiteral("16 - Dívida Cons. Líquida"),
             QStringLiteral("Valor SaldoExercicio gravado para 'LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL ' "
                            "não confere com o cálculo sobre a RCL. Limite = PercSenado*RCL"),
-            QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."));
+            QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."))};
         a << demonstrativo(
             17, QStringLiteral("tabAnexo17Movimento"),
             [](const QString& bim) { return Anexo17::Carrega(banco(), bim, Forma17()).valores; },
@@ -422,6 +464,7 @@ const QVector<EntradaAnexo>& Anexos()
             },
             1, QStringLiteral("18 - Operações de Crédito"));
         a << registro(19, [] { return Anexo19::Definicao(1); }, QStringLiteral("19 - Disponibilidade de Caixa"));
+        a << anexo26();
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
         a << metas(30, Metas::Anexo30(), 1,
                    QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
@@ -481,6 +524,7 @@ class tst_AnoInteiro : public QObject
     std::unique_ptr<ProgramaTeste> m_programa;
     QStringList m_pendentes; // due annexes that have no row on the road yet
     QStringList m_corpos;    // the data folders whose year stands
+    QStringList m_restantes; // the generation's rows of those annexes
 
     // The body's set-up before its first period: its key row and its
     // institutional and programme classifications.
@@ -627,20 +671,6 @@ class tst_AnoInteiro : public QObject
             QVERIFY2(limpo.isEmpty(),
                      qPrintable(onde(bim, d.anexo, QStringLiteral("crítica recusou dados bons:\n")) +
                                 limpo.join(QLatin1Char('\n'))));
-            if (n == 2) {
-                // One fault of the annex: its exact row; filled again after.
-                e->falha(bim);
-                if (e->perguntaSemMovimento) m_mensagens->responde(Resposta::Nao);
-                const QStringList linhas = CriticaDoAnexo(d.anexo);
-                QVERIFY2(linhas == QStringList{e->linhaFalha},
-                         qPrintable(onde(bim, d.anexo, QStringLiteral("falha:\n")) + linhas.join(QLatin1Char('\n'))));
-                // The generation lists it and writes no file.
-                if (e->perguntaSemMovimento) m_mensagens->responde(Resposta::Nao);
-                const Geracao g = geraPelaJanela(bim);
-                QVERIFY2(g.problemas.contains(e->linhaFalha) && !g.arquivo,
-                         qPrintable(onde(bim, d.anexo, QStringLiteral("falha na geração"))));
-                e->preenche(bim);
-            }
         }
 
         if (naEstrada.contains(3) && naEstrada.contains(15)) comparaRcl(bim);
@@ -652,8 +682,27 @@ class tst_AnoInteiro : public QObject
         for (const QString& t : g.problemas) {
             const int a = AnexoDaLinha(t);
             QVERIFY2(a != 0 && !naEstrada.contains(a), qPrintable(onde(bim, a, QStringLiteral("geração: ")) + t));
+            const QString titulo = t.section(QLatin1Char('\t'), 0, 1);
+            if (!m_restantes.contains(titulo)) m_restantes << titulo;
         }
         QVERIFY2(g.arquivo == g.problemas.isEmpty(), qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
+
+        // In bimester 02 each annex on the road gets one fault of its family: the
+        // generation adds exactly its rows and writes no file; then the annex is
+        // filled again.
+        if (n == 2)
+            for (const int anexo : naEstrada) {
+                const EntradaAnexo& e = *Entrada(anexo);
+                e.falha(bim);
+                if (e.perguntaSemMovimento) m_mensagens->responde(Resposta::Nao);
+                const Geracao falha = geraPelaJanela(bim);
+                QStringList novas;
+                for (const QString& l : falha.problemas)
+                    if (!g.problemas.contains(l)) novas << l;
+                QVERIFY2(novas == e.linhasFalha && !falha.arquivo,
+                         qPrintable(onde(bim, anexo, QStringLiteral("falha:\n")) + novas.join(QLatin1Char('\n'))));
+                e.preenche(bim);
+            }
 
         // The submission file, written and verified (by the writer itself while
         // due annexes are still off the road).
@@ -764,7 +813,8 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         if (!m_pendentes.isEmpty())
-            qInfo().noquote() << "Anexos devidos ainda fora da estrada:" << m_pendentes.join(QLatin1Char(' '));
+            qInfo().noquote() << "Anexos devidos ainda fora da estrada:" << m_pendentes.join(QLatin1Char(' '))
+                              << "\n" << m_restantes.join(QLatin1Char('\n'));
         m_programa.reset();
         m_mensagens.reset();
     }
