@@ -30,6 +30,7 @@
 #include "annexes/demonstrativos/Anexo17.h"
 #include "annexes/demonstrativos/Anexo18.h"
 #include "annexes/demonstrativos/Anexo19.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
@@ -37,6 +38,9 @@
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "config/Configuracao.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaAnexo01Despesa.h"
+#include "import/ImportaAnexo01Receita.h"
 #include "config/Pessoas.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
@@ -368,11 +372,74 @@ EntradaAnexo anexo26()
     return e;
 }
 
+// An import from a fixture of tests/e2e/dados, as the accounting system wrote
+// it for bimester 01 of the body ("_P" or "_G" in its name): the header gets the
+// open period, the lines stay as they are.
+void Importa(const ImportadorAnexo& importador, const QString& fixture, const QString& bim)
+{
+    const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
+    QFile origem(QStringLiteral(VADU_FONTES "/tests/e2e/dados/") + nome);
+    if (!origem.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
+    QByteArray bytes = origem.readAll();
+    const qsizetype fim = bytes.indexOf('\n');
+    bytes.replace(0, fim, bytes.left(fim).replace("201601", bim.toLatin1()));
+    const QString caminho = CaminhoPrograma(QStringLiteral("importacao/") + nome);
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile destino(caminho);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) || destino.write(bytes) != bytes.size())
+        throw Erro(QStringLiteral("Sem gravar ") + caminho);
+    destino.close();
+    const ResultadoImportacao r = ::Importa(importador, caminho, true);
+    if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
+        QFile log(r.arquivoLog);
+        throw Erro(nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
+                   (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
+    }
+}
+
+// Annex 01, the budget execution: the revenue file, then the expenditure
+// file, which also rebuilds Annex 02 by function.
+const QString ReceitaAnexo01 = QStringLiteral("anexo01receita_%1.txt");
+const QString DespesaAnexo01 = QStringLiteral("anexo01despesa_%1.txt");
+EntradaAnexo anexo01()
+{
+    EntradaAnexo e;
+    e.anexo = 1;
+    e.comoPreenche = QStringLiteral("importado: receita e despesa");
+    e.dados = ReceitaAnexo01 + QStringLiteral(", ") + DespesaAnexo01;
+    e.preenche = [](const QString& bim) {
+        Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
+        Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+    };
+    e.falha = semMovimento(Descricao01::Receita().nome);
+    e.linhasFalha = QStringList{linha(QStringLiteral("01 - Receita"), QStringLiteral("Movimento de Receita não informado."),
+                                      QStringLiteral("Digitar informações de Receita do Anexo I."))};
+    return e;
+}
+
+// Annex 02 comes with Annex 01's expenditure file; lost, that file is imported again.
+EntradaAnexo anexo02()
+{
+    EntradaAnexo e;
+    e.anexo = 2;
+    e.comoPreenche = QStringLiteral("refeito pela importação da despesa do Anexo 01");
+    e.dados = DespesaAnexo01;
+    e.preenche = [](const QString& bim) {
+        if (banco().escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim}).isNull())
+            Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+    };
+    e.falha = semMovimento(QStringLiteral("tabDespFuncMovimento"));
+    e.linhasFalha = QStringList{linha(QStringLiteral("02 - Despesa por Função"), ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
+    return e;
+}
+
 // The road's annexes, in the order of the due list.
 const QVector<EntradaAnexo>& Anexos()
 {
     static const QVector<EntradaAnexo> anexos = [] {
         QVector<EntradaAnexo> a;
+        a << anexo01();
+        a << anexo02();
         a << anexo03();
         a << anexo04();
         a << demonstrativo(
