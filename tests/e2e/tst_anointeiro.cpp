@@ -41,6 +41,7 @@
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
+#include "import/ImportaAnexo27.h"
 #include "config/Pessoas.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
@@ -433,6 +434,24 @@ EntradaAnexo anexo02()
     return e;
 }
 
+// Annex 27, the FUNDEB staff and payroll of the municipal body in bimesters 03
+// and 06, imported from its file.
+EntradaAnexo anexo27()
+{
+    EntradaAnexo e;
+    e.anexo = 27;
+    e.comoPreenche = QStringLiteral("importado");
+    e.dados = QStringLiteral("anexo27_%1.txt");
+    e.preenche = [dados = e.dados](const QString& bim) { Importa(ImportadorAnexo27(), dados, bim); };
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Movimento WHERE bimReferencia = ?"), {bim});
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Pessoal WHERE bimReferencia = ?"), {bim});
+    };
+    e.linhasFalha = QStringList{linha(QStringLiteral("27 - Informações do FUNDEB"),
+                                      QStringLiteral("Movimento do Anexo 27 não informado."), SolucaoMovimentoPadrao)};
+    return e;
+}
+
 // The road's annexes, in the order of the due list.
 const QVector<EntradaAnexo>& Anexos()
 {
@@ -532,6 +551,7 @@ const QVector<EntradaAnexo>& Anexos()
             1, QStringLiteral("18 - Operações de Crédito"));
         a << registro(19, [] { return Anexo19::Definicao(1); }, QStringLiteral("19 - Disponibilidade de Caixa"));
         a << anexo26();
+        a << anexo27();
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
         a << metas(30, Metas::Anexo30(), 1,
                    QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
