@@ -5,8 +5,11 @@
 #include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/anexo13/ui/RegistraJanelasAnexo13.h"
+#include "annexes/anexo28/ui/RegistraJanelasAnexo28.h"
 #include "annexes/anexo14/ui/RegistraJanelasAnexo14.h"
+#include "annexes/anexo24/ui/RegistraJanelasAnexo24.h"
 #include "annexes/anexos15e16/ui/RegistraJanelasAnexos15e16.h"
+#include "annexes/anexos20e22/ui/RegistraJanelasAnexos20e22.h"
 #include "annexes/anexo27/ui/JanelasAnexo27.h"
 #include "annexes/demonstrativos/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/registros/ui/RegistraJanelasRegistros.h"
@@ -62,12 +65,15 @@ void RegistraJanelasPrograma()
     RegistraJanelasAnexo01();
     RegistraJanelasAnexo11();
     RegistraJanelasAnexo13();
+    RegistraJanelasAnexo28();
     RegistraJanelasAnexo14();
     JanelasAnexo27::RegistraJanelasAnexo27();
     RegistraJanelasDemonstrativos();
     RegistraJanelasAnexo12();
     RegistraJanelasRegistros();
     RegistraJanelasAnexos15e16();
+    RegistraJanelasAnexo24();
+    RegistraJanelasAnexos20e22();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

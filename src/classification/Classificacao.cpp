@@ -43,10 +43,9 @@ QString PadraoCodigo(const QString& texto)
 bool UsadoNoAnexo14(const QString& coluna, const QList<qint64>& ids)
 {
     const Banco b = BancoAtual();
+    const QString sql = ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE %1 = ? LIMIT 1").arg(coluna));
     for (const qint64 id : ids) {
-        if (b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE %1 = ? LIMIT 1"))
-                          .arg(Identificador(coluna)),
-                      {id})
+        if (b.escalar(sql, {id})
                 .isNull() == false)
             return true;
     }

@@ -24,7 +24,8 @@ QString PeriodoAnterior(const QString& chave);
 // themselves (use with ESCAPE '\').
 QString PadraoCodigo(const QString& texto);
 
-// Whether any Annex 14 commitment points at one of the ids through the column.
+// Whether any Annex 14 commitment points at one of the ids through the column,
+// given by its mark ("{fonte}": ComTabelasAnexo14).
 bool UsadoNoAnexo14(const QString& coluna, const QList<qint64>& ids);
 
 } // namespace Classificacao

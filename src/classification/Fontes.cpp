@@ -254,7 +254,7 @@ bool Exclui(const QString& codigo)
                  {periodo(), id});
              !c.eof(); c.proximo())
             links << c.inteiro(0);
-        if (Classificacao::UsadoNoAnexo14(QStringLiteral("Fonte_idFonte"), links)) {
+        if (Classificacao::UsadoNoAnexo14(QStringLiteral("{fonte}"), links)) {
             MsgBox(QStringLiteral("Impossível excluir, fonte já utilizada nos empenhos do Anexo 14"));
             return false;
         }
@@ -323,7 +323,7 @@ bool ImportaAnterior(bool listaVazia)
             else
                 mantidas.insert(l.chave());
         }
-        if (Classificacao::UsadoNoAnexo14(QStringLiteral("Fonte_idFonte"), removidas)) {
+        if (Classificacao::UsadoNoAnexo14(QStringLiteral("{fonte}"), removidas)) {
             MsgBox(QStringLiteral("Impossível substituir as fontes: há fontes deste bimestre que não "
                                   "estão no bimestre anterior e já são utilizadas nos empenhos do "
                                   "Anexo 14."),

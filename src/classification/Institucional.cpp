@@ -105,7 +105,7 @@ bool Exclui(const QString& codigo)
              !c.eof(); c.proximo())
             ids << c.inteiro(0);
         if (Classificacao::UsadoNoAnexo14(
-                QStringLiteral("ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"), ids)) {
+                QStringLiteral("{unidade}"), ids)) {
             MsgBox(QStringLiteral("Impossível excluir, unidade orçamentária já utilizada nos empenhos do "
                                   "Anexo 14"));
             return false;

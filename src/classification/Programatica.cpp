@@ -28,7 +28,7 @@ qint64 idPrograma(const QString& codigo)
     return RetornaIdPrograma(codigo).toLongLong();
 }
 
-const QString ColunaProjeto14 = QStringLiteral("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj");
+const QString ColunaProjeto14 = QStringLiteral("{projeto}");
 
 } // namespace
 

@@ -292,13 +292,22 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     return r;
 }
 
+namespace {
+
+QString CondicaoExtra(const TabelaPeriodo& t)
+{
+    return t.condicao.isEmpty() ? QString() : QStringLiteral(" AND (") + t.condicao + u')';
+}
+
+} // namespace
+
 bool ExisteMovimento(const ImportadorAnexo& imp)
 {
     for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
         if (!m.tabela.isEmpty() && Estado()
                 .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                             .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo)),
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
+                             .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo), CondicaoExtra(m)),
                          {Estado().BimReferenciaAtual})
                 .isValid())
             return true;
@@ -329,8 +338,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         }
         Transacao t(banco);
         const auto apaga = [&](const TabelaPeriodo& a) {
-            banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                              .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo)),
+            banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
+                              .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo), CondicaoExtra(a)),
                           {Estado().BimReferenciaAtual});
         };
         if (substituir && !imp.perguntasSubstituicao.isEmpty()) {

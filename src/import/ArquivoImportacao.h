@@ -72,6 +72,9 @@ struct TabelaPeriodo
 {
     QString tabela;
     QString colunaPeriodo;
+    // Only the period's rows this condition also selects (our own text, never
+    // typed): the rows an import neither counts as stored data nor empties.
+    QString condicao{};
 };
 
 // The log of refused lines: one line per fault, the file created at the first.

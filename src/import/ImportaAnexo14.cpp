@@ -35,8 +35,16 @@ struct Classificacao
 // ledger, which every write of the run's chain keeps up.
 struct Memoria
 {
-    // By lookup (the code's own literal), then by key.
-    QHash<const char*, QHash<QString, QString>> respostas;
+    // By lookup (the code's own literal), then by key; the last key asked of each
+    // lookup is answered without its hash, as the lines that follow each other
+    // mostly ask the same.
+    struct Respostas
+    {
+        QHash<QString, QString> porChave;
+        QString ultimaChave, ultimaResposta;
+        bool ultimaValida = false;
+    };
+    QHash<const char*, Respostas> respostas;
     QSet<QString> pessoasAtivas;
     QHash<QString, Classificacao> classificacoes;
     // The classification the last line asked for, by its fields as the file writes them.
@@ -117,11 +125,11 @@ Memoria::Empenhos& Empenhos(Memoria& m)
         return *m.empenhos;
     Memoria::Empenhos e;
     for (Consulta c = Estado().BancoOrgao.consulta(
-             ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Empenho, numero_processo_despesa, nota_empenho, "
-                            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-                            "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, TipoEmpenho_idTipoEmpenho "
-                            "FROM {empenho} WHERE COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 ORDER BY "
-                            "idAnexo14Empenho")));
+             ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {processoDespesa}, {notaEmpenho}, "
+                            "{unidade}, "
+                            "{procedimento}, {tipoDoEmpenho} "
+                            "FROM {empenho} WHERE COALESCE({tipoDoEmpenho}, 0) <> 4 ORDER BY "
+                            "{idEmpenho}")));
          !c.eof(); c.proximo())
         LembraEmpenho(e, c.inteiro(0), c.valor(1), c.valor(2), c.valor(3), c.valor(4), c.valor(5));
     m.empenhos = std::move(e);
@@ -130,12 +138,22 @@ Memoria::Empenhos& Empenhos(Memoria& m)
 
 template <typename F> QString Lembra(Memoria& m, const char* qual, const QString& chave, F busca)
 {
-    QHash<QString, QString>& respostas = m.respostas[qual];
-    const auto achada = respostas.constFind(chave);
-    if (achada != respostas.constEnd())
-        return *achada;
-    const QString resposta = busca();
-    m.respostas[qual].insert(chave, resposta);
+    Memoria::Respostas* r = &m.respostas[qual];
+    if (r->ultimaValida && r->ultimaChave == chave)
+        return r->ultimaResposta;
+    const auto achada = r->porChave.constFind(chave);
+    QString resposta;
+    if (achada != r->porChave.constEnd()) {
+        resposta = *achada;
+    } else {
+        resposta = busca();
+        // The search may have asked other lookups: this one is sought again.
+        r = &m.respostas[qual];
+        r->porChave.insert(chave, resposta);
+    }
+    r->ultimaChave = chave;
+    r->ultimaResposta = resposta;
+    r->ultimaValida = true;
     return resposta;
 }
 
@@ -155,7 +173,8 @@ bool RegraEstadual(Memoria& m)
     return *m.regraEstadual;
 }
 
-// --- The cut of each record type.
+// --- The cut of each record type. The fields are named as the file's layout
+// names them; no statement reads them as columns: the chain writes the rows.
 
 // The field names are the code's own literals: each one's text is made once,
 // and the layouts and the lookups share it.
@@ -330,7 +349,7 @@ bool UGPermitida(Memoria& m, const QString& documento)
 
 bool ChecaCNPJ(Memoria& m, const QString& documento)
 {
-    return !UGPermitida(m, documento) && !documento.mid(3).contains(u' ');
+    return !UGPermitida(m, documento) && !QStringView(documento).mid(3).contains(u' ');
 }
 
 // The document as the lookups and the writer see it: a CNPJ that was checked
@@ -1198,15 +1217,13 @@ private:
             // number, kept with the blanks of its columns while the line's is trimmed.
             // Each payment has a placeholder of its own, so the payment is sought under
             // every placeholder of that number, the first one first.
+            static const QString sql = ComTabelasAnexo14(QStringLiteral(
+                "SELECT p.{idPagamento} FROM {liquidacao} l JOIN {pagamento} p ON p.{liquidacaoDoFilho} = "
+                "l.{idLiquidacao} WHERE TRIM(l.{processoPagamento}) = ? AND p.{documentoPagamento} = ? ORDER BY "
+                "l.{idLiquidacao}, p.{idPagamento} LIMIT 1"));
             idPagamento = Estado()
                               .BancoOrgao
-                              .escalar(ComTabelasAnexo14(QStringLiteral(
-                                           "SELECT p.idAnexo14Pagamento FROM {liquidacao} l JOIN "
-                                           "{pagamento} p ON p.Anexo14Liquidacao_idAnexo14Liquidacao = "
-                                           "l.idAnexo14Liquidacao WHERE TRIM(l.numero_processo_pagamento) = ? AND "
-                                           "p.documento_pagamento_numero = ? ORDER BY l.idAnexo14Liquidacao, "
-                                           "p.idAnexo14Pagamento LIMIT 1")),
-                                       {V(c, "numero_processo_despesa"), V(c, "documento_pagamento_numero")})
+                              .escalar(sql, {V(c, "numero_processo_despesa"), V(c, "documento_pagamento_numero")})
                               .toString();
             if (idPagamento.isEmpty())
                 return;
@@ -1280,13 +1297,13 @@ ImportadorAnexo ImportadorAnexo14()
     i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
     i.colunaSubstituir = 18;
-    i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, QStringLiteral("bimestre_referencia")};
+    i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo};
     i.apagadasAgora = [] {
         // A company's commitments are its placeholder: they stay.
         QVector<TabelaPeriodo> t;
         for (const QString& tabela : Anexo14::TabelasCadeia())
             if (tabela != Descricao14::Tabela(Descricao14::Nivel::Empenho).nome || RetornaOrgaoSas() != QVariant(true))
-                t.append({tabela, QStringLiteral("bimestre_referencia")});
+                t.append({tabela, Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo});
         return t;
     };
     for (const QString& tabela : Anexo14::TabelasCadeia())

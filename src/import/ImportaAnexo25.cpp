@@ -2,6 +2,7 @@
 
 #include "ImportaGenericoComum.h"
 
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
@@ -62,8 +63,9 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     if (tipo == u'1') {
         if (v(c, "NumeroProcesso").trimmed().isEmpty()) falta(700);
         if (!dataValida(v(c, "DataConcessao"))) falta(702);
-        if (b.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE nota_empenho = ? LIMIT 1"),
-                      {v(c, "NumeroEmpenho").trimmed()})
+        static const QString empenho =
+            ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1"));
+        if (b.escalar(empenho, {v(c, "NumeroEmpenho").trimmed()})
                 .isNull())
             falta(703);
         if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1").arg(Descricao25::TabelaBaseLegal()),

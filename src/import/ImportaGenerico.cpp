@@ -191,6 +191,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico13();
     case 21:
         return ImportadorGenerico21();
+    case 24:
+        return ImportadorGenerico24();
     case 26:
         return ImportadorGenerico26();
     case 15:
@@ -225,6 +227,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
         return ImportadorGenerico28();
     case 38:
         return ImportadorGenerico38();
+    case 39:
+        return ImportadorGenerico39();
     case 42:
         return ImportadorPessoa();
     default:

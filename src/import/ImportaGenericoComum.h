@@ -71,6 +71,7 @@ ImportadorAnexo ImportadorGenerico11();
 ImportadorAnexo ImportadorGenerico12();
 ImportadorAnexo ImportadorGenerico13();
 ImportadorAnexo ImportadorGenerico21();
+ImportadorAnexo ImportadorGenerico24();
 ImportadorAnexo ImportadorGenerico26();
 ImportadorAnexo ImportadorGenerico15();
 ImportadorAnexo ImportadorGenerico16();
@@ -88,5 +89,6 @@ ImportadorAnexo ImportadorGenerico36();
 ImportadorAnexo ImportadorGenerico37();
 ImportadorAnexo ImportadorGenerico28();
 ImportadorAnexo ImportadorGenerico38();
+ImportadorAnexo ImportadorGenerico39();
 // The person register (the menu's number 42).
 ImportadorAnexo ImportadorPessoa();

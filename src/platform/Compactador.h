@@ -2,6 +2,7 @@
 
 #include "Erro.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -20,9 +21,32 @@ namespace Compactador {
 inline constexpr long ErroDiscoCheio = 28;
 inline constexpr long ErroGrandeDemais = 27;
 
-// Packs `origem` into `destino` (replaced when it exists). Level 1 to 9.
-// Throws ErroCompactador; on failure no partial `destino` is left.
-void Compacta(const QString& origem, const QString& destino, int nivel = 6);
+// The unit of packing: the file is cut into blocks of this size (the last one
+// shorter), packed side by side on every core and joined, in order, into one
+// deflate stream. Each block is primed with the 32 KB before it and ends on a
+// byte boundary (a sync flush), so the stream packs as tightly as one packed
+// in a single pass and any gzip reader unpacks it as one.
+inline constexpr qint64 TamanhoBloco = qint64(1) << 20;
+
+// Where a packed file's blocks lie: what Compacta wrote, for Confere.
+struct Blocos
+{
+    qint64 tamanhoOrigem = 0; // the bytes packed
+    QList<qint64> inicios;    // each block's first byte in the packed file, then its trailer's
+};
+
+// Packs `origem` into `destino` (replaced when it exists) as one gzip member,
+// its CRC-32 combined from the blocks'. Level 1 to 9. Throws ErroCompactador;
+// on failure no partial `destino` is left.
+Blocos Compacta(const QString& origem, const QString& destino, int nivel = 6);
+
+// Reads the packed file `arquivo` back whole, its blocks side by side, and
+// checks that it unpacks, as any gzip reader reads it in one pass, to exactly
+// the bytes of `origem`: every block to its part of `origem` ending on its
+// boundary, the last one closing the stream, the trailer's CRC and length.
+// Answers false with the reason in `erro` otherwise.
+bool Confere(const QString& arquivo, const QString& origem, const Blocos& blocos,
+             QString* erro = nullptr);
 
 // The most an unpacking writes unless told otherwise: far above any body
 // database, far below what a crafted file could unpack to.

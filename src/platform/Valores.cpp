@@ -98,6 +98,17 @@ void AcrescentaNumero(QString& texto, qint64 numero)
     texto += QLatin1StringView(b, fim - b);
 }
 
+QString FormataInteiro(qint64 numero)
+{
+    QString digitos = QString::number(numero < 0 ? -(numero / 10) : numero / 10);
+    if (digitos == QLatin1String("0"))
+        digitos.clear();
+    digitos += QChar(u'0' + int(numero < 0 ? -(numero % 10) : numero % 10));
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, QLatin1Char('.'));
+    return numero < 0 ? QLatin1Char('-') + digitos : digitos;
+}
+
 std::optional<Moeda> LeValorInicial(const QString& texto)
 {
     bool negativo = false;

@@ -41,6 +41,8 @@ QString FormataValor(Moeda valor, bool agrupa = true);
 std::optional<qint64> LeDigitos(QStringView texto);
 // Appends the number as QString::number writes it.
 void AcrescentaNumero(QString& texto, qint64 numero);
+// The screen form "#,##0" of a whole number ("250.000").
+QString FormataInteiro(qint64 numero);
 
 // --- Dates ---
 // Reads a date typed day first: d/m/yyyy or d/m/yy (also with "-" or "." between

@@ -1,7 +1,9 @@
 #include "Anexo39.h"
 
 #include "platform/Banco.h"
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "platform/Mensagens.h"
+#include "platform/Percentual.h"
 #include "shell/Estado.h"
 #include "store/ValoresBanco.h"
 
@@ -12,12 +14,20 @@ const Banco& orgao()
     return Estado().BancoOrgao;
 }
 
+const TabelaAnexo& despesas()
+{
+    return Descricao39::Despesas();
+}
+
+// The description and the year columns, in the table's order.
+QStringList colunasDespesa()
+{
+    return despesas().nomes();
+}
+
 QStringList colunasAnos()
 {
-    QStringList c;
-    for (int i = 0; i < 11; ++i)
-        c << QStringLiteral("ano%1").arg(i);
-    return c;
+    return despesas().nomes(Descricao39::IndiceAno(0));
 }
 
 QVariantList anos(const ValoresAnexo39& valores)
@@ -26,6 +36,20 @@ QVariantList anos(const ValoresAnexo39& valores)
     for (const Moeda& m : valores)
         v << QVariant::fromValue(m);
     return v;
+}
+
+QString nomesSelecao(const QStringList& nomes)
+{
+    QStringList r;
+    for (const QString& n : nomes)
+        r << Identificador(n);
+    return r.join(QStringLiteral(", "));
+}
+
+QString chaveLinha()
+{
+    return Identificador(despesas().campo()) + QStringLiteral(" = ? AND ") +
+           Identificador(despesas().periodo) + QStringLiteral(" = ?");
 }
 
 bool existeNota(const QString& bimReferencia, const QString& anexo)
@@ -41,32 +65,29 @@ bool existeNota(const QString& bimReferencia, const QString& anexo)
 
 // --- Annex 39 ---
 
-bool InsereDespesaAnexo39(const DespesaAnexo39& d)
+std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& d)
 {
-    return GravaOuMostraErro(QStringLiteral("Erro Gravando Dados do Anexo 39"), [&] {
-        QVariantList v{ProximoCodigoGravacao(QStringLiteral("tabAnexo39Movimento"),
-                                             QStringLiteral("idDespesa")),
-                       Estado().BimReferenciaAtual, ParametroTexto(d.despesa)};
+    qint64 id = 0;
+    const bool gravou = GravaOuMostraErro(QStringLiteral("Erro Gravando Dados do Anexo 39"), [&] {
+        const TabelaAnexo& t = despesas();
+        id = ProximoCodigoGravacao(t.nome, t.campo());
+        QVariantList v{id, Estado().BimReferenciaAtual, ParametroTexto(d.despesa)};
         v << anos(d.valores);
-        orgao().executa(
-            SqlInsercao(QStringLiteral("tabAnexo39Movimento"),
-                        QStringList{QStringLiteral("idDespesa"), QStringLiteral("BimReferencia"),
-                                    QStringLiteral("despesa")} +
-                            colunasAnos()),
-            v);
+        orgao().executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
         return true;
     });
+    if (!gravou) return std::nullopt;
+    return id;
 }
 
 bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
 {
     return GravaOuMostraErro(QStringLiteral("Erro Atualizando Anexo 39"), [&] {
+        const TabelaAnexo& t = despesas();
         QVariantList v{ParametroTexto(d.despesa)};
         v << anos(d.valores) << idDespesa << Estado().BimReferenciaAtual;
-        orgao().executa(SqlAtualizacao(QStringLiteral("tabAnexo39Movimento"),
-                                       QStringList{QStringLiteral("despesa")} + colunasAnos(),
-                                       QStringLiteral("idDespesa")) +
-                            QStringLiteral(" AND BimReferencia = ?"),
+        orgao().executa(SqlAtualizacao(t.nome, colunasDespesa(), t.campo()) + QStringLiteral(" AND ") +
+                            Identificador(t.periodo) + QStringLiteral(" = ?"),
                         v);
         return true;
     });
@@ -75,11 +96,74 @@ bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
 bool ExcluiDespesaAnexo39(qint64 idDespesa)
 {
     return GravaOuMostraErro(QStringLiteral("Erro Deletando Dados do Anexo 39"), [&] {
-        orgao().executa(QStringLiteral("DELETE FROM tabAnexo39Movimento WHERE idDespesa = ? AND "
-                                       "BimReferencia = ?"),
+        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Identificador(despesas().nome), chaveLinha()),
                         {idDespesa, Estado().BimReferenciaAtual});
         return true;
     });
+}
+
+ValoresAnexo39 FigurasAnexo39::rcl() const
+{
+    return receita ? receita->valores : ValoresAnexo39{};
+}
+
+ValoresAnexo39 FigurasAnexo39::Percentuais(const ValoresAnexo39& totais, const ValoresAnexo39& rcl)
+{
+    ValoresAnexo39 p;
+    for (size_t k = 0; k < p.size(); ++k)
+        p[k] = PercentualDe(totais[k], rcl[k]);
+    return p;
+}
+
+FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = despesas();
+    const QStringList anosLidos = colunasAnos();
+    Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                    .arg(Identificador(t.campo()), nomesSelecao(colunasDespesa()),
+                                         Identificador(t.nome), Identificador(t.periodo)),
+                                {bimReferencia});
+    FigurasAnexo39 f;
+    for (; !c.eof(); c.proximo()) {
+        LinhaDespesaAnexo39 l{c.inteiro(0), {c.texto(t.coluna(Descricao39::IndiceDescricao)), {}}};
+        for (int k = 0; k < Descricao39::Anos; ++k)
+            l.despesa.valores[size_t(k)] = c.moeda(anosLidos.at(k));
+        if (l.idDespesa == Descricao39::IdReceita) {
+            if (!f.receita) f.receita = l.despesa;
+            continue;
+        }
+        for (size_t k = 0; k < f.totais.size(); ++k)
+            f.totais[k] += l.despesa.valores[k];
+        f.despesas << l;
+    }
+    return f;
+}
+
+bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = despesas();
+    Transacao tr(banco);
+    const bool existe = banco
+                            .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                                         .arg(Identificador(t.nome), chaveLinha()),
+                                     {Descricao39::IdReceita, bimReferencia})
+                            .toLongLong() > 0;
+    if (existe) return false;
+    QVariantList v{Descricao39::IdReceita, bimReferencia, Descricao39::DescricaoReceita()};
+    v << anos({});
+    banco.executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
+    tr.confirma();
+    return true;
+}
+
+void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia, const ValoresAnexo39& rcl)
+{
+    const TabelaAnexo& t = despesas();
+    QVariantList v = anos(rcl);
+    v << Descricao39::IdReceita << bimReferencia;
+    banco.executa(SqlAtualizacao(t.nome, colunasAnos(), t.campo()) + QStringLiteral(" AND ") +
+                      Identificador(t.periodo) + QStringLiteral(" = ?"),
+                  v);
 }
 
 // --- Notes ---

@@ -3,14 +3,20 @@
 #include "platform/Moeda.h"
 
 #include <QString>
+#include <QList>
 #include <array>
+#include <optional>
 
 // Annex 39 (public-private partnerships): the store of the expense rows of the open
-// bimester, and the explanatory notes that annex windows keep per annex and period.
+// bimester, the reading of a bimester's figures that every reader shares, and the
+// explanatory notes that annex windows keep per annex and period.
+
+class Banco;
 
 // --- Annex 39 expenses (tabAnexo39Movimento) ---
 
-// The eleven year columns of a row, ano0 to ano10.
+// The eleven year columns of a row, ano0 to ano10: the year before the exercise
+// year, the exercise year and the nine after it.
 using ValoresAnexo39 = std::array<Moeda, 11>;
 
 // One expense row: its description and its year columns.
@@ -21,12 +27,48 @@ struct DespesaAnexo39
 };
 
 // A new expense of the open bimester under the table's largest id (of any period)
-// plus one. The net-current-revenue row (id 0) is the window's own.
-bool InsereDespesaAnexo39(const DespesaAnexo39& despesa);
+// plus one; answers its id, or nothing after the error box. The net-current-revenue
+// row (id 0) is the window's own.
+std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& despesa);
 // The expense with that id in the open bimester; rows of other periods are never
 // touched. An id the bimester lacks changes nothing and answers true.
 bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& despesa);
 bool ExcluiDespesaAnexo39(qint64 idDespesa);
+
+// --- A bimester's Annex 39 figures, as the window, the report and Annex 20 read them ---
+
+struct LinhaDespesaAnexo39
+{
+    qint64 idDespesa = 0;
+    DespesaAnexo39 despesa{};
+};
+
+struct FigurasAnexo39
+{
+    // The expense rows (every row but the revenue row, id 0), by id.
+    QList<LinhaDespesaAnexo39> despesas;
+    // The revenue row's description and years; none when the bimester has no row 0
+    // (never opened in the window, or emptied by an import).
+    std::optional<DespesaAnexo39> receita;
+    // The expenses summed per year.
+    ValoresAnexo39 totais{};
+
+    // The revenue of each year, zero without the row.
+    ValoresAnexo39 rcl() const;
+    // Each year's total as a percentage of that year's revenue (PercentualDe:
+    // zero for a zero revenue; above 100 as computed).
+    ValoresAnexo39 percentuais() const { return Percentuais(totais, rcl()); }
+    static ValoresAnexo39 Percentuais(const ValoresAnexo39& totais, const ValoresAnexo39& rcl);
+};
+
+// The figures of a bimester ("201603"); throws ErroBanco when the reading fails.
+FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia);
+// Gives the bimester its revenue row at zero when it has none, in one
+// transaction; answers whether it was created.
+bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia);
+// Rewrites the years of the bimester's revenue row (its description stays), as
+// part of the caller's transaction; throws ErroBanco.
+void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia, const ValoresAnexo39& rcl);
 
 // --- Explanatory notes (notaExplicativa) ---
 // The annex key ("ANEXO15") and the period are compared without blanks at the ends.

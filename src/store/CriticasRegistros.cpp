@@ -233,8 +233,8 @@ bool ExigeEntregaLicitacao(const QString& idTipoProcedimento)
     const QVariant id = ParametroInteiro(idTipoProcedimento);
     const Consulta c = orgao().consulta(
         ComTabelasAnexo14(QStringLiteral(
-            "SELECT entregaLicitacaoDispensaInexigibilidade FROM "
-            "{tipoProcedimento} WHERE idTipoProcedimentoLicitatorio = ?")),
+            "SELECT {entregaLicitacao} FROM "
+            "{tipoProcedimento} WHERE {idTipoProcedimento} = ?")),
         {id});
     if (c.eof()) return false;
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));

@@ -73,7 +73,7 @@ const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
     if (!m_tiposEmpenho) {
         QHash<qint64, QVariant> tipos;
         for (Consulta r = banco().consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT idAnexo14Empenho, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio "
+                 "SELECT {idEmpenho}, {procedimento} "
                  "FROM {empenho}")));
              !r.eof(); r.proximo())
             tipos.insert(r.inteiro(0), r.valor(1));
@@ -111,8 +111,8 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
         return *it;
     }
     const Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                       "{empenho} WHERE idAnexo14Empenho = ?")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {procedimento} FROM "
+                       "{empenho} WHERE {idEmpenho} = ?")),
         {*numero});
     if (c.eof()) return std::nullopt;
     return c.valor(0);

@@ -192,7 +192,7 @@ QString RetornaIdTipoEmpenho(const QString& tipo)
         codigo = QStringLiteral("3");
     else if (tipo == QLatin1String("R"))
         codigo = QStringLiteral("4");
-    return BuscaCodigoOuId(codigo, QStringLiteral("idTipoEmpenho"), QStringLiteral("codigo"),
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoEmpenho}")), QStringLiteral("codigo"),
                            Descricao14::TabelaTipoEmpenho(), 0);
 }
 
@@ -210,12 +210,12 @@ QString RetornaDocumentoPessoa(const QString& idPessoa)
 }
 QString RetornaIdRecursoVinculado(const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, QStringLiteral("idRecursoVinculado"), QStringLiteral("codigo"),
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("codigo"),
                            Descricao14::TabelaRecursoVinculado(), 0);
 }
 QString RetornaDescricaoRecursoVinculado(const QString& id)
 {
-    return BuscaCodigoOuId(id, QStringLiteral("idRecursoVinculado"), QStringLiteral("descricao"),
+    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("descricao"),
                            Descricao14::TabelaRecursoVinculado(), 1);
 }
 QString RetornaIdBanco(const QString& codigoFebraban)
@@ -224,22 +224,22 @@ QString RetornaIdBanco(const QString& codigoFebraban)
 }
 QString RetornaIdRetencao(const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, QStringLiteral("idRetencoes"), QStringLiteral("codigo"),
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
                            Descricao14::TabelaRetencoes(), 0);
 }
 QString RetornaCodigoRetencao(const QString& id)
 {
-    return BuscaCodigoOuId(id, QStringLiteral("idRetencoes"), QStringLiteral("codigo"),
+    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
                            Descricao14::TabelaRetencoes(), 1);
 }
 QString RetornaIdTipoDocumentoFiscal(const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, QStringLiteral("idTipoDocumentoFiscal"), QStringLiteral("codigo"),
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}")), QStringLiteral("codigo"),
                            Descricao14::TabelaTipoDocumentoFiscal(), 0);
 }
 QString RetornaDescricaoTipoProcedimento(const QString& id)
 {
-    return BuscaCodigoOuId(id, QStringLiteral("idTipoProcedimentoLicitatorio"), QStringLiteral("descricao"),
+    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idTipoProcedimento}")), QStringLiteral("descricao"),
                            Descricao14::TabelaTipoProcedimento(), 1);
 }
 
@@ -451,10 +451,10 @@ QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpen
     while (!nota.isEmpty() && nota.back() == QLatin1Char(' '))
         nota.chop(1);
     return primeiro(
-        ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Empenho FROM {empenho} WHERE "
-                       "numero_processo_despesa = ? AND nota_empenho = ? AND "
-                       "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? AND "
-                       "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 LIMIT 1")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho} FROM {empenho} WHERE "
+                       "{processoDespesa} = ? AND {notaEmpenho} = ? AND "
+                       "{unidade} = ? AND "
+                       "COALESCE({tipoDoEmpenho}, 0) <> 4 LIMIT 1")),
         {numeroProcesso, nota, idUnidadeOrcamentaria});
 }
 
@@ -462,9 +462,9 @@ QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocum
 {
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
-    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Liquidacao FROM {liquidacao} WHERE "
-                                   "Anexo14Empenho_idAnexo14Empenho = ? AND "
-                                   "numero_documento_liquidacao = ? LIMIT 1")),
+    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT {idLiquidacao} FROM {liquidacao} WHERE "
+                                   "{empenhoDaLiquidacao} = ? AND "
+                                   "{documentoLiquidacao} = ? LIMIT 1")),
                     {*id, numeroDocumento});
 }
 
@@ -472,9 +472,9 @@ QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDoc
 {
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id) return QString();
-    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Pagamento FROM {pagamento} WHERE "
-                                   "Anexo14Liquidacao_idAnexo14Liquidacao = ? AND "
-                                   "documento_pagamento_numero = ? LIMIT 1")),
+    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT {idPagamento} FROM {pagamento} WHERE "
+                                   "{liquidacaoDoFilho} = ? AND "
+                                   "{documentoPagamento} = ? LIMIT 1")),
                     {*id, numeroDocumento});
 }
 
@@ -514,9 +514,9 @@ qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo)
     try {
         QVariant id;
         if (tipo == 14) {
-            id = banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT idTipoProcedimentoLicitatorio FROM "
+            id = banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT {idTipoProcedimento} FROM "
                                                 "{tipoProcedimento} WHERE "
-                                                "idTipoProcedimentoLicitatorio = ? LIMIT 1")),
+                                                "{idTipoProcedimento} = ? LIMIT 1")),
                                  {*IdParaConsulta(codigo)});
         } else if (tipo == 2) {
             id = banco().escalar(QStringLiteral("SELECT Id FROM tabAnexo42MovimentoAPI WHERE "

@@ -10,8 +10,8 @@ bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
     return !Estado()
                 .BancoOrgao
                 .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {liquidacao} WHERE "
-                                        "Anexo14Empenho_idAnexo14Empenho = ? AND "
-                                        "numero_documento_liquidacao = ? LIMIT 1")),
+                                        "{empenhoDaLiquidacao} = ? AND "
+                                        "{documentoLiquidacao} = ? LIMIT 1")),
                          {idEmpenho, numeroDocumento})
                 .isNull();
 }
@@ -26,12 +26,12 @@ bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedime
     return !Estado()
                 .BancoOrgao
                 .escalar(ComTabelasAnexo14(QStringLiteral(
-                             "SELECT 1 FROM {empenho} WHERE numero_processo_despesa = ? "
-                             "AND TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = ? "
-                             "AND nota_empenho = ? "
-                             "AND ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? "
-                             "AND TipoEmpenho_idTipoEmpenho = ? "
-                             "AND TipoEmpenho_idTipoEmpenho <> 4 LIMIT 1")),
+                             "SELECT 1 FROM {empenho} WHERE {processoDespesa} = ? "
+                             "AND {procedimento} = ? "
+                             "AND {notaEmpenho} = ? "
+                             "AND {unidade} = ? "
+                             "AND {tipoDoEmpenho} = ? "
+                             "AND {tipoDoEmpenho} <> 4 LIMIT 1")),
                          {numeroProcesso, idTipoProcedimento, notaEmpenho, idUnidade, idTipo})
                 .isNull();
 }

@@ -132,15 +132,15 @@ Moeda ValorDuasCasas(Moeda valor)
 
 QString RetornaValorEmpenho(const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_empenho) FROM "
-                                                 "{empenho} WHERE idAnexo14Empenho = ?")));
+    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorEmpenho}) FROM "
+                                                 "{empenho} WHERE {idEmpenho} = ?")));
 }
 
 QString SomaAnulacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_anulado) FROM {anulacao} WHERE "
-                                      "Anexo14Movimento_idAnexo14Empenho = ?")));
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM {anulacao} WHERE "
+                                      "{empenhoDaAnulacao} = ?")));
 }
 
 QString SomaReforcosEmpenho(const QString& idEmpenho)
@@ -148,12 +148,12 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
     const Consulta empenho = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT numero_processo_despesa, "
-                       "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
-                       "numero_recibo_licitacao, nota_empenho, "
-                       "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-                       "TipoEmpenho_idTipoEmpenho FROM {empenho} "
-                       "WHERE idAnexo14Empenho = ?")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {processoDespesa}, "
+                       "{procedimento}, "
+                       "{reciboLicitacao}, {notaEmpenho}, "
+                       "{unidade}, "
+                       "{tipoDoEmpenho} FROM {empenho} "
+                       "WHERE {idEmpenho} = ?")),
         {*id});
     const QString zero = textoValor(Moeda());
     // A reinforcement has no reinforcements of its own.
@@ -161,20 +161,20 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     // Texts compared as the empty text when missing; the numbers compared null-safe,
     // so that a commitment without procurement type still finds its reinforcements.
     const Consulta reforcos = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT idAnexo14Empenho, valor_empenho FROM {empenho} WHERE "
-                       "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
-                       "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+        ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {valorEmpenho} FROM {empenho} WHERE "
+                       "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
+                       "{procedimento} IS ? AND "
                        "%1 = ? COLLATE NOCASE AND "
-                       "COALESCE(nota_empenho, '') = ? COLLATE NOCASE AND "
-                       "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
-                       "TipoEmpenho_idTipoEmpenho = 4 AND idAnexo14Empenho <> ?"))
-            .arg(ReciboComparadoSql(QStringLiteral("numero_recibo_licitacao"))),
+                       "COALESCE({notaEmpenho}, '') = ? COLLATE NOCASE AND "
+                       "{unidade} IS ? AND "
+                       "{tipoDoEmpenho} = 4 AND {idEmpenho} <> ?"))
+            .arg(ReciboComparadoSql(QStringLiteral("{reciboLicitacao}"))),
         {textoNaoNulo(empenho.texto(0)), empenho.valor(1), ReciboComparado(empenho.texto(2)),
          textoNaoNulo(empenho.texto(3)), empenho.valor(4), *id});
     Moeda total;
     for (Consulta c = reforcos; !c.eof(); c.proximo()) {
-        if (c.nulo(QStringLiteral("valor_empenho"))) throw erroNulo();
-        total += c.moeda(QStringLiteral("valor_empenho"));
+        if (c.valor(1).isNull()) throw erroNulo();
+        total += Moeda::deBruto(c.inteiro(1));
         total -= leTexto(SomaAnulacoesEmpenho(c.texto(0)));
     }
     return textoValor(total);
@@ -192,16 +192,16 @@ Moeda reforcos(const LimitesEmpenho& l)
 {
     if (l.tipo == 4) return Moeda();
     const Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT r.valor_empenho, (SELECT SUM(a.valor_anulado) FROM "
-                       "{anulacao} a WHERE a.Anexo14Movimento_idAnexo14Empenho = "
-                       "r.idAnexo14Empenho) FROM {empenho} r WHERE "
-                       "COALESCE(r.numero_processo_despesa, '') = ? COLLATE NOCASE AND "
-                       "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
+        ComTabelasAnexo14(QStringLiteral("SELECT r.{valorEmpenho}, (SELECT SUM(a.{valorAnulado}) FROM "
+                       "{anulacao} a WHERE a.{empenhoDaAnulacao} = "
+                       "r.{idEmpenho}) FROM {empenho} r WHERE "
+                       "COALESCE(r.{processoDespesa}, '') = ? COLLATE NOCASE AND "
+                       "r.{procedimento} IS ? AND "
                        "%1 = ? COLLATE NOCASE AND "
-                       "COALESCE(r.nota_empenho, '') = ? COLLATE NOCASE AND "
-                       "r.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? AND "
-                       "r.TipoEmpenho_idTipoEmpenho = 4 AND r.idAnexo14Empenho <> ?"))
-            .arg(ReciboComparadoSql(QStringLiteral("r.numero_recibo_licitacao"))),
+                       "COALESCE(r.{notaEmpenho}, '') = ? COLLATE NOCASE AND "
+                       "r.{unidade} IS ? AND "
+                       "r.{tipoDoEmpenho} = 4 AND r.{idEmpenho} <> ?"))
+            .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}"))),
         {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
     QList<SomaReforco> lista;
     for (Consulta r = c; !r.eof(); r.proximo()) {
@@ -217,18 +217,18 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
 {
     const Consulta c = banco().consulta(
         ComTabelasAnexo14(QStringLiteral(
-            "SELECT m.valor_empenho, m.TipoEmpenho_idTipoEmpenho, m.numero_processo_despesa, "
-            "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
-            "m.numero_recibo_licitacao, m.nota_empenho, "
-            "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-            "(SELECT SUM(a.valor_anulado) FROM {anulacao} a WHERE "
-            "a.Anexo14Movimento_idAnexo14Empenho = m.idAnexo14Empenho), "
-            "(SELECT SUM(l.valor_liquidacao) FROM {liquidacao} l WHERE "
-            "l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho), "
-            "(SELECT SUM(a.valor_anulado) FROM {anulacaoLiquidacao} a INNER JOIN "
-            "{liquidacao} l ON l.idAnexo14Liquidacao = "
-            "a.Anexo14Liquidacao_idAnexo14Liquidacao WHERE l.Anexo14Empenho_idAnexo14Empenho = "
-            "m.idAnexo14Empenho) FROM {empenho} m WHERE m.idAnexo14Empenho = ?")),
+            "SELECT m.{valorEmpenho}, m.{tipoDoEmpenho}, m.{processoDespesa}, "
+            "m.{procedimento}, "
+            "m.{reciboLicitacao}, m.{notaEmpenho}, "
+            "m.{unidade}, "
+            "(SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
+            "a.{empenhoDaAnulacao} = m.{idEmpenho}), "
+            "(SELECT SUM(l.{valorLiquidacao}) FROM {liquidacao} l WHERE "
+            "l.{empenhoDaLiquidacao} = m.{idEmpenho}), "
+            "(SELECT SUM(a.{valorAnulado}) FROM {anulacaoLiquidacao} a INNER JOIN "
+            "{liquidacao} l ON l.{idLiquidacao} = "
+            "a.{liquidacaoDoFilho} WHERE l.{empenhoDaLiquidacao} = "
+            "m.{idEmpenho}) FROM {empenho} m WHERE m.{idEmpenho} = ?")),
         {idEmpenho});
     if (c.eof()) return std::nullopt;
     LimitesEmpenho l;
@@ -286,18 +286,18 @@ QString RetornaValorAtualEmpenho(const QString& idEmpenho)
 QString SomaLiquidacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_liquidacao) FROM {liquidacao} "
-                                      "WHERE Anexo14Empenho_idAnexo14Empenho = ?")));
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
+                                      "WHERE {empenhoDaLiquidacao} = ?")));
 }
 
 QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(a.valor_anulado) FROM "
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(a.{valorAnulado}) FROM "
                                       "{anulacaoLiquidacao} a INNER JOIN "
-                                      "{liquidacao} l ON l.idAnexo14Liquidacao = "
-                                      "a.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
-                                      "l.Anexo14Empenho_idAnexo14Empenho = ?")));
+                                      "{liquidacao} l ON l.{idLiquidacao} = "
+                                      "a.{liquidacaoDoFilho} WHERE "
+                                      "l.{empenhoDaLiquidacao} = ?")));
 }
 
 QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
@@ -309,15 +309,15 @@ QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
 QString RetornaValorLiquidacao(const QString& idLiquidacao)
 {
     return somaSimples(idLiquidacao,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_liquidacao) FROM {liquidacao} "
-                                      "WHERE idAnexo14Liquidacao = ?")));
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
+                                      "WHERE {idLiquidacao} = ?")));
 }
 
 QString SomaAnulacoesLiquidacao(const QString& idLiquidacao)
 {
-    return somaSimples(idLiquidacao, ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_anulado) FROM "
+    return somaSimples(idLiquidacao, ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
                                                     "{anulacaoLiquidacao} WHERE "
-                                                    "Anexo14Liquidacao_idAnexo14Liquidacao = ?")));
+                                                    "{liquidacaoDoFilho} = ?")));
 }
 
 QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
@@ -328,9 +328,9 @@ QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
 
 QString SomaAnulacoesPagamento(const QString& idPagamento)
 {
-    return somaSimples(idPagamento, ComTabelasAnexo14(QStringLiteral("SELECT SUM(valor_anulado) FROM "
+    return somaSimples(idPagamento, ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
                                                    "{anulacaoPagamento} WHERE "
-                                                   "Anexo14Pagamento_idAnexo14Pagamento = ?")));
+                                                   "{pagamentoDaAnulacao} = ?")));
 }
 
 QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
@@ -338,8 +338,8 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return {};
     const Consulta pagamentos = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT valor_pagamento, retencao_idRetencao FROM {pagamento} "
-                       "WHERE Anexo14Liquidacao_idAnexo14Liquidacao = ?")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {valorPagamento}, {retencao} FROM {pagamento} "
+                       "WHERE {liquidacaoDoFilho} = ?")),
         {*id});
     if (pagamentos.eof()) return QStringList(7, QStringLiteral("0,00"));
 
@@ -347,7 +347,7 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
     for (Consulta c = pagamentos; !c.eof(); c.proximo()) {
         if (c.valor(1).isNull()) continue;
         if (c.valor(0).isNull()) throw erroNulo();
-        const Moeda valor = c.moeda(QStringLiteral("valor_pagamento"));
+        const Moeda valor = Moeda::deBruto(c.inteiro(0));
         switch (classeRetencao(c.valor(1))) {
         case Classe::Principal:
             p.principal += valor;
@@ -361,15 +361,15 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
         }
     }
     const Consulta anulacoes = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT a.valor_anulado, p.retencao_idRetencao FROM "
+        ComTabelasAnexo14(QStringLiteral("SELECT a.{valorAnulado}, p.{retencao} FROM "
                        "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
-                       "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento WHERE "
-                       "p.Anexo14Liquidacao_idAnexo14Liquidacao = ? AND "
-                       "a.valor_anulado IS NOT NULL")),
+                       "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
+                       "p.{liquidacaoDoFilho} = ? AND "
+                       "a.{valorAnulado} IS NOT NULL")),
         {*id});
     for (Consulta c = anulacoes; !c.eof(); c.proximo()) {
         if (c.valor(1).isNull()) continue;
-        const Moeda valor = c.moeda(QStringLiteral("valor_anulado"));
+        const Moeda valor = Moeda::deBruto(c.inteiro(0));
         switch (classeRetencao(c.valor(1))) {
         case Classe::Principal:
             p.principalAnulado += valor;
@@ -409,29 +409,29 @@ Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)
         const auto id = IdParaConsulta(idEmpenho);
         if (!id) return Moeda();
         const Consulta liquidado = banco().consulta(
-            ComTabelasAnexo14(QStringLiteral("SELECT COUNT(*), SUM(valor_liquidacao) FROM {liquidacao} "
-                           "WHERE Anexo14Empenho_idAnexo14Empenho = ?")),
+            ComTabelasAnexo14(QStringLiteral("SELECT COUNT(*), SUM({valorLiquidacao}) FROM {liquidacao} "
+                           "WHERE {empenhoDaLiquidacao} = ?")),
             {*id});
         if (liquidado.inteiro(0) == 0) return Moeda();
         const auto soma = [&](const QString& sql) {
             return Moeda::deBruto(banco().escalar(sql, {*id}).toLongLong());
         };
         const QString daLiquidacao =
-            ComTabelasAnexo14(QStringLiteral(" IN (SELECT idAnexo14Liquidacao FROM {liquidacao} WHERE "
-                           "Anexo14Empenho_idAnexo14Empenho = ?)"));
-        const Moeda anulado = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(valor_anulado), 0) FROM "
+            ComTabelasAnexo14(QStringLiteral(" IN (SELECT {idLiquidacao} FROM {liquidacao} WHERE "
+                           "{empenhoDaLiquidacao} = ?)"));
+        const Moeda anulado = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorAnulado}), 0) FROM "
                                                   "{anulacaoLiquidacao} WHERE "
-                                                  "Anexo14Liquidacao_idAnexo14Liquidacao")) +
+                                                  "{liquidacaoDoFilho}")) +
                                    daLiquidacao);
-        const Moeda pago = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(valor_pagamento), 0) FROM "
+        const Moeda pago = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorPagamento}), 0) FROM "
                                                "{pagamento} WHERE "
-                                               "Anexo14Liquidacao_idAnexo14Liquidacao")) +
+                                               "{liquidacaoDoFilho}")) +
                                 daLiquidacao);
         const Moeda pagoAnulado = soma(
-            ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(a.valor_anulado), 0) FROM "
+            ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(a.{valorAnulado}), 0) FROM "
                            "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
-                           "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento WHERE "
-                           "p.Anexo14Liquidacao_idAnexo14Liquidacao")) +
+                           "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
+                           "p.{liquidacaoDoFilho}")) +
             daLiquidacao);
         return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
     } catch (const std::exception&) {
@@ -460,5 +460,5 @@ QString ReciboComparado(const QString& recibo)
 
 QString ReciboComparadoSql(const QString& coluna)
 {
-    return QStringLiteral("COALESCE(NULLIF(%1, '0'), '')").arg(coluna);
+    return ComTabelasAnexo14(QStringLiteral("COALESCE(NULLIF(%1, '0'), '')").arg(coluna));
 }

@@ -43,7 +43,8 @@ QString SomaAnulacoesPagamento(const QString& idPagamento);
 
 // A procurement receipt as commitments are matched by it (reinforcements): a new
 // commitment typed without one stores 0, which stands for none, as an empty or
-// missing receipt does. The second form is the same of a column, in a statement.
+// missing receipt does. The second form is the same of a column (its name or its
+// Annex 14 mark), in a statement.
 QString ReciboComparado(const QString& recibo);
 QString ReciboComparadoSql(const QString& coluna);
 

@@ -3,6 +3,7 @@
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Compactador.h"
+#include "platform/Integridade.h"
 #include "platform/Mensagens.h"
 #include "shell/CopiaArquivos.h"
 #include "shell/Estado.h"
@@ -131,9 +132,7 @@ void verificaIntegridade(const QString& banco)
 {
     QString resultado;
     try {
-        Banco b = Banco::abre(banco);
-        resultado = b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
-        b.fecha();
+        resultado = Integridade::Verifica(banco);
     } catch (const ErroBanco& e) {
         resultado = e.descricao();
     }
@@ -158,6 +157,14 @@ void verificaPacote(const QString& arquivo, const QString& banco)
     if (fim.size() != 4 || tamanho != quint32(QFileInfo(banco).size()))
         throw arquivoDanificado(
             QStringLiteral("o tamanho não confere com o banco de dados de exportação."));
+}
+
+// The packed file read back against the copy it was packed from, its blocks
+// side by side: it must unpack to exactly that copy.
+void conferePacote(const QString& arquivo, const QString& banco, const Compactador::Blocos& blocos)
+{
+    QString erro;
+    if (!Compactador::Confere(arquivo, banco, blocos, &erro)) throw arquivoDanificado(erro);
 }
 
 } // namespace
@@ -220,16 +227,17 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     }
 
     informa(QStringLiteral("Compactando banco de dados..."));
+    Compactador::Blocos blocos;
     {
-        // Packing and the integrity check only read the copy, and each takes
-        // seconds: the copy is packed while it is checked. Leaving the block, by an
-        // error too, waits for the packing.
-        auto empacotamento =
-            std::async(std::launch::async, [&copia, &novo] { Compactador::Compacta(copia, novo); });
-        verificaIntegridade(copia);
-        empacotamento.get();
+        // The integrity check and the packing only read the copy: the copy is
+        // packed and its packed file read back while it is checked. Leaving the
+        // block, by an error too, waits for the check.
+        auto integridade =
+            std::async(std::launch::async, [&copia] { verificaIntegridade(copia); });
+        blocos = Compactador::Compacta(copia, novo);
+        conferePacote(novo, copia, blocos);
+        integridade.get();
     }
-    verificaPacote(novo, copia);
     substitui(novo, r.arquivoOrgao);
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();
@@ -255,7 +263,7 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
                    QStringLiteral("Erro"));
         return r;
     }
-    if (!Compactador::Verifica(copiaDestino)) {
+    if (!Compactador::Confere(copiaDestino, copia, blocos)) {
         MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
                QStringLiteral("Erro"));
         return r;

@@ -2,6 +2,7 @@
 #include "CriticasMovimento.h"
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "annexes/descricoes/DescricoesMetas.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
@@ -81,16 +82,31 @@ void Critica34(ContextoCritica& c)
                    .catalogo = &Catalogo()});
 }
 
-void Critica35(ContextoCritica& c)
+namespace {
+
+// Any row of the period passes: a register without catalogue.
+void CriticaPeriodo(ContextoCritica& c, const TabelaAnexo& t, const QString& titulo)
 {
-    // Any row of the period passes: the register has no catalogue.
-    const TabelaAnexo& t = Descricao35::Tabela();
     if (c.banco
             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                          .arg(Identificador(t.nome), Identificador(t.periodo)),
                      {c.estado.BimReferenciaAtual})
             .isNull())
-        MovimentoAusente(c, Descricao35::Titulo());
+        MovimentoAusente(c, titulo);
+}
+
+} // namespace
+
+void Critica35(ContextoCritica& c)
+{
+    CriticaPeriodo(c, Descricao35::Tabela(), Descricao35::Titulo());
+}
+
+void Critica39(ContextoCritica& c)
+{
+    // The revenue row the window gives every period it opens counts: a period
+    // with no contracted expense is a period the body has looked at.
+    CriticaPeriodo(c, Descricao39::Despesas(), Descricao39::Titulo());
 }
 
 void Critica37(ContextoCritica& c)

@@ -3,6 +3,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasGerais.h"
 
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
@@ -114,7 +115,7 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(17, {s("17 - Garantias")}, F::Linha, Critica17);
     r << anexo(18, {s("18 - Operações de Crédito")}, F::Linha, Critica18);
     r << anexo(19, {s("19 - Disponibilidade de Caixa")}, F::Linha, Critica19);
-    r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha);
+    r << anexo(20, {s("20 - Demonstrativo Simplificado do RREO")}, F::Linha, Critica20);
     r << comPergunta(anexo(21, {s("21 - Convênios"), s("Anexo 21"), s("21")}, F::Pergunta, Critica21),
                      s("Movimento não encontrado para o Anexo 21."));
     r.last().problemaMovimento = s("Movimento do Anexo 21 não informado.");
@@ -122,8 +123,8 @@ QVector<DefinicaoCritica> montaRegistro()
     r << anexo(22,
                {s("22 - Relatório de Gestão Fiscal"),
                 s("22 - Relatório de Gestão Fiscal / 03 - RCL")},
-               F::Linha);
-    r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha);
+               F::Linha, Critica22);
+    r << anexo(24, {s("24 - Desp. Legislativo")}, F::Linha, Critica24);
     r << comPergunta(
         anexo(25,
               {s("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos "),
@@ -165,6 +166,7 @@ QVector<DefinicaoCritica> montaRegistro()
                {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
                F::Linha, Critica36);
     r << anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha, Critica37);
+    r << anexo(39, {Descricao39::Titulo()}, F::Linha, Critica39);
 
     r << geral("CriticaResponsaveis", CriticaResponsaveis, s("Erro ao Criticar Responsável."));
     r.last().titulos = {s("Dirigente do Órgão"), s("Resp. pelo Preenchimento"),

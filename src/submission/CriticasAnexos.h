@@ -36,6 +36,14 @@ void Critica17(ContextoCritica& c);
 void Critica18(ContextoCritica& c);
 // Annex 19: a period without rows, or the description and section of every row.
 void Critica19(ContextoCritica& c);
+// Annex 24: a municipal legislature's period without its row.
+void Critica24(ContextoCritica& c);
+// Annex 20: only whether the period has its balances row (the table numbered 22).
+void Critica20(ContextoCritica& c);
+// Annex 22 (the table numbered 20): blank values of every period stored as zero,
+// then percentages above 100, lines outside the catalogue and, when Annex 03 is
+// due, the stored revenue against its twelve months.
+void Critica22(ContextoCritica& c);
 // Annex 11: foreign lines of any period, catalogue lines without movement.
 void Critica11(ContextoCritica& c);
 // Annex 12: the three control tables (line-8 rows removed), the movement and
@@ -76,6 +84,8 @@ void Critica34(ContextoCritica& c);
 void Critica35(ContextoCritica& c);
 // Annex 37: each row's risk, measures and their values.
 void Critica37(ContextoCritica& c);
+// Annex 39: the period without any row (revenue or expense).
+void Critica39(ContextoCritica& c);
 // Annex 31: each line's values and its percentages against its years, then the
 // catalogue lines no period carries.
 void Critica31(ContextoCritica& c);

@@ -120,9 +120,9 @@ void CriticaFontes(ContextoCritica& c)
         const Consulta rs = c.banco.consulta(
             ComTabelasAnexo14(QStringLiteral(
                 "SELECT DISTINCT f.FontesGovernoEstadual_idFontesGovernoEstadual AS idEstadual, "
-                "m.idAnexo14Empenho AS idEmpenho, fe.codigo AS codigo "
+                "m.{idEmpenho} AS idEmpenho, fe.codigo AS codigo "
                 "FROM {empenho} m "
-                "INNER JOIN Fontes f ON m.Fonte_idFonte = f.idFontes "
+                "INNER JOIN Fontes f ON m.{fonte} = f.idFontes "
                 "INNER JOIN FontesGovernoEstadual fe "
                 "ON f.FontesGovernoEstadual_idFontesGovernoEstadual = fe.idFontesGovernoEstadual "
                 "WHERE m.bimestre_referencia = ? AND f.BimReferencia <> ?")),
@@ -144,10 +144,9 @@ void CriticaFontes(ContextoCritica& c)
                                QStringLiteral("A fonte de recursos ") +
                                    r.texto(QStringLiteral("codigo")) +
                                    QStringLiteral(" não pôde ser ativada no bimestre."));
-                c.banco.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET Fonte_idFonte = ? "
-                                               "WHERE idAnexo14Empenho = ? AND "
-                                               "bimestre_referencia = ?")),
-                                {id.toLongLong(), r.valor(QStringLiteral("idEmpenho")), bim});
+                static const QString atualiza = ComTabelasAnexo14(
+                    QStringLiteral("UPDATE {empenho} SET {fonte} = ? WHERE {idEmpenho} = ? AND bimestre_referencia = ?"));
+                c.banco.executa(atualiza, {id.toLongLong(), r.valor(QStringLiteral("idEmpenho")), bim});
             }
             t.confirma();
         }
@@ -324,11 +323,11 @@ void CriticaProgramatica(ContextoCritica& c)
 void verificaPessoas42(ContextoCritica& c)
 {
     for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT DISTINCT m.Pessoa_idPessoa_Ordenador AS id, "
+             "SELECT DISTINCT m.{ordenador} AS id, "
              "p.numeroDocumentoIdentificador AS documento, p.nome AS nome "
              "FROM {empenho} m LEFT JOIN Pessoa p "
-             "ON p.idPessoa = m.Pessoa_idPessoa_Ordenador "
-             "WHERE m.Pessoa_idPessoa_Ordenador IS NOT NULL AND m.Pessoa_idPessoa_Ordenador "
+             "ON p.idPessoa = m.{ordenador} "
+             "WHERE m.{ordenador} IS NOT NULL AND m.{ordenador} "
              "NOT IN (SELECT idPessoa FROM tabAnexo42ResponsavelAPI WHERE idPessoa IS NOT NULL)")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(

@@ -2,6 +2,7 @@
 
 #include "ValoresCritica.h"
 
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
 #include "annexes/descricoes/DescricaoAnexo03.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo06.h"
@@ -9,7 +10,9 @@
 #include "annexes/descricoes/DescricaoAnexo12.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricoesAnexos17a19.h"
+#include "annexes/descricoes/DescricaoAnexo24.h"
 #include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesDemonstrativos.h"
 #include "annexes/descricoes/DescricoesMetas.h"
@@ -93,6 +96,12 @@ public:
     void P(const char* rotulo, const char* tabela, const char* valor, const char* condicao = "")
     {
         const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
+        if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
+    }
+    // The same over a described table and one of its columns.
+    void P(const char* rotulo, const TabelaAnexo& tabela, int coluna, const QString& condicao = {})
+    {
+        const auto s = soma(tabela.nome, tabela.coluna(coluna), condicao);
         if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
     }
     // L: the cell of the period's first row of line `campo`.
@@ -190,14 +199,15 @@ public:
 
     void anexo20()
     {
-        const Consulta c = m_banco.consulta(
-            QStringLiteral("SELECT SaldoExercicioAnteAteBim FROM tabAnexo22Movimento "
-                           "WHERE BimReferencia = ? LIMIT 1"),
-            {m_bim});
+        // The Annex 20 summary keeps its balances in the table numbered 22.
+        const TabelaAnexo& t = Descricao20::Saldos();
+        const Consulta c = m_banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                                                .arg(Identificador(t.coluna(1)), Identificador(t.nome),
+                                                     Identificador(t.periodo)),
+                                            {m_bim});
         if (c.eof()) return;
         adiciona(QStringLiteral("Anexo 22 - Demonstrativo Simplificado do RREO"),
-                 c.nulo(QStringLiteral("SaldoExercicioAnteAteBim")) ? QStringLiteral("0,00")
-                                                                     : textoCelula(c.valor(0)));
+                 c.valor(0).isNull() ? QStringLiteral("0,00") : textoCelula(c.valor(0)));
     }
 
     void anexo27()
@@ -314,11 +324,11 @@ void Resumo::indice(int i)
     case 22:
         S("Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal (antigo "
           "Demonstrativo dos Limites)",
-          "tabAnexo20Movimento", "Valor", "Campo = 1");
+          Descricao22::Tabela(), Descricao22::ColunaValor, "Campo = 1");
         break;
     case 24:
-        S("Anexo 24 -Despesas do Poder Legislativo", "tabAnexo24Movimento",
-          "Despesas_Legislativo");
+        S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),
+          Descricao24::Limites().at(0).despesa);
         break;
     case 25:
         E("Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos ",
@@ -369,7 +379,9 @@ void Resumo::indice(int i)
     case 39:
         P("Anexo 39 - Despesas de Caráter Continuado Derivadas das Parcerias Público-Privadas "
           "Contratadas",
-          "tabAnexo39Movimento", "ano1", "idDespesa <> 0");
+          Descricao39::Despesas(), Descricao39::IndiceAno(1),
+          Identificador(Descricao39::Despesas().campo()) + QStringLiteral(" <> ") +
+              QString::number(Descricao39::IdReceita));
         break;
     default: break; // 23, 38 and 40 to 43 have no total
     }

@@ -4,6 +4,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Compactador.h"
+#include "platform/Integridade.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 
@@ -79,11 +80,11 @@ void FazBackup(const QString& destino, const Status& status)
     avisa(status, QStringLiteral("Compactando banco de dados..."));
     ArquivoTemporario pacote{destino + QStringLiteral(".parcial")};
     removeSeExiste(pacote.caminho);
-    Compactador::Compacta(copia.caminho, pacote.caminho, 6);
+    const Compactador::Blocos blocos = Compactador::Compacta(copia.caminho, pacote.caminho, 6);
 
     avisa(status, QStringLiteral("Copiando para ") + QDir::toNativeSeparators(destino));
     QString motivo;
-    if (!Compactador::Verifica(pacote.caminho, &motivo))
+    if (!Compactador::Confere(pacote.caminho, copia.caminho, blocos, &motivo))
         throw Erro(Origem, 0, QStringLiteral("O arquivo gerado não pôde ser conferido: ") + motivo);
     // One rename over the earlier backup: it stays whole until the new one is.
     if (!Arquivos::Renomeia(pacote.caminho, destino))
@@ -106,9 +107,8 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
         referencia.fecha();
     };
     try {
+        const QString integridade = Integridade::Verifica(caminho);
         b = Banco::abre(caminho);
-        const QString integridade =
-            b.escalar(QStringLiteral("PRAGMA integrity_check")).toString();
         if (integridade != QLatin1String("ok")) {
             fechaTudo();
             return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));

@@ -5,6 +5,7 @@
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
+#include "shell/Estado.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -103,10 +104,15 @@ std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B
         {"Anexo 25 (Prestação de Contas)", QStringLiteral("Anexo25P")},
         {"Anexo 26", QStringLiteral("Anexo26")},
         {"Anexo 27", QStringLiteral("Anexo27c")},
-        {"Anexo 39", QStringLiteral("Anexo39")},
     };
     for (const Linha& l : tabela)
         if (chave == QString::fromUtf8(l.chave)) return modelo(l.modelo);
+    if (chave == QLatin1String("Anexo 39")) {
+        // The year captions, from the year before the exercise year on.
+        for (int k = 0; k < 11; ++k)
+            e.valores.insert(QStringLiteral("ano%1").arg(k), QString::number(AnoExercicio - 1 + k));
+        return modelo(QStringLiteral("Anexo39"));
+    }
     if (chave == QLatin1String("Anexo 03")) {
         e.anexo03 = true;
         e.selecao = P;

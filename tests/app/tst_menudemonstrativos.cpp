@@ -1,4 +1,4 @@
-// The statement windows of Annexes 02 to 06 and 12 opened from their entry
+// The statement windows of Annexes 02 to 06, 12 and 24 opened from their entry
 // menu items in the main window, for a municipal and a state body: the real
 // window, inside the main window, at its own size.
 #include "UsuarioTeste.h"
@@ -43,7 +43,8 @@ private Q_SLOTS:
                                                  {2, "frmAnexo03"},
                                                  {3, "frmAnexo04"},
                                                  {5, "frmAnexo06"},
-                                                 {11, "frmAnexo12"}})
+                                                 {11, "frmAnexo12"},
+                                                 {24, "frmAnexo24"}})
                 QTest::addRow("%s %s", orgao, janela)
                     << QString::fromLatin1(orgao) << indice << QString::fromLatin1(janela);
     }

@@ -1,5 +1,6 @@
 // The fiscal-goal windows opened from the items of the "Anexos de Metas
-// Fiscais" submenu of the main window, inside it.
+// Fiscais" submenu of the main window, inside it, and Annex 39 from its own
+// item.
 #include "UsuarioTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
 
     void abreDoMenu_data()
     {
+        QTest::addColumn<QString>("matriz");
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("janela");
         for (const auto& [indice, janela] : {std::pair{0, "frmAnexo29"},
@@ -50,16 +52,19 @@ private Q_SLOTS:
                                              {6, "frmAnexo35"},
                                              {7, "frmAnexo36"},
                                              {8, "frmAnexo37"}})
-            QTest::addRow("%s", janela) << indice << QString::fromLatin1(janela);
+            QTest::addRow("%s", janela) << QStringLiteral("g29") << indice << QString::fromLatin1(janela);
+        // Annex 39 stands in the entry menu itself, for the "P" data folders.
+        QTest::addRow("frmAnexo39") << QStringLiteral("G") << 31 << QStringLiteral("frmAnexo39");
     }
     void abreDoMenu()
     {
+        QFETCH(QString, matriz);
         QFETCH(int, indice);
         QFETCH(QString, janela);
         MensagensGravadas caixas;
         frmMenu menu;
         abreMenu(menu);
-        menu.escolhe(QStringLiteral("g29"), indice);
+        menu.escolhe(matriz, indice);
         QCoreApplication::processEvents();
         auto* area = menu.findChild<QMdiArea*>();
         QVERIFY(area);

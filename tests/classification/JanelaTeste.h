@@ -17,12 +17,14 @@ inline QModelIndex indice(Grade& g, int linha, int coluna)
     return g.model()->index(l, coluna - 1);
 }
 
-// Opens the cell's editor with F2, types the text and presses Enter.
+// Opens the cell's editor with F2, types the text and presses Enter. The editor
+// of a column that stays in place (defineColunasCongeladas) opens in that view.
 inline bool digita(Grade& g, int linha, int coluna, const QString& texto)
 {
     g.setCurrentIndex(indice(g, linha, coluna));
     QTest::keyClick(&g, Qt::Key_F2);
     QLineEdit* editor = g.viewport()->findChild<QLineEdit*>();
+    if (!editor) editor = g.findChild<QLineEdit*>();
     if (!editor) return false;
     editor->selectAll();
     editor->insert(texto);

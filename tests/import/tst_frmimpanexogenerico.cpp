@@ -275,10 +275,10 @@ private Q_SLOTS:
         int resultado = -1;
         AbreJanela(
             QStringLiteral("frmImpAnexoGenerico"), ModoJanela::Modal,
-            [](QWidget& w) { w.setProperty("Tag", QStringLiteral("24")); }, &resultado);
+            [](QWidget& w) { w.setProperty("Tag", QStringLiteral("40")); }, &resultado);
         QCOMPARE(textos(),
                  QStringList{QStringLiteral(
-                     "A importação do Anexo 24 ainda não está disponível nesta versão do VADU.")});
+                     "A importação do Anexo 40 ainda não está disponível nesta versão do VADU.")});
         QCOMPARE(resultado, int(QDialog::Rejected));
     }
 

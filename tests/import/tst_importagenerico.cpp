@@ -705,11 +705,11 @@ private Q_SLOTS:
 
     void indisponiveis()
     {
-        for (int anexo : {24})
+        for (int anexo : {40})
             QVERIFY(!ImportadorGenerico(anexo).has_value());
-        QCOMPARE(TextoImportacaoIndisponivel(24),
+        QCOMPARE(TextoImportacaoIndisponivel(40),
                  QStringLiteral(
-                     "A importação do Anexo 24 ainda não está disponível nesta versão do VADU."));
+                     "A importação do Anexo 40 ainda não está disponível nesta versão do VADU."));
     }
 };
 

@@ -147,6 +147,26 @@ private Q_SLOTS:
         }
     }
 
+    // Whole numbers with their thousands, to both ends of the range.
+    void formataInteiro_data()
+    {
+        QTest::addColumn<qint64>("numero");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("zero") << qint64(0) << "0";
+        QTest::newRow("999") << qint64(999) << "999";
+        QTest::newRow("1000") << qint64(1000) << "1.000";
+        QTest::newRow("250000") << qint64(250000) << "250.000";
+        QTest::newRow("-1234567") << qint64(-1234567) << "-1.234.567";
+        QTest::newRow("máximo") << std::numeric_limits<qint64>::max() << "9.223.372.036.854.775.807";
+        QTest::newRow("mínimo") << std::numeric_limits<qint64>::min() << "-9.223.372.036.854.775.808";
+    }
+    void formataInteiro()
+    {
+        QFETCH(qint64, numero);
+        QFETCH(QString, texto);
+        QCOMPARE(FormataInteiro(numero), texto);
+    }
+
     void camposGuardados()
     {
         // Amounts are kept in ten-thousandths, dates as ISO text.

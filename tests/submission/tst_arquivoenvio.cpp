@@ -2,6 +2,7 @@
 
 #include "platform/Compactador.h"
 #include "submission/ArquivoEnvio.h"
+#include "support/GzipDoSistema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -268,6 +269,44 @@ private Q_SLOTS:
         });
         QVERIFY(recusada);
         QVERIFY(!GeracaoEmAndamento());
+    }
+
+    // A submission file packed in one pass, as before the packing ran on every
+    // core (here by the system's gzip), and one packed in blocks both pass the
+    // check and unpack to the database they were made from.
+    void leArquivosDeAntesEDeAgora_data()
+    {
+        QTest::addColumn<bool>("umaPassada");
+        QTest::newRow("uma passada") << true;
+        QTest::newRow("em blocos") << false;
+    }
+    void leArquivosDeAntesEDeAgora()
+    {
+        QFETCH(bool, umaPassada);
+        if (umaPassada && !GzipDoSistema::Existe()) QSKIP("gzip is not installed");
+        QTemporaryDir dir;
+        const QString origem = dir.filePath("origem.mdb");
+        const QString pacote = dir.filePath("data0316.lrf");
+        banco().copiaCompactada(origem);
+        {
+            // Rows enough for the database to span several blocks.
+            Banco b = Banco::abre(origem);
+            b.executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                      "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, justificativa) "
+                      "SELECT '201603', 'NE-' || i, hex(randomblob(40)) FROM n");
+            b.fecha();
+        }
+        QVERIFY(QFileInfo(origem).size() > 2 * Compactador::TamanhoBloco);
+        if (umaPassada)
+            QVERIFY(GzipDoSistema::Compacta(origem, pacote));
+        else
+            Compactador::Compacta(origem, pacote);
+        VerificaArquivoEnvio(pacote, origem);
+        const QString lido = dir.filePath("lido.mdb");
+        Compactador::Descompacta(pacote, lido);
+        QFile a(origem), b(lido);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY(a.readAll() == b.readAll());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FixtureEnvio.h"
 
+#include "submission/Criticas.h"
 #include "submission/CriticasAnexos.h"
 
 #include <QTest>
@@ -37,7 +38,7 @@ private Q_SLOTS:
         preparaEnvio({"tabAnexo29Movimento", "tabAnexo29Campos", "tabAnexo30Movimento", "tabAnexo30Campos",
                       "tabAnexo31Movimento", "tabAnexo31Campos", "tabAnexo32Movimento", "tabAnexo32Campos",
                       "tabAnexo33Movimento", "tabAnexo33Campos", "tabAnexo36Movimento", "tabAnexo36Campos", "tabAnexo35Movimento", "tabAnexo37Movimento",
-                      "tabAnexo34Movimento", "tabAnexo34Campos", "TabAnexo34MovimentoProjecao"});
+                      "tabAnexo34Movimento", "tabAnexo34Campos", "TabAnexo34MovimentoProjecao", "tabAnexo39Movimento"});
         // Annex 34: two lines, both with zeros in the open period.
         banco().executa("INSERT INTO tabAnexo34Campos (campo, grupo, descricao) VALUES (1, 1, '  Pessoal Civil '), "
                         "(2, 1, 'Pessoal Militar')");
@@ -105,6 +106,29 @@ private Q_SLOTS:
         // Any row of the period passes, whatever it holds.
         banco().executa("INSERT INTO tabAnexo35Movimento (ID, BimReferencia) VALUES (2, '201603')");
         QCOMPARE(roda(Critica35), QStringList());
+    }
+
+    // Rows "id:period" of tabAnexo39Movimento in, whether the missing-movement row comes out.
+    void anexo39_data()
+    {
+        QTest::addColumn<QStringList>("gravadas");
+        QTest::addColumn<bool>("ausente");
+        QTest::newRow("no row") << QStringList() << true;
+        QTest::newRow("another period's rows only") << QStringList{"0:201602", "1:201602"} << true;
+        // The revenue row the window gives every period it opens is enough.
+        QTest::newRow("the revenue row alone") << QStringList{"0:201603"} << false;
+        QTest::newRow("an imported expense alone") << QStringList{"1:201603"} << false;
+    }
+    void anexo39()
+    {
+        QFETCH(QStringList, gravadas);
+        QFETCH(bool, ausente);
+        for (const QString& g : gravadas)
+            banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) VALUES (?, ?, 'D')",
+                            {g.section(u':', 0, 0).toLongLong(), g.section(u':', 1)});
+        const QString a39 = QStringLiteral("39 - Demonstrativo das Parcerias Público Privadas");
+        QCOMPARE(roda(Critica39), ausente ? QStringList{semMovimento(a39)} : QStringList());
+        QCOMPARE(BuscaCritica(QStringLiteral("Critica39"))->anexo, 39);
     }
 
     void anexo37()

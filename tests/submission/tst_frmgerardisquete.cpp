@@ -205,7 +205,7 @@ private Q_SLOTS:
 
     void faltasMostramOsProblemasEmOrdem()
     {
-        menu({"02", "24", "23"});
+        menu({"02", "17", "23"});
         banco().executa("DELETE FROM tabResponsavelPreenchimento");
         insere("Pessoa", {{"numeroDocumentoIdentificador", "1"}});
         frmGerarDisquete w;
@@ -215,8 +215,8 @@ private Q_SLOTS:
         QCOMPARE(m_problemas,
                  QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
                                     "Digitar informações do Anexo."),
-                              linha("24 - Desp. Legislativo", ProblemaCriticaAusente,
-                                    SolucaoCriticaAusente),
+                              linha("17 - Garantias", "Movimento do Anexo não informado.",
+                                    "Digitar informações do Anexo."),
                               linha("Resp. pelo Preenchimento",
                                     "Registro não encontrado para o cadastro de responsável.", "")}));
         QCOMPARE(conta("Pessoa"), 0); // the persons in use only

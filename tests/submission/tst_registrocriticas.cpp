@@ -56,7 +56,7 @@ private Q_SLOTS:
             "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica20",
             "Critica21", "Critica22", "Critica24", "Critica25", "Critica26", "Critica27",
             "Critica28", "Critica29", "Critica30", "Critica31", "Critica32", "Critica33",
-            "Critica34", "Critica35", "Critica36", "Critica37", "CriticaResponsaveis",
+            "Critica34", "Critica35", "Critica36", "Critica37", "Critica39", "CriticaResponsaveis",
             "LimpaAditivos13"};
         QCOMPARE(nomes, esperado);
     }
@@ -89,10 +89,10 @@ private Q_SLOTS:
                               "Critica02", "Critica03", "Critica04", "Critica05",
                               "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
                               "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42",
-                              "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica21",
-                              "Critica25", "Critica26", "Critica27", "Critica28", "Critica29", "Critica30",
+                              "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica20", "Critica21", "Critica22",
+                              "Critica24", "Critica25", "Critica26", "Critica27", "Critica28", "Critica29", "Critica30",
                               "Critica31", "Critica32", "Critica33", "Critica34", "Critica35", "Critica36", "Critica37",
-                              "CriticaResponsaveis", "LimpaAditivos13"}));
+                              "Critica39", "CriticaResponsaveis", "LimpaAditivos13"}));
     }
 
     void checagemAusenteBloqueiaOAnexoDevido()

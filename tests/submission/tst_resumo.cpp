@@ -33,7 +33,7 @@ private Q_SLOTS:
                       "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
                       "tabAnexo14_Liquidacao", "tabAnexo21Movimento", "tabAnexo22Movimento",
                       "tabAnexo26ContaBancaria", "tabAnexo11Movimento", "tabAnexo29Movimento",
-                      "tabAnexo06Movimento", "tabAnexo34Movimento"});
+                      "tabAnexo06Movimento", "tabAnexo34Movimento", "tabAnexo39Movimento"});
     }
 
     void nenhumDevido()
@@ -128,6 +128,20 @@ private Q_SLOTS:
         QCOMPARE(linhas(CalculaResumo()),
                  QStringList({"Anexo 34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                               "Previdência dos Servidores Públicos=1234,5"}));
+    }
+
+    // Annex 39: the exercise year's expenses of the period, the revenue row apart.
+    void anexo39()
+    {
+        devidos({39});
+        QCOMPARE(linhas(CalculaResumo()), QStringList());
+        insere("tabAnexo39Movimento", {{"BimReferencia", "201603"}, {"idDespesa", 0}, {"ano1", valor(900000)}});
+        insere("tabAnexo39Movimento", {{"BimReferencia", "201603"}, {"idDespesa", 4}, {"ano0", valor(7)},
+                                       {"ano1", valor(150050)}});
+        insere("tabAnexo39Movimento", {{"BimReferencia", "201602"}, {"idDespesa", 5}, {"ano1", valor(1)}});
+        QCOMPARE(linhas(CalculaResumo()),
+                 QStringList({"Anexo 39 - Despesas de Caráter Continuado Derivadas das Parcerias Público-Privadas "
+                              "Contratadas=1500,5"}));
     }
 
     void falhaMantemOResumoAnterior()

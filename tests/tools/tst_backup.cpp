@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "support/ConteudoBanco.h"
+#include "support/GzipDoSistema.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -527,6 +529,38 @@ private Q_SLOTS:
         QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton);
         QCOMPARE(d.property("fMark").toBool(), fMark);
         QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(), flag);
+    }
+
+    // A backup packed in one pass, as before the packing ran on every core
+    // (here by the system's gzip), and one packed in blocks both restore, row
+    // for row.
+    void restauraPacotesDeAntesEDeAgora_data()
+    {
+        QTest::addColumn<bool>("umaPassada");
+        QTest::newRow("uma passada") << true;
+        QTest::newRow("em blocos") << false;
+    }
+    void restauraPacotesDeAntesEDeAgora()
+    {
+        QFETCH(bool, umaPassada);
+        if (umaPassada && !GzipDoSistema::Existe()) QSKIP("gzip is not installed");
+        // Persons enough for the copy to span several blocks.
+        const QString arquivo = backupAlterado(
+            QStringLiteral("pacote%1/").arg(int(umaPassada)) + Backup::NomeArquivoBackup,
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 30000) INSERT INTO Pessoa (Nome) "
+                           "SELECT 'Só no pacote ' || i || ' ' || hex(randomblob(40)) FROM n"));
+        const QString copia = fora(QStringLiteral("copia.mdb"));
+        QVERIFY(QFileInfo(copia).size() > 2 * Compactador::TamanhoBloco);
+        if (umaPassada) QVERIFY(GzipDoSistema::Compacta(copia, arquivo));
+        Banco b = Banco::abre(copia);
+        const QStringList esperado = ConteudoBanco(b);
+        b.fecha();
+        const Backup::Restauracao r =
+            Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+        QVERIFY2(r.restaurado, qPrintable(r.motivo));
+        QCOMPARE(ConteudoBanco(Estado().BancoOrgao), esperado);
+        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa WHERE Nome LIKE 'Só no pacote %'"));
     }
 };
 

@@ -321,6 +321,43 @@ private Q_SLOTS:
                 r.html.contains(QStringLiteral("Prefeitura D'Ávila &amp; &lt;Filhos&gt;")));
     }
 
+    // The expenses, their total, the revenue and the percentage per year, under
+    // the year captions of the exercise year.
+    void anexo39()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo39Movimento"));
+        b().executa(QStringLiteral(
+            "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0, ano1, ano10) VALUES "
+            "(0, '201602', 'Receita Corrente Liquida(RCL)', 0, 12000000, 10000), (5, '201602', 'Hospital', 0, 10000000, 0), "
+            "(2, '201602', 'Escola', 0, 5000000, 0), (1, '201601', 'Outro período', 99990000, 0, 0)"));
+        const auto e = Relatorios::SelecionaRelatorio(QStringLiteral("Anexo 39"), QStringLiteral("201602"),
+                                                      QStringLiteral("201604"), orgao("P001", "M", false, "B", {}));
+        QVERIFY(e);
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), e->selecao);
+        for (auto it = e->valores.begin(); it != e->valores.end(); ++it) v.insert(it.key(), it.value());
+        b().executa(QStringLiteral("DELETE FROM tabAnexo39MovimentoAtivo"));
+        b().executa(QStringLiteral("INSERT INTO tabAnexo39MovimentoAtivo VALUES ('201602', 2, 25005000, 0, 1000000, "
+                                   "26005000), ('201602', 12, 0, 0, 0, 70000), ('201601', 3, 1, 1, 1, 1)"));
+        const RelatorioGerado r = ModelosRelatorio::Gera(e->modelo, v);
+        QCOMPARE(r.linhas, 5 + 17);
+        const QString t = textoDe(r.html);
+        // The balances under their captions, a line never saved at zero.
+        QVERIFY(contemLinha(r.html, QStringLiteral("Direitos Futuros | 2.500,50 | 0,00 | 100,00 | 2.600,50 |  |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Ativos Contabilizados na SPE | 0,00 | 0,00 | 0,00 | 0,00 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Contraprestações Futuras | 0,00 | 0,00 | 0,00 | 7,00 |")));
+        QVERIFY(t.indexOf(QStringLiteral("SALDO DE ATIVOS E PASSIVOS CONTIGENTES")) > t.indexOf(QStringLiteral("Direitos Futuros")));
+        QVERIFY(t.contains(QStringLiteral("Ano 2015")));
+        QVERIFY(t.contains(QStringLiteral("Ano 2025")));
+        QVERIFY(t.indexOf(QStringLiteral("Escola")) < t.indexOf(QStringLiteral("Hospital")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Total das Despesas | 0,00 | 1.500,00 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Receita Corrente Liquida(RCL) | 0,00 | 1.200,00 |")));
+        QVERIFY(contemLinha(r.html, QStringLiteral("Total das Despesas/RCL(%) | 0,00 | 125,00 |")));
+        QVERIFY(!t.contains(QStringLiteral("Outro período")));
+        // No report total: the revenue and the percentages are no expenses.
+        QVERIFY(!contemLinha(r.html, QStringLiteral("TOTAL |")));
+    }
+
     // Values only ever enter the query bound: a period that carries SQL is a
     // period that matches nothing.
     void valoresLigados()

@@ -70,6 +70,17 @@ bool existeCodigo(const QString& tabela, const QString& codigo)
 
 } // namespace
 
+Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
+{
+    const Consulta c = banco.consulta(
+        ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({dotInicial}), SUM({dotAtualizada}), SUM({empBimestre}), "
+                                         "SUM({empExercicio}), SUM({liqBimestre}), SUM({liqExercicio}) FROM {despesa} "
+                                         "WHERE BimReferencia = ?")),
+        {bimReferencia});
+    const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
+    return {c.inteiro(0), v(1), v(2), v(3), v(4), v(5), v(6)};
+}
+
 QList<LinhaDespesa> Carrega()
 {
     const bool municipal = RetornaEsfera() == QLatin1String("M");

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class Banco;
+
 // The expenditure lines of Annex 01 (Descricao01::Despesa) of the open period:
 // one per source, institutional unit, function and subfunction, programme,
 // project and nature-of-expenditure code.
@@ -61,6 +63,15 @@ struct DotacaoBimestre01
 };
 
 namespace Despesa {
+
+// The sums of the period's lines: the expenditure the budget summary shows.
+// linhas is zero for a period without lines.
+struct Totais
+{
+    qint64 linhas = 0;
+    Moeda dotInicial, dotAtualizada, empBimestre, empExercicio, liqBimestre, liqExercicio;
+};
+Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia);
 
 // The lines of the open period, ordered by the first six characters of the
 // nature code. Failures reach the caller.

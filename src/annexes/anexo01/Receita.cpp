@@ -63,6 +63,17 @@ QString Competencia()
     return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M") : QStringLiteral("E");
 }
 
+Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
+{
+    const Consulta c = banco.consulta(
+        ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
+                                         "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
+                                         "WHERE BimReferencia = ?")),
+        {bimReferencia});
+    const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
+    return {c.inteiro(0), v(1), v(2), v(3), v(4)};
+}
+
 QList<LinhaReceita> Carrega()
 {
     QList<LinhaReceita> r = linhas(periodo(), false);

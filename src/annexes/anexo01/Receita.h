@@ -39,6 +39,15 @@ struct LinhaResumo : ValoresReceita
 
 namespace Receita {
 
+// The sums of the period's lines over every code and source: the revenue the
+// budget summary shows. linhas is zero for a period without lines.
+struct Totais
+{
+    qint64 linhas = 0;
+    Moeda inicial, atualizada, noBimestre, ateBimestre;
+};
+Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia);
+
 // The competences of the body's code list: "M" for a body whose code begins
 // with "P", "E" for any other (always with "EM").
 QString Competencia();

@@ -131,11 +131,18 @@ struct Guardado
 
 std::optional<Guardado> guardado(Nivel nivel, qint64 chave)
 {
-    const Tabela t = tabela(nivel);
-    const Consulta c = banco().consulta(
-        QStringLiteral("SELECT bimestre_referencia, %1, %2 FROM %3 WHERE %4 = ?")
-            .arg(t.pai.isEmpty() ? QStringLiteral("0") : t.pai, t.valor, t.nome, t.chave),
-        {chave});
+    // Made once a level: an import reads rows back one after another.
+    static const std::array<QString, 6> sql = [] {
+        std::array<QString, 6> a;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const Tabela t = tabela(Nivel(i));
+            a[i] = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+                       .arg(Descricao14::Tabela(Nivel(i)).periodo, t.pai.isEmpty() ? QStringLiteral("0") : t.pai,
+                            t.valor, t.nome, t.chave);
+        }
+        return a;
+    }();
+    const Consulta c = banco().consulta(sql[size_t(nivel)], {chave});
     if (c.eof()) return std::nullopt;
     return Guardado{c.texto(0), c.inteiro(1), Moeda::deBruto(c.valor(2).toLongLong())};
 }
@@ -200,12 +207,12 @@ public:
         // No note and an empty one are alike; written so that the note's index serves
         // both halves.
         const Consulta c = banco().consulta(
-            ComTabelasAnexo14(QStringLiteral("WITH n(nota) AS (SELECT COALESCE(nota_empenho, '') FROM "
-                           "{empenho} WHERE idAnexo14Empenho = ?) "
-                           "SELECT m.idAnexo14Empenho FROM n, {empenho} m WHERE "
-                           "m.nota_empenho = n.nota UNION ALL "
-                           "SELECT m.idAnexo14Empenho FROM n, {empenho} m WHERE "
-                           "n.nota = '' AND m.nota_empenho IS NULL")),
+            ComTabelasAnexo14(QStringLiteral("WITH n(nota) AS (SELECT COALESCE({notaEmpenho}, '') FROM "
+                           "{empenho} WHERE {idEmpenho} = ?) "
+                           "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
+                           "m.{notaEmpenho} = n.nota UNION ALL "
+                           "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
+                           "n.nota = '' AND m.{notaEmpenho} IS NULL")),
             {idEmpenho});
         for (Consulta l = c; !l.eof(); l.proximo())
             ids.insert(l.inteiro(0));
@@ -423,8 +430,8 @@ template <typename Escrita> Resultado executa(Escrita escrita)
 QString notaEmpenho(qint64 idEmpenho)
 {
     return banco()
-        .escalar(ComTabelasAnexo14(QStringLiteral("SELECT nota_empenho FROM {empenho} WHERE "
-                                "idAnexo14Empenho = ?")),
+        .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE "
+                                "{idEmpenho} = ?")),
                  {idEmpenho})
         .toString();
 }
@@ -456,18 +463,18 @@ QVariantList colunasEmpenho(const Empenho& e)
             agora()};
 }
 
-const QString ColunasEmpenho = QStringLiteral(
-    "numero_processo_despesa, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
-    "numero_recibo_licitacao, data_procedimento_licitatorio, nota_empenho, "
-    "TipoEmpenho_idTipoEmpenho, data_empenho, valor_empenho, Pessoa_idPessoa_Credor, "
-    "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-    "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao, "
-    "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca, "
-    "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, "
-    "ClassificacaoNaturezaCategoriaEconomica_id, ClassificacaoNaturezaGrupoNaturezaDespesa_id, "
-    "ClassificacaoNaturezaModalidadeAplicacao_id, ClassificacaoNaturezaElementoDespesa_id, "
-    "ClassificacaoNaturezaDesdobramentoDespesa_id, Fonte_idFonte, Pessoa_idPessoa_Ordenador, "
-    "RecursoVinculado_idRecursoVinculado, justificativa, hora_insert_registro");
+const QString ColunasEmpenho = ComTabelasAnexo14(QStringLiteral(
+    "{processoDespesa}, {procedimento}, "
+    "{reciboLicitacao}, {dataProcedimento}, {notaEmpenho}, "
+    "{tipoDoEmpenho}, {dataEmpenho}, {valorEmpenho}, {credor}, "
+    "{unidade}, "
+    "{funcao}, "
+    "{subfuncao}, "
+    "{projeto}, "
+    "{categoria}, {grupo}, "
+    "{modalidade}, {elemento}, "
+    "{desdobramento}, {fonte}, {ordenador}, "
+    "{recurso}, {justificativaEmpenho}, {horaRegistro}"));
 
 // The column lists are kept as one text each, read here as the names they hold.
 QStringList nomes(const QString& colunas)
@@ -491,25 +498,25 @@ bool duplicado(const Empenho& e, qint64 alemDe)
     return banco()
                .escalar(ComTabelasAnexo14(QStringLiteral(
                             "SELECT count(*) FROM {empenho} WHERE "
-                            "COALESCE(numero_processo_despesa, '') = ? COLLATE NOCASE AND "
-                            "+TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS ? AND "
-                            "+ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS ? "
-                            "AND +TipoEmpenho_idTipoEmpenho IS ? AND "
-                            "COALESCE(TipoEmpenho_idTipoEmpenho, 0) <> 4 AND "
-                            "idAnexo14Empenho <> ? AND (nota_empenho = ? OR (? = '' AND "
-                            "nota_empenho IS NULL))")),
+                            "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
+                            "+{procedimento} IS ? AND "
+                            "+{unidade} IS ? "
+                            "AND +{tipoDoEmpenho} IS ? AND "
+                            "COALESCE({tipoDoEmpenho}, 0) <> 4 AND "
+                            "{idEmpenho} <> ? AND ({notaEmpenho} = ? OR (? = '' AND "
+                            "{notaEmpenho} IS NULL))")),
                         {texto(e.processoDespesa).toString(), id(e.tipoProcedimento),
                          id(e.unidade), id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
                          texto(e.nota).toString()})
                .toLongLong() > 0;
 }
 
-const QString ColunasLiquidacao = QStringLiteral(
-    "TipoDocumentoFiscal_idTipoDocumentoFiscal, numero_processo_pagamento, "
-    "numero_documento_fiscal, numero_serie_documento_fiscal, data_emissao_documento_fiscal, "
-    "numero_chave, valor_faturado, numero_documento_liquidacao, data_liquidacao, "
-    "valor_liquidacao, Pessoa_idPessoa_credor, Pessoa_idPessoa_responsavel, "
-    "datahora_insert_registro");
+const QString ColunasLiquidacao = ComTabelasAnexo14(QStringLiteral(
+    "{tipoDoDocumentoFiscal}, {processoPagamento}, "
+    "{documentoFiscal}, {serieDocumentoFiscal}, {emissaoDocumentoFiscal}, "
+    "{chaveAcesso}, {valorFaturado}, {documentoLiquidacao}, {dataLiquidacao}, "
+    "{valorLiquidacao}, {credor}, {responsavel}, "
+    "{registrado}"));
 
 QVariantList colunasLiquidacao(const Liquidacao& l)
 {
@@ -529,9 +536,9 @@ QVariantList colunasLiquidacao(const Liquidacao& l)
 }
 
 const QString ColunasPagamento =
-    QStringLiteral("Anexo26ContaBancaria_idContaBancaria, documento_pagamento_numero, "
-                   "documento_pagamento_tipo, documento_pagamento_data, Pessoa_idPessoa_credor, "
-                   "valor_pagamento, retencao_idRetencao");
+    ComTabelasAnexo14(QStringLiteral("{conta}, {documentoPagamento}, "
+                   "{especiePagamento}, {dataPagamento}, {credor}, "
+                   "{valorPagamento}, {retencao}"));
 
 QVariantList colunasPagamento(const Pagamento& p)
 {
@@ -539,13 +546,15 @@ QVariantList colunasPagamento(const Pagamento& p)
             id(p.credor),        QVariant::fromValue(p.valor), id(p.retencao)};
 }
 
-QString colunasAnulacao(Nivel nivel)
+const QString& colunasAnulacao(Nivel nivel)
 {
-    QString c = QStringLiteral("nota_anulacao, valor_anulado, motivo_anulacao, data_anulacao, "
-                               "datahora_insert_registro");
-    if (nivel == Nivel::AnulacaoEmpenho) c += QStringLiteral(", numero_empenho");
-    if (nivel == Nivel::AnulacaoLiquidacao) c += QStringLiteral(", numero_doc_liquidacao");
-    return c;
+    static const QString comum = ComTabelasAnexo14(
+        QStringLiteral("{notaAnulacao}, {valorAnulado}, {motivoAnulacao}, {dataAnulacao}, {registrado}"));
+    static const QString deEmpenho = comum + ComTabelasAnexo14(QStringLiteral(", {notaAnulada}"));
+    static const QString deLiquidacao = comum + ComTabelasAnexo14(QStringLiteral(", {liquidacaoAnulada}"));
+    if (nivel == Nivel::AnulacaoEmpenho) return deEmpenho;
+    if (nivel == Nivel::AnulacaoLiquidacao) return deLiquidacao;
+    return comum;
 }
 
 // The columns of each level's insert, made once: an import inserts row after row.
@@ -569,7 +578,7 @@ const QStringList& colunasInsercao(Nivel nivel)
         default:
             lista = t.pai + QStringLiteral(", ") + colunasAnulacao(nivel);
         }
-        c = QStringList{QStringLiteral("bimestre_referencia")} + nomes(lista);
+        c = QStringList{Descricao14::Tabela(nivel).periodo} + nomes(lista);
     }
     return c;
 }
@@ -609,17 +618,17 @@ QString Pendencias(Nivel nivel, qint64 chave)
     case Nivel::Empenho: {
         const QString nota = notaEmpenho(chave);
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
-                                  "Anexo14Movimento_idAnexo14Empenho = ?")),
+                                  "{empenhoDaAnulacao} = ?")),
                    chave))
             return QStringLiteral("Existem Anulações referentes ao Empenho : ") + nota;
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {pagamento} p JOIN "
-                                  "{liquidacao} l ON l.idAnexo14Liquidacao = "
-                                  "p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
-                                  "l.Anexo14Empenho_idAnexo14Empenho = ?")),
+                                  "{liquidacao} l ON l.{idLiquidacao} = "
+                                  "p.{liquidacaoDoFilho} WHERE "
+                                  "l.{empenhoDaLiquidacao} = ?")),
                    chave))
             return QStringLiteral("Existem Pagamentos referentes ao Empenho :  ") + nota;
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {liquidacao} WHERE "
-                                  "Anexo14Empenho_idAnexo14Empenho = ?")),
+                                  "{empenhoDaLiquidacao} = ?")),
                    chave))
             return QStringLiteral("Existem Liquidações referentes ao Empenho : ") + nota;
         return {};
@@ -627,29 +636,29 @@ QString Pendencias(Nivel nivel, qint64 chave)
     case Nivel::Liquidacao: {
         const QString doc =
             banco()
-                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT numero_documento_liquidacao FROM "
-                                        "{liquidacao} WHERE idAnexo14Liquidacao = ?")),
+                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoLiquidacao} FROM "
+                                        "{liquidacao} WHERE {idLiquidacao} = ?")),
                          {chave})
                 .toString();
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoLiquidacao} WHERE "
-                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?")),
+                                  "{liquidacaoDoFilho} = ?")),
                    chave))
             return QStringLiteral("Existem anulações referentes à liquidação : ") + doc;
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {pagamento} WHERE "
-                                  "Anexo14Liquidacao_idAnexo14Liquidacao = ?")),
+                                  "{liquidacaoDoFilho} = ?")),
                    chave))
             return QStringLiteral("Existem pagamentos referentes à liquidação : ") + doc;
         return {};
     }
     case Nivel::Pagamento:
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoPagamento} WHERE "
-                                  "Anexo14Pagamento_idAnexo14Pagamento = ?")),
+                                  "{pagamentoDaAnulacao} = ?")),
                    chave))
             return QStringLiteral("Existem anulações referentes ao pagamento : ") +
                    banco()
-                       .escalar(ComTabelasAnexo14(QStringLiteral("SELECT documento_pagamento_numero FROM "
+                       .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoPagamento} FROM "
                                                "{pagamento} WHERE "
-                                               "idAnexo14Pagamento = ?")),
+                                               "{idPagamento} = ?")),
                                 {chave})
                        .toString();
         return {};
@@ -698,8 +707,8 @@ Resultado atualizaFilho(Nivel nivel, qint64 chave, const QString& colunas, QVari
 QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
 {
     const QDate empenhado =
-        DataDoBanco(banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT data_empenho FROM {empenho} "
-                                                   "WHERE idAnexo14Empenho = ?")),
+        DataDoBanco(banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT {dataEmpenho} FROM {empenho} "
+                                                   "WHERE {idEmpenho} = ?")),
                                     {idEmpenho}))
             .date();
     if (empenhado.isValid() && dataLiquidacao.isValid() && empenhado > dataLiquidacao)
@@ -819,7 +828,7 @@ Resultado Cadeia::atualiza(const Empenho& e)
         QVariantList valores = colunasEmpenho(e);
         valores << e.id;
         banco().executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, ColunasEmpenho,
-                                       QStringLiteral("idAnexo14Empenho")),
+                                       Descricao14::Tabela(Descricao14::Nivel::Empenho).campo()),
                         valores);
         afetados.unite(grupoEmpenho(e.id));
         if (const QString m = verificaGrupo(afetados, Nivel::Empenho); !m.isEmpty())

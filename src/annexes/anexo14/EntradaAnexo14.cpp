@@ -61,12 +61,12 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     Transacao t(b);
     p.idLiquidacao = InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
-    b.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET valor_liquidacao = ? WHERE "
-                             "idAnexo14Liquidacao = ?")),
+    b.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE "
+                             "{idLiquidacao} = ?")),
               {valor, p.idLiquidacao});
     b.executa(
-        ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) "
-                       "+ ? WHERE idAnexo14Empenho = ?")),
+        ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) "
+                       "+ ? WHERE {idEmpenho} = ?")),
         {valor, IdEmpenhoEmpresa});
     Resultado r = Cadeia().insere(p);
     if (r.aceito) t.confirma();
@@ -76,9 +76,9 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
 Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados)
 {
     Consulta e = Estado().BancoOrgao.consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT data_procedimento_licitatorio, "
-                       "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio FROM "
-                       "{empenho} WHERE idAnexo14Empenho = ?")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {dataProcedimento}, "
+                       "{procedimento} FROM "
+                       "{empenho} WHERE {idEmpenho} = ?")),
         {l.idEmpenho});
     const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
@@ -137,8 +137,8 @@ struct PagamentoGuardado
 PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 {
     Consulta c = b.consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento FROM "
-                       "{pagamento} WHERE idAnexo14Pagamento = ?")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {valorPagamento} FROM "
+                       "{pagamento} WHERE {idPagamento} = ?")),
         {idPagamento});
     if (c.eof()) return {};
     return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
@@ -149,12 +149,12 @@ void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 {
     b.executa(
         ComTabelasAnexo14(QStringLiteral(
-            "UPDATE {liquidacao} SET valor_liquidacao = ? WHERE idAnexo14Liquidacao = ? "
-            "AND Anexo14Empenho_idAnexo14Empenho = ?")),
+            "UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE {idLiquidacao} = ? "
+            "AND {empenhoDaLiquidacao} = ?")),
         {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
     b.executa(ComTabelasAnexo14(QStringLiteral(
-                  "UPDATE {empenho} SET valor_empenho = COALESCE(valor_empenho, 0) + ? "
-                  "WHERE idAnexo14Empenho = ?")),
+                  "UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) + ? "
+                  "WHERE {idEmpenho} = ?")),
               {QVariant::fromValue(diferenca), IdEmpenhoEmpresa});
 }
 
@@ -289,13 +289,13 @@ AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
         nivel == Nivel::AnulacaoEmpenho
             ? banco().escalar(ComTabelasAnexo14(QStringLiteral(
                                   "SELECT count(*) FROM {anulacao} WHERE "
-                                  "numero_empenho = (SELECT nota_empenho FROM "
-                                  "{empenho} WHERE idAnexo14Empenho = ?) "
-                                  "AND nota_anulacao = ?")),
+                                  "{notaAnulada} = (SELECT {notaEmpenho} FROM "
+                                  "{empenho} WHERE {idEmpenho} = ?) "
+                                  "AND {notaAnulacao} = ?")),
                               {idPai, nota})
                       .toLongLong() > 0
-            : banco().escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
-                                             "nota_anulacao = ?")
+            : banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                                               "{notaAnulacao} = ?"))
                                   .arg(Identificador(anulacoes.nome), Identificador(anulacoes.chaves.at(1))),
                               {idPai, nota})
                       .toLongLong() > 0;
@@ -341,7 +341,7 @@ bool NotaExistente(const QString& nota)
     return Estado()
                .BancoOrgao
                .escalar(ComTabelasAnexo14(QStringLiteral(
-                            "SELECT count(*) FROM {empenho} WHERE nota_empenho = ?")),
+                            "SELECT count(*) FROM {empenho} WHERE {notaEmpenho} = ?")),
                         {nota})
                .toLongLong() > 0;
 }

@@ -16,6 +16,18 @@ const Banco& banco()
     return Estado().BancoOrgao;
 }
 
+// The statements of the lists are put together from pieces with the Annex 14
+// marks (ComTabelasAnexo14), named once the whole text stands.
+Consulta consulta(const QString& sql, const QVariantList& parametros = {})
+{
+    return banco().consulta(ComTabelasAnexo14(sql), parametros);
+}
+
+QVariant escalar(const QString& sql, const QVariantList& parametros = {})
+{
+    return banco().escalar(ComTabelasAnexo14(sql), parametros);
+}
+
 QString condicao(const FiltroEmpenhos& f)
 {
     return f.anteriores ? QStringLiteral("bimestre_referencia <= ?")
@@ -31,7 +43,7 @@ QString pessoa(const QString& apelido)
 QList<Opcao> opcoes(const QString& sql)
 {
     QList<Opcao> lista;
-    Consulta c = banco().consulta(sql);
+    Consulta c = consulta(sql);
     for (; !c.eof(); c.proximo())
         lista.append({c.valor(0), c.texto(1)});
     return lista;
@@ -41,45 +53,45 @@ QList<Opcao> opcoes(const QString& sql)
 const QString JuncoesClassificacao = QStringLiteral(
     " LEFT JOIN ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
     "u.idClassificacaoInstitucionalUnidadeOrcamentaria = "
-    "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"
+    "m.{unidade}"
     " LEFT JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
     "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"
     " LEFT JOIN ClassificacaoFuncionalFuncao fu ON fu.idClassificacaoFuncionalFuncao = "
-    "m.ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"
+    "m.{funcao}"
     " LEFT JOIN ClassificacaoFuncionalSubfuncao sf ON sf.idClassificacaoFuncionalSubfuncao = "
-    "m.ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"
+    "m.{subfuncao}"
     " LEFT JOIN ClassificacaoProgramaticaProjeto pj ON pj.idClassificacaoProgramaticaProjeto = "
-    "m.ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"
+    "m.{projeto}"
     " LEFT JOIN ClassificacaoProgramaticaPrograma pg ON pg.idClassificacaoProgramaticaPrograma = "
     "pj.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma"
     " LEFT JOIN ClassificacaoNaturezaCategoriaEconomica ca ON "
-    "ca.idClassificacaoNaturezaCategoriaEconomica = m.ClassificacaoNaturezaCategoriaEconomica_id"
+    "ca.idClassificacaoNaturezaCategoriaEconomica = m.{categoria}"
     " LEFT JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON "
     "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
-    "m.ClassificacaoNaturezaGrupoNaturezaDespesa_id"
+    "m.{grupo}"
     " LEFT JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON "
-    "mo.idClassificacaoNaturezaModalidadeAplicacao = m.ClassificacaoNaturezaModalidadeAplicacao_id"
+    "mo.idClassificacaoNaturezaModalidadeAplicacao = m.{modalidade}"
     " LEFT JOIN ClassificacaoNaturezaElementoDespesa el ON "
-    "el.idClassificacaoNaturezaElementoDespesa = m.ClassificacaoNaturezaElementoDespesa_id"
+    "el.idClassificacaoNaturezaElementoDespesa = m.{elemento}"
     " LEFT JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
     "de.idClassificacaoNaturezaDesdobramentoDespesa = "
-    "m.ClassificacaoNaturezaDesdobramentoDespesa_id");
+    "m.{desdobramento}");
 
 const QString CamposEmpenho = QStringLiteral(
-    "m.idAnexo14Empenho, m.bimestre_referencia, m.numero_processo_despesa, "
-    "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, m.numero_recibo_licitacao, "
-    "m.data_procedimento_licitatorio, m.nota_empenho, m.TipoEmpenho_idTipoEmpenho, "
-    "m.data_empenho, m.valor_empenho, %1, o.codigo || u.codigo, fu.Codigo || sf.Codigo, "
+    "m.{idEmpenho}, m.bimestre_referencia, m.{processoDespesa}, "
+    "m.{procedimento}, m.{reciboLicitacao}, "
+    "m.{dataProcedimento}, m.{notaEmpenho}, m.{tipoDoEmpenho}, "
+    "m.{dataEmpenho}, m.{valorEmpenho}, %1, o.codigo || u.codigo, fu.Codigo || sf.Codigo, "
     "pg.codigo || pj.codigo, ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, "
     "CASE WHEN ? = 'M' THEN fm.codigo ELSE fe.codigo END, %2, "
-    "m.RecursoVinculado_idRecursoVinculado, m.justificativa, m.Pessoa_idPessoa_Credor, "
-    "m.Pessoa_idPessoa_Ordenador");
+    "m.{recurso}, m.{justificativaEmpenho}, m.{credor}, "
+    "m.{ordenador}");
 
 const QString JuncoesEmpenho =
     JuncoesClassificacao +
-    QStringLiteral(" LEFT JOIN Pessoa pc ON pc.idPessoa = m.Pessoa_idPessoa_Credor"
-                   " LEFT JOIN Pessoa po ON po.idPessoa = m.Pessoa_idPessoa_Ordenador"
-                   " LEFT JOIN Fontes fo ON fo.idFontes = m.Fonte_idFonte"
+    QStringLiteral(" LEFT JOIN Pessoa pc ON pc.idPessoa = m.{credor}"
+                   " LEFT JOIN Pessoa po ON po.idPessoa = m.{ordenador}"
+                   " LEFT JOIN Fontes fo ON fo.idFontes = m.{fonte}"
                    " LEFT JOIN FontesGovernoMunicipal fm ON fm.idFontesGovernoMunicipal = "
                    "fo.FontesGovernoMunicipal_idFontesGovernoMunicipal"
                    " LEFT JOIN FontesGovernoEstadual fe ON fe.idFontesGovernoEstadual = "
@@ -97,12 +109,12 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
     // The page is cut from the table alone, then joined: the joins run for the
     // rows shown, not for the whole year.
     ComandoLista c;
-    c.sql = QStringLiteral("SELECT ") + camposEmpenho() +
+    c.sql = ComTabelasAnexo14(QStringLiteral("SELECT ") + camposEmpenho() +
             ComTabelasAnexo14(QStringLiteral(" FROM (SELECT * FROM {empenho} WHERE ")) + condicao(filtro) +
             QStringLiteral(
-                " ORDER BY bimestre_referencia DESC, nota_empenho DESC LIMIT ? OFFSET ?) m") +
+                " ORDER BY bimestre_referencia DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
             JuncoesEmpenho +
-            QStringLiteral(" ORDER BY m.bimestre_referencia DESC, m.nota_empenho DESC");
+            QStringLiteral(" ORDER BY m.bimestre_referencia DESC, m.{notaEmpenho} DESC"));
     c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
     return c;
 }
@@ -110,13 +122,12 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
 Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
 {
     const ComandoLista c = ComandoEmpenhos(filtro, deslocamento, limite);
-    return banco().consulta(c.sql, c.parametros);
+    return consulta(c.sql, c.parametros);
 }
 
 qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
 {
-    return banco()
-        .escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
+    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
                      condicao(filtro),
                  {filtro.bimestre})
         .toLongLong();
@@ -124,64 +135,64 @@ qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
 
 qint64 QuantidadeEmpenhos()
 {
-    return banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}"))).toLongLong();
+    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}"))).toLongLong();
 }
 
 Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
 {
     const QString c = condicao(filtro);
     const QString anulado =
-        ComTabelasAnexo14(QStringLiteral("COALESCE((SELECT SUM(a.valor_anulado) FROM {anulacao} a WHERE "
-                       "a.Anexo14Movimento_idAnexo14Empenho = %1.idAnexo14Empenho), 0)"));
+        ComTabelasAnexo14(QStringLiteral("COALESCE((SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
+                       "a.{empenhoDaAnulacao} = %1.{idEmpenho}), 0)"));
     // A reinforcement counts once, on the listed commitment it shares its keys with.
     const QString sql =
-        QStringLiteral("SELECT COALESCE(SUM(m.valor_empenho - ") +
+        QStringLiteral("SELECT COALESCE(SUM(m.{valorEmpenho} - ") +
         anulado.arg(QStringLiteral("m")) +
-        QStringLiteral(" + COALESCE((SELECT SUM(r.valor_empenho - ") +
+        QStringLiteral(" + COALESCE((SELECT SUM(r.{valorEmpenho} - ") +
         anulado.arg(QStringLiteral("r")) +
-        ComTabelasAnexo14(QStringLiteral(") FROM {empenho} r WHERE r.TipoEmpenho_idTipoEmpenho = 4 AND "
-                       "r.idAnexo14Empenho <> m.idAnexo14Empenho AND "
-                       "r.numero_processo_despesa IS m.numero_processo_despesa AND "
-                       "r.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio IS "
-                       "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio AND "
+        ComTabelasAnexo14(QStringLiteral(") FROM {empenho} r WHERE r.{tipoDoEmpenho} = 4 AND "
+                       "r.{idEmpenho} <> m.{idEmpenho} AND "
+                       "r.{processoDespesa} IS m.{processoDespesa} AND "
+                       "r.{procedimento} IS "
+                       "m.{procedimento} AND "
                        "%1 = %2 AND "
-                       "r.nota_empenho = m.nota_empenho), 0)), 0) "
+                       "r.{notaEmpenho} = m.{notaEmpenho}), 0)), 0) "
                        "FROM {empenho} m WHERE m."))
-            .arg(ReciboComparadoSql(QStringLiteral("r.numero_recibo_licitacao")),
-                 ReciboComparadoSql(QStringLiteral("m.numero_recibo_licitacao"))) +
+            .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}")),
+                 ReciboComparadoSql(QStringLiteral("m.{reciboLicitacao}"))) +
         c +
         QStringLiteral(
-            " AND m.TipoEmpenho_idTipoEmpenho IS NOT NULL AND m.TipoEmpenho_idTipoEmpenho <> 4");
-    return Moeda::deBruto(banco().escalar(sql, {filtro.bimestre}).toLongLong());
+            " AND m.{tipoDoEmpenho} IS NOT NULL AND m.{tipoDoEmpenho} <> 4");
+    return Moeda::deBruto(escalar(sql, {filtro.bimestre}).toLongLong());
 }
 
 Consulta EmpenhoPorId(qint64 id)
 {
-    return banco().consulta(QStringLiteral("SELECT ") + camposEmpenho() +
+    return consulta(QStringLiteral("SELECT ") + camposEmpenho() +
                                 ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
-                                QStringLiteral(" WHERE m.idAnexo14Empenho = ?"),
+                                QStringLiteral(" WHERE m.{idEmpenho} = ?"),
                             {RetornaEsfera(), id});
 }
 
 Consulta Liquidacoes(qint64 idEmpenho)
 {
-    return banco().consulta(
+    return consulta(
         QStringLiteral(
-            "SELECT l.idAnexo14Liquidacao, l.bimestre_referencia, "
-            "l.Anexo14Empenho_idAnexo14Empenho, m.numero_processo_despesa, m.nota_empenho, "
-            "l.numero_processo_pagamento, l.TipoDocumentoFiscal_idTipoDocumentoFiscal, "
-            "l.numero_documento_fiscal, l.numero_serie_documento_fiscal, "
-            "l.data_emissao_documento_fiscal, l.numero_chave, l.valor_faturado, "
-            "l.numero_documento_liquidacao, l.data_liquidacao, l.valor_liquidacao, ") +
+            "SELECT l.{idLiquidacao}, l.bimestre_referencia, "
+            "l.{empenhoDaLiquidacao}, m.{processoDespesa}, m.{notaEmpenho}, "
+            "l.{processoPagamento}, l.{tipoDoDocumentoFiscal}, "
+            "l.{documentoFiscal}, l.{serieDocumentoFiscal}, "
+            "l.{emissaoDocumentoFiscal}, l.{chaveAcesso}, l.{valorFaturado}, "
+            "l.{documentoLiquidacao}, l.{dataLiquidacao}, l.{valorLiquidacao}, ") +
             pessoa(QStringLiteral("pc")) + QStringLiteral(", ") + pessoa(QStringLiteral("pr")) +
-            ComTabelasAnexo14(QStringLiteral(", l.Pessoa_idPessoa_credor, l.Pessoa_idPessoa_responsavel "
+            ComTabelasAnexo14(QStringLiteral(", l.{credor}, l.{responsavel} "
                            "FROM {liquidacao} l "
-                           "LEFT JOIN {empenho} m ON m.idAnexo14Empenho = "
-                           "l.Anexo14Empenho_idAnexo14Empenho "
-                           "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
-                           "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
-                           "WHERE l.Anexo14Empenho_idAnexo14Empenho = ? "
-                           "ORDER BY l.idAnexo14Liquidacao")),
+                           "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
+                           "l.{empenhoDaLiquidacao} "
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = l.{credor} "
+                           "LEFT JOIN Pessoa pr ON pr.idPessoa = l.{responsavel} "
+                           "WHERE l.{empenhoDaLiquidacao} = ? "
+                           "ORDER BY l.{idLiquidacao}")),
         {idEmpenho});
 }
 
@@ -189,37 +200,37 @@ namespace {
 
 Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa)
 {
-    const QString processo = empresa ? QStringLiteral("l.numero_processo_pagamento")
-                                     : QStringLiteral("m.numero_processo_despesa");
-    return banco().consulta(
-        QStringLiteral("SELECT p.idAnexo14Pagamento, p.bimestre_referencia, "
-                       "p.Anexo14Liquidacao_idAnexo14Liquidacao, ") +
+    const QString processo = empresa ? QStringLiteral("l.{processoPagamento}")
+                                     : QStringLiteral("m.{processoDespesa}");
+    return consulta(
+        QStringLiteral("SELECT p.{idPagamento}, p.bimestre_referencia, "
+                       "p.{liquidacaoDoFilho}, ") +
             processo +
-            QStringLiteral(", m.nota_empenho, l.numero_processo_pagamento, "
-                           "p.Anexo26ContaBancaria_idContaBancaria, c.conta_corrente || ' / ' || "
-                           "c.numero_agencia || ' - ' || b.nome, p.documento_pagamento_numero, "
-                           "p.documento_pagamento_tipo, p.documento_pagamento_data, ") +
+            QStringLiteral(", m.{notaEmpenho}, l.{processoPagamento}, "
+                           "p.{conta}, c.conta_corrente || ' / ' || "
+                           "c.numero_agencia || ' - ' || b.nome, p.{documentoPagamento}, "
+                           "p.{especiePagamento}, p.{dataPagamento}, ") +
             pessoa(QStringLiteral("pc")) +
-            ComTabelasAnexo14(QStringLiteral(", p.valor_pagamento, p.retencao_idRetencao, p.Pessoa_idPessoa_credor "
+            ComTabelasAnexo14(QStringLiteral(", p.{valorPagamento}, p.{retencao}, p.{credor} "
                            "FROM {pagamento} p "
-                           "LEFT JOIN {liquidacao} l ON l.idAnexo14Liquidacao = "
-                           "p.Anexo14Liquidacao_idAnexo14Liquidacao "
-                           "LEFT JOIN {empenho} m ON m.idAnexo14Empenho = "
-                           "l.Anexo14Empenho_idAnexo14Empenho "
+                           "LEFT JOIN {liquidacao} l ON l.{idLiquidacao} = "
+                           "p.{liquidacaoDoFilho} "
+                           "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
+                           "l.{empenhoDaLiquidacao} "
                            "LEFT JOIN tabAnexo26ContaBancaria c ON c.idAnexo26ContaBancaria = "
-                           "p.Anexo26ContaBancaria_idContaBancaria "
+                           "p.{conta} "
                            "LEFT JOIN Banco b ON b.idBanco = c.Banco_idBanco "
-                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor WHERE ")) +
-            condicao + QStringLiteral(" ORDER BY p.idAnexo14Pagamento"),
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} WHERE ")) +
+            condicao + QStringLiteral(" ORDER BY p.{idPagamento}"),
         {valor});
 }
 
 Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
 {
     const TabelaAnexo& t = Descricao14::Tabela(nivel);
-    return banco().consulta(
-        QStringLiteral("SELECT bimestre_referencia, %1, nota_anulacao, valor_anulado, "
-                       "motivo_anulacao, data_anulacao FROM %2 WHERE %3 = ? "
+    return consulta(
+        QStringLiteral("SELECT bimestre_referencia, %1, {notaAnulacao}, {valorAnulado}, "
+                       "{motivoAnulacao}, {dataAnulacao} FROM %2 WHERE %3 = ? "
                        "ORDER BY %1")
             .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.chaves.at(1))),
         {id});
@@ -229,7 +240,7 @@ Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
 
 Consulta Pagamentos(qint64 idLiquidacao)
 {
-    return pagamentos(QStringLiteral("p.Anexo14Liquidacao_idAnexo14Liquidacao = ?"), idLiquidacao,
+    return pagamentos(QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao,
                       false);
 }
 
@@ -266,32 +277,32 @@ Resumo ResumoDe(const Consulta& c, int colunaValor)
 
 QList<Opcao> TiposProcedimento()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT idTipoProcedimentoLicitatorio, descricao FROM "
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, descricao FROM "
                                  "{tipoProcedimento}")));
 }
 
 QList<Opcao> TiposEmpenho()
 {
     return opcoes(
-        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT idTipoEmpenho, descricao FROM {tipoEmpenho}")));
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, descricao FROM {tipoEmpenho}")));
 }
 
 QList<Opcao> RecursosVinculados()
 {
     return opcoes(
-        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT idRecursoVinculado, idRecursoVinculado || ' - ' || "
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
                        "descricao FROM {recursoVinculado}")));
 }
 
 QList<Opcao> TiposDocumentoFiscal()
 {
     return opcoes(ComTabelasAnexo14(QStringLiteral(
-        "SELECT idTipoDocumentoFiscal, descricao FROM {tipoDocumentoFiscal}")));
+        "SELECT {idDoTipoDocumentoFiscal}, descricao FROM {tipoDocumentoFiscal}")));
 }
 
 QList<Opcao> Retencoes()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT idRetencoes, descricao || ' (' || codigo || ')' FROM "
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, descricao || ' (' || codigo || ')' FROM "
                                  "{retencoes} ORDER BY codigo")));
 }
 
@@ -313,10 +324,10 @@ CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho)
 
 CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 {
-    Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
-                       "numero_documento_liquidacao FROM {liquidacao} WHERE "
-                       "idAnexo14Liquidacao = ?")),
+    Consulta c = consulta(
+        ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {processoPagamento}, "
+                       "{documentoLiquidacao} FROM {liquidacao} WHERE "
+                       "{idLiquidacao} = ?")),
         {idLiquidacao});
     if (c.eof()) return {};
     return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
@@ -324,20 +335,19 @@ CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 
 qint64 LiquidacaoDoPagamento(qint64 idPagamento)
 {
-    return banco()
-        .escalar(ComTabelasAnexo14(QStringLiteral(
-                     "SELECT Anexo14Liquidacao_idAnexo14Liquidacao FROM {pagamento} WHERE "
-                     "idAnexo14Pagamento = ?")),
+    return escalar(ComTabelasAnexo14(QStringLiteral(
+                     "SELECT {liquidacaoDoFilho} FROM {pagamento} WHERE "
+                     "{idPagamento} = ?")),
                  {idPagamento})
         .toLongLong();
 }
 
 CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
 {
-    Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Liquidacao_idAnexo14Liquidacao, documento_pagamento_tipo, "
-                       "documento_pagamento_numero, documento_pagamento_data FROM "
-                       "{pagamento} WHERE idAnexo14Pagamento = ?")),
+    Consulta c = consulta(
+        ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
+                       "{documentoPagamento}, {dataPagamento} FROM "
+                       "{pagamento} WHERE {idPagamento} = ?")),
         {idPagamento});
     if (c.eof()) return {};
     CabecalhoPagamento p;
@@ -353,20 +363,20 @@ CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
 Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
                                  const QString& nota)
 {
-    QString sql = QStringLiteral("SELECT m.nota_empenho, ") + pessoa(QStringLiteral("p")) +
-                  ComTabelasAnexo14(QStringLiteral(", m.valor_empenho FROM {empenho} m LEFT JOIN Pessoa p "
-                                 "ON p.idPessoa = m.Pessoa_idPessoa_Credor WHERE "
+    QString sql = QStringLiteral("SELECT m.{notaEmpenho}, ") + pessoa(QStringLiteral("p")) +
+                  ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
+                                 "ON p.idPessoa = m.{credor} WHERE "
                                  "m.bimestre_referencia <= ?"));
     QVariantList parametros{bimestre};
     if (!credor.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND m.Pessoa_idPessoa_Credor = ?");
+        sql += QStringLiteral(" AND m.{credor} = ?");
         parametros << BuscaPessoaPorNome(credor.trimmed()).toLongLong();
     }
     if (!nota.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND m.nota_empenho = ?");
+        sql += QStringLiteral(" AND m.{notaEmpenho} = ?");
         parametros << nota.trimmed();
     }
-    return banco().consulta(sql, parametros);
+    return consulta(sql, parametros);
 }
 
 } // namespace Anexo14

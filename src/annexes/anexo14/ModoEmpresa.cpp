@@ -32,38 +32,39 @@ struct Indice
 };
 
 // The indexes a rebuilt chain must have, the reference tables' included; an
-// Annex 14 table's name is its mark (ComTabelasAnexo14), in the index's name too.
+// Annex 14 table's name is its mark (ComTabelasAnexo14), in the index's name too,
+// and so is an Annex 14 column's.
 const Indice Indices[] = {
-    {"idAnexo14Empenho_{empenho}", "{empenho}", "idAnexo14Empenho"},
-    {"nota_empenho_{empenho}", "{empenho}", "nota_empenho"},
+    {"idAnexo14Empenho_{empenho}", "{empenho}", "{idEmpenho}"},
+    {"nota_empenho_{empenho}", "{empenho}", "{notaEmpenho}"},
     {"idTipoProcedimentoLicitatorio_{empenho}", "{empenho}",
-     "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio"},
+     "{procedimento}"},
     {"ClassInstitucional_{empenho}", "{empenho}",
-     "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"},
+     "{unidade}"},
     {"NatCategoriaEconom_{empenho}", "{empenho}",
-     "ClassificacaoNaturezaCategoriaEconomica_id"},
+     "{categoria}"},
     {"NatGrupoDesp_{empenho}", "{empenho}",
-     "ClassificacaoNaturezaGrupoNaturezaDespesa_id"},
+     "{grupo}"},
     {"idRecursoVinculado_{empenho}", "{empenho}",
-     "RecursoVinculado_idRecursoVinculado"},
+     "{recurso}"},
     {"FuncionalFuncao_{empenho}", "{empenho}",
-     "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"},
+     "{funcao}"},
     {"FuncionalSubFuncao_{empenho}", "{empenho}",
-     "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"},
+     "{subfuncao}"},
     {"NatModAplicacao_{empenho}", "{empenho}",
-     "ClassificacaoNaturezaModalidadeAplicacao_id"},
+     "{modalidade}"},
     {"NatElemDespesa_{empenho}", "{empenho}",
-     "ClassificacaoNaturezaElementoDespesa_id"},
+     "{elemento}"},
     {"NatDesdobramento_{empenho}", "{empenho}",
-     "ClassificacaoNaturezaDesdobramentoDespesa_id"},
+     "{desdobramento}"},
     {"ProgramaticaProjeto_{empenho}", "{empenho}",
-     "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"},
-    {"idTipoEmpenho_{empenho}", "{empenho}", "TipoEmpenho_idTipoEmpenho"},
-    {"idCredor_{empenho}", "{empenho}", "Pessoa_idPessoa_Credor"},
-    {"idOrdenador_{empenho}", "{empenho}", "Pessoa_idPessoa_Ordenador"},
-    {"idFonte_{empenho}", "{empenho}", "Fonte_idFonte"},
+     "{projeto}"},
+    {"idTipoEmpenho_{empenho}", "{empenho}", "{tipoDoEmpenho}"},
+    {"idCredor_{empenho}", "{empenho}", "{credor}"},
+    {"idOrdenador_{empenho}", "{empenho}", "{ordenador}"},
+    {"idFonte_{empenho}", "{empenho}", "{fonte}"},
     {"idTipoProcedimentoLicitatorio_TipoProcedimentoLicitatorio",
-     "{tipoProcedimento}", "idTipoProcedimentoLicitatorio"},
+     "{tipoProcedimento}", "{idTipoProcedimento}"},
     {"idClassNatCategoriaEconomica_ClassNatCategoriaEconomica",
      "ClassificacaoNaturezaCategoriaEconomica", "idClassificacaoNaturezaCategoriaEconomica"},
     {"idClassNatGrupoNaturezaDespesa_ClassGrupoNaturezaDespesa",
@@ -74,13 +75,13 @@ const Indice Indices[] = {
      "idClassificacaoNaturezaElementoDespesa"},
     {"idClassNatDesdobramentoDespesa_ClassDesdobramentoDespesa",
      "ClassificacaoNaturezaDesdobramentoDespesa", "idClassificacaoNaturezaDesdobramentoDespesa"},
-    {"idRecursoVinculado_RecursoVinculado", "{recursoVinculado}", "idRecursoVinculado"},
-    {"idAnexo14Liquidacao_{liquidacao}", "{liquidacao}", "idAnexo14Liquidacao"},
-    {"idAnexo14Pagamento_{pagamento}", "{pagamento}", "idAnexo14Pagamento"},
+    {"idRecursoVinculado_RecursoVinculado", "{recursoVinculado}", "{idDoRecurso}"},
+    {"idAnexo14Liquidacao_{liquidacao}", "{liquidacao}", "{idLiquidacao}"},
+    {"idAnexo14Pagamento_{pagamento}", "{pagamento}", "{idPagamento}"},
     {"idAnexo14Liquidacao_{anulacaoLiquidacao}", "{anulacaoLiquidacao}",
-     "Anexo14Liquidacao_idAnexo14Liquidacao"},
+     "{liquidacaoDoFilho}"},
     {"idAnexo14Pagamento_{anulacaoPagamento}", "{anulacaoPagamento}",
-     "Anexo14Pagamento_idAnexo14Pagamento"},
+     "{pagamentoDaAnulacao}"},
 };
 
 QString agora()
@@ -142,11 +143,11 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
         if (!banco.existeTabela(tabela)) continue;
         banco.executa(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                           .arg(Identificador(ComTabelasAnexo14(QString::fromLatin1(i.nome))), Identificador(tabela),
-                               Identificador(QString::fromLatin1(i.coluna))));
+                               Identificador(ComTabelasAnexo14(QString::fromLatin1(i.coluna)))));
     }
     const QString momento = agora();
-    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} (bimestre_referencia, data_empenho, "
-                                 "valor_empenho, justificativa, hora_insert_registro) "
+    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} (bimestre_referencia, {dataEmpenho}, "
+                                 "{valorEmpenho}, {justificativaEmpenho}, {horaRegistro}) "
                                  "VALUES (?, ?, ?, ?, ?)")),
                   {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
     if (banco.executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1 WHERE Codigo_tabOrgaos = ?"),
@@ -167,8 +168,8 @@ qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
 {
     const QString processo = processoPagamento.trimmed();
     banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {liquidacao} (bimestre_referencia, "
-                                 "Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, "
-                                 "valor_liquidacao, datahora_insert_registro) VALUES (?, ?, ?, ?, ?)")),
+                                 "{empenhoDaLiquidacao}, {processoPagamento}, "
+                                 "{valorLiquidacao}, {registrado}) VALUES (?, ?, ?, ?, ?)")),
                   {bimestre, IdEmpenhoEmpresa, processo.isEmpty() ? QVariant() : QVariant(processoPagamento),
                    QVariant::fromValue(Moeda()), agora()});
     return banco.ultimoId();

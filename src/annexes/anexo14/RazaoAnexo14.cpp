@@ -127,6 +127,7 @@ struct Razao::Dados
     QHash<QString, qint64> pagamentoPorDocumento;
     QHash<qint64, std::optional<ClasseRetencao>> classes;
     QHash<QString, bool> fechados;
+    std::optional<std::pair<QString, bool>> ultimoFechado;
     std::optional<bool> empresa;
 };
 
@@ -152,16 +153,16 @@ Razao::Dados& Razao::dados()
     try {
         const Banco& b = banco();
         // A row without its amount fails the tables' sums in ways kept to them.
-        if (b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE valor_empenho IS NULL UNION ALL "
-                                     "SELECT 1 FROM {pagamento} WHERE valor_pagamento IS NULL LIMIT 1")))
+        if (b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {valorEmpenho} IS NULL UNION ALL "
+                                     "SELECT 1 FROM {pagamento} WHERE {valorPagamento} IS NULL LIMIT 1")))
                 .isValid()) {
             m->usavel = false;
             return *m;
         }
         for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT idAnexo14Empenho, valor_empenho, TipoEmpenho_idTipoEmpenho, numero_processo_despesa, "
-                 "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, numero_recibo_licitacao, nota_empenho, "
-                 "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, data_empenho FROM {empenho}")));
+                 "SELECT {idEmpenho}, {valorEmpenho}, {tipoDoEmpenho}, {processoDespesa}, "
+                 "{procedimento}, {reciboLicitacao}, {notaEmpenho}, "
+                 "{unidade}, {dataEmpenho} FROM {empenho}")));
              !c.eof(); c.proximo()) {
             RegistroEmpenho r;
             r.somas.valor = soma(c.valor(1));
@@ -181,8 +182,8 @@ Razao::Dados& Razao::dados()
             lembraEmpenho(c.inteiro(0), std::move(r));
         }
         for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT idAnexo14Liquidacao, Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
-                 "numero_documento_liquidacao FROM {liquidacao}")));
+                 "SELECT {idLiquidacao}, {empenhoDaLiquidacao}, {valorLiquidacao}, "
+                 "{documentoLiquidacao} FROM {liquidacao}")));
              !c.eof(); c.proximo()) {
             RegistroLiquidacao r;
             r.empenho = c.inteiro(1);
@@ -192,8 +193,8 @@ Razao::Dados& Razao::dados()
             lembraLiquidacao(c.inteiro(0), std::move(r));
         }
         for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT idAnexo14Pagamento, Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento, "
-                 "retencao_idRetencao, documento_pagamento_numero FROM {pagamento}")));
+                 "SELECT {idPagamento}, {liquidacaoDoFilho}, {valorPagamento}, "
+                 "{retencao}, {documentoPagamento} FROM {pagamento}")));
              !c.eof(); c.proximo()) {
             RegistroPagamento r;
             r.liquidacao = c.inteiro(1);
@@ -210,11 +211,11 @@ Razao::Dados& Razao::dados()
                     anula(nivel, c.inteiro(0), soma(c.valor(1)), 1);
         };
         anulacoes(Nivel::AnulacaoEmpenho,
-                  "SELECT Anexo14Movimento_idAnexo14Empenho, valor_anulado FROM {anulacao}");
+                  "SELECT {empenhoDaAnulacao}, {valorAnulado} FROM {anulacao}");
         anulacoes(Nivel::AnulacaoLiquidacao,
-                  "SELECT Anexo14Liquidacao_idAnexo14Liquidacao, valor_anulado FROM {anulacaoLiquidacao}");
+                  "SELECT {liquidacaoDoFilho}, {valorAnulado} FROM {anulacaoLiquidacao}");
         anulacoes(Nivel::AnulacaoPagamento,
-                  "SELECT Anexo14Pagamento_idAnexo14Pagamento, valor_anulado FROM {anulacaoPagamento}");
+                  "SELECT {pagamentoDaAnulacao}, {valorAnulado} FROM {anulacaoPagamento}");
     } catch (...) {
         m.reset();
         throw;
@@ -409,9 +410,9 @@ void Razao::lembra(qint64 id, const Pagamento& p)
 void Razao::registraLiquidacao(qint64 id)
 {
     dados();
-    const Consulta c = banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, valor_liquidacao, "
-                                                       "numero_documento_liquidacao FROM {liquidacao} "
-                                                       "WHERE idAnexo14Liquidacao = ?")),
+    const Consulta c = banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {valorLiquidacao}, "
+                                                       "{documentoLiquidacao} FROM {liquidacao} "
+                                                       "WHERE {idLiquidacao} = ?")),
                                         {id});
     if (c.eof())
         return;
@@ -514,15 +515,21 @@ bool Razao::duplicado(const RegistroEmpenho& e)
 bool Razao::bimestreFechado(const QString& bimestre)
 {
     Dados& d = dados();
+    // Every insert of a run asks of the open period.
+    if (d.ultimoFechado && d.ultimoFechado->first == bimestre)
+        return d.ultimoFechado->second;
     const auto it = d.fechados.constFind(bimestre);
-    if (it != d.fechados.constEnd())
+    if (it != d.fechados.constEnd()) {
+        d.ultimoFechado = {bimestre, *it};
         return *it;
+    }
     const bool fechado = banco()
                              .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
                                                      "BimReferencia = ? AND Situacao = ?"),
                                       {bimestre, Periodos::Fechado})
                              .toLongLong() > 0;
     d.fechados.insert(bimestre, fechado);
+    d.ultimoFechado = {bimestre, fechado};
     return fechado;
 }
 

@@ -64,28 +64,28 @@ QString textoCampo(const QVariant& v)
 const QString Classificacao = QStringLiteral(
     "JOIN ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
     "u.idClassificacaoInstitucionalUnidadeOrcamentaria = "
-    "m.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO "
+    "m.{unidade} "
     "JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
     "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao "
     "JOIN ClassificacaoFuncionalFuncao fu ON fu.idClassificacaoFuncionalFuncao = "
-    "m.ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao "
+    "m.{funcao} "
     "JOIN ClassificacaoFuncionalSubfuncao sf ON sf.idClassificacaoFuncionalSubfuncao = "
-    "m.ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca "
+    "m.{subfuncao} "
     "JOIN ClassificacaoProgramaticaProjeto pj ON pj.idClassificacaoProgramaticaProjeto = "
-    "m.ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj "
+    "m.{projeto} "
     "JOIN ClassificacaoProgramaticaPrograma pg ON pg.idClassificacaoProgramaticaPrograma = "
     "pj.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
     "JOIN ClassificacaoNaturezaCategoriaEconomica ca ON "
     "ca.idClassificacaoNaturezaCategoriaEconomica = "
-    "m.ClassificacaoNaturezaCategoriaEconomica_id "
+    "m.{categoria} "
     "JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON "
     "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
-    "m.ClassificacaoNaturezaGrupoNaturezaDespesa_id "
+    "m.{grupo} "
     "JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON "
     "mo.idClassificacaoNaturezaModalidadeAplicacao = "
-    "m.ClassificacaoNaturezaModalidadeAplicacao_id "
+    "m.{modalidade} "
     "JOIN ClassificacaoNaturezaElementoDespesa el ON el.idClassificacaoNaturezaElementoDespesa = "
-    "m.ClassificacaoNaturezaElementoDespesa_id ");
+    "m.{elemento} ");
 
 const QString CamposClassificacao =
     QStringLiteral("o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
@@ -111,7 +111,7 @@ QList<Lista> listas()
                                    {"Classifica&ccedil;&atilde;o Program&aacute;tica", Tipo::Texto},
                                    {"Natureza de Despesa", Tipo::Texto}};
     const QString fimAnulacao =
-        QStringLiteral(", a.nota_anulacao, a.valor_anulado, a.motivo_anulacao, a.data_anulacao ");
+        QStringLiteral(", a.{notaAnulacao}, a.{valorAnulado}, a.{motivoAnulacao}, a.{dataAnulacao} ");
     return {
         {"Lista de empenhos",
          "N&atilde;o h&aacute; valores de Empenho dispon&iacute;veis",
@@ -138,29 +138,29 @@ QList<Lista> listas()
           {"Justificativa", Tipo::Texto}},
          8,
          ComTabelasAnexo14(QStringLiteral(
-             "SELECT NULL, m.bimestre_referencia, substr(m.numero_processo_despesa, -15), "
+             "SELECT NULL, m.bimestre_referencia, substr(m.{processoDespesa}, -15), "
              "(SELECT descricao FROM {tipoProcedimento} t WHERE "
-             "t.idTipoProcedimentoLicitatorio = "
-             "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio), "
-             "m.numero_recibo_licitacao, m.nota_empenho, (SELECT descricao FROM "
-             "{tipoEmpenho} t WHERE t.idTipoEmpenho = m.TipoEmpenho_idTipoEmpenho), "
-             "m.data_empenho, m.valor_empenho, pc.numeroDocumentoIdentificador, pc.Nome, "
+             "t.{idTipoProcedimento} = "
+             "m.{procedimento}), "
+             "m.{reciboLicitacao}, m.{notaEmpenho}, (SELECT descricao FROM "
+             "{tipoEmpenho} t WHERE t.{idDoTipoEmpenho} = m.{tipoDoEmpenho}), "
+             "m.{dataEmpenho}, m.{valorEmpenho}, pc.numeroDocumentoIdentificador, pc.Nome, "
              "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
              "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, fx.codigo, "
-             "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.Pessoa_idPessoa_Ordenador), "
-             "rv.descricao, m.justificativa, pc.idTipoDocumentoIdentificador "
+             "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.{ordenador}), "
+             "rv.descricao, m.{justificativaEmpenho}, pc.idTipoDocumentoIdentificador "
              "FROM {empenho} m JOIN Pessoa pc ON pc.idPessoa = "
-             "m.Pessoa_idPessoa_Credor ")) +
+             "m.{credor} ")) +
              Classificacao +
              QStringLiteral("JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
                             "de.idClassificacaoNaturezaDesdobramentoDespesa = "
-                            "m.ClassificacaoNaturezaDesdobramentoDespesa_id "
-                            "JOIN Fontes fo ON fo.idFontes = m.Fonte_idFonte ") +
+                            "m.{desdobramento} "
+                            "JOIN Fontes fo ON fo.idFontes = m.{fonte} ") +
              fonte +
              ComTabelasAnexo14(QStringLiteral(
-                 "JOIN {recursoVinculado} rv ON rv.idRecursoVinculado = "
-                 "m.RecursoVinculado_idRecursoVinculado "
-                 "ORDER BY m.bimestre_referencia DESC, CAST(m.nota_empenho AS TEXT) ASC")),
+                 "JOIN {recursoVinculado} rv ON rv.{idDoRecurso} = "
+                 "m.{recurso} "
+                 "ORDER BY m.bimestre_referencia DESC, CAST(m.{notaEmpenho} AS TEXT) ASC")),
          {}},
         {"Lista de liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Liquida&ccedil;&otilde;es dispon&iacute;veis",
@@ -186,19 +186,19 @@ QList<Lista> listas()
           {"Nome do Respons&aacute;vel", Tipo::Texto}},
          13,
          ComTabelasAnexo14(QStringLiteral(
-             "SELECT NULL, l.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
-             "l.numero_processo_pagamento, (SELECT descricao FROM "
-             "{tipoDocumentoFiscal} t WHERE t.idTipoDocumentoFiscal = "
-             "l.TipoDocumentoFiscal_idTipoDocumentoFiscal), l.numero_documento_fiscal, "
-             "l.numero_serie_documento_fiscal, l.data_emissao_documento_fiscal, "
-             "l.numero_chave, l.valor_faturado, l.numero_documento_liquidacao, "
-             "l.data_liquidacao, l.valor_liquidacao, pc.numeroDocumentoIdentificador, "
+             "SELECT NULL, l.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, "
+             "l.{processoPagamento}, (SELECT descricao FROM "
+             "{tipoDocumentoFiscal} t WHERE t.{idDoTipoDocumentoFiscal} = "
+             "l.{tipoDoDocumentoFiscal}), l.{documentoFiscal}, "
+             "l.{serieDocumentoFiscal}, l.{emissaoDocumentoFiscal}, "
+             "l.{chaveAcesso}, l.{valorFaturado}, l.{documentoLiquidacao}, "
+             "l.{dataLiquidacao}, l.{valorLiquidacao}, pc.numeroDocumentoIdentificador, "
              "pc.Nome, pr.numeroDocumentoIdentificador, pr.Nome "
              "FROM {liquidacao} l JOIN {empenho} m ON "
-             "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho "
-             "LEFT JOIN Pessoa pc ON pc.idPessoa = l.Pessoa_idPessoa_credor "
-             "LEFT JOIN Pessoa pr ON pr.idPessoa = l.Pessoa_idPessoa_responsavel "
-             "ORDER BY l.idAnexo14Liquidacao")),
+             "m.{idEmpenho} = l.{empenhoDaLiquidacao} "
+             "LEFT JOIN Pessoa pc ON pc.idPessoa = l.{credor} "
+             "LEFT JOIN Pessoa pr ON pr.idPessoa = l.{responsavel} "
+             "ORDER BY l.{idLiquidacao}")),
          {}},
         {"Lista de Pagamentos",
          "N&atilde;o h&aacute; valores de Pagamentos dispon&iacute;veis",
@@ -218,18 +218,18 @@ QList<Lista> listas()
           {"Valor Pago", Tipo::Dinheiro}},
          11,
          ComTabelasAnexo14(QStringLiteral(
-             "SELECT NULL, p.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
-             "l.numero_processo_pagamento, c.numero_agencia || '/' || c.conta_corrente || "
-             "' - ' || b.nome, p.documento_pagamento_numero, p.documento_pagamento_tipo, "
-             "p.documento_pagamento_data, pc.numeroDocumentoIdentificador, pc.Nome, "
-             "p.valor_pagamento FROM {pagamento} p JOIN {liquidacao} l "
-             "ON l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao "
-             "JOIN {empenho} m ON m.idAnexo14Empenho = "
-             "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo26ContaBancaria c ON "
-             "c.idAnexo26ContaBancaria = p.Anexo26ContaBancaria_idContaBancaria "
+             "SELECT NULL, p.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, "
+             "l.{processoPagamento}, c.numero_agencia || '/' || c.conta_corrente || "
+             "' - ' || b.nome, p.{documentoPagamento}, p.{especiePagamento}, "
+             "p.{dataPagamento}, pc.numeroDocumentoIdentificador, pc.Nome, "
+             "p.{valorPagamento} FROM {pagamento} p JOIN {liquidacao} l "
+             "ON l.{idLiquidacao} = p.{liquidacaoDoFilho} "
+             "JOIN {empenho} m ON m.{idEmpenho} = "
+             "l.{empenhoDaLiquidacao} JOIN tabAnexo26ContaBancaria c ON "
+             "c.idAnexo26ContaBancaria = p.{conta} "
              "JOIN Banco b ON b.idBanco = c.Banco_idBanco "
-             "LEFT JOIN Pessoa pc ON pc.idPessoa = p.Pessoa_idPessoa_credor "
-             "ORDER BY p.idAnexo14Pagamento")),
+             "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} "
+             "ORDER BY p.{idPagamento}")),
          {}},
         {"Lista de Anula&ccedil;&otilde;es de Empenhos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Empenhos dispon&iacute;veis",
@@ -242,12 +242,12 @@ QList<Lista> listas()
              classes + anulacaoFim,
          9,
          QStringLiteral(
-             "SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, ") +
+             "SELECT NULL, a.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacao} a JOIN {empenho} m ON "
-                            "m.idAnexo14Empenho = a.Anexo14Movimento_idAnexo14Empenho ")) +
+                            "m.{idEmpenho} = a.{empenhoDaAnulacao} ")) +
              Classificacao +
-             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14Anulacao"),
+             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.{idAnulacao}"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es "
@@ -261,16 +261,16 @@ QList<Lista> listas()
                        {"Nota de empenho", Tipo::Texto}} +
              classes + anulacaoFim,
          10,
-         QStringLiteral("SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, "
-                        "l.numero_processo_pagamento, m.nota_empenho, ") +
+         QStringLiteral("SELECT NULL, a.bimestre_referencia, m.{processoDespesa}, "
+                        "l.{processoPagamento}, m.{notaEmpenho}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacaoLiquidacao} a JOIN {liquidacao} l ON "
-                            "l.idAnexo14Liquidacao = a.Anexo14Liquidacao_idAnexo14Liquidacao "
-                            "JOIN {empenho} m ON m.idAnexo14Empenho = "
-                            "l.Anexo14Empenho_idAnexo14Empenho ")) +
+                            "l.{idLiquidacao} = a.{liquidacaoDoFilho} "
+                            "JOIN {empenho} m ON m.{idEmpenho} = "
+                            "l.{empenhoDaLiquidacao} ")) +
              Classificacao +
              QStringLiteral(
-                 "WHERE a.bimestre_referencia = ? ORDER BY a.idAnexo14AnulacaoLiquidacao"),
+                 "WHERE a.bimestre_referencia = ? ORDER BY a.{idAnulacaoLiquidacao}"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Pagamentos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Pagamentos dispon&iacute;veis",
@@ -287,17 +287,17 @@ QList<Lista> listas()
              classes + anulacaoFim,
          13,
          QStringLiteral(
-             "SELECT NULL, a.bimestre_referencia, m.numero_processo_despesa, m.nota_empenho, "
-             "l.numero_processo_pagamento, p.documento_pagamento_tipo, "
-             "p.documento_pagamento_numero, p.documento_pagamento_data, ") +
+             "SELECT NULL, a.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, "
+             "l.{processoPagamento}, p.{especiePagamento}, "
+             "p.{documentoPagamento}, p.{dataPagamento}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacaoPagamento} a JOIN {pagamento} p ON "
-                            "p.idAnexo14Pagamento = a.Anexo14Pagamento_idAnexo14Pagamento "
-                            "JOIN {liquidacao} l ON l.idAnexo14Liquidacao = "
-                            "p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN {empenho} m ON "
-                            "m.idAnexo14Empenho = l.Anexo14Empenho_idAnexo14Empenho ")) +
+                            "p.{idPagamento} = a.{pagamentoDaAnulacao} "
+                            "JOIN {liquidacao} l ON l.{idLiquidacao} = "
+                            "p.{liquidacaoDoFilho} JOIN {empenho} m ON "
+                            "m.{idEmpenho} = l.{empenhoDaLiquidacao} ")) +
              Classificacao +
-             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.idAnulacaoPagamento"),
+             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.{idAnulacaoDoPagamento}"),
          {bim}},
     };
 }
@@ -319,7 +319,8 @@ void escreveLista(QStringList& saida, const Lista& l)
                      QString::fromUtf8(c.titulo) + QStringLiteral("</th>");
     saida << QStringLiteral("</tr>") << QStringLiteral("</thead>");
 
-    Consulta q = Estado().BancoOrgao.consulta(l.sql, l.parametros);
+    // The lists' statements are put together from pieces with the Annex 14 marks.
+    Consulta q = Estado().BancoOrgao.consulta(ComTabelasAnexo14(l.sql), l.parametros);
     int linhas = 0;
     Moeda total;
     for (; !q.eof(); q.proximo()) {

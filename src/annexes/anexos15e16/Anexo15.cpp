@@ -119,6 +119,20 @@ const QList<Formula>& FormulasConsorcio()
     return f;
 }
 
+QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bimReferencia)
+{
+    QMap<QPair<int, int>, Moeda> r;
+    for (Consulta c = banco.consulta(
+             Descricao15::Sql(QStringLiteral("SELECT k.{variante}, k.{ordenador}, m.{liquidadas} FROM {movimento} m "
+                                             "INNER JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} WHERE "
+                                             "m.{periodo} = ? AND m.{pessoa} IS NULL ORDER BY m.{idMovimento} DESC")),
+             {bimReferencia});
+         !c.eof(); c.proximo())
+        // Read last to first: the first row of a line is the one kept.
+        r.insert({int(c.inteiro(0)), int(c.inteiro(1))}, Moeda::deBruto(c.valor(2).toLongLong()));
+    return r;
+}
+
 Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia)
 {
     const QVariant v = banco.escalar(

@@ -69,6 +69,12 @@ struct Contexto
 // The RCL of the period: the Annex 03 total of line 3; zero without one.
 Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia);
 
+// The body's own stored amounts (liquidated, consortium blocks apart) of the
+// period by (variant, line), in one reading: what the fiscal-limits statement
+// takes of personnel spending. A line without a row, or without a catalogue
+// row, is absent.
+QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bimReferencia);
+
 // Recomputes the statement lines and, where the limit lines are computed, lines
 // 12 to 17 from the RCL given (the DTP is line 11, a + b).
 void Totaliza(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda rcl);

@@ -64,4 +64,40 @@ bool MostraJudiciario(const QString& esfera)
     return esfera.trimmed().compare(QStringLiteral("M"), Qt::CaseInsensitive) != 0;
 }
 
+TotaisPoder& TotaisPoder::operator+=(const TotaisPoder& o)
+{
+    processadosInscritos += o.processadosInscritos;
+    processadosCancelados += o.processadosCancelados;
+    processadosPagos += o.processadosPagos;
+    processadosAPagar += o.processadosAPagar;
+    naoProcessadosInscritos += o.naoProcessadosInscritos;
+    naoProcessadosCancelados += o.naoProcessadosCancelados;
+    naoProcessadosPagos += o.naoProcessadosPagos;
+    naoProcessadosAPagar += o.naoProcessadosAPagar;
+    return *this;
+}
+
+QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = Descricao07::Tabela();
+    // The register's fields start at Orgao: a column's index is its grid column less Orgao.
+    const auto col = [&t](Col c) { return Identificador(t.coluna(int(c) - int(Col::Orgao))); };
+    QStringList somas;
+    for (const QString& expressao :
+         {col(Col::RPPInscritosExercRef) + QStringLiteral(", 0) + COALESCE(") + col(Col::RPPInscritosExercAnt),
+          col(Col::RPPCancelados), col(Col::RPPPagos), col(Col::RPPAPagar), col(Col::RPNPInscritos),
+          col(Col::RPNPCancelados), col(Col::RPNPPagos), col(Col::RPNPAPagar)})
+        somas << QStringLiteral("SUM(COALESCE(%1, 0))").arg(expressao);
+    QMap<int, TotaisPoder> r;
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? GROUP BY %1")
+                                         .arg(Identificador(t.campo()), somas.join(QStringLiteral(", ")),
+                                              Identificador(t.nome), Identificador(t.periodo)),
+                                     {bimReferencia});
+         !c.eof(); c.proximo()) {
+        const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
+        r.insert(int(c.inteiro(0)), {v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)});
+    }
+    return r;
+}
+
 } // namespace Anexo07

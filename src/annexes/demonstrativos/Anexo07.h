@@ -4,6 +4,7 @@
 
 #include "platform/Moeda.h"
 
+#include <QMap>
 #include <functional>
 
 // Unpaid commitments of the open period by power (1 executive, 2 legislative,
@@ -57,6 +58,18 @@ QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia);
 // origem, numbers kept, in one transaction; answers the rows copied. On any
 // error nothing has changed and ErroBanco is thrown.
 int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QString& origem);
+
+// The period's sums of one power (or of every power read): processed registered
+// (earlier years and 31 December), cancelled, paid and to pay; not processed
+// registered (31 December), cancelled, paid and to pay.
+struct TotaisPoder
+{
+    Moeda processadosInscritos, processadosCancelados, processadosPagos, processadosAPagar;
+    Moeda naoProcessadosInscritos, naoProcessadosCancelados, naoProcessadosPagos, naoProcessadosAPagar;
+    TotaisPoder& operator+=(const TotaisPoder& o);
+};
+// The period's sums by power, in one reading; a power without rows is absent.
+QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimReferencia);
 
 // Whether the judiciary and public-ministry tabs are shown: not for a municipal body.
 bool MostraJudiciario(const QString& esfera);

@@ -33,6 +33,11 @@ const QList<Formula>& Formulas()
     return f;
 }
 
+Moeda Apurado(const ValoresLinhas& valores, int campo)
+{
+    return ValorLinha(valores, campo, campo == LinhaReceita ? C : E);
+}
+
 int LinhaExcedida(const ValoresLinhas& valores)
 {
     for (int campo = 1; campo <= 4; ++campo)

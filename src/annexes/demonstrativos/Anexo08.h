@@ -11,6 +11,12 @@ namespace Anexo08 {
 enum Coluna { A = 0, E = 1, B = 2, C = 3, D = 4 };
 inline constexpr int Colunas = 5;
 inline constexpr int LinhaResultado = 6;
+inline constexpr int LinhaReceita = 1;        // credit-operation revenue (I)
+inline constexpr int LinhaDespesaLiquida = 5; // net capital spending (II)
+
+// What a line holds up to the bimester: the revenue line its realised cell c,
+// a spending line its committed cell e. The balance still to realise is cell d.
+Moeda Apurado(const ValoresLinhas& valores, int campo);
 
 const TabelaMovimento& Tabela();
 const QList<Formula>& Formulas();

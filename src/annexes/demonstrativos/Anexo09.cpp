@@ -47,4 +47,26 @@ QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha)
                          texto(TipoValor::Valor, linha.saldo));
 }
 
+QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia, const QList<qint64>& anos)
+{
+    const TabelaAnexo& t = Descricao09::Tabela();
+    QStringList marcas;
+    QVariantList p{bimReferencia};
+    for (qint64 ano : anos) {
+        marcas << QStringLiteral("?");
+        p << ano;
+    }
+    QMap<qint64, Projecao> r;
+    if (anos.isEmpty()) return r;
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE BimReferencia = ? AND %1 IN (%5) "
+                                                    "ORDER BY Seq")
+                                         .arg(Identificador(t.coluna(0)), Identificador(t.coluna(1)),
+                                              Identificador(t.coluna(2)), Identificador(t.nome),
+                                              marcas.join(QStringLiteral(", "))),
+                                     p);
+         !c.eof(); c.proximo())
+        r.insert(c.inteiro(0), {Moeda::deBruto(c.valor(1).toLongLong()), Moeda::deBruto(c.valor(2).toLongLong())});
+    return r;
+}
+
 } // namespace Anexo09

@@ -2,6 +2,8 @@
 
 #include "RegistroLivre.h"
 
+#include <QMap>
+
 // Actuarial projection of the body's own pension scheme: one free row per
 // projected year of the open period with its revenue (a), expense (b), result
 // (c) = (a) - (b) and the year's financial balance (d) = (d) of the previous
@@ -31,5 +33,14 @@ struct Linha
 void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha);
 // The row check before a row is stored: the blank items, empty when complete.
 QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha);
+
+// The projected revenue and expense of the period's rows of the given years,
+// in one reading; a later row of a year replaces an earlier one.
+struct Projecao
+{
+    Moeda receita;
+    Moeda despesa;
+};
+QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia, const QList<qint64>& anos);
 
 } // namespace Anexo09

@@ -86,6 +86,29 @@ QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo)
     return r;
 }
 
+RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
+{
+    const QString rpenl = Identificador(t().coluna(Descricao19::PrimeiroValor + int(Col::RpenlExercicio) -
+                                                   int(Col::Bruta)));
+    const QString liquida =
+        Identificador(t().coluna(Descricao19::PrimeiroValor + int(Col::Liquida) - int(Col::Bruta)));
+    const Consulta c = banco.consulta(
+        sql(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN COALESCE({totalizador}, 0) = 0 THEN COALESCE(%1, 0) END), "
+                           "SUM(CASE WHEN COALESCE({totalizador}, 0) = 0 THEN COALESCE(%2, 0) END), "
+                           "SUM(COALESCE(%1, 0)), SUM(COALESCE(%2, 0)) FROM {tabela} WHERE {periodo} = ?"))
+            .arg(rpenl, liquida),
+        {bimReferencia});
+    RestosECaixa r;
+    r.presente = c.inteiro(0) > 0;
+    r.rpenlExercicio = Moeda::deBruto(c.valor(1).toLongLong());
+    r.caixaLiquida = Moeda::deBruto(c.valor(2).toLongLong());
+    if (r.rpenlExercicio.zero() && r.caixaLiquida.zero()) {
+        r.rpenlExercicio = Moeda::deBruto(c.valor(3).toLongLong());
+        r.caixaLiquida = Moeda::deBruto(c.valor(4).toLongLong());
+    }
+    return r;
+}
+
 void RefazTotais(const Banco& banco, const QString& bimReferencia)
 {
     Transacao tr(banco);

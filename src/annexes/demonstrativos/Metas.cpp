@@ -1,5 +1,6 @@
 #include "Metas.h"
 
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "annexes/descricoes/DescricoesMetas.h"
 #include "platform/Percentual.h"
 
@@ -59,6 +60,13 @@ const Anexo& Anexo34()
 {
     static const Anexo a{TabelaMovimento::De(Descricao34::Tabela(), 1, Descricao34::UltimaLinha),
                          Descricao34::Catalogo(), Descricao34::Formulas()};
+    return a;
+}
+
+const Anexo& Anexo39Saldos()
+{
+    namespace D = Descricao39;
+    static const Anexo a{TabelaMovimento::De(D::Saldos(), 1, D::UltimaLinha), D::Catalogo(), D::Formulas(), {}, false};
     return a;
 }
 
@@ -142,7 +150,8 @@ void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
 
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia)
 {
-    CompletaMovimento(banco, anexo.tabela, bimReferencia);
+    if (anexo.completaNaCarga)
+        CompletaMovimento(banco, anexo.tabela, bimReferencia);
     Dados d;
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
         if (anexo.tabela.linhas().contains(l.campo))

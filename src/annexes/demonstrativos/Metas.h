@@ -18,6 +18,9 @@ struct Anexo
     QList<Formula> formulas;
     // What the sums cannot say: computed after the formulas (Annex 31's percentages).
     std::function<void(ValoresLinhas&)> calcula{};
+    // Whether the load gives the period its zero rows; else a period has none
+    // until its first save (the Annex 39 balances).
+    bool completaNaCarga = true;
     int colunas() const { return int(tabela.colunas.size()); }
 };
 
@@ -29,6 +32,8 @@ const Anexo& Anexo33();
 const Anexo& Anexo36();
 // Annex 34's statement: revenue 1 to 30, expenses 31 to 47, contributions 48 to 58.
 const Anexo& Anexo34();
+// The Annex 39 balance lines (assets, liabilities, guarantees and the contingent ones).
+const Anexo& Anexo39Saldos();
 
 // Recomputes in place: every line 1 to N present with every column, the
 // formulas, then the annex's own computation.
@@ -40,8 +45,8 @@ struct Dados
     ValoresLinhas valores;
 };
 
-// Gives the period a zero row for every line it lacks (one transaction), then
-// reads the catalogue lines and the period's values, recomputed.
+// Gives the period a zero row for every line it lacks (one transaction, where the
+// annex asks for it), then reads the catalogue lines and the period's values, recomputed.
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia);
 // Annex 35, tax waivers: free rows numbered over the whole table.
 DefinicaoRegistro Registro35();

@@ -178,3 +178,57 @@ QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QSt
     }
     return r.join(QLatin1Char('\n'));
 }
+
+bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim)
+{
+    return !banco
+                .consulta(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                              .arg(Identificador(t.nome), Identificador(t.periodo)),
+                          {bim})
+                .eof();
+}
+
+std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim)
+{
+    QStringList cols;
+    for (const QString& c : t.nomes())
+        cols << Identificador(c);
+    const Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                                          .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome),
+                                               Identificador(t.periodo)),
+                                      {bim});
+    if (c.eof())
+        return std::nullopt;
+    QVariantList r;
+    for (int i = 0; i < t.colunas.size(); ++i)
+        r << ValorDoCampo(t.colunas.at(i).tipo, c.valor(i));
+    return r;
+}
+
+void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim, const QVariantList& valores)
+{
+    if (valores.size() != t.colunas.size())
+        throw Erro(QStringLiteral("%1: %2 valores para %3 colunas.")
+                       .arg(t.nome)
+                       .arg(valores.size())
+                       .arg(t.colunas.size()));
+    QStringList sets;
+    QStringList cols{Identificador(t.periodo)};
+    QVariantList p;
+    for (int i = 0; i < t.colunas.size(); ++i) {
+        sets << Identificador(t.coluna(i)) + QStringLiteral(" = ?");
+        cols << Identificador(t.coluna(i));
+        p << CampoDoValor(valores.at(i));
+    }
+    Transacao tr(banco);
+    if (ExisteLinhaPeriodo(banco, t, bim))
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(Identificador(t.nome), sets.join(QStringLiteral(", ")), Identificador(t.periodo)),
+                      p + QVariantList{bim});
+    else
+        banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(Identificador(t.nome), cols.join(QStringLiteral(", ")),
+                               QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                      QVariantList{bim} + p);
+    tr.confirma();
+}

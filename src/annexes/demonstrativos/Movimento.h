@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class Banco;
 
@@ -80,3 +81,14 @@ QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QSt
 // catalogue's group-flag and section columns where it has them.
 QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
                                      const QString& grupo = {}, const QString& tipo = {});
+
+// A period table of one row a period (no key beyond its period column): the
+// row's described value columns, in their order, each as the value of its kind
+// (ValorDoCampo); nothing when the period has no row.
+// Whether the period has a row in the table.
+bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim);
+std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim);
+// Writes every described value column of the period's row in place, or adds the
+// row when the period has none, in one transaction (a savepoint inside the
+// caller's). Values are typed as CarregaLinhaPeriodo gives them.
+void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim, const QVariantList& valores);

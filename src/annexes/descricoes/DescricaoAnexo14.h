@@ -2,13 +2,16 @@
 
 #include "Descricao.h"
 
+#include <QPair>
+
 // Annex 14, the commitment chain: commitments, their liquidations, payments
 // and the three kinds of annulment, each row keyed by its id and tied to its
 // parent's; the retentions and the chain's lookup tables.
 namespace Descricao14 {
 
 // The chain's levels. Keys: the row's id, then the parent's id (none for a
-// commitment). Column: the level's amount.
+// commitment). Columns: the level's amount first, then the others in the
+// table's order, each with its kind.
 enum class Nivel { Empenho, Liquidacao, Pagamento, AnulacaoEmpenho, AnulacaoLiquidacao, AnulacaoPagamento };
 const TabelaAnexo& Tabela(Nivel nivel);
 // The level a level's rows hang from (a commitment from none: itself).
@@ -30,11 +33,16 @@ const QString& TabelaTipoProcedimento();
 const QString& TabelaRecursoVinculado();
 const QString& TabelaTipoDocumentoFiscal();
 const QString& TabelaTipoEmpenho();
+// Every mark of ComTabelasAnexo14 with the name it stands for.
+const QList<QPair<QString, QString>>& Nomes();
 
 } // namespace Descricao14
 
 // A statement with "{empenho}", "{liquidacao}", "{pagamento}", "{anulacao}",
 // "{anulacaoLiquidacao}", "{anulacaoPagamento}", "{retencoes}",
 // "{tipoProcedimento}", "{recursoVinculado}", "{tipoDocumentoFiscal}" and
-// "{tipoEmpenho}" standing for the Annex 14 tables.
+// "{tipoEmpenho}" standing for the Annex 14 tables, and a mark for each of
+// their columns (DescricaoAnexo14.cpp gives them by level: "{idEmpenho}",
+// "{notaEmpenho}", "{valorLiquidacao}", "{liquidacaoDoFilho}", "{periodo}", ...).
+// Each statement is made once: call it on constant texts.
 QString ComTabelasAnexo14(const QString& sql);

@@ -27,7 +27,7 @@ const TabelaAnexo& Responsavel()
 
 const QString& ContaDoPagamento()
 {
-    static const QString c = QStringLiteral("Anexo26ContaBancaria_idContaBancaria");
+    static const QString c = ComTabelasAnexo14(QStringLiteral("{conta}"));
     return c;
 }
 

@@ -11,8 +11,11 @@
 #include "DescricaoAnexo27.h"
 #include "DescricaoAnexo28.h"
 #include "DescricaoAnexo38.h"
+#include "DescricaoAnexo39.h"
 #include "DescricoesAnexos17a19.h"
+#include "DescricoesAnexos20e22.h"
 #include "DescricaoAnexo21.h"
+#include "DescricaoAnexo24.h"
 #include "DescricaoAnexo25.h"
 #include "DescricaoAnexo26.h"
 #include "DescricaoAnexos15e16.h"
@@ -42,6 +45,8 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao17::Tabela(),
             &Descricao18::Tabela(),
             &Descricao19::Tabela(),
+            &Descricao24::Tabela(),
+            &Descricao20::Saldos(), &Descricao20::Relatorio(), &Descricao22::Tabela(),
             &Descricao29::Tabela(),   &Descricao30::Tabela(),    &Descricao31::Tabela(),
             &Descricao32::Tabela(),   &Descricao33::Tabela(),    &Descricao36::Tabela(),
             &Descricao34::Tabela(),   &Descricao34::Projecao(),
@@ -56,7 +61,8 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela(),
 
             &Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
-            &Descricao28::Veiculos(), &Descricao38::Tabela()};
+            &Descricao28::Veiculos(), &Descricao38::Tabela(),
+            &Descricao39::Despesas(), &Descricao39::Saldos()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -67,13 +73,13 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao11::CatalogoEstadual(),  &Descricao11::CatalogoMunicipal(),
             &Descricao11::CatalogoMunicipalOutros(), &Descricao12::Catalogo(false),
             &Descricao12::Catalogo(true), &Descricao17::Catalogo(),
-            &Descricao18::Catalogo(),
+            &Descricao18::Catalogo(),          &Descricao22::Catalogo(),
             &Descricao29::Catalogo(),
             &Descricao30::Catalogo(),          &Descricao31::Catalogo(),
             &Descricao32::Catalogo(),          &Descricao33::Catalogo(),
             &Descricao36::Catalogo(),          &Descricao34::Catalogo(),
             &Descricao15::Catalogo(),
-            &Descricao16::Catalogo()};
+            &Descricao16::Catalogo(),          &Descricao39::Catalogo()};
 }
 
 const TabelaAnexo* TabelaDoAnexo(int anexo)
@@ -92,6 +98,7 @@ const TabelaAnexo* TabelaDoAnexo(int anexo)
     case 11: return &Descricao11::Movimento();
     case 12: return &Descricao12::Movimento();
     case 14: return &Descricao14::Tabela(Descricao14::Nivel::Empenho);
+    case 24: return &Descricao24::Tabela();
     default: return nullptr;
     }
 }

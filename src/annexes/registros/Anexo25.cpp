@@ -1,6 +1,7 @@
 #include "Anexo25.h"
 
 #include "ValoresRegistro.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
@@ -124,7 +125,7 @@ QString CriticaConcessao(const Linha& v)
             .isNull())
         itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
     if (!OrgaoSociedadeAnonima() &&
-        b.escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE nota_empenho = ? LIMIT 1"),
+        b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1")),
                   {texto(at(v, ColC::Empenho))})
             .isNull())
         itens += QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13);

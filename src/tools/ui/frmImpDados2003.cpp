@@ -49,6 +49,11 @@ void frmImpDados2003::Importar()
                Botoes::SimNao) == Resposta::Sim) {
         try {
             VeiculosAnoAnterior::Importa(caminho);
+            // An open Annex 28 window shows the rows just brought in.
+            if (QWidget* anexo28 = JanelaAberta(QStringLiteral("frmAnexo28")))
+                for (const char* membro :
+                     {"PreencheGridAquisicao", "PreencheGridLocacao", "PreencheGridCessao", "PreencheGridVeiculo"})
+                    QMetaObject::invokeMethod(anexo28, membro);
             MsgBox(QStringLiteral("Importação executada com sucesso"), Botoes::Ok);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro Importando Anexo 28"), e);

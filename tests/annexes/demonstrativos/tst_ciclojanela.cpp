@@ -7,6 +7,8 @@
 #include "DemonstrativoTeste.h"
 #include "annexes/anexo11/ui/frmAnexo11_mun.h"
 #include "annexes/anexo12/ui/frmAnexo12.h"
+#include "annexes/anexos20e22/ui/frmAnexo22a.h"
+#include "annexes/anexos20e22/ui/frmAnexo22b.h"
 #include "annexes/demonstrativos/ui/frmAnexo03.h"
 #include "annexes/demonstrativos/ui/frmAnexo04.h"
 #include "annexes/demonstrativos/ui/frmAnexo05.h"
@@ -176,6 +178,8 @@ private Q_SLOTS:
         QTest::newRow("11") << abre<frmAnexo11_mun>();
         QTest::newRow("12") << abre<frmAnexo12>();
         QTest::newRow("34") << abre<frmAnexo34>();
+        QTest::newRow("20") << abre<frmAnexo22a>();
+        QTest::newRow("22") << abre<frmAnexo22b>();
     }
     void botoes()
     {

@@ -1,7 +1,7 @@
-// The goal statements on fixed lines (Annexes 29 to 34 and 36): their computed
-// lines and columns, the zero rows a first load makes, the save by line number
-// and a failed save that leaves the period's rows as they were; Annex 34's
-// projection rows, their result and their check.
+// The goal statements on fixed lines (Annexes 29 to 34 and 36, and the Annex 39
+// balances): their computed lines and columns, the zero rows a first load makes,
+// the save by line number and a failed save that leaves the period's rows as they
+// were; Annex 34's projection rows, their result and their check.
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
 #include "annexes/demonstrativos/Metas.h"
@@ -21,6 +21,7 @@ const Metas::Anexo& DoNumero(int n)
     case 32: return Metas::Anexo32();
     case 33: return Metas::Anexo33();
     case 34: return Metas::Anexo34();
+    case 39: return Metas::Anexo39Saldos();
     default: return Metas::Anexo36();
     }
 }
@@ -38,7 +39,7 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
                  "tabAnexo33Movimento", "tabAnexo34Movimento", "TabAnexo34MovimentoProjecao",
-                 "tabAnexo36Movimento"});
+                 "tabAnexo36Movimento", "tabAnexo39MovimentoAtivo"});
     }
 
     void totaliza_data()
@@ -84,6 +85,12 @@ private Q_SLOTS:
         QTest::newRow("36 margens") << 36 << "1=50000;2=10000;3=5000;5=2000;8=10000;9=3000;10=1"
                                     << "4=35000;6=37000;7=13000;10=24000";
         QTest::newRow("36 transferências acima da receita") << 36 << "1=100;2=300" << "4=-200;6=-200;10=-200";
+        // d = a + c on lines 1 to 10, then the totals; the contingent lines' d is typed.
+        QTest::newRow("39 saldos, garantias acima dos passivos")
+            << 39 << "2=100/200/300/0;3=10/0/20/0;4=1/1/1/1;6=50/0/0/0;7=5/5/5/0;8=0/0/1/0;9=1000/0/0/0;"
+                     "12=1/2/3/4;13=1/1/1/1;14=0/0/0/10;16=7/7/7/7;17=3/3/3/3"
+            << "1=111/201/321/432;2=100/200/300/400;3=10/0/20/30;5=55/5/6/61;9=1000/0/0/1000;10=-945/5/6/-939;"
+               "11=2/3/4/15;12=1/2/3/4;15=10/10/10/10";
     }
     void totaliza()
     {
@@ -107,6 +114,7 @@ private Q_SLOTS:
         QTest::newRow("33") << 33 << 13;
         QTest::newRow("34") << 34 << 58;
         QTest::newRow("36") << 36 << 10;
+        QTest::newRow("39") << 39 << 17;
     }
     void catalogoTravaAsLinhasCalculadas()
     {
@@ -130,6 +138,7 @@ private Q_SLOTS:
     {
         QFETCH(int, anexo);
         QFETCH(int, linhas);
+        if (anexo == 39) QSKIP("No zero rows at the load: saldos39SoAposGravar");
         const Metas::Anexo& a = DoNumero(anexo);
         const QString tabela = a.tabela.tabela;
         // A row of an earlier period only: the open one gets its own zero rows.
@@ -160,6 +169,28 @@ private Q_SLOTS:
         Metas::Totaliza(a, esperados);
         QCOMPARE(e.valores, esperados);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201602'").arg(tabela)), 1);
+    }
+
+    void saldos39SoAposGravar()
+    {
+        const Metas::Anexo& a = Metas::Anexo39Saldos();
+        Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 0);
+        QCOMPARE(int(d.linhas.size()), 17);
+        QCOMPARE(d.linhas.at(1).descricao, QStringLiteral("Direitos Futuros"));
+        d.valores[3][0] = Moeda::deCentavos(250050);
+        for (int vez = 0; vez < 2; ++vez) {
+            Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = "
+                                          "'201603'")),
+                     17);
+        }
+        // Each row keeps its line number; the computed boxes are stored as computed.
+        QCOMPARE(conta(QStringLiteral("SELECT SaldoAnoAnterior FROM tabAnexo39MovimentoAtivo WHERE Campo = 3")),
+                 25005000);
+        QCOMPARE(conta(QStringLiteral("SELECT SaldoTotal FROM tabAnexo39MovimentoAtivo WHERE Campo = 1")), 25005000);
+        const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        QCOMPARE(ValorLinha(e.valores, 3, 0), Moeda::deCentavos(250050));
     }
 
     void gravacaoRecusadaDeixaAsLinhas()

@@ -106,11 +106,29 @@ private Q_SLOTS:
                 QVERIFY2(TabelasDescritas().contains(t), qPrintable(QString::number(anexo)));
                 ++descritos;
             }
-        QCOMPARE(descritos, 13);
+        QCOMPARE(descritos, 14);
         for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa()) {
             const QString tabela = Descricao14::Tabela(p.nivel).nome;
             QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()), qPrintable(tabela + QLatin1Char('.') + p.coluna));
         }
+    }
+
+    // Every Annex 14 mark stands for one of its tables or for a column of one of them.
+    void marcasDoAnexo14Existem()
+    {
+        QSet<QString> tabelas, colunas;
+        for (const auto& [marca, nome] : Descricao14::Nomes())
+            if (Estado().BancoOrgao.existeTabela(nome))
+                tabelas.insert(nome);
+        for (const QString& t : tabelas)
+            colunas.unite(colunasDe(t));
+        QCOMPARE(tabelas.size(), 11);
+        for (const auto& [marca, nome] : Descricao14::Nomes()) {
+            QVERIFY2(tabelas.contains(nome) || colunas.contains(nome.toLower()), qPrintable(marca));
+            QCOMPARE(ComTabelasAnexo14(QLatin1Char('{') + marca + QLatin1Char('}')), nome);
+        }
+        QCOMPARE(ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?")),
+                 QStringLiteral("SELECT nota_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = ?"));
     }
 
     // The fixed code tables Annex 27's rows refer to, and every name its marks stand for.

@@ -45,6 +45,14 @@ GradeRegistro::Coluna GradeRegistro::Valor(const char* titulo, int largura, bool
             calculada};
 }
 
+GradeRegistro::Coluna GradeRegistro::ValorZerado(const QString& titulo, int largura)
+{
+    Coluna c = Valor("", largura);
+    c.grade.titulo = titulo;
+    c.grade.valorPadrao = QVariant::fromValue(Moeda());
+    return c;
+}
+
 GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                              QWidget* pai)
     : GradeRegistro(doRegistro(registro), colunas, std::move(exclusao), pai)

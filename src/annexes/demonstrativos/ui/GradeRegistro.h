@@ -58,6 +58,8 @@ public:
 
     // An amount column of the register's fields (20 characters, at the right).
     static Coluna Valor(const char* titulo, int largura, bool calculada = false);
+    // The same, typed, for a new row that starts at 0,00.
+    static Coluna ValorZerado(const QString& titulo, int largura);
 
     GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
                   QWidget* pai = nullptr);

@@ -397,13 +397,7 @@ GradeRegistro::Coluna Texto(const char* titulo, int largura, int maximo)
 
 GradeRegistro::Coluna Valor(const QString& titulo)
 {
-    return {{.titulo = titulo,
-             .largura = 2000,
-             .tamanhoMaximo = 20,
-             .tipo = TipoValor::Valor,
-             .alinhamento = Alinhamento::Direita,
-             .valorPadrao = QVariant::fromValue(Moeda())},
-            P::Campo};
+    return GradeRegistro::ValorZerado(titulo, 2000);
 }
 
 JanelaRegistroMetas::Tela Tela35()

@@ -22,6 +22,17 @@ MatrizValores::MatrizValores(Normaliza normaliza, QWidget* pai, const QString& c
     m_grade->setColumnMinimumWidth(0, Pixels(5500, this));
 }
 
+QLabel* MatrizValores::Rotulo(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* r = new QLabel(texto, pai);
+    r->setObjectName(nome);
+    r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    r->setFrameShape(QFrame::Panel);
+    r->setFrameShadow(QFrame::Sunken);
+    r->setMinimumHeight(QLineEdit().sizeHint().height());
+    return r;
+}
+
 QList<QLabel*> MatrizValores::adicionaTitulos(const QStringList& textos, const QStringList& nomes)
 {
     QList<QLabel*> r;
@@ -61,13 +72,7 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
         QWidget* w = nullptr;
         const Tipo tipo = tipos.value(c, tipos.last());
         if (tipo == Tipo::Rotulo) {
-            auto* r = new QLabel(Zero, this);
-            r->setObjectName(nomes[c]);
-            r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            r->setFrameShape(QFrame::Panel);
-            r->setFrameShadow(QFrame::Sunken);
-            r->setMinimumHeight(QLineEdit().sizeHint().height());
-            w = r;
+            w = Rotulo(this, nomes[c]);
         } else {
             QLineEdit* e = CaixaNomeada(this, nomes[c], 20);
             e->setText(Zero);
@@ -95,6 +100,21 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
         w->setMinimumWidth(Pixels(1500, this));
         m_grade->addWidget(w, m_linha, c + 1);
         m_controles.insert({campo, c}, w);
+    }
+    ++m_linha;
+}
+
+void MatrizValores::adicionaLinhaControles(const QString& legenda, const QList<QWidget*>& controles)
+{
+    auto* l = new QLabel(legenda, this);
+    l->setWordWrap(true);
+    m_grade->addWidget(l, m_linha, 0);
+    for (int c = 0; c < controles.size(); ++c) {
+        if (!controles[c])
+            continue;
+        controles[c]->setParent(this);
+        controles[c]->setMinimumWidth(Pixels(1500, this));
+        m_grade->addWidget(controles[c], m_linha, c + 1);
     }
     ++m_linha;
 }

@@ -27,6 +27,9 @@ public:
     explicit MatrizValores(Normaliza normaliza, QWidget* pai = nullptr,
                            const QString& caracteres = QStringLiteral("[-0-9.,]*"));
 
+    // A computed label as the matrix shows one (framed, sunken, right-aligned).
+    static QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto = QStringLiteral("0,00"));
+
     // A row of captions over the columns (the first over the line captions),
     // named where a name is given.
     QList<QLabel*> adicionaTitulos(const QStringList& textos, const QStringList& nomes = {});
@@ -37,6 +40,11 @@ public:
     // The same with a kind per control.
     void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, const QList<Tipo>& tipos,
                        bool negrito, bool recuada = false);
+
+    // A line of controls the window fills and reads itself (a count, a text, a
+    // computed label), laid out as the amount lines are; the matrix neither
+    // shows nor reads them.
+    void adicionaLinhaControles(const QString& legenda, const QList<QWidget*>& controles);
 
     QWidget* controle(int campo, int coluna) const;
     void habilita(int campo, int coluna, bool sim);

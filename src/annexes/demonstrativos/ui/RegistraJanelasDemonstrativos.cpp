@@ -13,6 +13,7 @@
 #include "frmAnexo18.h"
 #include "frmAnexo19.h"
 #include "JanelasMetas.h"
+#include "frmAnexo39.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasDemonstrativos()
@@ -40,4 +41,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo35"), [](QWidget* p) { return new frmAnexo35(p); });
     RegistraJanela(QStringLiteral("frmAnexo36"), [](QWidget* p) { return new frmAnexo36(p); });
     RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
+    RegistraJanela(QStringLiteral("frmAnexo39"), [](QWidget* p) { return new frmAnexo39(p); });
 }

@@ -1,0 +1,7 @@
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('DG', 1, 100000, 80000)
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('DG', 100001, 300000, 70000)
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('DG', 300001, 500000, 60000)
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('DG', 500001, NULL, 50000)
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('DP', 0, NULL, 700000)
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('RTV', 0, NULL, 50000)
+INSERT OR IGNORE INTO tabAnexo24Limites (Limite, HabitantesDe, HabitantesAte, Percentual) VALUES ('DTP', 0, NULL, 60000)

@@ -1,0 +1,17 @@
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 1, 'TOTAL DE ATIVOS', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 1);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 2, 'Direitos Futuros', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 2);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 3, 'Ativos Contabilizados na SPE', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 3);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 4, 'Contrapartida para Provisões de PPP', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 4);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 5, 'TOTAL DE PASSIVOS (I)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 5);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 6, 'Obrigações Não Relacionadas a Serviço', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 6);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 7, 'Contrapartida para Ativos da SPE', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 7);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 8, 'Provisões de PPP', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 8);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 9, 'GARANTIAS DE PPP (II)', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 9);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 10, 'SALDO LÍQUIDO DE PASSIVOS DE PPP (III) = (I - II)', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 10);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 11, 'PASSIVOS CONTIGENTES', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 11);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 12, 'Contraprestações Futuras', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 12);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 13, 'Riscos Não Provisionados', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 13);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 14, 'Outros passivos Contigentes', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 14);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 15, 'ATIVOS CONTIGENTES', 0 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 15);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 16, 'Serviços Futuros', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 16);
+INSERT INTO [tabAnexo39Campos] ([Campo], [Descricao], [Grupo]) SELECT 17, 'Outros Ativos Contigentes', 1 WHERE NOT EXISTS (SELECT 1 FROM [tabAnexo39Campos] WHERE [Campo] = 17);

@@ -1,0 +1,9 @@
+#include "RegistraJanelasAnexo24.h"
+
+#include "frmAnexo24.h"
+#include "shell/ui/RegistroJanelas.h"
+
+void RegistraJanelasAnexo24()
+{
+    RegistraJanela(QStringLiteral("frmAnexo24"), [](QWidget* p) { return new frmAnexo24(p); });
+}

@@ -1,0 +1,15 @@
+#include "CriticasAnexos.h"
+#include "CriticasMovimento.h"
+
+#include "annexes/demonstrativos/Movimento.h"
+#include "annexes/descricoes/DescricaoAnexo24.h"
+#include "shell/Estado.h"
+
+void Critica24(ContextoCritica& c)
+{
+    // Only a municipal legislature owes the statement.
+    if (!c.estado.CodigoOrgao.startsWith(QLatin1Char('C')))
+        return;
+    if (!ExisteLinhaPeriodo(c.banco, Descricao24::Tabela(), c.estado.BimReferenciaAtual))
+        MovimentoAusente(c, Descricao24::Titulo());
+}

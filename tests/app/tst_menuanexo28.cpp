@@ -1,0 +1,75 @@
+// The Annex 28 window opened from its entry menu item: the real window inside
+// the main window, and the same one brought forward when it is asked for again.
+#include "UsuarioTeste.h"
+#include "app/Inicio.h"
+#include "app/frmMenu.h"
+#include "shell/Estado.h"
+#include "shell/ui/RegistroJanelas.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+
+class TstMenuAnexo28 : public QObject
+{
+    Q_OBJECT
+    ProgramaTeste* m_p = nullptr;
+
+    static QList<QMdiSubWindow*> janelas(QMdiArea& area)
+    {
+        QList<QMdiSubWindow*> r;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->widget() && s->widget()->objectName() == QLatin1String("frmAnexo28")) r << s;
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = new ProgramaTeste;
+        m_p->criaOrgao();
+        RegistraJanelasPrograma();
+        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+    void cleanupTestCase() { delete m_p; }
+
+    void abreDoMenu()
+    {
+        MensagensGravadas caixas;
+        Estado().CodigoOrgao = QStringLiteral("P001");
+        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        Estado().BimestreAtual = QStringLiteral("2");
+        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
+        frmMenu menu;
+        menu.resize(1366, 768);
+        menu.show();
+        menu.escolhe(QStringLiteral("G"), 28);
+        QCoreApplication::processEvents();
+        auto* area = menu.findChild<QMdiArea*>();
+        QVERIFY(area);
+        QCOMPARE(janelas(*area).size(), 1);
+        QVERIFY2(caixas.textos().isEmpty(), qPrintable(caixas.textos().join(u'\n')));
+        QWidget* w = janelas(*area).constFirst()->widget();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Anexo 28 - Relação de Frota de Veículos Automotores"));
+        QCOMPARE(w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->count(), 4);
+        const QString pasta = qEnvironmentVariable("VADU_CAPTURAS");
+        if (!pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            menu.grab().save(pasta + QStringLiteral("/menu_frmAnexo28.png"));
+        }
+
+        menu.escolhe(QStringLiteral("G"), 28);
+        QCoreApplication::processEvents();
+        QCOMPARE(janelas(*area).size(), 1);
+        QCOMPARE(janelas(*area).constFirst()->widget(), w);
+        janelas(*area).constFirst()->close();
+        Estado().UsuarioAtual.clear();
+    }
+};
+
+QTEST_MAIN(TstMenuAnexo28)
+#include "tst_menuanexo28.moc"
