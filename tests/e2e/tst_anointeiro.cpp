@@ -2,18 +2,23 @@
 // Municipal de Natal ("P001", menu "A") and the Governo do Estado ("G001", menu
 // "F") go through bimesters 01 to 06. In each bimester the period is opened, the
 // program says which annexes are due, each due annex of the table below is filled
-// through its own save routine, the checks run, the submission file is written
-// and verified, and the period is closed. In bimester 02 each annex gets one
-// fault and must give its exact problem row; in bimester 03 a backup is taken and
-// restored. Once both years stand the summary and two reports are rendered, one
-// figure is compared wherever it shows, and the updater runs over both bodies,
-// which must come out as they went in.
+// through its own save routine or import, its own check passes, the generation
+// window runs with no problem row and writes the submission file, which is
+// verified and unpacked, and the period is closed. In bimester 02 each annex gets
+// one fault of its family: the generation lists exactly its rows and writes no
+// file. In bimester 03 a backup is taken and restored; in 06 the summary and the
+// Annex 06 and 10 reports are rendered. The RCL and Annex 10's liquidated amount
+// are one figure wherever they show. At the end the updater runs over both
+// bodies, which keep their year.
 //
-// An annex joins the road as one more row of Anexos(): how it is filled, its
-// fault and the problem row the fault gives. A due annex that has no row yet is
-// listed by the walk (its checks' rows are then expected and nothing else).
+// An annex joins the road as one more row of Anexos(): how it is filled (its
+// save routine, or its import from a fixture of tests/e2e/dados), its fault and
+// the problem rows the fault gives. A due annex not yet on the road is listed in
+// ForaDaEstrada() with the reason the year stands without it.
 #include "annexes/anexos15e16/Anexo15.h"
 #include "annexes/anexos15e16/Anexo16.h"
+#include "annexes/anexos20e22/Anexo20.h"
+#include "annexes/anexos20e22/Anexo22.h"
 #include "annexes/demonstrativos/Anexo03.h"
 #include "annexes/registros/Anexo26.h"
 #include "annexes/anexo11/Anexo11.h"
@@ -34,6 +39,8 @@
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
+#include "annexes/descricoes/DescricaoAnexo39.h"
 #include "annexes/demonstrativos/Metas.h"
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
@@ -70,6 +77,7 @@
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/TextoRelatorio.h"
+#include "store/Anexo39.h"
 #include "tools/Backup.h"
 #include "tools/ui/JanelasRelatorios.h"
 #include "updater/Atualizador.h"
@@ -145,20 +153,30 @@ std::function<void(const QString&)> semMovimento(const QString& tabela)
     };
 }
 
-EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava, int campo,
-                           const QString& titulo, int coluna = 0)
+// An annex whose fault is the period left without rows: the missing-movement row.
+EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como, std::function<void(const QString&)> preenche,
+                                 const QString& tabela, const QString& titulo)
 {
     EntradaAnexo e;
     e.anexo = anexo;
-    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
-    e.preenche = [carga, grava, campo, coluna](const QString& bim) {
-        ValoresLinhas v = carga(bim);
-        v[campo][coluna] = FiguraDoBimestre(bim);
-        grava(bim, v);
-    };
+    e.comoPreenche = como;
+    e.preenche = std::move(preenche);
     e.falha = semMovimento(tabela);
     e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
     return e;
+}
+
+EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava, int campo,
+                           const QString& titulo, int coluna = 0)
+{
+    return SemMovimentoNaFalha(
+        anexo, QStringLiteral("carregado e gravado pela sua rotina"),
+        [carga, grava, campo, coluna](const QString& bim) {
+            ValoresLinhas v = carga(bim);
+            v[campo][coluna] = FiguraDoBimestre(bim);
+            grava(bim, v);
+        },
+        tabela, titulo);
 }
 
 EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& titulo)
@@ -236,23 +254,18 @@ Anexo15::Contexto Contexto15(const QString& bim)
 
 QString TipoMenu() { return Contexto15({}).tipoMenu; }
 
-// Annex 17's form is the window the body's menu item opens.
-Anexo17::Forma Forma17()
-{
-    const TabelaAnexos::Item* item = nullptr;
-    for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(17, TabelaAnexos::Menu::Entrada))
-        if (i->acao == TabelaAnexos::Acao::Janela) item = i;
-    return TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(), TipoMenu()) == QLatin1String("frmAnexo17mn")
-               ? Anexo17::Forma::DoisPeriodos
-               : Anexo17::Forma::Geral;
-}
-
 // The window an annex's entry item opens for the current body.
 QString JanelaDoAnexo(int anexo)
 {
     for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
         if (i->acao == TabelaAnexos::Acao::Janela) return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
     return {};
+}
+
+// Annex 17's form is the window the body's menu item opens.
+Anexo17::Forma Forma17()
+{
+    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos : Anexo17::Forma::Geral;
 }
 
 // Annex 04, the pension scheme: the first typed revenue line.
@@ -452,6 +465,57 @@ EntradaAnexo anexo27()
     return e;
 }
 
+// Annex 20, the simplified summary: every figure read from the other annexes
+// by its own routine, stored as its window stores it.
+EntradaAnexo anexo20()
+{
+    return SemMovimentoNaFalha(
+        20, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+        [](const QString& bim) {
+            const Anexo20::Resumo r =
+                Anexo20::Carrega(banco(), {bim, Estado().CodigoOrgao, RetornaEsfera(), TipoMenu()});
+            Anexo20::Grava(banco(), bim, r.figuras);
+        },
+        Descricao20::Saldos().nome, Descricao20::Titulo());
+}
+
+// Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
+EntradaAnexo anexo22()
+{
+    return SemMovimentoNaFalha(
+        22, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+        [](const QString& bim) {
+            const Anexo22::Contexto c{bim, Estado().CodigoOrgao, TipoMenu(), Estado().PastaDados,
+                                      Estado().AnexosHabilitados[3] == 1};
+            Anexo22::Grava(banco(), bim, Anexo22::Calcula(banco(), c, Anexo22::Iniciais()).valores);
+        },
+        Descricao22::Tabela().nome, Descricao22::Titulo());
+}
+
+// Annex 39, the partnerships: the revenue row of the years and one contracted
+// expense, as the window types them.
+EntradaAnexo anexo39()
+{
+    return SemMovimentoNaFalha(
+        39, QStringLiteral("linha de receita e uma despesa digitadas"),
+        [](const QString& bim) {
+            if (!LeFigurasAnexo39(banco(), bim).despesas.isEmpty()) return;
+            ValoresAnexo39 rcl{};
+            rcl.fill(FiguraDoBimestre(bim));
+            {
+                Transacao t(banco());
+                CriaReceitaAnexo39(banco(), bim);
+                GravaReceitaAnexo39(banco(), bim, rcl);
+                t.confirma();
+            }
+            ValoresAnexo39 despesa{};
+            despesa[1] = reais(100);
+            if (!InsereDespesaAnexo39({QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa}))
+                throw Erro(QStringLiteral("Despesa do Anexo 39 recusada"));
+        },
+        Descricao39::Despesas().nome, Descricao39::Titulo());
+}
+
 // The road's annexes, in the order of the due list.
 const QVector<EntradaAnexo>& Anexos()
 {
@@ -550,6 +614,8 @@ const QVector<EntradaAnexo>& Anexos()
             },
             1, QStringLiteral("18 - Operações de Crédito"));
         a << registro(19, [] { return Anexo19::Definicao(1); }, QStringLiteral("19 - Disponibilidade de Caixa"));
+        a << anexo20();
+        a << anexo22();
         a << anexo26();
         a << anexo27();
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
@@ -570,9 +636,27 @@ const QVector<EntradaAnexo>& Anexos()
                    QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado"));
         a << registro(37, [] { return Metas::Registro37(); },
                       QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
+        a << anexo39();
         return a;
     }();
     return anexos;
+}
+
+// Due annexes not yet on the road, each with why the year still stands
+// without it. A due annex that is neither on the road nor here fails the walk.
+const QMap<int, QString>& ForaDaEstrada()
+{
+    static const QMap<int, QString> fora = {
+        {13, QStringLiteral("contratos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
+        {14, QStringLiteral("empenhos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
+        {21, QStringLiteral("convênios: sem ocorrência a geração pergunta e segue")},
+        {25, QStringLiteral("suprimentos de fundos: sem ocorrência a geração pergunta e segue")},
+        {28, QStringLiteral("veículos: sem ocorrência a geração pergunta e segue")},
+        {40, QStringLiteral("informado por outro sistema")},
+        {43, QStringLiteral("sem janela nem crítica no programa")},
+        {44, QStringLiteral("sem janela nem crítica no programa")},
+    };
+    return fora;
 }
 
 const EntradaAnexo* Entrada(int anexo)
@@ -609,9 +693,7 @@ class tst_AnoInteiro : public QObject
     Q_OBJECT
     std::unique_ptr<MensagensGravadas> m_mensagens;
     std::unique_ptr<ProgramaTeste> m_programa;
-    QStringList m_pendentes; // due annexes that have no row on the road yet
     QStringList m_corpos;    // the data folders whose year stands
-    QStringList m_restantes; // the generation's rows of those annexes
 
     // The body's set-up before its first period: its key row and its
     // institutional and programme classifications.
@@ -672,8 +754,9 @@ class tst_AnoInteiro : public QObject
     }
 
     // The RCL is one figure: Annex 03's twelve months, the line Annex 15 stores,
-    // the line Annex 16 reads from it and Annex 17's revenue of the period.
-    void comparaRcl(const QString& bim)
+    // the line Annex 16 reads from it, Annex 17's revenue of the period and
+    // Annex 22's first line.
+    void comparaRcl(const QString& bim, bool anexo22)
     {
         const std::optional<Moeda> rcl = Anexo03::Rcl(banco(), bim);
         QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim), qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
@@ -687,6 +770,9 @@ class tst_AnoInteiro : public QObject
         if (coluna >= 0)
             QVERIFY2(ValorLinha(Anexo17::Carrega(banco(), bim, Forma17()).valores, Anexo17::LinhaRcl, coluna) == *rcl,
                      qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
+        if (anexo22)
+            QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), bim), Anexo22::LinhaRcl, Anexo22::Valor) == *rcl,
+                     qPrintable(onde(bim, 22, QStringLiteral("RCL"))));
     }
 
     // "&Gravar Informações" of the generation window: the rows the problems
@@ -744,8 +830,8 @@ class tst_AnoInteiro : public QObject
         for (const AnexoDoBimestre& d : devidos) {
             const EntradaAnexo* e = Entrada(d.anexo);
             if (!e) {
-                const QString p = QStringLiteral("%1").arg(d.anexo, 2, 10, QLatin1Char('0'));
-                if (!m_pendentes.contains(p)) m_pendentes << p;
+                QVERIFY2(ForaDaEstrada().contains(d.anexo),
+                         qPrintable(onde(bim, d.anexo, QStringLiteral("devido e fora da tabela de anexos"))));
                 continue;
             }
             naEstrada << d.anexo;
@@ -760,24 +846,14 @@ class tst_AnoInteiro : public QObject
                                 limpo.join(QLatin1Char('\n'))));
         }
 
-        if (naEstrada.contains(3) && naEstrada.contains(15)) comparaRcl(bim);
+        if (naEstrada.contains(3) && naEstrada.contains(15)) comparaRcl(bim, naEstrada.contains(22));
         if (QTest::currentTestFailed()) return;
-
-        // The generation: no row of the body's registers or of an annex on the
-        // road; with no row at all the file is written, else none is.
-        const Geracao g = geraPelaJanela(bim);
-        for (const QString& t : g.problemas) {
-            const int a = AnexoDaLinha(t);
-            QVERIFY2(a != 0 && !naEstrada.contains(a), qPrintable(onde(bim, a, QStringLiteral("geração: ")) + t));
-            const QString titulo = t.section(QLatin1Char('\t'), 0, 1);
-            if (!m_restantes.contains(titulo)) m_restantes << titulo;
-        }
-        QVERIFY2(g.arquivo == g.problemas.isEmpty(), qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
 
         // In bimester 02 each annex on the road gets one fault of its family: the
         // generation adds exactly its rows and writes no file; then the annex is
         // filled again.
-        if (n == 2)
+        if (n == 2) {
+            const Geracao antes = geraPelaJanela(bim);
             for (const int anexo : naEstrada) {
                 const EntradaAnexo& e = *Entrada(anexo);
                 e.falha(bim);
@@ -785,36 +861,40 @@ class tst_AnoInteiro : public QObject
                 const Geracao falha = geraPelaJanela(bim);
                 QStringList novas;
                 for (const QString& l : falha.problemas)
-                    if (!g.problemas.contains(l)) novas << l;
+                    if (!antes.problemas.contains(l)) novas << l;
                 QVERIFY2(novas == e.linhasFalha && !falha.arquivo,
                          qPrintable(onde(bim, anexo, QStringLiteral("falha:\n")) + novas.join(QLatin1Char('\n'))));
                 e.preenche(bim);
             }
+        }
 
-        // The submission file, written and verified (by the writer itself while
-        // due annexes are still off the road).
-        const QString destino = m_programa->caminho(QStringLiteral("envio"));
-        try {
-            const ResultadoEnvio r = GeraArquivoEnvio(destino);
-            QVERIFY2(r.copiado, qPrintable(onde(bim, 0, QStringLiteral("cópia do arquivo"))));
-            VerificaArquivoEnvio(r.arquivoDestino,
-                                 QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));
-            // What the court unpacks: this period's statement rows and no other period's.
-            const QString aberto = m_programa->caminho(QStringLiteral("envio/aberto.mdb"));
-            QFile::remove(aberto);
-            Compactador::Descompacta(r.arquivoDestino, aberto);
-            const Banco enviado = Banco::abre(aberto);
-            const auto linhas = [&](const char* condicao) {
-                return enviado
-                    .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo06Movimento WHERE ") +
-                                 QLatin1String(condicao),
-                             {bim})
-                    .toLongLong();
-            };
-            QVERIFY2(linhas("BimReferencia = ?") > 0 && linhas("BimReferencia <> ?") == 0,
-                     qPrintable(onde(bim, 6, QStringLiteral("períodos do arquivo de envio"))));
-        } catch (const std::exception& erro) {
-            QFAIL(qPrintable(onde(bim, 0, QStringLiteral("arquivo de envio: ")) + QString::fromLocal8Bit(erro.what())));
+        // The generation: no problem row, and the file written to the chosen
+        // folder and verified.
+        const Geracao g = geraPelaJanela(bim);
+        for (const QString& t : g.problemas)
+            QFAIL(qPrintable(onde(bim, AnexoDaLinha(t), QStringLiteral("geração: ")) + t));
+        QVERIFY2(g.arquivo, qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
+        {
+            const QString arquivo = QDir(m_programa->caminho(QStringLiteral("envio"))).filePath(NomeArquivoEnvio(bim));
+            try {
+                VerificaArquivoEnvio(arquivo, QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));
+                // What the court unpacks: this period's statement rows and no other period's.
+                const QString aberto = m_programa->caminho(QStringLiteral("envio/aberto.mdb"));
+                QFile::remove(aberto);
+                Compactador::Descompacta(arquivo, aberto);
+                const Banco enviado = Banco::abre(aberto);
+                const auto linhas = [&](const char* condicao) {
+                    return enviado
+                        .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo06Movimento WHERE ") +
+                                     QLatin1String(condicao),
+                                 {bim})
+                        .toLongLong();
+                };
+                QVERIFY2(linhas("BimReferencia = ?") > 0 && linhas("BimReferencia <> ?") == 0,
+                         qPrintable(onde(bim, 6, QStringLiteral("períodos do arquivo de envio"))));
+            } catch (const std::exception& erro) {
+                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("arquivo de envio: ")) + QString::fromLocal8Bit(erro.what())));
+            }
         }
 
         if (n == 3) backupERestauracao(bim);
@@ -899,9 +979,6 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        if (!m_pendentes.isEmpty())
-            qInfo().noquote() << "Anexos devidos ainda fora da estrada:" << m_pendentes.join(QLatin1Char(' '))
-                              << "\n" << m_restantes.join(QLatin1Char('\n'));
         m_programa.reset();
         m_mensagens.reset();
     }
