@@ -40,6 +40,8 @@
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesAnexos20e22.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
 #include "annexes/descricoes/DescricaoAnexo39.h"
 #include "annexes/demonstrativos/Metas.h"
 #include "classification/Institucional.h"
@@ -77,6 +79,8 @@
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/TextoRelatorio.h"
+#include "store/Anexo21.h"
+#include "store/Anexo25.h"
 #include "store/Anexo39.h"
 #include "tools/Backup.h"
 #include "tools/ui/JanelasRelatorios.h"
@@ -95,6 +99,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -516,6 +521,93 @@ EntradaAnexo anexo39()
         Descricao39::Despesas().nome, Descricao39::Titulo());
 }
 
+// The period's rows of a register table, by its period column.
+bool TemLinhas(const TabelaAnexo& t, const QString& bim)
+{
+    return !banco()
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                             .arg(Identificador(t.nome), Identificador(t.periodo)),
+                         {bim})
+                .isNull();
+}
+
+// An annex of what happened in the period whose fault is a period without rows:
+// the generation asks, the accountant says Não, and the row is its own.
+EntradaAnexo Ocorrencia(int anexo, const QString& como, std::function<void(const QString&)> preenche,
+                        const TabelaAnexo& tabela, const QString& titulo)
+{
+    EntradaAnexo e;
+    e.anexo = anexo;
+    e.comoPreenche = como;
+    e.preenche = [preenche, &tabela](const QString& bim) {
+        if (!TemLinhas(tabela, bim)) preenche(bim);
+    };
+    e.falha = [&tabela](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(tabela.nome),
+                                                                         Identificador(tabela.periodo)),
+                        {bim});
+    };
+    const QString n = QString::number(anexo);
+    e.linhasFalha = QStringList{linha(titulo, QStringLiteral("Movimento do Anexo %1 não informado.").arg(n),
+                                      QStringLiteral("Digitar informações do Anexo %1.").arg(n))};
+    e.perguntaSemMovimento = true;
+    return e;
+}
+
+// The source of resources the body's Annex 01 files register.
+QString FonteDoCorpo()
+{
+    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("0100100000")
+                                                              : QStringLiteral("0100000000");
+}
+
+// Annex 21, voluntary transfers: one agreement signed in the bimester.
+EntradaAnexo anexo21()
+{
+    return Ocorrencia(
+        21, QStringLiteral("um convênio digitado no registro"),
+        [](const QString& bim) {
+            const int n = Bimestre::DaChave(bim).numero();
+            Convenio c;
+            c.numeroProcesso = QStringLiteral("2016.%1/0042").arg(n);
+            c.cnpjRecebedor = QStringLiteral("08241747000143");
+            c.nomeRecebedor = QStringLiteral("ASSOCIAÇÃO DOS AMIGOS DO BAIRRO DE LAGOA NOVA");
+            c.objeto = QStringLiteral("APOIO A ATIVIDADES CULTURAIS");
+            c.fonteRecurso01 = FonteDoCorpo();
+            c.valorFonte01 = FiguraDoBimestre(bim);
+            c.dataAssinatura = QDate(AnoExercicio, 2 * n - 1, 5);
+            c.dataPublicacao = QDate(AnoExercicio, 2 * n - 1, 8);
+            c.inicioVigencia = QDate(AnoExercicio, 2 * n - 1, 10);
+            c.terminoVigencia = QDate(AnoExercicio, 12, 31);
+            if (!InsereConvenio(c)) throw Erro(QStringLiteral("Convênio recusado"));
+        },
+        Descricao21::Tabela(Descricao21::Nivel::Convenio), QStringLiteral("21 - Convênios"));
+}
+
+// Annex 25, advances of funds: one advance granted in the bimester.
+EntradaAnexo anexo25()
+{
+    return Ocorrencia(
+        25, QStringLiteral("uma concessão digitada no registro"),
+        [](const QString& bim) {
+            const int n = Bimestre::DaChave(bim).numero();
+            ConcessaoAnexo25 c;
+            c.numeroProcesso = QStringLiteral("SF-2016/%1").arg(n);
+            c.orgaoBeneficiado = QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS");
+            c.objetoSolicitacao = QStringLiteral("DESPESAS DE PEQUENO VULTO");
+            c.fundamentoLegal = QStringLiteral("03");
+            c.nome = QStringLiteral("JOSÉ ALVES DE MEDEIROS");
+            c.cpf = QStringLiteral("11144477735");
+            c.matricula = QStringLiteral("4711");
+            c.funcao = QStringLiteral("ANALISTA");
+            c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
+            c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
+            c.valorSuprimento = reais(800);
+            if (!InsereConcessao(c)) throw Erro(QStringLiteral("Concessão recusada"));
+        },
+        Descricao25::Tabela(Descricao25::Nivel::Concessao), QStringLiteral("25 - Sup. Fundos"));
+}
+
 // The road's annexes, in the order of the due list.
 const QVector<EntradaAnexo>& Anexos()
 {
@@ -615,7 +707,9 @@ const QVector<EntradaAnexo>& Anexos()
             1, QStringLiteral("18 - Operações de Crédito"));
         a << registro(19, [] { return Anexo19::Definicao(1); }, QStringLiteral("19 - Disponibilidade de Caixa"));
         a << anexo20();
+        a << anexo21();
         a << anexo22();
+        a << anexo25();
         a << anexo26();
         a << anexo27();
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
@@ -649,8 +743,6 @@ const QMap<int, QString>& ForaDaEstrada()
     static const QMap<int, QString> fora = {
         {13, QStringLiteral("contratos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
         {14, QStringLiteral("empenhos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
-        {21, QStringLiteral("convênios: sem ocorrência a geração pergunta e segue")},
-        {25, QStringLiteral("suprimentos de fundos: sem ocorrência a geração pergunta e segue")},
         {28, QStringLiteral("veículos: sem ocorrência a geração pergunta e segue")},
         {40, QStringLiteral("informado por outro sistema")},
         {43, QStringLiteral("sem janela nem crítica no programa")},
@@ -658,6 +750,26 @@ const QMap<int, QString>& ForaDaEstrada()
     };
     return fora;
 }
+
+// The boxes of a generation run in which the accountant answers Não to one
+// annex's question about its missing movement, and the default to every other.
+class NaoAPergunta : public MensagensGravadas
+{
+public:
+    explicit NaoAPergunta(int anexo)
+    {
+        for (const DefinicaoCritica& d : RegistroCriticas())
+            if (d.anexo == anexo && d.movimento == FormaMovimento::Pergunta) m_pergunta = d.perguntaMovimento;
+    }
+    Resposta mostra(const Caixa& caixa) override
+    {
+        const Resposta r = MensagensGravadas::mostra(caixa);
+        return !m_pergunta.isEmpty() && caixa.texto.startsWith(m_pergunta) ? Resposta::Nao : r;
+    }
+
+private:
+    QString m_pergunta;
+};
 
 const EntradaAnexo* Entrada(int anexo)
 {
@@ -857,8 +969,10 @@ class tst_AnoInteiro : public QObject
             for (const int anexo : naEstrada) {
                 const EntradaAnexo& e = *Entrada(anexo);
                 e.falha(bim);
-                if (e.perguntaSemMovimento) m_mensagens->responde(Resposta::Nao);
+                std::optional<NaoAPergunta> nao;
+                if (e.perguntaSemMovimento) nao.emplace(anexo);
                 const Geracao falha = geraPelaJanela(bim);
+                nao.reset();
                 QStringList novas;
                 for (const QString& l : falha.problemas)
                     if (!antes.problemas.contains(l)) novas << l;
