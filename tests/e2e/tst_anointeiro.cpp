@@ -25,6 +25,7 @@
 #include "annexes/anexo11/Anexo11Estadual.h"
 #include "annexes/anexo11/Anexo11Municipal.h"
 #include "annexes/anexo12/Anexo12.h"
+#include "annexes/anexo13/Anexo13.h"
 #include "annexes/demonstrativos/Anexo04.h"
 #include "annexes/demonstrativos/Anexo05.h"
 #include "annexes/demonstrativos/Anexo06.h"
@@ -40,6 +41,7 @@
 #include "annexes/descricoes/DescricaoAnexo11.h"
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesAnexos20e22.h"
+#include "annexes/descricoes/DescricaoAnexo13.h"
 #include "annexes/descricoes/DescricaoAnexo21.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "annexes/descricoes/DescricaoAnexo39.h"
@@ -561,6 +563,50 @@ QString FonteDoCorpo()
                                                               : QStringLiteral("0100000000");
 }
 
+// Annex 13, the contracts of the year: one signed in each bimester, with its
+// contractor; the fault is the contractor lost.
+EntradaAnexo anexo13()
+{
+    EntradaAnexo e;
+    e.anexo = 13;
+    e.comoPreenche = QStringLiteral("um contrato digitado no registro do ano");
+    e.preenche = [](const QString& bim) {
+        const int n = Bimestre::DaChave(bim).numero();
+        Pessoas::DadosPessoa contratada{Pessoas::CNPJ, QStringLiteral("08241747000143"),
+                                        QStringLiteral("CONSTRUTORA POTIGUAR LTDA"), false};
+        const RegistroLivre registro(banco(), Anexo13::Contratos(), bim);
+        if (TemLinhas(Descricao13::Contratos(), bim)) {
+            // The contract typed before: its contractor chosen again where it was lost.
+            for (LinhaRegistro l : registro.Lista())
+                if (l.bimReferencia == bim && l.valores.last().isNull()) {
+                    l.valores.last() = Pessoas::GravaPessoa(contratada);
+                    registro.Atualiza(l);
+                }
+            return;
+        }
+        Anexo13::Contrato c;
+        c.processo = Anexo13::Completa(QStringLiteral("%1").arg(100 + n), 10);
+        c.numero = QStringLiteral("CT-%1/2016").arg(n);
+        c.valor = QVariant::fromValue(FiguraDoBimestre(bim));
+        c.inicio = QDate(AnoExercicio, 2 * n - 1, 10);
+        c.termino = QDate(AnoExercicio, 12, 31);
+        c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
+        c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
+        c.idPessoa = Pessoas::GravaPessoa(contratada);
+        if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
+        registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura, c.publicacao,
+                         c.idPessoa});
+    };
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("UPDATE tabAnexo13Contratos SET Pessoa_idPessoa = NULL WHERE BimReferencia = ?"),
+                        {bim});
+    };
+    e.linhasFalha = QStringList{linha(Descricao13::TituloContratos(),
+                                      QStringLiteral("Contrato: CT-2/2016 - Pessoa não informada."),
+                                      QStringLiteral("Verificar informações do Anexo. "))};
+    return e;
+}
+
 // Annex 21, voluntary transfers: one agreement signed in the bimester.
 EntradaAnexo anexo21()
 {
@@ -649,6 +695,7 @@ const QVector<EntradaAnexo>& Anexos()
         a << registro(9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
         a.last().perguntaSemMovimento = true;
         a << anexo11();
+        a << anexo13();
         a << anexo12();
         a << demonstrativo(
             15, Descricao15::Movimento().nome,
@@ -741,7 +788,6 @@ const QVector<EntradaAnexo>& Anexos()
 const QMap<int, QString>& ForaDaEstrada()
 {
     static const QMap<int, QString> fora = {
-        {13, QStringLiteral("contratos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
         {14, QStringLiteral("empenhos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
         {28, QStringLiteral("veículos: sem ocorrência a geração pergunta e segue")},
         {40, QStringLiteral("informado por outro sistema")},
