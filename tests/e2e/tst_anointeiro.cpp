@@ -8,8 +8,8 @@
 // one fault of its family: the generation lists exactly its rows and writes no
 // file. In bimester 03 a backup is taken and restored; in 06 the summary and the
 // Annex 06 and 10 reports are rendered. The RCL and Annex 10's liquidated amount
-// are one figure wherever they show. At the end the updater runs over both
-// bodies, which keep their year.
+// are one figure wherever they show, and Annex 14 pays from Annex 26's account.
+// At the end the updater runs over both bodies, which keep their year.
 //
 // An annex joins the road as one more row of Anexos(): how it is filled (its
 // save routine, or its import from a fixture of tests/e2e/dados), its fault and
@@ -42,6 +42,7 @@
 #include "annexes/descricoes/DescricaoAnexos15e16.h"
 #include "annexes/descricoes/DescricoesAnexos20e22.h"
 #include "annexes/descricoes/DescricaoAnexo13.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo21.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "annexes/descricoes/DescricaoAnexo39.h"
@@ -52,6 +53,7 @@
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
+#include "import/ImportaAnexo14.h"
 #include "import/ImportaAnexo27.h"
 #include "config/Pessoas.h"
 #include "config/Periodos.h"
@@ -364,7 +366,15 @@ EntradaAnexo anexo26()
     e.anexo = 26;
     e.comoPreenche = QStringLiteral("conta digitada no 01, copiada do bimestre anterior depois");
     e.preenche = [](const QString& bim) {
-        if (!Anexo26::Lista(banco(), bim).isEmpty()) return;
+        if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim); !contas.isEmpty()) {
+            // An account whose description was lost gets it typed again.
+            for (Anexo26::LinhaConta l : contas)
+                if (l.descricao.trimmed().isEmpty()) {
+                    l.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
+                    Anexo26::Atualiza(banco(), bim, l);
+                }
+            return;
+        }
         if (!Anexo26::BimestreAnterior(banco(), bim).isEmpty()) {
             QString recusa;
             Anexo26::CopiaAnterior(banco(), bim, recusa);
@@ -384,12 +394,15 @@ EntradaAnexo anexo26()
         if (!recusa.isEmpty()) throw Erro(recusa);
         Anexo26::Inclui(banco(), bim, conta);
     };
+    // The account pays Annex 14 and cannot go: its description is lost instead.
     e.falha = [](const QString& bim) {
-        for (const Anexo26::LinhaConta& l : Anexo26::Lista(banco(), bim))
-            if (const QString recusa = Anexo26::Exclui(banco(), l); !recusa.isEmpty()) throw Erro(recusa);
+        banco().executa(QStringLiteral("UPDATE tabAnexo26ContaBancaria SET descricao_conta = '' "
+                                       "WHERE bimestre_referencia = ?"),
+                        {bim});
     };
     e.linhasFalha = QStringList{linha(QStringLiteral("26 - Cadastro de Contas Correntes"),
-                                      QStringLiteral("Movimento do Anexo 26 não informado."), SolucaoMovimentoPadrao)};
+                                      QStringLiteral("Conta Corrente: 12345-6 - Registro com Campo vazio"),
+                                      QStringLiteral("Preencher todos os Campos"))};
     return e;
 }
 
@@ -404,6 +417,11 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
     QByteArray bytes = origem.readAll();
     const qsizetype fim = bytes.indexOf('\n');
     bytes.replace(0, fim, bytes.left(fim).replace("201601", bim.toLatin1()));
+    // Its dates fall in the first month of the bimester, and its documents are
+    // numbered by it ("NE-01/042").
+    const int n = Bimestre::DaChave(bim).numero();
+    bytes.replace("/01/2016", QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
+    bytes.replace("-01/", QStringLiteral("-%1/").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
     const QString caminho = CaminhoPrograma(QStringLiteral("importacao/") + nome);
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QFile destino(caminho);
@@ -416,6 +434,15 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
         throw Erro(nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
                    (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
     }
+}
+
+// Annex 01's files replace the period's sources and projects, which the Annex 14
+// chain of the period points at: a chain already imported is imported again.
+const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
+void ReimportaCadeia(const QString& bim)
+{
+    if (!banco().escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE bimestre_referencia = ?"), {bim}).isNull())
+        Importa(ImportadorAnexo14(), CadeiaAnexo14, bim);
 }
 
 // Annex 01, the budget execution: the revenue file, then the expenditure
@@ -431,6 +458,7 @@ EntradaAnexo anexo01()
     e.preenche = [](const QString& bim) {
         Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
         Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+        ReimportaCadeia(bim);
     };
     e.falha = semMovimento(Descricao01::Receita().nome);
     e.linhasFalha = QStringList{linha(QStringLiteral("01 - Receita"), QStringLiteral("Movimento de Receita não informado."),
@@ -446,8 +474,10 @@ EntradaAnexo anexo02()
     e.comoPreenche = QStringLiteral("refeito pela importação da despesa do Anexo 01");
     e.dados = DespesaAnexo01;
     e.preenche = [](const QString& bim) {
-        if (banco().escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim}).isNull())
+        if (banco().escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim}).isNull()) {
             Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+            ReimportaCadeia(bim);
+        }
     };
     e.falha = semMovimento(QStringLiteral("tabDespFuncMovimento"));
     e.linhasFalha = QStringList{linha(QStringLiteral("02 - Despesa por Função"), ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
@@ -607,6 +637,35 @@ EntradaAnexo anexo13()
     return e;
 }
 
+// Annex 14, the commitment chain: a commitment, its liquidation and its payment
+// from the Annex 26 account, imported from the body's file; the fault is the
+// commitment's authorising officer lost.
+EntradaAnexo anexo14()
+{
+    EntradaAnexo e;
+    e.anexo = 14;
+    e.comoPreenche = QStringLiteral("importado: empenho, liquidação e pagamento");
+    e.dados = CadeiaAnexo14;
+    // The import replaces the period's chain: imported again, it is whole again.
+    e.preenche = [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); };
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Pessoa_idPessoa_Ordenador = NULL "
+                                       "WHERE bimestre_referencia = ?"),
+                        {bim});
+    };
+    e.linhasFalha = QStringList{
+        linha(QStringLiteral("Cadastro de Pessoas"),
+              QStringLiteral(" Existem movimentos sem pessoas relacionadas. Anexo 14 Empenhos (Ordenador de Despesa); "),
+              QStringLiteral("Verificar e relacionar os dados correspondentes. ")),
+        linha(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: NE-02/042*Nome do Ordenador não informado ou inválido."),
+              QStringLiteral("Preencha os Dados do Empenho Corretamente ")),
+        linha(QStringLiteral("14 - Empenhos "),
+              QStringLiteral("Anexo 14  - Ordenador de Despesa não foi informado no Emmpenho, Processo de Despesa Número: "
+                             "PROC-02/2016."),
+              QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "))};
+    return e;
+}
+
 // Annex 21, voluntary transfers: one agreement signed in the bimester.
 EntradaAnexo anexo21()
 {
@@ -654,7 +713,7 @@ EntradaAnexo anexo25()
         Descricao25::Tabela(Descricao25::Nivel::Concessao), QStringLiteral("25 - Sup. Fundos"));
 }
 
-// The road's annexes, in the order of the due list.
+// The road's annexes, in the order they are filled.
 const QVector<EntradaAnexo>& Anexos()
 {
     static const QVector<EntradaAnexo> anexos = [] {
@@ -696,6 +755,9 @@ const QVector<EntradaAnexo>& Anexos()
         a.last().perguntaSemMovimento = true;
         a << anexo11();
         a << anexo13();
+        // The accounts before the chain that pays from them.
+        a << anexo26();
+        a << anexo14();
         a << anexo12();
         a << demonstrativo(
             15, Descricao15::Movimento().nome,
@@ -757,7 +819,6 @@ const QVector<EntradaAnexo>& Anexos()
         a << anexo21();
         a << anexo22();
         a << anexo25();
-        a << anexo26();
         a << anexo27();
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
         a << metas(30, Metas::Anexo30(), 1,
@@ -788,7 +849,6 @@ const QVector<EntradaAnexo>& Anexos()
 const QMap<int, QString>& ForaDaEstrada()
 {
     static const QMap<int, QString> fora = {
-        {14, QStringLiteral("empenhos: obrigatório se ocorreu; sem ocorrência a geração pergunta e segue")},
         {28, QStringLiteral("veículos: sem ocorrência a geração pergunta e segue")},
         {40, QStringLiteral("informado por outro sistema")},
         {43, QStringLiteral("sem janela nem crítica no programa")},
@@ -985,26 +1045,38 @@ class tst_AnoInteiro : public QObject
         const QVector<AnexoDoBimestre> devidos = AnexosDoBimestre::Lista();
         QVERIFY2(!devidos.isEmpty(), qPrintable(onde(bim, 0, QStringLiteral("anexos devidos"))));
         QList<int> naEstrada;
-        for (const AnexoDoBimestre& d : devidos) {
-            const EntradaAnexo* e = Entrada(d.anexo);
-            if (!e) {
+        for (const AnexoDoBimestre& d : devidos)
+            if (!Entrada(d.anexo))
                 QVERIFY2(ForaDaEstrada().contains(d.anexo),
                          qPrintable(onde(bim, d.anexo, QStringLiteral("devido e fora da tabela de anexos"))));
+        // Filled in the table's order: what an annex reads is there before it.
+        for (const EntradaAnexo& e : Anexos()) {
+            if (std::none_of(devidos.cbegin(), devidos.cend(),
+                             [&e](const AnexoDoBimestre& d) { return d.anexo == e.anexo; }))
                 continue;
-            }
-            naEstrada << d.anexo;
+            naEstrada << e.anexo;
             try {
-                e->preenche(bim);
+                e.preenche(bim);
             } catch (const std::exception& erro) {
-                QFAIL(qPrintable(onde(bim, d.anexo, QStringLiteral("preenchimento: ")) + QString::fromLocal8Bit(erro.what())));
+                QFAIL(qPrintable(onde(bim, e.anexo, QStringLiteral("preenchimento: ")) + QString::fromLocal8Bit(erro.what())));
             }
-            const QStringList limpo = CriticaDoAnexo(d.anexo);
+            const QStringList limpo = CriticaDoAnexo(e.anexo);
             QVERIFY2(limpo.isEmpty(),
-                     qPrintable(onde(bim, d.anexo, QStringLiteral("crítica recusou dados bons:\n")) +
+                     qPrintable(onde(bim, e.anexo, QStringLiteral("crítica recusou dados bons:\n")) +
                                 limpo.join(QLatin1Char('\n'))));
         }
 
         if (naEstrada.contains(3) && naEstrada.contains(15)) comparaRcl(bim, naEstrada.contains(22));
+        if (naEstrada.contains(14) && naEstrada.contains(26)) {
+            // Each payment of the period leaves from the account Annex 26 lists for it.
+            const QVariant fora = banco().escalar(
+                QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento p WHERE p.bimestre_referencia = ? AND NOT "
+                               "EXISTS (SELECT 1 FROM tabAnexo26ContaBancaria c WHERE c.idAnexo26ContaBancaria = "
+                               "p.Anexo26ContaBancaria_idContaBancaria AND c.bimestre_referencia = p.bimestre_referencia "
+                               "AND c.numero_agencia = '3795-8' AND c.conta_corrente = '12345-6')"),
+                {bim});
+            QVERIFY2(fora.toLongLong() == 0, qPrintable(onde(bim, 14, QStringLiteral("conta do pagamento"))));
+        }
         if (QTest::currentTestFailed()) return;
 
         // In bimester 02 each annex on the road gets one fault of its family: the
@@ -1014,7 +1086,11 @@ class tst_AnoInteiro : public QObject
             const Geracao antes = geraPelaJanela(bim);
             for (const int anexo : naEstrada) {
                 const EntradaAnexo& e = *Entrada(anexo);
-                e.falha(bim);
+                try {
+                    e.falha(bim);
+                } catch (const std::exception& erro) {
+                    QFAIL(qPrintable(onde(bim, anexo, QStringLiteral("falha: ")) + QString::fromLocal8Bit(erro.what())));
+                }
                 std::optional<NaoAPergunta> nao;
                 if (e.perguntaSemMovimento) nao.emplace(anexo);
                 const Geracao falha = geraPelaJanela(bim);
@@ -1024,7 +1100,12 @@ class tst_AnoInteiro : public QObject
                     if (!antes.problemas.contains(l)) novas << l;
                 QVERIFY2(novas == e.linhasFalha && !falha.arquivo,
                          qPrintable(onde(bim, anexo, QStringLiteral("falha:\n")) + novas.join(QLatin1Char('\n'))));
-                e.preenche(bim);
+                try {
+                    e.preenche(bim);
+                } catch (const std::exception& erro) {
+                    QFAIL(qPrintable(onde(bim, anexo, QStringLiteral("novo preenchimento: ")) +
+                                     QString::fromLocal8Bit(erro.what())));
+                }
             }
         }
 
