@@ -15,17 +15,16 @@
 // save routine, or its import from a fixture of tests/e2e/dados), its fault and
 // the problem rows the fault gives. A due annex not yet on the road is listed in
 // ForaDaEstrada() with the reason the year stands without it.
-#include "annexes/anexos15e16/Anexo15.h"
-#include "annexes/anexos15e16/Anexo16.h"
-#include "annexes/anexos20e22/Anexo20.h"
-#include "annexes/anexos20e22/Anexo22.h"
-#include "annexes/demonstrativos/Anexo03.h"
-#include "annexes/registros/Anexo26.h"
 #include "annexes/anexo11/Anexo11.h"
 #include "annexes/anexo11/Anexo11Estadual.h"
 #include "annexes/anexo11/Anexo11Municipal.h"
 #include "annexes/anexo12/Anexo12.h"
 #include "annexes/anexo13/Anexo13.h"
+#include "annexes/anexos15e16/Anexo15.h"
+#include "annexes/anexos15e16/Anexo16.h"
+#include "annexes/anexos20e22/Anexo20.h"
+#include "annexes/anexos20e22/Anexo22.h"
+#include "annexes/demonstrativos/Anexo03.h"
 #include "annexes/demonstrativos/Anexo04.h"
 #include "annexes/demonstrativos/Anexo05.h"
 #include "annexes/demonstrativos/Anexo06.h"
@@ -36,40 +35,47 @@
 #include "annexes/demonstrativos/Anexo17.h"
 #include "annexes/demonstrativos/Anexo18.h"
 #include "annexes/demonstrativos/Anexo19.h"
+#include "annexes/demonstrativos/Metas.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "annexes/descricoes/DescricaoAnexo04.h"
 #include "annexes/descricoes/DescricaoAnexo11.h"
-#include "annexes/descricoes/DescricaoAnexos15e16.h"
-#include "annexes/descricoes/DescricoesAnexos20e22.h"
 #include "annexes/descricoes/DescricaoAnexo13.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo21.h"
 #include "annexes/descricoes/DescricaoAnexo25.h"
 #include "annexes/descricoes/DescricaoAnexo39.h"
-#include "annexes/demonstrativos/Metas.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
+#include "annexes/registros/Anexo26.h"
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "config/Configuracao.h"
+#include "config/Periodos.h"
+#include "config/Pessoas.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ImportaAnexo27.h"
-#include "config/Pessoas.h"
-#include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Compactador.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
-#include "platform/Valores.h"
 #include "platform/Relatorio.h"
+#include "platform/Valores.h"
 #include "platform/ui/ImpressaoRelatorio.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Auxiliares.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/TabelaAnexos.h"
-#include "shell/DadosOrgao.h"
 #include "shell/ui/ExecutaRelatorio.h"
+#include "store/Anexo21.h"
+#include "store/Anexo25.h"
+#include "store/Anexo28.h"
+#include "store/Anexo39.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/Criticas.h"
 #include "submission/Problemas.h"
@@ -78,27 +84,23 @@
 #include "submission/ui/RegistraJanelasEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
-#include "platform/ui/Janelas.h"
 #include "support/ConteudoBanco.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/TextoRelatorio.h"
-#include "store/Anexo21.h"
-#include "store/Anexo25.h"
-#include "store/Anexo39.h"
 #include "tools/Backup.h"
 #include "tools/ui/JanelasRelatorios.h"
 #include "updater/Atualizador.h"
 
 #include <QDialog>
 #include <QDir>
-#include <QTableWidget>
+#include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
-#include <QMap>
 #include <QSet>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -111,15 +113,24 @@ namespace {
 struct Corpo
 {
     QString codigo;
-    QString pasta;   // the data folder: "PM..." makes Annex 27 due in 03 and 06
+    QString pasta; // the data folder: "PM..." makes Annex 27 due in 03 and 06
     QString tipoMenu;
 };
 
-const Banco& banco() { return Estado().BancoOrgao; }
-Moeda reais(qint64 r) { return Moeda::deCentavos(r * 100); }
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+Moeda reais(qint64 r)
+{
+    return Moeda::deCentavos(r * 100);
+}
 
 // The amount an accountant types in a bimester: grows through the year.
-Moeda FiguraDoBimestre(const QString& bim) { return reais(1000 * Bimestre::DaChave(bim).numero()); }
+Moeda FiguraDoBimestre(const QString& bim)
+{
+    return reais(1000 * Bimestre::DaChave(bim).numero());
+}
 
 // Where a failure happened: "P 201602 Anexo 06 falha".
 QString onde(const QString& bim, int anexo, const QString& passo)
@@ -139,11 +150,11 @@ using Gravacao = std::function<void(const QString& bim, ValoresLinhas)>;
 struct EntradaAnexo
 {
     int anexo = 0;
-    QString comoPreenche;                            // how the accountant fills it
+    QString comoPreenche; // how the accountant fills it
     std::function<void(const QString& bim)> preenche;
-    QString dados;                                   // its fixture in tests/e2e/dados, if imported
-    std::function<void(const QString& bim)> falha;   // one fault of the family
-    QStringList linhasFalha;                         // the exact rows the fault gives
+    QString dados;                                 // its fixture in tests/e2e/dados, if imported
+    std::function<void(const QString& bim)> falha; // one fault of the family
+    QStringList linhasFalha;                       // the exact rows the fault gives
     // The check asks whether to go on without movement: the accountant says Não.
     bool perguntaSemMovimento = false;
 };
@@ -157,13 +168,15 @@ QString linha(const QString& anexo, const QString& problema, const QString& solu
 std::function<void(const QString&)> semMovimento(const QString& tabela)
 {
     return [tabela](const QString& bim) {
-        banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(tabela)),
-                        {bim});
+        banco().executa(
+            QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(tabela)),
+            {bim});
     };
 }
 
 // An annex whose fault is the period left without rows: the missing-movement row.
-EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como, std::function<void(const QString&)> preenche,
+EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como,
+                                 std::function<void(const QString&)> preenche,
                                  const QString& tabela, const QString& titulo)
 {
     EntradaAnexo e;
@@ -191,14 +204,16 @@ EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravac
 EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& titulo)
 {
     return demonstrativo(
-        anexo, a.tabela.tabela, [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
-        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); }, campo,
-        titulo);
+        anexo, a.tabela.tabela,
+        [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
+        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
+        campo, titulo);
 }
 
 // A register of free rows filled as the accountant types one row: every field
 // given, in its kind; the fault is the period without rows.
-EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao, const QString& titulo)
+EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao,
+                      const QString& titulo)
 {
     EntradaAnexo e;
     e.anexo = anexo;
@@ -213,17 +228,28 @@ EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao, c
                 continue;
             }
             switch (c.tipo) {
-            case TipoValor::Texto: valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO"); break;
-            case TipoValor::Valor: valores << QVariant::fromValue(FiguraDoBimestre(bim)); break;
-            case TipoValor::Inteiro: valores << QVariant(qint64(AnoExercicio)); break;
-            case TipoValor::Data: valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10); break;
-            case TipoValor::Percentual: valores << QVariant::fromValue(reais(10)); break;
+            case TipoValor::Texto:
+                valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
+                break;
+            case TipoValor::Valor:
+                valores << QVariant::fromValue(FiguraDoBimestre(bim));
+                break;
+            case TipoValor::Inteiro:
+                valores << QVariant(qint64(AnoExercicio));
+                break;
+            case TipoValor::Data:
+                valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
+                break;
+            case TipoValor::Percentual:
+                valores << QVariant::fromValue(reais(10));
+                break;
             }
         }
         r.Inclui(valores);
     };
     e.falha = [definicao](const QString& bim) {
-        banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(definicao().tabela)),
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
+                            .arg(Identificador(definicao().tabela)),
                         {bim});
     };
     e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
@@ -248,33 +274,44 @@ EntradaAnexo anexo03()
                                        "WHERE BimReferencia = ? AND Campo = '117' AND AnoMes = ?"),
                         {bim, Anexo03::Chaves(bim).at(Anexo03::UltimoMes)});
     };
-    e.linhasFalha = QStringList{linha(QStringLiteral("03 - Receita Corrente Líquida"),
-                         QStringLiteral("Valor do campo: 117 do Mes/Ano: 042016 - Foi digitado um valor inválido."),
-                         QStringLiteral("Excluir o(s) registro(s) com este campo."))};
+    e.linhasFalha = QStringList{linha(
+        QStringLiteral("03 - Receita Corrente Líquida"),
+        QStringLiteral("Valor do campo: 117 do Mes/Ano: 042016 - Foi digitado um valor inválido."),
+        QStringLiteral("Excluir o(s) registro(s) com este campo."))};
     return e;
 }
 
 Anexo15::Contexto Contexto15(const QString& bim)
 {
-    return {bim, Estado().BancoOrgao.escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
-                                             {Estado().CodigoOrgao}).toString(),
+    return {bim,
+            Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
+                         {Estado().CodigoOrgao})
+                .toString(),
             Estado().CodigoOrgao, Estado().DescricaoOrgao};
 }
 
-QString TipoMenu() { return Contexto15({}).tipoMenu; }
+QString TipoMenu()
+{
+    return Contexto15({}).tipoMenu;
+}
 
 // The window an annex's entry item opens for the current body.
 QString JanelaDoAnexo(int anexo)
 {
-    for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
-        if (i->acao == TabelaAnexos::Acao::Janela) return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
+    for (const TabelaAnexos::Item* i :
+         TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
+        if (i->acao == TabelaAnexos::Acao::Janela)
+            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
     return {};
 }
 
 // Annex 17's form is the window the body's menu item opens.
 Anexo17::Forma Forma17()
 {
-    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos : Anexo17::Forma::Geral;
+    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos
+                                                              : Anexo17::Forma::Geral;
 }
 
 // Annex 04, the pension scheme: the first typed revenue line.
@@ -294,7 +331,8 @@ EntradaAnexo anexo04()
     };
     e.falha = semMovimento(Descricao04::Receita().nome);
     e.linhasFalha = QStringList{linha(QStringLiteral("04 - Rec. e Desp. Previdenciárias"),
-                         QStringLiteral("Movimento de Receita não informado."), SolucaoMovimentoPadrao)};
+                                      QStringLiteral("Movimento de Receita não informado."),
+                                      SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -304,14 +342,15 @@ EntradaAnexo anexo11()
 {
     const auto forma = []() -> const Anexo11::Forma& {
         return JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov") ? Anexo11Estadual::Forma()
-                                                                      : Anexo11Municipal::Forma();
+                                                                    : Anexo11Municipal::Forma();
     };
     const auto contexto = [](const QString& bim) {
         return Anexo11::Contexto{bim, Estado().CodigoOrgao, RetornaEsfera()};
     };
     EntradaAnexo e;
     e.anexo = 11;
-    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
+    e.comoPreenche =
+        QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
     e.preenche = [forma, contexto](const QString& bim) {
         Anexo11::Dados d = Anexo11::Carrega(banco(), forma(), contexto(bim));
         for (const auto& secao : d.linhas)
@@ -324,14 +363,16 @@ EntradaAnexo anexo11()
     };
     e.falha = [](const QString& bim) {
         const TabelaAnexo& t = Descricao11::Movimento();
-        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 1")
-                            .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo())),
-                        {bim});
+        banco().executa(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 1")
+                .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo())),
+            {bim});
     };
-    e.linhasFalha = QStringList{linha(QStringLiteral("11 - Demonstrativo das Despesas com MDE"),
-                         QStringLiteral("Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
-                                        "IMPOSTOS LÍQUIDA (I)'."),
-                         QStringLiteral("Verificar informações para o campo através do registro de informações."))};
+    e.linhasFalha = QStringList{linha(
+        QStringLiteral("11 - Demonstrativo das Despesas com MDE"),
+        QStringLiteral("Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
+                       "IMPOSTOS LÍQUIDA (I)'."),
+        QStringLiteral("Verificar informações para o campo através do registro de informações."))};
     return e;
 }
 
@@ -348,12 +389,15 @@ EntradaAnexo anexo12()
     };
     // Annex 12 names each line the period lacks: the IRRF line lost.
     e.falha = [](const QString& bim) {
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo12Movimento WHERE BimReferencia = ? AND Campo = 5"), {bim});
+        banco().executa(
+            QStringLiteral("DELETE FROM tabAnexo12Movimento WHERE BimReferencia = ? AND Campo = 5"),
+            {bim});
     };
-    e.linhasFalha = QStringList{linha(QStringLiteral("XII - Despesa com Saúde"),
-                         QStringLiteral("Campo: Imposto de Renda Retido na Fonte - IRRF, Campo :5 - campo não foi "
-                                        "informado no movimento."),
-                         QStringLiteral("Verificar os campos do formulário."))};
+    e.linhasFalha = QStringList{linha(
+        QStringLiteral("XII - Despesa com Saúde"),
+        QStringLiteral("Campo: Imposto de Renda Retido na Fonte - IRRF, Campo :5 - campo não foi "
+                       "informado no movimento."),
+        QStringLiteral("Verificar os campos do formulário."))};
     return e;
 }
 
@@ -366,7 +410,8 @@ EntradaAnexo anexo26()
     e.anexo = 26;
     e.comoPreenche = QStringLiteral("conta digitada no 01, copiada do bimestre anterior depois");
     e.preenche = [](const QString& bim) {
-        if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim); !contas.isEmpty()) {
+        if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim);
+            !contas.isEmpty()) {
             // An account whose description was lost gets it typed again.
             for (Anexo26::LinhaConta l : contas)
                 if (l.descricao.trimmed().isEmpty()) {
@@ -389,7 +434,8 @@ EntradaAnexo anexo26()
         conta.conta = QStringLiteral("12345-6");
         conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
         conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
-        conta.responsavel = tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
+        conta.responsavel =
+            tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
         const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
         if (!recusa.isEmpty()) throw Erro(recusa);
         Anexo26::Inclui(banco(), bim, conta);
@@ -400,9 +446,10 @@ EntradaAnexo anexo26()
                                        "WHERE bimestre_referencia = ?"),
                         {bim});
     };
-    e.linhasFalha = QStringList{linha(QStringLiteral("26 - Cadastro de Contas Correntes"),
-                                      QStringLiteral("Conta Corrente: 12345-6 - Registro com Campo vazio"),
-                                      QStringLiteral("Preencher todos os Campos"))};
+    e.linhasFalha =
+        QStringList{linha(QStringLiteral("26 - Cadastro de Contas Correntes"),
+                          QStringLiteral("Conta Corrente: 12345-6 - Registro com Campo vazio"),
+                          QStringLiteral("Preencher todos os Campos"))};
     return e;
 }
 
@@ -413,26 +460,30 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
 {
     const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
     QFile origem(QStringLiteral(VADU_FONTES "/tests/e2e/dados/") + nome);
-    if (!origem.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
+    if (!origem.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
     QByteArray bytes = origem.readAll();
     const qsizetype fim = bytes.indexOf('\n');
     bytes.replace(0, fim, bytes.left(fim).replace("201601", bim.toLatin1()));
     // Its dates fall in the first month of the bimester, and its documents are
     // numbered by it ("NE-01/042").
     const int n = Bimestre::DaChave(bim).numero();
-    bytes.replace("/01/2016", QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
+    bytes.replace("/01/2016",
+                  QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
     bytes.replace("-01/", QStringLiteral("-%1/").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
     const QString caminho = CaminhoPrograma(QStringLiteral("importacao/") + nome);
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QFile destino(caminho);
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) || destino.write(bytes) != bytes.size())
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        destino.write(bytes) != bytes.size())
         throw Erro(QStringLiteral("Sem gravar ") + caminho);
     destino.close();
     const ResultadoImportacao r = ::Importa(importador, caminho, true);
     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
         QFile log(r.arquivoLog);
-        throw Erro(nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
-                   (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
+        throw Erro(
+            nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
+            (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
     }
 }
 
@@ -441,7 +492,11 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
 const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
 void ReimportaCadeia(const QString& bim)
 {
-    if (!banco().escalar(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE bimestre_referencia = ?"), {bim}).isNull())
+    if (!banco()
+             .escalar(
+                 QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE bimestre_referencia = ?"),
+                 {bim})
+             .isNull())
         Importa(ImportadorAnexo14(), CadeiaAnexo14, bim);
 }
 
@@ -461,8 +516,9 @@ EntradaAnexo anexo01()
         ReimportaCadeia(bim);
     };
     e.falha = semMovimento(Descricao01::Receita().nome);
-    e.linhasFalha = QStringList{linha(QStringLiteral("01 - Receita"), QStringLiteral("Movimento de Receita não informado."),
-                                      QStringLiteral("Digitar informações de Receita do Anexo I."))};
+    e.linhasFalha = QStringList{
+        linha(QStringLiteral("01 - Receita"), QStringLiteral("Movimento de Receita não informado."),
+              QStringLiteral("Digitar informações de Receita do Anexo I."))};
     return e;
 }
 
@@ -474,13 +530,18 @@ EntradaAnexo anexo02()
     e.comoPreenche = QStringLiteral("refeito pela importação da despesa do Anexo 01");
     e.dados = DespesaAnexo01;
     e.preenche = [](const QString& bim) {
-        if (banco().escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim}).isNull()) {
+        if (banco()
+                .escalar(
+                    QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
+                    {bim})
+                .isNull()) {
             Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
             ReimportaCadeia(bim);
         }
     };
     e.falha = semMovimento(QStringLiteral("tabDespFuncMovimento"));
-    e.linhasFalha = QStringList{linha(QStringLiteral("02 - Despesa por Função"), ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
+    e.linhasFalha = QStringList{linha(QStringLiteral("02 - Despesa por Função"),
+                                      ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -492,13 +553,18 @@ EntradaAnexo anexo27()
     e.anexo = 27;
     e.comoPreenche = QStringLiteral("importado");
     e.dados = QStringLiteral("anexo27_%1.txt");
-    e.preenche = [dados = e.dados](const QString& bim) { Importa(ImportadorAnexo27(), dados, bim); };
+    e.preenche = [dados = e.dados](const QString& bim) {
+        Importa(ImportadorAnexo27(), dados, bim);
+    };
     e.falha = [](const QString& bim) {
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Movimento WHERE bimReferencia = ?"), {bim});
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Pessoal WHERE bimReferencia = ?"), {bim});
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Movimento WHERE bimReferencia = ?"),
+                        {bim});
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Pessoal WHERE bimReferencia = ?"),
+                        {bim});
     };
     e.linhasFalha = QStringList{linha(QStringLiteral("27 - Informações do FUNDEB"),
-                                      QStringLiteral("Movimento do Anexo 27 não informado."), SolucaoMovimentoPadrao)};
+                                      QStringLiteral("Movimento do Anexo 27 não informado."),
+                                      SolucaoMovimentoPadrao)};
     return e;
 }
 
@@ -565,8 +631,9 @@ bool TemLinhas(const TabelaAnexo& t, const QString& bim)
 
 // An annex of what happened in the period whose fault is a period without rows:
 // the generation asks, the accountant says Não, and the row is its own.
-EntradaAnexo Ocorrencia(int anexo, const QString& como, std::function<void(const QString&)> preenche,
-                        const TabelaAnexo& tabela, const QString& titulo)
+EntradaAnexo Ocorrencia(int anexo, const QString& como,
+                        std::function<void(const QString&)> preenche, const TabelaAnexo& tabela,
+                        const QString& titulo)
 {
     EntradaAnexo e;
     e.anexo = anexo;
@@ -575,13 +642,14 @@ EntradaAnexo Ocorrencia(int anexo, const QString& como, std::function<void(const
         if (!TemLinhas(tabela, bim)) preenche(bim);
     };
     e.falha = [&tabela](const QString& bim) {
-        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(tabela.nome),
-                                                                         Identificador(tabela.periodo)),
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                            .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
                         {bim});
     };
     const QString n = QString::number(anexo);
-    e.linhasFalha = QStringList{linha(titulo, QStringLiteral("Movimento do Anexo %1 não informado.").arg(n),
-                                      QStringLiteral("Digitar informações do Anexo %1.").arg(n))};
+    e.linhasFalha =
+        QStringList{linha(titulo, QStringLiteral("Movimento do Anexo %1 não informado.").arg(n),
+                          QStringLiteral("Digitar informações do Anexo %1.").arg(n))};
     e.perguntaSemMovimento = true;
     return e;
 }
@@ -590,7 +658,7 @@ EntradaAnexo Ocorrencia(int anexo, const QString& como, std::function<void(const
 QString FonteDoCorpo()
 {
     return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("0100100000")
-                                                              : QStringLiteral("0100000000");
+                                                             : QStringLiteral("0100000000");
 }
 
 // Annex 13, the contracts of the year: one signed in each bimester, with its
@@ -624,12 +692,14 @@ EntradaAnexo anexo13()
         c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
         c.idPessoa = Pessoas::GravaPessoa(contratada);
         if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
-        registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura, c.publicacao,
-                         c.idPessoa});
+        registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
+                         c.publicacao, c.idPessoa});
     };
     e.falha = [](const QString& bim) {
-        banco().executa(QStringLiteral("UPDATE tabAnexo13Contratos SET Pessoa_idPessoa = NULL WHERE BimReferencia = ?"),
-                        {bim});
+        banco().executa(
+            QStringLiteral(
+                "UPDATE tabAnexo13Contratos SET Pessoa_idPessoa = NULL WHERE BimReferencia = ?"),
+            {bim});
     };
     e.linhasFalha = QStringList{linha(Descricao13::TituloContratos(),
                                       QStringLiteral("Contrato: CT-2/2016 - Pessoa não informada."),
@@ -649,20 +719,83 @@ EntradaAnexo anexo14()
     // The import replaces the period's chain: imported again, it is whole again.
     e.preenche = [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); };
     e.falha = [](const QString& bim) {
-        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Pessoa_idPessoa_Ordenador = NULL "
-                                       "WHERE bimestre_referencia = ?"),
-                        {bim});
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14Movimento SET Pessoa_idPessoa_Ordenador = NULL "
+                           "WHERE bimestre_referencia = ?"),
+            {bim});
     };
     e.linhasFalha = QStringList{
         linha(QStringLiteral("Cadastro de Pessoas"),
-              QStringLiteral(" Existem movimentos sem pessoas relacionadas. Anexo 14 Empenhos (Ordenador de Despesa); "),
+              QStringLiteral(" Existem movimentos sem pessoas relacionadas. Anexo 14 Empenhos "
+                             "(Ordenador de Despesa); "),
               QStringLiteral("Verificar e relacionar os dados correspondentes. ")),
-        linha(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: NE-02/042*Nome do Ordenador não informado ou inválido."),
+        linha(QStringLiteral("14 - Empenhos"),
+              QStringLiteral("Empenho: NE-02/042*Nome do Ordenador não informado ou inválido."),
               QStringLiteral("Preencha os Dados do Empenho Corretamente ")),
         linha(QStringLiteral("14 - Empenhos "),
-              QStringLiteral("Anexo 14  - Ordenador de Despesa não foi informado no Emmpenho, Processo de Despesa Número: "
+              QStringLiteral("Anexo 14  - Ordenador de Despesa não foi informado no Emmpenho, "
+                             "Processo de Despesa Número: "
                              "PROC-02/2016."),
               QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "))};
+    return e;
+}
+
+// Annex 28, the fleet: one vehicle bought in the bimester, as the window types
+// its acquisition and then the vehicle.
+EntradaAnexo anexo28()
+{
+    EntradaAnexo e;
+    e.anexo = 28;
+    e.comoPreenche = QStringLiteral("uma aquisição e seu veículo digitados");
+    e.preenche = [](const QString& bim) {
+        if (!banco()
+                 .escalar(
+                     QStringLiteral("SELECT 1 FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
+                     {bim})
+                 .isNull())
+            return;
+        // A vehicle left without its acquisition goes with it.
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"),
+                        {bim});
+        const int n = Bimestre::DaChave(bim).numero();
+        AquisicaoAnexo28 a;
+        a.id = ProximoCodigo(QStringLiteral("tabAnexo28Aquisicao"), QStringLiteral("idAquisicao"));
+        a.bimReferencia = bim;
+        a.processoOrigem = QStringLiteral("PREGÃO-%1/2016").arg(n);
+        a.cnpj = QStringLiteral("08241747000143");
+        a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
+        a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
+        a.valorAquisicao = reais(85000);
+        if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a))
+            throw Erro(QStringLiteral("Aquisição recusada"));
+        VeiculoAnexo28 v;
+        v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
+        v.idOrigem = a.id;
+        v.bimReferencia = bim;
+        v.situacao = SituacaoVeiculo::Aquisicao;
+        v.processoOrigem = a.processoOrigem;
+        v.idEspecie = 1;
+        v.idTipo = 1;
+        v.idMarcaModelo = 142899;
+        v.anoFabricacao = QStringLiteral("2016");
+        v.placa = QStringLiteral("MYX%1A2%1").arg(n);
+        v.renavam = QStringLiteral("0012345678%1").arg(n);
+        v.idCombustivel = 1;
+        v.tanque = 55;
+        v.idCategoria = 1;
+        if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v))
+            throw Erro(QStringLiteral("Veículo recusado"));
+    };
+    // The acquisition lost, its vehicle left.
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
+                        {bim});
+    };
+    e.linhasFalha = QStringList{
+        linha(QStringLiteral("28 - Relação da Frota de Veículos Automotores"),
+              QStringLiteral("Situação do Veículo: AQUISIÇÃO - Processo Origem : PREGÃO-2/2016 - "
+                             "Código da Aquisição: 2 não cadastrado"),
+              QStringLiteral("Cadastrar corretamente os Dados do Veículo"))};
     return e;
 }
 
@@ -725,33 +858,43 @@ const QVector<EntradaAnexo>& Anexos()
         a << demonstrativo(
             5, QStringLiteral("tabAnexo05Movimento"),
             [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
-            [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); }, 1,
-            QStringLiteral("05 - Resultado Nominal"));
+            [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); },
+            1, QStringLiteral("05 - Resultado Nominal"));
         a << demonstrativo(
             6, QStringLiteral("tabAnexo06Movimento"),
-            [](const QString& bim) { return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores; },
-            [](const QString& bim, ValoresLinhas v) { Anexo06::Grava(banco(), bim, std::move(v), Moeda()); }, 1,
-            QStringLiteral("06 - Resultado Primário"));
+            [](const QString& bim) {
+                return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
+            },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo06::Grava(banco(), bim, std::move(v), Moeda());
+            },
+            1, QStringLiteral("06 - Resultado Primário"));
         a << demonstrativo(
             8, QStringLiteral("tabAnexo08Movimento"),
             [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
-            [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); }, 1,
-            QStringLiteral("08 - Despesa de Capital"));
+            [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); },
+            1, QStringLiteral("08 - Despesa de Capital"));
         a << demonstrativo(
             10, QStringLiteral("tabAnexo10Movimento"),
             [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
-            [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); }, 8,
-            QStringLiteral("10 - Alienação de Ativos"), 2);
+            [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
+            8, QStringLiteral("10 - Alienação de Ativos"), 2);
         // Annex 10 names each catalogue line the period lacks: one line lost.
         a.last().falha = [](const QString& bim) {
-            banco().executa(QStringLiteral("DELETE FROM tabAnexo10Movimento WHERE BimReferencia = ? AND Campo = 3"),
-                            {bim});
+            banco().executa(
+                QStringLiteral(
+                    "DELETE FROM tabAnexo10Movimento WHERE BimReferencia = ? AND Campo = 3"),
+                {bim});
         };
-        a.last().linhasFalha = QStringList{linha(QStringLiteral("10 - Alienação de Ativos"),
-                                    QStringLiteral("Campo: 3 - Campo não informado (3 - Alienação de Bens Imóveis ) ."),
-                                    QStringLiteral("Verificar dados em registros de informações."))};
-        a << registro(7, [] { return Anexo07::Definicao(1); }, QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
-        a << registro(9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
+        a.last().linhasFalha = QStringList{linha(
+            QStringLiteral("10 - Alienação de Ativos"),
+            QStringLiteral("Campo: 3 - Campo não informado (3 - Alienação de Bens Imóveis ) ."),
+            QStringLiteral("Verificar dados em registros de informações."))};
+        a << registro(
+            7, [] { return Anexo07::Definicao(1); },
+            QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
+        a << registro(
+            9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
         a.last().perguntaSemMovimento = true;
         a << anexo11();
         a << anexo13();
@@ -770,17 +913,21 @@ const QVector<EntradaAnexo>& Anexos()
             1, QStringLiteral("15 - Despesa com Pessoal"));
         // Annex 15 names each line the period lacks: the active staff's line lost.
         a.last().falha = [](const QString& bim) {
-            banco().executa(QStringLiteral("DELETE FROM tabAnexo15Movimento WHERE BimReferencia = ? "
-                                           "AND Anexo15_Campos_idAnexo15_campos = 2"),
-                            {bim});
+            banco().executa(
+                QStringLiteral("DELETE FROM tabAnexo15Movimento WHERE BimReferencia = ? "
+                               "AND Anexo15_Campos_idAnexo15_campos = 2"),
+                {bim});
         };
-        a.last().linhasFalha = QStringList{linha(QStringLiteral("XV - Despesa com Pessoal"),
-                                    QStringLiteral("Campo: Pessoal Ativo, Ordem :2 - campo não foi informado no movimento."),
-                                    QStringLiteral("Verificar os campos do formulário."))};
+        a.last().linhasFalha = QStringList{
+            linha(QStringLiteral("XV - Despesa com Pessoal"),
+                  QStringLiteral(
+                      "Campo: Pessoal Ativo, Ordem :2 - campo não foi informado no movimento."),
+                  QStringLiteral("Verificar os campos do formulário."))};
         a << demonstrativo(
             16, Descricao16::Tabela().nome,
             [](const QString& bim) {
-                return Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+                return Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF)
+                    .valores;
             },
             [](const QString& bim, ValoresLinhas v) {
                 Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
@@ -791,20 +938,24 @@ const QVector<EntradaAnexo>& Anexos()
         a.last().falha = [](const QString& bim) {
             const TabelaAnexo& t = Descricao16::Tabela();
             banco().executa(QStringLiteral("UPDATE %1 SET %2 = %2 + 10000 WHERE %3 = ? AND %4 = ?")
-                                .arg(Identificador(t.nome), Identificador(t.coluna(Anexo16::SaldoExercAnt)),
+                                .arg(Identificador(t.nome),
+                                     Identificador(t.coluna(Anexo16::SaldoExercAnt)),
                                      Identificador(t.periodo), Identificador(t.campo())),
                             {bim, Anexo16::LinhaLimite});
         };
-        a.last().linhasFalha = QStringList{linha(
-            QStringLiteral("16 - Dívida Cons. Líquida"),
-            QStringLiteral("Valor SaldoExercicio gravado para 'LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL ' "
-                           "não confere com o cálculo sobre a RCL. Limite = PercSenado*RCL"),
-            QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."))};
+        a.last().linhasFalha = QStringList{
+            linha(QStringLiteral("16 - Dívida Cons. Líquida"),
+                  QStringLiteral("Valor SaldoExercicio gravado para 'LIMITE DEFINIDO POR RESOLUÇÃO "
+                                 "DO SENADO FEDERAL ' "
+                                 "não confere com o cálculo sobre a RCL. Limite = PercSenado*RCL"),
+                  QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."))};
         a << demonstrativo(
             17, QStringLiteral("tabAnexo17Movimento"),
             [](const QString& bim) { return Anexo17::Carrega(banco(), bim, Forma17()).valores; },
-            [](const QString& bim, ValoresLinhas v) { Anexo17::Grava(banco(), bim, Forma17(), std::move(v)); }, 1,
-            QStringLiteral("17 - Garantias"));
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
+            },
+            1, QStringLiteral("17 - Garantias"));
         a << demonstrativo(
             18, QStringLiteral("tabAnexo18Movimento"),
             [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
@@ -814,30 +965,40 @@ const QVector<EntradaAnexo>& Anexos()
                 Anexo18::Grava(banco(), bim, d);
             },
             1, QStringLiteral("18 - Operações de Crédito"));
-        a << registro(19, [] { return Anexo19::Definicao(1); }, QStringLiteral("19 - Disponibilidade de Caixa"));
+        a << registro(
+            19, [] { return Anexo19::Definicao(1); },
+            QStringLiteral("19 - Disponibilidade de Caixa"));
         a << anexo20();
         a << anexo21();
         a << anexo22();
         a << anexo25();
         a << anexo27();
+        a << anexo28();
         a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
-        a << metas(30, Metas::Anexo30(), 1,
-                   QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
-        a << metas(31, Metas::Anexo31(), 1,
-                   QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
-                                  "anteriores"));
+        a << metas(
+            30, Metas::Anexo30(), 1,
+            QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
+        a << metas(
+            31, Metas::Anexo31(), 1,
+            QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
+                           "anteriores"));
         a << metas(32, Metas::Anexo32(), 1, QStringLiteral("32 - Evolução do patrimônio líquido"));
         a << metas(33, Metas::Anexo33(), 1,
-                   QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos"));
-        a << metas(34, Metas::Anexo34(), 1,
-                   QStringLiteral("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
-                                  "Previdência dos Servidores Públicos"));
-        a << registro(35, [] { return Metas::Registro35(); },
-                      QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita"));
+                   QStringLiteral(
+                       "33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos"));
+        a << metas(
+            34, Metas::Anexo34(), 1,
+            QStringLiteral("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
+                           "Previdência dos Servidores Públicos"));
+        a << registro(
+            35, [] { return Metas::Registro35(); },
+            QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita"));
         a << metas(36, Metas::Anexo36(), 1,
-                   QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado"));
-        a << registro(37, [] { return Metas::Registro37(); },
-                      QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
+                   QStringLiteral(
+                       "36 - Margem de expansão das despesas obrigatórias de caráter continuado"));
+        a << registro(
+            37, [] { return Metas::Registro37(); },
+            QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
         a << anexo39();
         return a;
     }();
@@ -849,7 +1010,6 @@ const QVector<EntradaAnexo>& Anexos()
 const QMap<int, QString>& ForaDaEstrada()
 {
     static const QMap<int, QString> fora = {
-        {28, QStringLiteral("veículos: sem ocorrência a geração pergunta e segue")},
         {40, QStringLiteral("informado por outro sistema")},
         {43, QStringLiteral("sem janela nem crítica no programa")},
         {44, QStringLiteral("sem janela nem crítica no programa")},
@@ -865,7 +1025,8 @@ public:
     explicit NaoAPergunta(int anexo)
     {
         for (const DefinicaoCritica& d : RegistroCriticas())
-            if (d.anexo == anexo && d.movimento == FormaMovimento::Pergunta) m_pergunta = d.perguntaMovimento;
+            if (d.anexo == anexo && d.movimento == FormaMovimento::Pergunta)
+                m_pergunta = d.perguntaMovimento;
     }
     Resposta mostra(const Caixa& caixa) override
     {
@@ -911,7 +1072,7 @@ class tst_AnoInteiro : public QObject
     Q_OBJECT
     std::unique_ptr<MensagensGravadas> m_mensagens;
     std::unique_ptr<ProgramaTeste> m_programa;
-    QStringList m_corpos;    // the data folders whose year stands
+    QStringList m_corpos; // the data folders whose year stands
 
     // The body's set-up before its first period: its key row and its
     // institutional and programme classifications.
@@ -922,9 +1083,10 @@ class tst_AnoInteiro : public QObject
         b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, RevisaoAtual) "
                                  "VALUES (?, '11222333000181', ?)"),
                   {c.codigo, VersaoPrograma()});
-        QCOMPARE(b.escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"), {c.codigo})
-                     .toString(),
-                 c.tipoMenu);
+        QCOMPARE(
+            b.escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"), {c.codigo})
+                .toString(),
+            c.tipoMenu);
     }
 
     // What the accountant types once the first period is open: the settings
@@ -954,20 +1116,27 @@ class tst_AnoInteiro : public QObject
                 r.UF = QStringLiteral("RN");
                 return r;
             };
-            f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS", Estado().CodigoOrgao.startsWith(QLatin1Char('P'))
-                                                                 ? "PREFEITO" : "GOVERNADOR", "52998224725");
+            f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS",
+                                  Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? "PREFEITO"
+                                                                                    : "GOVERNADOR",
+                                  "52998224725");
             f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
             f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
-            if (const auto falha = ProcuraFalha(f)) QFAIL(qPrintable(onde(bim, 0, QStringLiteral("configuração: ")) + falha->mensagem));
+            if (const auto falha = ProcuraFalha(f))
+                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("configuração: ")) + falha->mensagem));
             QVERIFY2(GravaConfiguracao(f) == ResultadoGravacao::Gravado,
-                     qPrintable(onde(bim, 0, QStringLiteral("configuração ")) + m_mensagens->textos().join(QLatin1Char('|'))));
-            QVERIFY2(Institucional::Inclui({QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}),
+                     qPrintable(onde(bim, 0, QStringLiteral("configuração ")) +
+                                m_mensagens->textos().join(QLatin1Char('|'))));
+            QVERIFY2(Institucional::Inclui({QStringLiteral("02001"),
+                                            QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}),
                      qPrintable(onde(bim, 0, QStringLiteral("classificação institucional"))));
         }
         const QString programa = QStringLiteral("00120");
         QVERIFY2(Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}),
                  qPrintable(onde(bim, 0, QStringLiteral("programa"))));
-        QVERIFY2(Programatica::IncluiProjeto(programa, {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) > 0,
+        QVERIFY2(Programatica::IncluiProjeto(
+                     programa,
+                     {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) > 0,
                  qPrintable(onde(bim, 0, QStringLiteral("projeto"))));
     }
 
@@ -977,19 +1146,23 @@ class tst_AnoInteiro : public QObject
     void comparaRcl(const QString& bim, bool anexo22)
     {
         const std::optional<Moeda> rcl = Anexo03::Rcl(banco(), bim);
-        QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim), qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
+        QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim),
+                 qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
         const Anexo15::Dados d15 = Anexo15::Carrega(banco(), Contexto15(bim));
         QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), bim) == *rcl,
                  qPrintable(onde(bim, 15, QStringLiteral("RCL: ")) + FormataValor(d15.rcl)));
-        const ValoresLinhas v16 = Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+        const ValoresLinhas v16 =
+            Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
         QVERIFY2(ValorLinha(v16, Anexo16::LinhaRcl, Anexo16::SaldoExercAnt) == *rcl,
                  qPrintable(onde(bim, 16, QStringLiteral("RCL"))));
         const int coluna = Anexo17::ColunaRcl(Forma17(), bim);
         if (coluna >= 0)
-            QVERIFY2(ValorLinha(Anexo17::Carrega(banco(), bim, Forma17()).valores, Anexo17::LinhaRcl, coluna) == *rcl,
+            QVERIFY2(ValorLinha(Anexo17::Carrega(banco(), bim, Forma17()).valores,
+                                Anexo17::LinhaRcl, coluna) == *rcl,
                      qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
         if (anexo22)
-            QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), bim), Anexo22::LinhaRcl, Anexo22::Valor) == *rcl,
+            QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), bim), Anexo22::LinhaRcl,
+                                Anexo22::Valor) == *rcl,
                      qPrintable(onde(bim, 22, QStringLiteral("RCL"))));
     }
 
@@ -1023,7 +1196,8 @@ class tst_AnoInteiro : public QObject
         {
             frmGerarDisquete janela;
             janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(destino);
-            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
         }
         Janelas::InstalaExibidorModal({});
         g.arquivo = QFile::exists(arquivo);
@@ -1048,7 +1222,8 @@ class tst_AnoInteiro : public QObject
         for (const AnexoDoBimestre& d : devidos)
             if (!Entrada(d.anexo))
                 QVERIFY2(ForaDaEstrada().contains(d.anexo),
-                         qPrintable(onde(bim, d.anexo, QStringLiteral("devido e fora da tabela de anexos"))));
+                         qPrintable(onde(bim, d.anexo,
+                                         QStringLiteral("devido e fora da tabela de anexos"))));
         // Filled in the table's order: what an annex reads is there before it.
         for (const EntradaAnexo& e : Anexos()) {
             if (std::none_of(devidos.cbegin(), devidos.cend(),
@@ -1058,24 +1233,31 @@ class tst_AnoInteiro : public QObject
             try {
                 e.preenche(bim);
             } catch (const std::exception& erro) {
-                QFAIL(qPrintable(onde(bim, e.anexo, QStringLiteral("preenchimento: ")) + QString::fromLocal8Bit(erro.what())));
+                QFAIL(qPrintable(onde(bim, e.anexo, QStringLiteral("preenchimento: ")) +
+                                 QString::fromLocal8Bit(erro.what())));
             }
             const QStringList limpo = CriticaDoAnexo(e.anexo);
-            QVERIFY2(limpo.isEmpty(),
-                     qPrintable(onde(bim, e.anexo, QStringLiteral("crítica recusou dados bons:\n")) +
-                                limpo.join(QLatin1Char('\n'))));
+            QVERIFY2(
+                limpo.isEmpty(),
+                qPrintable(onde(bim, e.anexo, QStringLiteral("crítica recusou dados bons:\n")) +
+                           limpo.join(QLatin1Char('\n'))));
         }
 
-        if (naEstrada.contains(3) && naEstrada.contains(15)) comparaRcl(bim, naEstrada.contains(22));
+        if (naEstrada.contains(3) && naEstrada.contains(15))
+            comparaRcl(bim, naEstrada.contains(22));
         if (naEstrada.contains(14) && naEstrada.contains(26)) {
             // Each payment of the period leaves from the account Annex 26 lists for it.
             const QVariant fora = banco().escalar(
-                QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento p WHERE p.bimestre_referencia = ? AND NOT "
-                               "EXISTS (SELECT 1 FROM tabAnexo26ContaBancaria c WHERE c.idAnexo26ContaBancaria = "
-                               "p.Anexo26ContaBancaria_idContaBancaria AND c.bimestre_referencia = p.bimestre_referencia "
+                QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento p WHERE "
+                               "p.bimestre_referencia = ? AND NOT "
+                               "EXISTS (SELECT 1 FROM tabAnexo26ContaBancaria c WHERE "
+                               "c.idAnexo26ContaBancaria = "
+                               "p.Anexo26ContaBancaria_idContaBancaria AND c.bimestre_referencia = "
+                               "p.bimestre_referencia "
                                "AND c.numero_agencia = '3795-8' AND c.conta_corrente = '12345-6')"),
                 {bim});
-            QVERIFY2(fora.toLongLong() == 0, qPrintable(onde(bim, 14, QStringLiteral("conta do pagamento"))));
+            QVERIFY2(fora.toLongLong() == 0,
+                     qPrintable(onde(bim, 14, QStringLiteral("conta do pagamento"))));
         }
         if (QTest::currentTestFailed()) return;
 
@@ -1089,7 +1271,8 @@ class tst_AnoInteiro : public QObject
                 try {
                     e.falha(bim);
                 } catch (const std::exception& erro) {
-                    QFAIL(qPrintable(onde(bim, anexo, QStringLiteral("falha: ")) + QString::fromLocal8Bit(erro.what())));
+                    QFAIL(qPrintable(onde(bim, anexo, QStringLiteral("falha: ")) +
+                                     QString::fromLocal8Bit(erro.what())));
                 }
                 std::optional<NaoAPergunta> nao;
                 if (e.perguntaSemMovimento) nao.emplace(anexo);
@@ -1099,7 +1282,8 @@ class tst_AnoInteiro : public QObject
                 for (const QString& l : falha.problemas)
                     if (!antes.problemas.contains(l)) novas << l;
                 QVERIFY2(novas == e.linhasFalha && !falha.arquivo,
-                         qPrintable(onde(bim, anexo, QStringLiteral("falha:\n")) + novas.join(QLatin1Char('\n'))));
+                         qPrintable(onde(bim, anexo, QStringLiteral("falha:\n")) +
+                                    novas.join(QLatin1Char('\n'))));
                 try {
                     e.preenche(bim);
                 } catch (const std::exception& erro) {
@@ -1116,9 +1300,11 @@ class tst_AnoInteiro : public QObject
             QFAIL(qPrintable(onde(bim, AnexoDaLinha(t), QStringLiteral("geração: ")) + t));
         QVERIFY2(g.arquivo, qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
         {
-            const QString arquivo = QDir(m_programa->caminho(QStringLiteral("envio"))).filePath(NomeArquivoEnvio(bim));
+            const QString arquivo =
+                QDir(m_programa->caminho(QStringLiteral("envio"))).filePath(NomeArquivoEnvio(bim));
             try {
-                VerificaArquivoEnvio(arquivo, QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));
+                VerificaArquivoEnvio(arquivo,
+                                     QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));
                 // What the court unpacks: this period's statement rows and no other period's.
                 const QString aberto = m_programa->caminho(QStringLiteral("envio/aberto.mdb"));
                 QFile::remove(aberto);
@@ -1134,7 +1320,8 @@ class tst_AnoInteiro : public QObject
                 QVERIFY2(linhas("BimReferencia = ?") > 0 && linhas("BimReferencia <> ?") == 0,
                          qPrintable(onde(bim, 6, QStringLiteral("períodos do arquivo de envio"))));
             } catch (const std::exception& erro) {
-                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("arquivo de envio: ")) + QString::fromLocal8Bit(erro.what())));
+                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("arquivo de envio: ")) +
+                                 QString::fromLocal8Bit(erro.what())));
             }
         }
 
@@ -1148,19 +1335,23 @@ class tst_AnoInteiro : public QObject
     // change back.
     void backupERestauracao(const QString& bim)
     {
-        const QString arquivo = m_programa->caminho(QStringLiteral("copias/") + Backup::NomeArquivoBackup);
+        const QString arquivo =
+            m_programa->caminho(QStringLiteral("copias/") + Backup::NomeArquivoBackup);
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
         try {
             Backup::FazBackup(arquivo);
         } catch (const std::exception& erro) {
-            QFAIL(qPrintable(onde(bim, 0, QStringLiteral("backup: ")) + QString::fromLocal8Bit(erro.what())));
+            QFAIL(qPrintable(onde(bim, 0, QStringLiteral("backup: ")) +
+                             QString::fromLocal8Bit(erro.what())));
         }
         // Taken after the backup, which turns on the offer of a backup at exit.
         const QStringList antes = ConteudoBanco(banco());
         Entrada(6)->falha(bim);
         QVERIFY(ConteudoBanco(banco()) != antes);
-        const Backup::Restauracao r = Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
-        QVERIFY2(r.restaurado, qPrintable(onde(bim, 0, QStringLiteral("restauração: ")) + r.motivo));
+        const Backup::Restauracao r =
+            Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+        QVERIFY2(r.restaurado,
+                 qPrintable(onde(bim, 0, QStringLiteral("restauração: ")) + r.motivo));
         QCOMPARE(ConteudoBanco(banco()), antes);
     }
 
@@ -1170,8 +1361,9 @@ class tst_AnoInteiro : public QObject
     void resumoERelatorios(const QString& bim)
     {
         QList<RelatorioGerado> paginas;
-        ImpressaoRelatorio::InstalaSaida(
-            [&paginas](const RelatorioGerado& r, ImpressaoRelatorio::Destino, int) { paginas << r; });
+        ImpressaoRelatorio::InstalaSaida([&paginas](const RelatorioGerado& r,
+                                                    ImpressaoRelatorio::Destino,
+                                                    int) { paginas << r; });
         const QString figura = FormataValor(FiguraDoBimestre(bim));
         QCOMPARE(FormataValor(ValorLinha(Anexo10::Carrega(banco(), bim), 8, 2)), figura);
 
@@ -1181,30 +1373,41 @@ class tst_AnoInteiro : public QObject
             if (l.anexo.startsWith(QLatin1String("Anexo 10 "))) noResumo = l.valor;
         // The summary keeps its amounts in the plain form ("6000", "1500,5").
         const QString figuraResumo = TextoSimples(FiguraDoBimestre(bim));
-        QVERIFY2(noResumo == figuraResumo, qPrintable(onde(bim, 10, QStringLiteral("resumo: ")) + noResumo));
+        QVERIFY2(noResumo == figuraResumo,
+                 qPrintable(onde(bim, 10, QStringLiteral("resumo: ")) + noResumo));
         QVERIFY(ExecutaRelatorio(QStringLiteral("resumo.rpt"),
                                  {{QStringLiteral("selecao"), bim},
                                   {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
                                   {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
-                                 ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo")));
+                                 ImpressaoRelatorio::Destino::Tela, 1,
+                                 QStringLiteral("Erro ao Gerar Resumo")));
 
         for (const char* chave : {"Anexo 10", "Anexo 06"}) {
             frmRelatorios janela;
             janela.setWindowTitle(QStringLiteral("Relatório - ") + QLatin1String(chave));
-            janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"))->setText(bim.right(2) + bim.left(4));
-            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"))
+                ->setText(bim.right(2) + bim.left(4));
+            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")),
+                              Qt::LeftButton);
         }
         ImpressaoRelatorio::InstalaSaida({});
-        QVERIFY2(m_mensagens->caixas.isEmpty() || !m_mensagens->ultima().texto.startsWith(QLatin1String("Erro")),
-                 qPrintable(onde(bim, 0, QStringLiteral("relatórios: ")) + m_mensagens->ultima().texto));
+        QVERIFY2(
+            m_mensagens->caixas.isEmpty() ||
+                !m_mensagens->ultima().texto.startsWith(QLatin1String("Erro")),
+            qPrintable(onde(bim, 0, QStringLiteral("relatórios: ")) + m_mensagens->ultima().texto));
         QCOMPARE(paginas.size(), 3);
         const QString resumoImpresso = TextoDoRelatorio(paginas.at(0).html);
-        QVERIFY2(resumoImpresso.contains(QStringLiteral("Anexo 10 ")) && resumoImpresso.contains(QStringLiteral(" | ") + figuraResumo + QStringLiteral(" |")),
+        QVERIFY2(resumoImpresso.contains(QStringLiteral("Anexo 10 ")) &&
+                     resumoImpresso.contains(QStringLiteral(" | ") + figuraResumo +
+                                             QStringLiteral(" |")),
                  qPrintable(onde(bim, 10, QStringLiteral("resumo impresso"))));
         const QString anexo10 = TextoDoRelatorio(paginas.at(1).html);
-        QVERIFY2(anexo10.contains(QStringLiteral("Amortização da Dívida | 0,00 | 0,00 | ") + figura + QStringLiteral(" |")),
+        QVERIFY2(anexo10.contains(QStringLiteral("Amortização da Dívida | 0,00 | 0,00 | ") +
+                                  figura + QStringLiteral(" |")),
                  qPrintable(onde(bim, 10, QStringLiteral("relatório:\n")) + anexo10));
-        QVERIFY2(TextoDoRelatorio(paginas.at(2).html).contains(QStringLiteral("Período | ") + bim.right(2) + QLatin1Char('/') + bim.left(4)),
+        QVERIFY2(TextoDoRelatorio(paginas.at(2).html)
+                     .contains(QStringLiteral("Período | ") + bim.right(2) + QLatin1Char('/') +
+                               bim.left(4)),
                  qPrintable(onde(bim, 6, QStringLiteral("relatório"))));
     }
 
@@ -1229,8 +1432,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("pasta");
         QTest::addColumn<QString>("tipoMenu");
-        QTest::newRow("P: Prefeitura Municipal") << "P001" << "PMNATAL" << "A";
-        QTest::newRow("G: Governo do Estado") << "G001" << "GOVERNO" << "F";
+        QTest::newRow("P: Prefeitura Municipal") << "P001"
+                                                 << "PMNATAL"
+                                                 << "A";
+        QTest::newRow("G: Governo do Estado") << "G001"
+                                              << "GOVERNO"
+                                              << "F";
     }
     void anoInteiro()
     {
@@ -1276,9 +1483,11 @@ private Q_SLOTS:
             for (const QString& l : antes[pasta])
                 if (!novo.contains(l)) mudou << QStringLiteral("- ") + l;
             for (const QString& l : depois[pasta])
-                if (!velho.contains(l) && !l.startsWith(QLatin1String("Fontes|"))) mudou << QStringLiteral("+ ") + l;
-            QVERIFY2(mudou.isEmpty(), qPrintable(pasta + QStringLiteral(": o atualizador mudou o ano:\n") +
-                                                 mudou.mid(0, 20).join(QLatin1Char('\n'))));
+                if (!velho.contains(l) && !l.startsWith(QLatin1String("Fontes|")))
+                    mudou << QStringLiteral("+ ") + l;
+            QVERIFY2(mudou.isEmpty(),
+                     qPrintable(pasta + QStringLiteral(": o atualizador mudou o ano:\n") +
+                                mudou.mid(0, 20).join(QLatin1Char('\n'))));
         }
         atualiza();
         QVERIFY2(conteudos() == depois, "a segunda atualização mudou os bancos");
