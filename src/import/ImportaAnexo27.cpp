@@ -255,6 +255,15 @@ QString CodigoDaFolha(Memoria& m, const QString& tabela, const QString& codigo)
     return CodigoConhecido(m, tabela, codigo) ? codigo : QStringLiteral("");
 }
 
+// A payroll line of someone never on leave leaves the code blank: stored unset,
+// as the window stores it, so that the check does not take it for an unknown
+// code (which stays blank text, for the check to name).
+QVariant FormaAfastamentoDaFolha(Memoria& m, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty()) return QVariant();
+    return CodigoDaFolha(m, N.afastamento, codigo);
+}
+
 } // namespace
 
 ImportadorAnexo ImportadorAnexo27()
@@ -347,7 +356,7 @@ ImportadorAnexo ImportadorAnexo27()
                  CodigoDaFolha(m, N.nivel, v(F::Nivel)),
                  CodigoDaFolha(m, N.lotacao, v(F::Lotacao)),
                  CodigoDaFolha(m, N.ingresso, v(F::Ingresso)),
-                 CodigoDaFolha(m, N.afastamento, v(F::Afastamento)),
+                 FormaAfastamentoDaFolha(m, v(F::Afastamento)),
                  situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao
                                                                           : QStringLiteral(""),
                  Valor(v(F::Vencimento)), Valor(v(F::Vantagens)), Valor(v(F::INSS)),

@@ -124,6 +124,23 @@ private Q_SLOTS:
                               " - Arquivo : Importação para FUNDEB -  - Erro : Data Inválida:  Linha 13"}));
     }
 
+    // Staff never on leave leave the leave code blank: it is stored unset, and
+    // an unknown code stays blank text, which the check names.
+    void formaAfastamentoEmBrancoFicaSemCodigo()
+    {
+        QByteArray desconhecida = Folha(Cpf1, "M2");
+        desconhecida.replace(66, 2, "ZZ");
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo27(),
+                    escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola"), Codigo('4', "0001", "Nível"),
+                             Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1"), desconhecida}),
+                    true);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(matricula || ':' || COALESCE(CodFormaAfastamento, 'nulo')) FROM "
+                      "tabAnexo27Movimento"),
+                 QStringLiteral("M1:nulo,M2:"));
+    }
+
     // The five questions, each table on its own; a No keeps that table's rows.
     void perguntasDeSubstituicao()
     {

@@ -7,6 +7,7 @@
 #include "platform/ui/Janelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
+#include "support/TextoRelatorio.h"
 #include "tools/Relatorios.h"
 #include "tools/ui/JanelasRelatorios.h"
 
@@ -23,19 +24,7 @@ using ImpressaoRelatorio::Destino;
 
 namespace {
 
-// The rendered page with the markup dropped, one cell a field: "a | b | c".
-QString textoDe(const QString& html)
-{
-    QString t = html;
-    t.replace(QStringLiteral("</td>"), QStringLiteral(" | "));
-    t.replace(QStringLiteral("</th>"), QStringLiteral(" | "));
-    t.replace(QStringLiteral("</tr>"), QStringLiteral("\n"));
-    t.replace(QStringLiteral("</p>"), QStringLiteral("\n"));
-    t.remove(QRegularExpression(QStringLiteral("<style>.*</style>")));
-    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    return t;
-}
+QString textoDe(const QString& html) { return TextoDoRelatorio(html); }
 
 bool contemLinha(const QString& html, const QString& linha)
 {

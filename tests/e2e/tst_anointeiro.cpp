@@ -1,0 +1,1498 @@
+// A whole year of two bodies, the way an accountant walks it: the Prefeitura
+// Municipal de Natal ("P001", menu "A") and the Governo do Estado ("G001", menu
+// "F") go through bimesters 01 to 06. In each bimester the period is opened, the
+// program says which annexes are due, each due annex of the table below is filled
+// through its own save routine or import, its own check passes, the generation
+// window runs with no problem row and writes the submission file, which is
+// verified and unpacked, and the period is closed. In bimester 02 each annex gets
+// one fault of its family: the generation lists exactly its rows and writes no
+// file. In bimester 03 a backup is taken and restored; in 06 the summary and the
+// Annex 06 and 10 reports are rendered. The RCL and Annex 10's liquidated amount
+// are one figure wherever they show, and Annex 14 pays from Annex 26's account.
+// At the end the updater runs over both bodies, which keep their year.
+//
+// An annex joins the road as one more row of Anexos(): how it is filled (its
+// save routine, or its import from a fixture of tests/e2e/dados), its fault and
+// the problem rows the fault gives. A due annex not yet on the road is listed in
+// ForaDaEstrada() with the reason the year stands without it.
+#include "annexes/anexo11/Anexo11.h"
+#include "annexes/anexo11/Anexo11Estadual.h"
+#include "annexes/anexo11/Anexo11Municipal.h"
+#include "annexes/anexo12/Anexo12.h"
+#include "annexes/anexo13/Anexo13.h"
+#include "annexes/anexos15e16/Anexo15.h"
+#include "annexes/anexos15e16/Anexo16.h"
+#include "annexes/anexos20e22/Anexo20.h"
+#include "annexes/anexos20e22/Anexo22.h"
+#include "annexes/demonstrativos/Anexo03.h"
+#include "annexes/demonstrativos/Anexo04.h"
+#include "annexes/demonstrativos/Anexo05.h"
+#include "annexes/demonstrativos/Anexo06.h"
+#include "annexes/demonstrativos/Anexo07.h"
+#include "annexes/demonstrativos/Anexo08.h"
+#include "annexes/demonstrativos/Anexo09.h"
+#include "annexes/demonstrativos/Anexo10.h"
+#include "annexes/demonstrativos/Anexo17.h"
+#include "annexes/demonstrativos/Anexo18.h"
+#include "annexes/demonstrativos/Anexo19.h"
+#include "annexes/demonstrativos/Metas.h"
+#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descricoes/DescricaoAnexo04.h"
+#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descricoes/DescricaoAnexo13.h"
+#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descricoes/DescricaoAnexo21.h"
+#include "annexes/descricoes/DescricaoAnexo25.h"
+#include "annexes/descricoes/DescricaoAnexo39.h"
+#include "annexes/descricoes/DescricaoAnexos15e16.h"
+#include "annexes/descricoes/DescricoesAnexos20e22.h"
+#include "annexes/registros/Anexo26.h"
+#include "classification/Institucional.h"
+#include "classification/Programatica.h"
+#include "config/Configuracao.h"
+#include "config/Periodos.h"
+#include "config/Pessoas.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaAnexo01Despesa.h"
+#include "import/ImportaAnexo01Receita.h"
+#include "import/ImportaAnexo14.h"
+#include "import/ImportaAnexo27.h"
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
+#include "platform/Compactador.h"
+#include "platform/Erro.h"
+#include "platform/Moeda.h"
+#include "platform/Relatorio.h"
+#include "platform/Valores.h"
+#include "platform/ui/ImpressaoRelatorio.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Auxiliares.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "shell/Periodo.h"
+#include "shell/TabelaAnexos.h"
+#include "shell/ui/ExecutaRelatorio.h"
+#include "store/Anexo21.h"
+#include "store/Anexo25.h"
+#include "store/Anexo28.h"
+#include "store/Anexo39.h"
+#include "submission/ArquivoEnvio.h"
+#include "submission/Criticas.h"
+#include "submission/Problemas.h"
+#include "submission/Resumo.h"
+#include "submission/ValoresCritica.h"
+#include "submission/ui/RegistraJanelasEnvio.h"
+#include "submission/ui/frmGerarDisquete.h"
+#include "submission/ui/frmProblemas.h"
+#include "support/ConteudoBanco.h"
+#include "support/MensagensGravadas.h"
+#include "support/ProgramaTeste.h"
+#include "support/TextoRelatorio.h"
+#include "tools/Backup.h"
+#include "tools/ui/JanelasRelatorios.h"
+#include "updater/Atualizador.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The two bodies of the walk, as the program's own catalogue of bodies has them.
+struct Corpo
+{
+    QString codigo;
+    QString pasta; // the data folder: "PM..." makes Annex 27 due in 03 and 06
+    QString tipoMenu;
+};
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+Moeda reais(qint64 r)
+{
+    return Moeda::deCentavos(r * 100);
+}
+
+// The amount an accountant types in a bimester: grows through the year.
+Moeda FiguraDoBimestre(const QString& bim)
+{
+    return reais(1000 * Bimestre::DaChave(bim).numero());
+}
+
+// Where a failure happened: "P 201602 Anexo 06 falha".
+QString onde(const QString& bim, int anexo, const QString& passo)
+{
+    return QStringLiteral("%1 %2 Anexo %3 %4")
+        .arg(Estado().CodigoOrgao.left(1), bim)
+        .arg(anexo, 2, 10, QLatin1Char('0'))
+        .arg(passo);
+}
+
+// A statement of fixed lines filled through its own load (which gives the period
+// its rows) and save, with one amount typed on a line of the bimester's own size.
+using Carga = std::function<ValoresLinhas(const QString& bim)>;
+using Gravacao = std::function<void(const QString& bim, ValoresLinhas)>;
+
+// One annex on the road.
+struct EntradaAnexo
+{
+    int anexo = 0;
+    QString comoPreenche; // how the accountant fills it
+    std::function<void(const QString& bim)> preenche;
+    QString dados;                                 // its fixture in tests/e2e/dados, if imported
+    std::function<void(const QString& bim)> falha; // one fault of the family
+    QStringList linhasFalha;                       // the exact rows the fault gives
+    // The check asks whether to go on without movement: the accountant says Não.
+    bool perguntaSemMovimento = false;
+};
+
+QString linha(const QString& anexo, const QString& problema, const QString& solucao)
+{
+    return anexo + QLatin1Char('\t') + problema + QLatin1Char('\t') + solucao;
+}
+
+// The period's rows of a statement table, taken away as a forgetful import would.
+std::function<void(const QString&)> semMovimento(const QString& tabela)
+{
+    return [tabela](const QString& bim) {
+        banco().executa(
+            QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(tabela)),
+            {bim});
+    };
+}
+
+// An annex whose fault is the period left without rows: the missing-movement row.
+EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como,
+                                 std::function<void(const QString&)> preenche,
+                                 const QString& tabela, const QString& titulo)
+{
+    EntradaAnexo e;
+    e.anexo = anexo;
+    e.comoPreenche = como;
+    e.preenche = std::move(preenche);
+    e.falha = semMovimento(tabela);
+    e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
+    return e;
+}
+
+EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava, int campo,
+                           const QString& titulo, int coluna = 0)
+{
+    return SemMovimentoNaFalha(
+        anexo, QStringLiteral("carregado e gravado pela sua rotina"),
+        [carga, grava, campo, coluna](const QString& bim) {
+            ValoresLinhas v = carga(bim);
+            v[campo][coluna] = FiguraDoBimestre(bim);
+            grava(bim, v);
+        },
+        tabela, titulo);
+}
+
+EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& titulo)
+{
+    return demonstrativo(
+        anexo, a.tabela.tabela,
+        [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
+        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
+        campo, titulo);
+}
+
+// A register of free rows filled as the accountant types one row: every field
+// given, in its kind; the fault is the period without rows.
+EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao,
+                      const QString& titulo)
+{
+    EntradaAnexo e;
+    e.anexo = anexo;
+    e.comoPreenche = QStringLiteral("uma linha digitada no registro");
+    e.preenche = [definicao](const QString& bim) {
+        const RegistroLivre r(banco(), definicao(), bim);
+        if (r.Quantidade() > 0) return;
+        QVector<QVariant> valores;
+        for (const CampoRegistro& c : r.definicao().campos) {
+            if (c.somenteLeitura) {
+                valores << QVariant();
+                continue;
+            }
+            switch (c.tipo) {
+            case TipoValor::Texto:
+                valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
+                break;
+            case TipoValor::Valor:
+                valores << QVariant::fromValue(FiguraDoBimestre(bim));
+                break;
+            case TipoValor::Inteiro:
+                valores << QVariant(qint64(AnoExercicio));
+                break;
+            case TipoValor::Data:
+                valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
+                break;
+            case TipoValor::Percentual:
+                valores << QVariant::fromValue(reais(10));
+                break;
+            }
+        }
+        r.Inclui(valores);
+    };
+    e.falha = [definicao](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
+                            .arg(Identificador(definicao().tabela)),
+                        {bim});
+    };
+    e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
+    return e;
+}
+
+// Annex 03, the current net revenue: the IRRF of the bimester's last month,
+// a line of both spheres; the RCL (line 3, the twelve months' total) is then
+// that amount, and Annexes 15 and 17 read it.
+EntradaAnexo anexo03()
+{
+    EntradaAnexo e;
+    e.anexo = 3;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
+    e.preenche = [](const QString& bim) {
+        Anexo03::Dados d = Anexo03::Carrega(banco(), bim, Estado().CodigoOrgao);
+        d.valores[117][Anexo03::UltimoMes] = FiguraDoBimestre(bim);
+        Anexo03::GravaColuna(banco(), bim, d.linhas, d.valores, -1);
+    };
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("UPDATE tabAnexo03Movimento SET Valor = NULL "
+                                       "WHERE BimReferencia = ? AND Campo = '117' AND AnoMes = ?"),
+                        {bim, Anexo03::Chaves(bim).at(Anexo03::UltimoMes)});
+    };
+    e.linhasFalha = QStringList{linha(
+        QStringLiteral("03 - Receita Corrente Líquida"),
+        QStringLiteral("Valor do campo: 117 do Mes/Ano: 042016 - Foi digitado um valor inválido."),
+        QStringLiteral("Excluir o(s) registro(s) com este campo."))};
+    return e;
+}
+
+Anexo15::Contexto Contexto15(const QString& bim)
+{
+    return {bim,
+            Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
+                         {Estado().CodigoOrgao})
+                .toString(),
+            Estado().CodigoOrgao, Estado().DescricaoOrgao};
+}
+
+QString TipoMenu()
+{
+    return Contexto15({}).tipoMenu;
+}
+
+// The window an annex's entry item opens for the current body.
+QString JanelaDoAnexo(int anexo)
+{
+    for (const TabelaAnexos::Item* i :
+         TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
+        if (i->acao == TabelaAnexos::Acao::Janela)
+            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
+    return {};
+}
+
+// Annex 17's form is the window the body's menu item opens.
+Anexo17::Forma Forma17()
+{
+    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos
+                                                              : Anexo17::Forma::Geral;
+}
+
+// Annex 04, the pension scheme: the first typed revenue line.
+EntradaAnexo anexo04()
+{
+    EntradaAnexo e;
+    e.anexo = 4;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
+    e.preenche = [](const QString& bim) {
+        Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
+        for (const LinhaDemonstrativo& l : d.secoes.first())
+            if (l.digitada) {
+                d.receita[l.campo][0] = FiguraDoBimestre(bim);
+                break;
+            }
+        Anexo04::Grava(banco(), bim, d.receita, d.despesa);
+    };
+    e.falha = semMovimento(Descricao04::Receita().nome);
+    e.linhasFalha = QStringList{linha(QStringLiteral("04 - Rec. e Desp. Previdenciárias"),
+                                      QStringLiteral("Movimento de Receita não informado."),
+                                      SolucaoMovimentoPadrao)};
+    return e;
+}
+
+// Annex 11, education spending, in the form the body's window shows: its first
+// typed line; the fault is line 1 lost.
+EntradaAnexo anexo11()
+{
+    const auto forma = []() -> const Anexo11::Forma& {
+        return JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov") ? Anexo11Estadual::Forma()
+                                                                    : Anexo11Municipal::Forma();
+    };
+    const auto contexto = [](const QString& bim) {
+        return Anexo11::Contexto{bim, Estado().CodigoOrgao, RetornaEsfera()};
+    };
+    EntradaAnexo e;
+    e.anexo = 11;
+    e.comoPreenche =
+        QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
+    e.preenche = [forma, contexto](const QString& bim) {
+        Anexo11::Dados d = Anexo11::Carrega(banco(), forma(), contexto(bim));
+        for (const auto& secao : d.linhas)
+            for (const Anexo11::LinhaAnexo11& l : secao)
+                if (l.grupo) {
+                    d.define(l.campo, 0, FiguraDoBimestre(bim));
+                    Anexo11::Grava(banco(), forma(), contexto(bim), d);
+                    return;
+                }
+    };
+    e.falha = [](const QString& bim) {
+        const TabelaAnexo& t = Descricao11::Movimento();
+        banco().executa(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 1")
+                .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo())),
+            {bim});
+    };
+    e.linhasFalha = QStringList{linha(
+        QStringLiteral("11 - Demonstrativo das Despesas com MDE"),
+        QStringLiteral("Anexo 11  Movimento não informado para o campo '1 - 1- RECEITA DE "
+                       "IMPOSTOS LÍQUIDA (I)'."),
+        QStringLiteral("Verificar informações para o campo através do registro de informações."))};
+    return e;
+}
+
+// Annex 12, health spending, as its window loads and saves it.
+EntradaAnexo anexo12()
+{
+    EntradaAnexo e;
+    e.anexo = 12;
+    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
+    e.preenche = [](const QString& bim) {
+        Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
+        d.movimento[2][0] = FiguraDoBimestre(bim);
+        Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
+    };
+    // Annex 12 names each line the period lacks: the IRRF line lost.
+    e.falha = [](const QString& bim) {
+        banco().executa(
+            QStringLiteral("DELETE FROM tabAnexo12Movimento WHERE BimReferencia = ? AND Campo = 5"),
+            {bim});
+    };
+    e.linhasFalha = QStringList{linha(
+        QStringLiteral("XII - Despesa com Saúde"),
+        QStringLiteral("Campo: Imposto de Renda Retido na Fonte - IRRF, Campo :5 - campo não foi "
+                       "informado no movimento."),
+        QStringLiteral("Verificar os campos do formulário."))};
+    return e;
+}
+
+// Annex 26, the bank accounts: the first bimester types the FPM account and
+// its responsible person; every later one copies the accounts of the one
+// before, as the window's copy does. The fault is the account's person gone.
+EntradaAnexo anexo26()
+{
+    EntradaAnexo e;
+    e.anexo = 26;
+    e.comoPreenche = QStringLiteral("conta digitada no 01, copiada do bimestre anterior depois");
+    e.preenche = [](const QString& bim) {
+        if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim);
+            !contas.isEmpty()) {
+            // An account whose description was lost gets it typed again.
+            for (Anexo26::LinhaConta l : contas)
+                if (l.descricao.trimmed().isEmpty()) {
+                    l.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
+                    Anexo26::Atualiza(banco(), bim, l);
+                }
+            return;
+        }
+        if (!Anexo26::BimestreAnterior(banco(), bim).isEmpty()) {
+            QString recusa;
+            Anexo26::CopiaAnterior(banco(), bim, recusa);
+            if (!recusa.isEmpty()) throw Erro(recusa);
+            return;
+        }
+        Pessoas::DadosPessoa tesoureiro{Pessoas::CPF, QStringLiteral("52998224725"),
+                                        QStringLiteral("MARIA DAS GRAÇAS DANTAS"), true};
+        Anexo26::LinhaConta conta;
+        conta.banco = QStringLiteral("001");
+        conta.agencia = QStringLiteral("3795-8");
+        conta.conta = QStringLiteral("12345-6");
+        conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
+        conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
+        conta.responsavel =
+            tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
+        const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
+        if (!recusa.isEmpty()) throw Erro(recusa);
+        Anexo26::Inclui(banco(), bim, conta);
+    };
+    // The account pays Annex 14 and cannot go: its description is lost instead.
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("UPDATE tabAnexo26ContaBancaria SET descricao_conta = '' "
+                                       "WHERE bimestre_referencia = ?"),
+                        {bim});
+    };
+    e.linhasFalha =
+        QStringList{linha(QStringLiteral("26 - Cadastro de Contas Correntes"),
+                          QStringLiteral("Conta Corrente: 12345-6 - Registro com Campo vazio"),
+                          QStringLiteral("Preencher todos os Campos"))};
+    return e;
+}
+
+// An import from a fixture of tests/e2e/dados, as the accounting system wrote
+// it for bimester 01 of the body ("_P" or "_G" in its name): the header gets the
+// open period, the lines stay as they are.
+void Importa(const ImportadorAnexo& importador, const QString& fixture, const QString& bim)
+{
+    const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
+    QFile origem(QStringLiteral(VADU_FONTES "/tests/e2e/dados/") + nome);
+    if (!origem.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
+    QByteArray bytes = origem.readAll();
+    const qsizetype fim = bytes.indexOf('\n');
+    bytes.replace(0, fim, bytes.left(fim).replace("201601", bim.toLatin1()));
+    // Its dates fall in the first month of the bimester, and its documents are
+    // numbered by it ("NE-01/042").
+    const int n = Bimestre::DaChave(bim).numero();
+    bytes.replace("/01/2016",
+                  QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
+    bytes.replace("-01/", QStringLiteral("-%1/").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
+    const QString caminho = CaminhoPrograma(QStringLiteral("importacao/") + nome);
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile destino(caminho);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        destino.write(bytes) != bytes.size())
+        throw Erro(QStringLiteral("Sem gravar ") + caminho);
+    destino.close();
+    const ResultadoImportacao r = ::Importa(importador, caminho, true);
+    if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
+        QFile log(r.arquivoLog);
+        throw Erro(
+            nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
+            (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
+    }
+}
+
+// Annex 01's files replace the period's sources and projects, which the Annex 14
+// chain of the period points at: a chain already imported is imported again.
+const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
+void ReimportaCadeia(const QString& bim)
+{
+    if (!banco()
+             .escalar(
+                 QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE bimestre_referencia = ?"),
+                 {bim})
+             .isNull())
+        Importa(ImportadorAnexo14(), CadeiaAnexo14, bim);
+}
+
+// Annex 01, the budget execution: the revenue file, then the expenditure
+// file, which also rebuilds Annex 02 by function.
+const QString ReceitaAnexo01 = QStringLiteral("anexo01receita_%1.txt");
+const QString DespesaAnexo01 = QStringLiteral("anexo01despesa_%1.txt");
+EntradaAnexo anexo01()
+{
+    EntradaAnexo e;
+    e.anexo = 1;
+    e.comoPreenche = QStringLiteral("importado: receita e despesa");
+    e.dados = ReceitaAnexo01 + QStringLiteral(", ") + DespesaAnexo01;
+    e.preenche = [](const QString& bim) {
+        Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
+        Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+        ReimportaCadeia(bim);
+    };
+    e.falha = semMovimento(Descricao01::Receita().nome);
+    e.linhasFalha = QStringList{
+        linha(QStringLiteral("01 - Receita"), QStringLiteral("Movimento de Receita não informado."),
+              QStringLiteral("Digitar informações de Receita do Anexo I."))};
+    return e;
+}
+
+// Annex 02 comes with Annex 01's expenditure file; lost, that file is imported again.
+EntradaAnexo anexo02()
+{
+    EntradaAnexo e;
+    e.anexo = 2;
+    e.comoPreenche = QStringLiteral("refeito pela importação da despesa do Anexo 01");
+    e.dados = DespesaAnexo01;
+    e.preenche = [](const QString& bim) {
+        if (banco()
+                .escalar(
+                    QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
+                    {bim})
+                .isNull()) {
+            Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+            ReimportaCadeia(bim);
+        }
+    };
+    e.falha = semMovimento(QStringLiteral("tabDespFuncMovimento"));
+    e.linhasFalha = QStringList{linha(QStringLiteral("02 - Despesa por Função"),
+                                      ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
+    return e;
+}
+
+// Annex 27, the FUNDEB staff and payroll of the municipal body in bimesters 03
+// and 06, imported from its file.
+EntradaAnexo anexo27()
+{
+    EntradaAnexo e;
+    e.anexo = 27;
+    e.comoPreenche = QStringLiteral("importado");
+    e.dados = QStringLiteral("anexo27_%1.txt");
+    e.preenche = [dados = e.dados](const QString& bim) {
+        Importa(ImportadorAnexo27(), dados, bim);
+    };
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Movimento WHERE bimReferencia = ?"),
+                        {bim});
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo27Pessoal WHERE bimReferencia = ?"),
+                        {bim});
+    };
+    e.linhasFalha = QStringList{linha(QStringLiteral("27 - Informações do FUNDEB"),
+                                      QStringLiteral("Movimento do Anexo 27 não informado."),
+                                      SolucaoMovimentoPadrao)};
+    return e;
+}
+
+// Annex 20, the simplified summary: every figure read from the other annexes
+// by its own routine, stored as its window stores it.
+EntradaAnexo anexo20()
+{
+    return SemMovimentoNaFalha(
+        20, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+        [](const QString& bim) {
+            const Anexo20::Resumo r =
+                Anexo20::Carrega(banco(), {bim, Estado().CodigoOrgao, RetornaEsfera(), TipoMenu()});
+            Anexo20::Grava(banco(), bim, r.figuras);
+        },
+        Descricao20::Saldos().nome, Descricao20::Titulo());
+}
+
+// Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
+EntradaAnexo anexo22()
+{
+    return SemMovimentoNaFalha(
+        22, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+        [](const QString& bim) {
+            const Anexo22::Contexto c{bim, Estado().CodigoOrgao, TipoMenu(), Estado().PastaDados,
+                                      Estado().AnexosHabilitados[3] == 1};
+            Anexo22::Grava(banco(), bim, Anexo22::Calcula(banco(), c, Anexo22::Iniciais()).valores);
+        },
+        Descricao22::Tabela().nome, Descricao22::Titulo());
+}
+
+// Annex 39, the partnerships: the revenue row of the years and one contracted
+// expense, as the window types them.
+EntradaAnexo anexo39()
+{
+    return SemMovimentoNaFalha(
+        39, QStringLiteral("linha de receita e uma despesa digitadas"),
+        [](const QString& bim) {
+            if (!LeFigurasAnexo39(banco(), bim).despesas.isEmpty()) return;
+            ValoresAnexo39 rcl{};
+            rcl.fill(FiguraDoBimestre(bim));
+            {
+                Transacao t(banco());
+                CriaReceitaAnexo39(banco(), bim);
+                GravaReceitaAnexo39(banco(), bim, rcl);
+                t.confirma();
+            }
+            ValoresAnexo39 despesa{};
+            despesa[1] = reais(100);
+            if (!InsereDespesaAnexo39({QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa}))
+                throw Erro(QStringLiteral("Despesa do Anexo 39 recusada"));
+        },
+        Descricao39::Despesas().nome, Descricao39::Titulo());
+}
+
+// The period's rows of a register table, by its period column.
+bool TemLinhas(const TabelaAnexo& t, const QString& bim)
+{
+    return !banco()
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                             .arg(Identificador(t.nome), Identificador(t.periodo)),
+                         {bim})
+                .isNull();
+}
+
+// An annex of what happened in the period whose fault is a period without rows:
+// the generation asks, the accountant says Não, and the row is its own.
+EntradaAnexo Ocorrencia(int anexo, const QString& como,
+                        std::function<void(const QString&)> preenche, const TabelaAnexo& tabela,
+                        const QString& titulo)
+{
+    EntradaAnexo e;
+    e.anexo = anexo;
+    e.comoPreenche = como;
+    e.preenche = [preenche, &tabela](const QString& bim) {
+        if (!TemLinhas(tabela, bim)) preenche(bim);
+    };
+    e.falha = [&tabela](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                            .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
+                        {bim});
+    };
+    const QString n = QString::number(anexo);
+    e.linhasFalha =
+        QStringList{linha(titulo, QStringLiteral("Movimento do Anexo %1 não informado.").arg(n),
+                          QStringLiteral("Digitar informações do Anexo %1.").arg(n))};
+    e.perguntaSemMovimento = true;
+    return e;
+}
+
+// The source of resources the body's Annex 01 files register.
+QString FonteDoCorpo()
+{
+    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("0100100000")
+                                                             : QStringLiteral("0100000000");
+}
+
+// Annex 13, the contracts of the year: one signed in each bimester, with its
+// contractor; the fault is the contractor lost.
+EntradaAnexo anexo13()
+{
+    EntradaAnexo e;
+    e.anexo = 13;
+    e.comoPreenche = QStringLiteral("um contrato digitado no registro do ano");
+    e.preenche = [](const QString& bim) {
+        const int n = Bimestre::DaChave(bim).numero();
+        Pessoas::DadosPessoa contratada{Pessoas::CNPJ, QStringLiteral("08241747000143"),
+                                        QStringLiteral("CONSTRUTORA POTIGUAR LTDA"), false};
+        const RegistroLivre registro(banco(), Anexo13::Contratos(), bim);
+        if (TemLinhas(Descricao13::Contratos(), bim)) {
+            // The contract typed before: its contractor chosen again where it was lost.
+            for (LinhaRegistro l : registro.Lista())
+                if (l.bimReferencia == bim && l.valores.last().isNull()) {
+                    l.valores.last() = Pessoas::GravaPessoa(contratada);
+                    registro.Atualiza(l);
+                }
+            return;
+        }
+        Anexo13::Contrato c;
+        c.processo = Anexo13::Completa(QStringLiteral("%1").arg(100 + n), 10);
+        c.numero = QStringLiteral("CT-%1/2016").arg(n);
+        c.valor = QVariant::fromValue(FiguraDoBimestre(bim));
+        c.inicio = QDate(AnoExercicio, 2 * n - 1, 10);
+        c.termino = QDate(AnoExercicio, 12, 31);
+        c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
+        c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
+        c.idPessoa = Pessoas::GravaPessoa(contratada);
+        if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
+        registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
+                         c.publicacao, c.idPessoa});
+    };
+    e.falha = [](const QString& bim) {
+        banco().executa(
+            QStringLiteral(
+                "UPDATE tabAnexo13Contratos SET Pessoa_idPessoa = NULL WHERE BimReferencia = ?"),
+            {bim});
+    };
+    e.linhasFalha = QStringList{linha(Descricao13::TituloContratos(),
+                                      QStringLiteral("Contrato: CT-2/2016 - Pessoa não informada."),
+                                      QStringLiteral("Verificar informações do Anexo. "))};
+    return e;
+}
+
+// Annex 14, the commitment chain: a commitment, its liquidation and its payment
+// from the Annex 26 account, imported from the body's file; the fault is the
+// commitment's authorising officer lost.
+EntradaAnexo anexo14()
+{
+    EntradaAnexo e;
+    e.anexo = 14;
+    e.comoPreenche = QStringLiteral("importado: empenho, liquidação e pagamento");
+    e.dados = CadeiaAnexo14;
+    // The import replaces the period's chain: imported again, it is whole again.
+    e.preenche = [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); };
+    e.falha = [](const QString& bim) {
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14Movimento SET Pessoa_idPessoa_Ordenador = NULL "
+                           "WHERE bimestre_referencia = ?"),
+            {bim});
+    };
+    e.linhasFalha = QStringList{
+        linha(QStringLiteral("Cadastro de Pessoas"),
+              QStringLiteral(" Existem movimentos sem pessoas relacionadas. Anexo 14 Empenhos "
+                             "(Ordenador de Despesa); "),
+              QStringLiteral("Verificar e relacionar os dados correspondentes. ")),
+        linha(QStringLiteral("14 - Empenhos"),
+              QStringLiteral("Empenho: NE-02/042*Nome do Ordenador não informado ou inválido."),
+              QStringLiteral("Preencha os Dados do Empenho Corretamente ")),
+        linha(QStringLiteral("14 - Empenhos "),
+              QStringLiteral("Anexo 14  - Ordenador de Despesa não foi informado no Emmpenho, "
+                             "Processo de Despesa Número: "
+                             "PROC-02/2016."),
+              QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "))};
+    return e;
+}
+
+// Annex 28, the fleet: one vehicle bought in the bimester, as the window types
+// its acquisition and then the vehicle.
+EntradaAnexo anexo28()
+{
+    EntradaAnexo e;
+    e.anexo = 28;
+    e.comoPreenche = QStringLiteral("uma aquisição e seu veículo digitados");
+    e.preenche = [](const QString& bim) {
+        if (!banco()
+                 .escalar(
+                     QStringLiteral("SELECT 1 FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
+                     {bim})
+                 .isNull())
+            return;
+        // A vehicle left without its acquisition goes with it.
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"),
+                        {bim});
+        const int n = Bimestre::DaChave(bim).numero();
+        AquisicaoAnexo28 a;
+        a.id = ProximoCodigo(QStringLiteral("tabAnexo28Aquisicao"), QStringLiteral("idAquisicao"));
+        a.bimReferencia = bim;
+        a.processoOrigem = QStringLiteral("PREGÃO-%1/2016").arg(n);
+        a.cnpj = QStringLiteral("08241747000143");
+        a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
+        a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
+        a.valorAquisicao = reais(85000);
+        if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a))
+            throw Erro(QStringLiteral("Aquisição recusada"));
+        VeiculoAnexo28 v;
+        v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
+        v.idOrigem = a.id;
+        v.bimReferencia = bim;
+        v.situacao = SituacaoVeiculo::Aquisicao;
+        v.processoOrigem = a.processoOrigem;
+        v.idEspecie = 1;
+        v.idTipo = 1;
+        v.idMarcaModelo = 142899;
+        v.anoFabricacao = QStringLiteral("2016");
+        v.placa = QStringLiteral("MYX%1A2%1").arg(n);
+        v.renavam = QStringLiteral("0012345678%1").arg(n);
+        v.idCombustivel = 1;
+        v.tanque = 55;
+        v.idCategoria = 1;
+        if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v))
+            throw Erro(QStringLiteral("Veículo recusado"));
+    };
+    // The acquisition lost, its vehicle left.
+    e.falha = [](const QString& bim) {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
+                        {bim});
+    };
+    e.linhasFalha = QStringList{
+        linha(QStringLiteral("28 - Relação da Frota de Veículos Automotores"),
+              QStringLiteral("Situação do Veículo: AQUISIÇÃO - Processo Origem : PREGÃO-2/2016 - "
+                             "Código da Aquisição: 2 não cadastrado"),
+              QStringLiteral("Cadastrar corretamente os Dados do Veículo"))};
+    return e;
+}
+
+// Annex 21, voluntary transfers: one agreement signed in the bimester.
+EntradaAnexo anexo21()
+{
+    return Ocorrencia(
+        21, QStringLiteral("um convênio digitado no registro"),
+        [](const QString& bim) {
+            const int n = Bimestre::DaChave(bim).numero();
+            Convenio c;
+            c.numeroProcesso = QStringLiteral("2016.%1/0042").arg(n);
+            c.cnpjRecebedor = QStringLiteral("08241747000143");
+            c.nomeRecebedor = QStringLiteral("ASSOCIAÇÃO DOS AMIGOS DO BAIRRO DE LAGOA NOVA");
+            c.objeto = QStringLiteral("APOIO A ATIVIDADES CULTURAIS");
+            c.fonteRecurso01 = FonteDoCorpo();
+            c.valorFonte01 = FiguraDoBimestre(bim);
+            c.dataAssinatura = QDate(AnoExercicio, 2 * n - 1, 5);
+            c.dataPublicacao = QDate(AnoExercicio, 2 * n - 1, 8);
+            c.inicioVigencia = QDate(AnoExercicio, 2 * n - 1, 10);
+            c.terminoVigencia = QDate(AnoExercicio, 12, 31);
+            if (!InsereConvenio(c)) throw Erro(QStringLiteral("Convênio recusado"));
+        },
+        Descricao21::Tabela(Descricao21::Nivel::Convenio), QStringLiteral("21 - Convênios"));
+}
+
+// Annex 25, advances of funds: one advance granted in the bimester.
+EntradaAnexo anexo25()
+{
+    return Ocorrencia(
+        25, QStringLiteral("uma concessão digitada no registro"),
+        [](const QString& bim) {
+            const int n = Bimestre::DaChave(bim).numero();
+            ConcessaoAnexo25 c;
+            c.numeroProcesso = QStringLiteral("SF-2016/%1").arg(n);
+            c.orgaoBeneficiado = QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS");
+            c.objetoSolicitacao = QStringLiteral("DESPESAS DE PEQUENO VULTO");
+            c.fundamentoLegal = QStringLiteral("03");
+            c.nome = QStringLiteral("JOSÉ ALVES DE MEDEIROS");
+            c.cpf = QStringLiteral("11144477735");
+            c.matricula = QStringLiteral("4711");
+            c.funcao = QStringLiteral("ANALISTA");
+            c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
+            c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
+            c.valorSuprimento = reais(800);
+            if (!InsereConcessao(c)) throw Erro(QStringLiteral("Concessão recusada"));
+        },
+        Descricao25::Tabela(Descricao25::Nivel::Concessao), QStringLiteral("25 - Sup. Fundos"));
+}
+
+// The road's annexes, in the order they are filled.
+const QVector<EntradaAnexo>& Anexos()
+{
+    static const QVector<EntradaAnexo> anexos = [] {
+        QVector<EntradaAnexo> a;
+        a << anexo01();
+        a << anexo02();
+        a << anexo03();
+        a << anexo04();
+        a << demonstrativo(
+            5, QStringLiteral("tabAnexo05Movimento"),
+            [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
+            [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); },
+            1, QStringLiteral("05 - Resultado Nominal"));
+        a << demonstrativo(
+            6, QStringLiteral("tabAnexo06Movimento"),
+            [](const QString& bim) {
+                return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
+            },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo06::Grava(banco(), bim, std::move(v), Moeda());
+            },
+            1, QStringLiteral("06 - Resultado Primário"));
+        a << demonstrativo(
+            8, QStringLiteral("tabAnexo08Movimento"),
+            [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
+            [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); },
+            1, QStringLiteral("08 - Despesa de Capital"));
+        a << demonstrativo(
+            10, QStringLiteral("tabAnexo10Movimento"),
+            [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
+            [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
+            8, QStringLiteral("10 - Alienação de Ativos"), 2);
+        // Annex 10 names each catalogue line the period lacks: one line lost.
+        a.last().falha = [](const QString& bim) {
+            banco().executa(
+                QStringLiteral(
+                    "DELETE FROM tabAnexo10Movimento WHERE BimReferencia = ? AND Campo = 3"),
+                {bim});
+        };
+        a.last().linhasFalha = QStringList{linha(
+            QStringLiteral("10 - Alienação de Ativos"),
+            QStringLiteral("Campo: 3 - Campo não informado (3 - Alienação de Bens Imóveis ) ."),
+            QStringLiteral("Verificar dados em registros de informações."))};
+        a << registro(
+            7, [] { return Anexo07::Definicao(1); },
+            QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
+        a << registro(
+            9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
+        a.last().perguntaSemMovimento = true;
+        a << anexo11();
+        a << anexo13();
+        // The accounts before the chain that pays from them.
+        a << anexo26();
+        a << anexo14();
+        a << anexo12();
+        a << demonstrativo(
+            15, Descricao15::Movimento().nome,
+            [](const QString& bim) { return Anexo15::Carrega(banco(), Contexto15(bim)).valores; },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo15::Dados d = Anexo15::Carrega(banco(), Contexto15(bim));
+                d.valores = std::move(v);
+                Anexo15::Grava(banco(), Contexto15(bim), d);
+            },
+            1, QStringLiteral("15 - Despesa com Pessoal"));
+        // Annex 15 names each line the period lacks: the active staff's line lost.
+        a.last().falha = [](const QString& bim) {
+            banco().executa(
+                QStringLiteral("DELETE FROM tabAnexo15Movimento WHERE BimReferencia = ? "
+                               "AND Anexo15_Campos_idAnexo15_campos = 2"),
+                {bim});
+        };
+        a.last().linhasFalha = QStringList{
+            linha(QStringLiteral("XV - Despesa com Pessoal"),
+                  QStringLiteral(
+                      "Campo: Pessoal Ativo, Ordem :2 - campo não foi informado no movimento."),
+                  QStringLiteral("Verificar os campos do formulário."))};
+        a << demonstrativo(
+            16, Descricao16::Tabela().nome,
+            [](const QString& bim) {
+                return Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF)
+                    .valores;
+            },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
+            },
+            1, QStringLiteral("16 - Dívida Cons. Líquida"));
+        // Annex 16 gives itself its missing lines: its fault is a limit that no
+        // longer follows the RCL.
+        a.last().falha = [](const QString& bim) {
+            const TabelaAnexo& t = Descricao16::Tabela();
+            banco().executa(QStringLiteral("UPDATE %1 SET %2 = %2 + 10000 WHERE %3 = ? AND %4 = ?")
+                                .arg(Identificador(t.nome),
+                                     Identificador(t.coluna(Anexo16::SaldoExercAnt)),
+                                     Identificador(t.periodo), Identificador(t.campo())),
+                            {bim, Anexo16::LinhaLimite});
+        };
+        a.last().linhasFalha = QStringList{
+            linha(QStringLiteral("16 - Dívida Cons. Líquida"),
+                  QStringLiteral("Valor SaldoExercicio gravado para 'LIMITE DEFINIDO POR RESOLUÇÃO "
+                                 "DO SENADO FEDERAL ' "
+                                 "não confere com o cálculo sobre a RCL. Limite = PercSenado*RCL"),
+                  QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."))};
+        a << demonstrativo(
+            17, QStringLiteral("tabAnexo17Movimento"),
+            [](const QString& bim) { return Anexo17::Carrega(banco(), bim, Forma17()).valores; },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
+            },
+            1, QStringLiteral("17 - Garantias"));
+        a << demonstrativo(
+            18, QStringLiteral("tabAnexo18Movimento"),
+            [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
+            [](const QString& bim, ValoresLinhas v) {
+                Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
+                d.valores = std::move(v);
+                Anexo18::Grava(banco(), bim, d);
+            },
+            1, QStringLiteral("18 - Operações de Crédito"));
+        a << registro(
+            19, [] { return Anexo19::Definicao(1); },
+            QStringLiteral("19 - Disponibilidade de Caixa"));
+        a << anexo20();
+        a << anexo21();
+        a << anexo22();
+        a << anexo25();
+        a << anexo27();
+        a << anexo28();
+        a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
+        a << metas(
+            30, Metas::Anexo30(), 1,
+            QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
+        a << metas(
+            31, Metas::Anexo31(), 1,
+            QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
+                           "anteriores"));
+        a << metas(32, Metas::Anexo32(), 1, QStringLiteral("32 - Evolução do patrimônio líquido"));
+        a << metas(33, Metas::Anexo33(), 1,
+                   QStringLiteral(
+                       "33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos"));
+        a << metas(
+            34, Metas::Anexo34(), 1,
+            QStringLiteral("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
+                           "Previdência dos Servidores Públicos"));
+        a << registro(
+            35, [] { return Metas::Registro35(); },
+            QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita"));
+        a << metas(36, Metas::Anexo36(), 1,
+                   QStringLiteral(
+                       "36 - Margem de expansão das despesas obrigatórias de caráter continuado"));
+        a << registro(
+            37, [] { return Metas::Registro37(); },
+            QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
+        a << anexo39();
+        return a;
+    }();
+    return anexos;
+}
+
+// Due annexes not yet on the road, each with why the year still stands
+// without it. A due annex that is neither on the road nor here fails the walk.
+const QMap<int, QString>& ForaDaEstrada()
+{
+    static const QMap<int, QString> fora = {
+        {40, QStringLiteral("informado por outro sistema")},
+        {43, QStringLiteral("sem janela nem crítica no programa")},
+        {44, QStringLiteral("sem janela nem crítica no programa")},
+    };
+    return fora;
+}
+
+// The boxes of a generation run in which the accountant answers Não to one
+// annex's question about its missing movement, and the default to every other.
+class NaoAPergunta : public MensagensGravadas
+{
+public:
+    explicit NaoAPergunta(int anexo)
+    {
+        for (const DefinicaoCritica& d : RegistroCriticas())
+            if (d.anexo == anexo && d.movimento == FormaMovimento::Pergunta)
+                m_pergunta = d.perguntaMovimento;
+    }
+    Resposta mostra(const Caixa& caixa) override
+    {
+        const Resposta r = MensagensGravadas::mostra(caixa);
+        return !m_pergunta.isEmpty() && caixa.texto.startsWith(m_pergunta) ? Resposta::Nao : r;
+    }
+
+private:
+    QString m_pergunta;
+};
+
+const EntradaAnexo* Entrada(int anexo)
+{
+    for (const EntradaAnexo& e : Anexos())
+        if (e.anexo == anexo) return &e;
+    return nullptr;
+}
+
+// The annex a problem row belongs to, by the titles its check writes; 0 for the
+// general checks.
+int AnexoDaLinha(const QString& texto)
+{
+    const QString titulo = texto.section(QLatin1Char('\t'), 0, 0);
+    for (const DefinicaoCritica& d : RegistroCriticas())
+        if (d.titulos.contains(titulo)) return d.anexo;
+    return -1;
+}
+
+// The rows of one annex's own check, run alone.
+QStringList CriticaDoAnexo(int anexo)
+{
+    ListaProblemas lista;
+    ContextoCritica c{banco(), Estado(), lista};
+    for (const DefinicaoCritica& d : RegistroCriticas())
+        if (d.anexo == anexo && d.disponivel()) d.rotina(c);
+    return lista.textos();
+}
+
+} // namespace
+
+class tst_AnoInteiro : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<MensagensGravadas> m_mensagens;
+    std::unique_ptr<ProgramaTeste> m_programa;
+    QStringList m_corpos; // the data folders whose year stands
+
+    // The body's set-up before its first period: its key row and its
+    // institutional and programme classifications.
+    void preparaCorpo(const Corpo& c)
+    {
+        m_programa->criaOrgao(c.codigo, c.pasta);
+        const Banco& b = banco();
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, RevisaoAtual) "
+                                 "VALUES (?, '11222333000181', ?)"),
+                  {c.codigo, VersaoPrograma()});
+        QCOMPARE(
+            b.escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"), {c.codigo})
+                .toString(),
+            c.tipoMenu);
+    }
+
+    // What the accountant types once the first period is open: the settings
+    // window's body and its three persons (later periods take copies as they
+    // open) and the budget unit; and in every bimester the programme and project.
+    void cadastros(int n)
+    {
+        const QString bim = Estado().BimReferenciaAtual;
+        if (n == 1) {
+            using namespace Configuracao;
+            FormConfiguracao f;
+            CarregaConfiguracao(f);
+            f.CGC = QStringLiteral("08.241.747/0001-43");
+            const auto pessoa = [](const char* nome, const char* funcao, const char* cpf) {
+                Responsavel r;
+                r.Nome = QString::fromUtf8(nome);
+                r.Funcao = QString::fromUtf8(funcao);
+                r.CPF = QString::fromLatin1(cpf);
+                r.Documento = QStringLiteral("001234567");
+                r.Telefone = QStringLiteral("(84) 3232-1000");
+                r.DataNascimento = QStringLiteral("12/03/1970");
+                r.EstadoCivil = QStringLiteral("CASADO(A)");
+                r.Logradouro = QStringLiteral("Rua Ulisses Caldas, 81");
+                r.Bairro = QStringLiteral("Cidade Alta");
+                r.Cidade = QStringLiteral("Natal");
+                r.CEP = QStringLiteral("59025-090");
+                r.UF = QStringLiteral("RN");
+                return r;
+            };
+            f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS",
+                                  Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? "PREFEITO"
+                                                                                    : "GOVERNADOR",
+                                  "52998224725");
+            f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
+            f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
+            if (const auto falha = ProcuraFalha(f))
+                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("configuração: ")) + falha->mensagem));
+            QVERIFY2(GravaConfiguracao(f) == ResultadoGravacao::Gravado,
+                     qPrintable(onde(bim, 0, QStringLiteral("configuração ")) +
+                                m_mensagens->textos().join(QLatin1Char('|'))));
+            QVERIFY2(Institucional::Inclui({QStringLiteral("02001"),
+                                            QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}),
+                     qPrintable(onde(bim, 0, QStringLiteral("classificação institucional"))));
+        }
+        const QString programa = QStringLiteral("00120");
+        QVERIFY2(Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}),
+                 qPrintable(onde(bim, 0, QStringLiteral("programa"))));
+        QVERIFY2(Programatica::IncluiProjeto(
+                     programa,
+                     {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) > 0,
+                 qPrintable(onde(bim, 0, QStringLiteral("projeto"))));
+    }
+
+    // The RCL is one figure: Annex 03's twelve months, the line Annex 15 stores,
+    // the line Annex 16 reads from it, Annex 17's revenue of the period and
+    // Annex 22's first line.
+    void comparaRcl(const QString& bim, bool anexo22)
+    {
+        const std::optional<Moeda> rcl = Anexo03::Rcl(banco(), bim);
+        QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim),
+                 qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
+        const Anexo15::Dados d15 = Anexo15::Carrega(banco(), Contexto15(bim));
+        QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), bim) == *rcl,
+                 qPrintable(onde(bim, 15, QStringLiteral("RCL: ")) + FormataValor(d15.rcl)));
+        const ValoresLinhas v16 =
+            Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+        QVERIFY2(ValorLinha(v16, Anexo16::LinhaRcl, Anexo16::SaldoExercAnt) == *rcl,
+                 qPrintable(onde(bim, 16, QStringLiteral("RCL"))));
+        const int coluna = Anexo17::ColunaRcl(Forma17(), bim);
+        if (coluna >= 0)
+            QVERIFY2(ValorLinha(Anexo17::Carrega(banco(), bim, Forma17()).valores,
+                                Anexo17::LinhaRcl, coluna) == *rcl,
+                     qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
+        if (anexo22)
+            QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), bim), Anexo22::LinhaRcl,
+                                Anexo22::Valor) == *rcl,
+                     qPrintable(onde(bim, 22, QStringLiteral("RCL"))));
+    }
+
+    // "&Gravar Informações" of the generation window: the rows the problems
+    // window showed (none when it stayed shut), and whether the file reached the
+    // chosen folder.
+    struct Geracao
+    {
+        QStringList problemas;
+        bool arquivo = false;
+    };
+    Geracao geraPelaJanela(const QString& bim)
+    {
+        const QString destino = m_programa->caminho(QStringLiteral("envio"));
+        QDir().mkpath(destino);
+        const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(bim));
+        QFile::remove(arquivo);
+        Geracao g;
+        Janelas::InstalaExibidorModal([&g](QDialog& d) {
+            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
+                const QTableWidget& grade = *p->findChild<QTableWidget*>(QStringLiteral("grid"));
+                for (int i = 0; i < grade.rowCount(); ++i) {
+                    QStringList c;
+                    for (int j = 0; j < grade.columnCount(); ++j)
+                        c << (grade.item(i, j) ? grade.item(i, j)->text() : QString());
+                    g.problemas << c.join(QLatin1Char('\t'));
+                }
+            }
+            return int(QDialog::Rejected);
+        });
+        {
+            frmGerarDisquete janela;
+            janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(destino);
+            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        }
+        Janelas::InstalaExibidorModal({});
+        g.arquivo = QFile::exists(arquivo);
+        return g;
+    }
+
+    // One bimester of one body.
+    void bimestre(int n)
+    {
+        const Banco& b = banco();
+        const QString bim = QStringLiteral("2016%1").arg(n, 2, 10, QLatin1Char('0'));
+        Periodos::AbrePeriodo(b, bim, QDate(2016, 2 * n - 1, 1));
+        CarregaPeriodoAberto();
+        QCOMPARE(Estado().BimReferenciaAtual, bim);
+        cadastros(n);
+        if (QTest::currentTestFailed()) return;
+
+        // The program's own rule of which annexes are due for this body and bimester.
+        const QVector<AnexoDoBimestre> devidos = AnexosDoBimestre::Lista();
+        QVERIFY2(!devidos.isEmpty(), qPrintable(onde(bim, 0, QStringLiteral("anexos devidos"))));
+        QList<int> naEstrada;
+        for (const AnexoDoBimestre& d : devidos)
+            if (!Entrada(d.anexo))
+                QVERIFY2(ForaDaEstrada().contains(d.anexo),
+                         qPrintable(onde(bim, d.anexo,
+                                         QStringLiteral("devido e fora da tabela de anexos"))));
+        // Filled in the table's order: what an annex reads is there before it.
+        for (const EntradaAnexo& e : Anexos()) {
+            if (std::none_of(devidos.cbegin(), devidos.cend(),
+                             [&e](const AnexoDoBimestre& d) { return d.anexo == e.anexo; }))
+                continue;
+            naEstrada << e.anexo;
+            try {
+                e.preenche(bim);
+            } catch (const std::exception& erro) {
+                QFAIL(qPrintable(onde(bim, e.anexo, QStringLiteral("preenchimento: ")) +
+                                 QString::fromLocal8Bit(erro.what())));
+            }
+            const QStringList limpo = CriticaDoAnexo(e.anexo);
+            QVERIFY2(
+                limpo.isEmpty(),
+                qPrintable(onde(bim, e.anexo, QStringLiteral("crítica recusou dados bons:\n")) +
+                           limpo.join(QLatin1Char('\n'))));
+        }
+
+        if (naEstrada.contains(3) && naEstrada.contains(15))
+            comparaRcl(bim, naEstrada.contains(22));
+        if (naEstrada.contains(14) && naEstrada.contains(26)) {
+            // Each payment of the period leaves from the account Annex 26 lists for it.
+            const QVariant fora = banco().escalar(
+                QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento p WHERE "
+                               "p.bimestre_referencia = ? AND NOT "
+                               "EXISTS (SELECT 1 FROM tabAnexo26ContaBancaria c WHERE "
+                               "c.idAnexo26ContaBancaria = "
+                               "p.Anexo26ContaBancaria_idContaBancaria AND c.bimestre_referencia = "
+                               "p.bimestre_referencia "
+                               "AND c.numero_agencia = '3795-8' AND c.conta_corrente = '12345-6')"),
+                {bim});
+            QVERIFY2(fora.toLongLong() == 0,
+                     qPrintable(onde(bim, 14, QStringLiteral("conta do pagamento"))));
+        }
+        if (QTest::currentTestFailed()) return;
+
+        // In bimester 02 each annex on the road gets one fault of its family: the
+        // generation adds exactly its rows and writes no file; then the annex is
+        // filled again.
+        if (n == 2) {
+            const Geracao antes = geraPelaJanela(bim);
+            for (const int anexo : naEstrada) {
+                const EntradaAnexo& e = *Entrada(anexo);
+                try {
+                    e.falha(bim);
+                } catch (const std::exception& erro) {
+                    QFAIL(qPrintable(onde(bim, anexo, QStringLiteral("falha: ")) +
+                                     QString::fromLocal8Bit(erro.what())));
+                }
+                std::optional<NaoAPergunta> nao;
+                if (e.perguntaSemMovimento) nao.emplace(anexo);
+                const Geracao falha = geraPelaJanela(bim);
+                nao.reset();
+                QStringList novas;
+                for (const QString& l : falha.problemas)
+                    if (!antes.problemas.contains(l)) novas << l;
+                QVERIFY2(novas == e.linhasFalha && !falha.arquivo,
+                         qPrintable(onde(bim, anexo, QStringLiteral("falha:\n")) +
+                                    novas.join(QLatin1Char('\n'))));
+                try {
+                    e.preenche(bim);
+                } catch (const std::exception& erro) {
+                    QFAIL(qPrintable(onde(bim, anexo, QStringLiteral("novo preenchimento: ")) +
+                                     QString::fromLocal8Bit(erro.what())));
+                }
+            }
+        }
+
+        // The generation: no problem row, and the file written to the chosen
+        // folder and verified.
+        const Geracao g = geraPelaJanela(bim);
+        for (const QString& t : g.problemas)
+            QFAIL(qPrintable(onde(bim, AnexoDaLinha(t), QStringLiteral("geração: ")) + t));
+        QVERIFY2(g.arquivo, qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
+        {
+            const QString arquivo =
+                QDir(m_programa->caminho(QStringLiteral("envio"))).filePath(NomeArquivoEnvio(bim));
+            try {
+                VerificaArquivoEnvio(arquivo,
+                                     QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));
+                // What the court unpacks: this period's statement rows and no other period's.
+                const QString aberto = m_programa->caminho(QStringLiteral("envio/aberto.mdb"));
+                QFile::remove(aberto);
+                Compactador::Descompacta(arquivo, aberto);
+                const Banco enviado = Banco::abre(aberto);
+                const auto linhas = [&](const char* condicao) {
+                    return enviado
+                        .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo06Movimento WHERE ") +
+                                     QLatin1String(condicao),
+                                 {bim})
+                        .toLongLong();
+                };
+                QVERIFY2(linhas("BimReferencia = ?") > 0 && linhas("BimReferencia <> ?") == 0,
+                         qPrintable(onde(bim, 6, QStringLiteral("períodos do arquivo de envio"))));
+            } catch (const std::exception& erro) {
+                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("arquivo de envio: ")) +
+                                 QString::fromLocal8Bit(erro.what())));
+            }
+        }
+
+        if (n == 3) backupERestauracao(bim);
+        if (n == 6) resumoERelatorios(bim);
+
+        Periodos::FechaPeriodo(b, bim, QDate(2016, 2 * n, 28));
+    }
+
+    // A backup at bimester 03, a change after it, and the restore that takes the
+    // change back.
+    void backupERestauracao(const QString& bim)
+    {
+        const QString arquivo =
+            m_programa->caminho(QStringLiteral("copias/") + Backup::NomeArquivoBackup);
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        try {
+            Backup::FazBackup(arquivo);
+        } catch (const std::exception& erro) {
+            QFAIL(qPrintable(onde(bim, 0, QStringLiteral("backup: ")) +
+                             QString::fromLocal8Bit(erro.what())));
+        }
+        // Taken after the backup, which turns on the offer of a backup at exit.
+        const QStringList antes = ConteudoBanco(banco());
+        Entrada(6)->falha(bim);
+        QVERIFY(ConteudoBanco(banco()) != antes);
+        const Backup::Restauracao r =
+            Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+        QVERIFY2(r.restaurado,
+                 qPrintable(onde(bim, 0, QStringLiteral("restauração: ")) + r.motivo));
+        QCOMPARE(ConteudoBanco(banco()), antes);
+    }
+
+    // The summary of the submission and the Annex 10 report, as the generation
+    // and the reports window render them; the Annex 10 line 8 liquidated amount
+    // typed in the bimester is one value in the statement, the summary and the report.
+    void resumoERelatorios(const QString& bim)
+    {
+        QList<RelatorioGerado> paginas;
+        ImpressaoRelatorio::InstalaSaida([&paginas](const RelatorioGerado& r,
+                                                    ImpressaoRelatorio::Destino,
+                                                    int) { paginas << r; });
+        const QString figura = FormataValor(FiguraDoBimestre(bim));
+        QCOMPARE(FormataValor(ValorLinha(Anexo10::Carrega(banco(), bim), 8, 2)), figura);
+
+        const QVector<LinhaResumoEnvio> resumo = GeraResumo();
+        QString noResumo;
+        for (const LinhaResumoEnvio& l : resumo)
+            if (l.anexo.startsWith(QLatin1String("Anexo 10 "))) noResumo = l.valor;
+        // The summary keeps its amounts in the plain form ("6000", "1500,5").
+        const QString figuraResumo = TextoSimples(FiguraDoBimestre(bim));
+        QVERIFY2(noResumo == figuraResumo,
+                 qPrintable(onde(bim, 10, QStringLiteral("resumo: ")) + noResumo));
+        QVERIFY(ExecutaRelatorio(QStringLiteral("resumo.rpt"),
+                                 {{QStringLiteral("selecao"), bim},
+                                  {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
+                                  {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
+                                 ImpressaoRelatorio::Destino::Tela, 1,
+                                 QStringLiteral("Erro ao Gerar Resumo")));
+
+        for (const char* chave : {"Anexo 10", "Anexo 06"}) {
+            frmRelatorios janela;
+            janela.setWindowTitle(QStringLiteral("Relatório - ") + QLatin1String(chave));
+            janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"))
+                ->setText(bim.right(2) + bim.left(4));
+            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")),
+                              Qt::LeftButton);
+        }
+        ImpressaoRelatorio::InstalaSaida({});
+        QVERIFY2(
+            m_mensagens->caixas.isEmpty() ||
+                !m_mensagens->ultima().texto.startsWith(QLatin1String("Erro")),
+            qPrintable(onde(bim, 0, QStringLiteral("relatórios: ")) + m_mensagens->ultima().texto));
+        QCOMPARE(paginas.size(), 3);
+        const QString resumoImpresso = TextoDoRelatorio(paginas.at(0).html);
+        QVERIFY2(resumoImpresso.contains(QStringLiteral("Anexo 10 ")) &&
+                     resumoImpresso.contains(QStringLiteral(" | ") + figuraResumo +
+                                             QStringLiteral(" |")),
+                 qPrintable(onde(bim, 10, QStringLiteral("resumo impresso"))));
+        const QString anexo10 = TextoDoRelatorio(paginas.at(1).html);
+        QVERIFY2(anexo10.contains(QStringLiteral("Amortização da Dívida | 0,00 | 0,00 | ") +
+                                  figura + QStringLiteral(" |")),
+                 qPrintable(onde(bim, 10, QStringLiteral("relatório:\n")) + anexo10));
+        QVERIFY2(TextoDoRelatorio(paginas.at(2).html)
+                     .contains(QStringLiteral("Período | ") + bim.right(2) + QLatin1Char('/') +
+                               bim.left(4)),
+                 qPrintable(onde(bim, 6, QStringLiteral("relatório"))));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        RegistraJanelasEnvio();
+        frmGerarDisquete::DefineTesteConexao([] { return false; });
+        m_mensagens = std::make_unique<MensagensGravadas>();
+        m_programa = std::make_unique<ProgramaTeste>();
+        // The updater at the end builds its reference database from the scripts.
+        m_programa->copiaScripts();
+    }
+    void cleanupTestCase()
+    {
+        m_programa.reset();
+        m_mensagens.reset();
+    }
+
+    void anoInteiro_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<QString>("tipoMenu");
+        QTest::newRow("P: Prefeitura Municipal") << "P001"
+                                                 << "PMNATAL"
+                                                 << "A";
+        QTest::newRow("G: Governo do Estado") << "G001"
+                                              << "GOVERNO"
+                                              << "F";
+    }
+    void anoInteiro()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, pasta);
+        QFETCH(QString, tipoMenu);
+        preparaCorpo({codigo, pasta, tipoMenu});
+        for (int n = 1; n <= 6; ++n) {
+            bimestre(n);
+            if (QTest::currentTestFailed()) return;
+        }
+        m_corpos << pasta;
+    }
+
+    // Next year's version upgrades both databases. The year typed comes out as it
+    // went in: no row lost or changed; the only rows added are the sources the
+    // updater gives every bimester; and a second run changes nothing at all.
+    void atualizadorDeixaOsCorposComoEstao()
+    {
+        QCOMPARE(m_corpos.size(), 2);
+        const auto arquivo = [this](const QString& pasta) {
+            return m_programa->caminho(pasta + QLatin1Char('/') + NomeBancoPadrao);
+        };
+        const auto conteudos = [&] {
+            QMap<QString, QStringList> c;
+            for (const QString& pasta : m_corpos)
+                c[pasta] = ConteudoBanco(Banco::abre(arquivo(pasta)));
+            return c;
+        };
+        const auto atualiza = [this] {
+            const ResumoAtualizacao r = ExecutaAtualizacao(m_programa->pasta());
+            QCOMPARE(r.orgaos, 2);
+            QCOMPARE(r.falhas, 0);
+        };
+        Estado().BancoOrgao.fecha();
+        const QMap<QString, QStringList> antes = conteudos();
+        atualiza();
+        const QMap<QString, QStringList> depois = conteudos();
+        for (const QString& pasta : m_corpos) {
+            const QSet<QString> novo(depois[pasta].cbegin(), depois[pasta].cend());
+            const QSet<QString> velho(antes[pasta].cbegin(), antes[pasta].cend());
+            QStringList mudou;
+            for (const QString& l : antes[pasta])
+                if (!novo.contains(l)) mudou << QStringLiteral("- ") + l;
+            for (const QString& l : depois[pasta])
+                if (!velho.contains(l) && !l.startsWith(QLatin1String("Fontes|")))
+                    mudou << QStringLiteral("+ ") + l;
+            QVERIFY2(mudou.isEmpty(),
+                     qPrintable(pasta + QStringLiteral(": o atualizador mudou o ano:\n") +
+                                mudou.mid(0, 20).join(QLatin1Char('\n'))));
+        }
+        atualiza();
+        QVERIFY2(conteudos() == depois, "a segunda atualização mudou os bancos");
+    }
+};
+
+QTEST_MAIN(tst_AnoInteiro)
+#include "tst_anointeiro.moc"
