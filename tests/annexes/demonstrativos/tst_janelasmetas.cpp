@@ -408,6 +408,43 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento")), 1);
     }
 
+    // A forecast emptied by the user is no forecast: the row is refused; the
+    // tax and the compensation may stay empty.
+    void anexo35PrevisaoVaziaRecusada_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("previsão do exercício") << 5 << true;
+        QTest::newRow("previsão do ano seguinte") << 6 << true;
+        QTest::newRow("previsão do terceiro ano") << 7 << true;
+        QTest::newRow("compensação") << 8 << false;
+    }
+    void anexo35PrevisaoVaziaRecusada()
+    {
+        QFETCH(int, coluna);
+        QFETCH(bool, recusada);
+        auto j = Demonstrativo::abre<frmAnexo35>();
+        Grade* g = grade(*j, "GridAnexo");
+        QVERIFY(g);
+        QVERIFY(digita(*g, Grade::LinhaNova, 3, QStringLiteral("Isenção")));
+        QVERIFY(digita(*g, Grade::LinhaNova, 4, QStringLiteral("Idosos")));
+        QVERIFY(digita(*g, Grade::LinhaNova, coluna, QString()));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        const int gravadas =
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'"));
+        if (recusada) {
+            QCOMPARE(textos(), QStringList{QStringLiteral("Preencha Todos os Campos.")});
+            QCOMPARE(gravadas, 0);
+            // The row stays in edit with what was typed.
+            QVERIFY(g->emEdicao());
+            QCOMPARE(g->texto(Grade::LinhaNova, 4), QStringLiteral("Idosos"));
+        } else {
+            QVERIFY(!textos().contains(QStringLiteral("Preencha Todos os Campos.")));
+            QCOMPARE(gravadas, 1);
+        }
+    }
+
     void anexo37QualquerLinhaGravada()
     {
         auto j = Demonstrativo::abre<frmAnexo37>();
