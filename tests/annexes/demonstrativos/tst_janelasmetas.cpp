@@ -261,6 +261,40 @@ private Q_SLOTS:
 
     // Three tabs: the revenue, the expenses with the contributions, the
     // projection; the years from the exercise year - 4; grey lines for every body.
+    // What each box form lets through as it is typed and shows once left:
+    // net equity and the margin take no minus and two decimals at most; the
+    // asset sales keep a negative amount.
+    void caixasFiltramAsTeclas_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("32 sem sinal") << 32 << "txt2005(1)" << "-12,5" << "12,50";
+        QTest::newRow("32 duas casas") << 32 << "txtporc_a(1)" << "1,237" << "1,23";
+        QTest::newRow("32 letras") << 32 << "txt2004(2)" << "1a2" << "12,00";
+        QTest::newRow("32 vírgula só") << 32 << "txt2003(3)" << "," << "0,00";
+        QTest::newRow("36 sem sinal") << 36 << "txtvalor(1)" << "-300" << "300,00";
+        QTest::newRow("36 duas casas") << 36 << "txtvalor(2)" << "7,999" << "7,99";
+        QTest::newRow("33 negativo") << 33 << "txt2003(3)" << "-300" << "-300,00";
+        QTest::newRow("33 letras") << 33 << "txt2004(4)" << "2b0" << "20,00";
+    }
+    void caixasFiltramAsTeclas()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        std::unique_ptr<JanelaCaixasMetas> j;
+        if (anexo == 32) j = Demonstrativo::abre<frmAnexo32>();
+        else if (anexo == 33) j = Demonstrativo::abre<frmAnexo33>();
+        else j = Demonstrativo::abre<frmAnexo36>();
+        const QByteArray nome = caixa.toLatin1();
+        Demonstrativo::digita(*j, nome.constData(), teclas.toUtf8().constData());
+        QCOMPARE(Demonstrativo::texto(*j, nome.constData()), mostrada);
+        QVERIFY(textos().isEmpty());
+    }
+
     void anexo34AbasGravaEReabre()
     {
         Estado().CodigoOrgao = QStringLiteral("G001");
