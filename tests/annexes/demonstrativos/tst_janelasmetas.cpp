@@ -479,6 +479,44 @@ private Q_SLOTS:
         }
     }
 
+    // Keys typed into the free-row registers: no apostrophe in any cell; the
+    // amount cells take a point as the comma, the projection's year only digits.
+    void registrosFiltramAsTeclas_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("35 texto") << 35 << 3 << "D'Ávila" << "DÁvila";
+        QTest::newRow("35 valor") << 35 << 5 << "12.5" << "12,50";
+        QTest::newRow("37 texto") << 37 << 2 << "Seca's" << "Secas";
+        QTest::newRow("37 valor") << 37 << 3 << "-7'" << "-7,00";
+        QTest::newRow("34 ano") << 34 << 3 << "20a'17" << "2017";
+        QTest::newRow("34 valor") << 34 << 4 << "1x0.25" << "10,25";
+    }
+    void registrosFiltramAsTeclas()
+    {
+        QFETCH(int, anexo);
+        QFETCH(int, coluna);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        std::unique_ptr<QWidget> j;
+        if (anexo == 34) j = Demonstrativo::abre<frmAnexo34>();
+        else if (anexo == 35) j = Demonstrativo::abre<frmAnexo35>();
+        else j = Demonstrativo::abre<frmAnexo37>();
+        if (auto* abas = j->findChild<QTabWidget*>()) abas->setCurrentIndex(abas->count() - 1);
+        Grade* g = grade(*j, "GridAnexo");
+        QVERIFY(g);
+        g->setCurrentIndex(indice(*g, Grade::LinhaNova, coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        QLineEdit* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, teclas);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna), mostrada);
+    }
+
     void anexo37QualquerLinhaGravada()
     {
         auto j = Demonstrativo::abre<frmAnexo37>();
