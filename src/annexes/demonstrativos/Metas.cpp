@@ -112,8 +112,10 @@ QString PreenchaTodos(const QVector<QVariant>& valores, int primeiro, int ultimo
 
 QString Critica35(const QVector<QVariant>& valores)
 {
-    // An amount left blank is the zero a new row offers, and is stored as zero.
-    return PreenchaTodos(valores, 1, 2);
+    // The modality, the sector and the three forecasts; a new row offers the
+    // forecasts as zero, and one the user empties is refused, not stored as zero.
+    // The tax and the compensation may stay blank.
+    return PreenchaTodos(valores, 1, 5);
 }
 
 DefinicaoRegistro Projecao34()

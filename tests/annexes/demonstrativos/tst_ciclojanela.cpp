@@ -74,7 +74,8 @@ class TesteCicloJanela : public QObject, CorpoTeste
         QFETCH(QString, bim);
         prepara(QStringLiteral("P001"), bim,
                 {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento",
-                 "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento", "tabAnexo34Movimento"});
+                 "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento", "tabAnexo29Movimento", "tabAnexo30Movimento",
+                 "tabAnexo34Movimento"});
     }
 
     // The statement windows and a typed amount cell of each.
@@ -97,6 +98,8 @@ private Q_SLOTS:
         demonstrativos();
         QTest::newRow("05") << abre<frmAnexo05>() << Campo{nullptr, 0, 0} << "201603";
         QTest::newRow("08") << abre<frmAnexo08>() << Campo{nullptr, 0, 0} << "201603";
+        QTest::newRow("29") << abre<frmAnexo29>() << Campo{"GridMeta", 2, 3} << "201603";
+        QTest::newRow("30") << abre<frmAnexo30>() << Campo{"GridMeta", 1, 5} << "201603";
         QTest::newRow("34") << abre<frmAnexo34>() << Campo{"GridMeta1", 4, 3} << "201603";
     }
     void pergunta()

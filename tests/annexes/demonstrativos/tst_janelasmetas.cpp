@@ -261,6 +261,40 @@ private Q_SLOTS:
 
     // Three tabs: the revenue, the expenses with the contributions, the
     // projection; the years from the exercise year - 4; grey lines for every body.
+    // What each box form lets through as it is typed and shows once left:
+    // net equity and the margin take no minus and two decimals at most; the
+    // asset sales keep a negative amount.
+    void caixasFiltramAsTeclas_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("32 sem sinal") << 32 << "txt2005(1)" << "-12,5" << "12,50";
+        QTest::newRow("32 duas casas") << 32 << "txtporc_a(1)" << "1,237" << "1,23";
+        QTest::newRow("32 letras") << 32 << "txt2004(2)" << "1a2" << "12,00";
+        QTest::newRow("32 vírgula só") << 32 << "txt2003(3)" << "," << "0,00";
+        QTest::newRow("36 sem sinal") << 36 << "txtvalor(1)" << "-300" << "300,00";
+        QTest::newRow("36 duas casas") << 36 << "txtvalor(2)" << "7,999" << "7,99";
+        QTest::newRow("33 negativo") << 33 << "txt2003(3)" << "-300" << "-300,00";
+        QTest::newRow("33 letras") << 33 << "txt2004(4)" << "2b0" << "20,00";
+    }
+    void caixasFiltramAsTeclas()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        std::unique_ptr<JanelaCaixasMetas> j;
+        if (anexo == 32) j = Demonstrativo::abre<frmAnexo32>();
+        else if (anexo == 33) j = Demonstrativo::abre<frmAnexo33>();
+        else j = Demonstrativo::abre<frmAnexo36>();
+        const QByteArray nome = caixa.toLatin1();
+        Demonstrativo::digita(*j, nome.constData(), teclas.toUtf8().constData());
+        QCOMPARE(Demonstrativo::texto(*j, nome.constData()), mostrada);
+        QVERIFY(textos().isEmpty());
+    }
+
     void anexo34AbasGravaEReabre()
     {
         Estado().CodigoOrgao = QStringLiteral("G001");
@@ -406,6 +440,81 @@ private Q_SLOTS:
         clica(*k, "cmdExcluir");
         QCOMPARE(h->quantidadeLinhas(), 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento")), 1);
+    }
+
+    // A forecast emptied by the user is no forecast: the row is refused; the
+    // tax and the compensation may stay empty.
+    void anexo35PrevisaoVaziaRecusada_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("previsão do exercício") << 5 << true;
+        QTest::newRow("previsão do ano seguinte") << 6 << true;
+        QTest::newRow("previsão do terceiro ano") << 7 << true;
+        QTest::newRow("compensação") << 8 << false;
+    }
+    void anexo35PrevisaoVaziaRecusada()
+    {
+        QFETCH(int, coluna);
+        QFETCH(bool, recusada);
+        auto j = Demonstrativo::abre<frmAnexo35>();
+        Grade* g = grade(*j, "GridAnexo");
+        QVERIFY(g);
+        QVERIFY(digita(*g, Grade::LinhaNova, 3, QStringLiteral("Isenção")));
+        QVERIFY(digita(*g, Grade::LinhaNova, 4, QStringLiteral("Idosos")));
+        QVERIFY(digita(*g, Grade::LinhaNova, coluna, QString()));
+        m_caixas->caixas.clear();
+        clica(*j, "cmdGravar");
+        const int gravadas =
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'"));
+        if (recusada) {
+            QCOMPARE(textos(), QStringList{QStringLiteral("Preencha Todos os Campos.")});
+            QCOMPARE(gravadas, 0);
+            // The row stays in edit with what was typed.
+            QVERIFY(g->emEdicao());
+            QCOMPARE(g->texto(Grade::LinhaNova, 4), QStringLiteral("Idosos"));
+        } else {
+            QVERIFY(!textos().contains(QStringLiteral("Preencha Todos os Campos.")));
+            QCOMPARE(gravadas, 1);
+        }
+    }
+
+    // Keys typed into the free-row registers: no apostrophe in any cell; the
+    // amount cells take a point as the comma, the projection's year only digits.
+    void registrosFiltramAsTeclas_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("35 texto") << 35 << 3 << "D'Ávila" << "DÁvila";
+        QTest::newRow("35 valor") << 35 << 5 << "12.5" << "12,50";
+        QTest::newRow("37 texto") << 37 << 2 << "Seca's" << "Secas";
+        QTest::newRow("37 valor") << 37 << 3 << "-7'" << "-7,00";
+        QTest::newRow("34 ano") << 34 << 3 << "20a'17" << "2017";
+        QTest::newRow("34 valor") << 34 << 4 << "1x0.25" << "10,25";
+    }
+    void registrosFiltramAsTeclas()
+    {
+        QFETCH(int, anexo);
+        QFETCH(int, coluna);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        std::unique_ptr<QWidget> j;
+        if (anexo == 34) j = Demonstrativo::abre<frmAnexo34>();
+        else if (anexo == 35) j = Demonstrativo::abre<frmAnexo35>();
+        else j = Demonstrativo::abre<frmAnexo37>();
+        if (auto* abas = j->findChild<QTabWidget*>()) abas->setCurrentIndex(abas->count() - 1);
+        Grade* g = grade(*j, "GridAnexo");
+        QVERIFY(g);
+        g->setCurrentIndex(indice(*g, Grade::LinhaNova, coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        QLineEdit* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, teclas);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna), mostrada);
     }
 
     void anexo37QualquerLinhaGravada()
