@@ -145,7 +145,10 @@ void reparaOrfaos(const Banco& b)
                     Nivel::AnulacaoPagamento}) {
         const TabelaAnexo& filho = Tabela(n);
         const TabelaAnexo& pai = Tabela(Descricao14::Pai(n));
-        b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM %4 WHERE %3 IS NOT NULL)")
+        // As "NOT IN" the parents' ids, a parent sought by its key, not every id
+        // gathered first; a row with no parent id goes only when there are no parents.
+        b.executa(QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %4 WHERE %4.%3 = %1.%2) "
+                                 "AND (%1.%2 IS NOT NULL OR NOT EXISTS (SELECT 1 FROM %4))")
                       .arg(Identificador(filho.nome), Identificador(filho.chaves.at(1)), Identificador(pai.campo()),
                            Identificador(pai.nome)));
     }
@@ -542,17 +545,22 @@ private:
 void saldos(ContextoCritica& c)
 {
     const SomasCadeia somas(c.banco);
-    const QString sql = ComTabelasAnexo14(
-        QStringLiteral("SELECT m.idAnexo14Empenho, m.nota_empenho FROM {empenho} m "
-                       "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
-                       "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
-                       "ORDER BY m.idAnexo14Empenho"));
+    // Only the ids are read for every commitment: the note is sought for the few
+    // whose sums do not agree.
+    static const QString sql = ComTabelasAnexo14(
+        QStringLiteral("SELECT m.{idEmpenho} FROM {empenho} m "
+                       "WHERE m.{tipoDoEmpenho} <> 4 "
+                       "AND CAST(m.{periodo} AS INTEGER) <= CAST(? AS INTEGER) "
+                       "ORDER BY m.{idEmpenho}"));
+    static const QString sqlNota =
+        ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?"));
     c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
         const qint64 id = r.inteiro(0);
         const Moeda empenhado = somas.empenhado(id) - somas.anulado(id);
         const Moeda liquidado = somas.liquidado(id) - somas.anuladoLiquidacao(id);
         const Moeda pago = somas.pago(id) - somas.anuladoPagamento(id);
-        const QString detalhe = QStringLiteral("Empenho: ") + r.texto(1);
+        if (liquidado <= empenhado && pago <= liquidado) return;
+        const QString detalhe = QStringLiteral("Empenho: ") + c.banco.consulta(sqlNota, {id}).texto(0);
         if (liquidado > empenhado)
             c.problemas.InsereProblema(
                 QStringLiteral("14 - Empenhos/Liquidações/Anulações de Liquidações"), detalhe,
