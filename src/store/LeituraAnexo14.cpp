@@ -8,6 +8,8 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
+#include <algorithm>
+
 using PesquisasNumeros::IdParaConsulta;
 
 namespace {
@@ -50,7 +52,7 @@ LeituraAnexo14* LeituraAnexo14::atual()
     return corrente();
 }
 
-const QSet<qint64>& LeituraAnexo14::ids(const QString& tabela, const QString& coluna)
+const LeituraAnexo14::IdsOrdenados& LeituraAnexo14::ids(const QString& tabela, const QString& coluna)
 {
     // Asked for every id of a year's rows: the names are checked on a miss only.
     for (const Ids& i : m_ids)
@@ -58,20 +60,34 @@ const QSet<qint64>& LeituraAnexo14::ids(const QString& tabela, const QString& co
     const QString t = Identificador(tabela);
     const QString c = Identificador(coluna);
     // An integer primary key holds whole numbers only, never null.
-    QSet<qint64> lidos;
-    banco().percorre(QStringLiteral("SELECT %1 FROM %2").arg(c, t), {},
-                     [&](const Consulta& r) { lidos.insert(r.inteiro(0)); });
+    IdsOrdenados lidos;
+    banco().percorre(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(c, t), {},
+                     [&](const Consulta& r) { lidos.ids.push_back(r.inteiro(0)); });
     m_ids.push_back({tabela, coluna, std::move(lidos)});
     return m_ids.back().ids;
 }
 
-const QHash<qint64, QVariant>& LeituraAnexo14::tiposEmpenho()
+std::optional<size_t> LeituraAnexo14::IdsOrdenados::lugar(qint64 id) const
+{
+    if (ids.empty() || id < ids.front()) return std::nullopt;
+    const quint64 i = quint64(id) - quint64(ids.front());
+    if (i < ids.size() && ids[size_t(i)] == id) return size_t(i);
+    const auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    if (it == ids.end() || *it != id) return std::nullopt;
+    return size_t(it - ids.begin());
+}
+
+const LeituraAnexo14::TiposEmpenho& LeituraAnexo14::tiposEmpenho()
 {
     if (!m_tiposEmpenho) {
-        QHash<qint64, QVariant> tipos;
-        banco().percorre(ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {procedimento} FROM {empenho}")),
-                         {}, [&](const Consulta& r) { tipos.insert(r.inteiro(0), r.valor(1)); });
-        m_tiposEmpenho = std::move(tipos);
+        TiposEmpenho t;
+        banco().percorre(
+            ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {procedimento} FROM {empenho} ORDER BY {idEmpenho}")),
+            {}, [&](const Consulta& r) {
+                t.ids.ids.push_back(r.inteiro(0));
+                t.tipos.push_back(r.valor(1));
+            });
+        m_tiposEmpenho = std::move(t);
     }
     return *m_tiposEmpenho;
 }
@@ -80,7 +96,7 @@ bool LeituraAnexo14::Existe(const QString& tabela, const QString& coluna, const 
 {
     const auto numero = IdParaConsulta(id);
     if (!numero) return false;
-    if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) return l->ids(tabela, coluna).contains(*idInteiro(numero));
+    if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) return l->ids(tabela, coluna).lugar(*idInteiro(numero)).has_value();
     return !banco()
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(tabela), Identificador(coluna)),
@@ -102,10 +118,9 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
         // A liquidation asks twice in a row for its commitment's type.
         const qint64 id = *idInteiro(numero);
         if (l->m_ultimoTipo && l->m_ultimoTipo->first == id) return l->m_ultimoTipo->second;
-        const QHash<qint64, QVariant>& tipos = l->tiposEmpenho();
-        const auto it = tipos.constFind(id);
         std::optional<QVariant> tipo;
-        if (it != tipos.constEnd()) tipo = *it;
+        const TiposEmpenho& tipos = l->tiposEmpenho();
+        if (const auto i = tipos.ids.lugar(id)) tipo = tipos.tipos[*i];
         l->m_ultimoTipo.emplace(id, tipo);
         return tipo;
     }

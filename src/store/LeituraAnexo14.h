@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // A lookup of one run remembered by its key. Only answers are kept: a lookup that
 // throws is asked again next time, and fails where it would have.
@@ -90,8 +91,22 @@ private:
     template <typename R>
     static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
                       const QString& chave);
-    const QSet<qint64>& ids(const QString& tabela, const QString& coluna);
-    const QHash<qint64, QVariant>& tiposEmpenho();
+    // Ids read in their order: a year's ids are nearly always one run without
+    // gaps, so an id is found at its place from the first, and sought by halves
+    // only when it is not there.
+    struct IdsOrdenados
+    {
+        std::vector<qint64> ids;
+        std::optional<size_t> lugar(qint64 id) const;
+    };
+    // The procurement type of every commitment, by the place of its id.
+    struct TiposEmpenho
+    {
+        IdsOrdenados ids;
+        std::vector<QVariant> tipos;
+    };
+    const IdsOrdenados& ids(const QString& tabela, const QString& coluna);
+    const TiposEmpenho& tiposEmpenho();
 
     MemoPesquisa<QString> m_documentoPessoa;
     MemoPesquisa<QString> m_idPessoa;
@@ -103,10 +118,10 @@ private:
     {
         QString tabela;
         QString coluna;
-        QSet<qint64> ids;
+        IdsOrdenados ids;
     };
     std::deque<Ids> m_ids;
-    std::optional<QHash<qint64, QVariant>> m_tiposEmpenho;
+    std::optional<TiposEmpenho> m_tiposEmpenho;
     std::optional<std::pair<qint64, std::optional<QVariant>>> m_ultimoTipo;
     QHash<int, MemoPesquisa<QString>> m_lembrados;
     LeituraAnexo14* m_anterior;

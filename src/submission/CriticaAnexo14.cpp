@@ -31,8 +31,24 @@ struct Campo
     Tipo tipo = Tipo::Texto;
 };
 
-// The fields of a statement's current row by name, each name sought once: a
-// section reads some twenty fields of every row of a year.
+// The name of a column of the chain by its mark ("notaEmpenho": DescricaoAnexo14.cpp).
+QString nomeDaMarca(const char* marca)
+{
+    return ComTabelasAnexo14(QLatin1Char('{') + QLatin1String(marca) + QLatin1Char('}'));
+}
+
+// The columns a section reads, by their marks, for its statement's select list:
+// only what its checks use is fetched.
+QString selecao(std::initializer_list<const char*> marcas)
+{
+    QStringList nomes;
+    for (const char* m : marcas)
+        nomes << nomeDaMarca(m);
+    return nomes.join(QStringLiteral(", "));
+}
+
+// The fields of a statement's current row by their marks, each mark sought once:
+// a section reads some twenty fields of every row of a year.
 class Campos
 {
 public:
@@ -41,7 +57,7 @@ public:
     {
         const int i = indice(coluna);
         // An unknown column fails as the statement's own lookup does.
-        return i < 0 ? m_r.valor(QString::fromLatin1(coluna)) : m_r.valor(i);
+        return i < 0 ? m_r.valor(nomeDaMarca(coluna)) : m_r.valor(i);
     }
     bool nulo(const char* coluna) { return valor(coluna).isNull(); }
     // The field as text, null as the empty text. Ids repeat from row to row: the
@@ -49,7 +65,7 @@ public:
     QString texto(const char* coluna)
     {
         const int i = indice(coluna);
-        const QVariant v = i < 0 ? m_r.valor(QString::fromLatin1(coluna)) : m_r.valor(i);
+        const QVariant v = i < 0 ? m_r.valor(nomeDaMarca(coluna)) : m_r.valor(i);
         if (v.isNull()) return QString();
         if (v.typeId() != QMetaType::LongLong) return v.toString();
         Ultimo& u = m_ultimos[size_t(i)];
@@ -63,7 +79,7 @@ private:
     {
         auto it = m_indices.constFind(coluna);
         if (it == m_indices.constEnd()) {
-            const int i = m_r.indiceColuna(QString::fromLatin1(coluna));
+            const int i = m_r.indiceColuna(nomeDaMarca(coluna));
             if (i < 0) return i;
             it = m_indices.insert(coluna, i);
         }
@@ -145,7 +161,10 @@ void reparaOrfaos(const Banco& b)
                     Nivel::AnulacaoPagamento}) {
         const TabelaAnexo& filho = Tabela(n);
         const TabelaAnexo& pai = Tabela(Descricao14::Pai(n));
-        b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM %4 WHERE %3 IS NOT NULL)")
+        // As "NOT IN" the parents' ids, a parent sought by its key, not every id
+        // gathered first; a row with no parent id goes only when there are no parents.
+        b.executa(QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %4 WHERE %4.%3 = %1.%2) "
+                                 "AND (%1.%2 IS NOT NULL OR NOT EXISTS (SELECT 1 FROM %4))")
                       .arg(Identificador(filho.nome), Identificador(filho.chaves.at(1)), Identificador(pai.campo()),
                            Identificador(pai.nome)));
     }
@@ -161,40 +180,44 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
     const QString correcaoImportacao =
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
-    const QString sql =
-        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {empenho} WHERE bimestre_referencia <= ? "
-                                         "AND TipoEmpenho_idTipoEmpenho IS NOT NULL AND "
-                                         "TipoEmpenho_idTipoEmpenho <> 4"));
+    static const QString sql =
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(selecao({"notaEmpenho", "processoDespesa", "periodo", "tipoDoEmpenho", "fonte", "credor",
+                          "ordenador", "recurso", "dataEmpenho", "valorEmpenho", "categoria", "grupo",
+                          "modalidade", "elemento", "desdobramento", "subfuncao", "reciboLicitacao",
+                          "procedimento", "unidade", "funcao", "projeto"}),
+                 ComTabelasAnexo14(QStringLiteral("{empenho} WHERE {periodo} <= ? AND {tipoDoEmpenho} IS NOT "
+                                                  "NULL AND {tipoDoEmpenho} <> 4")));
     percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
-        const QString nota = t(r, "nota_empenho");
-        const QString processo = t(r, "numero_processo_despesa");
-        const QString periodo = t(r, "bimestre_referencia");
+        const QString nota = t(r, "notaEmpenho");
+        const QString processo = t(r, "processoDespesa");
+        const QString periodo = t(r, "periodo");
         const auto linha = [&](const QString& problema, const QString& solucao) {
             p.InsereProblema(titulo, detalhe, problema, solucao);
         };
 
         if (!ValidaEmpenhosAnexo14(
-                nota, processo, t(r, "TipoEmpenho_idTipoEmpenho"), t(r, "Fonte_idFonte"),
-                t(r, "Pessoa_idPessoa_credor"), t(r, "Pessoa_idPessoa_Ordenador"),
-                t(r, "RecursoVinculado_idRecursoVinculado"), texto(r, {"data_empenho", Tipo::Data}),
-                texto(r, {"valor_empenho", Tipo::Valor}),
-                t(r, "ClassificacaoNaturezaCategoriaEconomica_id"),
-                t(r, "ClassificacaoNaturezaGrupoNaturezaDespesa_id"),
-                t(r, "ClassificacaoNaturezaModalidadeAplicacao_id"),
-                t(r, "ClassificacaoNaturezaElementoDespesa_id"),
-                t(r, "ClassificacaoNaturezaDesdobramentoDespesa_id"),
-                t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"),
-                t(r, "numero_recibo_licitacao"), periodo))
+                nota, processo, t(r, "tipoDoEmpenho"), t(r, "fonte"),
+                t(r, "credor"), t(r, "ordenador"),
+                t(r, "recurso"), texto(r, {"dataEmpenho", Tipo::Data}),
+                texto(r, {"valorEmpenho", Tipo::Valor}),
+                t(r, "categoria"),
+                t(r, "grupo"),
+                t(r, "modalidade"),
+                t(r, "elemento"),
+                t(r, "desdobramento"),
+                t(r, "subfuncao"),
+                t(r, "reciboLicitacao"), periodo))
             p.InsereProblema(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: "),
                              nota + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados do Empenho Corretamente "));
 
-        if (DataCampoInvalida(r.valor("data_empenho")))
+        if (DataCampoInvalida(r.valor("dataEmpenho")))
             linha(QStringLiteral(" - Data do empenho em formato inválido"),
                   QStringLiteral("Cadastrar corretamente a data do empenho. "));
 
-        const QString ordenador = t(r, "Pessoa_idPessoa_Ordenador");
-        if (r.nulo("Pessoa_idPessoa_Ordenador")) {
+        const QString ordenador = t(r, "ordenador");
+        if (r.nulo("ordenador")) {
             linha(QStringLiteral(" - Ordenador de Despesa não foi informado no Emmpenho, Processo "
                                  "de Despesa Número: ") +
                       processo + QLatin1Char('.'),
@@ -212,8 +235,8 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
             }
         }
 
-        const QString credor = t(r, "Pessoa_idPessoa_credor");
-        if (r.nulo("Pessoa_idPessoa_credor")) {
+        const QString credor = t(r, "credor");
+        if (r.nulo("credor")) {
             linha(QStringLiteral(" - Credor não foi informado no Emmpenho, Processo de Despesa "
                                  "Número: ") +
                       processo + QLatin1Char('.'),
@@ -225,53 +248,53 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                   QStringLiteral("Cadastrar a pessoa do credor corretamente. "));
         }
 
-        if (r.nulo("Fonte_idFonte"))
+        if (r.nulo("fonte"))
             p.InsereProblema(QStringLiteral("14 - Empenhos"), detalhe,
                              QStringLiteral(" - A fonte especificada não foi espeficada no "
                                             "Empenho. Processo de Despesa: ") +
                                  processo + QLatin1Char('.'),
                              QStringLiteral("Informar a fonte no Empenho. "));
-        else if (q.codigoFonte(t(r, "Fonte_idFonte")).trimmed().isEmpty())
+        else if (q.codigoFonte(t(r, "fonte")).trimmed().isEmpty())
             linha(QStringLiteral(" Empenho Nº ") + nota + QStringLiteral(", Movimento : ") +
                       periodo + QStringLiteral(". A fonte não foi encontrada."),
                   QStringLiteral("Cadastrar a fonte corretamente. "));
 
-        const QString tipo = t(r, "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio");
+        const QString tipo = t(r, "procedimento");
         if (q.tipoProcedimento(tipo).isEmpty())
             linha(QStringLiteral(" - O tipo de Procedimento Licitatório '") + tipo +
                       QStringLiteral("' não existe."),
                   correcaoImportacao);
         if (vazioOuZero(q.unidade(
-                t(r, "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO"))))
+                t(r, "unidade"))))
             linha(QStringLiteral(" - A Unidade Organizacional não existe."),
                   QStringLiteral("Proceder com o cadastro. "));
 
-        if (r.nulo("ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"))
+        if (r.nulo("funcao"))
             linha(QStringLiteral(" - Classificação Funcional não foi especificada no Empenho, "
                                  "Processo de Despesa: ") +
                       processo + QLatin1Char('.'),
                   correcaoImportacao);
         else if (q.funcao(
-                     t(r, "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao"))
+                     t(r, "funcao"))
                      .isEmpty())
             linha(QStringLiteral(" - A Função especificada não existe."), correcaoImportacao);
 
-        if (r.nulo("ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))
+        if (r.nulo("subfuncao"))
             linha(QStringLiteral(" - A Sub Função não foi especificada no Empenho, Processo de "
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
                   correcaoImportacao);
         else if (vazioOuZero(q.subfuncao(
-                     t(r, "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca"))))
+                     t(r, "subfuncao"))))
             linha(QStringLiteral(" - A Sub Função especificada não existe."), correcaoImportacao);
 
-        if (r.nulo("ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"))
+        if (r.nulo("projeto"))
             linha(QStringLiteral(" - O Projeto não foi especificado no Empenho, Processo de "
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
                   QStringLiteral("Proceder com a correção cadastral de projetos no Empenho. "));
         else if (q.projeto(
-                     t(r, "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj"))
+                     t(r, "projeto"))
                      .isEmpty())
             linha(QStringLiteral(" - O Projeto não foi encontrado."),
                   QStringLiteral("Proceder com a correção cadastral do empenho"));
@@ -298,24 +321,29 @@ int liquidacoes(ContextoCritica& c)
         ++naoContadas;
     }
 
-    const QString sql =
-        ComTabelasAnexo14(QStringLiteral("SELECT * FROM {liquidacao} WHERE bimestre_referencia <= ?"));
+    static const QString sql =
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(selecao({"processoPagamento", "empenhoDaLiquidacao", "tipoDoDocumentoFiscal", "documentoFiscal",
+                          "serieDocumentoFiscal", "emissaoDocumentoFiscal", "chaveAcesso", "valorFaturado",
+                          "documentoLiquidacao", "dataLiquidacao", "valorLiquidacao", "credor", "responsavel",
+                          "periodo"}),
+                 ComTabelasAnexo14(QStringLiteral("{liquidacao} WHERE {periodo} <= ?")));
     percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
-        const QString processo = t(r, "numero_processo_pagamento");
-        const QString idEmpenho = t(r, "Anexo14Empenho_idAnexo14Empenho");
+        const QString processo = t(r, "processoPagamento");
+        const QString idEmpenho = t(r, "empenhoDaLiquidacao");
         if (!ValidaLiquidacoesAnexo14(
-                idEmpenho, t(r, "TipoDocumentoFiscal_idTipoDocumentoFiscal"), processo,
-                t(r, "numero_documento_fiscal"), t(r, "numero_serie_documento_fiscal"),
-                texto(r, {"data_emissao_documento_fiscal", Tipo::Data}), t(r, "numero_chave"),
-                texto(r, {"valor_faturado", Tipo::Valor}), t(r, "numero_documento_liquidacao"),
-                texto(r, {"data_liquidacao", Tipo::Data}),
-                texto(r, {"valor_liquidacao", Tipo::Valor}), t(r, "Pessoa_idPessoa_credor"),
-                t(r, "Pessoa_idPessoa_responsavel"), t(r, "bimestre_referencia")))
+                idEmpenho, t(r, "tipoDoDocumentoFiscal"), processo,
+                t(r, "documentoFiscal"), t(r, "serieDocumentoFiscal"),
+                texto(r, {"emissaoDocumentoFiscal", Tipo::Data}), t(r, "chaveAcesso"),
+                texto(r, {"valorFaturado", Tipo::Valor}), t(r, "documentoLiquidacao"),
+                texto(r, {"dataLiquidacao", Tipo::Data}),
+                texto(r, {"valorLiquidacao", Tipo::Valor}), t(r, "credor"),
+                t(r, "responsavel"), t(r, "periodo")))
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
         if (RetornaTipoProcedimento(idEmpenho) < 39 &&
-            DataCampoInvalida(r.valor("data_emissao_documento_fiscal")))
+            DataCampoInvalida(r.valor("emissaoDocumentoFiscal")))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
                                             "inválido"),
@@ -347,9 +375,13 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
     const QString solucao = QString::fromUtf8(s.solucao);
     QStringList v;
     v.reserve(s.campos.size());
+    QStringList colunas;
+    for (const Campo& k : s.campos)
+        colunas << nomeDaMarca(k.coluna);
+    colunas << nomeDaMarca(s.nomeDetalhe) << nomeDaMarca("periodo");
     percorre(c.banco,
-             QStringLiteral("SELECT * FROM %1 WHERE %2 <= ?")
-                 .arg(Identificador(Descricao14::Tabela(s.nivel).nome),
+             QStringLiteral("SELECT %1 FROM %2 WHERE %3 <= ?")
+                 .arg(colunas.join(QStringLiteral(", ")), Identificador(Descricao14::Tabela(s.nivel).nome),
                       Identificador(Descricao14::Tabela(s.nivel).periodo)),
              {c.estado.BimReferenciaAtual}, [&](Campos& r) {
                  v.clear();
@@ -358,7 +390,7 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
                  if (s.valida(v)) return;
                  QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
                  if (s.detalheComPeriodo)
-                     detalhe += QStringLiteral("Movimento: ") + t(r, "bimestre_referencia");
+                     detalhe += QStringLiteral("Movimento: ") + t(r, "periodo");
                  c.problemas.InsereProblema(titulo, detalhe, c.estado.MensagemValidacao, solucao);
              });
 }
@@ -368,37 +400,37 @@ const char* const SolucaoAnulacao = "Preencha os Dados da Anulação Corretament
 void pagamentos(ContextoCritica& c)
 {
     validaSecao(c, {Descricao14::Nivel::Pagamento,
-                    {{"Anexo14Liquidacao_idAnexo14Liquidacao"},
-                     {"Anexo26ContaBancaria_idContaBancaria"},
-                     {"documento_pagamento_tipo"},
-                     {"documento_pagamento_numero"},
-                     {"documento_pagamento_data", Tipo::Data},
-                     {"Pessoa_idPessoa_credor"},
-                     {"valor_pagamento", Tipo::Valor},
-                     {"retencao_idRetencao"},
-                     {"bimestre_referencia"}},
+                    {{"liquidacaoDoFilho"},
+                     {"conta"},
+                     {"especiePagamento"},
+                     {"documentoPagamento"},
+                     {"dataPagamento", Tipo::Data},
+                     {"credor"},
+                     {"valorPagamento", Tipo::Valor},
+                     {"retencao"},
+                     {"periodo"}},
                     [](const QStringList& v) {
                         return ValidaPagamentosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6],
                                                        v[7], v[8]);
                     },
                     "14 - Pagamentos",
                     "Pagamento: ",
-                    "documento_pagamento_numero",
+                    "documentoPagamento",
                     false,
                     "Preencha os Dados do Pagamento Corretamente "});
     validaSecao(c, {Descricao14::Nivel::AnulacaoPagamento,
-                    {{"Anexo14Pagamento_idAnexo14Pagamento"},
-                     {"nota_anulacao"},
-                     {"valor_anulado", Tipo::Valor},
-                     {"data_anulacao", Tipo::Data},
-                     {"motivo_anulacao"},
-                     {"bimestre_referencia"}},
+                    {{"pagamentoDaAnulacao"},
+                     {"notaAnulacao"},
+                     {"valorAnulado", Tipo::Valor},
+                     {"dataAnulacao", Tipo::Data},
+                     {"motivoAnulacao"},
+                     {"periodo"}},
                     [](const QStringList& v) {
                         return ValidaAnulacoesPagamentoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
                     },
                     "14 - Anulação de Pagamentos",
                     "Anulação: ",
-                    "nota_anulacao",
+                    "notaAnulacao",
                     false,
                     SolucaoAnulacao});
 }
@@ -406,30 +438,30 @@ void pagamentos(ContextoCritica& c)
 void anulacoes(ContextoCritica& c)
 {
     // The reason comes before the date here.
-    const QVector<Campo> campos = {{"nota_anulacao"},
-                                   {"valor_anulado", Tipo::Valor},
-                                   {"motivo_anulacao"},
-                                   {"data_anulacao", Tipo::Data},
-                                   {"bimestre_referencia"}};
+    const QVector<Campo> campos = {{"notaAnulacao"},
+                                   {"valorAnulado", Tipo::Valor},
+                                   {"motivoAnulacao"},
+                                   {"dataAnulacao", Tipo::Data},
+                                   {"periodo"}};
     validaSecao(c, {Descricao14::Nivel::AnulacaoEmpenho,
-                    QVector<Campo>{{"Anexo14Movimento_idAnexo14Empenho"}} + campos,
+                    QVector<Campo>{{"empenhoDaAnulacao"}} + campos,
                     [](const QStringList& v) {
                         return ValidaAnulacoesEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
                     },
                     "14 - Anulação de Empenhos",
                     "Anulação: ",
-                    "nota_anulacao",
+                    "notaAnulacao",
                     true,
                     SolucaoAnulacao});
     validaSecao(c, {Descricao14::Nivel::AnulacaoLiquidacao,
-                    QVector<Campo>{{"Anexo14Liquidacao_idAnexo14Liquidacao"}} + campos,
+                    QVector<Campo>{{"liquidacaoDoFilho"}} + campos,
                     [](const QStringList& v) {
                         return ValidaAnulacoesLiquidacaoAnexo14(v[0], v[1], v[2], v[3], v[4],
                                                                 v[5]);
                     },
                     "14 - Anulação de Liquidação",
                     "Anulação: ",
-                    "nota_anulacao",
+                    "notaAnulacao",
                     true,
                     SolucaoAnulacao});
 }
@@ -542,17 +574,22 @@ private:
 void saldos(ContextoCritica& c)
 {
     const SomasCadeia somas(c.banco);
-    const QString sql = ComTabelasAnexo14(
-        QStringLiteral("SELECT m.idAnexo14Empenho, m.nota_empenho FROM {empenho} m "
-                       "WHERE m.TipoEmpenho_idTipoEmpenho <> 4 "
-                       "AND CAST(m.bimestre_referencia AS INTEGER) <= CAST(? AS INTEGER) "
-                       "ORDER BY m.idAnexo14Empenho"));
+    // Only the ids are read for every commitment: the note is sought for the few
+    // whose sums do not agree.
+    static const QString sql = ComTabelasAnexo14(
+        QStringLiteral("SELECT m.{idEmpenho} FROM {empenho} m "
+                       "WHERE m.{tipoDoEmpenho} <> 4 "
+                       "AND CAST(m.{periodo} AS INTEGER) <= CAST(? AS INTEGER) "
+                       "ORDER BY m.{idEmpenho}"));
+    static const QString sqlNota =
+        ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?"));
     c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
         const qint64 id = r.inteiro(0);
         const Moeda empenhado = somas.empenhado(id) - somas.anulado(id);
         const Moeda liquidado = somas.liquidado(id) - somas.anuladoLiquidacao(id);
         const Moeda pago = somas.pago(id) - somas.anuladoPagamento(id);
-        const QString detalhe = QStringLiteral("Empenho: ") + r.texto(1);
+        if (liquidado <= empenhado && pago <= liquidado) return;
+        const QString detalhe = QStringLiteral("Empenho: ") + c.banco.consulta(sqlNota, {id}).texto(0);
         if (liquidado > empenhado)
             c.problemas.InsereProblema(
                 QStringLiteral("14 - Empenhos/Liquidações/Anulações de Liquidações"), detalhe,

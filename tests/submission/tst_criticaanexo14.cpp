@@ -91,6 +91,15 @@ private Q_SLOTS:
         QCOMPARE(conta("tabAnexo14Anulacoes"), 1);
     }
 
+    // With no commitment at all a liquidation without a link hangs on nothing either.
+    void orfaosSemPais()
+    {
+        insere("tabAnexo14_Liquidacao", {{"Anexo14Empenho_idAnexo14Empenho", QVariant()}});
+        insere("tabAnexo14_Liquidacao", {{"Anexo14Empenho_idAnexo14Empenho", "x"}});
+        roda(Critica14);
+        QCOMPARE(conta("tabAnexo14_Liquidacao"), 0);
+    }
+
     void regrasDoEmpenho()
     {
         insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"}, {"nota_empenho", "N1"},
