@@ -165,6 +165,7 @@ frmAnexo22a::frmAnexo22a(QWidget* pai)
                    .titulo = QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"),
                    .legenda = QStringLiteral("LRF - Art. 48 - Anexo 22"),
                    .emReais = true,
+                   .textoEmReais = QStringLiteral("Valores em Real"),
                    .ajuda = 10020,
                    .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
                    .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados."),
