@@ -217,6 +217,8 @@ private Q_SLOTS:
         auto j = abre<frmAnexo22a>();
         QCOMPARE(texto(*j, "lblLegenda"), QStringLiteral("LRF - Art. 48 - Anexo 22"));
         QCOMPARE(texto(*j, "lblEmReais"), QStringLiteral("Valores em Real"));
+        for (const char* grupo : {"lblGrupo3", "lblGrupo4"})
+            QCOMPARE(texto(*j, grupo), QStringLiteral("Limites Constitucionais Anuais"));
         j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->setCurrentIndex(0);
         digita(*j, "txt1b4", digitado.toUtf8().constData());
         QCOMPARE(texto(*j, "txt1b4"), mostrado);
