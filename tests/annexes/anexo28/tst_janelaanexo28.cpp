@@ -13,8 +13,10 @@
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -269,6 +271,49 @@ private Q_SLOTS:
             QStringLiteral("*Número de Caracteres insuficiente para determinar se é CPF ou CNPJ.")));
         QVERIFY(g->emEdicao());
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Aquisicao")), 0);
+    }
+
+    // A date cell of an origin takes digits as they are typed, its "/" put in
+    // after the day and the month; a date before 1900 is said and becomes today's.
+    void dataDigitada_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("celula");
+        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        QTest::newRow("aquisição") << 0 << 6 << "10a02x2016" << "" << "10/02/2016";
+        QTest::newRow("contrato") << 1 << 6 << "01032016" << "" << "01/03/2016";
+        QTest::newRow("início da locação") << 1 << 7 << "01032016" << "" << "01/03/2016";
+        QTest::newRow("término da locação") << 1 << 8 << "31122016" << "" << "31/12/2016";
+        QTest::newRow("início da cessão") << 2 << 6 << "01032016" << "" << "01/03/2016";
+        QTest::newRow("término da cessão") << 2 << 7 << "31122016" << "" << "31/12/2016";
+        QTest::newRow("antes de 1900") << 0 << 6 << "31121899" << "A Data não pode ser Antes de 1900." << hoje;
+        QTest::newRow("cessão antes de 1900") << 2 << 7 << "01011850" << "A Data não pode ser Antes de 1900." << hoje;
+    }
+    void dataDigitada()
+    {
+        QFETCH(int, aba);
+        QFETCH(int, coluna);
+        QFETCH(QString, teclas);
+        QFETCH(QString, aviso);
+        QFETCH(QString, celula);
+        auto j = abre();
+        abas(*j)->setCurrentIndex(aba);
+        Grade* g = grade(*j, Grades[aba]);
+        g->setCurrentIndex(indice(*g, Grade::LinhaNova, coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, teclas);
+        QCOMPARE(editor->text(), teclas.remove(QRegularExpression(QStringLiteral("[^0-9]")))
+                                     .insert(4, QLatin1Char('/'))
+                                     .insert(2, QLatin1Char('/')));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(g->texto(Grade::LinhaNova, coluna), celula);
     }
 
     // The process number is typed on the new row only.

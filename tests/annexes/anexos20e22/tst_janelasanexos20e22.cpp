@@ -196,6 +196,35 @@ private Q_SLOTS:
                  QStringLiteral("30,00"));
     }
 
+    // The summary's headings, and its balance as it is left: written as an amount,
+    // an emptied box as 0,00; letters are not taken as they are typed.
+    void anexo20SaldoAoSair_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QStringList>("avisos");
+        QTest::newRow("milhar") << "1500" << "1.500,00" << QStringList();
+        QTest::newRow("decimal") << "2,5" << "2,50" << QStringList();
+        QTest::newRow("negativo") << "-100" << "-100,00" << QStringList();
+        QTest::newRow("vazio") << "\b" << "0,00" << QStringList();
+        QTest::newRow("letras") << "12abc" << "12,00" << QStringList();
+    }
+    void anexo20SaldoAoSair()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, mostrado);
+        QFETCH(QStringList, avisos);
+        auto j = abre<frmAnexo22a>();
+        QCOMPARE(texto(*j, "lblLegenda"), QStringLiteral("LRF - Art. 48 - Anexo 22"));
+        QCOMPARE(texto(*j, "lblEmReais"), QStringLiteral("Valores em Real"));
+        for (const char* grupo : {"lblGrupo3", "lblGrupo4"})
+            QCOMPARE(texto(*j, grupo), QStringLiteral("Limites Constitucionais Anuais"));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->setCurrentIndex(0);
+        digita(*j, "txt1b4", digitado.toUtf8().constData());
+        QCOMPARE(texto(*j, "txt1b4"), mostrado);
+        QCOMPARE(textos(), avisos);
+    }
+
     // A balance typed and dropped at the closing question does not reach the report.
     void anexo20SaldoDescartadoNaoVaiAoRelatorio()
     {

@@ -31,6 +31,8 @@ struct SecaoTela
     QString titulo;
     QStringList colunas;
     QList<LinhaTela> linhas;
+    // A caption over the last two columns.
+    QString grupo{};
 };
 
 QString c(const char* arranjo, int indice)
@@ -115,6 +117,7 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
         restosLinha(8 + i, u(poderes[i]));
     const QStringList limites{u("Valor Apurado até o Bimestre"), u("% Minimo a Aplicar no Exercício"),
                               u("% Aplicado até o Bimestre")};
+    const QString limitesAnuais = u("Limites Constitucionais Anuais");
     QList<SecaoTela> aba4{
         {u("DESPESAS COM AÇÕES TÍPICAS DE  - MDE"),
          limites,
@@ -122,7 +125,8 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
            {c("lblrreo4a", 1), c("lblrreo4b", 1), c("lblrreo4c", 1)}},
           {u("Mínimo Anual de 60% do FUNDEB na Remuneração do Magistério com Ensino Fundamental e Médio"),
            {c("lblrreo4a", 2), c("lblrreo4b", 2), c("lblrreo4c", 2)}},
-          {u("Complementação da União ao FUNDEB"), {c("lblrreo4a", 3), c("lblrreo4b", 0), c("lblrreo4c", 3)}}}},
+          {u("Complementação da União ao FUNDEB"), {c("lblrreo4a", 3), c("lblrreo4b", 0), c("lblrreo4c", 3)}}},
+         limitesAnuais},
         {u("RECEITAS DE OPERAÇÕES DE CRÉDITO E DESPEAS DE CAPITAL"),
          apurado,
          {{u("Receita de Operação de Crédito"), {c("lblrreo4b", 4), c("lblrreo4c", 4)}},
@@ -145,7 +149,8 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
         {u("DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
          limites,
          {{u("Despesas Próprias em Ações e Serviços Públicos de Saúde"),
-           {c("lblrreo5a", 8), c("lblrreo5b", 8), c("lblrreo5c", 8)}}}},
+           {c("lblrreo5a", 8), c("lblrreo5b", 8), c("lblrreo5c", 8)}}},
+         limitesAnuais},
         {u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"),
          {u("% RCL"), u("Valor Exercício")},
          {{u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"), {c("lblrreo5b", 9), c("lblrreo5c", 9)}}}}};
@@ -165,6 +170,7 @@ frmAnexo22a::frmAnexo22a(QWidget* pai)
                    .titulo = QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"),
                    .legenda = QStringLiteral("LRF - Art. 48 - Anexo 22"),
                    .emReais = true,
+                   .textoEmReais = QStringLiteral("Valores em Real"),
                    .ajuda = 10020,
                    .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
                    .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados."),
@@ -182,6 +188,9 @@ frmAnexo22a::frmAnexo22a(QWidget* pai)
         auto* l = new QVBoxLayout(pagina);
         for (const SecaoTela& s : secoes) {
             auto* m = new MatrizValores(&ValorDigitado, pagina);
+            if (!s.grupo.isEmpty())
+                m->adicionaTituloGrupo(s.grupo, int(s.colunas.size()) - 1, 2,
+                                       QStringLiteral("lblGrupo%1").arg(m_abas->count()));
             const QList<QLabel*> titulos = m->adicionaTitulos(QStringList{s.titulo} + s.colunas);
             for (int i = 0; i < s.colunas.size(); ++i)
                 if (s.colunas.at(i) == QLatin1String("No Bimestre")) titulos.value(i + 1)->setVisible(false);

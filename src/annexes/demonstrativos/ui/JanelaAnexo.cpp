@@ -29,7 +29,7 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
     topo->addWidget(lei);
     topo->addStretch(1);
     if (d.emReais) {
-        auto* reais = new QLabel(QStringLiteral("em R$"), this);
+        auto* reais = new QLabel(d.textoEmReais, this);
         reais->setObjectName(d.nomeEmReais);
         reais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         topo->addWidget(reais);

@@ -38,6 +38,8 @@ public:
         QString titulo;
         QString legenda{};
         bool emReais = false;
+        // Its words, where the window says the unit otherwise.
+        QString textoEmReais = QStringLiteral("em R$");
         int ajuda = 0;
         QString erroCarga = QStringLiteral("Erro na exibição dos Dados.");
         QString erroGravacao = QStringLiteral("Erro ao tentar gravar dados.");

@@ -50,6 +50,16 @@ QList<QLabel*> MatrizValores::adicionaTitulos(const QStringList& textos, const Q
     return r;
 }
 
+QLabel* MatrizValores::adicionaTituloGrupo(const QString& texto, int coluna, int colunas, const QString& nome)
+{
+    auto* l = new QLabel(texto, this);
+    l->setObjectName(nome);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("font-weight: bold"));
+    m_grade->addWidget(l, m_linha++, coluna, 1, colunas);
+    return l;
+}
+
 void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, Tipo tipo,
                                   bool recuada)
 {

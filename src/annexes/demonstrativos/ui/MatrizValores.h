@@ -33,6 +33,8 @@ public:
     // A row of captions over the columns (the first over the line captions),
     // named where a name is given.
     QList<QLabel*> adicionaTitulos(const QStringList& textos, const QStringList& nomes = {});
+    // A caption over several columns (coluna counts from 1, the first after the line captions).
+    QLabel* adicionaTituloGrupo(const QString& texto, int coluna, int colunas, const QString& nome = {});
     // One line: its caption and a control per name (an empty name: no control).
     // The caption of a computed line is bold.
     void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, Tipo tipo,
