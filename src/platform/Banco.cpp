@@ -122,6 +122,10 @@ struct Banco::Conexao
     // are the connection's own: they neither count nor write anything first.
     bool gravando = false;
     quint64 comandos = 0;  // statements run, those that write the waiting rows aside
+    bool temSentencas() const
+    {
+        return std::any_of(agrupadas.cbegin(), agrupadas.cend(), [](const Agrupada& g) { return !g.comandos.empty(); });
+    }
     // Before a statement that changes the schema or the attached files.
     void esqueceSentencas()
     {
@@ -489,7 +493,7 @@ void Banco::antesDoComando(const QString& sql) const
             }
         }
     }
-    if (mudaEsquema(sql)) c.esqueceSentencas();
+    if (c.temSentencas() && mudaEsquema(sql)) c.esqueceSentencas();
 }
 
 qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, const QStringList& colunas,
