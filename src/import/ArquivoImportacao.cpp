@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -336,6 +337,18 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             if (TipoDe(linhas[i]) == u'9')
                 break;
         }
+        // The run's one transaction keeps its pages in memory up to this size, rather
+        // than spilling them to the file before the commit; the connection's own size
+        // comes back after the run.
+        const qint64 cacheAntes = banco.escalar(QStringLiteral("PRAGMA cache_size")).toLongLong();
+        banco.executa(QStringLiteral("PRAGMA cache_size = -65536"));
+        const auto volta = qScopeGuard([&] {
+            try {
+                banco.executa(QStringLiteral("PRAGMA cache_size = %1").arg(cacheAntes));
+            } catch (const std::exception&) {
+                // The connection is gone with its cache.
+            }
+        });
         Transacao t(banco);
         const auto apaga = [&](const TabelaPeriodo& a) {
             banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")

@@ -5,6 +5,7 @@
 #include "annexes/anexo14/RazaoAnexo14.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Mensagens.h"
+#include "platform/TabelaTexto.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -40,7 +41,7 @@ struct Memoria
     // mostly ask the same.
     struct Respostas
     {
-        QHash<QString, QString> porChave;
+        TabelaTexto<QString> porChave;
         QString ultimaChave, ultimaResposta;
         bool ultimaValida = false;
     };
@@ -71,8 +72,8 @@ struct Memoria
     // the tables' own searches would go through them all for every line.
     struct Empenhos
     {
-        QHash<QString, qint64> porChave;
-        QSet<QString> unicos;
+        TabelaTexto<qint64> porChave;
+        ConjuntoTexto unicos;
     };
     std::optional<Empenhos> empenhos;
 };
@@ -113,8 +114,7 @@ void LembraEmpenho(Memoria::Empenhos& e, qint64 id, const QVariant& processo, co
     if (processo.isNull() || nota.isNull() || unidade.isNull())
         return;
     const QString chave = ChaveEmpenho(processo.toString(), nota.toString(), unidade.toLongLong());
-    if (!e.porChave.contains(chave))
-        e.porChave.insert(chave, id);
+    e.porChave.emplace(chave, id); // the first stays
     if (!procedimento.isNull() && !tipo.isNull())
         e.unicos.insert(ChaveUnicaDe(chave, procedimento.toLongLong(), tipo.toLongLong()));
 }
@@ -141,15 +141,15 @@ template <typename F> QString Lembra(Memoria& m, const char* qual, const QString
     Memoria::Respostas* r = &m.respostas[qual];
     if (r->ultimaValida && r->ultimaChave == chave)
         return r->ultimaResposta;
-    const auto achada = r->porChave.constFind(chave);
+    const auto achada = r->porChave.find(chave);
     QString resposta;
-    if (achada != r->porChave.constEnd()) {
-        resposta = *achada;
+    if (achada != r->porChave.end()) {
+        resposta = achada->second;
     } else {
         resposta = busca();
         // The search may have asked other lookups: this one is sought again.
         r = &m.respostas[qual];
-        r->porChave.insert(chave, resposta);
+        r->porChave.insert_or_assign(chave, resposta);
     }
     r->ultimaChave = chave;
     r->ultimaResposta = resposta;
@@ -514,10 +514,10 @@ QString IdEmpenho(Memoria& m, const CamposLinha& c)
     if (!u.id.isEmpty() && u.processo == processo && u.nota == nota && u.unidade == unidade)
         return u.id;
     const auto& e = Empenhos(m);
-    const auto achado = e.porChave.constFind(ChaveEmpenho(processo, nota, UnidadeParaBusca(m, c)));
-    if (achado == e.porChave.constEnd())
+    const auto achado = e.porChave.find(ChaveEmpenho(processo, nota, UnidadeParaBusca(m, c)));
+    if (achado == e.porChave.end())
         return QString();
-    u = {processo, nota, unidade, QString::number(*achado)};
+    u = {processo, nota, unidade, QString::number(achado->second)};
     return u.id;
 }
 

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -76,16 +78,30 @@ struct Preparados
 
 namespace {
 
+// A statement prepared on the connection's SQLite itself, finalized when it goes.
+struct Finaliza
+{
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Sentenca = std::unique_ptr<sqlite3_stmt, Finaliza>;
+
 // Rows of one table waiting to be written together (Banco::insereAgrupado).
 struct Agrupada
 {
-    static constexpr int PorComando = 64;
     QString tabela;
     QString prefixo; // INSERT INTO t (id, ...) VALUES
     QString tuplo;   // (?, ?, ...)
     QString simples; // the insert of one row without its id
     int colunas = 0;
-    std::array<QString, 7> comandos; // by rows: 64, 32, 16, 8, 4, 2, 1
+    // Rows a full statement takes: as many as fit in MaisValores bound values (or
+    // SQLite's limit, when lower). Wider statements measured no faster: their
+    // rows no longer fit in the processor's caches.
+    static constexpr int MaisValores = 8000;
+    int porComando = 1;
+    // By rows: porComando, then halves down to 1. Kept for the connection's life
+    // (dropped by a statement that changes the schema): a run of inserts prepares
+    // each once.
+    std::vector<Sentenca> comandos;
     QVariantList valores;
     int linhas = 0;
     qint64 proximo = 0;
@@ -106,6 +122,16 @@ struct Banco::Conexao
     // are the connection's own: they neither count nor write anything first.
     bool gravando = false;
     quint64 comandos = 0;  // statements run, those that write the waiting rows aside
+    bool temSentencas() const
+    {
+        return std::any_of(agrupadas.cbegin(), agrupadas.cend(), [](const Agrupada& g) { return !g.comandos.empty(); });
+    }
+    // Before a statement that changes the schema or the attached files.
+    void esqueceSentencas()
+    {
+        for (Agrupada& g : agrupadas)
+            g.comandos.clear();
+    }
     void descartaAgrupadas()
     {
         for (Agrupada& g : agrupadas) {
@@ -325,33 +351,125 @@ private:
 
 } // namespace
 
+namespace {
+
+sqlite3* sqliteDe(const QString& nomeConexao)
+{
+    const QVariant h = aberta(nomeConexao).driver()->handle();
+    sqlite3* s = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.constData())
+                                                                         : nullptr;
+    if (!s)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
+    return s;
+}
+
+[[noreturn]] void lancaSqlite(sqlite3* s, const QString& sql)
+{
+    throw ErroBanco(QStringLiteral("Banco de dados"), sqlite3_errcode(s),
+                    QString::fromUtf8(sqlite3_errmsg(s)) + QStringLiteral(" [") + sql + u']');
+}
+
+// Binds one value as Qt's SQLite driver binds it after paraBanco, without going
+// through its list of bound values: a waiting group binds thousands of them.
+int ligaValor(sqlite3_stmt* s, int i, const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<Moeda>()) return sqlite3_bind_int64(s, i, v.value<Moeda>().bruto());
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        return sqlite3_bind_null(s, i);
+    case QMetaType::QString: {
+        // Held by the caller's list until the statement has run.
+        const auto& t = *static_cast<const QString*>(v.constData());
+        if (t.isNull()) return sqlite3_bind_null(s, i);
+        return sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return sqlite3_bind_int(s, i, *static_cast<const int*>(v.constData()));
+    case QMetaType::UInt:
+        return sqlite3_bind_int64(s, i, *static_cast<const uint*>(v.constData()));
+    case QMetaType::Bool:
+        return sqlite3_bind_int(s, i, v.toBool() ? 1 : 0);
+    case QMetaType::Double:
+        return sqlite3_bind_double(s, i, v.toDouble());
+    case QMetaType::QByteArray: {
+        const auto& b = *static_cast<const QByteArray*>(v.constData());
+        if (b.isNull()) return sqlite3_bind_null(s, i);
+        return sqlite3_bind_blob(s, i, b.constData(), int(b.size()), SQLITE_STATIC);
+    }
+    default: {
+        const QVariant p = paraBanco(v);
+        if (p.metaType() != v.metaType()) return ligaValor(s, i, p);
+        if (p.isNull()) return sqlite3_bind_null(s, i);
+        const QString t = p.typeId() == QMetaType::QTime ? p.toTime().toString(QStringLiteral("hh:mm:ss.zzz"))
+                                                         : p.toString();
+        return sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// Runs one insert of `linhas` rows whose values start at `inicio`.
+void insereLinhas(sqlite3* s, Agrupada& g, size_t n, int linhas, const QVariantList& valores, qsizetype inicio)
+{
+    if (g.comandos.size() <= n) g.comandos.resize(n + 1);
+    Sentenca& sentenca = g.comandos[n];
+    if (!sentenca) {
+        QString sql = g.prefixo;
+        for (int i = 0; i < linhas; ++i) {
+            if (i) sql += QLatin1Char(',');
+            sql += g.tuplo;
+        }
+        sqlite3_stmt* p = nullptr;
+        if (sqlite3_prepare_v2(s, sql.toUtf8().constData(), -1, &p, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(p);
+            lancaSqlite(s, g.prefixo);
+        }
+        sentenca.reset(p);
+    }
+    sqlite3_stmt* p = sentenca.get();
+    const int total = linhas * g.colunas;
+    int r = SQLITE_OK;
+    for (int i = 0; i < total && r == SQLITE_OK; ++i)
+        r = ligaValor(p, i + 1, valores.at(inicio + i));
+    if (r == SQLITE_OK) r = sqlite3_step(p);
+    // The texts are the caller's: nothing stays bound to them.
+    const auto limpa = [p] {
+        sqlite3_reset(p);
+        sqlite3_clear_bindings(p);
+    };
+    if (r != SQLITE_DONE) {
+        const QScopeGuard depois(limpa);
+        lancaSqlite(s, g.prefixo);
+    }
+    limpa();
+}
+
+} // namespace
+
 // Writes one table's waiting rows: full statements, then the rest in halves, so
-// that few statement texts are kept. Rows that fail are not kept for another try:
+// that few statements are kept. Rows that fail are not kept for another try:
 // the error goes to the caller, whose transaction fails with them.
-static void gravaAgrupada(const Banco& b, Agrupada& g)
+static void gravaAgrupada(const QString& nomeConexao, qint64& ultimoId, Agrupada& g)
 {
     QVariantList valores = std::move(g.valores);
     const int linhas = std::exchange(g.linhas, 0);
     g.valores = QVariantList();
+    sqlite3* s = sqliteDe(nomeConexao);
     int feitas = 0;
     while (feitas < linhas) {
-        int k = Agrupada::PorComando;
+        int k = g.porComando;
         size_t n = 0;
         while (k > linhas - feitas) {
             k /= 2;
             ++n;
         }
-        QString& sql = g.comandos[n];
-        if (sql.isEmpty()) {
-            sql = g.prefixo;
-            for (int i = 0; i < k; ++i) {
-                if (i) sql += QLatin1Char(',');
-                sql += g.tuplo;
-            }
-        }
-        b.executa(sql, k == linhas ? valores : valores.mid(qsizetype(feitas) * g.colunas, qsizetype(k) * g.colunas));
+        insereLinhas(s, g, n, k, valores, qsizetype(feitas) * g.colunas);
         feitas += k;
     }
+    // As the statement would have left it.
+    ultimoId = sqlite3_last_insert_rowid(s);
 }
 
 // Before any other statement: the waiting rows are written first, or dropped when
@@ -361,20 +479,21 @@ void Banco::antesDoComando(const QString& sql) const
     Conexao& c = *m_conexao;
     if (c.gravando) return;
     ++c.comandos;
-    if (std::none_of(c.agrupadas.cbegin(), c.agrupadas.cend(), [](const Agrupada& g) { return g.linhas > 0; }))
-        return;
-    if (primeiraPalavra(sql).compare(QLatin1StringView("ROLLBACK"), Qt::CaseInsensitive) == 0) {
-        c.descartaAgrupadas();
-        return;
+    if (std::any_of(c.agrupadas.cbegin(), c.agrupadas.cend(), [](const Agrupada& g) { return g.linhas > 0; })) {
+        if (primeiraPalavra(sql).compare(QLatin1StringView("ROLLBACK"), Qt::CaseInsensitive) == 0) {
+            c.descartaAgrupadas();
+        } else {
+            const QScopedValueRollback<bool> gravando(c.gravando, true);
+            try {
+                for (Agrupada& g : c.agrupadas)
+                    if (g.linhas > 0) gravaAgrupada(c.nome, c.ultimoId, g);
+            } catch (...) {
+                c.descartaAgrupadas();
+                throw;
+            }
+        }
     }
-    const QScopedValueRollback<bool> gravando(c.gravando, true);
-    try {
-        for (Agrupada& g : c.agrupadas)
-            if (g.linhas > 0) gravaAgrupada(*this, g);
-    } catch (...) {
-        c.descartaAgrupadas();
-        throw;
-    }
+    if (c.temSentencas() && mudaEsquema(sql)) c.esqueceSentencas();
 }
 
 qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, const QStringList& colunas,
@@ -396,6 +515,9 @@ qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, con
         for (const QString& coluna : colunas)
             nomes << Identificador(coluna);
         nova.colunas = int(nomes.size());
+        nova.porComando =
+            std::max(1, std::min(Agrupada::MaisValores, sqlite3_limit(sqliteDe(c.nome), SQLITE_LIMIT_VARIABLE_NUMBER, -1)) /
+                            nova.colunas);
         nova.prefixo = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
                            .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")));
         nova.tuplo = QLatin1Char('(') + QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
@@ -434,13 +556,13 @@ qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, con
         ++g->proximo;
     }
     const qint64 id = g->proximo++;
-    g->valores.reserve(qsizetype(Agrupada::PorComando) * g->colunas);
+    g->valores.reserve(qsizetype(g->porComando) * g->colunas);
     g->valores.append(id);
     g->valores.append(valores);
     c.ultimoId = id;
-    if (++g->linhas == Agrupada::PorComando) {
+    if (++g->linhas == g->porComando) {
         const QScopedValueRollback<bool> gravando(c.gravando, true);
-        gravaAgrupada(*this, *g);
+        gravaAgrupada(c.nome, c.ultimoId, *g);
     }
     return id;
 }

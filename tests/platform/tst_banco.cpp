@@ -290,6 +290,65 @@ private Q_SLOTS:
         iguais();
     }
 
+    // Every kind of value a store routine binds is stored by a grouped insert as a
+    // plain insert stores it: the same storage class and the same value.
+    void agrupadaGuardaComoSimples_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("nulo") << QVariant();
+        QTest::newRow("texto nulo") << QVariant(QString());
+        QTest::newRow("texto vazio") << QVariant(QStringLiteral(""));
+        QTest::newRow("texto") << QVariant(QStringLiteral("Ação nº 1 — São João"));
+        QTest::newRow("inteiro") << QVariant(-7);
+        QTest::newRow("inteiro longo") << QVariant(qint64(1) << 40);
+        QTest::newRow("lógico") << QVariant(true);
+        QTest::newRow("real") << QVariant(2.5);
+        QTest::newRow("moeda") << QVariant::fromValue(Moeda::deCentavos(-123456));
+        QTest::newRow("data") << QVariant(QDate(2016, 7, 5));
+        QTest::newRow("data nula") << QVariant(QDate());
+        QTest::newRow("data e hora") << QVariant(QDateTime(QDate(2016, 7, 5), QTime(8, 30, 1)));
+        QTest::newRow("bytes") << QVariant(QByteArray("a\0b", 3));
+    }
+    void agrupadaGuardaComoSimples()
+    {
+        QFETCH(QVariant, valor);
+        for (const char* nome : {"a", "b"}) {
+            m_b.executa(QStringLiteral("DROP TABLE IF EXISTS %1").arg(nome));
+            m_b.executa(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, v)").arg(nome));
+        }
+        {
+            Transacao t(m_b);
+            m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), {QStringLiteral("v")}, {valor});
+            m_b.executa(QStringLiteral("INSERT INTO b (v) VALUES (?)"), {valor});
+            t.confirma();
+        }
+        const QString como = QStringLiteral("SELECT typeof(v) || ':' || quote(v) FROM %1");
+        const QString plano = m_b.escalar(como.arg(QLatin1Char('b'))).toString();
+        QVERIFY(!plano.isEmpty());
+        QCOMPARE(m_b.escalar(como.arg(QLatin1Char('a'))).toString(), plano);
+    }
+
+    // Runs longer than one statement takes: every row written, in order, with its id,
+    // and a schema change in between leaves the next run written as well.
+    void agrupadasAlemDeUmComando()
+    {
+        const QStringList colunas{QStringLiteral("nome"), QStringLiteral("valor")};
+        const int linhas = 10007;
+        for (int volta = 0; volta < 2; ++volta) {
+            m_b.executa(QStringLiteral("DROP TABLE IF EXISTS g"));
+            m_b.executa(QStringLiteral("CREATE TABLE g (id INTEGER PRIMARY KEY, nome TEXT, valor INTEGER)"));
+            Transacao t(m_b);
+            for (int i = 1; i <= linhas; ++i)
+                QCOMPARE(m_b.insereAgrupado(QStringLiteral("g"), QStringLiteral("id"), colunas,
+                                            {QStringLiteral("n%1").arg(i), i * 3}),
+                         qint64(i));
+            t.confirma();
+            QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM g WHERE nome = 'n' || id AND valor = id * 3"))
+                         .toInt(),
+                     linhas);
+        }
+    }
+
     // A waiting row that cannot be written fails the statement that writes it,
     // and its transaction with it; the connection goes on.
     void agrupadaQueFalha()

@@ -4,6 +4,7 @@
 #include "config/Periodos.h"
 #include "annexes/descricoes/DescricaoAnexo14.h"
 #include "platform/Banco.h"
+#include "platform/TabelaTexto.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -103,13 +104,11 @@ Moeda& parcela(Razao::Parcelas& p, ClasseRetencao classe, bool anulada)
 }
 
 // The first (smallest) id kept under the key.
-void lembraPrimeiro(QHash<QString, qint64>& h, const QString& chave, qint64 id)
+void lembraPrimeiro(TabelaTexto<qint64>& h, const QString& chave, qint64 id)
 {
-    auto it = h.find(chave);
-    if (it == h.end())
-        h.insert(chave, id);
-    else if (id < *it)
-        *it = id;
+    const auto [it, nova] = h.emplace(chave, id);
+    if (!nova && id < it->second)
+        it->second = id;
 }
 
 } // namespace
@@ -120,11 +119,11 @@ struct Razao::Dados
     QHash<qint64, RegistroEmpenho> empenhos;
     QHash<qint64, RegistroLiquidacao> liquidacoes;
     QHash<qint64, RegistroPagamento> pagamentos;
-    QHash<QString, QList<qint64>> grupos;   // note (NOCASE, missing as empty) -> commitments
-    QHash<QString, QList<qint64>> reforcos; // chaveReforco -> rows of type 4
-    QHash<QString, int> unicos;             // chaveUnica -> rows other than type 4
-    QHash<QString, qint64> liquidacaoPorDocumento;
-    QHash<QString, qint64> pagamentoPorDocumento;
+    TabelaTexto<QList<qint64>> grupos;   // note (NOCASE, missing as empty) -> commitments
+    TabelaTexto<QList<qint64>> reforcos; // chaveReforco -> rows of type 4
+    TabelaTexto<int> unicos;             // chaveUnica -> rows other than type 4
+    TabelaTexto<qint64> liquidacaoPorDocumento;
+    TabelaTexto<qint64> pagamentoPorDocumento;
     QHash<qint64, std::optional<ClasseRetencao>> classes;
     QHash<QString, bool> fechados;
     std::optional<std::pair<QString, bool>> ultimoFechado;
