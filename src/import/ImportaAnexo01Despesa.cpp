@@ -1,4 +1,5 @@
 #include "ImportaAnexo01Despesa.h"
+#include "IdsAnteriores.h"
 
 #include "annexes/anexo01/Anexo02.h"
 #include "annexes/descricoes/DescricaoAnexo01.h"
@@ -173,8 +174,20 @@ struct Memoria
         QVariantList valores; // as SqlInsereDespesa takes them
     };
     QList<Pendente> pendentes;
+    // What the replace took, kept over the run's passes (reinicia keeps it).
+    struct Anteriores
+    {
+        IdsAnteriores programas; // by the programme's code
+        IdsAnteriores projetos;  // by the programme's and the project's codes, "programa|projeto"
+    };
+    std::shared_ptr<Anteriores> anteriores = std::make_shared<Anteriores>();
 
-    void reinicia() { *this = Memoria(); }
+    void reinicia()
+    {
+        auto guardados = anteriores;
+        *this = Memoria();
+        anteriores = std::move(guardados);
+    }
     void esqueceRegistros()
     {
         for (auto& e : existe)
@@ -379,7 +392,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     return codigo;
 }
 
-void GravaPrograma(const CamposLinha& c)
+void GravaPrograma(const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
@@ -391,13 +404,19 @@ void GravaPrograma(const CamposLinha& c)
         b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? WHERE "
                                  "idClassificacaoProgramaticaPrograma = ?"),
                   {c.value(QStringLiteral("DescricaoPrograma")), id});
+    else if (const qint64 antigo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaPrograma"),
+                                                    QStringLiteral("idClassificacaoProgramaticaPrograma"),
+                                                    c.value(QStringLiteral("CodigoPrograma"))))
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+                                 "bimestre_referencia, codigo, descricao) VALUES (?, ?, ?, ?)"),
+                  {antigo, bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
     else
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, descricao) "
                                  "VALUES (?, ?, ?)"),
                   {bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
 }
 
-void GravaProjeto(const CamposLinha& c)
+void GravaProjeto(const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
@@ -420,6 +439,13 @@ void GravaProjeto(const CamposLinha& c)
         b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? WHERE "
                                  "idClassificacaoProgramaticaProjeto = ?"),
                   {descricao, id});
+    else if (const qint64 antigo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaProjeto"),
+                                                    QStringLiteral("idClassificacaoProgramaticaProjeto"),
+                                                    programa + u'|' + projeto))
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
+                                 "bimestre_referencia, ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                                 "codigo, descricao) VALUES (?, ?, ?, ?, ?)"),
+                  {antigo, bim, idPrograma, projeto, descricao});
     else
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
                                  "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
@@ -691,11 +717,11 @@ void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
 {
     switch (tipo.unicode()) {
     case u'1':
-        GravaPrograma(c);
+        GravaPrograma(c, m.anteriores->programas);
         m.esqueceRegistros();
         break;
     case u'2':
-        GravaProjeto(c);
+        GravaProjeto(c, m.anteriores->projetos);
         m.esqueceRegistros();
         break;
     case u'3':
@@ -730,6 +756,22 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
     auto memoria = std::make_shared<Memoria>();
+    // A programme or project the file brings again keeps the id the replace took from it.
+    i.apagadasAgora = [memoria, apagadas = i.apagadas] {
+        const Banco b = Estado().BancoOrgao;
+        const QString bim = Estado().BimReferenciaAtual;
+        memoria->anteriores->programas.le(
+            b, QStringLiteral("SELECT codigo, idClassificacaoProgramaticaPrograma FROM ClassificacaoProgramaticaPrograma "
+                              "WHERE bimestre_referencia = ?"),
+            {bim});
+        memoria->anteriores->projetos.le(
+            b, QStringLiteral("SELECT p.codigo || '|' || j.codigo, j.idClassificacaoProgramaticaProjeto FROM "
+                              "ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p ON "
+                              "p.idClassificacaoProgramaticaPrograma = "
+                              "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE j.bimestre_referencia = ?"),
+            {bim});
+        return apagadas;
+    };
     i.aoIniciar = [memoria] { memoria->reinicia(); };
     i.layout = LayoutDe;
     i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {

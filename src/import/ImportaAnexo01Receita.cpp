@@ -1,5 +1,9 @@
 #include "ImportaAnexo01Receita.h"
 
+#include "IdsAnteriores.h"
+
+#include <memory>
+
 #include "annexes/descricoes/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
@@ -112,7 +116,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     return codigo;
 }
 
-void GravaFonte(const CamposLinha& c)
+void GravaFonte(const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco b = Estado().BancoOrgao;
     const QString fonte = CodigoFonte(c);
@@ -149,8 +153,12 @@ void GravaFonte(const CamposLinha& c)
         return;
     }
     const QString id = Municipal() ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
-    b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)").arg(registro),
-              {Estado().BimReferenciaAtual, id});
+    if (const qint64 antigo = anteriores.livre(b, QStringLiteral("Fontes"), QStringLiteral("idFontes"), id))
+        b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, %1_id%1) VALUES (?, ?, ?)").arg(registro),
+                  {antigo, Estado().BimReferenciaAtual, id});
+    else
+        b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)").arg(registro),
+                  {Estado().BimReferenciaAtual, id});
 }
 
 void GravaReceita(const CamposLinha& c)
@@ -198,14 +206,25 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.colunaSubstituir = 18;
     i.movimento = {Descricao01::Receita().nome, QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
+    // A source the file brings again keeps the id the replace took from it.
+    auto anteriores = std::make_shared<IdsAnteriores>();
+    i.apagadasAgora = [anteriores, apagadas = i.apagadas] {
+        const QString registro =
+            Municipal() ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+        anteriores->le(Estado().BancoOrgao,
+                       QStringLiteral("SELECT %1_id%1, idFontes FROM Fontes WHERE BimReferencia = ? AND %1_id%1 IS NOT NULL")
+                           .arg(registro),
+                       {Estado().BimReferenciaAtual});
+        return apagadas;
+    };
     i.copiadasBancoAnterior = {{Descricao01::Receita().nome, QStringLiteral("BimReferencia")}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
     i.layout = LayoutDe;
     i.critica = Critica;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    i.grava = [anteriores](const CamposLinha& c, QChar tipo, ContextoLinha&) {
         if (tipo == u'1')
-            GravaFonte(c);
+            GravaFonte(c, *anteriores);
         else
             GravaReceita(c);
     };

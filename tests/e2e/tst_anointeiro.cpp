@@ -487,19 +487,6 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
     }
 }
 
-// Annex 01's files replace the period's sources and projects, which the Annex 14
-// chain of the period points at: a chain already imported is imported again.
-const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
-void ReimportaCadeia(const QString& bim)
-{
-    if (!banco()
-             .escalar(
-                 QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE bimestre_referencia = ?"),
-                 {bim})
-             .isNull())
-        Importa(ImportadorAnexo14(), CadeiaAnexo14, bim);
-}
-
 // Annex 01, the budget execution: the revenue file, then the expenditure
 // file, which also rebuilds Annex 02 by function.
 const QString ReceitaAnexo01 = QStringLiteral("anexo01receita_%1.txt");
@@ -512,8 +499,9 @@ EntradaAnexo anexo01()
     e.dados = ReceitaAnexo01 + QStringLiteral(", ") + DespesaAnexo01;
     e.preenche = [](const QString& bim) {
         Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
+        // Imported again over a period whose Annex 14 chain names its sources and
+        // projects: the chain stays linked (the replace keeps their ids).
         Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
-        ReimportaCadeia(bim);
     };
     e.falha = semMovimento(Descricao01::Receita().nome);
     e.linhasFalha = QStringList{
@@ -536,7 +524,6 @@ EntradaAnexo anexo02()
                     {bim})
                 .isNull()) {
             Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
-            ReimportaCadeia(bim);
         }
     };
     e.falha = semMovimento(QStringLiteral("tabDespFuncMovimento"));
@@ -706,6 +693,8 @@ EntradaAnexo anexo13()
                                       QStringLiteral("Verificar informações do Anexo. "))};
     return e;
 }
+
+const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
 
 // Annex 14, the commitment chain: a commitment, its liquidation and its payment
 // from the Annex 26 account, imported from the body's file; the fault is the

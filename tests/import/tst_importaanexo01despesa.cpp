@@ -303,6 +303,32 @@ private Q_SLOTS:
                  Projetos);
     }
 
+    // A replace that brings a programme and its project again gives them back their ids.
+    void substituicaoMantemOsIds()
+    {
+        const QString primeiro = escreve({Cabecalho(), Programa(), Projeto(), Programa("00003"), Projeto("00003"),
+                                          Unidade(), Despesa(), "9"});
+        QVERIFY(!Importa(ImportadorAnexo01Despesa(), primeiro, false).houveErro);
+        const auto projeto = [](const char* programa) {
+            return banco()
+                .escalar(QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto || '|' || "
+                                        "p.idClassificacaoProgramaticaPrograma FROM ClassificacaoProgramaticaProjeto j "
+                                        "JOIN ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
+                                        "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                                        "j.bimestre_referencia = '201604' AND p.codigo = ?"),
+                         {QString::fromLatin1(programa)})
+                .toString();
+        };
+        const QString antes = projeto("00001");
+        QVERIFY(!antes.isEmpty());
+        const QString segundo = escreve({Cabecalho('R'), Programa("00004"), Projeto("00004"), Programa(), Projeto(),
+                                         Unidade(), Despesa(), "9"});
+        QVERIFY(!Importa(ImportadorAnexo01Despesa(), segundo, true).houveErro);
+        QCOMPARE(projeto("00001"), antes);
+        QCOMPARE(projeto("00003"), QString()); // left out of the file: gone with the replace
+        QVERIFY(!projeto("00004").isEmpty());
+    }
+
     void substituicao()
     {
         QVERIFY(PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho('R'))));

@@ -128,6 +128,27 @@ private Q_SLOTS:
                  QStringLiteral("01|001|00000"));
     }
 
+    // A replace that brings a source again gives it back its id: the Annex 14 rows name it.
+    void substituicaoMantemOIdDaFonte()
+    {
+        QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte("0100200000"), Receita()}), false).houveErro);
+        const auto id = [](const char* codigo) {
+            return banco()
+                .escalar(QStringLiteral("SELECT f.idFontes FROM Fontes f JOIN FontesGovernoMunicipal r ON "
+                                        "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = r.idFontesGovernoMunicipal "
+                                        "WHERE f.BimReferencia = '201604' AND r.codigo = ?"),
+                         {QString::fromLatin1(codigo)})
+                .toLongLong();
+        };
+        const qint64 antes = id("0100100000");
+        QVERIFY(antes > 0);
+        QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte("0100300000"), Fonte(), Receita()}), true).houveErro);
+        QCOMPARE(id("0100100000"), antes);
+        QCOMPARE(id("0100200000"), 0); // left out of the file: gone with the replace
+        QVERIFY(id("0100300000") > 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM Fontes WHERE BimReferencia = '201604'")), 2);
+    }
+
     // Replace, then a first line of another type: the period's rows and links are back.
     void desfaz()
     {
