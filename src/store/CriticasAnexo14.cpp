@@ -21,6 +21,13 @@ using PesquisasNumeros::LeNumero;
 
 namespace {
 
+// The fiscal document types' id column, named once through the description.
+const QString& IdTipoDocumentoFiscal()
+{
+    static const QString c = ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}"));
+    return c;
+}
+
 const QString CR = QStringLiteral("\r");
 
 const Banco& banco()
@@ -222,16 +229,16 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
         if (acao.trimmed() == QLatin1String("I")) {
             const QVariant duplicado = banco().escalar(
                 ComTabelasAnexo14(QStringLiteral(
-                    "SELECT 1 FROM {empenho} WHERE nota_empenho = ? AND "
-                    "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO = ? AND "
-                    "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca = ? AND "
-                    "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj = ? AND "
-                    "ClassificacaoNaturezaCategoriaEconomica_id = ? AND "
-                    "ClassificacaoNaturezaGrupoNaturezaDespesa_id = ? AND "
-                    "ClassificacaoNaturezaModalidadeAplicacao_id = ? AND "
-                    "ClassificacaoNaturezaElementoDespesa_id = ? AND "
-                    "ClassificacaoNaturezaDesdobramentoDespesa_id = ? AND "
-                    "Fonte_idFonte = ? LIMIT 1")),
+                    "SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? AND "
+                    "{unidade} = ? AND "
+                    "{subfuncao} = ? AND "
+                    "{projeto} = ? AND "
+                    "{categoria} = ? AND "
+                    "{grupo} = ? AND "
+                    "{modalidade} = ? AND "
+                    "{elemento} = ? AND "
+                    "{desdobramento} = ? AND "
+                    "{fonte} = ? LIMIT 1")),
                 {notaEmpenho.trimmed(), idUnidade.toLongLong(), idSubfuncao.toLongLong(),
                  idProjeto.toLongLong(), idCategoria.toLongLong(), idGrupo.toLongLong(),
                  idModalidade.toLongLong(), idElemento.toLongLong(), idDesdobramento.toLongLong(),
@@ -336,7 +343,7 @@ bool ValidaLiquidacoesAnexo14(
                            LeituraAnexo14::ExigeEntrega(procedimento->toString())) {
                     if (vazio(idTipoDocumentoFiscal))
                         m += QStringLiteral("*Tipo documento fiscal.") + CR;
-                    else if (!LeituraAnexo14::Existe(Descricao14::TabelaTipoDocumentoFiscal(), QStringLiteral("idTipoDocumentoFiscal"),
+                    else if (!LeituraAnexo14::Existe(Descricao14::TabelaTipoDocumentoFiscal(), IdTipoDocumentoFiscal(),
                                        idTipoDocumentoFiscal))
                         m += QStringLiteral("* Tipo Documento Fiscal não encontrado.");
                     if (vazio(numeroDocumentoFiscal))

@@ -307,10 +307,10 @@ int liquidacoes(ContextoCritica& c)
     ListaProblemas& p = c.problemas;
     int naoContadas = 0;
     for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT m.numero_processo_despesa, m.nota_empenho, l.numero_processo_pagamento "
+             "SELECT m.{processoDespesa}, m.{notaEmpenho}, l.{processoPagamento} "
              "FROM {liquidacao} l INNER JOIN {empenho} m "
-             "ON l.Anexo14Empenho_idAnexo14Empenho = m.idAnexo14Empenho "
-             "WHERE m.TipoEmpenho_idTipoEmpenho = 4")));
+             "ON l.{empenhoDaLiquidacao} = m.{idEmpenho} "
+             "WHERE m.{tipoDoEmpenho} = 4")));
          !r.eof(); r.proximo()) {
         p.InsereProblema(QStringLiteral("14 - Liquidações"),
                          QStringLiteral("Empenho: 'Nº Processo - ") + r.texto(0) +
@@ -500,13 +500,13 @@ private:
 
     void leGrupos(const Banco& b)
     {
-        const QString chave = QStringLiteral(
-            "e.nota_empenho, e.numero_processo_despesa, "
-            "e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
-        const QString naoNula = QStringLiteral(
-            "e.nota_empenho IS NOT NULL AND e.numero_processo_despesa IS NOT NULL AND "
-            "e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS NOT NULL");
-        b.percorre(ComTabelasAnexo14(QStringLiteral("SELECT SUM(e.valor_empenho), group_concat(e.idAnexo14Empenho) "
+        const QString chave = ComTabelasAnexo14(QStringLiteral(
+            "e.{notaEmpenho}, e.{processoDespesa}, "
+            "e.{unidade}"));
+        const QString naoNula = ComTabelasAnexo14(QStringLiteral(
+            "e.{notaEmpenho} IS NOT NULL AND e.{processoDespesa} IS NOT NULL AND "
+            "e.{unidade} IS NOT NULL"));
+        b.percorre(ComTabelasAnexo14(QStringLiteral("SELECT SUM(e.{valorEmpenho}), group_concat(e.{idEmpenho}) "
                                                     "FROM {empenho} e WHERE %1 GROUP BY %2"))
                        .arg(naoNula, chave),
                    {}, [&](const Consulta& r) {
@@ -519,9 +519,9 @@ private:
         m_anulado.resize(m_empenhado.size());
         // Any commitment of a group of cancellations finds the group of its key.
         for (Consulta r = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                                         "SELECT SUM(a.valor_anulado), MIN(e.idAnexo14Empenho) FROM {anulacao} a "
+                                         "SELECT SUM(a.{valorAnulado}), MIN(e.{idEmpenho}) FROM {anulacao} a "
                                          "INNER JOIN {empenho} e "
-                                         "ON a.Anexo14Movimento_idAnexo14Empenho = e.idAnexo14Empenho "
+                                         "ON a.{empenhoDaAnulacao} = e.{idEmpenho} "
                                          "WHERE %1 GROUP BY %2"))
                                          .arg(naoNula, chave));
              !r.eof(); r.proximo()) {
@@ -533,21 +533,21 @@ private:
     void lePorEmpenho(const Banco& b)
     {
         b.percorre(ComTabelasAnexo14(QStringLiteral(
-            "SELECT 0, Anexo14Empenho_idAnexo14Empenho, SUM(valor_liquidacao) FROM {liquidacao} GROUP BY 2 "
-            "UNION ALL SELECT 1, l.Anexo14Empenho_idAnexo14Empenho, "
-            "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.valor_pagamento ELSE p.valor_pagamento END) "
+            "SELECT 0, {empenhoDaLiquidacao}, SUM({valorLiquidacao}) FROM {liquidacao} GROUP BY 2 "
+            "UNION ALL SELECT 1, l.{empenhoDaLiquidacao}, "
+            "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.{valorPagamento} ELSE p.{valorPagamento} END) "
             "FROM {pagamento} p INNER JOIN {liquidacao} l "
-            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
-            "INNER JOIN {retencoes} r ON p.retencao_idRetencao = r.idRetencoes "
+            "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} "
+            "INNER JOIN {retencoes} r ON p.{retencao} = r.{idDaRetencao} "
             "WHERE r.codigo IS NOT NULL GROUP BY 2 "
-            "UNION ALL SELECT 2, l.Anexo14Empenho_idAnexo14Empenho, SUM(a.valor_anulado) "
+            "UNION ALL SELECT 2, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
             "FROM {anulacaoLiquidacao} a INNER JOIN {liquidacao} l "
-            "ON a.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 2 "
-            "UNION ALL SELECT 3, l.Anexo14Empenho_idAnexo14Empenho, SUM(a.valor_anulado) "
+            "ON a.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2 "
+            "UNION ALL SELECT 3, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
             "FROM {anulacaoPagamento} a INNER JOIN {pagamento} p "
-            "ON a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento "
+            "ON a.{pagamentoDaAnulacao} = p.{idPagamento} "
             "INNER JOIN {liquidacao} l "
-            "ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao GROUP BY 2")),
+            "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2")),
                    {}, [&](const Consulta& l) {
                        if (const auto empenho = id(l.valor(1)))
                            m_porEmpenho[*empenho][size_t(l.inteiro(0))] = valor(l.valor(2));
@@ -605,12 +605,12 @@ void saldos(ContextoCritica& c)
     });
 
     for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT m.nota_empenho FROM {empenho} m "
+             "SELECT m.{notaEmpenho} FROM {empenho} m "
              "INNER JOIN {tipoProcedimento} t ON "
-             "m.TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = "
-             "t.idTipoProcedimentoLicitatorio "
-             "WHERE t.entregaLicitacaoDispensaInexigibilidade = 1 "
-             "AND m.numero_recibo_licitacao IS NULL")));
+             "m.{procedimento} = "
+             "t.{idTipoProcedimento} "
+             "WHERE t.{entregaLicitacao} = 1 "
+             "AND m.{reciboLicitacao} IS NULL")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("13 - Licitações / XIV - Empenhos"),
                                    QStringLiteral("Empenho: ") + r.texto(0),
