@@ -1,6 +1,6 @@
 // The Annex 28 window opened from its entry menu item: the real window inside
 // the main window, and the same one brought forward when it is asked for again.
-#include "UsuarioTeste.h"
+#include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
 #include "shell/Estado.h"
@@ -28,25 +28,14 @@ class TstMenuAnexo28 : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_p = new ProgramaTeste;
-        m_p->criaOrgao();
-        RegistraJanelasPrograma();
-        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
-    }
+    void initTestCase() { m_p = ProgramaComJanelas(); }
     void cleanupTestCase() { delete m_p; }
 
     void abreDoMenu()
     {
         MensagensGravadas caixas;
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
-        Estado().BimestreAtual = QStringLiteral("2");
-        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
         frmMenu menu;
-        menu.resize(1366, 768);
-        menu.show();
+        MostraMenuDoBimestre(menu, QStringLiteral("P001"));
         menu.escolhe(QStringLiteral("G"), 28);
         QCoreApplication::processEvents();
         auto* area = menu.findChild<QMdiArea*>();

@@ -1,7 +1,7 @@
 // The statement windows of Annexes 02 to 06, 12 and 24 opened from their entry
 // menu items in the main window, for a municipal and a state body: the real
 // window, inside the main window, at its own size.
-#include "UsuarioTeste.h"
+#include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
 #include "platform/ui/Janelas.h"
@@ -23,14 +23,7 @@ class TstMenuDemonstrativos : public QObject
     ProgramaTeste* m_p = nullptr;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_p = new ProgramaTeste;
-        m_p->criaOrgao();
-        RegistraJanelasPrograma();
-        // No login over the windows: the user is set here.
-        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
-    }
+    void initTestCase() { m_p = ProgramaComJanelas(); }
     void cleanupTestCase() { delete m_p; }
 
     void abreDoMenu_data()
@@ -54,13 +47,8 @@ private Q_SLOTS:
         QFETCH(int, indice);
         QFETCH(QString, janela);
         MensagensGravadas caixas;
-        Estado().CodigoOrgao = orgao;
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
-        Estado().BimestreAtual = QStringLiteral("2");
-        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
         frmMenu menu;
-        menu.resize(1366, 768);
-        menu.show();
+        MostraMenuDoBimestre(menu, orgao);
         menu.escolhe(QStringLiteral("G"), indice);
         QCoreApplication::processEvents();
         auto* area = menu.findChild<QMdiArea*>();
@@ -100,15 +88,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, atualizacao);
         MensagensGravadas caixas;
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
-        Estado().BimestreAtual = QStringLiteral("2");
-        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
         int atualizador = 0;
         Rotinas().ExecutaAtualizador = [&atualizador] { ++atualizador; };
         frmMenu menu;
-        menu.resize(1366, 768);
-        menu.show();
+        MostraMenuDoBimestre(menu, QStringLiteral("P001"));
         menu.escolhe(QStringLiteral("G"), 3);
         auto* w = menu.findChild<QWidget*>(QStringLiteral("frmAnexo04"));
         QVERIFY(w);

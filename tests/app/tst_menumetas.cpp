@@ -1,7 +1,7 @@
 // The fiscal-goal windows opened from the items of the "Anexos de Metas
 // Fiscais" submenu of the main window, inside it, and Annex 39 from its own
 // item.
-#include "UsuarioTeste.h"
+#include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
 #include "shell/Estado.h"
@@ -18,24 +18,10 @@ class TstMenuMetas : public QObject
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
 
-    void abreMenu(frmMenu& menu)
-    {
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
-        Estado().BimestreAtual = QStringLiteral("2");
-        UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
-        menu.resize(1366, 768);
-        menu.show();
-    }
+    static void abreMenu(frmMenu& menu) { MostraMenuDoBimestre(menu); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_p = new ProgramaTeste;
-        m_p->criaOrgao();
-        RegistraJanelasPrograma();
-        RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
-    }
+    void initTestCase() { m_p = ProgramaComJanelas(); }
     void cleanupTestCase() { delete m_p; }
 
     void abreDoMenu_data()
