@@ -4,9 +4,9 @@
 // must keep no more than its few blocks of rows in memory.
 #include "Medida.h"
 
-#include "annexes/anexo14/ListaAnexo14.h"
-#include "annexes/anexo14/ui/ModeloEmpenhos.h"
-#include "annexes/anexo14/ui/frmAnexo14.h"
+#include "annexes/annex14/ListaAnexo14.h"
+#include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/frmAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"

@@ -1,7 +1,7 @@
 #include "Servicos.h"
 
+#include "annexes/annexes15and16/ui/frmAnexo15.h"
 #include "frmMenu.h"
-#include "annexes/anexos15e16/ui/frmAnexo15.h"
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"

@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include "Servicos.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
@@ -91,9 +92,11 @@ bool frmMenu::existe() { return !g_instancia.isNull(); }
 
 QString frmMenu::Legenda()
 {
+    // Before a body is opened there is no bimester to show.
+    const Bimestre bimestre = Bimestre::DaChave(Estado().BimReferenciaAtual);
     return QStringLiteral("VADU Coleta ") + QString::number(AnoExercicio) +
            QStringLiteral(" - Versão : ") + VersaoPrograma() + QStringLiteral(" - ") +
-           Estado().DescricaoOrgao + QStringLiteral(" - ") + Estado().BimReferenciaAtual.mid(4, 2) +
+           Estado().DescricaoOrgao + QStringLiteral(" - ") + (bimestre.valido() ? bimestre.textoNumero() : QString()) +
            QStringLiteral("/") + QString::number(AnoExercicio);
 }
 

@@ -1,6 +1,6 @@
 #include "Classificacao.h"
 
-#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 
 namespace Classificacao {

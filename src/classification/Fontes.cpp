@@ -1,12 +1,13 @@
 #include "Fontes.h"
 
 #include "Classificacao.h"
-#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descriptions/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
+#include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
-#include "shell/Conversoes.h"
+#include "store/CriticasRegistros.h"
 #include "store/ValoresBanco.h"
 
 #include <QSet>
@@ -351,3 +352,39 @@ bool ImportaAnterior(bool listaVazia)
 }
 
 } // namespace Fontes
+
+QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QString& descricao)
+{
+    try {
+        QString r;
+        if (CampoVazio(codigo)) r += QStringLiteral(" Informe a Fonte de  Recurso; ");
+        if (CampoVazio(descricao)) r += QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; ");
+        const QString periodo = Estado().BimReferenciaAtual;
+        if (AcaoGrava(acao)) {
+            // A municipal body links its sources from FontesGovernoMunicipal, any other
+            // from FontesGovernoEstadual.
+            const bool municipal = RetornaEsfera() == QLatin1String("M");
+            const QString sql =
+                municipal
+                    ? QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal m ON "
+                                     "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                                     "m.idFontesGovernoMunicipal WHERE m.codigo = ? AND "
+                                     "f.BimReferencia = ? LIMIT 1")
+                    : QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual e ON "
+                                     "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
+                                     "e.idFontesGovernoEstadual WHERE e.codigo = ? AND "
+                                     "f.BimReferencia = ? LIMIT 1");
+            if (ExisteLinha(sql, {codigo, periodo}))
+                r += QStringLiteral(" A fonte de recurso já existe.");
+        }
+        if (acao == QLatin1String("E") &&
+            ExisteLinha(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? AND "
+                                  "BimReferencia = ? LIMIT 1")),
+                   {codigo, periodo}))
+            r += QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita");
+        return r;
+    } catch (...) {
+        return FalhaDaCritica(QStringLiteral(
+            "Erro ao tentar validar dados do Anexo01 - Cadastro de Fonte de Recursos. "));
+    }
+}

@@ -58,3 +58,9 @@ bool Exclui(const QString& codigo);
 bool ImportaAnterior(bool listaVazia);
 
 } // namespace Fontes
+
+// The record check of a funding source of the open bimester (store/CriticasRegistros.h
+// says how it answers): "A" and "I" refuse a source already linked in it (the municipal
+// or the state register, by the body's sphere); "E" refuses a source that the
+// bimester's revenue lines use.
+QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QString& descricao);

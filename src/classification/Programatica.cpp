@@ -337,3 +337,22 @@ bool ImportaAnterior(bool gradeVazia)
 }
 
 } // namespace Programatica
+
+QString ValidaProgramaAnexo01(const QString& acao, const QString& codigo, const QString& descricao)
+{
+    try {
+        QString r;
+        if (CampoVazio(codigo)) r += QStringLiteral(" Informe o Programa; ");
+        if (CampoVazio(descricao)) r += QStringLiteral(" Informe a  Descrição; ");
+        if (AcaoGrava(acao) &&
+            ExisteLinha(
+                QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
+                               "AND bimestre_referencia = ? LIMIT 1"),
+                {codigo, Estado().BimReferenciaAtual}))
+            r += QStringLiteral(" Este programa já existe;");
+        return r;
+    } catch (...) {
+        return FalhaDaCritica(QStringLiteral(
+            "Erro ao tentar validar dados do Anexo01 - Classificação Programática. Programa"));
+    }
+}

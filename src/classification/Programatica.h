@@ -60,3 +60,7 @@ bool ExcluiProjeto(const QString& programaSelecionado, const QString& codigo);
 bool ImportaAnterior(bool gradeVazia);
 
 } // namespace Programatica
+
+// The record check of a programme of the open bimester (store/CriticasRegistros.h
+// says how it answers); "A" and "I" also refuse a code it already has.
+QString ValidaProgramaAnexo01(const QString& acao, const QString& codigo, const QString& descricao);

@@ -1,6 +1,6 @@
 #include "Consultas.h"
 
-#include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descriptions/DescricaoAnexo27.h"
 
 #include <algorithm>
 

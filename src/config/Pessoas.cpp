@@ -1,6 +1,6 @@
 #include "Pessoas.h"
 
-#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"

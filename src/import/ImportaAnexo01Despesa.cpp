@@ -1,8 +1,8 @@
 #include "ImportaAnexo01Despesa.h"
 #include "IdsAnteriores.h"
 
-#include "annexes/anexo01/Anexo02.h"
-#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/statements/Anexo02.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"

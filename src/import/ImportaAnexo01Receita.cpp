@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descriptions/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"

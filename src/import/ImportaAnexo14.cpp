@@ -1,9 +1,11 @@
 #include "ImportaAnexo14.h"
 
-#include "annexes/anexo14/CadeiaAnexo14.h"
-#include "annexes/anexo14/ModoEmpresa.h"
-#include "annexes/anexo14/RazaoAnexo14.h"
-#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/annex14/CadeiaAnexo14.h"
+#include "annexes/annex14/CriticasAnexo14.h"
+#include "annexes/annex14/ModoEmpresa.h"
+#include "annexes/annex14/RazaoAnexo14.h"
+#include "annexes/annex14/SaldosAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
 #include "platform/Mensagens.h"
 #include "platform/TabelaTexto.h"
 #include "platform/Valores.h"
@@ -12,9 +14,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
-#include "store/CriticasRegistros.h"
 #include "store/Pesquisas.h"
-#include "store/SaldosAnexo14.h"
 
 #include <QDate>
 #include <QSet>

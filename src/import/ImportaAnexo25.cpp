@@ -2,8 +2,8 @@
 
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo14.h"
-#include "annexes/descricoes/DescricaoAnexo25.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"

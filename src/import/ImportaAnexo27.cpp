@@ -1,6 +1,6 @@
 #include "ImportaAnexo27.h"
 
-#include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descriptions/DescricaoAnexo27.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"

@@ -1,6 +1,6 @@
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo21.h"
+#include "annexes/descriptions/DescricaoAnexo21.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 

@@ -1,8 +1,8 @@
 // Annex 24 of the generic import: one line shape, the period's one row.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/anexo24/Anexo24.h"
-#include "annexes/descricoes/DescricaoAnexo24.h"
+#include "annexes/annex24/Anexo24.h"
+#include "annexes/descriptions/DescricaoAnexo24.h"
 #include "shell/Estado.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ImportaGenericoComum.h"
 
-#include "annexes/registros/Anexo26.h"
-#include "annexes/descricoes/DescricaoAnexo26.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/registers/Anexo26.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"

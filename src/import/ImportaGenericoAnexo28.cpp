@@ -1,6 +1,6 @@
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo28.h"
+#include "annexes/descriptions/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"

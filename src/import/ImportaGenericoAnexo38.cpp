@@ -1,6 +1,6 @@
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo38.h"
+#include "annexes/descriptions/DescricaoAnexo38.h"
 
 ImportadorAnexo ImportadorGenerico38()
 {

@@ -4,7 +4,7 @@
 // only. The whole file is stored or nothing of it.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo39.h"
+#include "annexes/descriptions/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"

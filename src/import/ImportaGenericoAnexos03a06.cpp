@@ -2,10 +2,10 @@
 // scheme, nominal and primary results, written by line number of the period.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo03.h"
-#include "annexes/descricoes/DescricaoAnexo04.h"
-#include "annexes/descricoes/DescricaoAnexo06.h"
-#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descriptions/DescricaoAnexo03.h"
+#include "annexes/descriptions/DescricaoAnexo04.h"
+#include "annexes/descriptions/DescricaoAnexo06.h"
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
 
 #include "platform/Banco.h"
 #include "platform/Valores.h"

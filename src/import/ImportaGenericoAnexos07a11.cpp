@@ -3,8 +3,8 @@
 // of assets and education spending.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo11.h"
-#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descriptions/DescricaoAnexo11.h"
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 
 #include "platform/Percentual.h"

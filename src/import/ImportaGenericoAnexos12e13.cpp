@@ -2,8 +2,8 @@
 // control tables, and contracts with their addenda.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricaoAnexo12.h"
-#include "annexes/descricoes/DescricaoAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo12.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
 
 #include "platform/Percentual.h"
 #include "platform/Valores.h"

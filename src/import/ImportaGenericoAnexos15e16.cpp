@@ -2,9 +2,9 @@
 // consortia, and consolidated net debt.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/anexos15e16/Anexo15.h"
-#include "annexes/anexos15e16/Anexo16.h"
-#include "annexes/descricoes/DescricaoAnexos15e16.h"
+#include "annexes/annexes15and16/Anexo15.h"
+#include "annexes/annexes15and16/Anexo16.h"
+#include "annexes/descriptions/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

@@ -2,7 +2,7 @@
 // cash availability, each line written into the open period's row of its key.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricoesAnexos17a19.h"
+#include "annexes/descriptions/DescricoesAnexos17a19.h"
 #include "shell/DadosOrgao.h"
 #include "shell/TabelaAnexos.h"
 

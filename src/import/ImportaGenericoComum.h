@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArquivoImportacao.h"
-#include "annexes/descricoes/Descricao.h"
+#include "annexes/descriptions/Descricao.h"
 
 #include <QVariant>
 #include <QVector>

@@ -5,7 +5,7 @@
 // stored or nothing of it.
 #include "ImportaGenericoComum.h"
 
-#include "annexes/descricoes/DescricoesMetas.h"
+#include "annexes/descriptions/DescricoesMetas.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

@@ -1,12 +1,12 @@
 #include "Transporte.h"
 
-#include "annexes/descricoes/ComNomes.h"
-#include "annexes/descricoes/DescricaoAnexo03.h"
-#include "annexes/descricoes/DescricaoAnexo06.h"
-#include "annexes/descricoes/DescricoesDemonstrativos.h"
-#include "annexes/descricoes/DescricaoAnexo27.h"
-#include "platform/Ponteiro.h"
+#include "annexes/descriptions/ComNomes.h"
+#include "annexes/descriptions/DescricaoAnexo03.h"
+#include "annexes/descriptions/DescricaoAnexo06.h"
+#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
 #include "platform/Mensagens.h"
+#include "platform/Ponteiro.h"
 #include "shell/Estado.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Conversoes.h"
 #include "Estado.h"
-#include "annexes/descricoes/Descricoes.h"
+#include "annexes/descriptions/Descricoes.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 

@@ -1,8 +1,8 @@
 #include "Pesquisas.h"
 
 #include "PesquisasNumeros.h"
-#include "annexes/descricoes/DescricaoAnexo14.h"
-#include "annexes/descricoes/DescricaoAnexo26.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"

@@ -2,8 +2,8 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/ComNomes.h"
-#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descriptions/ComNomes.h"
+#include "annexes/descriptions/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

@@ -2,7 +2,7 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo01.h"
+#include "annexes/descriptions/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"

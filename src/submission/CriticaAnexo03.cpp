@@ -1,10 +1,10 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descricoes/ComNomes.h"
-#include "annexes/descricoes/DescricaoAnexo03.h"
-#include "platform/Bimestre.h"
+#include "annexes/descriptions/ComNomes.h"
+#include "annexes/descriptions/DescricaoAnexo03.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 

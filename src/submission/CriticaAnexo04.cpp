@@ -1,7 +1,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descricoes/DescricaoAnexo04.h"
+#include "annexes/descriptions/DescricaoAnexo04.h"
 #include "platform/Banco.h"
 
 void Critica04(ContextoCritica& c)

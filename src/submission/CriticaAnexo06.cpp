@@ -1,7 +1,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descricoes/DescricaoAnexo06.h"
+#include "annexes/descriptions/DescricaoAnexo06.h"
 #include "platform/Banco.h"
 
 void Critica06(ContextoCritica& c)

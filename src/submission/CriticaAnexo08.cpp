@@ -1,7 +1,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 
 void Critica08(ContextoCritica& c)

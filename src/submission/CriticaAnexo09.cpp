@@ -1,6 +1,6 @@
 #include "CriticasAnexos.h"
 
-#include "annexes/descricoes/DescricoesDemonstrativos.h"
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

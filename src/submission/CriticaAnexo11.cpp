@@ -1,6 +1,6 @@
 #include "CriticasAnexos.h"
 
-#include "annexes/descricoes/DescricaoAnexo11.h"
+#include "annexes/descriptions/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

@@ -1,7 +1,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descricoes/DescricaoAnexo12.h"
+#include "annexes/descriptions/DescricaoAnexo12.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

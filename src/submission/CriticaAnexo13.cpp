@@ -1,7 +1,7 @@
 #include "CriticasAnexos.h"
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "shell/Conversoes.h"

@@ -2,16 +2,16 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/annex14/CriticasAnexo14.h"
+#include "annexes/annex14/LeituraAnexo14.h"
+#include "annexes/annex14/SaldosAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
-#include "store/CriticasAnexo14.h"
-#include "store/LeituraAnexo14.h"
 #include "store/Pesquisas.h"
-#include "store/SaldosAnexo14.h"
 
 #include <QHash>
 #include <functional>

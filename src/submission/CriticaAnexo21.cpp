@@ -2,7 +2,7 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo21.h"
+#include "annexes/descriptions/DescricaoAnexo21.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"

@@ -1,8 +1,8 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/demonstrativos/Movimento.h"
-#include "annexes/descricoes/DescricaoAnexo24.h"
+#include "annexes/descriptions/DescricaoAnexo24.h"
+#include "annexes/frames/Movimento.h"
 #include "shell/Estado.h"
 
 void Critica24(ContextoCritica& c)

@@ -2,7 +2,7 @@
 
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo25.h"
+#include "annexes/descriptions/DescricaoAnexo25.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"

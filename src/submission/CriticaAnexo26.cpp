@@ -1,6 +1,6 @@
 #include "CriticasAnexos.h"
 
-#include "annexes/descricoes/DescricaoAnexo26.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

@@ -6,7 +6,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 
-#include "annexes/descricoes/DescricaoAnexo27.h"
+#include "annexes/descriptions/DescricaoAnexo27.h"
 
 static const Descricao27::Nomes& N = Descricao27::Nome();
 

@@ -1,10 +1,10 @@
 #include "CriticasAnexos.h"
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo28.h"
+#include "annexes/annex28/ArmazemAnexo28.h"
+#include "annexes/descriptions/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
-#include "store/Anexo28.h"
 
 namespace {
 

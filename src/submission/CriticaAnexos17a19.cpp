@@ -1,7 +1,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descricoes/DescricoesAnexos17a19.h"
+#include "annexes/descriptions/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

@@ -1,9 +1,9 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/demonstrativos/Anexo03.h"
-#include "annexes/demonstrativos/Formulas.h"
-#include "annexes/descricoes/DescricoesAnexos20e22.h"
+#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/frames/Formulas.h"
+#include "annexes/statements/Anexo03.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"

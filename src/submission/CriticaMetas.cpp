@@ -2,8 +2,8 @@
 #include "CriticasMovimento.h"
 #include "ValoresCritica.h"
 
-#include "annexes/descricoes/DescricaoAnexo39.h"
-#include "annexes/descricoes/DescricoesMetas.h"
+#include "annexes/descriptions/DescricaoAnexo39.h"
+#include "annexes/descriptions/DescricoesMetas.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 #include "shell/Estado.h"

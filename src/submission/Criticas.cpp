@@ -3,7 +3,7 @@
 #include "CriticasAnexos.h"
 #include "CriticasGerais.h"
 
-#include "annexes/descricoes/DescricaoAnexo39.h"
+#include "annexes/descriptions/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"

@@ -1,7 +1,7 @@
 #include "CriticasGerais.h"
 
-#include "annexes/descricoes/DescricaoAnexo13.h"
-#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"

@@ -2,7 +2,7 @@
 
 #include "Criticas.h"
 
-#include "annexes/descricoes/Descricao.h"
+#include "annexes/descriptions/Descricao.h"
 
 #include <QVariant>
 #include <functional>

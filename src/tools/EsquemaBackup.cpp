@@ -1,6 +1,6 @@
 #include "EsquemaBackup.h"
 
-#include "annexes/descricoes/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"

@@ -1,10 +1,10 @@
 #include "Relatorios.h"
 
-#include "annexes/descricoes/ComNomes.h"
-#include "annexes/descricoes/DescricaoAnexo03.h"
-#include "annexes/descricoes/DescricaoAnexo01.h"
-#include "platform/Bimestre.h"
+#include "annexes/descriptions/ComNomes.h"
+#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/descriptions/DescricaoAnexo03.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 #include <QRegularExpression>
 #include <cmath>

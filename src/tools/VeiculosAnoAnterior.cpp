@@ -2,7 +2,7 @@
 
 #include "BancoAnexado.h"
 
-#include "annexes/descricoes/DescricaoAnexo28.h"
+#include "annexes/descriptions/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/Estado.h"

@@ -3,7 +3,7 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "CadastrosAnexo14.h"
-#include "annexes/anexo14/CadeiaAnexo14.h"
+#include "annexes/annex14/CadeiaAnexo14.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"

@@ -1,7 +1,7 @@
 #include "FixtureEnvio.h"
 
-#include "annexes/anexos15e16/Anexo15.h"
-#include "annexes/anexos15e16/Anexo16.h"
+#include "annexes/annexes15and16/Anexo15.h"
+#include "annexes/annexes15and16/Anexo16.h"
 #include "submission/CriticasAnexos.h"
 
 #include <QTest>

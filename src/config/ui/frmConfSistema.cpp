@@ -1,6 +1,7 @@
 #include "frmConfSistema.h"
 
 #include "config/ConfiguracaoAnterior.h"
+#include "platform/Bimestre.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/AlteracoesPendentes.h"
@@ -632,7 +633,7 @@ void frmConfSistema::Load()
     m_cmdImportar->setText(ConfiguracaoAnterior::TextoCaptionImportar());
     m_cmdImportar->setToolTip(ConfiguracaoAnterior::TextoDicaImportar());
     // Last year's persons land in the open period: only the year's first bimester takes them.
-    m_cmdImportar->setEnabled(Estado().BimReferenciaAtual.mid(4, 2) == QLatin1String("01"));
+    m_cmdImportar->setEnabled(Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1);
 }
 
 void frmConfSistema::CarregaConfiguracao()

@@ -1,0 +1,286 @@
+#include "Receita.h"
+
+#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "classification/Classificacao.h"
+#include "config/Consultas.h"
+#include "platform/Bimestre.h"
+#include "platform/Mensagens.h"
+#include "platform/Ponteiro.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Somas.h"
+
+namespace Receita {
+namespace {
+
+const auto banco = Classificacao::BancoAtual;
+
+const auto periodo = Classificacao::PeriodoAtual;
+
+QVariant moeda(Moeda m)
+{
+    return QVariant::fromValue(m);
+}
+
+const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.competencia = ?)");
+
+QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
+{
+    const QString sql = ComTabelasAnexo01(QStringLiteral(
+        "SELECT r.{codigoReceita}, r.{fonteReceita}, c.IndRecebeMovimento, c.descricao, "
+        "r.{previstoInicial}, r.{previstoAtualizado}, r.{realizadoBimestre}, "
+        "(SELECT SUM(a.{realizadoBimestre}) FROM {receita} a WHERE a.{codigoReceita} = "
+        "r.{codigoReceita} AND a.{fonteReceita} = r.{fonteReceita} AND a.BimReferencia <= ?), "
+        "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ")) +
+        CondicaoLista +
+        ComTabelasAnexo01(QStringLiteral(" THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
+                       "= r.{codigoReceita} WHERE r.BimReferencia = ? ORDER BY r.{codigoReceita}"));
+    QList<LinhaReceita> r;
+    for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof(); c.proximo()) {
+        LinhaReceita l;
+        l.codigo = c.texto(0);
+        l.fonte = c.texto(1);
+        l.analitica = c.inteiro(2) != 0;
+        l.descricao = c.texto(3);
+        l.inicial = Moeda::deBruto(c.inteiro(4));
+        if (!soInicial) {
+            l.atualizada = Moeda::deBruto(c.inteiro(5));
+            l.noBimestre = Moeda::deBruto(c.inteiro(6));
+            l.ateBimestre = Moeda::deBruto(c.inteiro(7));
+        }
+        l.grupo = c.texto(8);
+        l.reconhecida = c.inteiro(9) != 0;
+        l.armazenada = !soInicial;
+        r.append(l);
+    }
+    return r;
+}
+
+} // namespace
+
+QString Competencia()
+{
+    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M") : QStringLiteral("E");
+}
+
+Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
+{
+    const Consulta c = banco.consulta(
+        ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
+                                         "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
+                                         "WHERE BimReferencia = ?")),
+        {bimReferencia});
+    const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
+    return {c.inteiro(0), v(1), v(2), v(3), v(4)};
+}
+
+QList<LinhaReceita> Carrega()
+{
+    QList<LinhaReceita> r = linhas(periodo(), false);
+    if (r.isEmpty() && Estado().CodigoOrgao.startsWith(QLatin1Char('P')) &&
+        Bimestre::DaChave(periodo()).numero() > 1) {
+        r = linhas(Bimestre::DaChave(periodo()).doAno(1).chave(), true);
+        // Only the lines of the body's list come from bimester 01.
+        r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
+    }
+    return r;
+}
+
+void Inclui(const LinhaReceita& l)
+{
+    Ponteiro::Ampulheta ampulheta;
+    if (Existe(l.codigo.trimmed(), l.fonte))
+        throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, {codigoReceita}, "
+                                   "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
+                                   "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+                    {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
+                     moeda(l.noBimestre), moeda(l.ateBimestre)});
+}
+
+void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const LinhaReceita& l)
+{
+    Ponteiro::Ampulheta ampulheta;
+    const bool mudouChave = codigoAntigo.trimmed() != l.codigo.trimmed() || fonteAntiga != l.fonte;
+    if (mudouChave && Existe(l.codigo.trimmed(), l.fonte))
+        throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+    banco().executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {codigoReceita} = ?, {fonteReceita} = ?, "
+                                   "{previstoInicial} = ?, {previstoAtualizado} = ?, "
+                                   "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE BimReferencia = ? "
+                                   "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+                    {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada), moeda(l.noBimestre),
+                     moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(), fonteAntiga});
+}
+
+void Exclui(const QString& codigo, const QString& fonte)
+{
+    Ponteiro::Ampulheta ampulheta;
+    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE BimReferencia = ? AND "
+                                   "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+                    {periodo(), codigo.trimmed(), fonte});
+}
+
+bool ExisteRepetida(const QString& codigo, const QString& fonte)
+{
+    const QString registro = RetornaEsfera() == QLatin1String("M") ? QStringLiteral("FontesGovernoMunicipal")
+                                                                   : QStringLiteral("FontesGovernoEstadual");
+    return !banco()
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} r WHERE r.BimReferencia = ? AND "
+                                        "r.{codigoReceita} = ? AND r.{fonteReceita} = ? AND EXISTS "
+                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.{fonteReceita}) LIMIT 1"))
+                             .arg(registro),
+                         {periodo(), codigo, fonte})
+                .isNull();
+}
+
+bool Existe(const QString& codigo, const QString& fonte)
+{
+    return !banco()
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
+                                        "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
+                         {periodo(), codigo.trimmed(), fonte})
+                .isNull();
+}
+
+QString CriticaLinha(const LinhaReceita& l)
+{
+    if (l.codigo.isEmpty() || l.fonte.isEmpty()) return QStringLiteral("Ainda existem campos brancos a preencher");
+    return QString();
+}
+
+Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre)
+{
+    return SomaBimestresAnteriores(codigo, fonte, QStringLiteral("1")) + noBimestre;
+}
+
+QList<LinhaResumo> Resumo()
+{
+    QList<LinhaResumo> r;
+    const bool bim01 = periodo().right(2) == QLatin1String("01");
+    for (Consulta c = banco().consulta(
+             ComTabelasAnexo01(QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
+                            "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "
+                            "SUM(r.{realizadoBimestre}), SUM(r.{realizadoExercicio}) FROM tabReceitaCodigoNovo c "
+                            "LEFT JOIN {receita} r ON r.{codigoReceita} = c.codigo AND "
+                            "r.BimReferencia = ? WHERE ")) +
+                 CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
+             {periodo(), Competencia()});
+         !c.eof(); c.proximo()) {
+        LinhaResumo l;
+        l.codigo = c.texto(0);
+        l.analitica = c.inteiro(1) != 0;
+        l.descricao = c.texto(2);
+        l.grupo = c.texto(3);
+        Moeda* valores[] = {&l.inicial, &l.atualizada, &l.noBimestre, &l.ateBimestre};
+        for (int i = 0; i < 4; ++i) {
+            Moeda v = Moeda::deBruto(c.inteiro(4 + i));
+            if (l.codigo.startsWith(QLatin1Char('9')) && v > Moeda()) v = -v;
+            *valores[i] = v;
+        }
+        l.ateBimestreGuardado = bim01 ? Moeda() : l.ateBimestre;
+        r.append(l);
+    }
+    Consolida(r, bim01);
+    return r;
+}
+
+void Consolida(QList<LinhaResumo>& linhas, bool bimestre01)
+{
+    const auto casa = [](const LinhaResumo& s, const LinhaResumo& a) {
+        const QString g = s.grupo.trimmed().isEmpty() ? QStringLiteral("0") : s.grupo.trimmed();
+        bool ok1 = false, ok2 = false;
+        const qint64 prefixo = a.codigo.left(g.size()).toLongLong(&ok1);
+        const qint64 grupo = g.toLongLong(&ok2);
+        return ok1 && ok2 && prefixo == grupo;
+    };
+    for (LinhaResumo& s : linhas) {
+        if (s.analitica) continue;
+        s.inicial = s.atualizada = s.noBimestre = s.ateBimestre = Moeda();
+        for (const LinhaResumo& a : linhas) {
+            if (!a.analitica || !casa(s, a)) continue;
+            s.inicial += a.inicial;
+            s.atualizada += a.atualizada;
+            s.noBimestre += a.noBimestre;
+        }
+    }
+    for (LinhaResumo& l : linhas)
+        l.ateBimestre = bimestre01 ? l.noBimestre : l.ateBimestreGuardado;
+    for (LinhaResumo& s : linhas) {
+        if (s.analitica) continue;
+        s.ateBimestre = Moeda();
+        for (const LinhaResumo& a : linhas)
+            if (a.analitica && casa(s, a)) s.ateBimestre += a.ateBimestre;
+    }
+}
+
+bool TransportaAnterior(bool incluiNovas)
+{
+    Ponteiro::Ampulheta ampulheta;
+    try {
+        const Banco b = banco();
+        const QString anterior = Classificacao::PeriodoAnterior(periodo());
+        Transacao t(b);
+        const bool periodoVazio =
+            b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? LIMIT 1")), {periodo()})
+                .isNull();
+        for (Consulta c = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {fonteReceita}, "
+                                                    "{previstoInicial}, {previstoAtualizado} FROM "
+                                                    "{receita} WHERE BimReferencia = ? ORDER BY "
+                                                    "{codigoReceita}")),
+                                     {anterior});
+             !c.eof(); c.proximo()) {
+            const QVariantList chave{c.valor(0), c.valor(1)};
+            const QVariant acumulado = b.escalar(
+                ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
+                               "{codigoReceita} = ? AND {fonteReceita} = ? AND BimReferencia <= ?")),
+                chave + QVariantList{periodo()});
+            const bool existe =
+                !b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
+                                          "{codigoReceita} = ? AND {fonteReceita} = ? LIMIT 1")),
+                           QVariantList{periodo()} + chave)
+                     .isNull();
+            if (existe)
+                b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, "
+                                         "{realizadoExercicio} = ? WHERE BimReferencia = ? AND "
+                                         "{codigoReceita} = ? AND {fonteReceita} = ?")),
+                          QVariantList{c.valor(2), acumulado, periodo()} + chave);
+            else if (incluiNovas && periodoVazio)
+                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, {codigoReceita}, "
+                                         "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
+                                         "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, 0, ?)")),
+                          QVariantList{periodo()} + chave + QVariantList{c.valor(2), c.valor(3), acumulado});
+        }
+        t.confirma();
+        return true;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
+        return false;
+    }
+}
+
+Consulta CodigosIniciais()
+{
+    return banco().consulta(QStringLiteral("SELECT c.codigo, c.descricao FROM tabReceitaCodigoNovo c WHERE "
+                                           "c.IndRecebeMovimento <> 0 AND ") +
+                                CondicaoLista + QStringLiteral(" ORDER BY c.codigo"),
+                            {Competencia()});
+}
+
+Consulta CodigosBusca(const QString& codigo, const QString& descricao)
+{
+    QStringList condicoes;
+    QVariantList p;
+    if (!codigo.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("codigo LIKE ? ESCAPE '\\'");
+        p << PadraoContem(codigo.trimmed());
+    }
+    if (!descricao.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("descricao LIKE ? ESCAPE '\\'");
+        p << PadraoContem(descricao.trimmed());
+    }
+    QString sql = QStringLiteral("SELECT codigo, descricao FROM tabReceitaCodigoNovo ");
+    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    return banco().consulta(sql + QStringLiteral("ORDER BY codigo"), p);
+}
+
+} // namespace Receita

@@ -1,0 +1,476 @@
+#include "Anexo11.h"
+
+#include "annexes/descriptions/ComNomes.h"
+#include "annexes/descriptions/DescricaoAnexo11.h"
+#include "annexes/frames/Movimento.h"
+#include "platform/Banco.h"
+#include "platform/Percentual.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace Anexo11 {
+
+namespace {
+
+// Percentages are kept as numbers (REAL), amounts as ten-thousandths.
+QVariant Campo(int valor, Moeda m)
+{
+    if (EPercentual(valor))
+        return PercentualArmazenado(m);
+    return QVariant::fromValue(m);
+}
+
+Moeda LeCampo(int valor, const QVariant& campo)
+{
+    if (campo.isNull())
+        return Moeda();
+    if (EPercentual(valor))
+        return PercentualLido(campo.toDouble());
+    return Moeda::deBruto(campo.toLongLong());
+}
+
+QString Marcas(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString ComMovimento(const QString& sql)
+{
+    static const NomesFixos nomes([] {
+        const TabelaAnexo& t = Descricao11::Movimento();
+        return QList<QPair<QString, QString>>{
+            {QStringLiteral("movimento"), t.nome},
+            {QStringLiteral("inicial"), t.coluna(Inicial)},
+            {QStringLiteral("atualizada"), t.coluna(Atualizada)},
+            {QStringLiteral("ateBimestre"), t.coluna(AteBimestre)},
+            {QStringLiteral("percentual"), t.coluna(Percentual)},
+            {QStringLiteral("liquidadas"), t.coluna(Liquidadas)},
+            {QStringLiteral("rpnp"), t.coluna(Rpnp)},
+            {QStringLiteral("cancelado"), t.coluna(Cancelado)}};
+    }());
+    return nomes(sql);
+}
+
+QString ColunaMovimento(int valor)
+{
+    return Descricao11::Movimento().coluna(valor);
+}
+
+bool EPercentual(int valor)
+{
+    return Descricao11::Movimento().colunas.at(valor).tipo == TipoValor::Percentual;
+}
+
+QList<int> ValoresDoLeiaute(Leiaute leiaute)
+{
+    switch (leiaute) {
+    case Leiaute::Receita:
+        return {Inicial, Atualizada, AteBimestre, Percentual};
+    case Leiaute::Despesa:
+        return {Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp};
+    case Leiaute::ValorUnico:
+        return {AteBimestre};
+    case Leiaute::Restos:
+        return {AteBimestre, Cancelado};
+    }
+    return {};
+}
+
+void Dados::define(int campo, int v, Moeda m)
+{
+    QVector<Moeda>& l = valores[campo];
+    if (l.size() < QuantidadeValores)
+        l.resize(QuantidadeValores);
+    l[v] = m;
+}
+
+int SecaoDaLinha(const Forma& forma, int campo)
+{
+    for (int i = 0; i < forma.secoes.size(); ++i)
+        if (campo >= forma.secoes[i].primeiro && campo <= forma.secoes[i].ultimo)
+            return i;
+    return -1;
+}
+
+Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
+{
+    {
+        Transacao tr(banco);
+        if (forma.semeia)
+            forma.semeia(banco, forma, ctx);
+        tr.confirma();
+    }
+    Dados d;
+    for (int i = 0; i < forma.secoes.size(); ++i) {
+        const Secao& s = forma.secoes[i];
+        const QString catalogo = i == 0 && forma.catalogoPrincipal ? forma.catalogoPrincipal(ctx) : forma.catalogo;
+        QVariantList p;
+        for (int t : s.tipos)
+            p << t;
+        p << s.primeiro << s.ultimo;
+        QList<LinhaAnexo11> linhas;
+        QSet<int> vistas;
+        for (Consulta c = banco.consulta(
+                 QStringLiteral("SELECT campo, grupo, Descricao FROM %1 WHERE TIPOMOVIMENTO IN (%2) "
+                                "AND campo BETWEEN ? AND ? ORDER BY campo")
+                     .arg(Identificador(catalogo), Marcas(s.tipos.size())),
+                 p);
+             !c.eof(); c.proximo()) {
+            const int campo = int(c.inteiro(0));
+            if (vistas.contains(campo)) // a line listed twice is shown once
+                continue;
+            vistas.insert(campo);
+            QString texto = forma.textoLinha ? forma.textoLinha(campo) : QString();
+            linhas.append({campo, c.inteiro(1) != 0, texto.isNull() ? c.texto(2) : texto});
+        }
+        d.linhas.append(linhas);
+    }
+    d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
+    QStringList cols;
+    for (int v = 0; v < QuantidadeValores; ++v)
+        cols << ColunaMovimento(v);
+    QSet<int> lidas;
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, %1 FROM {movimento} WHERE "
+                                                    "BimReferencia = ? ORDER BY Campo, rowid"))
+                                         .arg(cols.join(QStringLiteral(", "))),
+                                     {ctx.bim});
+         !c.eof(); c.proximo()) {
+        const int campo = int(c.inteiro(0));
+        if (campo < 1 || campo > forma.ultimaLinha || lidas.contains(campo))
+            continue;
+        lidas.insert(campo);
+        for (int v = 0; v < QuantidadeValores; ++v)
+            d.define(campo, v, LeCampo(v, c.valor(v + 1)));
+    }
+    return d;
+}
+
+void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& dados)
+{
+    if (forma.somaValores)
+        forma.somaValores(dados.valores);
+    Transacao tr(banco);
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ?")), {ctx.bim});
+    for (int campo = 1; campo <= forma.ultimaLinha; ++campo) {
+        const int s = SecaoDaLinha(forma, campo);
+        if (s < 0)
+            continue;
+        QStringList cols{QStringLiteral("BimReferencia"), QStringLiteral("Campo")};
+        QVariantList p{ctx.bim, campo};
+        for (int v : ValoresDoLeiaute(forma.secoes[s].leiaute)) {
+            cols << ColunaMovimento(v);
+            p << Campo(v, dados.valor(campo, v));
+        }
+        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (%1) VALUES (%2)"))
+                          .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size())),
+                      p);
+    }
+    tr.confirma();
+}
+
+bool Editavel(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna, const Dados& dados)
+{
+    if (secao < 0 || secao >= forma.secoes.size() || secao >= dados.linhas.size())
+        return false;
+    const Secao& s = forma.secoes[secao];
+    const QList<int> valores = ValoresDoLeiaute(s.leiaute);
+    const int i = coluna - 3;
+    if (s.calculada || i < 0 || i >= valores.size() || EPercentual(valores[i]))
+        return false;
+    const QList<LinhaAnexo11>& linhas = dados.linhas[secao];
+    if (linha < 1 || linha > linhas.size())
+        return false;
+    if (!linhas[linha - 1].grupo && !s.todasLinhas)
+        return false;
+    if (valores[i] == Inicial && !forma.inicialSempre && !ctx.primeiroPeriodo())
+        return false;
+    return true;
+}
+
+Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna, int linhas)
+{
+    if (secao < 0 || secao >= forma.secoes.size())
+        return {};
+    const Fluxo& f = forma.secoes[secao].fluxo;
+    int fim = f.fim;
+    if (f.despesa) {
+        fim = ctx.sextoPeriodo() ? 9 : 7;
+        if (coluna == 5)
+            return {linha, 7};
+        if (coluna == 7 && fim == 9)
+            return {linha, 9};
+    }
+    if (fim == 0 || coluna != fim || linha >= linhas)
+        return {};
+    const int seguinte = std::min(linhas, linha + (f.pulos.contains(linha) ? 2 : 1));
+    return {seguinte, f.colunaSeguinte ? f.colunaSeguinte : (ctx.primeiroPeriodo() ? 3 : 4)};
+}
+
+Resumo ResumoDoPeriodo(const Banco& banco, const Forma& forma, const QString& bim)
+{
+    static const TabelaMovimento t = TabelaMovimento::De(Descricao11::Movimento(), 1, 1);
+    const ValoresLinhas v = CarregaMovimento(banco, t, bim);
+    const LinhasResumo& l = forma.resumo;
+    Resumo r;
+    r.presente = !v.isEmpty();
+    r.aplicado = V(v, l.aplicado, AteBimestre);
+    r.percentual = V(v, l.percentual, AteBimestre);
+    r.magisterio = V(v, l.magisterio, Liquidadas);
+    r.percentualMagisterio = V(v, l.percentualMagisterio, AteBimestre);
+    if (l.complementacao > 0) r.complementacao = V(v, l.complementacao, AteBimestre);
+    return r;
+}
+
+QString Assinatura(const Banco& banco, const QString& bim)
+{
+    QStringList somas{QStringLiteral("COUNT(*)"), QStringLiteral("TOTAL(Campo)")};
+    QStringList cols;
+    for (int v = 0; v < QuantidadeValores; ++v)
+        cols << ColunaMovimento(v);
+    cols << Descricao11::ColunaNoBimestre();
+    for (const QString& c : cols)
+        somas << QStringLiteral("TOTAL(%1)").arg(c) << QStringLiteral("TOTAL(Campo * %1)").arg(c);
+    const Consulta c = banco.consulta(
+        ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE BimReferencia = ?")).arg(somas.join(QStringLiteral(", "))),
+        {bim});
+    QStringList r;
+    for (int i = 0; i < c.colunas(); ++i)
+        r << c.valor(i).toString();
+    return r.join(QLatin1Char('|'));
+}
+
+Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
+{
+    const QVariant s = banco.escalar(
+        ComMovimento(QStringLiteral("SELECT SUM({ateBimestre}) FROM {movimento} WHERE Campo = ? AND BimReferencia < ?")),
+        {campo, bim});
+    return Moeda::deBruto(s.toLongLong());
+}
+
+void Soma(ValoresLinhas& v, const QList<Formula>& formulas, const QList<int>& valores)
+{
+    for (const Formula& f : formulas)
+        for (int c : valores) {
+            Formula g = f;
+            g.coluna = c;
+            AplicaFormulas({g}, v, QuantidadeValores);
+        }
+}
+
+Formula Linha(int campo, std::initializer_list<int> termos)
+{
+    Formula f;
+    f.campo = campo;
+    for (int t : termos)
+        f.termos.append({std::abs(t), t < 0 ? -1 : 1});
+    return f;
+}
+
+Moeda Razao(Moeda a, Moeda b)
+{
+    return PercentualDe(a, b);
+}
+
+Moeda Parcela(double fator, Moeda m)
+{
+    // The factors are whole percentages (0.25, 0.5, 0.2): the part is the exact one, rounded once.
+    return ParcelaPercentual(m, Moeda::deBruto(std::llround(fator * 100.0 * double(Moeda::Escala))));
+}
+
+void Percentuais(ValoresLinhas& v, int primeiro, int ultimo, Leiaute leiaute)
+{
+    for (int campo = primeiro; campo <= ultimo; ++campo) {
+        QVector<Moeda>& l = v[campo];
+        if (l.size() < QuantidadeValores)
+            l.resize(QuantidadeValores);
+        l[Percentual] = Razao(l[AteBimestre], l[Atualizada]);
+        if (leiaute == Leiaute::Despesa)
+            l[LiquidadasPercentual] = Razao(l[Liquidadas], l[Atualizada]);
+    }
+}
+
+Moeda V(const ValoresLinhas& v, int campo, int valor)
+{
+    return ValorLinha(v, campo, valor);
+}
+
+void Define(ValoresLinhas& v, int campo, int valor, Moeda m)
+{
+    QVector<Moeda>& l = v[campo];
+    if (l.size() < QuantidadeValores)
+        l.resize(QuantidadeValores);
+    l[valor] = m;
+}
+
+void IndicadoresFUNDEB(ValoresLinhas& v, const LinhasIndicadores& l)
+{
+    const Moeda recebido = V(v, l.recebido, AteBimestre);
+    const auto deducoes = [&](const int (&d)[2]) { return V(v, d[0], AteBimestre) + V(v, d[1], AteBimestre); };
+    Define(v, l.primeira, AteBimestre, V(v, l.total, Liquidadas) - V(v, l.deducaoTotal, AteBimestre));
+    Define(v, l.primeira + 1, AteBimestre, Razao(V(v, l.magisterio, Liquidadas) - deducoes(l.deducao60), recebido));
+    Define(v, l.primeira + 2, AteBimestre, Razao(V(v, l.outras, Liquidadas) - deducoes(l.deducao40), recebido));
+    Define(v, l.primeira + 3, AteBimestre,
+           Moeda::deInteiro(100) - (V(v, l.primeira + 1, AteBimestre) + V(v, l.primeira + 2, AteBimestre)));
+}
+
+void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l)
+{
+    // The net FUNDEB result enters the deductions as shown, to the centavo.
+    Define(v, l.primeira, AteBimestre, EmCentavos(V(v, l.resultadoFundeb, AteBimestre)));
+    Formula total;
+    total.campo = l.total;
+    for (int campo = l.primeira; campo < l.total; ++campo)
+        total.termos.append(Termo{campo, 1, -1});
+    Soma(v, {total}, {AteBimestre});
+    Moeda aplicado = -V(v, l.total, AteBimestre);
+    for (int campo : l.despesas)
+        aplicado += V(v, campo, Liquidadas);
+    Define(v, l.aplicado, AteBimestre, aplicado);
+    Define(v, l.percentual, AteBimestre, Razao(aplicado, V(v, l.receita, AteBimestre)));
+}
+
+int LinhasDoPeriodo(const Banco& banco, const QString& bim)
+{
+    return int(banco.escalar(ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE BimReferencia = ?")), {bim})
+                   .toLongLong());
+}
+
+void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo, const QList<int>& valores)
+{
+    QStringList cols{QStringLiteral("BimReferencia"), QStringLiteral("Campo")};
+    for (int v : valores)
+        cols << ColunaMovimento(v);
+    const QString sql = ComMovimento(QStringLiteral("INSERT INTO {movimento} (%1) SELECT %2 WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM {movimento} WHERE BimReferencia = ? AND Campo = ?)"))
+                            .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size()));
+    for (int campo = primeiro; campo <= ultimo; ++campo) {
+        QVariantList p{bim, campo};
+        for (int v : valores)
+            p << Campo(v, Moeda());
+        p << bim << campo;
+        banco.executa(sql, p);
+    }
+}
+
+} // namespace Anexo11
+
+namespace Anexo11 {
+
+namespace {
+
+QString ListaTipos(const Secao& s, QVariantList& p)
+{
+    for (int t : s.tipos)
+        p << t;
+    return Marcas(s.tipos.size());
+}
+
+qint64 Conta(const Banco& banco, const QString& sql, const QVariantList& p)
+{
+    return banco.escalar(sql, p).toLongLong();
+}
+
+} // namespace
+
+int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const QString& bim)
+{
+    return int(Conta(banco,
+                     ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE c.TIPOMOVIMENTO <= 1 AND (NOT EXISTS "
+                                    "(SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo) OR EXISTS "
+                                    "(SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo AND "
+                                    "m.BimReferencia = ?))"))
+                         .arg(Identificador(catalogo)),
+                     {bim}));
+}
+
+void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
+{
+    banco.executa(ComMovimento(QStringLiteral(
+                      "UPDATE {movimento} SET {inicial} = COALESCE((SELECT p.{inicial} FROM {movimento} p "
+                      "WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo ORDER BY p.rowid LIMIT 1), 0) "
+                      "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
+                      "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo)")),
+                  {ctx.periodoAnterior(), ctx.bim, ultimo, ctx.periodoAnterior()});
+}
+
+void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
+{
+    const QString cat = Identificador(forma.catalogo);
+    QList<int> todos;
+    for (int v = 0; v < QuantidadeValores; ++v)
+        todos << v;
+    for (int i = 1; i < forma.secoes.size(); ++i) {
+        const Secao& s = forma.secoes[i];
+        const QList<int> valores = ValoresDoLeiaute(s.leiaute);
+        QVariantList p;
+        const QString tipos = ListaTipos(s, p);
+        p << ctx.bim;
+        switch (s.semeadura) {
+        case Semeadura::Nenhuma:
+            break;
+        case Semeadura::Interna:
+        case Semeadura::Periodo: {
+            const QString semPeriodo =
+                s.semeadura == Semeadura::Interna ? QStringLiteral("m.BimReferencia IS NULL OR ") : QString();
+            if (Conta(banco,
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN {movimento} m ON m.Campo = c.campo "
+                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (%3m.BimReferencia = ?)"))
+                          .arg(cat, tipos, semPeriodo),
+                      p) == 0)
+                InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
+            break;
+        }
+        case Semeadura::Externa:
+        case Semeadura::ExternaFaltantes: {
+            const bool vazia =
+                Conta(banco,
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN {movimento} m ON m.Campo = c.campo "
+                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (m.BimReferencia IS NULL OR m.BimReferencia = ?)"))
+                          .arg(cat, tipos),
+                      p) == 0;
+            if (vazia) {
+                InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
+            } else if (s.semeadura == Semeadura::ExternaFaltantes) {
+                for (int campo = s.primeiro; campo <= s.ultimo; ++campo) {
+                    const bool outros = Conta(banco,
+                                              ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE Campo = ?")),
+                                              {campo}) > 0;
+                    const bool deste = Conta(banco,
+                                             ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE Campo = ? "
+                                                            "AND (BimReferencia IS NULL OR BimReferencia = ?)")),
+                                             {campo, ctx.bim}) > 0;
+                    if (outros && !deste)
+                        InsereLinhas(banco, ctx.bim, campo, campo, todos);
+                }
+            }
+            break;
+        }
+        case Semeadura::Faltantes:
+            for (Consulta c = banco.consulta(
+                     ComMovimento(QStringLiteral("SELECT c.campo FROM %1 c WHERE c.TIPOMOVIMENTO IN (%2) AND c.campo BETWEEN ? AND ? "
+                                    "AND NOT EXISTS (SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo AND "
+                                    "(m.BimReferencia IS NULL OR m.BimReferencia = ?)) ORDER BY c.campo"))
+                         .arg(cat, tipos),
+                     [&] {
+                         QVariantList q;
+                         for (int t : s.tipos)
+                             q << t;
+                         q << s.primeiro << s.ultimo << ctx.bim;
+                         return q;
+                     }());
+                 !c.eof(); c.proximo()) {
+                const int campo = int(c.inteiro(0));
+                InsereLinhas(banco, ctx.bim, campo, campo, valores);
+            }
+            break;
+        }
+    }
+}
+
+} // namespace Anexo11

@@ -1,0 +1,289 @@
+#include "Anexo12.h"
+
+#include "annexes/descriptions/DescricaoAnexo12.h"
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
+#include "platform/Percentual.h"
+#include "store/Somas.h"
+
+#include <QVariant>
+#include <cmath>
+
+namespace Anexo12 {
+
+namespace {
+
+const QList<int> SomaReceita{Inicial, Previsao, AteBimestre};
+const QList<int> SomaDespesa{Inicial, Previsao, AteBimestre, Liquidadas};
+const QList<int> SomaSubfuncao{Inicial, Previsao, AteBimestre, Liquidadas, Rpnp};
+
+QList<Formula> formulas(bool municipal)
+{
+    QList<Formula> f;
+    // Revenue base. A state's base is net of the shares passed to its municipalities.
+    if (municipal) {
+        AdicionaSoma(f, 1, Linhas(2, 9), SomaReceita);
+        AdicionaSoma(f, 10, Linhas(11, 18), SomaReceita);
+        AdicionaSoma(f, LinhaBase, {{1}, {10}}, SomaReceita);
+    } else {
+        AdicionaSoma(f, 1, Linhas(2, 8), SomaReceita);
+        AdicionaSoma(f, 9, Linhas(10, 14), SomaReceita);
+        AdicionaSoma(f, 15, Linhas(16, 18), SomaReceita);
+        AdicionaSoma(f, LinhaBase, {{1}, {9}, {15, -1}}, SomaReceita);
+    }
+    // Additional revenue: the SUS transfers (the state's include its voluntary
+    // ones), then the other sources; each line enters the total once.
+    if (municipal) {
+        AdicionaSoma(f, 20, Linhas(21, 24), SomaReceita);
+        AdicionaSoma(f, 28, {{20}, {25}, {26}, {27}}, SomaReceita);
+    } else {
+        AdicionaSoma(f, 20, Linhas(21, 25), SomaReceita);
+        AdicionaSoma(f, 28, {{20}, {26}, {27}}, SomaReceita);
+    }
+    // Health spending by group of nature of expense.
+    AdicionaSoma(f, 29, Linhas(30, 32), SomaDespesa);
+    AdicionaSoma(f, 33, Linhas(34, 36), SomaDespesa);
+    AdicionaSoma(f, LinhaDespesaSaude, {{29}, {33}}, SomaDespesa);
+    // Spending not counted, and what is left for the minimum.
+    AdicionaSoma(f, 40, Linhas(41, 43), SomaDespesa);
+    AdicionaSoma(f, 48, {{38}, {39}, {40}, {44}, {45}, {46}, {47}}, SomaDespesa);
+    AdicionaSoma(f, LinhaComputada, {{LinhaDespesaSaude}, {48, -1}}, SomaDespesa);
+    // Spending by subfunction.
+    AdicionaSoma(f, 59, Linhas(52, 58), SomaSubfuncao);
+    return f;
+}
+
+const QList<Formula>& Formulas(bool municipal)
+{
+    static const QList<Formula> m = formulas(true);
+    static const QList<Formula> e = formulas(false);
+    return municipal ? m : e;
+}
+
+QString rotulo(int secao, int campo)
+{
+    const qint16 tipo = qint16(secao - 4); // label kinds 2, 3 and 4
+    return RetornaDescricaoLinhaAnexo12(QString::number(campo), tipo);
+}
+
+TabelaMovimento controle(int secao)
+{
+    TabelaMovimento t = TabelaMovimento::De(Descricao12::Controle(secao), 1, LinhasControle);
+    t.colunaDescricao = Descricao12::ColunaDescricaoControle();
+    t.descricao = [secao](int campo) { return rotulo(secao, campo); };
+    return t;
+}
+
+int indiceControle(int secao)
+{
+    return qBound(0, secao - 6, 2);
+}
+
+} // namespace
+
+const QList<Secao>& Secoes()
+{
+    static const QList<Secao> s{{1, 1, 1, 19},  {2, 2, 20, 28}, {3, 3, 29, 37},
+                                {4, 4, 38, 49}, {5, 5, 50, 51}, {9, 6, 52, 59}};
+    return s;
+}
+
+const Secao& SecaoDoTipo(int tipo)
+{
+    for (const Secao& s : Secoes())
+        if (s.tipo == tipo) return s;
+    return Secoes().first();
+}
+
+QList<int> ColunasDaSecao(int numero)
+{
+    switch (numero) {
+    case 1:
+    case 2:
+        return {Inicial, Previsao, AteBimestre, Porcentagem};
+    case 5:
+        return {Inicial};
+    case 6:
+        return {0, 1, 2, 3, 4};
+    case 7:
+    case 8:
+        return {0, 1, 2};
+    default:
+        return {Inicial, Previsao, AteBimestre, Porcentagem, Liquidadas, PercentualLiquidado, Rpnp};
+    }
+}
+
+const TabelaMovimento& Movimento()
+{
+    static const TabelaMovimento t = [] {
+        TabelaMovimento m = TabelaMovimento::De(Descricao12::Movimento(), 1, 59);
+        // Revenue lines keep no liquidated amounts; the two results only their value.
+        m.gravaColuna = [](int campo, int coluna) {
+            if (campo <= 28) return coluna <= Porcentagem;
+            if (campo == LinhaPercentual || campo == LinhaDiferenca) return coluna == Inicial;
+            return true;
+        };
+        return m;
+    }();
+    return t;
+}
+
+const TabelaMovimento& Controle(int secao)
+{
+    static const TabelaMovimento t[] = {controle(6), controle(7), controle(8)};
+    return t[indiceControle(secao)];
+}
+
+bool Municipal(const QString& codigoOrgao)
+{
+    return codigoOrgao.startsWith(QLatin1Char('P'));
+}
+
+QString Catalogo(const QString& codigoOrgao)
+{
+    return Descricao12::Catalogo(Municipal(codigoOrgao)).tabela;
+}
+
+Moeda PercentualMinimo(const QString& codigoOrgao)
+{
+    return Moeda::deInteiro(Municipal(codigoOrgao) ? 15 : 12);
+}
+
+bool InicialEditavel(const QString& bimReferencia)
+{
+    return bimReferencia <= QLatin1String("201601") &&
+           Bimestre::DaChave(bimReferencia).numero() == 1;
+}
+
+bool RpnpVisivel(const QString& bimReferencia)
+{
+    return Bimestre::DaChave(bimReferencia).numero() == 6;
+}
+
+Moeda Percentual(Moeda dividendo, Moeda divisor)
+{
+    return PercentualDe(dividendo, divisor);
+}
+
+ValoresLinhas& ControleDe(Dados& d, int secao)
+{
+    return d.controle[indiceControle(secao)];
+}
+
+const ValoresLinhas& ControleDe(const Dados& d, int secao)
+{
+    return d.controle[indiceControle(secao)];
+}
+
+void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia)
+{
+    ValoresLinhas& v = d.movimento;
+    for (int campo = 1; campo <= 59; ++campo)
+        v[campo].resize(Colunas);
+    AplicaFormulas(Formulas(Municipal(codigoOrgao)), v, Colunas);
+
+    // Each line's share of its own updated amount.
+    for (int campo = 1; campo <= LinhaComputada; ++campo) {
+        QVector<Moeda>& l = v[campo];
+        l[Porcentagem] = Percentual(l[AteBimestre], l[Previsao]);
+        l[PercentualLiquidado] = campo <= 28 ? Moeda() : Percentual(l[Liquidadas], l[Previsao]);
+    }
+    // Each subfunction's share of the total.
+    const QVector<Moeda> total = v[59];
+    for (int campo = 52; campo <= 59; ++campo) {
+        QVector<Moeda>& l = v[campo];
+        l[Porcentagem] = Percentual(l[AteBimestre], total[AteBimestre]);
+        l[PercentualLiquidado] = Percentual(l[Liquidadas], total[Liquidadas]);
+    }
+
+    // The minimum. Committed spending already holds the liquidated, so one of the
+    // two counts: the liquidated during the year, the committed in the last
+    // bimester, when the unpaid commitments are registered.
+    const Moeda base = v[LinhaBase][AteBimestre];
+    const QVector<Moeda>& computada = v[LinhaComputada];
+    const Moeda aplicada =
+        RpnpVisivel(bimReferencia) ? computada[AteBimestre] : computada[Liquidadas];
+    const Moeda minimo = ParcelaPercentual(base, PercentualMinimo(codigoOrgao));
+    v[LinhaPercentual] = QVector<Moeda>(Colunas);
+    v[LinhaDiferenca] = QVector<Moeda>(Colunas);
+    v[LinhaPercentual][Inicial] = Percentual(aplicada, base);
+    v[LinhaDiferenca][Inicial] = aplicada - minimo;
+
+    // Control tables: line 7 is the total of lines 1 to 6.
+    for (int secao : SecoesControle) {
+        ValoresLinhas& c = ControleDe(d, secao);
+        const int colunas = int(Controle(secao).colunas.size());
+        for (int campo = 1; campo <= LinhasControle; ++campo)
+            c[campo].resize(colunas);
+        AplicaFormulas({Formula{LinhasControle, Linhas(1, LinhasControle - 1)}}, c, colunas);
+    }
+}
+
+void Prepara(const Banco& banco, const QString& bimReferencia)
+{
+    const QString primeiro = Bimestre::DaChave(bimReferencia).doAno(1).chave();
+    Transacao tr(banco);
+    ValoresLinhas iniciais;
+    if (bimReferencia > primeiro) {
+        // The initial values are typed in the first bimester and carried to every
+        // later one; the subfunction lines keep theirs, typed in every bimester.
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = (SELECT f.%2 FROM %1 f WHERE f.BimReferencia = ? AND "
+                                     "f.Campo = %1.Campo) WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND "
+                                     "EXISTS (SELECT 1 FROM %1 f WHERE f.BimReferencia = ? AND f.Campo = %1.Campo "
+                                     "AND f.%2 IS NOT NULL)")
+                          .arg(Identificador(Movimento().tabela), Identificador(Movimento().colunas.at(Inicial))),
+                      {primeiro, bimReferencia, LinhaComputada, primeiro});
+        const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), primeiro);
+        for (auto it = anterior.constBegin(); it != anterior.constEnd(); ++it)
+            if (it.key() >= 1 && it.key() <= LinhaComputada)
+                iniciais[it.key()] = {it->value(Inicial)};
+    }
+    CompletaMovimento(banco, Movimento(), bimReferencia, iniciais);
+    for (int secao : SecoesControle)
+        CompletaMovimento(banco, Controle(secao), bimReferencia);
+    // The registered-commitments labels follow the exercise year in every period.
+    for (int campo = 1; campo <= LinhasControle; ++campo)
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Campo = ?")
+                          .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao)),
+                      {rotulo(6, campo), campo});
+    // Lines beyond the seventh belong to no control table; those of the minimum
+    // shortfall go (from every period) only when the open period holds some.
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
+    const QString minimo = Identificador(Controle(8).tabela);
+    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?").arg(minimo), {bimReferencia})
+            .toLongLong() > LinhasControle)
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo > 7").arg(minimo));
+    tr.confirma();
+}
+
+Dados Carrega(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia)
+{
+    Prepara(banco, bimReferencia);
+    Dados d;
+    d.movimento = CarregaMovimento(banco, Movimento(), bimReferencia);
+    for (int secao : SecoesControle)
+        ControleDe(d, secao) = CarregaMovimento(banco, Controle(secao), bimReferencia);
+    Totaliza(d, codigoOrgao, bimReferencia);
+    return d;
+}
+
+void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia, Dados d)
+{
+    Totaliza(d, codigoOrgao, bimReferencia);
+    Transacao tr(banco);
+    GravaMovimento(banco, Movimento(), bimReferencia, d.movimento);
+    for (int secao : SecoesControle)
+        GravaMovimento(banco, Controle(secao), bimReferencia, ControleDe(d, secao));
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
+    tr.confirma();
+}
+
+QString Assinatura(const Banco& banco, const QString& bimReferencia)
+{
+    QStringList r;
+    for (const TabelaMovimento* t : {&Movimento(), &Controle(6), &Controle(7), &Controle(8)})
+        r << AssinaturaMovimento(banco, t->tabela, bimReferencia) << QStringLiteral("#");
+    return r.join(QLatin1Char('\n'));
+}
+
+} // namespace Anexo12

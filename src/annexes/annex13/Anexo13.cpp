@@ -1,0 +1,118 @@
+#include "Anexo13.h"
+
+#include "CriticasAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "shell/Conversoes.h"
+#include "store/Pesquisas.h"
+
+namespace Anexo13 {
+
+namespace {
+
+QString texto(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
+    if (v.metaType() == QMetaType::fromType<QDate>()) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
+}
+
+bool branco(const QVariant& v)
+{
+    return texto(v).trimmed().isEmpty();
+}
+
+// Both registers: the whole year, keyed by the database's counter.
+DefinicaoRegistro doAno(const TabelaAnexo& t)
+{
+    DefinicaoRegistro d;
+    d.tabela = t.nome;
+    d.campos = CamposRegistro(t);
+    d.colunaNumero = t.campo();
+    d.numeroDoBanco = true;
+    d.todosPeriodos = true;
+    return d;
+}
+
+} // namespace
+
+DefinicaoRegistro Contratos()
+{
+    DefinicaoRegistro d = doAno(Descricao13::Contratos());
+    d.ordem = Descricao13::Contratos().coluna(int(Descricao13::Contrato::Processo));
+    return d;
+}
+
+DefinicaoRegistro Aditivos()
+{
+    DefinicaoRegistro d = doAno(Descricao13::Aditivos());
+    d.fixas = {{Descricao13::ColunaContrato(), qint64(0)}};
+    return d;
+}
+
+QString ColunaContrato()
+{
+    return Descricao13::ColunaContrato();
+}
+
+QString CriticaContrato(const Contrato& c, bool novo)
+{
+    const QString r = ValidaContratoAnexo13(QStringLiteral("I"), texto(c.processo), texto(c.recibo), texto(c.numero),
+                                            texto(c.valor), texto(c.inicio), texto(c.termino),
+                                            texto(c.assinatura), texto(c.publicacao), {});
+    if (!r.trimmed().isEmpty()) return r;
+    if (novo && (c.idPessoa.isNull() || c.idPessoa.toLongLong() == 0))
+        return QStringLiteral("Pessoa não selecionado.");
+    return {};
+}
+
+QString CriticaAditivo(qint64 idContrato, const Aditivo& a)
+{
+    const QString r = ValidaLicitacaoAnexo13(QStringLiteral("I"));
+    if (!r.trimmed().isEmpty()) return r;
+    if (idContrato <= 0) return QStringLiteral("Selecione um Contrato Administrativo.");
+    if (branco(a.termo)) return QStringLiteral("Informe o Número do Aditivo.");
+    if (branco(a.objetivo)) return QStringLiteral("Informe o Objetivo.");
+    if (branco(a.fundamento)) return QStringLiteral("O Fundamento Legal deve ser Informado Corretamente.");
+    if (branco(a.valor)) return QStringLiteral("Informe o Valor.");
+    return {};
+}
+
+QString RotuloPessoa(const Banco& banco, qint64 idPessoa)
+{
+    if (idPessoa <= 0) return {};
+    Consulta c = banco.consulta(
+        QStringLiteral("SELECT Nome, numeroDocumentoIdentificador FROM Pessoa WHERE idPessoa = ?"), {idPessoa});
+    if (c.eof()) return {};
+    return QStringLiteral("%1 (%2)").arg(c.texto(0), c.texto(1));
+}
+
+QString CodigoBaseLegal(const QString& texto)
+{
+    return texto.trimmed().left(2);
+}
+
+QString BaseLegal(const Banco& banco, const QString& texto)
+{
+    const QString codigo = CodigoBaseLegal(texto);
+    if (codigo.size() < 2) return {};
+    const QVariant d = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(Identificador(Descricao13::DescricaoBaseLegal()),
+                                              Identificador(Descricao13::TabelaBaseLegal()),
+                                              Identificador(Descricao13::CodigoBaseLegal())),
+                                     {codigo});
+    if (d.isNull()) return {};
+    return codigo + QLatin1Char('-') + d.toString();
+}
+
+QString RotuloContrato(const QString& processo, const QString& numero)
+{
+    return QStringLiteral("Processo de Despesa : ") + processo + QStringLiteral(" Contrato: ") + numero;
+}
+
+QString Completa(const QString& texto, int tamanho)
+{
+    return CompletaZerosEsquerda(texto, qint16(tamanho));
+}
+
+} // namespace Anexo13

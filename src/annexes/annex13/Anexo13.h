@@ -1,0 +1,53 @@
+#pragma once
+
+#include "annexes/frames/RegistroLivre.h"
+
+#include <QVariant>
+
+// Annex 13: the register of administrative contracts of the whole year and the
+// amendments of each contract. Rows are stored one by one (RegistroLivre) under
+// the database's counter; contracts of other periods stay changeable, the
+// amendments of other periods only deletable.
+namespace Anexo13 {
+
+// Grid columns, from 1.
+enum class ColContrato { Processo = 1, Recibo, Numero, Valor, Inicio, Termino, Assinatura, Publicacao, Id, Bim,
+                         IdPessoa, Pessoa };
+enum class ColAditivo { Processo = 1, Contrato, Termo, Objetivo, Fundamento, Valor, Inicio, Termino, Assinatura,
+                        Publicacao, Id, IdContrato, Bim };
+
+// Fields in the order of the description's columns.
+DefinicaoRegistro Contratos();
+// The amendments; the contract's key is the fixed column RegistroPaiFilhos sets.
+DefinicaoRegistro Aditivos();
+QString ColunaContrato();
+
+// A contract row as typed (null: a blank cell).
+struct Contrato
+{
+    QVariant processo, recibo, numero, valor, inicio, termino, assinatura, publicacao;
+    QVariant idPessoa; // qint64
+};
+// The check before a contract is written: the first fault, or empty.
+QString CriticaContrato(const Contrato& c, bool novo);
+
+struct Aditivo
+{
+    QVariant termo, objetivo, fundamento, valor, inicio, termino, assinatura, publicacao;
+};
+// The check before an amendment of a contract (0: none chosen) is written.
+QString CriticaAditivo(qint64 idContrato, const Aditivo& a);
+
+// "Nome (documento)" of the register's person; empty when the id names none.
+QString RotuloPessoa(const Banco& banco, qint64 idPessoa);
+// "codigo-Descricao" of the legal basis whose code the text starts with (its
+// first two characters); empty when there is none.
+QString BaseLegal(const Banco& banco, const QString& texto);
+// The code a legal basis is stored by: the first two characters.
+QString CodigoBaseLegal(const QString& texto);
+// The caption naming the contract whose amendments are shown.
+QString RotuloContrato(const QString& processo, const QString& numero);
+// A process or receipt number padded with zeros on the left.
+QString Completa(const QString& texto, int tamanho);
+
+} // namespace Anexo13

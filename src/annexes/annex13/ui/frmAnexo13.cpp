@@ -1,0 +1,319 @@
+#include "frmAnexo13.h"
+
+#include "annexes/annex13/Anexo13.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/RegistroPaiFilhos.h"
+#include "config/ui/frmConsultaGeral.h"
+#include "config/ui/frmLocalizaPessoas.h"
+#include "platform/ui/Formulario.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/ui/AuxiliaresForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using Anexo13::ColAditivo;
+using Anexo13::ColContrato;
+
+namespace {
+
+using P = GradeRegistro::Papel;
+
+GradeRegistro::Coluna texto(const char* titulo, int largura, int tamanho, P papel = P::Campo)
+{
+    return {{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = tamanho,
+             .alinhamento = Alinhamento::Esquerda},
+            papel};
+}
+
+GradeRegistro::Coluna valor(const char* titulo, int largura)
+{
+    return {{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = 20, .tipo = TipoValor::Valor,
+             .alinhamento = Alinhamento::Direita}};
+}
+
+GradeRegistro::Coluna colunaData(const char* titulo)
+{
+    return {{.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 10, .tipo = TipoValor::Data}};
+}
+
+GradeRegistro::Coluna oculta(const char* titulo, P papel, TipoValor tipo = TipoValor::Inteiro)
+{
+    return {{.titulo = QString::fromUtf8(titulo), .largura = 0, .tipo = tipo, .visivel = false, .editavel = false},
+            papel};
+}
+
+// The legal bases an amendment may cite (the codes from "56" on); empty when
+// the lookup was closed without a choice.
+QString EscolheBaseLegal(QWidget* pai)
+{
+    frmConsultaGeral f(pai);
+    f.tabela = Descricao13::TabelaBaseLegal();
+    f.anexo = QStringLiteral("13B");
+    Janelas::ExibeModal(f);
+    return f.selecionado;
+}
+
+GradeRegistro::Exclusao exclusao()
+{
+    return {.pergunta = QStringLiteral("Confirma exclusão da Linha ?"),
+            .titulo = QStringLiteral("Excluir"),
+            .icone = Icone::Pergunta};
+}
+
+} // namespace
+
+frmAnexo13::frmAnexo13(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo13"),
+                   .titulo = QStringLiteral("Anexo 13 - Relação De Procedimentos Licitatórios, De Contratos "
+                                            "Administrativos E De Termos Aditivos Formalizados"),
+                   .ajuda = 10013,
+                   .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
+                   .sucesso = {},
+                   .tabelas = {Anexo13::Contratos().tabela, Anexo13::Aditivos().tabela}},
+                  pai)
+{
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("SSTab1"));
+    criaContratos();
+    criaAditivos();
+    corpo()->addWidget(m_abas);
+
+    QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    excluir->setToolTip(QStringLiteral("Excluir linha selecionada"));
+    botoes()->addWidget(excluir);
+    connect(excluir, &QPushButton::clicked, this, [this] {
+        (m_abas->currentIndex() == 0 ? m_contratos : m_aditivos)->excluiLinha();
+    });
+
+    // Choosing the amendments page binds it to the contract the cursor stands on
+    // (before the frame reads the page for the chosen one).
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int pagina) {
+        const qint64 chave = m_registro->chaveAtual(Contratos);
+        if (pagina == 1 && chave > 0) m_registro->escolhe(Contratos, chave);
+    });
+    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, m_abas, this);
+    m_registro->adicionaRegistro(Contratos, -1, m_contratos);
+    m_registro->nivel(Contratos).pagina = 0;
+    m_registro->nivel(Contratos).colunaPeriodo = int(ColContrato::Bim);
+    m_registro->adicionaRegistro(
+        Aditivos, Contratos, m_aditivos, Anexo13::ColunaContrato(),
+        QStringLiteral(" Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"));
+    RegistroPaiFilhos::Nivel& a = m_registro->nivel(Aditivos);
+    a.pagina = 1;
+    a.colunaPeriodo = int(ColAditivo::Bim);
+    a.msgOutroPeriodo = QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ");
+    a.segueOPai = true;
+    // The caption names the contract the amendments hang on, as they are read.
+    const auto le = a.preenche;
+    a.preenche = [this, le](qint64 chave) {
+        const int l = m_registro->linhaDaChave(Contratos, chave);
+        if (l > 0)
+            m_lblAditivo->setText(Anexo13::RotuloContrato(m_contratos->texto(l, ColContrato::Processo),
+                                                          m_contratos->texto(l, ColContrato::Numero)));
+        le(chave);
+    };
+    connect(m_contratos, &Grade::cliqueDuplo, this, [this] { m_registro->desce(Aditivos); });
+
+    observa(m_contratos, false);
+    observa(m_aditivos, false);
+    FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo13::criaContratos()
+{
+    QWidget* pagina = new QWidget;
+    auto* leiaute = new QVBoxLayout(pagina);
+    QList<GradeRegistro::Coluna> colunas{
+        texto("Processo da Despesa", 2000, 20),
+        texto("Número Recibo Anexo 38", 2000, 14),
+        texto("Número Contrato", 3000, 30),
+        valor("Valor Contrato", 1900),
+        colunaData("Início Vigência"),
+        colunaData("Término Vigência"),
+        colunaData("Data Assinatura"),
+        colunaData("Data Publicação"),
+        oculta("idContrato", P::Numero),
+        oculta("Bimestre", P::Periodo, TipoValor::Texto),
+        oculta("idPessoa", P::Campo),
+        {{.titulo = QStringLiteral("Pessoa Contratada"), .largura = 5000, .editavel = false, .botao = true},
+         P::Nada},
+    };
+    m_contratos = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo13::Contratos(),
+                                                  Estado().BimReferenciaAtual),
+                                    colunas, exclusao(), pagina);
+    m_contratos->setObjectName(QStringLiteral("GridContrato"));
+    GradeRegistro* g = m_contratos;
+    // The person's name and number, read with the row (it is not a column of
+    // the table).
+    connect(g, &Grade::leituraLinha, this, [](int, BufferLinha& b) {
+        b.define(int(ColContrato::Pessoa),
+                 Anexo13::RotuloPessoa(Estado().BancoOrgao, b.valor(int(ColContrato::IdPessoa)).toLongLong()));
+    });
+    connect(g, &Grade::botaoCelula, this, [this](int coluna) {
+        if (coluna == int(ColContrato::Pessoa)) escolhePessoa();
+    });
+    g->aposEditar = [this](int coluna) { aposEditarContrato(coluna); };
+    g->critica = [g] {
+        return Anexo13::CriticaContrato(
+            {g->valor(ColContrato::Processo), g->valor(ColContrato::Recibo), g->valor(ColContrato::Numero),
+             g->valor(ColContrato::Valor), g->valor(ColContrato::Inicio), g->valor(ColContrato::Termino),
+             g->valor(ColContrato::Assinatura), g->valor(ColContrato::Publicacao), g->valor(ColContrato::IdPessoa)},
+            g->naLinhaNova());
+    };
+    leiaute->addWidget(g);
+
+    auto* legenda = new QHBoxLayout;
+    const auto caixa = [pagina](const char* nome, const QString& fundo) {
+        auto* l = new QLabel(pagina);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setFixedSize(Pixels(255), Pixels(255));
+        l->setFrameShape(QFrame::Box);
+        l->setAutoFillBackground(true);
+        l->setStyleSheet(QStringLiteral("background-color: %1;").arg(fundo));
+        return l;
+    };
+    const auto rotulo = [pagina](const char* nome, const char* texto) {
+        auto* l = new QLabel(QString::fromUtf8(texto), pagina);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+        return l;
+    };
+    legenda->addWidget(caixa("Label1", QStringLiteral("rgb(224, 224, 224)")));
+    legenda->addWidget(rotulo("Label2", "Licitações de Bimestres Anteriores"));
+    legenda->addWidget(caixa("Label3", QStringLiteral("palette(base)")));
+    legenda->addWidget(rotulo("Label4", "Licitações do Bimestre"));
+    legenda->addStretch();
+    leiaute->addLayout(legenda);
+    m_abas->addTab(pagina, QStringLiteral("Contratos Administrativos"));
+}
+
+void frmAnexo13::criaAditivos()
+{
+    QWidget* pagina = new QWidget;
+    auto* leiaute = new QVBoxLayout(pagina);
+    m_lblAditivo = new QLabel(QStringLiteral("Contrato:"), pagina);
+    m_lblAditivo->setObjectName(QStringLiteral("lblAditivo"));
+    leiaute->addWidget(m_lblAditivo);
+    const Banco banco = Estado().BancoOrgao;
+    GradeRegistro::Coluna fundamento = texto("Fundamento Legal", 4500, 150);
+    fundamento.grade.botao = true;
+    // Stored as its code; shown with its description.
+    fundamento.mostra = [banco](const QVariant& v) -> QVariant {
+        const QString t = Anexo13::BaseLegal(banco, v.toString());
+        return t.isEmpty() ? v : QVariant(t);
+    };
+    fundamento.grava = [](const QVariant& v) -> QVariant {
+        return v.isNull() ? v : QVariant(Anexo13::CodigoBaseLegal(v.toString()));
+    };
+    GradeRegistro::Coluna processo = texto("Processo da Despesa", 2000, 15, P::Nada);
+    GradeRegistro::Coluna contrato = texto("Processo do Contrato", 2000, 18, P::Nada);
+    for (GradeRegistro::Coluna* c : {&processo, &contrato}) {
+        c->calculada = true;
+    }
+    QList<GradeRegistro::Coluna> colunas{
+        processo,
+        contrato,
+        texto("Número Termo", 2000, 18),
+        texto("Objetivo", 3500, 150),
+        fundamento,
+        valor("Valor", 2000),
+        colunaData("Início Vigência"),
+        colunaData("Término Vigência"),
+        colunaData("Data Assinatura"),
+        colunaData("Data Publicação"),
+        oculta("idAditivo", P::Numero),
+        oculta("idContrato", P::Nada),
+        oculta("Bimestre", P::Periodo, TipoValor::Texto),
+    };
+    m_aditivos = new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), Estado().BimReferenciaAtual), colunas,
+                                   exclusao(), pagina);
+    m_aditivos->setObjectName(QStringLiteral("GridAditivo"));
+    GradeRegistro* g = m_aditivos;
+    // The contract's own numbers, on every row of it.
+    connect(g, &Grade::leituraLinha, this, [this](int, BufferLinha& b) {
+        const qint64 chave = m_registro->chavePai(Aditivos);
+        const int l = m_registro->linhaDaChave(Contratos, chave);
+        b.define(int(ColAditivo::IdContrato), chave);
+        if (l <= 0) return;
+        b.define(int(ColAditivo::Processo), m_contratos->valor(l, ColContrato::Processo));
+        b.define(int(ColAditivo::Contrato), m_contratos->valor(l, ColContrato::Numero));
+    });
+    connect(g, &Grade::botaoCelula, this, [this, g](int coluna) {
+        if (coluna != int(ColAditivo::Fundamento)) return;
+        const QString escolhido = EscolheBaseLegal(this);
+        if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
+    });
+    g->aposEditar = [this](int coluna) { aposEditarAditivo(coluna); };
+    g->critica = [this, g] {
+        return Anexo13::CriticaAditivo(
+            m_registro->chavePai(Aditivos),
+            {g->valor(ColAditivo::Termo), g->valor(ColAditivo::Objetivo), g->valor(ColAditivo::Fundamento),
+             g->valor(ColAditivo::Valor), g->valor(ColAditivo::Inicio), g->valor(ColAditivo::Termino),
+             g->valor(ColAditivo::Assinatura), g->valor(ColAditivo::Publicacao)});
+    };
+    leiaute->addWidget(g);
+    m_abas->addTab(pagina, QStringLiteral("Termos Aditivos"));
+}
+
+void frmAnexo13::carregaDados()
+{
+    // Read again after a save or an import: the amendments shown stay those of
+    // the chosen contract.
+    m_contratos->Preenche();
+    if (m_abas->currentIndex() == 1)
+        m_registro->preenche(Aditivos);
+    else
+        m_registro->esvazia(Aditivos);
+}
+
+void frmAnexo13::aposEditarContrato(int coluna)
+{
+    GradeRegistro* g = m_contratos;
+    // Numbers of an earlier year's contract stay as they were typed then.
+    const QString bim = g->naLinhaNova() ? Estado().BimReferenciaAtual : g->texto(ColContrato::Bim);
+    const bool doAno = bim.left(4) == Estado().BimReferenciaAtual.left(4);
+    if (coluna == int(ColContrato::Processo)) {
+        if (g->texto(ColContrato::Processo).trimmed().isEmpty()) {
+            MostraMensagem(QStringLiteral("Valor inserido para processo de despesa inválido."));
+            g->defineValor(ColContrato::Processo, QVariant());
+        } else if (doAno) {
+            g->defineValor(ColContrato::Processo, Anexo13::Completa(g->texto(ColContrato::Processo), 20));
+        }
+    } else if (coluna == int(ColContrato::Recibo) && doAno) {
+        g->defineValor(ColContrato::Recibo, Anexo13::Completa(g->texto(ColContrato::Recibo), 14));
+    }
+}
+
+void frmAnexo13::aposEditarAditivo(int coluna)
+{
+    GradeRegistro* g = m_aditivos;
+    if (coluna != int(ColAditivo::Fundamento)) return;
+    QString t;
+    try {
+        t = Anexo13::BaseLegal(Estado().BancoOrgao, g->texto(ColAditivo::Fundamento));
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar validar celulas."));
+        return;
+    }
+    if (t.isEmpty()) {
+        MostraMensagem(QStringLiteral("Base Legal inexistente!"));
+        g->defineValor(ColAditivo::Fundamento, QVariant());
+        return;
+    }
+    g->defineValor(ColAditivo::Fundamento, t);
+}
+
+void frmAnexo13::escolhePessoa()
+{
+    const auto p = LocalizaPessoa(this);
+    if (!p || p->nome.trimmed().isEmpty()) return;
+    m_contratos->defineValor(ColContrato::IdPessoa, p->idPessoa.toLongLong());
+    m_contratos->defineValorCalculado(int(ColContrato::Pessoa), QStringLiteral("%1 (%2)").arg(p->nome, p->documento));
+}

@@ -1,0 +1,382 @@
+#include "ListaAnexo14.h"
+
+#include "SaldosAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "platform/Valores.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+namespace Anexo14 {
+
+namespace {
+
+const Banco& banco()
+{
+    return Estado().BancoOrgao;
+}
+
+// The statements of the lists are put together from pieces with the Annex 14
+// marks (ComTabelasAnexo14), named once the whole text stands.
+Consulta consulta(const QString& sql, const QVariantList& parametros = {})
+{
+    return banco().consulta(ComTabelasAnexo14(sql), parametros);
+}
+
+QVariant escalar(const QString& sql, const QVariantList& parametros = {})
+{
+    return banco().escalar(ComTabelasAnexo14(sql), parametros);
+}
+
+QString condicao(const FiltroEmpenhos& f)
+{
+    return f.anteriores ? QStringLiteral("bimestre_referencia <= ?")
+                        : QStringLiteral("bimestre_referencia = ?");
+}
+
+// A person as the grids show it: name and document in brackets.
+QString pessoa(const QString& apelido)
+{
+    return QStringLiteral("%1.Nome || ' (' || %1.numeroDocumentoIdentificador || ')'").arg(apelido);
+}
+
+QList<Opcao> opcoes(const QString& sql)
+{
+    QList<Opcao> lista;
+    Consulta c = consulta(sql);
+    for (; !c.eof(); c.proximo())
+        lista.append({c.valor(0), c.texto(1)});
+    return lista;
+}
+
+// The classification of a commitment `m` as codes run together.
+const QString JuncoesClassificacao = QStringLiteral(
+    " LEFT JOIN ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
+    "u.idClassificacaoInstitucionalUnidadeOrcamentaria = "
+    "m.{unidade}"
+    " LEFT JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
+    "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"
+    " LEFT JOIN ClassificacaoFuncionalFuncao fu ON fu.idClassificacaoFuncionalFuncao = "
+    "m.{funcao}"
+    " LEFT JOIN ClassificacaoFuncionalSubfuncao sf ON sf.idClassificacaoFuncionalSubfuncao = "
+    "m.{subfuncao}"
+    " LEFT JOIN ClassificacaoProgramaticaProjeto pj ON pj.idClassificacaoProgramaticaProjeto = "
+    "m.{projeto}"
+    " LEFT JOIN ClassificacaoProgramaticaPrograma pg ON pg.idClassificacaoProgramaticaPrograma = "
+    "pj.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma"
+    " LEFT JOIN ClassificacaoNaturezaCategoriaEconomica ca ON "
+    "ca.idClassificacaoNaturezaCategoriaEconomica = m.{categoria}"
+    " LEFT JOIN ClassificacaoNaturezaGrupoNaturezaDespesa gr ON "
+    "gr.idClassificacaoNaturezaGrupoNaturezaDespesa = "
+    "m.{grupo}"
+    " LEFT JOIN ClassificacaoNaturezaModalidadeAplicacao mo ON "
+    "mo.idClassificacaoNaturezaModalidadeAplicacao = m.{modalidade}"
+    " LEFT JOIN ClassificacaoNaturezaElementoDespesa el ON "
+    "el.idClassificacaoNaturezaElementoDespesa = m.{elemento}"
+    " LEFT JOIN ClassificacaoNaturezaDesdobramentoDespesa de ON "
+    "de.idClassificacaoNaturezaDesdobramentoDespesa = "
+    "m.{desdobramento}");
+
+const QString CamposEmpenho = QStringLiteral(
+    "m.{idEmpenho}, m.bimestre_referencia, m.{processoDespesa}, "
+    "m.{procedimento}, m.{reciboLicitacao}, "
+    "m.{dataProcedimento}, m.{notaEmpenho}, m.{tipoDoEmpenho}, "
+    "m.{dataEmpenho}, m.{valorEmpenho}, %1, o.codigo || u.codigo, fu.Codigo || sf.Codigo, "
+    "pg.codigo || pj.codigo, ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, "
+    "CASE WHEN ? = 'M' THEN fm.codigo ELSE fe.codigo END, %2, "
+    "m.{recurso}, m.{justificativaEmpenho}, m.{credor}, "
+    "m.{ordenador}");
+
+const QString JuncoesEmpenho =
+    JuncoesClassificacao +
+    QStringLiteral(" LEFT JOIN Pessoa pc ON pc.idPessoa = m.{credor}"
+                   " LEFT JOIN Pessoa po ON po.idPessoa = m.{ordenador}"
+                   " LEFT JOIN Fontes fo ON fo.idFontes = m.{fonte}"
+                   " LEFT JOIN FontesGovernoMunicipal fm ON fm.idFontesGovernoMunicipal = "
+                   "fo.FontesGovernoMunicipal_idFontesGovernoMunicipal"
+                   " LEFT JOIN FontesGovernoEstadual fe ON fe.idFontesGovernoEstadual = "
+                   "fo.FontesGovernoEstadual_idFontesGovernoEstadual");
+
+QString camposEmpenho()
+{
+    return CamposEmpenho.arg(pessoa(QStringLiteral("pc")), pessoa(QStringLiteral("po")));
+}
+
+} // namespace
+
+ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
+{
+    // The page is cut from the table alone, then joined: the joins run for the
+    // rows shown, not for the whole year.
+    ComandoLista c;
+    c.sql = ComTabelasAnexo14(QStringLiteral("SELECT ") + camposEmpenho() +
+            ComTabelasAnexo14(QStringLiteral(" FROM (SELECT * FROM {empenho} WHERE ")) + condicao(filtro) +
+            QStringLiteral(
+                " ORDER BY bimestre_referencia DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
+            JuncoesEmpenho +
+            QStringLiteral(" ORDER BY m.bimestre_referencia DESC, m.{notaEmpenho} DESC"));
+    c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
+    return c;
+}
+
+Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
+{
+    const ComandoLista c = ComandoEmpenhos(filtro, deslocamento, limite);
+    return consulta(c.sql, c.parametros);
+}
+
+qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
+{
+    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
+                     condicao(filtro),
+                 {filtro.bimestre})
+        .toLongLong();
+}
+
+qint64 QuantidadeEmpenhos()
+{
+    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}"))).toLongLong();
+}
+
+Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
+{
+    const QString c = condicao(filtro);
+    const QString anulado =
+        ComTabelasAnexo14(QStringLiteral("COALESCE((SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
+                       "a.{empenhoDaAnulacao} = %1.{idEmpenho}), 0)"));
+    // A reinforcement counts once, on the listed commitment it shares its keys with.
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(SUM(m.{valorEmpenho} - ") +
+        anulado.arg(QStringLiteral("m")) +
+        QStringLiteral(" + COALESCE((SELECT SUM(r.{valorEmpenho} - ") +
+        anulado.arg(QStringLiteral("r")) +
+        ComTabelasAnexo14(QStringLiteral(") FROM {empenho} r WHERE r.{tipoDoEmpenho} = 4 AND "
+                       "r.{idEmpenho} <> m.{idEmpenho} AND "
+                       "r.{processoDespesa} IS m.{processoDespesa} AND "
+                       "r.{procedimento} IS "
+                       "m.{procedimento} AND "
+                       "%1 = %2 AND "
+                       "r.{notaEmpenho} = m.{notaEmpenho}), 0)), 0) "
+                       "FROM {empenho} m WHERE m."))
+            .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}")),
+                 ReciboComparadoSql(QStringLiteral("m.{reciboLicitacao}"))) +
+        c +
+        QStringLiteral(
+            " AND m.{tipoDoEmpenho} IS NOT NULL AND m.{tipoDoEmpenho} <> 4");
+    return Moeda::deBruto(escalar(sql, {filtro.bimestre}).toLongLong());
+}
+
+Consulta EmpenhoPorId(qint64 id)
+{
+    return consulta(QStringLiteral("SELECT ") + camposEmpenho() +
+                                ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
+                                QStringLiteral(" WHERE m.{idEmpenho} = ?"),
+                            {RetornaEsfera(), id});
+}
+
+Consulta Liquidacoes(qint64 idEmpenho)
+{
+    return consulta(
+        QStringLiteral(
+            "SELECT l.{idLiquidacao}, l.bimestre_referencia, "
+            "l.{empenhoDaLiquidacao}, m.{processoDespesa}, m.{notaEmpenho}, "
+            "l.{processoPagamento}, l.{tipoDoDocumentoFiscal}, "
+            "l.{documentoFiscal}, l.{serieDocumentoFiscal}, "
+            "l.{emissaoDocumentoFiscal}, l.{chaveAcesso}, l.{valorFaturado}, "
+            "l.{documentoLiquidacao}, l.{dataLiquidacao}, l.{valorLiquidacao}, ") +
+            pessoa(QStringLiteral("pc")) + QStringLiteral(", ") + pessoa(QStringLiteral("pr")) +
+            ComTabelasAnexo14(QStringLiteral(", l.{credor}, l.{responsavel} "
+                           "FROM {liquidacao} l "
+                           "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
+                           "l.{empenhoDaLiquidacao} "
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = l.{credor} "
+                           "LEFT JOIN Pessoa pr ON pr.idPessoa = l.{responsavel} "
+                           "WHERE l.{empenhoDaLiquidacao} = ? "
+                           "ORDER BY l.{idLiquidacao}")),
+        {idEmpenho});
+}
+
+namespace {
+
+Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa)
+{
+    const QString processo = empresa ? QStringLiteral("l.{processoPagamento}")
+                                     : QStringLiteral("m.{processoDespesa}");
+    return consulta(
+        QStringLiteral("SELECT p.{idPagamento}, p.bimestre_referencia, "
+                       "p.{liquidacaoDoFilho}, ") +
+            processo +
+            QStringLiteral(", m.{notaEmpenho}, l.{processoPagamento}, "
+                           "p.{conta}, c.conta_corrente || ' / ' || "
+                           "c.numero_agencia || ' - ' || b.nome, p.{documentoPagamento}, "
+                           "p.{especiePagamento}, p.{dataPagamento}, ") +
+            pessoa(QStringLiteral("pc")) +
+            ComTabelasAnexo14(QStringLiteral(", p.{valorPagamento}, p.{retencao}, p.{credor} "
+                           "FROM {pagamento} p "
+                           "LEFT JOIN {liquidacao} l ON l.{idLiquidacao} = "
+                           "p.{liquidacaoDoFilho} "
+                           "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
+                           "l.{empenhoDaLiquidacao} "
+                           "LEFT JOIN tabAnexo26ContaBancaria c ON c.idAnexo26ContaBancaria = "
+                           "p.{conta} "
+                           "LEFT JOIN Banco b ON b.idBanco = c.Banco_idBanco "
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} WHERE ")) +
+            condicao + QStringLiteral(" ORDER BY p.{idPagamento}"),
+        {valor});
+}
+
+Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
+{
+    const TabelaAnexo& t = Descricao14::Tabela(nivel);
+    return consulta(
+        QStringLiteral("SELECT bimestre_referencia, %1, {notaAnulacao}, {valorAnulado}, "
+                       "{motivoAnulacao}, {dataAnulacao} FROM %2 WHERE %3 = ? "
+                       "ORDER BY %1")
+            .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.chaves.at(1))),
+        {id});
+}
+
+} // namespace
+
+Consulta Pagamentos(qint64 idLiquidacao)
+{
+    return pagamentos(QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao,
+                      false);
+}
+
+Consulta PagamentosEmpresa(const QString& bimestre)
+{
+    return pagamentos(QStringLiteral("p.bimestre_referencia = ?"), bimestre, true);
+}
+
+Consulta AnulacoesEmpenho(qint64 idEmpenho)
+{
+    return anulacoes(Descricao14::Nivel::AnulacaoEmpenho, idEmpenho);
+}
+
+Consulta AnulacoesLiquidacao(qint64 idLiquidacao)
+{
+    return anulacoes(Descricao14::Nivel::AnulacaoLiquidacao, idLiquidacao);
+}
+
+Consulta AnulacoesPagamento(qint64 idPagamento)
+{
+    return anulacoes(Descricao14::Nivel::AnulacaoPagamento, idPagamento);
+}
+
+Resumo ResumoDe(const Consulta& c, int colunaValor)
+{
+    Resumo r;
+    Consulta copia = c;
+    for (copia.primeiro(); !copia.eof(); copia.proximo()) {
+        ++r.quantidade;
+        r.total += Moeda::deBruto(copia.inteiro(colunaValor));
+    }
+    return r;
+}
+
+QList<Opcao> TiposProcedimento()
+{
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, descricao FROM "
+                                 "{tipoProcedimento}")));
+}
+
+QList<Opcao> TiposEmpenho()
+{
+    return opcoes(
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, descricao FROM {tipoEmpenho}")));
+}
+
+QList<Opcao> RecursosVinculados()
+{
+    return opcoes(
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
+                       "descricao FROM {recursoVinculado}")));
+}
+
+QList<Opcao> TiposDocumentoFiscal()
+{
+    return opcoes(ComTabelasAnexo14(QStringLiteral(
+        "SELECT {idDoTipoDocumentoFiscal}, descricao FROM {tipoDocumentoFiscal}")));
+}
+
+QList<Opcao> Retencoes()
+{
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, descricao || ' (' || codigo || ')' FROM "
+                                 "{retencoes} ORDER BY codigo")));
+}
+
+QList<Opcao> TiposDocumentoPagamento()
+{
+    return {{QStringLiteral("001"), QStringLiteral("Ordem Bancária")},
+            {QStringLiteral("002"), QStringLiteral("Cheque")},
+            {QStringLiteral("003"), QStringLiteral("Débito Bancário")},
+            {QStringLiteral("999"), QStringLiteral("Outros")}};
+}
+
+CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho)
+{
+    // The codes as the commitments list shows them.
+    Consulta c = EmpenhoPorId(idEmpenho);
+    if (c.eof()) return {};
+    return {c.texto(2), c.texto(6), c.texto(11), c.texto(12), c.texto(13), c.texto(14)};
+}
+
+CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
+{
+    Consulta c = consulta(
+        ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {processoPagamento}, "
+                       "{documentoLiquidacao} FROM {liquidacao} WHERE "
+                       "{idLiquidacao} = ?")),
+        {idLiquidacao});
+    if (c.eof()) return {};
+    return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
+}
+
+qint64 LiquidacaoDoPagamento(qint64 idPagamento)
+{
+    return escalar(ComTabelasAnexo14(QStringLiteral(
+                     "SELECT {liquidacaoDoFilho} FROM {pagamento} WHERE "
+                     "{idPagamento} = ?")),
+                 {idPagamento})
+        .toLongLong();
+}
+
+CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
+{
+    Consulta c = consulta(
+        ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
+                       "{documentoPagamento}, {dataPagamento} FROM "
+                       "{pagamento} WHERE {idPagamento} = ?")),
+        {idPagamento});
+    if (c.eof()) return {};
+    CabecalhoPagamento p;
+    p.liquidacao = CabecalhoDaLiquidacao(c.inteiro(0));
+    p.tipoDocumento = c.texto(1);
+    for (const Opcao& o : TiposDocumentoPagamento())
+        if (o.valor.toString() == p.tipoDocumento) p.tipoDocumento = o.texto;
+    p.numeroDocumento = c.texto(2);
+    p.dataDocumento = DataDoBanco(c.valor(3)).date();
+    return p;
+}
+
+Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
+                                 const QString& nota)
+{
+    QString sql = QStringLiteral("SELECT m.{notaEmpenho}, ") + pessoa(QStringLiteral("p")) +
+                  ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
+                                 "ON p.idPessoa = m.{credor} WHERE "
+                                 "m.bimestre_referencia <= ?"));
+    QVariantList parametros{bimestre};
+    if (!credor.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND m.{credor} = ?");
+        parametros << BuscaPessoaPorNome(credor.trimmed()).toLongLong();
+    }
+    if (!nota.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND m.{notaEmpenho} = ?");
+        parametros << nota.trimmed();
+    }
+    return consulta(sql, parametros);
+}
+
+} // namespace Anexo14

@@ -1,0 +1,37 @@
+#include "ProvasAnexo14.h"
+
+#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+
+bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
+{
+    if (idEmpenho.isEmpty()) return false;
+    return !Estado()
+                .BancoOrgao
+                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {liquidacao} WHERE "
+                                        "{empenhoDaLiquidacao} = ? AND "
+                                        "{documentoLiquidacao} = ? LIMIT 1")),
+                         {idEmpenho, numeroDocumento})
+                .isNull();
+}
+
+bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedimento,
+                   const QString& notaEmpenho, const QString& codigoUnidadeOrcamentaria,
+                   const QString& tipoEmpenho)
+{
+    const QString idUnidade = RetornaIdUnidadeOrcamentaria(codigoUnidadeOrcamentaria);
+    const QString idTipo = RetornaIdTipoEmpenho(tipoEmpenho);
+    if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
+    return !Estado()
+                .BancoOrgao
+                .escalar(ComTabelasAnexo14(QStringLiteral(
+                             "SELECT 1 FROM {empenho} WHERE {processoDespesa} = ? "
+                             "AND {procedimento} = ? "
+                             "AND {notaEmpenho} = ? "
+                             "AND {unidade} = ? "
+                             "AND {tipoDoEmpenho} = ? "
+                             "AND {tipoDoEmpenho} <> 4 LIMIT 1")),
+                         {numeroProcesso, idTipoProcedimento, notaEmpenho, idUnidade, idTipo})
+                .isNull();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "annexes/annex24/Anexo24.h"
+#include "annexes/frames/ui/JanelaAnexo.h"
+
+class MatrizValores;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The legislature's spending of the open period on five tabs: the councillors'
+// pay, then one tab per limit (its revenue and spending, its legal percentage
+// and value, the percentage reached). Any input left recomputes every limit
+// from the inhabitants' band; the save writes the period's row in place. The
+// rules are in Anexo24.
+class frmAnexo24 : public JanelaAnexo
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo24(QWidget* pai = nullptr);
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+
+private:
+    struct BlocoLimite
+    {
+        QLabel* percentual = nullptr;
+        QLabel* valor = nullptr;
+        QLineEdit* atingido = nullptr;
+    };
+
+    void leCaixas();
+    void recalcula();
+    void mostraCaixas();
+    void mostraCalculados();
+    void mostraVazio();
+
+    Anexo24::Faixas m_faixas;
+    Anexo24::Dados m_dados;
+    QList<MatrizValores*> m_matrizes;
+    QLineEdit* m_habitantes = nullptr;
+    QLineEdit* m_vereadores = nullptr;
+    QPlainTextEdit* m_ato = nullptr;
+    QList<BlocoLimite> m_blocos;
+};

@@ -1,0 +1,293 @@
+#include "frmAnexo27.h"
+
+#include "JanelasAnexo27.h"
+#include "annexes/annex27/Anexo27.h"
+#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/frames/ui/GradeRegistro.h"
+#include "platform/Mensagens.h"
+#include "platform/Teclas.h"
+#include "platform/Valores.h"
+#include "platform/ui/Formulario.h"
+#include "shell/Conversoes.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "shell/ui/AuxiliaresForm.h"
+
+#include <QVBoxLayout>
+#include <QLabel>
+
+static const Descricao27::Nomes& N = Descricao27::Nome();
+using Col = frmAnexo27::Col;
+
+namespace {
+
+const QString EstiloAmarelo = QStringLiteral("Amarelo");
+
+QList<GradeRegistro::Coluna> Colunas()
+{
+    using P = GradeRegistro::Papel;
+    const auto texto = [](const char* titulo, int largura, int tamanho, bool editavel = true, bool botao = false,
+                          const QString& estilo = {}) {
+        return GradeRegistro::Coluna{{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = tamanho,
+                                      .editavel = editavel, .botao = botao, .estilo = estilo}};
+    };
+    const auto valor = [](const char* titulo) {
+        return GradeRegistro::Coluna{
+            {.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 20, .tipo = TipoValor::Valor}};
+    };
+    return {
+        {{.titulo = N.id, .largura = 500, .tipo = TipoValor::Inteiro, .visivel = false,
+          .editavel = false},
+         P::Numero},
+        {{.titulo = N.periodo, .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
+        texto("Matrícula", 1500, 10, true, false, EstiloAmarelo),
+        JanelasAnexo27::ComCpf(texto("CPF", 1500, 14)),
+        texto("Nome", 2000, 100, false),
+        texto("Vínculo", 1000, 20),
+        JanelasAnexo27::ComData(texto("Dt.Admissão", 1500, 10)),
+        JanelasAnexo27::ComData(texto("Dt.Afastamento", 1500, 10)),
+        texto("Cod.Cargo", 1000, 50, true, true),
+        texto("Cargo", 2000, 60, false, false, EstiloCinza),
+        JanelasAnexo27::ComCodigo(texto("Nível Funcional", 2000, 50, true, true), 4),
+        texto("Cod.Lotação", 1000, 50, true, true),
+        texto("Lotação", 2000, 60, false, false, EstiloCinza),
+        JanelasAnexo27::ComCodigo(texto("Forma Ingresso", 2000, 50, true, true), 2),
+        JanelasAnexo27::ComCodigo(texto("Forma Afastamento", 2000, 50, true, true), 2),
+        {{.titulo = QStringLiteral("Situação Funcional"), .largura = 2000,
+          .lista = {{QStringLiteral("1"), QStringLiteral("Ativo")},
+                    {QStringLiteral("2"), QStringLiteral("Inativo")},
+                    {QStringLiteral("3"), QStringLiteral("Pensionista")}}}},
+        valor("Vencimento Base"),
+        valor("Outras Vantagens"),
+        valor("INSS"),
+        valor("IRRF"),
+        valor("Outros Descontos"),
+    };
+}
+
+
+
+} // namespace
+
+frmAnexo27::frmAnexo27(QWidget* pai)
+    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27"),
+                                         QStringLiteral("Anexo 27 - Informações do FUNDEB - Folha de Pagamento"),
+                                         {15000, 7500}),
+                  pai)
+{
+    m_grade = new GradeRegistro(
+        RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoFolha(), Estado().BimReferenciaAtual), Colunas(),
+        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
+         .icone = Icone::Pergunta},
+        this);
+    m_grade->setObjectName(QStringLiteral("GridAnexo"));
+    m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
+    m_grade->definePaginada(true);
+    m_grade->aceita = [this] {
+        if (!m_grade->naLinhaNova()) return true;
+        try {
+            if (!Anexo27::ExisteChaveFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+                                           m_grade->texto(Col::Matricula), Anexo27::CpfDaCelula(m_grade->texto(Col::CPF)),
+                                           m_grade->texto(Col::Vinculo)))
+                return true;
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro ao Verificar Chave."));
+            return true;
+        }
+        MostraMensagem(Anexo27::AvisoChaveFolha);
+        // The other checks still speak, then the row stays in edit.
+        const QString falta = m_grade->critica();
+        if (!falta.isEmpty()) MostraMensagem(falta);
+        return false;
+    };
+    m_grade->critica = [this] {
+        Anexo27::LinhaFolha l;
+        l.matricula = m_grade->texto(Col::Matricula);
+        l.cpf = m_grade->texto(Col::CPF);
+        l.vinculo = m_grade->texto(Col::Vinculo);
+        l.admissao = LeData(m_grade->texto(Col::DataAdmissao)).value_or(QDate());
+        l.codCargo = m_grade->texto(Col::CodCargo);
+        l.nivel = m_grade->texto(Col::NivelFuncional);
+        l.codLotacao = m_grade->texto(Col::CodLotacao);
+        l.formaIngresso = m_grade->texto(Col::FormaIngresso);
+        l.situacao = m_grade->valor(Col::SituacaoFuncional).toString();
+        l.vencimento = m_grade->valor(Col::VencimentoBase);
+        return Anexo27::CriticaFolha(l);
+    };
+    m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
+    connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {
+        if (coluna == int(Col::Matricula) || coluna == int(Col::CPF) || coluna == int(Col::Vinculo))
+            m_grade->defineEditavel(coluna, m_grade->naLinhaNova());
+    });
+    connect(m_grade, &Grade::teclaPressionada, this, [](int coluna, EstadoTexto& estado, int& codigo) {
+        if (codigo == Tecla::Retrocesso || codigo == 0) return;
+        const Col c = Col(coluna);
+        if (c == Col::CPF || c == Col::Vinculo) FiltraTeclaInteiro(codigo);
+        if (c == Col::DataAdmissao || c == Col::DataAfastamento) {
+            JanelasAnexo27::FiltraTeclaDataDigitada(estado, codigo);
+        }
+    });
+    connect(m_grade, &Grade::botaoCelula, this, [this](int coluna) { botao(coluna); });
+    auto* nota = new QLabel(QStringLiteral("As informações a serem informadas nos campos : Vencimento Base, Outras "
+                                           "Vantagens, INSS, IRRF, e Outros Descontos, devem corresponder aos "
+                                           "valores acumulados até o bimestre referente."),
+                            this);
+    nota->setObjectName(QStringLiteral("Label2"));
+    nota->setWordWrap(true);
+    JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
+    corpo()->addWidget(nota);
+    corpo()->addWidget(m_grade);
+    observa(m_grade, false);
+    FormataGridsForm(*this);
+    PreencheGrid();
+}
+
+void frmAnexo27::carregaDados()
+{
+    m_grade->Preenche();
+}
+
+bool frmAnexo27::aoFechar()
+{
+    // Both checks run, whatever the first answered.
+    const bool formas = VerificaFormasAfastamento();
+    const bool cargos = VerificaCargosInexistentes();
+    return !formas && !cargos;
+}
+
+void frmAnexo27::aposEditar(int coluna)
+{
+    const Banco banco = Estado().BancoOrgao;
+    const QString bim = Estado().BimReferenciaAtual;
+    const Col c = Col(coluna);
+    const QString texto = m_grade->texto(coluna).trimmed();
+    if (texto.isEmpty()) return;
+    const auto recusa = [this](const QString& aviso, std::initializer_list<Col> celulas) {
+        MostraMensagem(aviso);
+        for (Col e : celulas)
+            m_grade->defineValor(e, QVariant());
+        m_grade->setFocus();
+    };
+    try {
+        switch (c) {
+        case Col::CPF: {
+            if (!m_grade->naLinhaNova() || !Anexo27::SoDigitos(texto)) return;
+            QString cpf = texto;
+            if (!ValidaCPF(cpf)) return recusa(QStringLiteral("Informe o CPF Correto."), {Col::CPF});
+            const auto nome = Anexo27::NomePessoa(banco, bim, cpf);
+            if (!nome)
+                return recusa(QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."),
+                              {Col::CPF, Col::Nome});
+            m_grade->defineValor(Col::CPF, FormataCPFCNPJ(cpf, true));
+            m_grade->defineValor(Col::Nome, *nome);
+            return;
+        }
+        case Col::DataAdmissao:
+        case Col::DataAfastamento: m_grade->defineValor(coluna, FormataData(texto)); return;
+        case Col::CodCargo:
+        case Col::CodLotacao: {
+            const bool cargo = c == Col::CodCargo;
+            const auto desc = Anexo27::DescricaoCodigo(banco, cargo ? N.cargo : N.lotacao, bim, texto);
+            const Col descricao = cargo ? Col::Cargo : Col::Lotacao;
+            if (!desc)
+                return recusa(cargo ? QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!")
+                                    : QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"),
+                              {c, descricao});
+            m_grade->defineValor(descricao, *desc);
+            return;
+        }
+        case Col::NivelFuncional:
+            if (!Anexo27::NivelExiste(banco, bim, texto))
+                recusa(QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"), {c});
+            return;
+        case Col::FormaIngresso:
+        case Col::FormaAfastamento: {
+            const bool ingresso = c == Col::FormaIngresso;
+            const auto forma = Anexo27::Forma(banco, ingresso ? N.ingresso : N.afastamento, texto);
+            if (!forma)
+                return recusa(ingresso ? QStringLiteral("Código da Forma de Ingresso Inexistente!")
+                                       : QStringLiteral("Código da Forma de Afastamento Inexistente!"),
+                              {c});
+            m_grade->defineValor(c, *forma);
+            return;
+        }
+        default: return;
+        }
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao tentar validar celulas."));
+    }
+}
+
+void frmAnexo27::botao(int coluna)
+{
+    struct Pesquisa
+    {
+        Col coluna;
+        const QString& tabela;
+        const char* titulo;
+        Col descricao; // filled apart, or the cell takes "code-description"
+    };
+    const Pesquisa consultas[] = {
+        {Col::CodCargo, N.cargo, "Consulta - Cargos", Col::Cargo},
+        {Col::NivelFuncional, N.nivel, "Consulta - Nível Funcional", Col::NivelFuncional},
+        {Col::CodLotacao, N.lotacao, "Consulta - Lotação", Col::Lotacao},
+        {Col::FormaIngresso, N.ingresso, "Consulta - Forma Ingresso", Col::FormaIngresso},
+        {Col::FormaAfastamento, N.afastamento, "Consulta - Forma Afastamento", Col::FormaAfastamento},
+    };
+    for (const Pesquisa& c : consultas) {
+        if (int(c.coluna) != coluna) continue;
+        QString codigo, descricao;
+        const QString escolha =
+            JanelasAnexo27::ConsultaCodigo(this, c.tabela, QString::fromUtf8(c.titulo), &codigo, &descricao);
+        if (escolha.isEmpty()) return;
+        if (c.descricao == c.coluna) {
+            m_grade->defineValor(c.coluna, escolha);
+        } else {
+            m_grade->defineValor(c.coluna, codigo);
+            m_grade->defineValor(c.descricao, descricao);
+        }
+        return;
+    }
+}
+
+void frmAnexo27::Importar()
+{
+    JanelasAnexo27::CopiaDoPeriodoAnterior(
+        *m_grade, N.folha,
+        QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, Cargo, Lotação e "
+                       "Nível Funcional do Bimestre Anterior.\rDeseja Continuar ?"));
+}
+
+bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool avisa)
+{
+    try {
+        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.folha, Estado().BimReferenciaAtual, filtro))
+            return false;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+        return true;
+    }
+    if (MsgBox(pergunta + QStringLiteral("\rDeseja verificar esses dados para corrigi-los?"), Botoes::SimNao,
+               Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
+        return false;
+    if (avisa)
+        MostraMensagem(QStringLiteral("Serão exibidos apenas os dados com os problemas especificados. Para remover "
+                                      "o filtro, feche e reabra o anexo."));
+    m_grade->Preenche(filtro);
+    m_grade->setFocus();
+    return true;
+}
+
+bool frmAnexo27::VerificaFormasAfastamento()
+{
+    return verifica(Anexo27::FiltroFormasAfastamento(),
+                    QStringLiteral("Há registros de afastamento em que possuem datas de afastamento, porém não foram "
+                                   "especificadas as formas de afastamento. "),
+                    true);
+}
+
+bool frmAnexo27::VerificaCargosInexistentes()
+{
+    return verifica(Anexo27::FiltroCargosInexistentes(),
+                    QStringLiteral("Há registros com códigos para cargos não cadastrados. "), false);
+}

@@ -1,0 +1,544 @@
+#include "ArmazemAnexo28.h"
+
+#include "platform/Bimestre.h"
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+#include "shell/Auxiliares.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "store/ValoresBanco.h"
+
+#include <QDate>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+const Banco& orgao()
+{
+    return Estado().BancoOrgao;
+}
+
+const QChar CR(13);
+
+// What tells the three kinds of origin apart.
+struct Origem
+{
+    QString tabela;
+    QString colunaId;
+    QStringList colunas;     // every column, in table order
+    QStringList atualizadas; // what an update writes
+    int situacao;
+    QString avisoVeiculos; // refusal of a delete
+    QString erroInsere, erroAtualiza, erroExclui, erroImporta;
+};
+
+const Origem& aquisicao()
+{
+    static const Origem o{
+        QStringLiteral("tabAnexo28Aquisicao"),
+        QStringLiteral("idAquisicao"),
+        {QStringLiteral("idAquisicao"), QStringLiteral("BimReferencia"),
+         QStringLiteral("processoOrigem"), QStringLiteral("cnpj"), QStringLiteral("nomeContratado"),
+         QStringLiteral("dataAquisicao"), QStringLiteral("valorAquisicao")},
+        {QStringLiteral("cnpj"), QStringLiteral("nomeContratado"), QStringLiteral("dataAquisicao"),
+         QStringLiteral("valorAquisicao")},
+        SituacaoVeiculo::Aquisicao,
+        QStringLiteral("Existem veiculos relacionados com a Aquisição."),
+        QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Importar Dados das Aquisições do Bimestre Anterior")};
+    return o;
+}
+
+const Origem& locacao()
+{
+    static const Origem o{
+        QStringLiteral("tabAnexo28Locacao"),
+        QStringLiteral("idLocacao"),
+        {QStringLiteral("idLocacao"), QStringLiteral("BimReferencia"),
+         QStringLiteral("processoOrigem"), QStringLiteral("cnpj"), QStringLiteral("nomeLocatario"),
+         QStringLiteral("dataContrato"), QStringLiteral("inicioLocacao"),
+         QStringLiteral("terminoLocacao"), QStringLiteral("valorLocacao")},
+        {QStringLiteral("cnpj"), QStringLiteral("nomeLocatario"), QStringLiteral("dataContrato"),
+         QStringLiteral("inicioLocacao"), QStringLiteral("terminoLocacao"),
+         QStringLiteral("valorLocacao")},
+        SituacaoVeiculo::Locacao,
+        QStringLiteral("Existem veiculos relacionados com a Locação."),
+        QStringLiteral("Erro ao tentar Inserir Dados da Locação no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Atualizar Dados da Locação no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Delete Dados da Locação no Banco de Dados."),
+        QStringLiteral("Erro ao tentar importar dados das locações do bimestre anteriror")};
+    return o;
+}
+
+const Origem& cessao()
+{
+    static const Origem o{
+        QStringLiteral("tabAnexo28Cessao"),
+        QStringLiteral("idCessao"),
+        {QStringLiteral("idCessao"), QStringLiteral("BimReferencia"),
+         QStringLiteral("processoOrigem"), QStringLiteral("CNPJCedente"),
+         QStringLiteral("orgaoCedente"), QStringLiteral("inicioCessao"),
+         QStringLiteral("terminoCessao")},
+        {QStringLiteral("CNPJCedente"), QStringLiteral("orgaoCedente"),
+         QStringLiteral("inicioCessao"), QStringLiteral("terminoCessao")},
+        SituacaoVeiculo::Cessao,
+        QStringLiteral("Existem veiculos relacionados com a Cessão."),
+        QStringLiteral("Erro ao tentar Inserir Dados da Cessão no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados."),
+        QStringLiteral("Erro ao tentar Excluir Dados da Cessão no Banco de Dados."),
+        QStringLiteral("Erro ao tentar importar dados das cessão do bimestre anterior")};
+    return o;
+}
+
+const QString TabelaVeiculo = QStringLiteral("tabAnexo28Veiculo");
+
+const QStringList& colunasVeiculo()
+{
+    static const QStringList c = {QStringLiteral("idVeiculo"),      QStringLiteral("idOrigem"),
+                                  QStringLiteral("BimReferencia"),  QStringLiteral("situacao"),
+                                  QStringLiteral("processoOrigem"), QStringLiteral("idEspecie"),
+                                  QStringLiteral("idTipo"),         QStringLiteral("idMarcaModelo"),
+                                  QStringLiteral("anoFabricacao"),  QStringLiteral("placa"),
+                                  QStringLiteral("renavam"),        QStringLiteral("idCombustivel"),
+                                  QStringLiteral("tanque"),         QStringLiteral("idCategoria")};
+    return c;
+}
+
+// The vehicle's own columns, which an update writes (species to category).
+QStringList colunasProprias()
+{
+    return colunasVeiculo().mid(5);
+}
+
+// An id the row must have: a row without one is refused, nothing is made up.
+QVariant idObrigatorio(qint64 id)
+{
+    if (id == 0) ErroTiposIncompativeis();
+    return id;
+}
+
+QVariant idOuNulo(qint64 id)
+{
+    return id == 0 ? QVariant() : QVariant(id);
+}
+
+// The bound values of a vehicle's own columns (species to category).
+QVariantList proprios(const VeiculoAnexo28& v)
+{
+    return {idOuNulo(v.idEspecie),
+            idOuNulo(v.idTipo),
+            idOuNulo(v.idMarcaModelo),
+            ParametroTexto(v.anoFabricacao),
+            ParametroTexto(v.placa),
+            ParametroTexto(v.renavam),
+            idOuNulo(v.idCombustivel),
+            v.tanque ? QVariant(*v.tanque) : QVariant(),
+            idOuNulo(v.idCategoria)};
+}
+
+// The insert of an origin row: `valores` gives every column, in table order.
+template <typename F> bool insere(const Origem& o, F&& valores)
+{
+    return GravaOuMostraErro(o.erroInsere, [&] {
+        orgao().executa(SqlInsercao(o.tabela, o.colunas), valores());
+        return true;
+    });
+}
+
+// The update of an origin row: `valores` gives the columns an update writes, and
+// the id closes the list for the WHERE.
+template <typename F> bool atualiza(const Origem& o, qint64 id, F&& valores)
+{
+    return GravaOuMostraErro(o.erroAtualiza, [&] {
+        QVariantList v = valores();
+        v << idObrigatorio(id);
+        orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId), v);
+        return true;
+    });
+}
+
+bool exclui(const Origem& o, qint64 id)
+{
+    return GravaOuMostraErro(o.erroExclui, [&] {
+        const QVariant chave = idObrigatorio(id);
+        const QVariant veiculo = orgao().escalar(
+            QStringLiteral("SELECT idVeiculo FROM tabAnexo28Veiculo WHERE situacao = ? AND "
+                           "idOrigem = ? LIMIT 1"),
+            {o.situacao, chave});
+        if (!veiculo.isNull()) {
+            MostraMensagem(o.avisoVeiculos);
+            return false;
+        }
+        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                            .arg(Identificador(o.tabela), Identificador(o.colunaId)),
+                        {chave});
+        return true;
+    });
+}
+
+Consulta veiculosDaOrigem(const QVariant& idOrigem, const QString& periodo, int situacao)
+{
+    return orgao().consulta(QStringLiteral("SELECT * FROM tabAnexo28Veiculo WHERE idOrigem = ? "
+                                           "AND BimReferencia = ? AND situacao = ?"),
+                            {idOrigem, periodo, situacao});
+}
+
+// Process numbers compare as the stored texts do: blanks at the ends and letter
+// case do not count.
+QString chaveProcesso(const QString& processo)
+{
+    return processo.trimmed().toCaseFolded();
+}
+
+ResultadoCopiaAnexo28 importa(const Origem& o)
+{
+    ResultadoCopiaAnexo28 r;
+    const QString atual = Estado().BimReferenciaAtual;
+    const QString anterior = BimestreAnteriorAnexo28(atual);
+    try {
+        Transacao transacao(orgao());
+        // What the open bimester held before this copy: origins copied earlier (or
+        // typed again) are left out, and so are their vehicles.
+        QSet<QString> existentes;
+        Consulta ja = orgao().consulta(QStringLiteral("SELECT processoOrigem FROM %1 WHERE "
+                                                      "BimReferencia = ?")
+                                           .arg(Identificador(o.tabela)),
+                                       {atual});
+        for (; !ja.eof(); ja.proximo())
+            existentes.insert(chaveProcesso(ja.texto(0)));
+
+        const QString sqlOrigem = SqlInsercao(o.tabela, o.colunas);
+        const QString sqlVeiculo = SqlInsercao(TabelaVeiculo, colunasVeiculo());
+        Consulta origens = orgao().consulta(
+            QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(Identificador(o.tabela)),
+            {anterior});
+        for (; !origens.eof(); origens.proximo()) {
+            if (existentes.contains(
+                    chaveProcesso(origens.texto(QStringLiteral("processoOrigem"))))) {
+                ++r.origensJaExistentes;
+                continue;
+            }
+            const int novaOrigem = ProximoCodigoGravacao(o.tabela, o.colunaId);
+            QVariantList valores{novaOrigem, atual};
+            for (const QString& c : o.colunas.mid(2))
+                valores << origens.valor(c);
+            orgao().executa(sqlOrigem, valores);
+            ++r.origensCopiadas;
+
+            Consulta veiculos = veiculosDaOrigem(
+                origens.valor(o.colunaId),
+                origens.valor(QStringLiteral("BimReferencia")).toString(), o.situacao);
+            for (; !veiculos.eof(); veiculos.proximo()) {
+                QVariantList v{ProximoCodigoGravacao(TabelaVeiculo, QStringLiteral("idVeiculo")),
+                               novaOrigem, atual};
+                for (const QString& c : colunasVeiculo().mid(3))
+                    v << veiculos.valor(c);
+                orgao().executa(sqlVeiculo, v);
+                ++r.veiculosCopiados;
+            }
+        }
+        transacao.confirma();
+    } catch (...) {
+        MostraErro(o.erroImporta);
+        return ResultadoCopiaAnexo28{false, 0, 0, 0};
+    }
+    return r;
+}
+
+// --- checks ---
+
+bool vazio(const QString& t)
+{
+    return t.trimmed().isEmpty();
+}
+
+bool idFalho(qint64 id)
+{
+    return id == 0;
+}
+
+bool dataFalha(const QDate& d)
+{
+    return !d.isValid();
+}
+
+// The number of the contracted party: a CPF when 11 characters are left without
+// "-", "/" and ".", a CNPJ when 14; any other count is not judged here.
+void criticaCpfCnpj(QString& m, const QString& documento, const QString& processo)
+{
+    QString sem = documento;
+    sem.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('.'));
+    if (sem.size() == 11) {
+        QString cpf = documento;
+        if (!ValidaCPF(cpf))
+            m += QStringLiteral("*Número do CPF inválido. Cessão de processo : ") + processo;
+    } else if (sem.size() == 14) {
+        QString cnpj = documento;
+        if (ValidaCNPJ(cnpj).isEmpty())
+            m += QStringLiteral("*Número do CNPJ inválido. Cessão de processo : ") + processo;
+    }
+}
+
+// The items every kind of origin checks first: its id, the period, the process
+// number and the party's CPF or CNPJ.
+void criticaOrigem(QString& m, qint64 id, const QString& itemId,
+                   const QString& bimReferencia, const QString& processoOrigem,
+                   const QString& documento, const QString& itemDocumento)
+{
+    if (idFalho(id)) m += itemId + CR;
+    if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
+    if (vazio(processoOrigem)) m += QStringLiteral("*Número do Processo de Origem.") + CR;
+    if (vazio(documento))
+        m += itemDocumento + CR;
+    else
+        criticaCpfCnpj(m, documento, processoOrigem);
+}
+
+} // namespace
+
+// --- Store ---
+
+bool InsereAquisicao(const AquisicaoAnexo28& a)
+{
+    return insere(aquisicao(), [&] {
+        return QVariantList{idObrigatorio(a.id),           ParametroTexto(a.bimReferencia),
+                            ParametroTexto(a.processoOrigem), ParametroTexto(a.cnpj),
+                            ParametroTexto(a.nomeContratado), ParametroData(a.dataAquisicao),
+                            ParametroValor(a.valorAquisicao)};
+    });
+}
+
+bool AtualizaAquisicao(const AquisicaoAnexo28& a)
+{
+    return atualiza(aquisicao(), a.id, [&] {
+        return QVariantList{ParametroTexto(a.cnpj), ParametroTexto(a.nomeContratado),
+                            ParametroData(a.dataAquisicao), ParametroValor(a.valorAquisicao)};
+    });
+}
+
+bool ExcluiAquisicao(qint64 idAquisicao)
+{
+    return exclui(aquisicao(), idAquisicao);
+}
+
+bool InsereLocacao(const LocacaoAnexo28& l)
+{
+    return insere(locacao(), [&] {
+        return QVariantList{idObrigatorio(l.id),             ParametroTexto(l.bimReferencia),
+                            ParametroTexto(l.processoOrigem), ParametroTexto(l.cnpj),
+                            ParametroTexto(l.nomeLocatario),  ParametroData(l.dataContrato),
+                            ParametroData(l.inicioLocacao),   ParametroData(l.terminoLocacao),
+                            ParametroValor(l.valorLocacao)};
+    });
+}
+
+bool AtualizaLocacao(const LocacaoAnexo28& l)
+{
+    return atualiza(locacao(), l.id, [&] {
+        return QVariantList{ParametroTexto(l.cnpj),          ParametroTexto(l.nomeLocatario),
+                            ParametroData(l.dataContrato),   ParametroData(l.inicioLocacao),
+                            ParametroData(l.terminoLocacao), ParametroValor(l.valorLocacao)};
+    });
+}
+
+bool ExcluiLocacao(qint64 idLocacao)
+{
+    return exclui(locacao(), idLocacao);
+}
+
+bool InsereCessao(const CessaoAnexo28& c)
+{
+    return insere(cessao(), [&] {
+        return QVariantList{idObrigatorio(c.id),             ParametroTexto(c.bimReferencia),
+                            ParametroTexto(c.processoOrigem), ParametroTexto(c.cnpjCedente),
+                            ParametroTexto(c.orgaoCedente),   ParametroData(c.inicioCessao),
+                            ParametroData(c.terminoCessao)};
+    });
+}
+
+bool AtualizaCessao(const CessaoAnexo28& c)
+{
+    return atualiza(cessao(), c.id, [&] {
+        return QVariantList{ParametroTexto(c.cnpjCedente), ParametroTexto(c.orgaoCedente),
+                            ParametroData(c.inicioCessao), ParametroData(c.terminoCessao)};
+    });
+}
+
+bool ExcluiCessao(qint64 idCessao)
+{
+    return exclui(cessao(), idCessao);
+}
+
+bool InsereVeiculo(const VeiculoAnexo28& v)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."), [&] {
+            QVariantList valores{idObrigatorio(v.id), idObrigatorio(v.idOrigem),
+                                 ParametroTexto(v.bimReferencia), idObrigatorio(v.situacao),
+                                 ParametroTexto(v.processoOrigem)};
+            valores << proprios(v);
+            orgao().executa(SqlInsercao(TabelaVeiculo, colunasVeiculo()), valores);
+            return true;
+        });
+}
+
+bool AtualizaVeiculo(const VeiculoAnexo28& v)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."), [&] {
+            QVariantList valores = proprios(v);
+            valores << idObrigatorio(v.id);
+            orgao().executa(
+                SqlAtualizacao(TabelaVeiculo, colunasProprias(), QStringLiteral("idVeiculo")),
+                valores);
+            return true;
+        });
+}
+
+bool ExcluiVeiculo(qint64 idVeiculo)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
+            orgao().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE idVeiculo = ?"),
+                            {idObrigatorio(idVeiculo)});
+            return true;
+        });
+}
+
+// --- Copy ---
+
+QString BimestreAnteriorAnexo28(const QString& periodo)
+{
+    return Bimestre::DaChave(periodo).anterior().chave();
+}
+
+std::optional<Consulta> LocalizaVeiculosOrigem(qint64 idOrigem, const QString& bimReferencia,
+                                               int situacao)
+{
+    try {
+        return veiculosDaOrigem(idOrigem, bimReferencia, situacao);
+    } catch (...) {
+        MostraErro(
+            QStringLiteral("Erro ao tentar Localizar Dados das Aquisições do Bimestre Anteriror"));
+        return std::nullopt;
+    }
+}
+
+ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior()
+{
+    return importa(aquisicao());
+}
+
+ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior()
+{
+    return importa(locacao());
+}
+
+ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior()
+{
+    return importa(cessao());
+}
+
+// --- Checks ---
+
+bool ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
+{
+    const QString& anoFabricacao = v.anoFabricacao;
+    const QString& placa = v.placa;
+    return ExecutaValidacao(
+        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Veículos."), [&](QString& m) {
+            if (idFalho(v.id))
+                m += QStringLiteral(" Código de Identificação (id) do Veículo.") + CR;
+            if (idFalho(v.idOrigem))
+                m += QStringLiteral(" Código de Identificação (id) da Origem.") + CR;
+            if (vazio(v.bimReferencia)) m += QStringLiteral(" Bimestre de referência.") + CR;
+            if (idFalho(v.situacao))
+                m += QStringLiteral(" Situação do Veículo (Aquisição, Locação ou Cessão).") + CR;
+            if (vazio(v.processoOrigem)) m += QStringLiteral(" Número do Processo de Origem.") + CR;
+            if (idFalho(v.idEspecie))
+                m += QStringLiteral(" Código de Identificação (id) da Espécie do Veículo.") + CR;
+            if (idFalho(v.idTipo))
+                m += QStringLiteral(" Código de Identificação (id) do Tipo do Veículo.") + CR;
+            if (idFalho(v.idMarcaModelo))
+                m += QStringLiteral(" Código de Identificação (id) da Marca/Modelo do Veículo.") +
+                     CR;
+
+            // The year items end with the plate and no line break.
+            if (vazio(anoFabricacao)) {
+                m += QStringLiteral(" Ano da Fabricação do Veículo. Placa: ") + placa;
+            } else if (EhNumero(anoFabricacao)) {
+                const double ano = NumeroArredondado(anoFabricacao);
+                // The year is a 16-bit number: beyond it the check fails on its own error.
+                if (ano < -32768 || ano > 32767)
+                    throw Erro(TituloPrograma, 6, QStringLiteral("Estouro"));
+                if (anoFabricacao.trimmed() == QLatin1String("0000") || ano < 1)
+                    m += QStringLiteral(
+                             " Ano da Fabricação do Veículo '0000' inválido. Veículo Placa: ") +
+                         placa;
+                if (ano > QDate::currentDate().year())
+                    m += QStringLiteral(
+                             " Ano da Fabricação do Veículo maior que o atual. Veículo Placa: ") +
+                         placa;
+            } else {
+                m += QStringLiteral(
+                         " Ano da Fabricação do Veículo possui formato inválido. Deve conter "
+                         "apenas valores numéricos. Veículo Placa: ") +
+                     placa;
+            }
+
+            if (vazio(placa)) m += QStringLiteral("*Placa do Veículo.") + CR;
+            if (vazio(v.renavam)) m += QStringLiteral("*Renavam do Veículo.") + CR;
+            if (idFalho(v.idCombustivel))
+                m +=
+                    QStringLiteral("*Código de Identificação (id) do Combustível do Veículo.") + CR;
+            if (!v.tanque || *v.tanque == 0) m += QStringLiteral("*Capacidade do Tanque do Veículo.") + CR;
+            if (idFalho(v.idCategoria))
+                m += QStringLiteral("*Código de Identificação (id) da Categoria do Veículo.") + CR;
+        });
+}
+
+bool ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
+{
+    return ExecutaValidacao(
+        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."), [&](QString& m) {
+            criticaOrigem(m, a.id, QStringLiteral("*Código de Identificação (id) da Aquisição."),
+                          a.bimReferencia, a.processoOrigem, a.cnpj,
+                          QStringLiteral("*Número do CNPJ ou CPF."));
+            if (vazio(a.nomeContratado)) m += QStringLiteral("*Nome do Contratado.") + CR;
+            if (dataFalha(a.dataAquisicao))
+                m += QStringLiteral("*Data do Contrato de Aquisição.") + CR;
+            if (!a.valorAquisicao) m += QStringLiteral("*Valor do Contrato de Aquisição.") + CR;
+        });
+}
+
+bool ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
+{
+    return ExecutaValidacao(
+        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."), [&](QString& m) {
+            criticaOrigem(m, l.id, QStringLiteral("*Código de Identificação (id) da Locação."),
+                          l.bimReferencia, l.processoOrigem, l.cnpj,
+                          QStringLiteral("*Número do CNPJ ou CPF."));
+            if (vazio(l.nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
+            if (dataFalha(l.dataContrato)) m += QStringLiteral("*Data do Contrato de Locação.") + CR;
+            if (dataFalha(l.inicioLocacao)) m += QStringLiteral("*Data do Início da Locação.") + CR;
+            if (dataFalha(l.terminoLocacao))
+                m += QStringLiteral("*Data do Término da Locação.") + CR;
+            if (!l.valorLocacao) m += QStringLiteral("*Valor do Contrato de Locação.") + CR;
+        });
+}
+
+bool ValidaCessaoAnexo28(const CessaoAnexo28& c)
+{
+    return ExecutaValidacao(
+        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."), [&](QString& m) {
+            criticaOrigem(m, c.id, QStringLiteral("*Código de Identificação (id) da Cessão."),
+                          c.bimReferencia, c.processoOrigem, c.cnpjCedente,
+                          QStringLiteral("*CPF/CNPJ do Cedente."));
+            if (vazio(c.orgaoCedente)) m += QStringLiteral("*Nome do Cedente.") + CR;
+            if (dataFalha(c.inicioCessao)) m += QStringLiteral("*Data do Início da Cessão.") + CR;
+            if (dataFalha(c.terminoCessao)) m += QStringLiteral("*Data do Término da Cessão.") + CR;
+        });
+}

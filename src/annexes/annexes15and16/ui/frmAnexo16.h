@@ -1,0 +1,21 @@
+#pragma once
+
+#include "annexes/annexes15and16/Anexo16.h"
+#include "annexes/frames/ui/JanelaDemonstrativo.h"
+
+// The consolidated-net-debt statement of the open period on the statement
+// window: five grids over the catalogue lines in four tabs; the general form
+// ("A", "F") and the other form differ only in their captions. The rules are
+// in Anexo16; the hook is the refusal of a negative line 43.
+class frmAnexo16 : public JanelaDemonstrativo
+{
+    Q_OBJECT
+public:
+    frmAnexo16(bool formaGeral, QWidget* pai = nullptr);
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+    void totaliza() override;
+    void aposDigitar(int indice) override;
+};

@@ -1,0 +1,281 @@
+#include "frmAnexo22a.h"
+
+#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/frames/Formulas.h"
+#include "annexes/frames/ui/MatrizValores.h"
+#include "platform/Mensagens.h"
+#include "platform/Valores.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Anexo20;
+
+namespace {
+
+using Tipo = MatrizValores::Tipo;
+
+struct LinhaTela
+{
+    QString legenda;
+    QStringList celulas; // one per column; empty where the row has no cell
+};
+
+struct SecaoTela
+{
+    QString titulo;
+    QStringList colunas;
+    QList<LinhaTela> linhas;
+    // A caption over the last two columns.
+    QString grupo{};
+};
+
+QString c(const char* arranjo, int indice)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(arranjo)).arg(indice);
+}
+
+QString u(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// The cells of the "No Bimestre" columns of the budget balance, the spending by
+// function and the pension scheme: filled and stored in the report, not shown.
+bool oculta(const QString& nome)
+{
+    static const QStringList ocultas{c("lblrreo2b", 3), c("lblrreo2b", 4), c("lblrreo2b", 5), SaldoNoBimestre};
+    return nome.startsWith(QLatin1String("lblrreo1a(")) || nome.startsWith(QLatin1String("lblbo01(")) ||
+           ocultas.contains(nome);
+}
+
+Tipo tipoDe(const QString& nome)
+{
+    if (nome == SaldoAteBimestre || nome == SaldoNoBimestre) return Tipo::Digitada;
+    // The targets are Annexes 05's and 06's: shown, not typed.
+    if (nome == MetaNominal || nome == MetaPrimaria) return Tipo::Calculada;
+    return Tipo::Rotulo;
+}
+
+QList<QList<SecaoTela>> Tela(const QString& minimo)
+{
+    const QStringList bimestre{u("No Bimestre"), u("Até o Bimestre")};
+    const QStringList apurado{u("Valor Apurado até o  Bimestre"), u("Saldo a Realizar")};
+    QList<SecaoTela> aba1{
+        {u("BALANÇO ORÇAMENTÁRIO - RECEITAS"),
+         bimestre,
+         {{u("Previsão Inicial da Receita"), {c("lblbo01", 0), c("lblrreo1b", 1)}},
+          {u("Previsão Atualizada da Receita"), {c("lblbo01", 1), c("lblrreo1b", 2)}},
+          {u("Receitas Realizadas"), {c("lblrreo1a", 3), c("lblrreo1b", 3)}},
+          {u("Déficit Orçamentário"), {c("lblrreo1a", 5), c("lblrreo1b", 5)}},
+          {u("Saldo de Exercicios Anteriores"), {SaldoNoBimestre, SaldoAteBimestre}}}},
+        {u("BALANÇO ORÇAMENTÁRIO - DESPESAS"),
+         bimestre,
+         {{u("Dotação Inicial"), {c("lblbo01", 2), c("lblrreo1b", 6)}},
+          {u("Dotação Atualizada"), {c("lblbo01", 3), c("lblrreo1b", 7)}},
+          {u("Despesas Empenhadas"), {c("lblrreo1a", 8), c("lblrreo1b", 8)}},
+          {u("Despesas Liquidadas"), {c("lblrreo1a", 9), c("lblrreo1b", 9)}},
+          {u("Superávit Orçamentário"), {c("lblrreo1a", 10), c("lblrreo1b", 10)}}}},
+        {u("DESPESA POR FUNÇÃO/SUBFUNÇÃO"),
+         bimestre,
+         {{u("Despesas Empenhadas"), {c("lblrreo1a", 11), c("lblrreo1b", 11)}},
+          {u("Despesas Liquidadas"), {c("lblrreo1a", 12), c("lblrreo1b", 12)}}}}};
+    const QStringList metas{u("Meta Fixada no Anexo de Metas Fiscais da LDO   (a)"),
+                            u("Resultado Apurado até o Bimestre ( b)"), u("% em Relação à Meta (b/a)")};
+    QList<SecaoTela> aba2{
+        {u("RECEITA CORRENTE LIQUIDA - RCL"),
+         {u("Até o Bimestre")},
+         {{u("Receita Corrente Liquida"), {c("lblrreo2c", 1)}}}},
+        {u("RECEITA/DESPESA DOS REGIMES DE PREVIDÊNCIA"),
+         bimestre,
+         {{u("Regime Própio de Previdência Social dos Servidores Públicos"), {}},
+          {u("Receitas Previdenciárias (IV)"), {c("lblrreo2b", 3), c("lblrreo2c", 3)}},
+          {u("Despesas Previdenciárias(V)"), {c("lblrreo2b", 4), c("lblrreo2c", 4)}},
+          {u("Resultado Previdenciário(VI)=(IV-V)"), {c("lblrreo2b", 5), c("lblrreo2c", 5)}}}},
+        {u("RESULTADO NOMINAL E PRIMÁRIO"),
+         metas,
+         {{u("Resultado Nominal"), {MetaNominal, c("lblrreo2b", 6), c("lblrreo2c", 6)}},
+          {u("Resultado Primário"), {MetaPrimaria, c("lblrreo2b", 7), c("lblrreo2c", 7)}}}}};
+    SecaoTela restos{u("MOVIMENTAÇÃO DOS RESTOS A PAGAR"),
+                     {u("Inscrição"), u("Cancelamento até o bimestre"), u("Pagamento até o bimestre"), u("Saldo")},
+                     {}};
+    const char* poderes[] = {"Poder Executivo", "Poder Legislativo", "Poder Judiciário", "Ministério Publico"};
+    const auto restosLinha = [&](int i, const QString& legenda) {
+        restos.linhas << LinhaTela{legenda, {c("lblrreo3a", i), c("lblrreo3b", i), c("lblrreo3c", i), c("lblrreo3d", i)}};
+    };
+    restosLinha(1, u("POR PODER E MINISTÉRIO PÚBLICO"));
+    restosLinha(2, u("RESTOS A PAGAR PROCESSADOS"));
+    for (int i = 0; i < 4; ++i)
+        restosLinha(3 + i, u(poderes[i]));
+    restosLinha(7, u("RESTOS A PAGAR NÃO PROCESSADOS"));
+    for (int i = 0; i < 4; ++i)
+        restosLinha(8 + i, u(poderes[i]));
+    const QStringList limites{u("Valor Apurado até o Bimestre"), u("% Minimo a Aplicar no Exercício"),
+                              u("% Aplicado até o Bimestre")};
+    const QString limitesAnuais = u("Limites Constitucionais Anuais");
+    QList<SecaoTela> aba4{
+        {u("DESPESAS COM AÇÕES TÍPICAS DE  - MDE"),
+         limites,
+         {{u("Mínimo Anual de %1 das Receitas de Impostos na Manutenção e Desenvolvimento do Ensino").arg(minimo),
+           {c("lblrreo4a", 1), c("lblrreo4b", 1), c("lblrreo4c", 1)}},
+          {u("Mínimo Anual de 60% do FUNDEB na Remuneração do Magistério com Ensino Fundamental e Médio"),
+           {c("lblrreo4a", 2), c("lblrreo4b", 2), c("lblrreo4c", 2)}},
+          {u("Complementação da União ao FUNDEB"), {c("lblrreo4a", 3), c("lblrreo4b", 0), c("lblrreo4c", 3)}}},
+         limitesAnuais},
+        {u("RECEITAS DE OPERAÇÕES DE CRÉDITO E DESPEAS DE CAPITAL"),
+         apurado,
+         {{u("Receita de Operação de Crédito"), {c("lblrreo4b", 4), c("lblrreo4c", 4)}},
+          {u("Despesa de Capital Líquida"), {c("lblrreo4b", 5), c("lblrreo4c", 5)}}}}};
+    SecaoTela projecao{u("PROJEÇÃO ATUAL DOS REGIMES DE PREVIDÊNCIA"),
+                       {u("Exercício em Referência"), u("10º Exercício"), u("20º Exercício")},
+                       {{u("Regime Próprio de Previdência Social"), {}}}};
+    // Each caption stands beside its figures: rows 1 to 3 hold revenue, expense and result.
+    const char* legendas[] = {"Receitas  Previdenciárias(IV)", "Despesas Previdenciárias(V)",
+                              "Resultado Previdenciário(IV-V)", "Repasse da Contribuição Patronal (III)",
+                              "Repasse Recebido para Cobertura de Déficit dp RPPS(VI)"};
+    for (int i = 1; i <= 5; ++i)
+        projecao.linhas << LinhaTela{u(legendas[i - 1]), {c("lblrreo5a", i), c("lblrreo5b", i), c("lblrreo5c", i)}};
+    QList<SecaoTela> aba5{
+        projecao,
+        {u("RECEITA DE ALIENAÇÃO DE ATIVOS E APLICAÇÃO DE RECURSOS"),
+         apurado,
+         {{u("Receita de Capital  Resultante da Alienação de Ativos"), {c("lblrreo5b", 6), c("lblrreo5c", 6)}},
+          {u("Aplicação de Recursos da Alienação de Ativos"), {c("lblrreo5b", 7), c("lblrreo5c", 7)}}}},
+        {u("DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
+         limites,
+         {{u("Despesas Próprias em Ações e Serviços Públicos de Saúde"),
+           {c("lblrreo5a", 8), c("lblrreo5b", 8), c("lblrreo5c", 8)}}},
+         limitesAnuais},
+        {u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"),
+         {u("% RCL"), u("Valor Exercício")},
+         {{u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"), {c("lblrreo5b", 9), c("lblrreo5c", 9)}}}}};
+    return {aba1, aba2, {restos}, aba4, aba5};
+}
+
+Contexto contexto()
+{
+    const auto& e = Estado();
+    return {e.BimReferenciaAtual, e.CodigoOrgao, RetornaEsfera(), RetornaTipoMenu()};
+}
+
+} // namespace
+
+frmAnexo22a::frmAnexo22a(QWidget* pai)
+    : JanelaAnexo({.nome = QStringLiteral("frmAnexo22a"),
+                   .titulo = QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"),
+                   .legenda = QStringLiteral("LRF - Art. 48 - Anexo 22"),
+                   .emReais = true,
+                   .textoEmReais = QStringLiteral("Valores em Real"),
+                   .ajuda = 10020,
+                   .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
+                   .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados."),
+                   // The figures are read once, as the window opens; only its own
+                   // balances are watched.
+                   .tabelas = {Descricao20::Saldos().nome}},
+                  pai)
+{
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("SSTAB1"));
+    const QString minimo = MinimoEnsino(Estado().CodigoOrgao);
+    int aba = 0;
+    for (const QList<SecaoTela>& secoes : Tela(minimo)) {
+        auto* pagina = new QWidget;
+        auto* l = new QVBoxLayout(pagina);
+        for (const SecaoTela& s : secoes) {
+            auto* m = new MatrizValores(&ValorDigitado, pagina);
+            if (!s.grupo.isEmpty())
+                m->adicionaTituloGrupo(s.grupo, int(s.colunas.size()) - 1, 2,
+                                       QStringLiteral("lblGrupo%1").arg(m_abas->count()));
+            const QList<QLabel*> titulos = m->adicionaTitulos(QStringList{s.titulo} + s.colunas);
+            for (int i = 0; i < s.colunas.size(); ++i)
+                if (s.colunas.at(i) == QLatin1String("No Bimestre")) titulos.value(i + 1)->setVisible(false);
+            int campo = 0;
+            for (const LinhaTela& linha : s.linhas) {
+                QList<Tipo> tipos;
+                for (const QString& n : linha.celulas)
+                    tipos << tipoDe(n);
+                if (tipos.isEmpty()) tipos << Tipo::Rotulo;
+                m->adicionaLinha(++campo, linha.legenda, linha.celulas, tipos, linha.celulas.isEmpty());
+                for (const QString& n : linha.celulas)
+                    if (oculta(n)) m->controle(campo, int(linha.celulas.indexOf(n)))->setVisible(false);
+            }
+            connect(m, &MatrizValores::digitado, this, &frmAnexo22a::marcaAlterado);
+            l->addWidget(m);
+        }
+        l->addStretch(1);
+        auto* rolagem = new QScrollArea(m_abas);
+        rolagem->setWidgetResizable(true);
+        rolagem->setWidget(pagina);
+        m_abas->addTab(rolagem, QStringLiteral("RREO(%1)").arg(++aba));
+    }
+    // The fixed cells: dashes where a forecast has no bimester figure, the legal minimums.
+    for (int i = 0; i < 4; ++i)
+        findChild<QLabel*>(c("lblbo01", i))->setText(QStringLiteral("-"));
+    findChild<QLabel*>(c("lblrreo4b", 0))->setText(FormataValor(Moeda::deInteiro(BaseComplementacao)));
+    findChild<QLabel*>(c("lblrreo4b", 1))->setText(minimo);
+    findChild<QLabel*>(c("lblrreo4b", 2))->setText(QStringLiteral("60%"));
+    m_abas->setCurrentIndex(1);
+
+    m_aviso = new QLabel(this);
+    m_aviso->setObjectName(QStringLiteral("lblSemMovimento"));
+    m_aviso->setWordWrap(true);
+    corpo()->addWidget(m_abas, 1);
+    corpo()->addWidget(m_aviso);
+    PreencheGrid();
+}
+
+void frmAnexo22a::mostra(const Figuras& f)
+{
+    for (auto it = f.cbegin(); it != f.cend(); ++it) {
+        const QString texto = FormataValor(it.value());
+        if (auto* e = findChild<QLineEdit*>(it.key()))
+            e->setText(texto);
+        else if (auto* r = findChild<QLabel*>(it.key()))
+            r->setText(texto);
+    }
+}
+
+Figuras frmAnexo22a::daTela() const
+{
+    Figuras f = m_lidas;
+    for (const QString& n : {SaldoNoBimestre, SaldoAteBimestre})
+        f[n] = ValorDigitado(findChild<QLineEdit*>(n)->text());
+    return f;
+}
+
+void frmAnexo22a::carregaDados()
+{
+    const Resumo r = Carrega(Estado().BancoOrgao, contexto());
+    m_lidas = m_gravadas = r.figuras;
+    mostra(r.figuras);
+    m_aviso->setText(r.semMovimento.isEmpty()
+                         ? QString()
+                         : QStringLiteral("Sem movimento neste bimestre: %1. Os valores que vêm desses anexos "
+                                          "aparecem como 0,00.")
+                               .arg(r.semMovimento.join(QStringLiteral(", "))));
+}
+
+bool frmAnexo22a::gravaDados()
+{
+    const Figuras f = daTela();
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, f);
+    m_gravadas = f;
+    return true;
+}
+
+bool frmAnexo22a::aoFechar()
+{
+    // The printed report follows what the window last read or stored; a
+    // balance dropped at the question does not reach it.
+    try {
+        GravaRelatorio(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_gravadas);
+    } catch (const std::exception& e) {
+        MostraErro(QStringLiteral("Erro ao Carregar Formulário."), e);
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "annexes/descriptions/Descricao.h"
+#include "platform/Moeda.h"
+
+#include <QList>
+#include <QMap>
+#include <QVector>
+
+// The amounts of a statement: per line number (Campo), one amount per column.
+// Lines are found by number, never by their position on the screen.
+using ValoresLinhas = QMap<int, QVector<Moeda>>;
+
+// Lines primeiro..ultimo as the terms of a sum.
+QList<Termo> Linhas(int primeiro, int ultimo);
+// The target line as the sum of the terms in each of the columns given, one
+// formula per column: the target's other columns keep what they hold.
+void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos, const QList<int>& colunas);
+
+// Evaluates the formulas in their order, each over every column (a, b, c ...)
+// before the next, so that a later line sees the earlier results. Missing
+// lines are created at zero, with the given number of columns.
+void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int colunas);
+
+// A typed amount read as the statements read their boxes: points dropped, the
+// comma as the decimal point, the leading number taken; no number is zero.
+Moeda ValorDigitado(const QString& texto);
+
+// Lines primeiro..ultimo, each with the given number of columns at zero.
+ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas);
+// An amount rounded to whole centavos, as the statements add the Annex 01 values.
+inline Moeda EmCentavos(Moeda m)
+{
+    return Moeda::deCentavos(m.centavos());
+}
+
+// The value of a line and column; zero when absent.
+Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna);

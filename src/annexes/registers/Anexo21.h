@@ -1,0 +1,65 @@
+#pragma once
+
+#include "annexes/frames/RegistroLivre.h"
+#include "platform/Banco.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// Annex 21 as its window shows it: the transfers of the bimester (and of the
+// earlier ones), and the amendments and executions of one transfer entered in the
+// bimester, as rows of typed values in the grids' column order; the checks of a
+// row before it is written and the writes through the store of Annex 21, which
+// throw FalhaJaMostrada when the store has shown its error.
+namespace Anexo21 {
+
+enum class ColT {
+    Bim = 1, Id, Processo, Cnpj, Nome, Objeto, Fonte1, Valor1, Fonte2, Valor2, Fonte3, Valor3, Total,
+    Inicio, Termino, Assinatura, Publicacao
+};
+enum class ColA { Bim = 1, Id, Termo, Objetivo, Valor, Inicio, Termino, Assinatura, Publicacao };
+enum class ColE {
+    Bim = 1, Id, Conta, DataEntrega, Repasse, Receita, Executado, Saldo, DataRecolhimento, DataPrestacao
+};
+
+using Linha = QVector<QVariant>;
+
+inline const QString MsgOutroBimestre =
+    QStringLiteral("Transferência Não Pode Ser Modificada,Pertence a Outro Bimestre");
+inline const QString MsgSemTransferenciaAditivo = QStringLiteral(
+    "Selecione uma Transferência ou Salve os dados da Transferência que estava sendo digitada.");
+inline const QString MsgSemTransferenciaExecucao =
+    QStringLiteral("Selecione Uma Transferência,Ou Salve os dados que estavam sendo digitados");
+inline const QString MsgCnpj = QStringLiteral("CNPJ Inválido");
+
+// A CNPJ as the store keeps it (14 digits) and as the grid shows it.
+QString CnpjSemPontos(const QString& cnpj);
+QString CnpjComPontos(const QString& cnpj);
+
+QList<Linha> Convenios(const Banco& b, const QString& bimestre, bool anteriores);
+// The sum of the three sources' amounts, a missing one as zero.
+Moeda Total(const Linha& v);
+QString CriticaConvenio(const Linha& v);
+qint64 InsereConvenio(const Linha& v);
+void AtualizaConvenio(const Linha& v);
+void ExcluiConvenio(qint64 id);
+// What hangs on a transfer, as the notice of a refused delete; empty: nothing.
+QString Pendencias(const Banco& b, qint64 id);
+
+QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento);
+QString CriticaAditivo(const Linha& v, qint64 idMovimento);
+qint64 InsereAditivo(const Linha& v, qint64 idMovimento);
+void AtualizaAditivo(const Linha& v);
+void ExcluiAditivo(qint64 id);
+
+QList<Linha> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento);
+// Transfer plus investment revenue, less the amount spent.
+Moeda Saldo(const Linha& v);
+QString CriticaExecucao(const Linha& v, qint64 idMovimento);
+qint64 InsereExecucao(const Linha& v, qint64 idMovimento);
+void AtualizaExecucao(const Linha& v);
+void ExcluiExecucao(qint64 id);
+
+} // namespace Anexo21

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "annexes/frames/RegistroLivre.h"
+#include "platform/Banco.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// Annex 25 as its window shows it: the advances of the bimester (and of the
+// earlier ones) and the accountings of one advance, as rows of values in the
+// grids' column order, typed (QDate, Moeda, qint64, text); the checks of a row
+// before it is written and the writes through the store of Annex 25.
+namespace Anexo25 {
+
+enum class ColC {
+    Id = 1, Processo, Bim, Unidade, Objeto, Fundamento, Nome, Cpf, Matricula, Funcao, Data,
+    Empenho, Valor
+};
+enum class ColP {
+    Id = 1, IdMovimento, Bim, DataEntrega, Prazo, DataLimite, Valor, Saldo, DataRecolhimento,
+    DataPrestacao
+};
+
+using Linha = QVector<QVariant>;
+
+
+inline const QString MsgOutroBimestre =
+    QStringLiteral("Concessão Não Pode Ser Modificada,Pertence a Outro Bimestre");
+inline const QString MsgSemProcesso =
+    QStringLiteral("É necessário selecionar um processo de aditamento");
+inline const QString MsgSelecioneConcessao =
+    QStringLiteral("Selecione uma Concessão, Ou salve os dados que estava sendo digitados.");
+inline const QString MsgCpf = QStringLiteral("Informe o CPF Correto.");
+
+// A CPF as typed or shown punctuated, as the store keeps it.
+QString CpfSemPontos(const QString& cpf);
+// The advances of the bimester, or of it and every earlier one; an advance whose
+// legal basis is unknown is not listed. The CPF comes punctuated.
+QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
+// The refusal of an advance's row (the record check's notice, or the unknown
+// legal basis and commitment); empty when it may be written.
+QString CriticaConcessao(const Linha& v);
+// Writes through the store; answers the new advance's id. Throws FalhaJaMostrada.
+qint64 InsereConcessao(const Linha& v);
+void AtualizaConcessao(const Linha& v);
+void ExcluiConcessao(qint64 id);
+
+// The accountings of an advance, of every bimester.
+QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento);
+qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento);
+// The application limit: the delivery plus the term in days; invalid when either
+// is missing or the term is negative.
+QDate DataLimite(const QVariant& entrega, const QVariant& prazo);
+QString CriticaPrestacao(const Linha& v, const QString& processo);
+qint64 InserePrestacao(const Linha& v, qint64 idMovimento, const QString& processo);
+void AtualizaPrestacao(const Linha& v);
+void ExcluiPrestacao(qint64 id);
+
+} // namespace Anexo25

@@ -1,0 +1,229 @@
+#include "ArmazemAnexo21.h"
+
+#include "annexes/descriptions/DescricaoAnexo21.h"
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+#include "shell/Auxiliares.h"
+#include "shell/Estado.h"
+#include "store/ValoresBanco.h"
+
+namespace {
+
+const Banco& orgao()
+{
+    return Estado().BancoOrgao;
+}
+
+using Descricao21::Nivel;
+using Descricao21::Tabela;
+
+const QString& TabelaConvenio = Descricao21::TabelaConvenio();
+const QString& TabelaAditivo = Descricao21::TabelaAditivo();
+const QString& TabelaExecucao = Descricao21::TabelaExecucao();
+const QString& IdMovimento = Tabela(Nivel::Convenio).campo();
+
+// An agreement's columns after its process: what an update writes.
+const QStringList& colunasConvenio()
+{
+    static const QStringList c = Tabela(Nivel::Convenio).nomes(1);
+    return c;
+}
+
+// An amendment's columns after its term number.
+const QStringList& colunasAditivo()
+{
+    static const QStringList c = Tabela(Nivel::Aditivo).nomes(1);
+    return c;
+}
+
+// An execution's columns.
+const QStringList& colunasExecucao()
+{
+    static const QStringList c = Tabela(Nivel::Execucao).nomes();
+    return c;
+}
+
+QVariantList valoresConvenio(const Convenio& c)
+{
+    return {ParametroTexto(c.cnpjRecebedor),
+            ParametroTexto(c.nomeRecebedor),
+            ParametroTexto(c.objeto),
+            ParametroTexto(c.fonteRecurso01),
+            ParametroValor(c.valorFonte01),
+            ParametroTexto(c.fonteRecurso02),
+            QVariant::fromValue(c.valorFonte02),
+            ParametroTexto(c.fonteRecurso03),
+            QVariant::fromValue(c.valorFonte03),
+            ParametroData(c.inicioVigencia),
+            ParametroData(c.terminoVigencia),
+            ParametroData(c.dataAssinatura),
+            ParametroData(c.dataPublicacao)};
+}
+
+QVariantList valoresAditivo(const AditivoConvenio& a)
+{
+    return {ParametroTexto(a.objetivo),      ParametroValor(a.valorAditivo),
+            ParametroData(a.inicioVigencia), ParametroData(a.terminoVigencia),
+            ParametroData(a.dataAssinatura), ParametroData(a.dataPublicacao)};
+}
+
+QVariantList valoresExecucao(const ExecucaoConvenio& e)
+{
+    return {ParametroTexto(e.codigoContaEspecifica), ParametroData(e.dataEntregaRecurso),
+            QVariant::fromValue(e.valoRepasse),      QVariant::fromValue(e.recApliFinanceira),
+            ParametroValor(e.valorExecutado),        ParametroData(e.dataRecSaldo),
+            ParametroData(e.dataPrestContas)};
+}
+
+// A child row needs the agreement it belongs to.
+QVariant movimentoExigido(qint64 idMovimento)
+{
+    if (idMovimento < 1) ErroTiposIncompativeis();
+    return idMovimento;
+}
+
+bool temLinhas(const QString& tabela, const QVariant& idMovimento)
+{
+    return !orgao()
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                             .arg(Identificador(tabela), IdMovimento),
+                         {idMovimento})
+                .isNull();
+}
+
+// A new row of the open period: the table's next id under `chave`, BimReferencia, then
+// `colunas` with what `valores` gives. The values are asked for after the id.
+template <typename F>
+void insereNoPeriodo(const QString& tabela, const QString& chave, const QStringList& colunas,
+                     F&& valores)
+{
+    QVariantList todos{ProximoCodigoGravacao(tabela, chave), Estado().BimReferenciaAtual};
+    todos << valores();
+    orgao().executa(
+        SqlInsercao(tabela, QStringList{chave, Tabela(Nivel::Convenio).periodo} + colunas), todos);
+}
+
+// Writes what `valores` gives over `colunas` of the row whose `chave` is `id`.
+template <typename F>
+bool atualiza(const QString& textoErro, const QString& tabela, const QStringList& colunas,
+              const QString& chave, qint64 id, F&& valores)
+{
+    return GravaOuMostraErro(textoErro, [&] {
+        QVariantList v = valores();
+        v << id;
+        orgao().executa(SqlAtualizacao(tabela, colunas, chave), v);
+        return true;
+    });
+}
+
+void apaga(const QString& tabela, const QString& chave, const QVariant& id)
+{
+    orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                        .arg(Identificador(tabela), Identificador(chave)),
+                    {id});
+}
+
+bool exclui(const QString& textoErro, const QString& tabela, const QString& chave,
+            const QString& id)
+{
+    return GravaOuMostraErro(textoErro, [&] {
+        apaga(tabela, chave, ParametroInteiro(id));
+        return true;
+    });
+}
+
+} // namespace
+
+bool InsereConvenio(const Convenio& c)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
+            insereNoPeriodo(TabelaConvenio, IdMovimento, Tabela(Nivel::Convenio).nomes(0, 1) + colunasConvenio(), [&] {
+                                return QVariantList{ParametroTexto(c.numeroProcesso)} +
+                                       valoresConvenio(c);
+                            });
+            return true;
+        });
+}
+
+bool AtualizaConvenio(qint64 idMovimento, const Convenio& c)
+{
+    return atualiza(
+        QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
+        TabelaConvenio, colunasConvenio(), IdMovimento, idMovimento,
+        [&] { return valoresConvenio(c); });
+}
+
+bool ExcluiConvenio(const QString& idMovimento)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados"), [&] {
+            const QVariant id = ParametroInteiro(idMovimento);
+            QString aviso;
+            if (temLinhas(TabelaAditivo, id)) aviso += AvisoAditivosConvenio;
+            if (temLinhas(TabelaExecucao, id)) aviso += AvisoExecucoesConvenio;
+            if (!aviso.isEmpty()) {
+                MostraMensagem(aviso);
+                return false;
+            }
+            apaga(TabelaConvenio, IdMovimento, id);
+            return true;
+        });
+}
+
+bool InsereAditivoConvenio(const AditivoConvenio& a)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
+            const QVariant movimento = movimentoExigido(a.idMovimento);
+            insereNoPeriodo(TabelaAditivo, Tabela(Nivel::Aditivo).campo(),
+                            Tabela(Nivel::Aditivo).nomes(0, 1) + colunasAditivo() + QStringList{IdMovimento},
+                            [&] {
+                                QVariantList v{ParametroTexto(a.numeroTermo)};
+                                v << valoresAditivo(a) << movimento;
+                                return v;
+                            });
+            return true;
+        });
+}
+
+bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& a)
+{
+    return atualiza(QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
+                    TabelaAditivo, colunasAditivo(), Tabela(Nivel::Aditivo).campo(), idAditivo,
+                    [&] { return valoresAditivo(a); });
+}
+
+bool ExcluiAditivoConvenio(const QString& idAditivo)
+{
+    return exclui(QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados"),
+                  TabelaAditivo, Tabela(Nivel::Aditivo).campo(), idAditivo);
+}
+
+bool InsereExecucaoConvenio(const ExecucaoConvenio& e)
+{
+    return GravaOuMostraErro(
+        QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"), [&] {
+            const QVariant movimento = movimentoExigido(e.idMovimento);
+            insereNoPeriodo(TabelaExecucao, Tabela(Nivel::Execucao).campo(),
+                            colunasExecucao() + QStringList{IdMovimento}, [&] {
+                                QVariantList v = valoresExecucao(e);
+                                v << movimento;
+                                return v;
+                            });
+            return true;
+        });
+}
+
+bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& e)
+{
+    return atualiza(QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
+                    TabelaExecucao, colunasExecucao(), Tabela(Nivel::Execucao).campo(), idExecucao,
+                    [&] { return valoresExecucao(e); });
+}
+
+bool ExcluiExecucaoConvenio(const QString& idExecucao)
+{
+    return exclui(QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"),
+                  TabelaExecucao, Tabela(Nivel::Execucao).campo(), idExecucao);
+}

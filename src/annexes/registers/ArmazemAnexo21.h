@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/Moeda.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// Annex 21, voluntary transfers: the store of the agreements, their amendments and
+// their execution (tables as annexes/descriptions/DescricaoAnexo21.h names them).
+//
+// Each routine runs one statement on the body database with one typed row
+// (Convenio, AditivoConvenio, ExecucaoConvenio), shows the error box with its own
+// text on failure and answers whether it ran. The inserts take the new id
+// (ProximoCodigo) and the open period themselves; a caller that needs the id reads
+// ProximoCodigo minus one right after. An update or delete whose id matches no row
+// changes nothing and answers true.
+// The window shows the hourglass around them.
+
+// One agreement, typed as the window's grid reads it: an invalid date is a date
+// not given (stored empty). The first source's amount may be empty; the other two
+// are 0 when not given.
+struct Convenio
+{
+    QString numeroProcesso{};
+    QString cnpjRecebedor{};
+    QString nomeRecebedor{};
+    QString objeto{};
+    QString fonteRecurso01{};
+    std::optional<Moeda> valorFonte01{};
+    QString fonteRecurso02{};
+    Moeda valorFonte02{};
+    QString fonteRecurso03{};
+    Moeda valorFonte03{};
+    QDate inicioVigencia{};
+    QDate terminoVigencia{};
+    QDate dataAssinatura{};
+    QDate dataPublicacao{};
+};
+
+bool InsereConvenio(const Convenio& convenio);
+// NumeroProcesso and the period stay as inserted.
+bool AtualizaConvenio(qint64 idMovimento, const Convenio& convenio);
+// Refused, with the notice naming them, while amendments or executions of any
+// period point at the agreement: they would be left without it.
+bool ExcluiConvenio(const QString& idMovimento);
+
+// One amendment. The agreement's id is required (an id under 1 refuses the row);
+// an invalid date or a missing amount is stored empty.
+struct AditivoConvenio
+{
+    qint64 idMovimento = 0;
+    QString numeroTermo{};
+    QString objetivo{};
+    std::optional<Moeda> valorAditivo{};
+    QDate inicioVigencia{};
+    QDate terminoVigencia{};
+    QDate dataAssinatura{};
+    QDate dataPublicacao{};
+};
+
+bool InsereAditivoConvenio(const AditivoConvenio& aditivo);
+// NumeroTermo, the period and the agreement stay as inserted.
+bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& aditivo);
+bool ExcluiAditivoConvenio(const QString& idAditivo);
+
+// One execution of an agreement: the transfer and the financial income are 0 when
+// not given, the executed amount may be missing; invalid dates are stored empty.
+struct ExecucaoConvenio
+{
+    qint64 idMovimento = 0;
+    QString codigoContaEspecifica{};
+    QDate dataEntregaRecurso{};
+    Moeda valoRepasse{};
+    Moeda recApliFinanceira{};
+    std::optional<Moeda> valorExecutado{};
+    QDate dataRecSaldo{};
+    QDate dataPrestContas{};
+};
+
+bool InsereExecucaoConvenio(const ExecucaoConvenio& execucao);
+// The period and the agreement stay as inserted.
+bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& execucao);
+bool ExcluiExecucaoConvenio(const QString& idExecucao);
+
+// The notice of a refused agreement delete.
+inline const QString AvisoAditivosConvenio =
+    QStringLiteral("*Existem Aditivos referentes ao registro.") + QChar(13);
+inline const QString AvisoExecucoesConvenio =
+    QStringLiteral("*Existem Execuções referentes ao registro.") + QChar(13);

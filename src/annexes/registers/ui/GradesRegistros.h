@@ -1,0 +1,111 @@
+#pragma once
+
+#include "annexes/frames/ui/GradeRegistro.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <QVector>
+
+// What the register windows of Annexes 21, 25 and 26 share in setting up their grids.
+namespace GradesRegistros {
+
+// A column of one of their grids: amounts to the right; a width of 0 hides it.
+inline GradeRegistro::Coluna Coluna(const char* titulo, int largura, int tamanho,
+                                    TipoValor tipo = TipoValor::Texto, bool calculada = false)
+{
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = tamanho,
+             .tipo = tipo,
+             .alinhamento = tipo == TipoValor::Valor ? Alinhamento::Direita : Alinhamento::Esquerda,
+             .visivel = largura > 0},
+            GradeRegistro::Papel::Campo,
+            calculada};
+}
+
+// The rows of a store as the grid keeps them, numbered by their id in `colunaId` (from 1).
+inline QList<LinhaRegistro> Linhas(const QList<QVector<QVariant>>& l, int colunaId)
+{
+    QList<LinhaRegistro> r;
+    for (const QVector<QVariant>& v : l)
+        r.append({v.value(colunaId - 1).toLongLong(), v});
+    return r;
+}
+
+// The store of a grid from the annex's routines: the rows listed, a new row
+// written (it answers its id, which goes with the open period into the row), a
+// stored row rewritten and deleted by its id.
+struct Rotinas
+{
+    int colunaId = 1;
+    int colunaPeriodo = 0;
+    std::function<QList<QVector<QVariant>>()> lista;
+    std::function<qint64(QVector<QVariant>& valores)> inclui;
+    std::function<void(const QVector<QVariant>& valores)> atualiza;
+    std::function<void(qint64 id)> exclui;
+};
+
+inline GradeRegistro::Armazem Armazem(const Rotinas& r, const QString& periodo)
+{
+    GradeRegistro::Armazem a;
+    a.periodo = periodo;
+    a.lista = [r] { return Linhas(r.lista(), r.colunaId); };
+    a.inclui = [r, periodo](QVector<QVariant>& v) {
+        const qint64 id = r.inclui(v);
+        v[r.colunaId - 1] = id;
+        if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
+        return id;
+    };
+    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(l.valores); };
+    a.exclui = [r](const LinhaRegistro& l) {
+        r.exclui(l.seq);
+        return QString();
+    };
+    return a;
+}
+
+// The rows in edit of these grids written in this order, each with its check;
+// false at the first refused (it stays in edit, with its notice).
+inline bool GravaEmEdicao(std::initializer_list<GradeRegistro*> grades)
+{
+    for (GradeRegistro* g : grades)
+        if (g->emEdicao() && !g->atualiza()) return false;
+    return true;
+}
+
+// feito runs after each row the grid writes or deletes: the window's stored rows
+// are then its own, not an import's.
+template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito)
+{
+    QObject::connect(&g, &Grade::inclusao, contexto, [feito](const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::atualizacao, contexto, [feito](int, const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::exclusao, contexto, [feito](int, bool&) { feito(); });
+}
+
+inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                              .titulo = QStringLiteral("Atenção"),
+                                              .icone = Icone::Pergunta};
+
+// The row that tells the grey rows of earlier bimesters from the bimester's own:
+// the box that lists the earlier ones, then a sample of each colour with its text.
+inline QHBoxLayout* Legenda(QWidget* pai, QCheckBox* anteriores,
+                            std::initializer_list<std::pair<QString, const char*>> cores)
+{
+    auto* legenda = new QHBoxLayout;
+    legenda->addWidget(anteriores);
+    legenda->addStretch(1);
+    for (const auto& [cor, texto] : cores) {
+        auto* amostra = new QLabel(pai);
+        amostra->setFixedSize(16, 16);
+        amostra->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(cor));
+        legenda->addWidget(amostra);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), pai));
+    }
+    return legenda;
+}
+
+} // namespace GradesRegistros

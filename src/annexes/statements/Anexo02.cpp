@@ -1,0 +1,58 @@
+#include "Anexo02.h"
+
+#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "platform/Banco.h"
+#include "shell/Estado.h"
+
+namespace Anexo02 {
+
+void Reconstroi(const QString& bimReferencia)
+{
+    const Banco banco = Estado().BancoOrgao;
+    Transacao t(banco);
+    banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE BimReferencia = ?")), {bimReferencia});
+    // One pass over the period's rows: the budget type is part of the group, and
+    // the groups come out ordered by it first, as the rows of type 1 were always
+    // written before those of type 2. A line without a modality belongs to neither.
+    // The period is one for all the rows the WHERE takes: it needs no sorting.
+    const TabelaAnexo& despesa = Descricao01::Despesa();
+    const TabelaAnexo& funcao = Descricao02::Despesa();
+    // The expenditure's keys behind Annex 02's (source, institution, programme,
+    // activity, function, subfunction) and its amounts but the additional credits.
+    static const QList<int> chaves = {5, 6, 9, 10, 7, 8};
+    static const QList<int> valores = {0, 2, 3, 4, 5, 6, 7, 8};
+    const QString modalidade = Identificador(despesa.chaves.at(2));
+    QStringList grupo{QStringLiteral("Tipo")};
+    for (int k : chaves)
+        grupo << Identificador(despesa.chaves.at(k));
+    QStringList lidas = grupo.mid(1);
+    lidas.prepend(Identificador(despesa.periodo));
+    lidas << QStringLiteral("CASE WHEN %1 = '91' THEN ? ELSE ? END AS Tipo").arg(modalidade);
+    for (const QString& v : despesa.nomes(valores))
+        lidas << QStringLiteral("SUM(%1)").arg(Identificador(v));
+    const QStringList escritas = QStringList{funcao.periodo} + funcao.chaves + funcao.nomes();
+    banco.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {despfunc} (%1) SELECT %2 FROM {despesa} WHERE %3 = ? "
+                                                   "AND %4 IS NOT NULL GROUP BY %5 ORDER BY %5"))
+                      .arg(escritas.join(QStringLiteral(", ")), lidas.join(QStringLiteral(", ")),
+                           Identificador(despesa.periodo), modalidade, grupo.join(QStringLiteral(", "))),
+                  {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
+    t.confirma();
+}
+
+QString Visao(const QString& esfera)
+{
+    return esfera == QLatin1String("M") ? QStringLiteral("viewAnexo02Municipal") : QStringLiteral("viewAnexo02Estadual");
+}
+
+QString Consulta(const QString& esfera)
+{
+    return QStringLiteral(
+               "SELECT Codigo_FontedeRecursos, fonteDescricao, Codigo_ClassInstitucional, nome, Codigo_Programa, "
+               "ProgramaDesc, Codigo_Atividade, ProjetoDesc, ClassFuncional, descricao, Codigo_TipoOrcamento, "
+               "COALESCE(ValorDotInicial, 0), COALESCE(ValorDotAtualizada, 0), COALESCE(valorempbimestre, 0), "
+               "COALESCE(valorempexercicio, 0), COALESCE(valorliqbimestre, 0), COALESCE(valorliqexercicio, 0), "
+               "COALESCE(valorPagoexercicio, 0), COALESCE(Valorrpnp, 0) FROM %1 WHERE BimReferencia = ?")
+        .arg(Identificador(Visao(esfera)));
+}
+
+} // namespace Anexo02

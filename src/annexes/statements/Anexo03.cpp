@@ -1,0 +1,186 @@
+#include "Anexo03.h"
+
+#include "annexes/descriptions/DescricaoAnexo03.h"
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Anexo03 {
+
+QStringList TitulosMeses(const QString& bimReferencia)
+{
+    const Bimestre b = Bimestre::DaChave(bimReferencia);
+    const QDate ultimo(b.ano(), qBound(1, b.numero(), 6) * 2, 1);
+    QStringList r;
+    for (int i = 11; i >= 0; --i)
+        r << ultimo.addMonths(-i).toString(QStringLiteral("MM/yyyy"));
+    return r;
+}
+
+QStringList Chaves(const QString& bimReferencia)
+{
+    QStringList r;
+    for (const QString& t : TitulosMeses(bimReferencia))
+        r << QString(t).remove(QLatin1Char('/'));
+    const QString bb = Bimestre::DaChave(bimReferencia).textoNumero();
+    r << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
+    return r;
+}
+
+const CatalogoDemonstrativo& Catalogo()
+{
+    return Descricao03::Catalogo();
+}
+
+QList<LinhaDemonstrativo> Linhas(const Banco& banco, const QString& codigoOrgao)
+{
+    const QString esfera = OutraEsfera(codigoOrgao) == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
+    QList<LinhaDemonstrativo> l = CarregaLinhas(banco, Catalogo(), {QStringLiteral("EM"), esfera});
+    // Codes are text: "111" comes before "12".
+    std::stable_sort(l.begin(), l.end(), [](const LinhaDemonstrativo& a, const LinhaDemonstrativo& b) {
+        return QString::number(a.campo) < QString::number(b.campo);
+    });
+    return l;
+}
+
+QString OutraEsfera(const QString& codigoOrgao)
+{
+    return codigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive) ? QStringLiteral("E") : QStringLiteral("M");
+}
+
+QList<Formula> Formulas(const QList<LinhaDemonstrativo>& linhas)
+{
+    QList<Formula> f;
+    for (const LinhaDemonstrativo& g : linhas) {
+        if (g.digitada || g.campo == LinhaRcl)
+            continue;
+        const QString prefixo = QString::number(g.campo);
+        Formula soma{g.campo, {}};
+        for (const LinhaDemonstrativo& d : linhas)
+            if (d.digitada && QString::number(d.campo).startsWith(prefixo))
+                soma.termos << Termo{d.campo};
+        f << soma;
+    }
+    f << Formula{LinhaRcl, {{LinhaReceitas}, {LinhaDeducoes, -1}}};
+    for (const LinhaDemonstrativo& l : linhas) {
+        Formula total{l.campo, {}, Total};
+        for (int m = PrimeiroMes; m <= UltimoMes; ++m)
+            total.termos << Termo{l.campo, 1, m};
+        f << total;
+    }
+    return f;
+}
+
+void Totaliza(const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores)
+{
+    for (const LinhaDemonstrativo& l : linhas)
+        valores[l.campo].resize(Colunas);
+    AplicaFormulas(Formulas(linhas), valores, Colunas);
+}
+
+namespace {
+
+void Guarda(const Banco& banco, const QString& bim, int campo, const QString& chave, Moeda valor)
+{
+    const QString c = QString::number(campo);
+    const TabelaAnexo& t = Descricao03::Tabela();
+    const QString tabela = Identificador(t.nome);
+    const QString linha = Identificador(t.chaves.at(0));
+    const QString mes = Identificador(t.chaves.at(1));
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND BimReferencia = ?").arg(tabela, linha, mes),
+                  {c, chave, bim});
+    banco.executa(QStringLiteral("INSERT INTO %1 (%2, %3, %4, BimReferencia) VALUES (?, ?, ?, ?)")
+                      .arg(tabela, linha, mes, Identificador(t.coluna(0))),
+                  {c, chave, QVariant::fromValue(valor), bim});
+}
+
+} // namespace
+
+Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+{
+    Dados d;
+    d.linhas = Linhas(banco, codigoOrgao);
+    const QStringList chaves = Chaves(bimReferencia);
+    QHash<QString, int> indice;
+    for (int i = 0; i < chaves.size(); ++i)
+        indice.insert(chaves[i], i);
+    for (const LinhaDemonstrativo& l : d.linhas)
+        d.valores[l.campo].resize(Colunas);
+    QSet<QPair<int, int>> lidos;
+    const TabelaAnexo& t = Descricao03::Tabela();
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE BimReferencia = ? ORDER BY Id")
+                                         .arg(Identificador(t.chaves.at(0)), Identificador(t.chaves.at(1)),
+                                              Identificador(t.coluna(0)), Identificador(t.nome)),
+                                     {bimReferencia});
+         !c.eof(); c.proximo()) {
+        const int campo = int(c.inteiro(0));
+        const auto i = indice.constFind(c.texto(1));
+        // The first row of a key is its value, as every reader takes it.
+        if (i == indice.constEnd() || !d.valores.contains(campo) || lidos.contains({campo, *i}))
+            continue;
+        lidos.insert({campo, *i});
+        d.valores[campo][*i] = c.moeda(t.coluna(0));
+    }
+    GravaColuna(banco, bimReferencia, d.linhas, d.valores, -1);
+    return d;
+}
+
+void GravaColuna(const Banco& banco, const QString& bimReferencia, const QList<LinhaDemonstrativo>& linhas,
+                 ValoresLinhas& valores, int indice)
+{
+    Totaliza(linhas, valores);
+    const QStringList chaves = Chaves(bimReferencia);
+    Transacao tr(banco);
+    for (const LinhaDemonstrativo& l : linhas)
+        for (int i = 0; i < Colunas; ++i)
+            if (indice < 0 || i == indice || i == Total)
+                Guarda(banco, bimReferencia, l.campo, chaves[i], ValorLinha(valores, l.campo, i));
+    tr.confirma();
+}
+
+namespace {
+
+QString DaOutraEsfera()
+{
+    return QStringLiteral("FROM %1 WHERE BimReferencia = ? AND Campo IN (SELECT Campo FROM %2 WHERE esfera = ?) AND "
+                          "Campo NOT IN (SELECT Campo FROM %2 WHERE esfera <> ?)")
+        .arg(Identificador(Descricao03::Tabela().nome), Identificador(Descricao03::Catalogo().tabela));
+}
+
+} // namespace
+
+int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+{
+    const QString outra = OutraEsfera(codigoOrgao);
+    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera(), {bimReferencia, outra, outra})
+                   .toLongLong());
+}
+
+int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+{
+    const QString outra = OutraEsfera(codigoOrgao);
+    Transacao tr(banco);
+    const int n = int(banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera(), {bimReferencia, outra, outra}));
+    tr.confirma();
+    return n;
+}
+
+std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = Descricao03::Tabela();
+    const Consulta c = banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND upper(%4) = ? AND %5 = '3'")
+            .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.periodo),
+                 Identificador(t.chaves.at(1)), Identificador(t.campo())),
+        {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
+    if (c.eof())
+        return std::nullopt;
+    return c.moeda(t.coluna(0));
+}
+
+} // namespace Anexo03

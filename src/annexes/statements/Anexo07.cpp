@@ -1,0 +1,103 @@
+#include "Anexo07.h"
+
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
+
+namespace Anexo07 {
+
+DefinicaoRegistro Definicao(int poder)
+{
+    DefinicaoRegistro d;
+    const TabelaAnexo& t = Descricao07::Tabela();
+    d.tabela = t.nome;
+    d.fixas = {{t.campo(), poder}};
+    d.campos = CamposRegistro(t);
+    d.numeroDaTabela = true;
+    d.colunaReferencia = t.campo();
+    d.tabelaReferencia = Descricao07::TabelaPoderes();
+    d.chaveReferencia = Descricao07::ChavePoderes();
+    return d;
+}
+
+Saldos CalculaSaldos(const LeValorColuna& le)
+{
+    Saldos s;
+    s.a = le(Col::RPPInscritosExercAnt) + le(Col::RPPInscritosExercRef) - (le(Col::RPPCancelados) + le(Col::RPPPagos));
+    s.b = le(Col::RPNPInscritosExercAnt) + le(Col::RPNPInscritos) - (le(Col::RPNPCancelados) + le(Col::RPNPPagos));
+    s.total = s.a + s.b;
+    return s;
+}
+
+bool PagosAcimaLiquidados(const LeValorColuna& le)
+{
+    return le(Col::RPNPPagos) > le(Col::RPNPLiquidados);
+}
+
+QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia)
+{
+    return banco
+        .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM %1 WHERE BimReferencia < ?")
+                     .arg(Identificador(Descricao07::Tabela().nome)),
+                 {bimReferencia})
+        .toString();
+}
+
+int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QString& origem)
+{
+    const TabelaAnexo& t = Descricao07::Tabela();
+    QStringList nomes;
+    for (const QString& n : t.chaves + t.nomes())
+        nomes << Identificador(n);
+    const QString colunas = nomes.join(QStringLiteral(", "));
+    const QString tabela = Identificador(t.nome);
+    Transacao tr(banco);
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(tabela), {bimReferencia});
+    const qint64 n = banco.executa(QStringLiteral("INSERT INTO %2 (BimReferencia, %1) "
+                                                  "SELECT ?, %1 FROM %2 WHERE BimReferencia = ?")
+                                       .arg(colunas, tabela),
+                                   {bimReferencia, origem});
+    tr.confirma();
+    return int(n);
+}
+
+bool MostraJudiciario(const QString& esfera)
+{
+    return esfera.trimmed().compare(QStringLiteral("M"), Qt::CaseInsensitive) != 0;
+}
+
+TotaisPoder& TotaisPoder::operator+=(const TotaisPoder& o)
+{
+    processadosInscritos += o.processadosInscritos;
+    processadosCancelados += o.processadosCancelados;
+    processadosPagos += o.processadosPagos;
+    processadosAPagar += o.processadosAPagar;
+    naoProcessadosInscritos += o.naoProcessadosInscritos;
+    naoProcessadosCancelados += o.naoProcessadosCancelados;
+    naoProcessadosPagos += o.naoProcessadosPagos;
+    naoProcessadosAPagar += o.naoProcessadosAPagar;
+    return *this;
+}
+
+QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = Descricao07::Tabela();
+    // The register's fields start at Orgao: a column's index is its grid column less Orgao.
+    const auto col = [&t](Col c) { return Identificador(t.coluna(int(c) - int(Col::Orgao))); };
+    QStringList somas;
+    for (const QString& expressao :
+         {col(Col::RPPInscritosExercRef) + QStringLiteral(", 0) + COALESCE(") + col(Col::RPPInscritosExercAnt),
+          col(Col::RPPCancelados), col(Col::RPPPagos), col(Col::RPPAPagar), col(Col::RPNPInscritos),
+          col(Col::RPNPCancelados), col(Col::RPNPPagos), col(Col::RPNPAPagar)})
+        somas << QStringLiteral("SUM(COALESCE(%1, 0))").arg(expressao);
+    QMap<int, TotaisPoder> r;
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? GROUP BY %1")
+                                         .arg(Identificador(t.campo()), somas.join(QStringLiteral(", ")),
+                                              Identificador(t.nome), Identificador(t.periodo)),
+                                     {bimReferencia});
+         !c.eof(); c.proximo()) {
+        const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
+        r.insert(int(c.inteiro(0)), {v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)});
+    }
+    return r;
+}
+
+} // namespace Anexo07

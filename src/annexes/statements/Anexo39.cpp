@@ -1,0 +1,251 @@
+#include "Anexo39.h"
+
+#include "annexes/descriptions/DescricaoAnexo39.h"
+#include "platform/Banco.h"
+#include "platform/Mensagens.h"
+#include "platform/Percentual.h"
+#include "shell/Estado.h"
+#include "store/ValoresBanco.h"
+
+namespace {
+
+const Banco& orgao()
+{
+    return Estado().BancoOrgao;
+}
+
+const TabelaAnexo& despesas()
+{
+    return Descricao39::Despesas();
+}
+
+// The description and the year columns, in the table's order.
+QStringList colunasDespesa()
+{
+    return despesas().nomes();
+}
+
+QStringList colunasAnos()
+{
+    return despesas().nomes(Descricao39::IndiceAno(0));
+}
+
+QVariantList anos(const ValoresAnexo39& valores)
+{
+    QVariantList v;
+    for (const Moeda& m : valores)
+        v << QVariant::fromValue(m);
+    return v;
+}
+
+QString nomesSelecao(const QStringList& nomes)
+{
+    QStringList r;
+    for (const QString& n : nomes)
+        r << Identificador(n);
+    return r.join(QStringLiteral(", "));
+}
+
+QString chaveLinha()
+{
+    return Identificador(despesas().campo()) + QStringLiteral(" = ? AND ") +
+           Identificador(despesas().periodo) + QStringLiteral(" = ?");
+}
+
+bool existeNota(const QString& bimReferencia, const QString& anexo)
+{
+    return orgao()
+               .escalar(QStringLiteral("SELECT count(*) FROM notaExplicativa WHERE anexo = ? AND "
+                                       "BimReferencia = ?"),
+                        {anexo.trimmed(), bimReferencia.trimmed()})
+               .toLongLong() > 0;
+}
+
+} // namespace
+
+// --- Annex 39 ---
+
+std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& d)
+{
+    qint64 id = 0;
+    const bool gravou = GravaOuMostraErro(QStringLiteral("Erro Gravando Dados do Anexo 39"), [&] {
+        const TabelaAnexo& t = despesas();
+        id = ProximoCodigoGravacao(t.nome, t.campo());
+        QVariantList v{id, Estado().BimReferenciaAtual, ParametroTexto(d.despesa)};
+        v << anos(d.valores);
+        orgao().executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
+        return true;
+    });
+    if (!gravou) return std::nullopt;
+    return id;
+}
+
+bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
+{
+    return GravaOuMostraErro(QStringLiteral("Erro Atualizando Anexo 39"), [&] {
+        const TabelaAnexo& t = despesas();
+        QVariantList v{ParametroTexto(d.despesa)};
+        v << anos(d.valores) << idDespesa << Estado().BimReferenciaAtual;
+        orgao().executa(SqlAtualizacao(t.nome, colunasDespesa(), t.campo()) + QStringLiteral(" AND ") +
+                            Identificador(t.periodo) + QStringLiteral(" = ?"),
+                        v);
+        return true;
+    });
+}
+
+bool ExcluiDespesaAnexo39(qint64 idDespesa)
+{
+    return GravaOuMostraErro(QStringLiteral("Erro Deletando Dados do Anexo 39"), [&] {
+        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Identificador(despesas().nome), chaveLinha()),
+                        {idDespesa, Estado().BimReferenciaAtual});
+        return true;
+    });
+}
+
+ValoresAnexo39 FigurasAnexo39::rcl() const
+{
+    return receita ? receita->valores : ValoresAnexo39{};
+}
+
+ValoresAnexo39 FigurasAnexo39::Percentuais(const ValoresAnexo39& totais, const ValoresAnexo39& rcl)
+{
+    ValoresAnexo39 p;
+    for (size_t k = 0; k < p.size(); ++k)
+        p[k] = PercentualDe(totais[k], rcl[k]);
+    return p;
+}
+
+FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = despesas();
+    const QStringList anosLidos = colunasAnos();
+    Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                    .arg(Identificador(t.campo()), nomesSelecao(colunasDespesa()),
+                                         Identificador(t.nome), Identificador(t.periodo)),
+                                {bimReferencia});
+    FigurasAnexo39 f;
+    for (; !c.eof(); c.proximo()) {
+        LinhaDespesaAnexo39 l{c.inteiro(0), {c.texto(t.coluna(Descricao39::IndiceDescricao)), {}}};
+        for (int k = 0; k < Descricao39::Anos; ++k)
+            l.despesa.valores[size_t(k)] = c.moeda(anosLidos.at(k));
+        if (l.idDespesa == Descricao39::IdReceita) {
+            if (!f.receita) f.receita = l.despesa;
+            continue;
+        }
+        for (size_t k = 0; k < f.totais.size(); ++k)
+            f.totais[k] += l.despesa.valores[k];
+        f.despesas << l;
+    }
+    return f;
+}
+
+bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia)
+{
+    const TabelaAnexo& t = despesas();
+    Transacao tr(banco);
+    const bool existe = banco
+                            .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                                         .arg(Identificador(t.nome), chaveLinha()),
+                                     {Descricao39::IdReceita, bimReferencia})
+                            .toLongLong() > 0;
+    if (existe) return false;
+    QVariantList v{Descricao39::IdReceita, bimReferencia, Descricao39::DescricaoReceita()};
+    v << anos({});
+    banco.executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
+    tr.confirma();
+    return true;
+}
+
+void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia, const ValoresAnexo39& rcl)
+{
+    const TabelaAnexo& t = despesas();
+    QVariantList v = anos(rcl);
+    v << Descricao39::IdReceita << bimReferencia;
+    banco.executa(SqlAtualizacao(t.nome, colunasAnos(), t.campo()) + QStringLiteral(" AND ") +
+                      Identificador(t.periodo) + QStringLiteral(" = ?"),
+                  v);
+}
+
+// --- Notes ---
+
+bool GravaNotaExplicativa(const QString& bimReferencia, const QString& anexo, const QString& nota)
+{
+    try {
+        const QString chave = anexo.trimmed();
+        const QString periodo = bimReferencia.trimmed();
+        qint64 gravadas = 0;
+        if (existeNota(periodo, chave)) {
+            gravadas = orgao().executa(QStringLiteral("UPDATE notaExplicativa SET nota = ? WHERE "
+                                                      "anexo = ? AND BimReferencia = ?"),
+                                       {ParametroTexto(nota), chave, periodo});
+        } else {
+            gravadas = orgao().executa(QStringLiteral("INSERT INTO notaExplicativa (BimReferencia, "
+                                                      "anexo, nota) VALUES (?, ?, ?)"),
+                                       {periodo, chave, ParametroTexto(nota.trimmed())});
+        }
+        return gravadas > 0;
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao salvar a nota explicativa do ") + anexo +
+                   QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
+        return false;
+    }
+}
+
+QString LeNotaExplicativa(const QString& bimReferencia, const QString& anexo)
+{
+    try {
+        const QVariant nota = orgao().escalar(
+            QStringLiteral("SELECT nota FROM notaExplicativa WHERE anexo = ? AND BimReferencia = ? "
+                           "LIMIT 1"),
+            {anexo.trimmed(), bimReferencia.trimmed()});
+        return nota.toString().trimmed();
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao carregar a nota explicativa do ") + anexo);
+        return QString();
+    }
+}
+
+bool ExisteNotaExplicativa(const QString& bimReferencia, const QString& anexo)
+{
+    try {
+        return existeNota(bimReferencia, anexo);
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao carregar a nota explicativa do ") + anexo);
+        return false;
+    }
+}
+
+// --- Note editor ---
+
+const QString EstadoNotaExplicativa::SemInformacao =
+    QStringLiteral("Anexo não contém informações para o bimestre.");
+
+void EstadoNotaExplicativa::setTextoNota(const QString& texto)
+{
+    if (texto == SemInformacao) {
+        // As a click would: the sentence is what is set aside.
+        m_texto = SemInformacao;
+        marca(true);
+        return;
+    }
+    // Unchecking first brings back what was set aside; the note given wins.
+    marca(false);
+    m_texto = texto;
+}
+
+void EstadoNotaExplicativa::digita(const QString& texto)
+{
+    if (!m_marcado) m_texto = texto;
+}
+
+void EstadoNotaExplicativa::marca(bool marcado)
+{
+    if (marcado == m_marcado) return;
+    m_marcado = marcado;
+    if (marcado) {
+        m_notaAuxiliar = m_texto;
+        m_texto = SemInformacao;
+    } else {
+        m_texto = m_notaAuxiliar;
+    }
+}

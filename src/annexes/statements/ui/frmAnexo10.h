@@ -1,0 +1,24 @@
+#pragma once
+
+#include "annexes/frames/ui/JanelaAnexo.h"
+
+class MatrizValores;
+
+// The sale of assets and the use of its revenue for the open period, on three
+// tabs (revenue, expense, balance). The Annex 01 sums show until the period's
+// lines are stored; leaving a typed box recomputes. The rules are in Anexo10.
+class frmAnexo10 : public JanelaAnexo
+{
+    Q_OBJECT
+public:
+    explicit frmAnexo10(QWidget* pai = nullptr);
+
+    void TotalizaValores();
+
+protected:
+    void carregaDados() override;
+    bool gravaDados() override;
+
+private:
+    QList<MatrizValores*> m_abas;
+};

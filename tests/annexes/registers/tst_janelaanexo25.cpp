@@ -1,0 +1,146 @@
+// The Annex 25 window through its named controls: an advance typed, checked and
+// written at once, its accountings on the second tab with the limit date, the
+// advance kept while accountings hang on it, and an advance of an earlier
+// bimester refused on change.
+#include "../../classification/CorpoTeste.h"
+#include "../../classification/JanelaTeste.h"
+#include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/registers/Anexo25.h"
+#include "annexes/registers/ui/frmAnexo25.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace JanelaTeste;
+using Anexo25::ColC;
+using Anexo25::ColP;
+
+class TesteJanelaAnexo25 : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    static void concessao(Grade& g, const char* cpf, const char* empenho)
+    {
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Processo), QStringLiteral("P-1")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Unidade), QStringLiteral("SECRETARIA")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Objeto), QStringLiteral("VIAGEM")));
+        QVERIFY(g.defineValor(int(ColC::Fundamento), QStringLiteral("01-Lei")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Nome), QStringLiteral("ANA")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Cpf), QString::fromLatin1(cpf)));
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Data), QStringLiteral("10/05/2016")));
+        QVERIFY(g.defineValor(int(ColC::Empenho), QString::fromLatin1(empenho)));
+        QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Valor), QStringLiteral("1500,50")));
+    }
+    static qint64 concessoes() { return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")); }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho) "
+                                       "VALUES ('201602', 'NE-7')"));
+    }
+
+    void concessaoEPrestacoes()
+    {
+        auto j = std::make_unique<frmAnexo25>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        // The new-row line has no advance to open.
+        abas->setCurrentIndex(1);
+        QCOMPARE(abas->currentIndex(), 0);
+        QCOMPARE(textos(), QStringList{Anexo25::MsgSemProcesso});
+
+        m_caixas->limpa();
+        concessao(*g, "52998224725", "NE-9");
+        QCOMPARE(g->valor(int(ColC::Cpf)).toString(), QStringLiteral("529.982.247-25"));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13)});
+        QCOMPARE(concessoes(), 0);
+        QVERIFY(g->defineValor(int(ColC::Empenho), QStringLiteral("NE-7")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(concessoes(), 1);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT CPF FROM tabAnexo25Movimento")).toString(),
+                 QStringLiteral("52998224725"));
+
+        QVERIFY(g->defineLinhaAtual(1));
+        abas->setCurrentIndex(1);
+        QCOMPARE(abas->currentIndex(), 1);
+        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("lblSuprimento"))->text(),
+                 QStringLiteral("Nº do Processo : P-1 - Beneficiado : SECRETARIA"));
+        auto* h = j->findChild<Grade*>(QStringLiteral("GridPrestacoes"));
+        QCOMPARE(h->quantidadeLinhas(), 0);
+        QVERIFY(digita(*h, Grade::LinhaNova, int(ColP::DataEntrega), QStringLiteral("01/05/2016")));
+        QVERIFY(digita(*h, Grade::LinhaNova, int(ColP::Prazo), QStringLiteral("30")));
+        QCOMPARE(h->valor(int(ColP::DataLimite)).toDate(), QDate(2016, 5, 31));
+        clica(*j, "cmdGravar"); // no amount applied
+        QCOMPARE(textos().last(), QStringLiteral("Por favor, Informe corretamente: ") + QChar(13) +
+                                      QStringLiteral("*Valor Aplicado.") + QChar(13));
+        QVERIFY(digita(*h, Grade::LinhaNova, int(ColP::Valor), QStringLiteral("1000")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25PrestacaoContas WHERE NumeroProcesso = 'P-1' "
+                                      "AND dataprazo = 30")),
+                 1);
+        captura(*j, QStringLiteral("frmAnexo25"));
+
+        // The advance with an accounting stays.
+        abas->setCurrentIndex(0);
+        QCOMPARE(h->quantidadeLinhas(), 0);
+        QVERIFY(g->defineLinhaAtual(1));
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Sim);
+        clica(*j, "cmdExcluir");
+        QCOMPARE(concessoes(), 1);
+        QVERIFY(textos().contains(QStringLiteral("Existem Prestações de Contas Referentes ao Registro.")));
+        // An advance changed and left in edit while the accountings are in view is
+        // written when the window closes.
+        QVERIFY(digita(*g, 1, int(ColC::Nome), QStringLiteral("ANA MARIA")));
+        abas->setCurrentIndex(1);
+        QVERIFY(j->close());
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT Nome FROM tabAnexo25Movimento")).toString(),
+                 QStringLiteral("ANA MARIA"));
+
+        // Reopened: the advance and its accounting are read again.
+        auto k = std::make_unique<frmAnexo25>();
+        auto* g2 = k->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        QCOMPARE(g2->quantidadeLinhas(), 1);
+        QVERIFY(g2->defineLinhaAtual(1));
+        k->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridPrestacoes"))->quantidadeLinhas(), 1);
+    }
+
+    void cpfInvalidoEOutroBimestre()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, OrgaoBeneficiado, "
+            "ObjetoSolicitacao, FundamentoLegal, Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) "
+            "VALUES (4, 'P-0', '201602', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"));
+        auto j = std::make_unique<frmAnexo25>();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        j->findChild<QCheckBox*>(QStringLiteral("chkBimAnteriores"))->click();
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QVERIFY(!digita(*g, 1, int(ColC::Nome), QStringLiteral("OUTRO")) || g->texto(1, int(ColC::Nome)) == u"BETO");
+        QCOMPARE(textos().value(0), Anexo25::MsgOutroBimestre);
+        g->cancelaEdicao();
+
+        m_caixas->limpa();
+        QVERIFY(digita(*g, Grade::LinhaNova, int(ColC::Cpf), QStringLiteral("12345678900")));
+        QCOMPARE(textos(), QStringList{Anexo25::MsgCpf});
+        QVERIFY(g->valor(int(ColC::Cpf)).isNull());
+        g->cancelaEdicao();
+        // Of another bimester, without accountings: deleted after the question.
+        QVERIFY(g->defineLinhaAtual(1));
+        m_caixas->responde(Resposta::Sim);
+        clica(*j, "cmdExcluir");
+        QCOMPARE(concessoes(), 0);
+    }
+};
+
+QTEST_MAIN(TesteJanelaAnexo25)
+#include "tst_janelaanexo25.moc"
