@@ -9,6 +9,9 @@
 // file. In bimester 03 a backup is taken and restored; in 06 the summary and the
 // Annex 06 and 10 reports are rendered. The RCL and Annex 10's liquidated amount
 // are one figure wherever they show, and Annex 14 pays from Annex 26's account.
+// Every figure of the summaries that read the other annexes (Annexes 20 and 22)
+// is, in each bimester, what its source annex gives and the walk put there, as
+// stored, on its window, printed and in the submission summary (FigurasAnexo20).
 // At the end the updater runs over both bodies, which keep their year.
 //
 // An annex joins the road as one more row of Anexos(): how it is filled (its
@@ -196,14 +199,28 @@ EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como,
     return e;
 }
 
-EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava, int campo,
-                           const QString& titulo, int coluna = 0)
+// A cell the accountant types in a statement: its line, its column and its
+// share of the bimester's figure.
+struct Celula
+{
+    int campo;
+    int coluna = 0;
+    qint64 porCento = 100;
+};
+Moeda ParteDaFigura(const QString& bim, qint64 porCento)
+{
+    return reais(1000 * Bimestre::DaChave(bim).numero() * porCento / 100);
+}
+
+EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava,
+                           QList<Celula> celulas, const QString& titulo)
 {
     return SemMovimentoNaFalha(
         anexo, QStringLiteral("carregado e gravado pela sua rotina"),
-        [carga, grava, campo, coluna](const QString& bim) {
+        [carga, grava, celulas](const QString& bim) {
             ValoresLinhas v = carga(bim);
-            v[campo][coluna] = FiguraDoBimestre(bim);
+            for (const Celula& c : celulas)
+                v[c.campo][c.coluna] = ParteDaFigura(bim, c.porCento);
             grava(bim, v);
         },
         tabela, titulo);
@@ -215,7 +232,7 @@ EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& t
         anexo, a.tabela.tabela,
         [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
         [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
-        campo, titulo);
+        {{campo}}, titulo);
 }
 
 // A register of free rows filled as the accountant types one row: every field
@@ -322,7 +339,9 @@ Anexo17::Forma Forma17()
                                                               : Anexo17::Forma::Geral;
 }
 
-// Annex 04, the pension scheme: the first typed revenue line.
+// Annex 04, the pension scheme: the first typed revenue line, forecast and
+// realised in the bimester and up to it, and a tenth of it spent on the first
+// typed expense line.
 EntradaAnexo anexo04()
 {
     EntradaAnexo e;
@@ -330,11 +349,15 @@ EntradaAnexo anexo04()
     e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
     e.preenche = [](const QString& bim) {
         Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
-        for (const LinhaDemonstrativo& l : d.secoes.first())
-            if (l.digitada) {
-                d.receita[l.campo][0] = FiguraDoBimestre(bim);
-                break;
-            }
+        const auto primeira = [&d](Anexo04::Secao s) {
+            for (const LinhaDemonstrativo& l : d.secoes.value(s))
+                if (l.digitada) return l.campo;
+            return 0;
+        };
+        for (const int coluna : {Anexo04::Inicial, Anexo04::NoBimestre, Anexo04::AteBimestre})
+            d.receita[primeira(Anexo04::Receita)][coluna] = FiguraDoBimestre(bim);
+        d.despesa[primeira(Anexo04::Despesa)][Anexo04::LiquidadasExercicio] =
+            ParteDaFigura(bim, 10);
         Anexo04::Grava(banco(), bim, d.receita, d.despesa);
     };
     e.falha = semMovimento(Descricao04::Receita().nome);
@@ -384,7 +407,8 @@ EntradaAnexo anexo11()
     return e;
 }
 
-// Annex 12, health spending, as its window loads and saves it.
+// Annex 12, health spending, as its window loads and saves it: a revenue, and
+// a tenth of the figure liquidated on personnel.
 EntradaAnexo anexo12()
 {
     EntradaAnexo e;
@@ -393,6 +417,7 @@ EntradaAnexo anexo12()
     e.preenche = [](const QString& bim) {
         Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
         d.movimento[2][0] = FiguraDoBimestre(bim);
+        d.movimento[30][Anexo12::Liquidadas] = ParteDaFigura(bim, 10);
         Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
     };
     // Annex 12 names each line the period lacks: the IRRF line lost.
@@ -866,26 +891,35 @@ const QVector<EntradaAnexo>& Anexos()
             5, QStringLiteral("tabAnexo05Movimento"),
             [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
             [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); },
-            1, QStringLiteral("05 - Resultado Nominal"));
+            {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}},
+            QStringLiteral("05 - Resultado Nominal"));
         a << demonstrativo(
             6, QStringLiteral("tabAnexo06Movimento"),
             [](const QString& bim) {
                 return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
             },
+            // The year's target typed with the statement; a revenue and an
+            // expense of the primary result.
             [](const QString& bim, ValoresLinhas v) {
-                Anexo06::Grava(banco(), bim, std::move(v), Moeda());
+                Anexo06::Grava(banco(), bim, std::move(v), FiguraDoBimestre(bim));
             },
-            1, QStringLiteral("06 - Resultado Primário"));
+            {{1}, {2, Anexo06::ReceitaExercicio}, {26, Anexo06::DEExercicio, 10}},
+            QStringLiteral("06 - Resultado Primário"));
         a << demonstrativo(
             8, QStringLiteral("tabAnexo08Movimento"),
             [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
+            // The credit revenue forecast and half of it realised; a capital
+            // expense committed.
             [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); },
-            1, QStringLiteral("08 - Despesa de Capital"));
+            {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}},
+            QStringLiteral("08 - Despesa de Capital"));
         a << demonstrativo(
             10, QStringLiteral("tabAnexo10Movimento"),
             [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
+            // An asset sold and the debt it amortises.
             [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
-            8, QStringLiteral("10 - Alienação de Ativos"), 2);
+            {{8, 2}, {2, Anexo10::A}, {2, Anexo10::B, 50}},
+            QStringLiteral("10 - Alienação de Ativos"));
         // Annex 10 names each catalogue line the period lacks: one line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(
@@ -917,7 +951,8 @@ const QVector<EntradaAnexo>& Anexos()
                 d.valores = std::move(v);
                 Anexo15::Grava(banco(), Contexto15(bim), d);
             },
-            1, QStringLiteral("15 - Despesa com Pessoal"));
+            // The active staff's pay, a tenth of the RCL.
+            {{1}, {2, Anexo15::Liquidadas, 10}}, QStringLiteral("15 - Despesa com Pessoal"));
         // Annex 15 names each line the period lacks: the active staff's line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(
@@ -939,7 +974,8 @@ const QVector<EntradaAnexo>& Anexos()
             [](const QString& bim, ValoresLinhas v) {
                 Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
             },
-            1, QStringLiteral("16 - Dívida Cons. Líquida"));
+            // A securities debt up to the first quadrimester.
+            {{1}, {2, Anexo16::SaldoAte1Quad}}, QStringLiteral("16 - Dívida Cons. Líquida"));
         // Annex 16 gives itself its missing lines: its fault is a limit that no
         // longer follows the RCL.
         a.last().falha = [](const QString& bim) {
@@ -962,7 +998,8 @@ const QVector<EntradaAnexo>& Anexos()
             [](const QString& bim, ValoresLinhas v) {
                 Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
             },
-            1, QStringLiteral("17 - Garantias"));
+            // A guarantee given up to the first quadrimester.
+            {{1}, {2, Anexo17::B}}, QStringLiteral("17 - Garantias"));
         a << demonstrativo(
             18, QStringLiteral("tabAnexo18Movimento"),
             [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
@@ -971,7 +1008,8 @@ const QVector<EntradaAnexo>& Anexos()
                 d.valores = std::move(v);
                 Anexo18::Grava(banco(), bim, d);
             },
-            1, QStringLiteral("18 - Operações de Crédito"));
+            // Securities sold up to the quadrimester.
+            {{1}, {3, Anexo18::B}}, QStringLiteral("18 - Operações de Crédito"));
         a << registro(
             19, [] { return Anexo19::Definicao(1); },
             QStringLiteral("19 - Disponibilidade de Caixa"));
@@ -1233,24 +1271,30 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         poe(cel(coluna, 5), "déficit", disponivel >= liquidado ? Moeda() : liquidado - disponivel);
     }
 
-    // The RCL of Annex 03, the pension scheme of Annex 04, the results of Annexes 05 and 06.
+    // The RCL of Annex 03, the pension scheme of Annex 04, the results of
+    // Annexes 05 and 06: the figure realised and a tenth of it spent; Annex 06's
+    // target is the one typed in bimester 01, revised in 03.
+    const Moeda decimo = ParteDaFigura(bim, 10);
+    const Moeda metade = ParteDaFigura(bim, 50);
     const Moeda rcl = Anexo03::Rcl(b, bim).value_or(Moeda());
     poe(cel("lblrreo2c", 1), "Anexo 03 RCL", rcl, figura);
     const Anexo04::Dados previdencia = Anexo04::Carrega(b, bim, TipoMenu());
     poe(cel("lblrreo2b", 3), "Anexo 04 receita no bimestre",
-        ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre));
+        ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre), figura);
     poe(cel("lblrreo2c", 3), "Anexo 04 receita até o bimestre",
-        ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::AteBimestre));
+        ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::AteBimestre), figura);
     poe(cel("lblrreo2c", 4), "Anexo 04 despesa liquidada",
-        ValorLinha(previdencia.despesa, Anexo04::LinhaDespesaTotal, Anexo04::LiquidadasExercicio));
+        ValorLinha(previdencia.despesa, Anexo04::LinhaDespesaTotal, Anexo04::LiquidadasExercicio),
+        decimo);
     poe(cel("lblrreo2c", 5), "Anexo 04 resultado",
-        ValorLinha(previdencia.despesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio));
+        ValorLinha(previdencia.despesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio),
+        figura - decimo);
     const ValoresLinhas nominal = Anexo05::Carrega(b, bim);
     const Moeda metaNominal = ValorLinha(nominal, Anexo05::LinhaMeta, Anexo05::Colunas - 1);
     const Moeda resultadoNominal =
         ValorLinha(nominal, Anexo05::LinhaResultado, Anexo05::Colunas - 1);
-    poe(Anexo20::MetaNominal, "Anexo 05 meta", metaNominal);
-    poe(cel("lblrreo2b", 6), "Anexo 05 resultado", resultadoNominal);
+    poe(Anexo20::MetaNominal, "Anexo 05 meta", metaNominal, figura);
+    poe(cel("lblrreo2b", 6), "Anexo 05 resultado", resultadoNominal, -figura);
     poe(cel("lblrreo2c", 6), "Anexo 05 % da meta",
         metaNominal.zero() ? Moeda() : PercentualDe(resultadoNominal, metaNominal));
     const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(b, bim, TipoMenu());
@@ -1258,8 +1302,8 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     const Moeda resultadoPrimario =
         ValorLinha(primario, Anexo06::LinhaReceitaTotal, Anexo06::ReceitaExercicio) -
         ValorLinha(primario, Anexo06::LinhaDespesaTotal, Anexo06::DEExercicio);
-    poe(Anexo20::MetaPrimaria, "Anexo 06 meta", metaPrimaria);
-    poe(cel("lblrreo2b", 7), "Anexo 06 resultado", resultadoPrimario);
+    poe(Anexo20::MetaPrimaria, "Anexo 06 meta", metaPrimaria, reais(n < 3 ? 1000 : 3000));
+    poe(cel("lblrreo2b", 7), "Anexo 06 resultado", resultadoPrimario, figura - decimo);
     poe(cel("lblrreo2c", 7), "Anexo 06 % da meta",
         metaPrimaria.zero() ? Moeda() : PercentualDe(resultadoPrimario, metaPrimaria));
 
@@ -1300,12 +1344,13 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio);
     poe(cel("lblrreo4c", 2), "Anexo 11 % magistério", ensino.percentualMagisterio);
     const ValoresLinhas capital = Anexo08::Carrega(b, bim);
+    // Annex 08: the credit revenue half realised, a tenth of the figure committed.
     poe(cel("lblrreo4b", 4), "Anexo 08 receita apurada",
-        Anexo08::Apurado(capital, Anexo08::LinhaReceita));
+        Anexo08::Apurado(capital, Anexo08::LinhaReceita), metade);
     poe(cel("lblrreo4c", 4), "Anexo 08 receita a realizar",
-        ValorLinha(capital, Anexo08::LinhaReceita, Anexo08::D));
+        ValorLinha(capital, Anexo08::LinhaReceita, Anexo08::D), metade);
     poe(cel("lblrreo4b", 5), "Anexo 08 despesa apurada",
-        Anexo08::Apurado(capital, Anexo08::LinhaDespesaLiquida));
+        Anexo08::Apurado(capital, Anexo08::LinhaDespesaLiquida), decimo);
     poe(cel("lblrreo4c", 5), "Anexo 08 despesa a realizar",
         ValorLinha(capital, Anexo08::LinhaDespesaLiquida, Anexo08::D));
     // The walk's Annex 09 row is the exercise year's, every amount the bimester's figure.
@@ -1317,13 +1362,15 @@ QList<Figura> FigurasAnexo20(const QString& bim)
 
     // Sale of assets (Annex 10), health (Annex 12), partnerships (Annex 39).
     const ValoresLinhas ativos = Anexo10::Carrega(b, bim);
-    poe(cel("lblrreo5b", 6), "Anexo 10 receita apurada", ValorLinha(ativos, 1, Anexo10::B));
-    poe(cel("lblrreo5c", 6), "Anexo 10 receita a realizar", ValorLinha(ativos, 1, Anexo10::C));
+    // Annex 10: an asset forecast at the figure, half of it sold.
+    poe(cel("lblrreo5b", 6), "Anexo 10 receita apurada", ValorLinha(ativos, 1, Anexo10::B), metade);
+    poe(cel("lblrreo5c", 6), "Anexo 10 receita a realizar", ValorLinha(ativos, 1, Anexo10::C),
+        metade);
     poe(cel("lblrreo5b", 7), "Anexo 10 aplicação apurada", ValorLinha(ativos, 4, Anexo10::F));
     poe(cel("lblrreo5c", 7), "Anexo 10 aplicação a realizar", ValorLinha(ativos, 4, Anexo10::G));
     const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, bim);
     poe(cel("lblrreo5a", 8), "Anexo 12 despesa própria",
-        ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas));
+        ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
     // The minimum of health spending: 12 % for a state, 15 % for a municipality (Part 17.101).
     poe(cel("lblrreo5b", 8), "Anexo 12 % mínimo", Anexo12::PercentualMinimo(Estado().CodigoOrgao),
         reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
@@ -1360,9 +1407,15 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         return ValorLinha(pessoal.valores, linha, Anexo15::Liquidadas);
     };
     const auto taxa = [](qint64 milesimos) { return Moeda::deCentavos(milesimos / 10); };
-    poe("txta", Anexo22::LinhaDtp, "Anexo 15 DTP", pessoa(Anexo15::LinhaDtp));
-    poe("txtb", Anexo22::LinhaDtp, "Anexo 15 % da RCL", pessoa(Anexo15::LinhaPercentual));
-    poe("txta", Anexo22::LinhaMaximo, "Anexo 15 limite máximo", pessoa(Anexo15::LinhaMaximo));
+    // The walk pays a tenth of the RCL to active staff; menu "A" computes the
+    // DTP and its limits from it, menu "F" has them typed, and the walk types none.
+    const bool calculada = Anexo15::ApuracaoCalculada(TipoMenu());
+    poe("txta", Anexo22::LinhaDtp, "Anexo 15 DTP", pessoa(Anexo15::LinhaDtp),
+        calculada ? ParteDaFigura(bim, 10) : Moeda());
+    poe("txtb", Anexo22::LinhaDtp, "Anexo 15 % da RCL", pessoa(Anexo15::LinhaPercentual),
+        reais(calculada ? 10 : 0));
+    poe("txta", Anexo22::LinhaMaximo, "Anexo 15 limite máximo", pessoa(Anexo15::LinhaMaximo),
+        calculada ? ParteDaFigura(bim, 54) : Moeda());
     poe("txtb", Anexo22::LinhaMaximo, "Anexo 15 taxa máxima", taxa(pessoal.limites.maximo),
         Moeda::deCentavos(estado ? 4900 : 5400));
     poe("txta", Anexo22::LinhaPrudencial, "Anexo 15 limite prudencial",
@@ -1375,15 +1428,16 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     const int k = Anexo16::SaldoAte1Quad;
     const ValoresLinhas divida =
         Anexo16::Carrega(b, bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
-    poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k));
-    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k));
+    poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k), figura);
+    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k), reais(100));
+    // The Senate's limit of the net debt, 1,2 times the RCL (Part 15.107).
     poe("txta", Anexo22::LinhaLimiteDcl, "Anexo 16 limite",
-        ValorLinha(divida, Anexo16::LinhaLimite, k));
+        ValorLinha(divida, Anexo16::LinhaLimite, k), ParteDaFigura(bim, 120));
     poe("txtb", Anexo22::LinhaLimiteDcl, "limite do Senado", reais(estado ? 200 : 120),
         reais(estado ? 200 : 120));
     const ValoresLinhas garantias = Anexo17::Carrega(b, bim, Forma17()).valores;
     poe("txta", Anexo22::LinhaGarantias, "Anexo 17 garantias",
-        ValorLinha(garantias, Anexo17::LinhaTotal, k));
+        ValorLinha(garantias, Anexo17::LinhaTotal, k), figura);
     poe("txtb", Anexo22::LinhaGarantias, "Anexo 17 % da RCL",
         ValorLinha(garantias, Anexo17::LinhaPercentual, k));
     poe("txta", Anexo22::LinhaLimiteGarantias, "Anexo 17 limite",
@@ -1395,8 +1449,11 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     for (const auto& [linha, origem] :
          {std::pair{Anexo22::LinhaOperacoes, 1}, {Anexo22::LinhaAntecipacao, 11}}) {
         const Moeda v = ValorLinha(operacoes, origem, Anexo18::B);
-        poe("txta", linha, "Anexo 18 operações até o quadrimestre", v);
-        poe("txtb", linha, "Anexo 18 % da RCL", Anexo22::PercentualInteiro(v, rcl));
+        // The walk sells securities of the figure; no revenue is anticipated.
+        const bool vendidos = linha == Anexo22::LinhaOperacoes;
+        poe("txta", linha, "Anexo 18 operações até o quadrimestre", v, vendidos ? figura : Moeda());
+        poe("txtb", linha, "Anexo 18 % da RCL", Anexo22::PercentualInteiro(v, rcl),
+            reais(vendidos ? 100 : 0));
     }
     // The Senate's limits: Part 17.104 takes Annex 18's second column of lines
     // 33 and 36, which on that tab is the limit's rate ("% SOBRE A RCL"), not
