@@ -235,42 +235,46 @@ EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& t
         {{campo}}, titulo);
 }
 
-// A register of free rows filled as the accountant types one row: every field
-// given, in its kind; the fault is the period without rows.
+// A register of free rows filled as the accountant types them: a row for each
+// of `anos` (years after the exercise, in its whole-number fields), every field
+// given, in its kind, its amounts the figure (twice it ten years on, three
+// times twenty); the fault is the period without rows.
 EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao,
-                      const QString& titulo)
+                      const QString& titulo, const QList<int>& anos = {0})
 {
     EntradaAnexo e;
     e.anexo = anexo;
     e.comoPreenche = QStringLiteral("uma linha digitada no registro");
-    e.preenche = [definicao](const QString& bim) {
+    e.preenche = [definicao, anos](const QString& bim) {
         const RegistroLivre r(banco(), definicao(), bim);
         if (r.Quantidade() > 0) return;
-        QVector<QVariant> valores;
-        for (const CampoRegistro& c : r.definicao().campos) {
-            if (c.somenteLeitura) {
-                valores << QVariant();
-                continue;
+        for (const int depois : anos) {
+            QVector<QVariant> valores;
+            for (const CampoRegistro& c : r.definicao().campos) {
+                if (c.somenteLeitura) {
+                    valores << QVariant();
+                    continue;
+                }
+                switch (c.tipo) {
+                case TipoValor::Texto:
+                    valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
+                    break;
+                case TipoValor::Valor:
+                    valores << QVariant::fromValue(ParteDaFigura(bim, 100 + 10 * depois));
+                    break;
+                case TipoValor::Inteiro:
+                    valores << QVariant(qint64(AnoExercicio + depois));
+                    break;
+                case TipoValor::Data:
+                    valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
+                    break;
+                case TipoValor::Percentual:
+                    valores << QVariant::fromValue(reais(10));
+                    break;
+                }
             }
-            switch (c.tipo) {
-            case TipoValor::Texto:
-                valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
-                break;
-            case TipoValor::Valor:
-                valores << QVariant::fromValue(FiguraDoBimestre(bim));
-                break;
-            case TipoValor::Inteiro:
-                valores << QVariant(qint64(AnoExercicio));
-                break;
-            case TipoValor::Data:
-                valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
-                break;
-            case TipoValor::Percentual:
-                valores << QVariant::fromValue(reais(10));
-                break;
-            }
+            r.Inclui(valores);
         }
-        r.Inclui(valores);
     };
     e.falha = [definicao](const QString& bim) {
         banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
@@ -916,9 +920,9 @@ const QVector<EntradaAnexo>& Anexos()
         a << demonstrativo(
             10, QStringLiteral("tabAnexo10Movimento"),
             [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
-            // An asset sold and the debt it amortises.
+            // An asset sold, the debt it amortises and an investment paid from it.
             [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
-            {{8, 2}, {2, Anexo10::A}, {2, Anexo10::B, 50}},
+            {{8, 2}, {2, Anexo10::A}, {2, Anexo10::B, 50}, {6, Anexo10::A}, {6, Anexo10::F, 10}},
             QStringLiteral("10 - Alienação de Ativos"));
         // Annex 10 names each catalogue line the period lacks: one line lost.
         a.last().falha = [](const QString& bim) {
@@ -934,8 +938,9 @@ const QVector<EntradaAnexo>& Anexos()
         a << registro(
             7, [] { return Anexo07::Definicao(1); },
             QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
-        a << registro(
-            9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
+        // The projection of the exercise year and of the tenth and twentieth after it.
+        a << registro(9, [] { return Anexo09::Definicao(); },
+                      QStringLiteral("09 - Regime de Previdência"), {0, 10, 20});
         a.last().perguntaSemMovimento = true;
         a << anexo11();
         a << anexo13();
@@ -1353,21 +1358,31 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         Anexo08::Apurado(capital, Anexo08::LinhaDespesaLiquida), decimo);
     poe(cel("lblrreo4c", 5), "Anexo 08 despesa a realizar",
         ValorLinha(capital, Anexo08::LinhaDespesaLiquida, Anexo08::D));
-    // The walk's Annex 09 row is the exercise year's, every amount the bimester's figure.
+    // The walk's Annex 09 rows: the exercise year's, and ten and twenty years
+    // on, revenue and expense the figure, twice it and three times it.
     const qint64 ano = Bimestre::DaChave(bim).ano();
-    const Anexo09::Projecao projecao = Anexo09::ProjecaoDosAnos(b, bim, {ano}).value(ano);
-    poe(cel("lblrreo5a", 1), "Anexo 09 receita", projecao.receita, figura);
-    poe(cel("lblrreo5a", 2), "Anexo 09 despesa", projecao.despesa, figura);
-    poe(cel("lblrreo5a", 3), "Anexo 09 resultado", projecao.receita - projecao.despesa);
+    const QMap<qint64, Anexo09::Projecao> projecao =
+        Anexo09::ProjecaoDosAnos(b, bim, {ano, ano + 10, ano + 20});
+    for (const auto& [depois, coluna] :
+         {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}}) {
+        const Anexo09::Projecao p9 = projecao.value(ano + depois);
+        const Moeda digitado = ParteDaFigura(bim, 100 + 10 * depois);
+        poe(cel(coluna, 1), "Anexo 09 receita", p9.receita, digitado);
+        poe(cel(coluna, 2), "Anexo 09 despesa", p9.despesa, digitado);
+        poe(cel(coluna, 3), "Anexo 09 resultado", p9.receita - p9.despesa, Moeda());
+    }
 
     // Sale of assets (Annex 10), health (Annex 12), partnerships (Annex 39).
     const ValoresLinhas ativos = Anexo10::Carrega(b, bim);
-    // Annex 10: an asset forecast at the figure, half of it sold.
+    // Annex 10: an asset forecast at the figure, half of it sold,
     poe(cel("lblrreo5b", 6), "Anexo 10 receita apurada", ValorLinha(ativos, 1, Anexo10::B), metade);
     poe(cel("lblrreo5c", 6), "Anexo 10 receita a realizar", ValorLinha(ativos, 1, Anexo10::C),
         metade);
-    poe(cel("lblrreo5b", 7), "Anexo 10 aplicação apurada", ValorLinha(ativos, 4, Anexo10::F));
-    poe(cel("lblrreo5c", 7), "Anexo 10 aplicação a realizar", ValorLinha(ativos, 4, Anexo10::G));
+    // and an investment of the figure, a tenth of it paid from the sale.
+    poe(cel("lblrreo5b", 7), "Anexo 10 aplicação apurada", ValorLinha(ativos, 4, Anexo10::F),
+        decimo);
+    poe(cel("lblrreo5c", 7), "Anexo 10 aplicação a realizar", ValorLinha(ativos, 4, Anexo10::G),
+        figura - decimo);
     const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, bim);
     poe(cel("lblrreo5a", 8), "Anexo 12 despesa própria",
         ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
