@@ -1602,7 +1602,7 @@ class tst_AnoInteiro : public QObject
                     figuras << Figura{c, QStringLiteral("como gravado"), v.gravado.value(c)};
             const QStringList d = Divergencias(figuras, v);
             QVERIFY2(d.isEmpty(), qPrintable(onde(bim, anexo, QStringLiteral("figuras:\n")) +
-                                             d.join(QLatin1Char('\n'))));
+                                             d.mid(0, 12).join(QLatin1Char('\n'))));
         };
         if (naEstrada.contains(20)) {
             const QStringList& celulas = Anexo20::CelulasDoRelatorio();
@@ -1612,9 +1612,12 @@ class tst_AnoInteiro : public QObject
             // The report prints the cells in the order the report row keeps them.
             const QList<QStringList> impressas =
                 LinhasImpressas(QStringLiteral("Anexo 20"), bim, 3);
+            QVERIFY2(impressas.size() == celulas.size(),
+                     qPrintable(onde(bim, 20, QStringLiteral("linhas do relatório"))));
             for (int i = 0; i < impressas.size() && i < celulas.size(); ++i)
                 v.impresso[celulas.at(i)] = impressas.at(i).last();
-            // The summary lists Annex 20 by its balance up to the bimester.
+            // The summary lists Annex 20 by its balance up to the bimester, under
+            // the other number (the two annexes' numbers cross there too).
             v.resumo[Anexo20::SaldoAteBimestre] =
                 NoResumo(QStringLiteral("Anexo 22 - Demonstrativo Simplificado do RREO"));
             compara(20, FigurasAnexo20(bim), celulas, v);
@@ -1634,11 +1637,13 @@ class tst_AnoInteiro : public QObject
             // The report prints line by line its value and its percentage.
             const QList<QStringList> impressas =
                 LinhasImpressas(QStringLiteral("Anexo 22"), bim, 3);
+            QVERIFY2(impressas.size() == Anexo22::Linhas,
+                     qPrintable(onde(bim, 22, QStringLiteral("linhas do relatório"))));
             for (int i = 0; i < impressas.size() && i < Anexo22::Linhas; ++i) {
                 v.impresso[QStringLiteral("txta%1").arg(i + 1)] = impressas.at(i).at(1);
                 v.impresso[QStringLiteral("txtb%1").arg(i + 1)] = impressas.at(i).at(2);
             }
-            // The summary lists Annex 22 by its RCL.
+            // The summary lists Annex 22 by its RCL, under the number 20.
             v.resumo[QStringLiteral("txta1")] = NoResumo(QStringLiteral(
                 "Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal"));
             compara(22, FigurasAnexo22(bim), celulas, v);
