@@ -1608,7 +1608,14 @@ class tst_AnoInteiro : public QObject
             const QStringList& celulas = Anexo20::CelulasDoRelatorio();
             Vitrines v;
             v.gravado = Anexo20::CarregaRelatorio(banco(), bim);
-            v.janela = Celulas(frmAnexo22a(), celulas);
+            {
+                frmAnexo22a janela;
+                v.janela = Celulas(janela, celulas);
+                // Closed, the window stores its report row again: the same figures.
+                janela.close();
+                QVERIFY2(Anexo20::CarregaRelatorio(banco(), bim) == v.gravado,
+                         qPrintable(onde(bim, 20, QStringLiteral("janela fechada"))));
+            }
             // The report prints the cells in the order the report row keeps them.
             const QList<QStringList> impressas =
                 LinhasImpressas(QStringLiteral("Anexo 20"), bim, 3);
