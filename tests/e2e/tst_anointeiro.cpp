@@ -372,7 +372,8 @@ EntradaAnexo anexo04()
 }
 
 // Annex 11, education spending, in the form the body's window shows: its first
-// typed line; the fault is line 1 lost.
+// group line, a tax and what is spent of it in education; the fault is line 1
+// lost.
 EntradaAnexo anexo11()
 {
     const auto forma = []() -> const Anexo11::Forma& {
@@ -388,13 +389,21 @@ EntradaAnexo anexo11()
         QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
     e.preenche = [forma, contexto](const QString& bim) {
         Anexo11::Dados d = Anexo11::Carrega(banco(), forma(), contexto(bim));
-        for (const auto& secao : d.linhas)
-            for (const Anexo11::LinhaAnexo11& l : secao)
-                if (l.grupo) {
-                    d.define(l.campo, 0, FiguraDoBimestre(bim));
-                    Anexo11::Grava(banco(), forma(), contexto(bim), d);
-                    return;
-                }
+        const auto primeiroGrupo = [&d] {
+            for (const auto& secao : d.linhas)
+                for (const Anexo11::LinhaAnexo11& l : secao)
+                    if (l.grupo) return l.campo;
+            return 0;
+        };
+        d.define(primeiroGrupo(), 0, FiguraDoBimestre(bim));
+        // A tax of the figure collected up to the bimester (line 3 of both
+        // forms), three tenths of it spent in education and a tenth on teachers'
+        // pay, on the lines of the body's form.
+        const bool estadual = &forma() == &Anexo11Estadual::Forma();
+        d.define(3, Anexo11::AteBimestre, FiguraDoBimestre(bim));
+        d.define(estadual ? 86 : 92, Anexo11::Liquidadas, ParteDaFigura(bim, 30));
+        d.define(estadual ? 65 : 70, Anexo11::Liquidadas, ParteDaFigura(bim, 10));
+        Anexo11::Grava(banco(), forma(), contexto(bim), d);
     };
     e.falha = [](const QString& bim) {
         const TabelaAnexo& t = Descricao11::Movimento();
@@ -1339,15 +1348,24 @@ QList<Figura> FigurasAnexo20(const QString& bim)
                 {figura + figura + figura, figura + figura, figura + figura, figura + figura});
 
     // Education (Annex 11), credit operations (Annex 08), the pension projection (Annex 09).
-    const Anexo11::Resumo ensino =
-        Anexo11::ResumoDoPeriodo(b,
-                                 RetornaEsfera() == QLatin1String("E") ? Anexo11Estadual::Forma()
-                                                                       : Anexo11Municipal::Forma(),
-                                 bim);
-    poe(cel("lblrreo4a", 1), "Anexo 11 aplicado", ensino.aplicado);
-    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual);
-    poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio);
+    const Anexo11::Forma& forma = RetornaEsfera() == QLatin1String("E") ? Anexo11Estadual::Forma()
+                                                                        : Anexo11Municipal::Forma();
+    const Anexo11::Resumo ensino = Anexo11::ResumoDoPeriodo(b, forma, bim);
+    // The walk's tax is a municipality's own, all of it the base, three tenths
+    // of it applied. A state's line 3 is the ICMS: a quarter goes to the
+    // municipalities and a fifth of the rest to the FUNDEB, whose loss counts as
+    // applied: 45 % of the figure applied, 60 % of the net revenue.
+    const bool estadual = &forma == &Anexo11Estadual::Forma();
+    poe(cel("lblrreo4a", 1), "Anexo 11 aplicado", ensino.aplicado,
+        ParteDaFigura(bim, estadual ? 45 : 30));
+    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual, reais(estadual ? 60 : 30));
+    poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio, decimo);
     poe(cel("lblrreo4c", 2), "Anexo 11 % magistério", ensino.percentualMagisterio);
+    if (forma.resumo.complementacao > 0) {
+        poe(cel("lblrreo4a", 3), "Anexo 11 complementação da União", ensino.complementacao);
+        poe(cel("lblrreo4c", 3), "Anexo 11 % da complementação",
+            PercentualDe(ensino.complementacao, reais(Anexo20::BaseComplementacao)));
+    }
     const ValoresLinhas capital = Anexo08::Carrega(b, bim);
     // Annex 08: the credit revenue half realised, a tenth of the figure committed.
     poe(cel("lblrreo4b", 4), "Anexo 08 receita apurada",
