@@ -420,8 +420,9 @@ EntradaAnexo anexo11()
     return e;
 }
 
-// Annex 12, health spending, as its window loads and saves it: a revenue, and
-// a tenth of the figure liquidated on personnel.
+// Annex 12, health spending, as its window loads and saves it: a tax of the
+// figure collected up to the bimester, and a tenth of it committed and
+// liquidated on personnel.
 EntradaAnexo anexo12()
 {
     EntradaAnexo e;
@@ -430,7 +431,9 @@ EntradaAnexo anexo12()
     e.preenche = [](const QString& bim) {
         Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
         d.movimento[2][0] = FiguraDoBimestre(bim);
-        d.movimento[30][Anexo12::Liquidadas] = ParteDaFigura(bim, 10);
+        d.movimento[2][Anexo12::AteBimestre] = FiguraDoBimestre(bim);
+        for (const int coluna : {Anexo12::AteBimestre, Anexo12::Liquidadas})
+            d.movimento[30][coluna] = ParteDaFigura(bim, 10);
         Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
     };
     // Annex 12 names each line the period lacks: the IRRF line lost.
@@ -1408,7 +1411,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(cel("lblrreo5b", 8), "Anexo 12 % mínimo", Anexo12::PercentualMinimo(Estado().CodigoOrgao),
         reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
-        ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial));
+        ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), reais(10));
     const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];
     poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp, reais(100));
     poe(cel("lblrreo5b", 9), "Anexo 39 % da RCL", rcl.zero() ? Moeda() : PercentualDe(ppp, rcl));
