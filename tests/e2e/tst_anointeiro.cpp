@@ -9,12 +9,17 @@
 // file. In bimester 03 a backup is taken and restored; in 06 the summary and the
 // Annex 06 and 10 reports are rendered. The RCL and Annex 10's liquidated amount
 // are one figure wherever they show, and Annex 14 pays from Annex 26's account.
+// Every figure of the summaries that read the other annexes (Annexes 20 and 22)
+// is, in each bimester, what its source annex gives and the walk put there, as
+// stored, on its window, printed and in the submission summary (FigurasAnexo20).
 // At the end the updater runs over both bodies, which keep their year.
 //
 // An annex joins the road as one more row of Anexos(): how it is filled (its
 // save routine, or its import from a fixture of tests/e2e/dados), its fault and
 // the problem rows the fault gives. A due annex not yet on the road is listed in
 // ForaDaEstrada() with the reason the year stands without it.
+#include "annexes/annex01/Despesa.h"
+#include "annexes/annex01/Receita.h"
 #include "annexes/annex11/Anexo11.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
@@ -25,6 +30,8 @@
 #include "annexes/annexes15and16/Anexo16.h"
 #include "annexes/annexes20and22/Anexo20.h"
 #include "annexes/annexes20and22/Anexo22.h"
+#include "annexes/annexes20and22/ui/frmAnexo22a.h"
+#include "annexes/annexes20and22/ui/frmAnexo22b.h"
 #include "annexes/descriptions/DescricaoAnexo01.h"
 #include "annexes/descriptions/DescricaoAnexo04.h"
 #include "annexes/descriptions/DescricaoAnexo11.h"
@@ -66,6 +73,7 @@
 #include "platform/Compactador.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
+#include "platform/Percentual.h"
 #include "platform/Relatorio.h"
 #include "platform/Valores.h"
 #include "platform/ui/ImpressaoRelatorio.h"
@@ -95,6 +103,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -103,9 +112,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -188,14 +199,28 @@ EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como,
     return e;
 }
 
-EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava, int campo,
-                           const QString& titulo, int coluna = 0)
+// A cell the accountant types in a statement: its line, its column and its
+// share of the bimester's figure.
+struct Celula
+{
+    int campo;
+    int coluna = 0;
+    qint64 porCento = 100;
+};
+Moeda ParteDaFigura(const QString& bim, qint64 porCento)
+{
+    return reais(1000 * Bimestre::DaChave(bim).numero() * porCento / 100);
+}
+
+EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava,
+                           QList<Celula> celulas, const QString& titulo)
 {
     return SemMovimentoNaFalha(
         anexo, QStringLiteral("carregado e gravado pela sua rotina"),
-        [carga, grava, campo, coluna](const QString& bim) {
+        [carga, grava, celulas](const QString& bim) {
             ValoresLinhas v = carga(bim);
-            v[campo][coluna] = FiguraDoBimestre(bim);
+            for (const Celula& c : celulas)
+                v[c.campo][c.coluna] = ParteDaFigura(bim, c.porCento);
             grava(bim, v);
         },
         tabela, titulo);
@@ -207,45 +232,49 @@ EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& t
         anexo, a.tabela.tabela,
         [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
         [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
-        campo, titulo);
+        {{campo}}, titulo);
 }
 
-// A register of free rows filled as the accountant types one row: every field
-// given, in its kind; the fault is the period without rows.
+// A register of free rows filled as the accountant types them: a row for each
+// of `anos` (years after the exercise, in its whole-number fields), every field
+// given, in its kind, its amounts the figure (twice it ten years on, three
+// times twenty); the fault is the period without rows.
 EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao,
-                      const QString& titulo)
+                      const QString& titulo, const QList<int>& anos = {0})
 {
     EntradaAnexo e;
     e.anexo = anexo;
     e.comoPreenche = QStringLiteral("uma linha digitada no registro");
-    e.preenche = [definicao](const QString& bim) {
+    e.preenche = [definicao, anos](const QString& bim) {
         const RegistroLivre r(banco(), definicao(), bim);
         if (r.Quantidade() > 0) return;
-        QVector<QVariant> valores;
-        for (const CampoRegistro& c : r.definicao().campos) {
-            if (c.somenteLeitura) {
-                valores << QVariant();
-                continue;
+        for (const int depois : anos) {
+            QVector<QVariant> valores;
+            for (const CampoRegistro& c : r.definicao().campos) {
+                if (c.somenteLeitura) {
+                    valores << QVariant();
+                    continue;
+                }
+                switch (c.tipo) {
+                case TipoValor::Texto:
+                    valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
+                    break;
+                case TipoValor::Valor:
+                    valores << QVariant::fromValue(ParteDaFigura(bim, 100 + 10 * depois));
+                    break;
+                case TipoValor::Inteiro:
+                    valores << QVariant(qint64(AnoExercicio + depois));
+                    break;
+                case TipoValor::Data:
+                    valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
+                    break;
+                case TipoValor::Percentual:
+                    valores << QVariant::fromValue(reais(10));
+                    break;
+                }
             }
-            switch (c.tipo) {
-            case TipoValor::Texto:
-                valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
-                break;
-            case TipoValor::Valor:
-                valores << QVariant::fromValue(FiguraDoBimestre(bim));
-                break;
-            case TipoValor::Inteiro:
-                valores << QVariant(qint64(AnoExercicio));
-                break;
-            case TipoValor::Data:
-                valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
-                break;
-            case TipoValor::Percentual:
-                valores << QVariant::fromValue(reais(10));
-                break;
-            }
+            r.Inclui(valores);
         }
-        r.Inclui(valores);
     };
     e.falha = [definicao](const QString& bim) {
         banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
@@ -314,7 +343,9 @@ Anexo17::Forma Forma17()
                                                               : Anexo17::Forma::Geral;
 }
 
-// Annex 04, the pension scheme: the first typed revenue line.
+// Annex 04, the pension scheme: the first typed revenue line, forecast and
+// realised in the bimester and up to it, and a tenth of it spent on the first
+// typed expense line.
 EntradaAnexo anexo04()
 {
     EntradaAnexo e;
@@ -322,11 +353,15 @@ EntradaAnexo anexo04()
     e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
     e.preenche = [](const QString& bim) {
         Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
-        for (const LinhaDemonstrativo& l : d.secoes.first())
-            if (l.digitada) {
-                d.receita[l.campo][0] = FiguraDoBimestre(bim);
-                break;
-            }
+        const auto primeira = [&d](Anexo04::Secao s) {
+            for (const LinhaDemonstrativo& l : d.secoes.value(s))
+                if (l.digitada) return l.campo;
+            return 0;
+        };
+        for (const int coluna : {Anexo04::Inicial, Anexo04::NoBimestre, Anexo04::AteBimestre})
+            d.receita[primeira(Anexo04::Receita)][coluna] = FiguraDoBimestre(bim);
+        d.despesa[primeira(Anexo04::Despesa)][Anexo04::LiquidadasExercicio] =
+            ParteDaFigura(bim, 10);
         Anexo04::Grava(banco(), bim, d.receita, d.despesa);
     };
     e.falha = semMovimento(Descricao04::Receita().nome);
@@ -337,7 +372,8 @@ EntradaAnexo anexo04()
 }
 
 // Annex 11, education spending, in the form the body's window shows: its first
-// typed line; the fault is line 1 lost.
+// group line, a tax and what is spent of it in education; the fault is line 1
+// lost.
 EntradaAnexo anexo11()
 {
     const auto forma = []() -> const Anexo11::Forma& {
@@ -353,13 +389,21 @@ EntradaAnexo anexo11()
         QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
     e.preenche = [forma, contexto](const QString& bim) {
         Anexo11::Dados d = Anexo11::Carrega(banco(), forma(), contexto(bim));
-        for (const auto& secao : d.linhas)
-            for (const Anexo11::LinhaAnexo11& l : secao)
-                if (l.grupo) {
-                    d.define(l.campo, 0, FiguraDoBimestre(bim));
-                    Anexo11::Grava(banco(), forma(), contexto(bim), d);
-                    return;
-                }
+        const auto primeiroGrupo = [&d] {
+            for (const auto& secao : d.linhas)
+                for (const Anexo11::LinhaAnexo11& l : secao)
+                    if (l.grupo) return l.campo;
+            return 0;
+        };
+        d.define(primeiroGrupo(), 0, FiguraDoBimestre(bim));
+        // A tax of the figure collected up to the bimester (line 3 of both
+        // forms), three tenths of it spent in education and a tenth on teachers'
+        // pay, on the lines of the body's form.
+        const bool estadual = &forma() == &Anexo11Estadual::Forma();
+        d.define(3, Anexo11::AteBimestre, FiguraDoBimestre(bim));
+        d.define(estadual ? 86 : 92, Anexo11::Liquidadas, ParteDaFigura(bim, 30));
+        d.define(estadual ? 65 : 70, Anexo11::Liquidadas, ParteDaFigura(bim, 10));
+        Anexo11::Grava(banco(), forma(), contexto(bim), d);
     };
     e.falha = [](const QString& bim) {
         const TabelaAnexo& t = Descricao11::Movimento();
@@ -376,7 +420,9 @@ EntradaAnexo anexo11()
     return e;
 }
 
-// Annex 12, health spending, as its window loads and saves it.
+// Annex 12, health spending, as its window loads and saves it: a tax of the
+// figure collected up to the bimester, and a tenth of it committed and
+// liquidated on personnel.
 EntradaAnexo anexo12()
 {
     EntradaAnexo e;
@@ -385,6 +431,9 @@ EntradaAnexo anexo12()
     e.preenche = [](const QString& bim) {
         Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
         d.movimento[2][0] = FiguraDoBimestre(bim);
+        d.movimento[2][Anexo12::AteBimestre] = FiguraDoBimestre(bim);
+        for (const int coluna : {Anexo12::AteBimestre, Anexo12::Liquidadas})
+            d.movimento[30][coluna] = ParteDaFigura(bim, 10);
         Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
     };
     // Annex 12 names each line the period lacks: the IRRF line lost.
@@ -555,16 +604,26 @@ EntradaAnexo anexo27()
     return e;
 }
 
+// The balance of earlier exercises the accountant types in Annex 20.
+Moeda SaldoAnterior(const QString& bim)
+{
+    return FiguraDoBimestre(bim);
+}
+
 // Annex 20, the simplified summary: every figure read from the other annexes
-// by its own routine, stored as its window stores it.
+// by its own routine, the balance of earlier exercises typed, stored as its
+// window stores them. Opened again, the window takes the balance into the
+// result, and its closing stores the report row.
 EntradaAnexo anexo20()
 {
     return SemMovimentoNaFalha(
-        20, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+        20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
         [](const QString& bim) {
-            const Anexo20::Resumo r =
-                Anexo20::Carrega(banco(), {bim, Estado().CodigoOrgao, RetornaEsfera(), TipoMenu()});
-            Anexo20::Grava(banco(), bim, r.figuras);
+            const Anexo20::Contexto c{bim, Estado().CodigoOrgao, RetornaEsfera(), TipoMenu()};
+            Anexo20::Figuras f = Anexo20::Carrega(banco(), c).figuras;
+            f[Anexo20::SaldoAteBimestre] = SaldoAnterior(bim);
+            Anexo20::Grava(banco(), bim, f);
+            Anexo20::GravaRelatorio(banco(), bim, Anexo20::Carrega(banco(), c).figuras);
         },
         Descricao20::Saldos().nome, Descricao20::Titulo());
 }
@@ -848,26 +907,35 @@ const QVector<EntradaAnexo>& Anexos()
             5, QStringLiteral("tabAnexo05Movimento"),
             [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
             [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); },
-            1, QStringLiteral("05 - Resultado Nominal"));
+            {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}},
+            QStringLiteral("05 - Resultado Nominal"));
         a << demonstrativo(
             6, QStringLiteral("tabAnexo06Movimento"),
             [](const QString& bim) {
                 return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
             },
+            // The year's target typed with the statement; a revenue and an
+            // expense of the primary result.
             [](const QString& bim, ValoresLinhas v) {
-                Anexo06::Grava(banco(), bim, std::move(v), Moeda());
+                Anexo06::Grava(banco(), bim, std::move(v), FiguraDoBimestre(bim));
             },
-            1, QStringLiteral("06 - Resultado Primário"));
+            {{1}, {2, Anexo06::ReceitaExercicio}, {26, Anexo06::DEExercicio, 10}},
+            QStringLiteral("06 - Resultado Primário"));
         a << demonstrativo(
             8, QStringLiteral("tabAnexo08Movimento"),
             [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
+            // The credit revenue forecast and half of it realised; a capital
+            // expense committed.
             [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); },
-            1, QStringLiteral("08 - Despesa de Capital"));
+            {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}},
+            QStringLiteral("08 - Despesa de Capital"));
         a << demonstrativo(
             10, QStringLiteral("tabAnexo10Movimento"),
             [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
+            // An asset sold, the debt it amortises and an investment paid from it.
             [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
-            8, QStringLiteral("10 - Alienação de Ativos"), 2);
+            {{8, 2}, {2, Anexo10::A}, {2, Anexo10::B, 50}, {6, Anexo10::A}, {6, Anexo10::F, 10}},
+            QStringLiteral("10 - Alienação de Ativos"));
         // Annex 10 names each catalogue line the period lacks: one line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(
@@ -882,8 +950,9 @@ const QVector<EntradaAnexo>& Anexos()
         a << registro(
             7, [] { return Anexo07::Definicao(1); },
             QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
-        a << registro(
-            9, [] { return Anexo09::Definicao(); }, QStringLiteral("09 - Regime de Previdência"));
+        // The projection of the exercise year and of the tenth and twentieth after it.
+        a << registro(9, [] { return Anexo09::Definicao(); },
+                      QStringLiteral("09 - Regime de Previdência"), {0, 10, 20});
         a.last().perguntaSemMovimento = true;
         a << anexo11();
         a << anexo13();
@@ -899,7 +968,8 @@ const QVector<EntradaAnexo>& Anexos()
                 d.valores = std::move(v);
                 Anexo15::Grava(banco(), Contexto15(bim), d);
             },
-            1, QStringLiteral("15 - Despesa com Pessoal"));
+            // The active staff's pay, a tenth of the RCL.
+            {{1}, {2, Anexo15::Liquidadas, 10}}, QStringLiteral("15 - Despesa com Pessoal"));
         // Annex 15 names each line the period lacks: the active staff's line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(
@@ -921,7 +991,8 @@ const QVector<EntradaAnexo>& Anexos()
             [](const QString& bim, ValoresLinhas v) {
                 Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
             },
-            1, QStringLiteral("16 - Dívida Cons. Líquida"));
+            // A securities debt up to the first quadrimester.
+            {{1}, {2, Anexo16::SaldoAte1Quad}}, QStringLiteral("16 - Dívida Cons. Líquida"));
         // Annex 16 gives itself its missing lines: its fault is a limit that no
         // longer follows the RCL.
         a.last().falha = [](const QString& bim) {
@@ -944,7 +1015,8 @@ const QVector<EntradaAnexo>& Anexos()
             [](const QString& bim, ValoresLinhas v) {
                 Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
             },
-            1, QStringLiteral("17 - Garantias"));
+            // A guarantee given up to the first quadrimester.
+            {{1}, {2, Anexo17::B}}, QStringLiteral("17 - Garantias"));
         a << demonstrativo(
             18, QStringLiteral("tabAnexo18Movimento"),
             [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
@@ -953,10 +1025,13 @@ const QVector<EntradaAnexo>& Anexos()
                 d.valores = std::move(v);
                 Anexo18::Grava(banco(), bim, d);
             },
-            1, QStringLiteral("18 - Operações de Crédito"));
+            // Securities sold up to the quadrimester.
+            {{1}, {3, Anexo18::B}}, QStringLiteral("18 - Operações de Crédito"));
         a << registro(
             19, [] { return Anexo19::Definicao(1); },
             QStringLiteral("19 - Disponibilidade de Caixa"));
+        // The partnerships before the summary that reads them.
+        a << anexo39();
         a << anexo20();
         a << anexo21();
         a << anexo22();
@@ -988,7 +1063,6 @@ const QVector<EntradaAnexo>& Anexos()
         a << registro(
             37, [] { return Metas::Registro37(); },
             QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
-        a << anexo39();
         return a;
     }();
     return anexos;
@@ -1052,6 +1126,387 @@ QStringList CriticaDoAnexo(int anexo)
     for (const DefinicaoCritica& d : RegistroCriticas())
         if (d.anexo == anexo && d.disponivel()) d.rotina(c);
     return lista.textos();
+}
+
+// Where one annex reads others: the figures of Annexes 20 and 22, each against
+// its source annex, the store, the window, the report and the summary.
+
+// One figure of a statement read from the other annexes: the window's name for
+// its cell, what it is, the value its source annex's own routine gives and,
+// where the walk typed or imported that value, the number it put there.
+struct Figura
+{
+    QString celula;
+    QString fonte;
+    Moeda valor;
+    std::optional<Moeda> digitado = std::nullopt;
+};
+
+// Where a statement shows its figures, by cell: as stored, on its window opened
+// on the bimester, as its report prints them, and in the submission summary
+// (the cells the summary lists, in its plain form).
+struct Vitrines
+{
+    QMap<QString, Moeda> gravado;
+    QMap<QString, QString> janela;
+    QMap<QString, QString> impresso;
+    QMap<QString, QString> resumo;
+};
+
+// One figure, one value: each figure as the walk put it there, stored, shown,
+// printed and summed up is the value its source gives. Answers the differences.
+QStringList Divergencias(const QList<Figura>& figuras, const Vitrines& v)
+{
+    QStringList d;
+    const QString ausente = QStringLiteral("<ausente>");
+    for (const Figura& f : figuras) {
+        const auto confere = [&](const char* vitrine, const QString& visto,
+                                 const QString& esperado) {
+            if (visto != esperado)
+                d << QStringLiteral("%1 (%2) %3: %4; a fonte dá %5")
+                         .arg(f.celula, f.fonte, QLatin1String(vitrine), visto, esperado);
+        };
+        const QString valor = FormataValor(f.valor);
+        if (f.digitado) confere("posto pelo caminho", FormataValor(*f.digitado), valor);
+        confere("gravado",
+                v.gravado.contains(f.celula) ? FormataValor(v.gravado.value(f.celula)) : ausente,
+                valor);
+        confere("janela", v.janela.value(f.celula, ausente), valor);
+        confere("relatório", v.impresso.value(f.celula, ausente), valor);
+        if (v.resumo.contains(f.celula))
+            confere("resumo", v.resumo.value(f.celula), TextoSimples(f.valor));
+    }
+    return d;
+}
+
+// The text of each named cell of a window: its box or its label.
+QMap<QString, QString> Celulas(const QWidget& janela, const QStringList& nomes)
+{
+    QMap<QString, QString> r;
+    for (const QString& n : nomes) {
+        if (const auto* e = janela.findChild<QLineEdit*>(n))
+            r[n] = e->text();
+        else if (const auto* l = janela.findChild<QLabel*>(n))
+            r[n] = l->text();
+    }
+    return r;
+}
+
+// "OK" of the reports window with an annex's report chosen for the bimester;
+// the pages go where ImpressaoRelatorio::InstalaSaida sends them.
+void ImprimePelaJanela(const QString& chave, const QString& bim)
+{
+    frmRelatorios janela;
+    janela.setWindowTitle(QStringLiteral("Relatório - ") + chave);
+    janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"))
+        ->setText(bim.right(2) + bim.left(4));
+    QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+}
+
+// The detail rows of an annex's report printed for the bimester, each as its
+// fields: the rows of `campos` fields after the column headings.
+QList<QStringList> LinhasImpressas(const QString& chave, const QString& bim, int campos)
+{
+    QString texto;
+    ImpressaoRelatorio::InstalaSaida([&texto](const RelatorioGerado& r, ImpressaoRelatorio::Destino,
+                                              int) { texto += TextoDoRelatorio(r.html); });
+    ImprimePelaJanela(chave, bim);
+    ImpressaoRelatorio::InstalaSaida({});
+    QList<QStringList> linhas;
+    for (const QString& l : texto.split(QLatin1Char('\n'))) {
+        QStringList c = l.split(QStringLiteral(" | "));
+        if (!c.isEmpty() && c.last().trimmed().isEmpty()) c.removeLast();
+        if (c.size() == campos) linhas << c;
+    }
+    if (!linhas.isEmpty()) linhas.removeFirst();
+    return linhas;
+}
+
+// The summary's amount of a line, by the beginning of its label.
+QString NoResumo(const QString& rotulo)
+{
+    for (const LinhaResumoEnvio& l : CalculaResumo())
+        if (l.anexo.startsWith(rotulo)) return l.valor;
+    return {};
+}
+
+QString cel(const char* arranjo, int indice)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(arranjo)).arg(indice);
+}
+
+// Annex 20's figures, each as its source annex's own routine gives it (Part
+// 17.101 says which line of which annex), and the numbers the walk put there.
+QList<Figura> FigurasAnexo20(const QString& bim)
+{
+    const Banco& b = banco();
+    const Moeda figura = FiguraDoBimestre(bim);
+    QList<Figura> r;
+    const auto poe = [&r](const QString& celula, const char* fonte, Moeda valor,
+                          std::optional<Moeda> digitado = std::nullopt) {
+        r << Figura{celula, QString::fromUtf8(fonte), valor, digitado};
+    };
+
+    // Annex 01 as the body's files bring it (tests/e2e/dados, the same lines in
+    // every bimester): two revenue lines forecast at 1.200.000,00 and
+    // 3.000.000,00 and realised at 200.000,00 and 500.000,00 a bimester, the
+    // year's realised summed by the import; one expenditure line with the
+    // year's figures as the file gives them. And the balance typed in Annex 20.
+    const int n = Bimestre::DaChave(bim).numero();
+    const Receita::Totais receita = Receita::TotaisDoPeriodo(b, bim);
+    poe(cel("lblrreo1b", 1), "Anexo 01 previsão inicial", receita.inicial, reais(4200000));
+    poe(cel("lblrreo1b", 2), "Anexo 01 previsão atualizada", receita.atualizada, reais(4200000));
+    poe(cel("lblrreo1a", 3), "Anexo 01 realizada no bimestre", receita.noBimestre, reais(700000));
+    poe(cel("lblrreo1b", 3), "Anexo 01 realizada até o bimestre", receita.ateBimestre,
+        reais(700000 * n));
+    poe(Anexo20::SaldoNoBimestre, "saldo digitado no bimestre", Moeda(), Moeda());
+    poe(Anexo20::SaldoAteBimestre, "saldo digitado até o bimestre", SaldoAnterior(bim),
+        SaldoAnterior(bim));
+    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, bim);
+    poe(cel("lblrreo1b", 6), "Anexo 01 dotação inicial", despesa.dotInicial, reais(5000000));
+    poe(cel("lblrreo1b", 7), "Anexo 01 dotação atualizada", despesa.dotAtualizada, reais(5000000));
+    // The expenditure by function (section 3) is the same expenditure (Part 17.101).
+    for (const int i : {8, 11}) {
+        poe(cel("lblrreo1a", i), "Anexo 01 empenhada no bimestre", despesa.empBimestre,
+            reais(80000));
+        poe(cel("lblrreo1b", i), "Anexo 01 empenhada até o bimestre", despesa.empExercicio,
+            reais(480000));
+    }
+    for (const int i : {9, 12}) {
+        poe(cel("lblrreo1a", i), "Anexo 01 liquidada no bimestre", despesa.liqBimestre,
+            reais(70000));
+        poe(cel("lblrreo1b", i), "Anexo 01 liquidada até o bimestre", despesa.liqExercicio,
+            reais(420000));
+    }
+    // The deficit or surplus: the revenue realised and the balance against the spending liquidated.
+    for (const auto& [coluna, disponivel, liquidado] :
+         {std::tuple{"lblrreo1a", receita.noBimestre, despesa.liqBimestre},
+          std::tuple{"lblrreo1b", receita.ateBimestre + SaldoAnterior(bim),
+                     despesa.liqExercicio}}) {
+        poe(cel(coluna, 10), "superávit",
+            disponivel >= liquidado ? disponivel - liquidado : Moeda());
+        poe(cel(coluna, 5), "déficit", disponivel >= liquidado ? Moeda() : liquidado - disponivel);
+    }
+
+    // The RCL of Annex 03, the pension scheme of Annex 04, the results of
+    // Annexes 05 and 06: the figure realised and a tenth of it spent; Annex 06's
+    // target is the one typed in bimester 01, revised in 03.
+    const Moeda decimo = ParteDaFigura(bim, 10);
+    const Moeda metade = ParteDaFigura(bim, 50);
+    const Moeda rcl = Anexo03::Rcl(b, bim).value_or(Moeda());
+    poe(cel("lblrreo2c", 1), "Anexo 03 RCL", rcl, figura);
+    const Anexo04::Dados previdencia = Anexo04::Carrega(b, bim, TipoMenu());
+    poe(cel("lblrreo2b", 3), "Anexo 04 receita no bimestre",
+        ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre), figura);
+    poe(cel("lblrreo2c", 3), "Anexo 04 receita até o bimestre",
+        ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::AteBimestre), figura);
+    poe(cel("lblrreo2c", 4), "Anexo 04 despesa liquidada",
+        ValorLinha(previdencia.despesa, Anexo04::LinhaDespesaTotal, Anexo04::LiquidadasExercicio),
+        decimo);
+    poe(cel("lblrreo2c", 5), "Anexo 04 resultado",
+        ValorLinha(previdencia.despesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio),
+        figura - decimo);
+    const ValoresLinhas nominal = Anexo05::Carrega(b, bim);
+    const Moeda metaNominal = ValorLinha(nominal, Anexo05::LinhaMeta, Anexo05::Colunas - 1);
+    const Moeda resultadoNominal =
+        ValorLinha(nominal, Anexo05::LinhaResultado, Anexo05::Colunas - 1);
+    poe(Anexo20::MetaNominal, "Anexo 05 meta", metaNominal, figura);
+    poe(cel("lblrreo2b", 6), "Anexo 05 resultado", resultadoNominal, -figura);
+    poe(cel("lblrreo2c", 6), "Anexo 05 % da meta",
+        metaNominal.zero() ? Moeda() : PercentualDe(resultadoNominal, metaNominal));
+    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(b, bim, TipoMenu());
+    const ValoresLinhas primario = Anexo06::Carrega(b, bim, TipoMenu()).valores;
+    const Moeda resultadoPrimario =
+        ValorLinha(primario, Anexo06::LinhaReceitaTotal, Anexo06::ReceitaExercicio) -
+        ValorLinha(primario, Anexo06::LinhaDespesaTotal, Anexo06::DEExercicio);
+    poe(Anexo20::MetaPrimaria, "Anexo 06 meta", metaPrimaria, reais(n < 3 ? 1000 : 3000));
+    poe(cel("lblrreo2b", 7), "Anexo 06 resultado", resultadoPrimario, figura - decimo);
+    poe(cel("lblrreo2c", 7), "Anexo 06 % da meta",
+        metaPrimaria.zero() ? Moeda() : PercentualDe(resultadoPrimario, metaPrimaria));
+
+    // Annex 07's unpaid commitments: the walk types the executive's row alone,
+    // which is then each section's total, every amount the figure (the processed
+    // ones registered twice: in earlier years and on 31 December).
+    const Anexo07::TotaisPoder p = Anexo07::TotaisPorPoder(b, bim).value(1);
+    const auto restosLinha = [&poe](int linha, std::array<Moeda, 4> v,
+                                    std::array<Moeda, 4> digitado) {
+        const char* colunas[] = {"lblrreo3a", "lblrreo3b", "lblrreo3c", "lblrreo3d"};
+        for (size_t i = 0; i < 4; ++i)
+            poe(cel(colunas[i], linha), "Anexo 07 restos a pagar", v[i], digitado[i]);
+    };
+    const std::array<Moeda, 4> processados{p.processadosInscritos, p.processadosCancelados,
+                                           p.processadosPagos, p.processadosAPagar};
+    const std::array<Moeda, 4> naoProcessados{p.naoProcessadosInscritos, p.naoProcessadosCancelados,
+                                              p.naoProcessadosPagos, p.naoProcessadosAPagar};
+    const std::array<Moeda, 4> umaVez{figura, figura, figura, figura};
+    const std::array<Moeda, 4> duasVezes{figura + figura, figura, figura, figura};
+    for (const int linha : {2, 3})
+        restosLinha(linha, processados, duasVezes);
+    for (const int linha : {7, 8})
+        restosLinha(linha, naoProcessados, umaVez);
+    std::array<Moeda, 4> todos;
+    for (size_t i = 0; i < 4; ++i)
+        todos[i] = processados[i] + naoProcessados[i];
+    restosLinha(1, todos,
+                {figura + figura + figura, figura + figura, figura + figura, figura + figura});
+
+    // Education (Annex 11), credit operations (Annex 08), the pension projection (Annex 09).
+    const Anexo11::Forma& forma = RetornaEsfera() == QLatin1String("E") ? Anexo11Estadual::Forma()
+                                                                        : Anexo11Municipal::Forma();
+    const Anexo11::Resumo ensino = Anexo11::ResumoDoPeriodo(b, forma, bim);
+    // The walk's tax is a municipality's own, all of it the base, three tenths
+    // of it applied. A state's line 3 is the ICMS: a quarter goes to the
+    // municipalities and a fifth of the rest to the FUNDEB, whose loss counts as
+    // applied: 45 % of the figure applied, 60 % of the net revenue.
+    const bool estadual = &forma == &Anexo11Estadual::Forma();
+    poe(cel("lblrreo4a", 1), "Anexo 11 aplicado", ensino.aplicado,
+        ParteDaFigura(bim, estadual ? 45 : 30));
+    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual, reais(estadual ? 60 : 30));
+    poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio, decimo);
+    poe(cel("lblrreo4c", 2), "Anexo 11 % magistério", ensino.percentualMagisterio);
+    if (forma.resumo.complementacao > 0) {
+        poe(cel("lblrreo4a", 3), "Anexo 11 complementação da União", ensino.complementacao);
+        poe(cel("lblrreo4c", 3), "Anexo 11 % da complementação",
+            PercentualDe(ensino.complementacao, reais(Anexo20::BaseComplementacao)));
+    }
+    const ValoresLinhas capital = Anexo08::Carrega(b, bim);
+    // Annex 08: the credit revenue half realised, a tenth of the figure committed.
+    poe(cel("lblrreo4b", 4), "Anexo 08 receita apurada",
+        Anexo08::Apurado(capital, Anexo08::LinhaReceita), metade);
+    poe(cel("lblrreo4c", 4), "Anexo 08 receita a realizar",
+        ValorLinha(capital, Anexo08::LinhaReceita, Anexo08::D), metade);
+    poe(cel("lblrreo4b", 5), "Anexo 08 despesa apurada",
+        Anexo08::Apurado(capital, Anexo08::LinhaDespesaLiquida), decimo);
+    poe(cel("lblrreo4c", 5), "Anexo 08 despesa a realizar",
+        ValorLinha(capital, Anexo08::LinhaDespesaLiquida, Anexo08::D));
+    // The walk's Annex 09 rows: the exercise year's, and ten and twenty years
+    // on, revenue and expense the figure, twice it and three times it.
+    const qint64 ano = Bimestre::DaChave(bim).ano();
+    const QMap<qint64, Anexo09::Projecao> projecao =
+        Anexo09::ProjecaoDosAnos(b, bim, {ano, ano + 10, ano + 20});
+    for (const auto& [depois, coluna] :
+         {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}}) {
+        const Anexo09::Projecao p9 = projecao.value(ano + depois);
+        const Moeda digitado = ParteDaFigura(bim, 100 + 10 * depois);
+        poe(cel(coluna, 1), "Anexo 09 receita", p9.receita, digitado);
+        poe(cel(coluna, 2), "Anexo 09 despesa", p9.despesa, digitado);
+        poe(cel(coluna, 3), "Anexo 09 resultado", p9.receita - p9.despesa, Moeda());
+    }
+
+    // Sale of assets (Annex 10), health (Annex 12), partnerships (Annex 39).
+    const ValoresLinhas ativos = Anexo10::Carrega(b, bim);
+    // Annex 10: an asset forecast at the figure, half of it sold,
+    poe(cel("lblrreo5b", 6), "Anexo 10 receita apurada", ValorLinha(ativos, 1, Anexo10::B), metade);
+    poe(cel("lblrreo5c", 6), "Anexo 10 receita a realizar", ValorLinha(ativos, 1, Anexo10::C),
+        metade);
+    // and an investment of the figure, a tenth of it paid from the sale.
+    poe(cel("lblrreo5b", 7), "Anexo 10 aplicação apurada", ValorLinha(ativos, 4, Anexo10::F),
+        decimo);
+    poe(cel("lblrreo5c", 7), "Anexo 10 aplicação a realizar", ValorLinha(ativos, 4, Anexo10::G),
+        figura - decimo);
+    const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, bim);
+    poe(cel("lblrreo5a", 8), "Anexo 12 despesa própria",
+        ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
+    // The minimum of health spending: 12 % for a state, 15 % for a municipality (Part 17.101).
+    poe(cel("lblrreo5b", 8), "Anexo 12 % mínimo", Anexo12::PercentualMinimo(Estado().CodigoOrgao),
+        reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
+    poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
+        ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), reais(10));
+    const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];
+    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp, reais(100));
+    poe(cel("lblrreo5b", 9), "Anexo 39 % da RCL", rcl.zero() ? Moeda() : PercentualDe(ppp, rcl));
+    return r;
+}
+
+// Annex 22's lines (value box "txtaN", percentage box "txtbN"), each as its
+// source annex's own routine gives it (Part 17.104), and the numbers the walk
+// and the Parts put there.
+QList<Figura> FigurasAnexo22(const QString& bim)
+{
+    const Banco& b = banco();
+    const Moeda figura = FiguraDoBimestre(bim);
+    QList<Figura> r;
+    const auto poe = [&r](const char* caixa, int linha, const char* fonte, Moeda valor,
+                          std::optional<Moeda> digitado = std::nullopt) {
+        r << Figura{QLatin1String(caixa) + QString::number(linha), QString::fromUtf8(fonte), valor,
+                    digitado};
+    };
+    const bool estado = Estado().CodigoOrgao.startsWith(QLatin1Char('G'));
+    const Moeda rcl = Anexo03::Rcl(b, bim).value_or(Moeda());
+    poe("txta", Anexo22::LinhaRcl, "Anexo 03 RCL", rcl, figura);
+    poe("txtb", Anexo22::LinhaRcl, "RCL", reais(100), reais(100));
+
+    // Personnel spending, Annex 15 with its limits: 54 % and 51,3 % for a
+    // municipality, 49 % and 46,55 % for a state.
+    const Anexo15::Dados pessoal = Anexo15::Carrega(b, Contexto15(bim));
+    const auto pessoa = [&](int linha) {
+        return ValorLinha(pessoal.valores, linha, Anexo15::Liquidadas);
+    };
+    const auto taxa = [](qint64 milesimos) { return Moeda::deCentavos(milesimos / 10); };
+    // The walk pays a tenth of the RCL to active staff; menu "A" computes the
+    // DTP and its limits from it, menu "F" has them typed, and the walk types none.
+    const bool calculada = Anexo15::ApuracaoCalculada(TipoMenu());
+    poe("txta", Anexo22::LinhaDtp, "Anexo 15 DTP", pessoa(Anexo15::LinhaDtp),
+        calculada ? ParteDaFigura(bim, 10) : Moeda());
+    poe("txtb", Anexo22::LinhaDtp, "Anexo 15 % da RCL", pessoa(Anexo15::LinhaPercentual),
+        reais(calculada ? 10 : 0));
+    poe("txta", Anexo22::LinhaMaximo, "Anexo 15 limite máximo", pessoa(Anexo15::LinhaMaximo),
+        calculada ? ParteDaFigura(bim, 54) : Moeda());
+    poe("txtb", Anexo22::LinhaMaximo, "Anexo 15 taxa máxima", taxa(pessoal.limites.maximo),
+        Moeda::deCentavos(estado ? 4900 : 5400));
+    poe("txta", Anexo22::LinhaPrudencial, "Anexo 15 limite prudencial",
+        pessoa(Anexo15::LinhaPrudencial));
+    poe("txtb", Anexo22::LinhaPrudencial, "Anexo 15 taxa prudencial",
+        taxa(pessoal.limites.prudencial), Moeda::deCentavos(estado ? 4655 : 5130));
+
+    // Net debt (Annex 16) and guarantees (Annex 17) in the first period's column:
+    // menus "A" and "F" report by quadrimester.
+    const int k = Anexo16::SaldoAte1Quad;
+    const ValoresLinhas divida =
+        Anexo16::Carrega(b, bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+    poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k), figura);
+    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k), reais(100));
+    // The Senate's limit of the net debt, 1,2 times the RCL (Part 15.107).
+    poe("txta", Anexo22::LinhaLimiteDcl, "Anexo 16 limite",
+        ValorLinha(divida, Anexo16::LinhaLimite, k), ParteDaFigura(bim, 120));
+    poe("txtb", Anexo22::LinhaLimiteDcl, "limite do Senado", reais(estado ? 200 : 120),
+        reais(estado ? 200 : 120));
+    const ValoresLinhas garantias = Anexo17::Carrega(b, bim, Forma17()).valores;
+    poe("txta", Anexo22::LinhaGarantias, "Anexo 17 garantias",
+        ValorLinha(garantias, Anexo17::LinhaTotal, k), figura);
+    poe("txtb", Anexo22::LinhaGarantias, "Anexo 17 % da RCL",
+        ValorLinha(garantias, Anexo17::LinhaPercentual, k));
+    poe("txta", Anexo22::LinhaLimiteGarantias, "Anexo 17 limite",
+        ValorLinha(garantias, Anexo17::LinhaLimite, k));
+    poe("txtb", Anexo22::LinhaLimiteGarantias, "limite do Senado", reais(22), reais(22));
+
+    // Credit operations (Annex 18), up to the quadrimester, as whole percentages of the RCL.
+    const ValoresLinhas operacoes = Anexo18::Carrega(b, bim).valores;
+    for (const auto& [linha, origem] :
+         {std::pair{Anexo22::LinhaOperacoes, 1}, {Anexo22::LinhaAntecipacao, 11}}) {
+        const Moeda v = ValorLinha(operacoes, origem, Anexo18::B);
+        // The walk sells securities of the figure; no revenue is anticipated.
+        const bool vendidos = linha == Anexo22::LinhaOperacoes;
+        poe("txta", linha, "Anexo 18 operações até o quadrimestre", v, vendidos ? figura : Moeda());
+        poe("txtb", linha, "Anexo 18 % da RCL", Anexo22::PercentualInteiro(v, rcl),
+            reais(vendidos ? 100 : 0));
+    }
+    // The Senate's limits: Part 17.104 takes Annex 18's second column of lines
+    // 33 and 36, which on that tab is the limit's rate ("% SOBRE A RCL"), not
+    // its amount: 16 % and 7 % in both boxes.
+    for (const auto& [linha, origem, limite] : {std::tuple{Anexo22::LinhaLimiteOperacoes, 33, 16},
+                                                {Anexo22::LinhaLimiteAntecipacao, 36, 7}}) {
+        poe("txta", linha, "Anexo 18 taxa do limite", ValorLinha(operacoes, origem, Anexo18::B),
+            reais(limite));
+        poe("txtb", linha, "limite do Senado", reais(limite), reais(limite));
+    }
+
+    // Unpaid commitments and cash (Annex 19): the walk's one row, every amount the figure.
+    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(b, bim);
+    poe("txta", Anexo22::LinhaRestos, "Anexo 19 restos não processados", restos.rpenlExercicio,
+        figura);
+    poe("txtb", Anexo22::LinhaRestos, "Anexo 19 caixa líquida", restos.caixaLiquida, figura);
+    return r;
 }
 
 } // namespace
@@ -1155,6 +1610,74 @@ class tst_AnoInteiro : public QObject
                      qPrintable(onde(bim, 22, QStringLiteral("RCL"))));
     }
 
+    // Annexes 20 and 22 read the others: each of their figures is its source's,
+    // stored, on the window opened on the bimester, printed and in the summary.
+    void comparaAnexos20e22(const QString& bim, const QList<int>& naEstrada)
+    {
+        const auto compara = [&bim](int anexo, QList<Figura> figuras, const QStringList& celulas,
+                                    const Vitrines& v) {
+            // Every other cell is one value too: as stored, shown and printed.
+            for (const QString& c : celulas)
+                if (std::none_of(figuras.cbegin(), figuras.cend(),
+                                 [&c](const Figura& f) { return f.celula == c; }))
+                    figuras << Figura{c, QStringLiteral("como gravado"), v.gravado.value(c)};
+            const QStringList d = Divergencias(figuras, v);
+            QVERIFY2(d.isEmpty(), qPrintable(onde(bim, anexo, QStringLiteral("figuras:\n")) +
+                                             d.mid(0, 12).join(QLatin1Char('\n'))));
+        };
+        if (naEstrada.contains(20)) {
+            const QStringList& celulas = Anexo20::CelulasDoRelatorio();
+            Vitrines v;
+            v.gravado = Anexo20::CarregaRelatorio(banco(), bim);
+            {
+                frmAnexo22a janela;
+                v.janela = Celulas(janela, celulas);
+                // Closed, the window stores its report row again: the same figures.
+                janela.close();
+                QVERIFY2(Anexo20::CarregaRelatorio(banco(), bim) == v.gravado,
+                         qPrintable(onde(bim, 20, QStringLiteral("janela fechada"))));
+            }
+            // The report prints the cells in the order the report row keeps them.
+            const QList<QStringList> impressas =
+                LinhasImpressas(QStringLiteral("Anexo 20"), bim, 3);
+            QVERIFY2(impressas.size() == celulas.size(),
+                     qPrintable(onde(bim, 20, QStringLiteral("linhas do relatório"))));
+            for (int i = 0; i < impressas.size() && i < celulas.size(); ++i)
+                v.impresso[celulas.at(i)] = impressas.at(i).last();
+            // The summary lists Annex 20 by its balance up to the bimester, under
+            // the other number (the two annexes' numbers cross there too).
+            v.resumo[Anexo20::SaldoAteBimestre] =
+                NoResumo(QStringLiteral("Anexo 22 - Demonstrativo Simplificado do RREO"));
+            compara(20, FigurasAnexo20(bim), celulas, v);
+        }
+        if (naEstrada.contains(22)) {
+            QStringList celulas;
+            Vitrines v;
+            const ValoresLinhas gravado = Anexo22::Carrega(banco(), bim);
+            for (int linha = 1; linha <= Anexo22::Linhas; ++linha)
+                for (const auto& [caixa, coluna] :
+                     {std::pair{"txta", Anexo22::Valor}, {"txtb", Anexo22::Percentual}}) {
+                    celulas << QLatin1String(caixa) + QString::number(linha);
+                    if (gravado.contains(linha))
+                        v.gravado[celulas.last()] = ValorLinha(gravado, linha, coluna);
+                }
+            v.janela = Celulas(frmAnexo22b(), celulas);
+            // The report prints line by line its value and its percentage.
+            const QList<QStringList> impressas =
+                LinhasImpressas(QStringLiteral("Anexo 22"), bim, 3);
+            QVERIFY2(impressas.size() == Anexo22::Linhas,
+                     qPrintable(onde(bim, 22, QStringLiteral("linhas do relatório"))));
+            for (int i = 0; i < impressas.size() && i < Anexo22::Linhas; ++i) {
+                v.impresso[QStringLiteral("txta%1").arg(i + 1)] = impressas.at(i).at(1);
+                v.impresso[QStringLiteral("txtb%1").arg(i + 1)] = impressas.at(i).at(2);
+            }
+            // The summary lists Annex 22 by its RCL, under the number 20.
+            v.resumo[QStringLiteral("txta1")] = NoResumo(QStringLiteral(
+                "Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal"));
+            compara(22, FigurasAnexo22(bim), celulas, v);
+        }
+    }
+
     // "&Gravar Informações" of the generation window: the rows the problems
     // window showed (none when it stayed shut), and whether the file reached the
     // chosen folder.
@@ -1234,6 +1757,7 @@ class tst_AnoInteiro : public QObject
 
         if (naEstrada.contains(3) && naEstrada.contains(15))
             comparaRcl(bim, naEstrada.contains(22));
+        comparaAnexos20e22(bim, naEstrada);
         if (naEstrada.contains(14) && naEstrada.contains(26)) {
             // Each payment of the period leaves from the account Annex 26 lists for it.
             const QVariant fora = banco().escalar(
@@ -1371,14 +1895,8 @@ class tst_AnoInteiro : public QObject
                                  ImpressaoRelatorio::Destino::Tela, 1,
                                  QStringLiteral("Erro ao Gerar Resumo")));
 
-        for (const char* chave : {"Anexo 10", "Anexo 06"}) {
-            frmRelatorios janela;
-            janela.setWindowTitle(QStringLiteral("Relatório - ") + QLatin1String(chave));
-            janela.findChild<QLineEdit*>(QStringLiteral("txtBimReferencia"))
-                ->setText(bim.right(2) + bim.left(4));
-            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")),
-                              Qt::LeftButton);
-        }
+        for (const char* chave : {"Anexo 10", "Anexo 06"})
+            ImprimePelaJanela(QLatin1String(chave), bim);
         ImpressaoRelatorio::InstalaSaida({});
         QVERIFY2(
             m_mensagens->caixas.isEmpty() ||
