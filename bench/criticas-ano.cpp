@@ -1,7 +1,8 @@
 // criticas-ano: every check of the run for the last bimester of a full year
 // (bench/CorpoAno.h: 100,000 Annex 14 commitments with their chains and every
-// other due annex at a large body's size), as the generation runs them, against
-// reading once, with plain SELECTs, every table those checks read.
+// other due annex at a large body's size), as the generation runs them with the
+// court's site answering, against reading once, with plain SELECTs, every table
+// those checks read. A last run, check by check, gives the Annex 14 check's share.
 #include "CorpoAno.h"
 #include "Medida.h"
 #include "Programa.h"
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
         qsizetype problemas = 0;
         auto nossa = [&] {
             ListaProblemas lista;
-            const double s = Medida::cronometra([&] { ExecutaCriticas(lista, [] { return false; }); });
+            // The court's site answers: the Annex 42 person check runs too.
+            const double s = Medida::cronometra([&] { ExecutaCriticas(lista, [] { return true; }); });
             problemas = lista.textos().size();
             if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
                 for (const QString& t : lista.textos()) std::fprintf(stderr, "%s\n", qPrintable(t));
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
         double anexo14 = 0, todas = 0;
         QStringList maiores;
         for (const DefinicaoCritica& d : RegistroCriticas()) {
-            if (d.quando == Quando::ComInternet ||
+            if (!d.disponivel() ||
                 (d.quando == Quando::AnexoDevido && Estado().AnexosHabilitados[size_t(d.anexo)] != 1))
                 continue;
             const double s = Medida::cronometra([&] { d.rotina(c); });
