@@ -226,7 +226,7 @@ inline void anexo14()
           "m.ClassificacaoNaturezaCategoriaEconomica_id, m.ClassificacaoNaturezaGrupoNaturezaDespesa_id, "
           "m.ClassificacaoNaturezaModalidadeAplicacao_id, m.ClassificacaoNaturezaElementoDespesa_id, "
           "m.ClassificacaoNaturezaDesdobramentoDespesa_id, m.Fonte_idFonte, m.Pessoa_idPessoa_Ordenador, "
-          "m.RecursoVinculado_idRecursoVinculado, hex(randomblob(330)), m.hora_insert_registro "
+          "m.RecursoVinculado_idRecursoVinculado, hex(randomblob(380)), m.hora_insert_registro "
           "FROM n JOIN tabAnexo14Movimento m ON m.bimestre_referencia = %3 AND m.idAnexo14Empenho < 1000000")
           .arg(id, pessoa(QStringLiteral("n.i")), bimDaCopia(QStringLiteral("n.i"))));
     x(QStringLiteral(
