@@ -25,6 +25,7 @@
 #include "support/AnoContabil.h"
 #include "support/ProgramaTeste.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -378,13 +379,6 @@ inline void faltas()
 }
 
 }  // namespace detalhe
-
-// What the body holds, for the benchmark's line.
-struct Tamanho
-{
-    qint64 megabytes = 0;
-    QStringList contagens;
-};
 
 // Makes the body and leaves bimester 06 open, with the run state on it.
 inline void Cria(ProgramaTeste& p)
