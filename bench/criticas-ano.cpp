@@ -1,6 +1,9 @@
-// criticas-ano: every check of the run over a year of data (100,000 Annex 14
-// commitments with their liquidations and payments), against reading the same
-// tables once with plain SELECTs.
+// criticas-ano: every check of the run for the last bimester of a full year
+// (bench/CorpoAno.h: 100,000 Annex 14 commitments with their chains and every
+// other due annex at a large body's size), as the generation runs them with the
+// court's site answering, against reading once, with plain SELECTs, every table
+// those checks read. A last run, check by check, gives the Annex 14 check's share.
+#include "CorpoAno.h"
 #include "Medida.h"
 #include "Programa.h"
 
@@ -11,92 +14,90 @@
 #include "support/ProgramaTeste.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
 
-void preenche(const Banco& b)
-{
-    Transacao t(b);
-    b.executa(QStringLiteral("INSERT OR IGNORE INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) "
-                             "VALUES (1, '52998224725', 'CREDOR'), (2, '11144477735', 'ORDENADOR')"));
-    b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (2)"));
-    b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, "
-                             "codigo, descricao) VALUES (1, '1001000000', 'F')"));
-    b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, "
-                             "FontesGovernoMunicipal_idFontesGovernoMunicipal) VALUES (1, '201603', 1)"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao "
-                             "(idClassificacaoInstitucionalOrgao, codigo) VALUES (1, '02')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
-                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
-                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) "
-                             "VALUES (10, 1, '001', 'U')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
-                             "(idClassificacaoProgramaticaPrograma, bimestre_referencia, codigo, "
-                             "descricao) VALUES (1, '201603', '00120', 'P')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
-                             "(idClassificacaoProgramaticaProjeto, "
-                             "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
-                             "bimestre_referencia, codigo, descricao) VALUES (6, 1, '201603', "
-                             "'00030', 'J')"));
-    b.executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo) VALUES (37, '000')"));
-    b.executa(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-        "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
-        "numero_processo_despesa, TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio, "
-        "nota_empenho, TipoEmpenho_idTipoEmpenho, data_empenho, valor_empenho, "
-        "Pessoa_idPessoa_Credor, Pessoa_idPessoa_Ordenador, "
-        "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
-        "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao, "
-        "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca, "
-        "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj, "
-        "ClassificacaoNaturezaCategoriaEconomica_id, ClassificacaoNaturezaGrupoNaturezaDespesa_id, "
-        "ClassificacaoNaturezaModalidadeAplicacao_id, ClassificacaoNaturezaElementoDespesa_id, "
-        "ClassificacaoNaturezaDesdobramentoDespesa_id, Fonte_idFonte, "
-        "RecursoVinculado_idRecursoVinculado) "
-        "SELECT i, '20160' || (1 + i % 3), 'P-' || i, 39, 'NE-' || i, 1, '2016-02-10', 1000000, "
-        "1, 2, 10, 1, 8, 6, 1, 3, 13, 15, 2, 1, 1 FROM n"));
-    b.executa(QStringLiteral(
-        "INSERT INTO tabAnexo14_Liquidacao (idAnexo14Liquidacao, bimestre_referencia, "
-        "Anexo14Empenho_idAnexo14Empenho, numero_processo_pagamento, valor_liquidacao, "
-        "data_liquidacao, Pessoa_idPessoa_credor, Pessoa_idPessoa_responsavel) "
-        "SELECT idAnexo14Empenho, bimestre_referencia, idAnexo14Empenho, 'L-' || "
-        "idAnexo14Empenho, 800000, '2016-02-11', 1, 2 FROM tabAnexo14Movimento"));
-    b.executa(QStringLiteral(
-        "INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, bimestre_referencia, "
-        "Anexo14Liquidacao_idAnexo14Liquidacao, documento_pagamento_numero, "
-        "documento_pagamento_tipo, documento_pagamento_data, Pessoa_idPessoa_credor, "
-        "valor_pagamento, retencao_idRetencao) SELECT idAnexo14Liquidacao, bimestre_referencia, "
-        "idAnexo14Liquidacao, 'OB-' || idAnexo14Liquidacao, '001', '2016-02-12', 1, 500000, 37 "
-        "FROM tabAnexo14_Liquidacao"));
-    t.confirma();
-}
+// Every table the checks of this body's bimester 06 read (found by tracing the
+// statements of one run), read whole by the reference.
+const char* const TabelasDasCriticas[] = {
+    "Banco", "ClassificacaoFuncionalFuncao", "ClassificacaoFuncionalSubfuncao",
+    "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
+    "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "Fontes",
+    "FontesGovernoEstadual", "FontesGovernoMunicipal", "FontesGovernoMunicipalEspecificacaoFonte",
+    "FontesGovernoMunicipalGrupoDestinacaoRecurso", "FontesGovernoMunicipalIdentificadorUso", "Pessoa",
+    "tabAnexo03Campos", "tabAnexo03Movimento", "tabAnexo04Campos", "tabAnexo04DespesaMovimento",
+    "tabAnexo04Movimento", "tabAnexo05Campos", "tabAnexo05Movimento", "tabAnexo06Campos",
+    "tabAnexo06Movimento", "tabAnexo07Movimento", "tabAnexo08Campos", "tabAnexo08Movimento",
+    "tabAnexo09Movimento", "tabAnexo10Campos", "tabAnexo10Movimento", "tabAnexo11Movimento",
+    "tabAnexo11MunCampos", "tabAnexo12CamposMun", "tabAnexo12ControlePercentualMinimo",
+    "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12Movimento",
+    "tabAnexo12RNPInscritosDisponibilidadeCaixa", "tabAnexo13Aditivos", "tabAnexo13Contratos",
+    "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento", "tabAnexo14_Retencoes",
+    "tabAnexo14_TipoDocumentoFiscal", "tabAnexo14_TipoProcedimentoLicitatorio", "tabAnexo14AnulacaoPagamento",
+    "tabAnexo14Anulacoes", "tabAnexo14Movimento", "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo15Campos",
+    "tabAnexo15Movimento", "tabAnexo16Campos", "tabAnexo16Movimento", "tabAnexo17Campos",
+    "tabAnexo17Movimento", "tabAnexo18Campos", "tabAnexo18Movimento", "tabAnexo19Movimento",
+    "tabAnexo20Campos", "tabAnexo20Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao",
+    "tabAnexo21Movimento", "tabAnexo22Movimento", "tabAnexo25Movimento", "tabAnexo25PrestacaoContas",
+    "tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo27Cargo", "tabAnexo27FormaAfastamento",
+    "tabAnexo27FormaIngresso", "tabAnexo27GrauInstrucao", "tabAnexo27Lotacao", "tabAnexo27Movimento",
+    "tabAnexo27Pessoal", "tabAnexo27TipoCargo", "tabAnexo28Aquisicao", "tabAnexo28Categoria",
+    "tabAnexo28Cessao", "tabAnexo28Combustivel", "tabAnexo28Especie", "tabAnexo28Locacao",
+    "tabAnexo28MarcaModelo", "tabAnexo28TipoVeiculo", "tabAnexo28Veiculo", "tabAnexo29Campos",
+    "tabAnexo29Movimento", "tabAnexo30Campos", "tabAnexo30Movimento", "tabAnexo31Campos",
+    "tabAnexo31Movimento", "tabAnexo32Campos", "tabAnexo32Movimento", "tabAnexo33Campos",
+    "tabAnexo33Movimento", "tabAnexo34Campos", "tabAnexo34Movimento", "tabAnexo35Movimento",
+    "tabAnexo36Campos", "tabAnexo36Movimento", "tabAnexo37Movimento", "tabAnexo39Movimento",
+    "tabAnexo42ResponsavelAPI", "tabChave", "tabDespesaMovimento", "tabDespFuncMovimento", "tabOrgaos",
+    "tabReceitaMovimento", "tabResponsavelContabilidade", "tabResponsavelInformacao",
+    "tabResponsavelPreenchimento", "UGs_Permitidas",
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return Medida::Executa(argc, argv, "criticas-ano", [](ProgramaTeste& p, MensagensGravadas&) {
-        p.criaOrgao();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Estado().AnexosHabilitados.fill(0);
-        Estado().AnexosHabilitados[14] = 1;
-        preenche(Estado().BancoOrgao);
+        const double feito = Medida::cronometra([&] { CorpoAno::Cria(p); });
+        std::printf("criticas-ano: %s\n", qPrintable(CorpoAno::Descricao(feito)));
         const Banco& b = Estado().BancoOrgao;
-
+        qsizetype problemas = 0;
         auto nossa = [&] {
             ListaProblemas lista;
-            return Medida::cronometra([&] { ExecutaCriticas(lista, [] { return false; }); });
+            // The court's site answers: the Annex 42 person check runs too.
+            const double s = Medida::cronometra([&] { ExecutaCriticas(lista, [] { return true; }); });
+            problemas = lista.textos().size();
+            if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
+                for (const QString& t : lista.textos()) std::fprintf(stderr, "%s\n", qPrintable(t));
+            return s;
         };
         auto leitura = [&] {
             return Medida::cronometra([&] {
-                for (const char* t : {"tabAnexo14Movimento", "tabAnexo14_Liquidacao",
-                                      "tabAnexo14_Pagamento", "tabAnexo14Anulacoes",
-                                      "tabAnexo14_AnulacaoLiquidacao",
-                                      "tabAnexo14AnulacaoPagamento", "Pessoa"})
+                for (const char* t : TabelasDasCriticas)
                     b.consulta(QStringLiteral("SELECT * FROM ") + QLatin1String(t));
             });
         };
         Medida::compara("criticas-ano", nossa, leitura);
+        // One more run, check by check, for the share of each.
+        ListaProblemas lista;
+        ContextoCritica c{b, Estado(), lista};
+        double anexo14 = 0, todas = 0;
+        QStringList maiores;
+        for (const DefinicaoCritica& d : RegistroCriticas()) {
+            if (!d.disponivel() ||
+                (d.quando == Quando::AnexoDevido && Estado().AnexosHabilitados[size_t(d.anexo)] != 1))
+                continue;
+            const double s = Medida::cronometra([&] { d.rotina(c); });
+            todas += s;
+            if (d.anexo == 14) anexo14 += s;
+            maiores << QStringLiteral("%1 %2").arg(d.nome).arg(s, 0, 'f', 3);
+        }
+        std::printf("criticas-ano: %lld problem rows; the Annex 14 check takes %.3f s of %.3f s\n",
+                    qint64(problemas), anexo14, todas);
+        // VADU_BENCH_PROBLEMAS: the problem rows and each check's seconds on the error output.
+        if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
+            std::fprintf(stderr, "%s\n", qPrintable(maiores.join(QLatin1Char('\n'))));
     });
 }

@@ -5,8 +5,11 @@
 #include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo01.h"
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+
+#include <vector>
 
 namespace {
 
@@ -48,35 +51,67 @@ struct Valor
     const char* naoMonetario;
 };
 
-// Each amount: its null text or its not-an-amount text, at most one.
-void testaValores(ContextoCritica& c, const Consulta& r, const TabelaAnexo& tabela, const QString& anexo,
-                  std::initializer_list<Valor> valores, const QString& solucao)
+// The row indexes of a described table's keys and values, each looked up in the
+// query's columns once, when first read, for all its rows.
+class Colunas
+{
+public:
+    Colunas(const Consulta& r, const TabelaAnexo& t)
+        : m_r(r), m_t(t), m_chaves(t.chaves.size(), -1), m_valores(t.colunas.size(), -1)
+    {
+    }
+    QVariant chave(int k) { return m_r.valor(indice(m_chaves[k], m_t.chaves.at(k))); }
+    QVariant valor(int v) { return m_r.valor(indice(m_valores[v], m_t.coluna(v))); }
+
+private:
+    int indice(int& guardado, const QString& nome) const
+    {
+        if (guardado >= 0) return guardado;
+        guardado = m_r.indiceColuna(nome);
+        if (guardado < 0)
+            throw ErroBanco(QStringLiteral("Banco de dados"), 3265,
+                            QStringLiteral("Item não encontrado nesta coleção: %1.").arg(nome));
+        return guardado;
+    }
+
+    const Consulta& m_r;
+    const TabelaAnexo& m_t;
+    std::vector<int> m_chaves;
+    std::vector<int> m_valores;
+};
+
+// Each amount: its null text or its not-an-amount text, at most one. The
+// remedy's text is made only for a row that has a fault.
+template <typename Solucao>
+void testaValores(ContextoCritica& c, Colunas& colunas, const QString& anexo,
+                  std::initializer_list<Valor> valores, const Solucao& solucao)
 {
     for (const Valor& v : valores) {
-        const QVariant campo = r.valor(tabela.coluna(v.coluna));
+        const QVariant campo = colunas.valor(v.coluna);
         if (campo.isNull())
-            c.problemas.InsereProblema(anexo, QString::fromUtf8(v.nulo), solucao);
+            c.problemas.InsereProblema(anexo, QString::fromUtf8(v.nulo), solucao());
         else if (NaoMonetario(campo))
-            c.problemas.InsereProblema(anexo, QString::fromUtf8(v.naoMonetario), solucao);
+            c.problemas.InsereProblema(anexo, QString::fromUtf8(v.naoMonetario), solucao());
     }
 }
 
 // The lines whose source is not activated: for a municipal body in the open
-// period, for any other in any period.
+// period, for any other in any period. The activated codes are read once; a
+// line without a source has none activated.
 QString semFonte(const QString& tabela, const QString& coluna, bool municipal)
 {
     const QString fonte =
         municipal ? QStringLiteral(
-                        "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal g ON "
+                        "SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoMunicipal g ON "
                         "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
-                        "g.idFontesGovernoMunicipal WHERE f.BimReferencia = ? AND g.codigo = m.%1")
+                        "g.idFontesGovernoMunicipal WHERE f.BimReferencia = ? AND g.codigo IS NOT NULL")
                   : QStringLiteral(
-                        "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual g ON "
+                        "SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoEstadual g ON "
                         "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
-                        "g.idFontesGovernoEstadual WHERE g.codigo = m.%1");
-    return QStringLiteral("SELECT m.%1 AS fonte FROM %2 m WHERE m.BimReferencia = ? AND NOT EXISTS (")
+                        "g.idFontesGovernoEstadual WHERE g.codigo IS NOT NULL");
+    return QStringLiteral("SELECT m.%1 AS fonte FROM %2 m WHERE m.BimReferencia = ? AND (m.%1 IS NULL OR m.%1 NOT IN (")
                .arg(Identificador(coluna), Identificador(tabela)) +
-           fonte.arg(coluna) + QLatin1Char(')');
+           fonte + QStringLiteral("))");
 }
 
 void fontes(ContextoCritica& c, const QString& tabela, const QString& coluna,
@@ -98,8 +133,6 @@ void fontes(ContextoCritica& c, const QString& tabela, const QString& coluna,
 void linhasReceita(ContextoCritica& c)
 {
     const TabelaAnexo& t = receita();
-    const QString codigo = t.chaves.at(0);
-    const QString fonte = t.chaves.at(1);
     Consulta r = c.banco.consulta(
         QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(Identificador(t.nome)),
         {c.estado.BimReferenciaAtual});
@@ -108,18 +141,21 @@ void linhasReceita(ContextoCritica& c)
                                    QStringLiteral("Digitar informações de Receita do Anexo I."));
         return;
     }
+    Colunas colunas(r, t);
     for (; !r.eof(); r.proximo()) {
-        const QString solucao =
-            QStringLiteral("Digitar informações de Receita do Anexo 01. Código da Despesa : ") +
-            r.texto(codigo);
-        if (r.nulo(codigo))
+        const QVariant vCodigo = colunas.chave(0);
+        const auto solucao = [&] {
+            return QStringLiteral("Digitar informações de Receita do Anexo 01. Código da Despesa : ") +
+                   (vCodigo.isNull() ? QString() : vCodigo.toString());
+        };
+        if (vCodigo.isNull())
             c.problemas.InsereProblema(Receita, QStringLiteral("Código não informado. "),
                                        QStringLiteral("Digitar informações de Receita do Anexo 01."));
-        if (r.nulo(fonte))
+        if (colunas.chave(1).isNull())
             c.problemas.InsereProblema(Receita, QStringLiteral("Fonte de Recurso não informado."),
-                                       solucao);
+                                       solucao());
         testaValores(
-            c, r, t, Receita,
+            c, colunas, Receita,
             {{0, "Valor da previsão inicial não informado.",
               "Valor da previsão inicial não monetário."},
              {1, "Valor da previsão atualizada não informado.",
@@ -143,11 +179,16 @@ void linhasDespesa(ContextoCritica& c)
         return;
     }
     const QString digitar = QStringLiteral("Digitar informações de Despesa do Anexo I.");
+    Colunas colunas(r, t);
     for (; !r.eof(); r.proximo()) {
-        const auto nulo = [&](ChaveDespesa chave) { return r.nulo(t.chaves.at(chave)); };
-        QString codigo;
-        for (const ChaveDespesa k : {Categoria, Grupo, Modalidade, Elemento, Desdobramento})
-            codigo += r.texto(t.chaves.at(k));
+        const auto nulo = [&](ChaveDespesa k) { return colunas.chave(k).isNull(); };
+        // The line's nature code, for the remedy of a fault.
+        const auto codigo = [&] {
+            QString texto;
+            for (const ChaveDespesa k : {Categoria, Grupo, Modalidade, Elemento, Desdobramento})
+                if (const QVariant v = colunas.chave(k); !v.isNull()) texto += v.toString();
+            return texto;
+        };
         const struct
         {
             bool falta;
@@ -173,7 +214,7 @@ void linhasDespesa(ContextoCritica& c)
             if (k.falta) c.problemas.InsereProblema(Despesa, QString::fromUtf8(k.problema), digitar);
 
         testaValores(
-            c, r, t, Despesa,
+            c, colunas, Despesa,
             {{DotInicial, "Dotação Inicial não informado.", "Dotação Inicial não monetário."},
              {DotAtualizada, "Dotação Atualizada não informado.",
               "Dotação Atualizada não monetário."},
@@ -187,12 +228,11 @@ void linhasDespesa(ContextoCritica& c)
               "Valor liquidado até o bimestre não monetário."},
              {PagoExercicio, "Valor das despesas pagas até o bimestre não informado.",
               "Valor das despesas pagas até o bimestre não monetário."}},
-            QStringLiteral("Digitar informações de Despesa do Anexo 01. Código de Despesa: ") +
-                codigo);
+            [&] {
+                return QStringLiteral("Digitar informações de Despesa do Anexo 01. Código de Despesa: ") +
+                       codigo();
+            });
 
-        const QString verificar =
-            QStringLiteral("Verificar informações de Despesa do Anexo 01. Código de Despesa: ") +
-            codigo;
         const struct
         {
             ColunaDespesa exercicio;
@@ -205,14 +245,16 @@ void linhasDespesa(ContextoCritica& c)
              "Valor liquidado até o bimestre é menor que o liquidado no bimestre ("},
         };
         for (const auto& k : comparacoes) {
-            const auto ate = ValorCampo(r.valor(t.coluna(k.exercicio)));
-            const auto no = ValorCampo(r.valor(t.coluna(k.bimestre)));
+            const auto ate = ValorCampo(colunas.valor(k.exercicio));
+            const auto no = ValorCampo(colunas.valor(k.bimestre));
             if (!ate || !no || !(*ate < *no)) continue;
             c.problemas.InsereProblema(Despesa,
                                        QString::fromUtf8(k.texto) + TextoSimples(*ate) +
                                            QStringLiteral(" > ") + TextoSimples(*no) +
                                            QStringLiteral(")."),
-                                       verificar);
+                                       QStringLiteral("Verificar informações de Despesa do Anexo 01. "
+                                                      "Código de Despesa: ") +
+                                           codigo());
         }
     }
 }
@@ -240,20 +282,21 @@ void Critica01(ContextoCritica& c)
     naoCadastrados(c,
                    comDespesa(QStringLiteral(
                        "SELECT d.{institucional} FROM {despesa} d "
-                       "WHERE d.BimReferencia = ? AND NOT EXISTS (SELECT 1 FROM "
+                       "WHERE d.BimReferencia = ? AND (d.{institucional} IS NULL OR "
+                       "d.{institucional} NOT IN (SELECT o.codigo || u.codigo FROM "
                        "ClassificacaoInstitucionalUnidadeOrcamentaria u INNER JOIN "
                        "ClassificacaoInstitucionalOrgao o ON "
                        "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
                        "o.idClassificacaoInstitucionalOrgao "
-                       "WHERE o.codigo || u.codigo = d.{institucional})")),
+                       "WHERE o.codigo || u.codigo IS NOT NULL))")),
                    {bim}, QStringLiteral("Número da Classificação Institucional: "),
                    QStringLiteral(" - Classificação Institucional Não Cadastrada"),
                    QStringLiteral("Cadastrar a Classificação Institucional :  = "));
     naoCadastrados(c,
                    comDespesa(QStringLiteral("SELECT d.{subfuncao} FROM {despesa} d "
-                                             "WHERE d.BimReferencia = ? AND NOT EXISTS (SELECT 1 FROM "
-                                             "ClassificacaoFuncionalSubfuncao s "
-                                             "WHERE s.codigo = d.{subfuncao})")),
+                                             "WHERE d.BimReferencia = ? AND (d.{subfuncao} IS NULL OR "
+                                             "d.{subfuncao} NOT IN (SELECT codigo FROM "
+                                             "ClassificacaoFuncionalSubfuncao WHERE codigo IS NOT NULL))")),
                    {bim}, QStringLiteral("Número da Sub Função: "),
                    QStringLiteral(" - Sub Função Não Cadastrada"),
                    QStringLiteral("Cadastrar a Sub Função  : Sub Função = "));

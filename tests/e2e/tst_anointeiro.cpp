@@ -15,17 +15,16 @@
 // At the end the updater runs over both bodies, which keep their year.
 //
 // An annex joins the road as one more row of Anexos(): how it is filled (its
-// save routine, or its import from a fixture of tests/e2e/dados), its fault and
-// the problem rows the fault gives. A due annex not yet on the road is listed in
-// ForaDaEstrada() with the reason the year stands without it.
+// save routine, or its import from a fixture of tests/e2e/dados, written in
+// tests/support/AnoContabil.cpp, where the year's benchmarks take it too), its
+// fault and the problem rows the fault gives. A due annex not yet on the road is
+// listed in ForaDaEstrada() with the reason the year stands without it.
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/Receita.h"
 #include "annexes/annex11/Anexo11.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
 #include "annexes/annex12/Anexo12.h"
-#include "annexes/annex13/Anexo13.h"
-#include "annexes/annex28/ArmazemAnexo28.h"
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Anexo16.h"
 #include "annexes/annexes20and22/Anexo20.h"
@@ -42,9 +41,6 @@
 #include "annexes/descriptions/DescricaoAnexo39.h"
 #include "annexes/descriptions/DescricaoAnexos15e16.h"
 #include "annexes/descriptions/DescricoesAnexos20e22.h"
-#include "annexes/registers/Anexo26.h"
-#include "annexes/registers/ArmazemAnexo21.h"
-#include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo04.h"
 #include "annexes/statements/Anexo05.h"
@@ -58,16 +54,7 @@
 #include "annexes/statements/Anexo19.h"
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
-#include "classification/Institucional.h"
-#include "classification/Programatica.h"
-#include "config/Configuracao.h"
 #include "config/Periodos.h"
-#include "config/Pessoas.h"
-#include "import/ArquivoImportacao.h"
-#include "import/ImportaAnexo01Despesa.h"
-#include "import/ImportaAnexo01Receita.h"
-#include "import/ImportaAnexo14.h"
-#include "import/ImportaAnexo27.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Compactador.h"
@@ -92,6 +79,7 @@
 #include "submission/ui/RegistraJanelasEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
+#include "support/AnoContabil.h"
 #include "support/ConteudoBanco.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -118,6 +106,8 @@
 #include <optional>
 #include <tuple>
 
+using namespace AnoContabil;
+
 namespace {
 
 // The two bodies of the walk, as the program's own catalogue of bodies has them.
@@ -132,16 +122,6 @@ const Banco& banco()
 {
     return Estado().BancoOrgao;
 }
-Moeda reais(qint64 r)
-{
-    return Moeda::deCentavos(r * 100);
-}
-
-// The amount an accountant types in a bimester: grows through the year.
-Moeda FiguraDoBimestre(const QString& bim)
-{
-    return reais(1000 * Bimestre::DaChave(bim).numero());
-}
 
 // Where a failure happened: "P 201602 Anexo 06 falha".
 QString onde(const QString& bim, int anexo, const QString& passo)
@@ -151,11 +131,6 @@ QString onde(const QString& bim, int anexo, const QString& passo)
         .arg(anexo, 2, 10, QLatin1Char('0'))
         .arg(passo);
 }
-
-// A statement of fixed lines filled through its own load (which gives the period
-// its rows) and save, with one amount typed on a line of the bimester's own size.
-using Carga = std::function<ValoresLinhas(const QString& bim)>;
-using Gravacao = std::function<void(const QString& bim, ValoresLinhas)>;
 
 // One annex on the road.
 struct EntradaAnexo
@@ -175,6 +150,16 @@ QString linha(const QString& anexo, const QString& problema, const QString& solu
     return anexo + QLatin1Char('\t') + problema + QLatin1Char('\t') + solucao;
 }
 
+// The annex filled as AnoContabil fills it (tests/support/AnoContabil.cpp).
+EntradaAnexo entrada(int anexo, const QString& como)
+{
+    EntradaAnexo e;
+    e.anexo = anexo;
+    e.comoPreenche = como;
+    e.preenche = [anexo](const QString& bim) { Preenche(anexo, bim); };
+    return e;
+}
+
 // The period's rows of a statement table, taken away as a forgetful import would.
 std::function<void(const QString&)> semMovimento(const QString& tabela)
 {
@@ -186,118 +171,35 @@ std::function<void(const QString&)> semMovimento(const QString& tabela)
 }
 
 // An annex whose fault is the period left without rows: the missing-movement row.
-EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como,
-                                 std::function<void(const QString&)> preenche,
-                                 const QString& tabela, const QString& titulo)
+EntradaAnexo SemMovimentoNaFalha(int anexo, const QString& como, const QString& tabela,
+                                 const QString& titulo)
 {
-    EntradaAnexo e;
-    e.anexo = anexo;
-    e.comoPreenche = como;
-    e.preenche = std::move(preenche);
+    EntradaAnexo e = entrada(anexo, como);
     e.falha = semMovimento(tabela);
     e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
     return e;
 }
 
-// A cell the accountant types in a statement: its line, its column and its
-// share of the bimester's figure.
-struct Celula
+// A statement loaded and saved by its routine.
+EntradaAnexo demonstrativo(int anexo, const QString& tabela, const QString& titulo)
 {
-    int campo;
-    int coluna = 0;
-    qint64 porCento = 100;
-};
-Moeda ParteDaFigura(const QString& bim, qint64 porCento)
-{
-    return reais(1000 * Bimestre::DaChave(bim).numero() * porCento / 100);
+    return SemMovimentoNaFalha(anexo, QStringLiteral("carregado e gravado pela sua rotina"), tabela,
+                               titulo);
 }
 
-EntradaAnexo demonstrativo(int anexo, const QString& tabela, Carga carga, Gravacao grava,
-                           QList<Celula> celulas, const QString& titulo)
+// A register of free rows filled as the accountant types one row; the fault is
+// the period without rows.
+EntradaAnexo registro(int anexo, const QString& tabela, const QString& titulo)
 {
-    return SemMovimentoNaFalha(
-        anexo, QStringLiteral("carregado e gravado pela sua rotina"),
-        [carga, grava, celulas](const QString& bim) {
-            ValoresLinhas v = carga(bim);
-            for (const Celula& c : celulas)
-                v[c.campo][c.coluna] = ParteDaFigura(bim, c.porCento);
-            grava(bim, v);
-        },
-        tabela, titulo);
+    return SemMovimentoNaFalha(anexo, QStringLiteral("uma linha digitada no registro"), tabela,
+                               titulo);
 }
 
-EntradaAnexo metas(int anexo, const Metas::Anexo& a, int campo, const QString& titulo)
-{
-    return demonstrativo(
-        anexo, a.tabela.tabela,
-        [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
-        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
-        {{campo}}, titulo);
-}
-
-// A register of free rows filled as the accountant types them: a row for each
-// of `anos` (years after the exercise, in its whole-number fields), every field
-// given, in its kind, its amounts the figure (twice it ten years on, three
-// times twenty); the fault is the period without rows.
-EntradaAnexo registro(int anexo, std::function<DefinicaoRegistro()> definicao,
-                      const QString& titulo, const QList<int>& anos = {0})
-{
-    EntradaAnexo e;
-    e.anexo = anexo;
-    e.comoPreenche = QStringLiteral("uma linha digitada no registro");
-    e.preenche = [definicao, anos](const QString& bim) {
-        const RegistroLivre r(banco(), definicao(), bim);
-        if (r.Quantidade() > 0) return;
-        for (const int depois : anos) {
-            QVector<QVariant> valores;
-            for (const CampoRegistro& c : r.definicao().campos) {
-                if (c.somenteLeitura) {
-                    valores << QVariant();
-                    continue;
-                }
-                switch (c.tipo) {
-                case TipoValor::Texto:
-                    valores << QStringLiteral("SECRETARIA MUNICIPAL DE TRIBUTAÇÃO");
-                    break;
-                case TipoValor::Valor:
-                    valores << QVariant::fromValue(ParteDaFigura(bim, 100 + 10 * depois));
-                    break;
-                case TipoValor::Inteiro:
-                    valores << QVariant(qint64(AnoExercicio + depois));
-                    break;
-                case TipoValor::Data:
-                    valores << QDate(AnoExercicio, 2 * Bimestre::DaChave(bim).numero(), 10);
-                    break;
-                case TipoValor::Percentual:
-                    valores << QVariant::fromValue(reais(10));
-                    break;
-                }
-            }
-            r.Inclui(valores);
-        }
-    };
-    e.falha = [definicao](const QString& bim) {
-        banco().executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
-                            .arg(Identificador(definicao().tabela)),
-                        {bim});
-    };
-    e.linhasFalha = QStringList{linha(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
-    return e;
-}
-
-// Annex 03, the current net revenue: the IRRF of the bimester's last month,
-// a line of both spheres; the RCL (line 3, the twelve months' total) is then
-// that amount, and Annexes 15 and 17 read it.
+// Annex 03, the current net revenue: the RCL is the IRRF typed in the
+// bimester's last month; the fault is that amount no amount.
 EntradaAnexo anexo03()
 {
-    EntradaAnexo e;
-    e.anexo = 3;
-    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
-    e.preenche = [](const QString& bim) {
-        Anexo03::Dados d = Anexo03::Carrega(banco(), bim, Estado().CodigoOrgao);
-        d.valores[117][Anexo03::UltimoMes] = FiguraDoBimestre(bim);
-        Anexo03::GravaColuna(banco(), bim, d.linhas, d.valores, -1);
-    };
+    EntradaAnexo e = entrada(3, QStringLiteral("carregado e gravado pela sua rotina"));
     e.falha = [](const QString& bim) {
         banco().executa(QStringLiteral("UPDATE tabAnexo03Movimento SET Valor = NULL "
                                        "WHERE BimReferencia = ? AND Campo = '117' AND AnoMes = ?"),
@@ -310,60 +212,10 @@ EntradaAnexo anexo03()
     return e;
 }
 
-Anexo15::Contexto Contexto15(const QString& bim)
-{
-    return {bim,
-            Estado()
-                .BancoOrgao
-                .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
-                         {Estado().CodigoOrgao})
-                .toString(),
-            Estado().CodigoOrgao, Estado().DescricaoOrgao};
-}
-
-QString TipoMenu()
-{
-    return Contexto15({}).tipoMenu;
-}
-
-// The window an annex's entry item opens for the current body.
-QString JanelaDoAnexo(int anexo)
-{
-    for (const TabelaAnexos::Item* i :
-         TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
-        if (i->acao == TabelaAnexos::Acao::Janela)
-            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
-    return {};
-}
-
-// Annex 17's form is the window the body's menu item opens.
-Anexo17::Forma Forma17()
-{
-    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos
-                                                              : Anexo17::Forma::Geral;
-}
-
-// Annex 04, the pension scheme: the first typed revenue line, forecast and
-// realised in the bimester and up to it, and a tenth of it spent on the first
-// typed expense line.
+// Annex 04, the pension scheme: its revenue lost.
 EntradaAnexo anexo04()
 {
-    EntradaAnexo e;
-    e.anexo = 4;
-    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
-    e.preenche = [](const QString& bim) {
-        Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
-        const auto primeira = [&d](Anexo04::Secao s) {
-            for (const LinhaDemonstrativo& l : d.secoes.value(s))
-                if (l.digitada) return l.campo;
-            return 0;
-        };
-        for (const int coluna : {Anexo04::Inicial, Anexo04::NoBimestre, Anexo04::AteBimestre})
-            d.receita[primeira(Anexo04::Receita)][coluna] = FiguraDoBimestre(bim);
-        d.despesa[primeira(Anexo04::Despesa)][Anexo04::LiquidadasExercicio] =
-            ParteDaFigura(bim, 10);
-        Anexo04::Grava(banco(), bim, d.receita, d.despesa);
-    };
+    EntradaAnexo e = entrada(4, QStringLiteral("carregado e gravado pela sua rotina"));
     e.falha = semMovimento(Descricao04::Receita().nome);
     e.linhasFalha = QStringList{linha(QStringLiteral("04 - Rec. e Desp. Previdenciárias"),
                                       QStringLiteral("Movimento de Receita não informado."),
@@ -371,40 +223,12 @@ EntradaAnexo anexo04()
     return e;
 }
 
-// Annex 11, education spending, in the form the body's window shows: its first
-// group line, a tax and what is spent of it in education; the fault is line 1
-// lost.
+// Annex 11, education spending, in the form the body's window shows; the fault
+// is line 1 lost.
 EntradaAnexo anexo11()
 {
-    const auto forma = []() -> const Anexo11::Forma& {
-        return JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov") ? Anexo11Estadual::Forma()
-                                                                    : Anexo11Municipal::Forma();
-    };
-    const auto contexto = [](const QString& bim) {
-        return Anexo11::Contexto{bim, Estado().CodigoOrgao, RetornaEsfera()};
-    };
-    EntradaAnexo e;
-    e.anexo = 11;
-    e.comoPreenche =
-        QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão");
-    e.preenche = [forma, contexto](const QString& bim) {
-        Anexo11::Dados d = Anexo11::Carrega(banco(), forma(), contexto(bim));
-        const auto primeiroGrupo = [&d] {
-            for (const auto& secao : d.linhas)
-                for (const Anexo11::LinhaAnexo11& l : secao)
-                    if (l.grupo) return l.campo;
-            return 0;
-        };
-        d.define(primeiroGrupo(), 0, FiguraDoBimestre(bim));
-        // A tax of the figure collected up to the bimester (line 3 of both
-        // forms), three tenths of it spent in education and a tenth on teachers'
-        // pay, on the lines of the body's form.
-        const bool estadual = &forma() == &Anexo11Estadual::Forma();
-        d.define(3, Anexo11::AteBimestre, FiguraDoBimestre(bim));
-        d.define(estadual ? 86 : 92, Anexo11::Liquidadas, ParteDaFigura(bim, 30));
-        d.define(estadual ? 65 : 70, Anexo11::Liquidadas, ParteDaFigura(bim, 10));
-        Anexo11::Grava(banco(), forma(), contexto(bim), d);
-    };
+    EntradaAnexo e = entrada(
+        11, QStringLiteral("carregado e gravado pela sua rotina, na forma da janela do órgão"));
     e.falha = [](const QString& bim) {
         const TabelaAnexo& t = Descricao11::Movimento();
         banco().executa(
@@ -420,22 +244,10 @@ EntradaAnexo anexo11()
     return e;
 }
 
-// Annex 12, health spending, as its window loads and saves it: a tax of the
-// figure collected up to the bimester, and a tenth of it committed and
-// liquidated on personnel.
+// Annex 12, health spending, as its window loads and saves it.
 EntradaAnexo anexo12()
 {
-    EntradaAnexo e;
-    e.anexo = 12;
-    e.comoPreenche = QStringLiteral("carregado e gravado pela sua rotina");
-    e.preenche = [](const QString& bim) {
-        Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
-        d.movimento[2][0] = FiguraDoBimestre(bim);
-        d.movimento[2][Anexo12::AteBimestre] = FiguraDoBimestre(bim);
-        for (const int coluna : {Anexo12::AteBimestre, Anexo12::Liquidadas})
-            d.movimento[30][coluna] = ParteDaFigura(bim, 10);
-        Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
-    };
+    EntradaAnexo e = entrada(12, QStringLiteral("carregado e gravado pela sua rotina"));
     // Annex 12 names each line the period lacks: the IRRF line lost.
     e.falha = [](const QString& bim) {
         banco().executa(
@@ -450,45 +262,12 @@ EntradaAnexo anexo12()
     return e;
 }
 
-// Annex 26, the bank accounts: the first bimester types the FPM account and
-// its responsible person; every later one copies the accounts of the one
-// before, as the window's copy does. The fault is the account's person gone.
+// Annex 26, the bank accounts: typed in 01, copied from the bimester before
+// later. The fault is the account's description lost.
 EntradaAnexo anexo26()
 {
-    EntradaAnexo e;
-    e.anexo = 26;
-    e.comoPreenche = QStringLiteral("conta digitada no 01, copiada do bimestre anterior depois");
-    e.preenche = [](const QString& bim) {
-        if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim);
-            !contas.isEmpty()) {
-            // An account whose description was lost gets it typed again.
-            for (Anexo26::LinhaConta l : contas)
-                if (l.descricao.trimmed().isEmpty()) {
-                    l.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-                    Anexo26::Atualiza(banco(), bim, l);
-                }
-            return;
-        }
-        if (!Anexo26::BimestreAnterior(banco(), bim).isEmpty()) {
-            QString recusa;
-            Anexo26::CopiaAnterior(banco(), bim, recusa);
-            if (!recusa.isEmpty()) throw Erro(recusa);
-            return;
-        }
-        Pessoas::DadosPessoa tesoureiro{Pessoas::CPF, QStringLiteral("52998224725"),
-                                        QStringLiteral("MARIA DAS GRAÇAS DANTAS"), true};
-        Anexo26::LinhaConta conta;
-        conta.banco = QStringLiteral("001");
-        conta.agencia = QStringLiteral("3795-8");
-        conta.conta = QStringLiteral("12345-6");
-        conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-        conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
-        conta.responsavel =
-            tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
-        const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
-        if (!recusa.isEmpty()) throw Erro(recusa);
-        Anexo26::Inclui(banco(), bim, conta);
-    };
+    EntradaAnexo e =
+        entrada(26, QStringLiteral("conta digitada no 01, copiada do bimestre anterior depois"));
     // The account pays Annex 14 and cannot go: its description is lost instead.
     e.falha = [](const QString& bim) {
         banco().executa(QStringLiteral("UPDATE tabAnexo26ContaBancaria SET descricao_conta = '' "
@@ -502,56 +281,12 @@ EntradaAnexo anexo26()
     return e;
 }
 
-// An import from a fixture of tests/e2e/dados, as the accounting system wrote
-// it for bimester 01 of the body ("_P" or "_G" in its name): the header gets the
-// open period, the lines stay as they are.
-void Importa(const ImportadorAnexo& importador, const QString& fixture, const QString& bim)
-{
-    const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
-    QFile origem(QStringLiteral(VADU_FONTES "/tests/e2e/dados/") + nome);
-    if (!origem.open(QIODevice::ReadOnly))
-        throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
-    QByteArray bytes = origem.readAll();
-    const qsizetype fim = bytes.indexOf('\n');
-    bytes.replace(0, fim, bytes.left(fim).replace("201601", bim.toLatin1()));
-    // Its dates fall in the first month of the bimester, and its documents are
-    // numbered by it ("NE-01/042").
-    const int n = Bimestre::DaChave(bim).numero();
-    bytes.replace("/01/2016",
-                  QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
-    bytes.replace("-01/", QStringLiteral("-%1/").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
-    const QString caminho = CaminhoPrograma(QStringLiteral("importacao/") + nome);
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile destino(caminho);
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        destino.write(bytes) != bytes.size())
-        throw Erro(QStringLiteral("Sem gravar ") + caminho);
-    destino.close();
-    const ResultadoImportacao r = ::Importa(importador, caminho, true);
-    if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
-        QFile log(r.arquivoLog);
-        throw Erro(
-            nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
-            (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
-    }
-}
-
 // Annex 01, the budget execution: the revenue file, then the expenditure
 // file, which also rebuilds Annex 02 by function.
-const QString ReceitaAnexo01 = QStringLiteral("anexo01receita_%1.txt");
-const QString DespesaAnexo01 = QStringLiteral("anexo01despesa_%1.txt");
 EntradaAnexo anexo01()
 {
-    EntradaAnexo e;
-    e.anexo = 1;
-    e.comoPreenche = QStringLiteral("importado: receita e despesa");
+    EntradaAnexo e = entrada(1, QStringLiteral("importado: receita e despesa"));
     e.dados = ReceitaAnexo01 + QStringLiteral(", ") + DespesaAnexo01;
-    e.preenche = [](const QString& bim) {
-        Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
-        // Imported again over a period whose Annex 14 chain names its sources and
-        // projects: the chain stays linked (the replace keeps their ids).
-        Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
-    };
     e.falha = semMovimento(Descricao01::Receita().nome);
     e.linhasFalha = QStringList{
         linha(QStringLiteral("01 - Receita"), QStringLiteral("Movimento de Receita não informado."),
@@ -562,19 +297,8 @@ EntradaAnexo anexo01()
 // Annex 02 comes with Annex 01's expenditure file; lost, that file is imported again.
 EntradaAnexo anexo02()
 {
-    EntradaAnexo e;
-    e.anexo = 2;
-    e.comoPreenche = QStringLiteral("refeito pela importação da despesa do Anexo 01");
+    EntradaAnexo e = entrada(2, QStringLiteral("refeito pela importação da despesa do Anexo 01"));
     e.dados = DespesaAnexo01;
-    e.preenche = [](const QString& bim) {
-        if (banco()
-                .escalar(
-                    QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
-                    {bim})
-                .isNull()) {
-            Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
-        }
-    };
     e.falha = semMovimento(QStringLiteral("tabDespFuncMovimento"));
     e.linhasFalha = QStringList{linha(QStringLiteral("02 - Despesa por Função"),
                                       ProblemaMovimentoPadrao, SolucaoMovimentoPadrao)};
@@ -585,13 +309,8 @@ EntradaAnexo anexo02()
 // and 06, imported from its file.
 EntradaAnexo anexo27()
 {
-    EntradaAnexo e;
-    e.anexo = 27;
-    e.comoPreenche = QStringLiteral("importado");
-    e.dados = QStringLiteral("anexo27_%1.txt");
-    e.preenche = [dados = e.dados](const QString& bim) {
-        Importa(ImportadorAnexo27(), dados, bim);
-    };
+    EntradaAnexo e = entrada(27, QStringLiteral("importado"));
+    e.dados = FolhaAnexo27;
     e.falha = [](const QString& bim) {
         banco().executa(QStringLiteral("DELETE FROM tabAnexo27Movimento WHERE bimReferencia = ?"),
                         {bim});
@@ -604,89 +323,12 @@ EntradaAnexo anexo27()
     return e;
 }
 
-// The balance of earlier exercises the accountant types in Annex 20.
-Moeda SaldoAnterior(const QString& bim)
-{
-    return FiguraDoBimestre(bim);
-}
-
-// Annex 20, the simplified summary: every figure read from the other annexes
-// by its own routine, the balance of earlier exercises typed, stored as its
-// window stores them. Opened again, the window takes the balance into the
-// result, and its closing stores the report row.
-EntradaAnexo anexo20()
-{
-    return SemMovimentoNaFalha(
-        20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
-        [](const QString& bim) {
-            const Anexo20::Contexto c{bim, Estado().CodigoOrgao, RetornaEsfera(), TipoMenu()};
-            Anexo20::Figuras f = Anexo20::Carrega(banco(), c).figuras;
-            f[Anexo20::SaldoAteBimestre] = SaldoAnterior(bim);
-            Anexo20::Grava(banco(), bim, f);
-            Anexo20::GravaRelatorio(banco(), bim, Anexo20::Carrega(banco(), c).figuras);
-        },
-        Descricao20::Saldos().nome, Descricao20::Titulo());
-}
-
-// Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
-EntradaAnexo anexo22()
-{
-    return SemMovimentoNaFalha(
-        22, QStringLiteral("calculado das outras e gravado pela sua rotina"),
-        [](const QString& bim) {
-            const Anexo22::Contexto c{bim, Estado().CodigoOrgao, TipoMenu(), Estado().PastaDados,
-                                      Estado().AnexosHabilitados[3] == 1};
-            Anexo22::Grava(banco(), bim, Anexo22::Calcula(banco(), c, Anexo22::Iniciais()).valores);
-        },
-        Descricao22::Tabela().nome, Descricao22::Titulo());
-}
-
-// Annex 39, the partnerships: the revenue row of the years and one contracted
-// expense, as the window types them.
-EntradaAnexo anexo39()
-{
-    return SemMovimentoNaFalha(
-        39, QStringLiteral("linha de receita e uma despesa digitadas"),
-        [](const QString& bim) {
-            if (!LeFigurasAnexo39(banco(), bim).despesas.isEmpty()) return;
-            ValoresAnexo39 rcl{};
-            rcl.fill(FiguraDoBimestre(bim));
-            {
-                Transacao t(banco());
-                CriaReceitaAnexo39(banco(), bim);
-                GravaReceitaAnexo39(banco(), bim, rcl);
-                t.confirma();
-            }
-            ValoresAnexo39 despesa{};
-            despesa[1] = reais(100);
-            if (!InsereDespesaAnexo39({QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa}))
-                throw Erro(QStringLiteral("Despesa do Anexo 39 recusada"));
-        },
-        Descricao39::Despesas().nome, Descricao39::Titulo());
-}
-
-// The period's rows of a register table, by its period column.
-bool TemLinhas(const TabelaAnexo& t, const QString& bim)
-{
-    return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                             .arg(Identificador(t.nome), Identificador(t.periodo)),
-                         {bim})
-                .isNull();
-}
-
 // An annex of what happened in the period whose fault is a period without rows:
 // the generation asks, the accountant says Não, and the row is its own.
-EntradaAnexo Ocorrencia(int anexo, const QString& como,
-                        std::function<void(const QString&)> preenche, const TabelaAnexo& tabela,
+EntradaAnexo Ocorrencia(int anexo, const QString& como, const TabelaAnexo& tabela,
                         const QString& titulo)
 {
-    EntradaAnexo e;
-    e.anexo = anexo;
-    e.comoPreenche = como;
-    e.preenche = [preenche, &tabela](const QString& bim) {
-        if (!TemLinhas(tabela, bim)) preenche(bim);
-    };
+    EntradaAnexo e = entrada(anexo, como);
     e.falha = [&tabela](const QString& bim) {
         banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                             .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
@@ -700,47 +342,11 @@ EntradaAnexo Ocorrencia(int anexo, const QString& como,
     return e;
 }
 
-// The source of resources the body's Annex 01 files register.
-QString FonteDoCorpo()
-{
-    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("0100100000")
-                                                             : QStringLiteral("0100000000");
-}
-
 // Annex 13, the contracts of the year: one signed in each bimester, with its
 // contractor; the fault is the contractor lost.
 EntradaAnexo anexo13()
 {
-    EntradaAnexo e;
-    e.anexo = 13;
-    e.comoPreenche = QStringLiteral("um contrato digitado no registro do ano");
-    e.preenche = [](const QString& bim) {
-        const int n = Bimestre::DaChave(bim).numero();
-        Pessoas::DadosPessoa contratada{Pessoas::CNPJ, QStringLiteral("08241747000143"),
-                                        QStringLiteral("CONSTRUTORA POTIGUAR LTDA"), false};
-        const RegistroLivre registro(banco(), Anexo13::Contratos(), bim);
-        if (TemLinhas(Descricao13::Contratos(), bim)) {
-            // The contract typed before: its contractor chosen again where it was lost.
-            for (LinhaRegistro l : registro.Lista())
-                if (l.bimReferencia == bim && l.valores.last().isNull()) {
-                    l.valores.last() = Pessoas::GravaPessoa(contratada);
-                    registro.Atualiza(l);
-                }
-            return;
-        }
-        Anexo13::Contrato c;
-        c.processo = Anexo13::Completa(QStringLiteral("%1").arg(100 + n), 10);
-        c.numero = QStringLiteral("CT-%1/2016").arg(n);
-        c.valor = QVariant::fromValue(FiguraDoBimestre(bim));
-        c.inicio = QDate(AnoExercicio, 2 * n - 1, 10);
-        c.termino = QDate(AnoExercicio, 12, 31);
-        c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
-        c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
-        c.idPessoa = Pessoas::GravaPessoa(contratada);
-        if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
-        registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
-                         c.publicacao, c.idPessoa});
-    };
+    EntradaAnexo e = entrada(13, QStringLiteral("um contrato digitado no registro do ano"));
     e.falha = [](const QString& bim) {
         banco().executa(
             QStringLiteral(
@@ -753,19 +359,13 @@ EntradaAnexo anexo13()
     return e;
 }
 
-const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
-
 // Annex 14, the commitment chain: a commitment, its liquidation and its payment
 // from the Annex 26 account, imported from the body's file; the fault is the
 // commitment's authorising officer lost.
 EntradaAnexo anexo14()
 {
-    EntradaAnexo e;
-    e.anexo = 14;
-    e.comoPreenche = QStringLiteral("importado: empenho, liquidação e pagamento");
+    EntradaAnexo e = entrada(14, QStringLiteral("importado: empenho, liquidação e pagamento"));
     e.dados = CadeiaAnexo14;
-    // The import replaces the period's chain: imported again, it is whole again.
-    e.preenche = [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); };
     e.falha = [](const QString& bim) {
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14Movimento SET Pessoa_idPessoa_Ordenador = NULL "
@@ -788,53 +388,11 @@ EntradaAnexo anexo14()
     return e;
 }
 
-// Annex 28, the fleet: one vehicle bought in the bimester, as the window types
-// its acquisition and then the vehicle.
+// Annex 28, the fleet: one vehicle bought in the bimester; the fault is the
+// acquisition lost, its vehicle left.
 EntradaAnexo anexo28()
 {
-    EntradaAnexo e;
-    e.anexo = 28;
-    e.comoPreenche = QStringLiteral("uma aquisição e seu veículo digitados");
-    e.preenche = [](const QString& bim) {
-        if (!banco()
-                 .escalar(
-                     QStringLiteral("SELECT 1 FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
-                     {bim})
-                 .isNull())
-            return;
-        // A vehicle left without its acquisition goes with it.
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"),
-                        {bim});
-        const int n = Bimestre::DaChave(bim).numero();
-        AquisicaoAnexo28 a;
-        a.id = ProximoCodigo(QStringLiteral("tabAnexo28Aquisicao"), QStringLiteral("idAquisicao"));
-        a.bimReferencia = bim;
-        a.processoOrigem = QStringLiteral("PREGÃO-%1/2016").arg(n);
-        a.cnpj = QStringLiteral("08241747000143");
-        a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
-        a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
-        a.valorAquisicao = reais(85000);
-        if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a))
-            throw Erro(QStringLiteral("Aquisição recusada"));
-        VeiculoAnexo28 v;
-        v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
-        v.idOrigem = a.id;
-        v.bimReferencia = bim;
-        v.situacao = SituacaoVeiculo::Aquisicao;
-        v.processoOrigem = a.processoOrigem;
-        v.idEspecie = 1;
-        v.idTipo = 1;
-        v.idMarcaModelo = 142899;
-        v.anoFabricacao = QStringLiteral("2016");
-        v.placa = QStringLiteral("MYX%1A2%1").arg(n);
-        v.renavam = QStringLiteral("0012345678%1").arg(n);
-        v.idCombustivel = 1;
-        v.tanque = 55;
-        v.idCategoria = 1;
-        if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v))
-            throw Erro(QStringLiteral("Veículo recusado"));
-    };
-    // The acquisition lost, its vehicle left.
+    EntradaAnexo e = entrada(28, QStringLiteral("uma aquisição e seu veículo digitados"));
     e.falha = [](const QString& bim) {
         banco().executa(QStringLiteral("DELETE FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
                         {bim});
@@ -846,55 +404,7 @@ EntradaAnexo anexo28()
               QStringLiteral("Cadastrar corretamente os Dados do Veículo"))};
     return e;
 }
-
-// Annex 21, voluntary transfers: one agreement signed in the bimester.
-EntradaAnexo anexo21()
-{
-    return Ocorrencia(
-        21, QStringLiteral("um convênio digitado no registro"),
-        [](const QString& bim) {
-            const int n = Bimestre::DaChave(bim).numero();
-            Convenio c;
-            c.numeroProcesso = QStringLiteral("2016.%1/0042").arg(n);
-            c.cnpjRecebedor = QStringLiteral("08241747000143");
-            c.nomeRecebedor = QStringLiteral("ASSOCIAÇÃO DOS AMIGOS DO BAIRRO DE LAGOA NOVA");
-            c.objeto = QStringLiteral("APOIO A ATIVIDADES CULTURAIS");
-            c.fonteRecurso01 = FonteDoCorpo();
-            c.valorFonte01 = FiguraDoBimestre(bim);
-            c.dataAssinatura = QDate(AnoExercicio, 2 * n - 1, 5);
-            c.dataPublicacao = QDate(AnoExercicio, 2 * n - 1, 8);
-            c.inicioVigencia = QDate(AnoExercicio, 2 * n - 1, 10);
-            c.terminoVigencia = QDate(AnoExercicio, 12, 31);
-            if (!InsereConvenio(c)) throw Erro(QStringLiteral("Convênio recusado"));
-        },
-        Descricao21::Tabela(Descricao21::Nivel::Convenio), QStringLiteral("21 - Convênios"));
-}
-
-// Annex 25, advances of funds: one advance granted in the bimester.
-EntradaAnexo anexo25()
-{
-    return Ocorrencia(
-        25, QStringLiteral("uma concessão digitada no registro"),
-        [](const QString& bim) {
-            const int n = Bimestre::DaChave(bim).numero();
-            ConcessaoAnexo25 c;
-            c.numeroProcesso = QStringLiteral("SF-2016/%1").arg(n);
-            c.orgaoBeneficiado = QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS");
-            c.objetoSolicitacao = QStringLiteral("DESPESAS DE PEQUENO VULTO");
-            c.fundamentoLegal = QStringLiteral("03");
-            c.nome = QStringLiteral("JOSÉ ALVES DE MEDEIROS");
-            c.cpf = QStringLiteral("11144477735");
-            c.matricula = QStringLiteral("4711");
-            c.funcao = QStringLiteral("ANALISTA");
-            c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
-            c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
-            c.valorSuprimento = reais(800);
-            if (!InsereConcessao(c)) throw Erro(QStringLiteral("Concessão recusada"));
-        },
-        Descricao25::Tabela(Descricao25::Nivel::Concessao), QStringLiteral("25 - Sup. Fundos"));
-}
-
-// The road's annexes, in the order they are filled.
+// The road's annexes, in the order they are filled (AnoContabil::Ordem()).
 const QVector<EntradaAnexo>& Anexos()
 {
     static const QVector<EntradaAnexo> anexos = [] {
@@ -903,39 +413,14 @@ const QVector<EntradaAnexo>& Anexos()
         a << anexo02();
         a << anexo03();
         a << anexo04();
-        a << demonstrativo(
-            5, QStringLiteral("tabAnexo05Movimento"),
-            [](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
-            [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); },
-            {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}},
-            QStringLiteral("05 - Resultado Nominal"));
-        a << demonstrativo(
-            6, QStringLiteral("tabAnexo06Movimento"),
-            [](const QString& bim) {
-                return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
-            },
-            // The year's target typed with the statement; a revenue and an
-            // expense of the primary result.
-            [](const QString& bim, ValoresLinhas v) {
-                Anexo06::Grava(banco(), bim, std::move(v), FiguraDoBimestre(bim));
-            },
-            {{1}, {2, Anexo06::ReceitaExercicio}, {26, Anexo06::DEExercicio, 10}},
-            QStringLiteral("06 - Resultado Primário"));
-        a << demonstrativo(
-            8, QStringLiteral("tabAnexo08Movimento"),
-            [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
-            // The credit revenue forecast and half of it realised; a capital
-            // expense committed.
-            [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); },
-            {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}},
-            QStringLiteral("08 - Despesa de Capital"));
-        a << demonstrativo(
-            10, QStringLiteral("tabAnexo10Movimento"),
-            [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
-            // An asset sold, the debt it amortises and an investment paid from it.
-            [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
-            {{8, 2}, {2, Anexo10::A}, {2, Anexo10::B, 50}, {6, Anexo10::A}, {6, Anexo10::F, 10}},
-            QStringLiteral("10 - Alienação de Ativos"));
+        a << demonstrativo(5, QStringLiteral("tabAnexo05Movimento"),
+                           QStringLiteral("05 - Resultado Nominal"));
+        a << demonstrativo(6, QStringLiteral("tabAnexo06Movimento"),
+                           QStringLiteral("06 - Resultado Primário"));
+        a << demonstrativo(8, QStringLiteral("tabAnexo08Movimento"),
+                           QStringLiteral("08 - Despesa de Capital"));
+        a << demonstrativo(10, QStringLiteral("tabAnexo10Movimento"),
+                           QStringLiteral("10 - Alienação de Ativos"));
         // Annex 10 names each catalogue line the period lacks: one line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(
@@ -947,29 +432,17 @@ const QVector<EntradaAnexo>& Anexos()
             QStringLiteral("10 - Alienação de Ativos"),
             QStringLiteral("Campo: 3 - Campo não informado (3 - Alienação de Bens Imóveis ) ."),
             QStringLiteral("Verificar dados em registros de informações."))};
-        a << registro(
-            7, [] { return Anexo07::Definicao(1); },
-            QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
-        // The projection of the exercise year and of the tenth and twentieth after it.
-        a << registro(9, [] { return Anexo09::Definicao(); },
-                      QStringLiteral("09 - Regime de Previdência"), {0, 10, 20});
+        a << registro(7, Anexo07::Definicao(1).tabela,
+                      QStringLiteral("07 - Restos a pagar por Poder e Órgão"));
+        a << registro(9, Anexo09::Definicao().tabela, QStringLiteral("09 - Regime de Previdência"));
         a.last().perguntaSemMovimento = true;
         a << anexo11();
         a << anexo13();
-        // The accounts before the chain that pays from them.
         a << anexo26();
         a << anexo14();
         a << anexo12();
-        a << demonstrativo(
-            15, Descricao15::Movimento().nome,
-            [](const QString& bim) { return Anexo15::Carrega(banco(), Contexto15(bim)).valores; },
-            [](const QString& bim, ValoresLinhas v) {
-                Anexo15::Dados d = Anexo15::Carrega(banco(), Contexto15(bim));
-                d.valores = std::move(v);
-                Anexo15::Grava(banco(), Contexto15(bim), d);
-            },
-            // The active staff's pay, a tenth of the RCL.
-            {{1}, {2, Anexo15::Liquidadas, 10}}, QStringLiteral("15 - Despesa com Pessoal"));
+        a << demonstrativo(15, Descricao15::Movimento().nome,
+                           QStringLiteral("15 - Despesa com Pessoal"));
         // Annex 15 names each line the period lacks: the active staff's line lost.
         a.last().falha = [](const QString& bim) {
             banco().executa(
@@ -982,17 +455,8 @@ const QVector<EntradaAnexo>& Anexos()
                   QStringLiteral(
                       "Campo: Pessoal Ativo, Ordem :2 - campo não foi informado no movimento."),
                   QStringLiteral("Verificar os campos do formulário."))};
-        a << demonstrativo(
-            16, Descricao16::Tabela().nome,
-            [](const QString& bim) {
-                return Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF)
-                    .valores;
-            },
-            [](const QString& bim, ValoresLinhas v) {
-                Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
-            },
-            // A securities debt up to the first quadrimester.
-            {{1}, {2, Anexo16::SaldoAte1Quad}}, QStringLiteral("16 - Dívida Cons. Líquida"));
+        a << demonstrativo(16, Descricao16::Tabela().nome,
+                           QStringLiteral("16 - Dívida Cons. Líquida"));
         // Annex 16 gives itself its missing lines: its fault is a limit that no
         // longer follows the RCL.
         a.last().falha = [](const QString& bim) {
@@ -1009,65 +473,53 @@ const QVector<EntradaAnexo>& Anexos()
                                  "DO SENADO FEDERAL ' "
                                  "não confere com o cálculo sobre a RCL. Limite = PercSenado*RCL"),
                   QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."))};
-        a << demonstrativo(
-            17, QStringLiteral("tabAnexo17Movimento"),
-            [](const QString& bim) { return Anexo17::Carrega(banco(), bim, Forma17()).valores; },
-            [](const QString& bim, ValoresLinhas v) {
-                Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
-            },
-            // A guarantee given up to the first quadrimester.
-            {{1}, {2, Anexo17::B}}, QStringLiteral("17 - Garantias"));
-        a << demonstrativo(
-            18, QStringLiteral("tabAnexo18Movimento"),
-            [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
-            [](const QString& bim, ValoresLinhas v) {
-                Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
-                d.valores = std::move(v);
-                Anexo18::Grava(banco(), bim, d);
-            },
-            // Securities sold up to the quadrimester.
-            {{1}, {3, Anexo18::B}}, QStringLiteral("18 - Operações de Crédito"));
-        a << registro(
-            19, [] { return Anexo19::Definicao(1); },
-            QStringLiteral("19 - Disponibilidade de Caixa"));
+        a << demonstrativo(17, QStringLiteral("tabAnexo17Movimento"),
+                           QStringLiteral("17 - Garantias"));
+        a << demonstrativo(18, QStringLiteral("tabAnexo18Movimento"),
+                           QStringLiteral("18 - Operações de Crédito"));
+        a << registro(19, Anexo19::Definicao(1).tabela,
+                      QStringLiteral("19 - Disponibilidade de Caixa"));
         // The partnerships before the summary that reads them.
-        a << anexo39();
-        a << anexo20();
-        a << anexo21();
-        a << anexo22();
-        a << anexo25();
+        a << SemMovimentoNaFalha(39, QStringLiteral("linha de receita e uma despesa digitadas"),
+                                 Descricao39::Despesas().nome, Descricao39::Titulo());
+        a << SemMovimentoNaFalha(20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
+                                 Descricao20::Saldos().nome, Descricao20::Titulo());
+        a << Ocorrencia(21, QStringLiteral("um convênio digitado no registro"),
+                        Descricao21::Tabela(Descricao21::Nivel::Convenio),
+                        QStringLiteral("21 - Convênios"));
+        // Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
+        a << SemMovimentoNaFalha(22, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+                                 Descricao22::Tabela().nome, Descricao22::Titulo());
+        a << Ocorrencia(25, QStringLiteral("uma concessão digitada no registro"),
+                        Descricao25::Tabela(Descricao25::Nivel::Concessao),
+                        QStringLiteral("25 - Sup. Fundos"));
         a << anexo27();
         a << anexo28();
-        a << metas(29, Metas::Anexo29(), 1, QStringLiteral("29 - Demonstrativo das Metas Anuais"));
-        a << metas(
-            30, Metas::Anexo30(), 1,
-            QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior"));
-        a << metas(
-            31, Metas::Anexo31(), 1,
-            QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
-                           "anteriores"));
-        a << metas(32, Metas::Anexo32(), 1, QStringLiteral("32 - Evolução do patrimônio líquido"));
-        a << metas(33, Metas::Anexo33(), 1,
-                   QStringLiteral(
-                       "33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos"));
-        a << metas(
-            34, Metas::Anexo34(), 1,
-            QStringLiteral("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
-                           "Previdência dos Servidores Públicos"));
-        a << registro(
-            35, [] { return Metas::Registro35(); },
-            QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita"));
-        a << metas(36, Metas::Anexo36(), 1,
-                   QStringLiteral(
-                       "36 - Margem de expansão das despesas obrigatórias de caráter continuado"));
-        a << registro(
-            37, [] { return Metas::Registro37(); },
-            QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
+        const auto metas = [](int anexo, const Metas::Anexo& m, const char* titulo) {
+            return demonstrativo(anexo, m.tabela.tabela, QString::fromUtf8(titulo));
+        };
+        a << metas(29, Metas::Anexo29(), "29 - Demonstrativo das Metas Anuais");
+        a << metas(30, Metas::Anexo30(),
+                   "30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior");
+        a << metas(31, Metas::Anexo31(),
+                   "31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. "
+                   "anteriores");
+        a << metas(32, Metas::Anexo32(), "32 - Evolução do patrimônio líquido");
+        a << metas(33, Metas::Anexo33(),
+                   "33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
+        a << metas(34, Metas::Anexo34(),
+                   "34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
+                   "Previdência dos Servidores Públicos");
+        a << registro(35, Metas::Registro35().tabela,
+                      QStringLiteral("35 - Estimativa E Compensação Da Renúncia De Receita"));
+        a << metas(36, Metas::Anexo36(),
+                   "36 - Margem de expansão das despesas obrigatórias de caráter continuado");
+        a << registro(37, Metas::Registro37().tabela,
+                      QStringLiteral("37 - Demonstrativo De Riscos Fiscais e Providências"));
         return a;
     }();
     return anexos;
 }
-
 // Due annexes not yet on the road, each with why the year still stands
 // without it. A due annex that is neither on the road nor here fails the walk.
 const QMap<int, QString>& ForaDaEstrada()
@@ -1254,29 +706,29 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // year's figures as the file gives them. And the balance typed in Annex 20.
     const int n = Bimestre::DaChave(bim).numero();
     const Receita::Totais receita = Receita::TotaisDoPeriodo(b, bim);
-    poe(cel("lblrreo1b", 1), "Anexo 01 previsão inicial", receita.inicial, reais(4200000));
-    poe(cel("lblrreo1b", 2), "Anexo 01 previsão atualizada", receita.atualizada, reais(4200000));
-    poe(cel("lblrreo1a", 3), "Anexo 01 realizada no bimestre", receita.noBimestre, reais(700000));
+    poe(cel("lblrreo1b", 1), "Anexo 01 previsão inicial", receita.inicial, Reais(4200000));
+    poe(cel("lblrreo1b", 2), "Anexo 01 previsão atualizada", receita.atualizada, Reais(4200000));
+    poe(cel("lblrreo1a", 3), "Anexo 01 realizada no bimestre", receita.noBimestre, Reais(700000));
     poe(cel("lblrreo1b", 3), "Anexo 01 realizada até o bimestre", receita.ateBimestre,
-        reais(700000 * n));
+        Reais(700000 * n));
     poe(Anexo20::SaldoNoBimestre, "saldo digitado no bimestre", Moeda(), Moeda());
     poe(Anexo20::SaldoAteBimestre, "saldo digitado até o bimestre", SaldoAnterior(bim),
         SaldoAnterior(bim));
     const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, bim);
-    poe(cel("lblrreo1b", 6), "Anexo 01 dotação inicial", despesa.dotInicial, reais(5000000));
-    poe(cel("lblrreo1b", 7), "Anexo 01 dotação atualizada", despesa.dotAtualizada, reais(5000000));
+    poe(cel("lblrreo1b", 6), "Anexo 01 dotação inicial", despesa.dotInicial, Reais(5000000));
+    poe(cel("lblrreo1b", 7), "Anexo 01 dotação atualizada", despesa.dotAtualizada, Reais(5000000));
     // The expenditure by function (section 3) is the same expenditure (Part 17.101).
     for (const int i : {8, 11}) {
         poe(cel("lblrreo1a", i), "Anexo 01 empenhada no bimestre", despesa.empBimestre,
-            reais(80000));
+            Reais(80000));
         poe(cel("lblrreo1b", i), "Anexo 01 empenhada até o bimestre", despesa.empExercicio,
-            reais(480000));
+            Reais(480000));
     }
     for (const int i : {9, 12}) {
         poe(cel("lblrreo1a", i), "Anexo 01 liquidada no bimestre", despesa.liqBimestre,
-            reais(70000));
+            Reais(70000));
         poe(cel("lblrreo1b", i), "Anexo 01 liquidada até o bimestre", despesa.liqExercicio,
-            reais(420000));
+            Reais(420000));
     }
     // The deficit or surplus: the revenue realised and the balance against the spending liquidated.
     for (const auto& [coluna, disponivel, liquidado] :
@@ -1319,7 +771,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     const Moeda resultadoPrimario =
         ValorLinha(primario, Anexo06::LinhaReceitaTotal, Anexo06::ReceitaExercicio) -
         ValorLinha(primario, Anexo06::LinhaDespesaTotal, Anexo06::DEExercicio);
-    poe(Anexo20::MetaPrimaria, "Anexo 06 meta", metaPrimaria, reais(n < 3 ? 1000 : 3000));
+    poe(Anexo20::MetaPrimaria, "Anexo 06 meta", metaPrimaria, Reais(n < 3 ? 1000 : 3000));
     poe(cel("lblrreo2b", 7), "Anexo 06 resultado", resultadoPrimario, figura - decimo);
     poe(cel("lblrreo2c", 7), "Anexo 06 % da meta",
         metaPrimaria.zero() ? Moeda() : PercentualDe(resultadoPrimario, metaPrimaria));
@@ -1361,13 +813,13 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     const bool estadual = &forma == &Anexo11Estadual::Forma();
     poe(cel("lblrreo4a", 1), "Anexo 11 aplicado", ensino.aplicado,
         ParteDaFigura(bim, estadual ? 45 : 30));
-    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual, reais(estadual ? 60 : 30));
+    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual, Reais(estadual ? 60 : 30));
     poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio, decimo);
     poe(cel("lblrreo4c", 2), "Anexo 11 % magistério", ensino.percentualMagisterio);
     if (forma.resumo.complementacao > 0) {
         poe(cel("lblrreo4a", 3), "Anexo 11 complementação da União", ensino.complementacao);
         poe(cel("lblrreo4c", 3), "Anexo 11 % da complementação",
-            PercentualDe(ensino.complementacao, reais(Anexo20::BaseComplementacao)));
+            PercentualDe(ensino.complementacao, Reais(Anexo20::BaseComplementacao)));
     }
     const ValoresLinhas capital = Anexo08::Carrega(b, bim);
     // Annex 08: the credit revenue half realised, a tenth of the figure committed.
@@ -1409,11 +861,11 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
     // The minimum of health spending: 12 % for a state, 15 % for a municipality (Part 17.101).
     poe(cel("lblrreo5b", 8), "Anexo 12 % mínimo", Anexo12::PercentualMinimo(Estado().CodigoOrgao),
-        reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
+        Reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
-        ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), reais(10));
+        ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), Reais(10));
     const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];
-    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp, reais(100));
+    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp, Reais(100));
     poe(cel("lblrreo5b", 9), "Anexo 39 % da RCL", rcl.zero() ? Moeda() : PercentualDe(ppp, rcl));
     return r;
 }
@@ -1434,7 +886,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     const bool estado = Estado().CodigoOrgao.startsWith(QLatin1Char('G'));
     const Moeda rcl = Anexo03::Rcl(b, bim).value_or(Moeda());
     poe("txta", Anexo22::LinhaRcl, "Anexo 03 RCL", rcl, figura);
-    poe("txtb", Anexo22::LinhaRcl, "RCL", reais(100), reais(100));
+    poe("txtb", Anexo22::LinhaRcl, "RCL", Reais(100), Reais(100));
 
     // Personnel spending, Annex 15 with its limits: 54 % and 51,3 % for a
     // municipality, 49 % and 46,55 % for a state.
@@ -1449,7 +901,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     poe("txta", Anexo22::LinhaDtp, "Anexo 15 DTP", pessoa(Anexo15::LinhaDtp),
         calculada ? ParteDaFigura(bim, 10) : Moeda());
     poe("txtb", Anexo22::LinhaDtp, "Anexo 15 % da RCL", pessoa(Anexo15::LinhaPercentual),
-        reais(calculada ? 10 : 0));
+        Reais(calculada ? 10 : 0));
     poe("txta", Anexo22::LinhaMaximo, "Anexo 15 limite máximo", pessoa(Anexo15::LinhaMaximo),
         calculada ? ParteDaFigura(bim, 54) : Moeda());
     poe("txtb", Anexo22::LinhaMaximo, "Anexo 15 taxa máxima", taxa(pessoal.limites.maximo),
@@ -1465,12 +917,12 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     const ValoresLinhas divida =
         Anexo16::Carrega(b, bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
     poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k), figura);
-    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k), reais(100));
+    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k), Reais(100));
     // The Senate's limit of the net debt, 1,2 times the RCL (Part 15.107).
     poe("txta", Anexo22::LinhaLimiteDcl, "Anexo 16 limite",
         ValorLinha(divida, Anexo16::LinhaLimite, k), ParteDaFigura(bim, 120));
-    poe("txtb", Anexo22::LinhaLimiteDcl, "limite do Senado", reais(estado ? 200 : 120),
-        reais(estado ? 200 : 120));
+    poe("txtb", Anexo22::LinhaLimiteDcl, "limite do Senado", Reais(estado ? 200 : 120),
+        Reais(estado ? 200 : 120));
     const ValoresLinhas garantias = Anexo17::Carrega(b, bim, Forma17()).valores;
     poe("txta", Anexo22::LinhaGarantias, "Anexo 17 garantias",
         ValorLinha(garantias, Anexo17::LinhaTotal, k), figura);
@@ -1478,7 +930,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         ValorLinha(garantias, Anexo17::LinhaPercentual, k));
     poe("txta", Anexo22::LinhaLimiteGarantias, "Anexo 17 limite",
         ValorLinha(garantias, Anexo17::LinhaLimite, k));
-    poe("txtb", Anexo22::LinhaLimiteGarantias, "limite do Senado", reais(22), reais(22));
+    poe("txtb", Anexo22::LinhaLimiteGarantias, "limite do Senado", Reais(22), Reais(22));
 
     // Credit operations (Annex 18), up to the quadrimester, as whole percentages of the RCL.
     const ValoresLinhas operacoes = Anexo18::Carrega(b, bim).valores;
@@ -1489,7 +941,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         const bool vendidos = linha == Anexo22::LinhaOperacoes;
         poe("txta", linha, "Anexo 18 operações até o quadrimestre", v, vendidos ? figura : Moeda());
         poe("txtb", linha, "Anexo 18 % da RCL", Anexo22::PercentualInteiro(v, rcl),
-            reais(vendidos ? 100 : 0));
+            Reais(vendidos ? 100 : 0));
     }
     // The Senate's limits: Part 17.104 takes Annex 18's second column of lines
     // 33 and 36, which on that tab is the limit's rate ("% SOBRE A RCL"), not
@@ -1497,8 +949,8 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     for (const auto& [linha, origem, limite] : {std::tuple{Anexo22::LinhaLimiteOperacoes, 33, 16},
                                                 {Anexo22::LinhaLimiteAntecipacao, 36, 7}}) {
         poe("txta", linha, "Anexo 18 taxa do limite", ValorLinha(operacoes, origem, Anexo18::B),
-            reais(limite));
-        poe("txtb", linha, "limite do Senado", reais(limite), reais(limite));
+            Reais(limite));
+        poe("txtb", linha, "limite do Senado", Reais(limite), Reais(limite));
     }
 
     // Unpaid commitments and cash (Annex 19): the walk's one row, every amount the figure.
@@ -1533,55 +985,15 @@ class tst_AnoInteiro : public QObject
             c.tipoMenu);
     }
 
-    // What the accountant types once the first period is open: the settings
-    // window's body and its three persons (later periods take copies as they
-    // open) and the budget unit; and in every bimester the programme and project.
+    // What the accountant types once the first period is open and in every
+    // bimester (AnoContabil::Cadastros).
     void cadastros(int n)
     {
-        const QString bim = Estado().BimReferenciaAtual;
-        if (n == 1) {
-            using namespace Configuracao;
-            FormConfiguracao f;
-            CarregaConfiguracao(f);
-            f.CGC = QStringLiteral("08.241.747/0001-43");
-            const auto pessoa = [](const char* nome, const char* funcao, const char* cpf) {
-                Responsavel r;
-                r.Nome = QString::fromUtf8(nome);
-                r.Funcao = QString::fromUtf8(funcao);
-                r.CPF = QString::fromLatin1(cpf);
-                r.Documento = QStringLiteral("001234567");
-                r.Telefone = QStringLiteral("(84) 3232-1000");
-                r.DataNascimento = QStringLiteral("12/03/1970");
-                r.EstadoCivil = QStringLiteral("CASADO(A)");
-                r.Logradouro = QStringLiteral("Rua Ulisses Caldas, 81");
-                r.Bairro = QStringLiteral("Cidade Alta");
-                r.Cidade = QStringLiteral("Natal");
-                r.CEP = QStringLiteral("59025-090");
-                r.UF = QStringLiteral("RN");
-                return r;
-            };
-            f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS",
-                                  Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? "PREFEITO"
-                                                                                    : "GOVERNADOR",
-                                  "52998224725");
-            f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
-            f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
-            if (const auto falha = ProcuraFalha(f))
-                QFAIL(qPrintable(onde(bim, 0, QStringLiteral("configuração: ")) + falha->mensagem));
-            QVERIFY2(GravaConfiguracao(f) == ResultadoGravacao::Gravado,
-                     qPrintable(onde(bim, 0, QStringLiteral("configuração ")) +
-                                m_mensagens->textos().join(QLatin1Char('|'))));
-            QVERIFY2(Institucional::Inclui({QStringLiteral("02001"),
-                                            QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}),
-                     qPrintable(onde(bim, 0, QStringLiteral("classificação institucional"))));
+        try {
+            Cadastros(n);
+        } catch (const std::exception& erro) {
+            QFAIL(qPrintable(onde(Estado().BimReferenciaAtual, 0, QString::fromLocal8Bit(erro.what()))));
         }
-        const QString programa = QStringLiteral("00120");
-        QVERIFY2(Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}),
-                 qPrintable(onde(bim, 0, QStringLiteral("programa"))));
-        QVERIFY2(Programatica::IncluiProjeto(
-                     programa,
-                     {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) > 0,
-                 qPrintable(onde(bim, 0, QStringLiteral("projeto"))));
     }
 
     // The RCL is one figure: Annex 03's twelve months, the line Annex 15 stores,
