@@ -279,33 +279,33 @@ Resumo ResumoDe(const Consulta& c, int colunaValor)
 
 QList<Opcao> TiposProcedimento()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, descricao FROM "
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, {descricaoConsulta} FROM "
                                  "{tipoProcedimento}")));
 }
 
 QList<Opcao> TiposEmpenho()
 {
     return opcoes(
-        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, descricao FROM {tipoEmpenho}")));
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, {descricaoConsulta} FROM {tipoEmpenho}")));
 }
 
 QList<Opcao> RecursosVinculados()
 {
     return opcoes(
         ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
-                       "descricao FROM {recursoVinculado}")));
+                       "{descricaoConsulta} FROM {recursoVinculado}")));
 }
 
 QList<Opcao> TiposDocumentoFiscal()
 {
     return opcoes(ComTabelasAnexo14(QStringLiteral(
-        "SELECT {idDoTipoDocumentoFiscal}, descricao FROM {tipoDocumentoFiscal}")));
+        "SELECT {idDoTipoDocumentoFiscal}, {descricaoConsulta} FROM {tipoDocumentoFiscal}")));
 }
 
 QList<Opcao> Retencoes()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, descricao || ' (' || codigo || ')' FROM "
-                                 "{retencoes} ORDER BY codigo")));
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, {descricaoConsulta} || ' (' || {codigoConsulta} || ')' FROM "
+                                 "{retencoes} ORDER BY {codigoConsulta}")));
 }
 
 QList<Opcao> TiposDocumentoPagamento()

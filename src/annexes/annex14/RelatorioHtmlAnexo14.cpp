@@ -140,16 +140,16 @@ QList<Lista> listas()
          8,
          ComTabelasAnexo14(QStringLiteral(
              "SELECT NULL, m.{periodo}, substr(m.{processoDespesa}, -15), "
-             "(SELECT descricao FROM {tipoProcedimento} t WHERE "
+             "(SELECT {descricaoConsulta} FROM {tipoProcedimento} t WHERE "
              "t.{idTipoProcedimento} = "
              "m.{procedimento}), "
-             "m.{reciboLicitacao}, m.{notaEmpenho}, (SELECT descricao FROM "
+             "m.{reciboLicitacao}, m.{notaEmpenho}, (SELECT {descricaoConsulta} FROM "
              "{tipoEmpenho} t WHERE t.{idDoTipoEmpenho} = m.{tipoDoEmpenho}), "
              "m.{dataEmpenho}, m.{valorEmpenho}, pc.numeroDocumentoIdentificador, pc.Nome, "
              "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
              "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, fx.codigo, "
              "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.{ordenador}), "
-             "rv.descricao, m.{justificativaEmpenho}, pc.idTipoDocumentoIdentificador "
+             "rv.{descricaoConsulta}, m.{justificativaEmpenho}, pc.idTipoDocumentoIdentificador "
              "FROM {empenho} m JOIN Pessoa pc ON pc.idPessoa = "
              "m.{credor} ")) +
              Classificacao +
@@ -188,7 +188,7 @@ QList<Lista> listas()
          13,
          ComTabelasAnexo14(QStringLiteral(
              "SELECT NULL, l.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
-             "l.{processoPagamento}, (SELECT descricao FROM "
+             "l.{processoPagamento}, (SELECT {descricaoConsulta} FROM "
              "{tipoDocumentoFiscal} t WHERE t.{idDoTipoDocumentoFiscal} = "
              "l.{tipoDoDocumentoFiscal}), l.{documentoFiscal}, "
              "l.{serieDocumentoFiscal}, l.{emissaoDocumentoFiscal}, "

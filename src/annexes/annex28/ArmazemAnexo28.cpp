@@ -123,25 +123,7 @@ QStringList colunasProprias()
     return colunasVeiculo().mid(5);
 }
 
-// The statements on vehicles that name their origin.
-const QString& sqlVeiculoDaOrigem()
-{
-    static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? LIMIT 1")
-                                   .arg(Identificador(Veiculos().campo()), Identificador(Veiculos().nome),
-                                        Identificador(colunaVeiculo(D::Veiculo::Situacao)),
-                                        Identificador(colunaVeiculo(D::Veiculo::Origem)));
-    return sql;
-}
 
-const QString& sqlVeiculosDaOrigem()
-{
-    static const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ?")
-                                   .arg(Identificador(Veiculos().nome),
-                                        Identificador(colunaVeiculo(D::Veiculo::Origem)),
-                                        Identificador(Veiculos().periodo),
-                                        Identificador(colunaVeiculo(D::Veiculo::Situacao)));
-    return sql;
-}
 
 // An id the row must have: a row without one is refused, nothing is made up.
 QVariant idObrigatorio(qint64 id)
@@ -194,8 +176,7 @@ bool exclui(const Origem& o, qint64 id)
 {
     return GravaOuMostraErro(o.erroExclui, [&] {
         const QVariant chave = idObrigatorio(id);
-        const QVariant veiculo = orgao().escalar(sqlVeiculoDaOrigem(), {o.situacao, chave});
-        if (!veiculo.isNull()) {
+        if (OrigemTemVeiculos(orgao(), o.situacao, chave)) {
             MostraMensagem(o.avisoVeiculos);
             return false;
         }
@@ -208,7 +189,9 @@ bool exclui(const Origem& o, qint64 id)
 
 Consulta veiculosDaOrigem(const QVariant& idOrigem, const QString& periodo, int situacao)
 {
-    return orgao().consulta(sqlVeiculosDaOrigem(), {idOrigem, periodo, situacao});
+    return orgao().consulta(
+        ComNomesAnexo28(QStringLiteral("SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?")),
+        {idOrigem, periodo, situacao});
 }
 
 // Process numbers compare as the stored texts do: blanks at the ends and letter
@@ -427,11 +410,19 @@ bool ExcluiVeiculo(qint64 idVeiculo)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
-            static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                           .arg(Identificador(Veiculos().nome), Identificador(Veiculos().campo()));
-            orgao().executa(sql, {idObrigatorio(idVeiculo)});
+            orgao().executa(ComNomesAnexo28(QStringLiteral("DELETE FROM {veiculos} WHERE {idVeiculo} = ?")),
+                            {idObrigatorio(idVeiculo)});
             return true;
         });
+}
+
+bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrigem)
+{
+    return !banco
+                .escalar(ComNomesAnexo28(QStringLiteral(
+                             "SELECT {idVeiculo} FROM {veiculos} WHERE {situacao} = ? AND {idOrigem} = ? LIMIT 1")),
+                         {situacao, idOrigem})
+                .isNull();
 }
 
 // --- Copy ---
