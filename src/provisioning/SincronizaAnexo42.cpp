@@ -83,19 +83,18 @@ private:
                              ehOrdenador(r) ? 1 : 0});
             idPessoa = m_banco.ultimoId();
         }
-        const bool temVinculo = !m_banco
-                                     .escalar(ComNomesAnexo42(QStringLiteral(
-                                                  "SELECT 1 FROM {responsaveis} WHERE {pessoa} = ? LIMIT 1")),
-                                              {idPessoa})
-                                     .isNull();
+        static const QString sqlVinculo =
+            ComNomesAnexo42(QStringLiteral("SELECT 1 FROM {responsaveis} WHERE {pessoa} = ? LIMIT 1"));
+        const bool temVinculo = !m_banco.escalar(sqlVinculo, {idPessoa}).isNull();
         if (temVinculo) return;
         // No row of tabAnexo42MovimentoAPI belongs to a person, so the link
         // keeps its own id there, as it always has; nothing reads the column.
         const TabelaAnexo& vinculos = Descricao42::Responsaveis();
         const qint64 id = proximoId(vinculos.nome, vinculos.campo());
-        m_banco.executa(ComNomesAnexo42(QStringLiteral("INSERT INTO {responsaveis} ({idVinculo}, {idResponsavel}, "
-                                                       "{unidadeDoResponsavel}, {pessoa}, {funcao}) "
-                                                       "VALUES (?, ?, ?, ?, ?)")),
+        static const QString sqlInsere =
+            ComNomesAnexo42(QStringLiteral("INSERT INTO {responsaveis} ({idVinculo}, {idResponsavel}, "
+                                           "{unidadeDoResponsavel}, {pessoa}, {funcao}) VALUES (?, ?, ?, ?, ?)"));
+        m_banco.executa(sqlInsere,
                         {id, valorOuNulo(Api::Inteiro(r, QStringLiteral("id"))), id, idPessoa,
                          Api::Texto(r, QStringLiteral("funcao"))});
     }

@@ -203,6 +203,11 @@ void SincronizaAnexo38(const QString& orgao)
             if (!c.valor(1).isNull())
                 guardados.insert(c.inteiro(1), {c.inteiro(0), c.texto(2), c.texto(3)});
         }
+        static const QString sqlInsere =
+            ComNomesAnexo38(QStringLiteral("INSERT INTO {recibos} ({id}, {recibo}, {processo}, {procedimento}, "
+                                           "{atualizacao}) VALUES (?, ?, ?, ?, NULL)"));
+        static const QString sqlAtualiza = ComNomesAnexo38(QStringLiteral(
+            "UPDATE {recibos} SET {processo} = ?, {procedimento} = ?, {atualizacao} = NULL WHERE {id} = ?"));
         for (const ValorJson& item : resposta[QStringLiteral("obj")].lista()) {
             if (!item.ehObjeto())
                 throw ErroApi(QStringLiteral("Um recibo da resposta da API não é um objeto."));
@@ -214,18 +219,11 @@ void SincronizaAnexo38(const QString& orgao)
                 Api::Texto(item, QStringLiteral("procedimentoLicitatorio"));
             const auto it = guardados.find(*recibo);
             if (it == guardados.end()) {
-                banco.executa(ComNomesAnexo38(QStringLiteral("INSERT INTO {recibos} ({id}, {recibo}, "
-                                                             "{processo}, {procedimento}, "
-                                                             "{atualizacao}) VALUES (?, ?, ?, ?, NULL)")),
-                              {proximoId, *recibo, processo, procedimento});
+                banco.executa(sqlInsere, {proximoId, *recibo, processo, procedimento});
                 guardados.insert(*recibo, {proximoId, processo, procedimento});
                 ++proximoId;
             } else if (it->processo != processo || it->procedimento != procedimento) {
-                banco.executa(
-                    ComNomesAnexo38(QStringLiteral("UPDATE {recibos} SET {processo} = ?, "
-                                                   "{procedimento} = ?, {atualizacao} = NULL "
-                                                   "WHERE {id} = ?")),
-                    {processo, procedimento, it->id});
+                banco.executa(sqlAtualiza, {processo, procedimento, it->id});
                 it->processo = processo;
                 it->procedimento = procedimento;
             }

@@ -189,9 +189,9 @@ bool exclui(const Origem& o, qint64 id)
 
 Consulta veiculosDaOrigem(const QVariant& idOrigem, const QString& periodo, int situacao)
 {
-    return orgao().consulta(
-        ComNomesAnexo28(QStringLiteral("SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?")),
-        {idOrigem, periodo, situacao});
+    static const QString sql = ComNomesAnexo28(
+        QStringLiteral("SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?"));
+    return orgao().consulta(sql, {idOrigem, periodo, situacao});
 }
 
 // Process numbers compare as the stored texts do: blanks at the ends and letter
