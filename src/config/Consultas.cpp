@@ -1,5 +1,7 @@
 #include "Consultas.h"
 
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo25.h"
 #include "annexes/descriptions/DescricaoAnexo27.h"
 
 #include <algorithm>
@@ -9,8 +11,8 @@ namespace Consultas {
 
 const QStringList& TabelasConsultaGeral()
 {
-    static const QStringList t = {QStringLiteral("tabAnexo13BaseLegal"),
-                                  QStringLiteral("tabAnexo25BaseLegal"),
+    static const QStringList t = {Descricao13::TabelaBaseLegal(),
+                                  Descricao25::TabelaBaseLegal(),
                                   Descricao27::Nome().cargo,
                                   Descricao27::Nome().nivel,
                                   Descricao27::Nome().lotacao,
@@ -41,11 +43,12 @@ Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString&
         condicoes << Identificador(Descricao27::Nome().periodo) + QStringLiteral(" = ?");
         parametros << periodo;
     }
-    if (nome.compare(QLatin1String("tabAnexo25BaseLegal"), Qt::CaseInsensitive) != 0) {
+    if (nome.compare(Descricao25::TabelaBaseLegal(), Qt::CaseInsensitive) != 0) {
+        const QString codigo = Identificador(Descricao13::CodigoBaseLegal());
         if (anexo == QLatin1String("13A"))
-            condicoes << QStringLiteral("(codigo <= '55' OR codigo = '76')");
+            condicoes << QStringLiteral("(%1 <= '55' OR %1 = '76')").arg(codigo);
         else if (anexo == QLatin1String("13B"))
-            condicoes << QStringLiteral("codigo >= '56'");
+            condicoes << codigo + QStringLiteral(" >= '56'");
     }
     QString sql = QStringLiteral("SELECT * FROM ") + Identificador(nome);
     if (!condicoes.isEmpty())

@@ -1,6 +1,7 @@
 #include "Pessoas.h"
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/Descricoes.h"
+#include "annexes/descriptions/DescricaoAnexo42.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -24,30 +25,14 @@ Banco banco()
     return Estado().BancoOrgao;
 }
 
-// The annex columns that name a person of the register; a described annex
-// gives its own (Descricao14::ColunasPessoa).
-struct Referencia
-{
-    const char* tabela;
-    const char* coluna;
-};
-constexpr Referencia Referencias[] = {
-    {"tabAnexo13Contratos", "Pessoa_idPessoa"},
-    {"tabAnexo15_MovimentoConsorcioPublico", "Pessoa_idPessoa"},
-    {"tabAnexo26ContaResponsavel", "Pessoa_idPessoa"},
-};
-
 // The annex columns that this database has (an older one may lack a table).
 QList<std::pair<QString, QString>> ReferenciasPresentes()
 {
     const Banco b = banco();
-    QList<std::pair<QString, QString>> todas;
-    for (const Referencia& ref : Referencias)
-        todas.append({QString::fromLatin1(ref.tabela), QString::fromLatin1(ref.coluna)});
-    for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa())
-        todas.append({Descricao14::Tabela(p.nivel).nome, p.coluna});
     QList<std::pair<QString, QString>> r;
-    for (const auto& [tabela, coluna] : todas) {
+    for (const ColunaPessoaAnexo& p : ColunasPessoa()) {
+        const QString& tabela = p.tabela;
+        const QString& coluna = p.coluna;
         if (!b.existeTabela(tabela)) continue;
         for (const QString& c : b.colunas(tabela))
             if (c.compare(coluna, Qt::CaseInsensitive) == 0) {
@@ -179,9 +164,9 @@ Comando ConsultaListagemPessoas()
 
 Comando ConsultaListagemGestores()
 {
-    return {QStringLiteral("SELECT p.numeroDocumentoIdentificador, p.Nome, p.idPessoa "
-                           "FROM tabAnexo42ResponsavelGestor g INNER JOIN Pessoa p "
-                           "ON g.IdResponsavelGestor = p.idPessoa ORDER BY g.dataInicio DESC"),
+    return {ComNomesAnexo42(QStringLiteral("SELECT p.numeroDocumentoIdentificador, p.Nome, p.idPessoa "
+                                           "FROM {gestores} g INNER JOIN Pessoa p "
+                                           "ON g.{gestor} = p.idPessoa ORDER BY g.{inicioGestao} DESC")),
             {}};
 }
 
@@ -341,9 +326,9 @@ bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza)
     Transacao t(b);
     LimpaPessoas();
     // As at start-up: links of persons that are gone are made again by the refresh.
-    if (b.existeTabela(QStringLiteral("tabAnexo42ResponsavelAPI")))
-        b.executa(QStringLiteral("DELETE FROM tabAnexo42ResponsavelAPI WHERE idPessoa NOT IN "
-                                 "(SELECT idPessoa FROM Pessoa)"));
+    if (b.existeTabela(Descricao42::Responsaveis().nome))
+        b.executa(ComNomesAnexo42(
+            QStringLiteral("DELETE FROM {responsaveis} WHERE {pessoa} NOT IN (SELECT idPessoa FROM Pessoa)")));
     Estado().ErroAPI = false;
     sincroniza(Estado().PastaDados);
     if (Estado().ErroAPI) return false;

@@ -1,6 +1,7 @@
 #include "SincronizaAnexo42.h"
 
 #include "Api.h"
+#include "annexes/descriptions/DescricaoAnexo42.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 
@@ -43,8 +44,8 @@ public:
 
     void carimbaMovimentos(const QDate& hoje)
     {
-        m_banco.executa(QStringLiteral("UPDATE tabAnexo42MovimentoAPI SET dataAtualizacao = ? "
-                                       "WHERE dataAtualizacao IS NULL OR dataAtualizacao = ''"),
+        m_banco.executa(ComNomesAnexo42(QStringLiteral("UPDATE {unidades} SET {atualizacao} = ? "
+                                                       "WHERE {atualizacao} IS NULL OR {atualizacao} = ''")),
                         {hoje.toString(QStringLiteral("yyyy-MM-dd"))});
     }
 
@@ -82,20 +83,18 @@ private:
                              ehOrdenador(r) ? 1 : 0});
             idPessoa = m_banco.ultimoId();
         }
-        const bool temVinculo = !m_banco
-                                     .escalar(QStringLiteral("SELECT 1 FROM "
-                                                             "tabAnexo42ResponsavelAPI WHERE "
-                                                             "idPessoa = ? LIMIT 1"),
-                                              {idPessoa})
-                                     .isNull();
+        static const QString sqlVinculo =
+            ComNomesAnexo42(QStringLiteral("SELECT 1 FROM {responsaveis} WHERE {pessoa} = ? LIMIT 1"));
+        const bool temVinculo = !m_banco.escalar(sqlVinculo, {idPessoa}).isNull();
         if (temVinculo) return;
         // No row of tabAnexo42MovimentoAPI belongs to a person, so the link
         // keeps its own id there, as it always has; nothing reads the column.
-        const qint64 id =
-            proximoId(QStringLiteral("tabAnexo42ResponsavelAPI"), QStringLiteral("id"));
-        m_banco.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (id, idResponsavel, "
-                                       "idAnexo42MovimentoAPI, idPessoa, funcao) "
-                                       "VALUES (?, ?, ?, ?, ?)"),
+        const TabelaAnexo& vinculos = Descricao42::Responsaveis();
+        const qint64 id = proximoId(vinculos.nome, vinculos.campo());
+        static const QString sqlInsere =
+            ComNomesAnexo42(QStringLiteral("INSERT INTO {responsaveis} ({idVinculo}, {idResponsavel}, "
+                                           "{unidadeDoResponsavel}, {pessoa}, {funcao}) VALUES (?, ?, ?, ?, ?)"));
+        m_banco.executa(sqlInsere,
                         {id, valorOuNulo(Api::Inteiro(r, QStringLiteral("id"))), id, idPessoa,
                          Api::Texto(r, QStringLiteral("funcao"))});
     }

@@ -1,6 +1,7 @@
 #include "SincronizaOutros.h"
 
 #include "Api.h"
+#include "annexes/descriptions/DescricaoAnexo38.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -170,9 +171,9 @@ void SincronizaAnexo38(const QString& orgao)
         const Banco& banco = Estado().BancoOrgao;
         const QString ultima =
             banco
-                .escalar(QStringLiteral("SELECT MAX(dataAtualizacao) FROM tabAnexo38MovimentoAPI "
-                                        "WHERE dataAtualizacao IS NOT NULL AND "
-                                        "dataAtualizacao <> ''"))
+                .escalar(ComNomesAnexo38(QStringLiteral("SELECT MAX({atualizacao}) FROM {recibos} "
+                                                        "WHERE {atualizacao} IS NOT NULL AND "
+                                                        "{atualizacao} <> ''")))
                 .toString();
         const QDate dataUltima = QDate::fromString(ultima.left(10), QStringLiteral("yyyy-MM-dd"));
         const QString desde = dataUltima.isValid()
@@ -195,13 +196,18 @@ void SincronizaAnexo38(const QString& orgao)
         QHash<qint64, Guardado> guardados;
         qint64 proximoId = 1;
         for (Consulta c = banco.consulta(
-                 QStringLiteral("SELECT id, recibo, processoDespesa, procedimentoLicitatorio FROM "
-                                "tabAnexo38MovimentoAPI ORDER BY id DESC"));
+                 ComNomesAnexo38(QStringLiteral("SELECT {id}, {recibo}, {processo}, {procedimento} FROM "
+                                                "{recibos} ORDER BY {id} DESC")));
              !c.eof(); c.proximo()) {
             proximoId = std::max(proximoId, c.inteiro(0) + 1);
             if (!c.valor(1).isNull())
                 guardados.insert(c.inteiro(1), {c.inteiro(0), c.texto(2), c.texto(3)});
         }
+        static const QString sqlInsere =
+            ComNomesAnexo38(QStringLiteral("INSERT INTO {recibos} ({id}, {recibo}, {processo}, {procedimento}, "
+                                           "{atualizacao}) VALUES (?, ?, ?, ?, NULL)"));
+        static const QString sqlAtualiza = ComNomesAnexo38(QStringLiteral(
+            "UPDATE {recibos} SET {processo} = ?, {procedimento} = ?, {atualizacao} = NULL WHERE {id} = ?"));
         for (const ValorJson& item : resposta[QStringLiteral("obj")].lista()) {
             if (!item.ehObjeto())
                 throw ErroApi(QStringLiteral("Um recibo da resposta da API não é um objeto."));
@@ -213,24 +219,17 @@ void SincronizaAnexo38(const QString& orgao)
                 Api::Texto(item, QStringLiteral("procedimentoLicitatorio"));
             const auto it = guardados.find(*recibo);
             if (it == guardados.end()) {
-                banco.executa(QStringLiteral("INSERT INTO tabAnexo38MovimentoAPI (id, recibo, "
-                                             "processoDespesa, procedimentoLicitatorio, "
-                                             "dataAtualizacao) VALUES (?, ?, ?, ?, NULL)"),
-                              {proximoId, *recibo, processo, procedimento});
+                banco.executa(sqlInsere, {proximoId, *recibo, processo, procedimento});
                 guardados.insert(*recibo, {proximoId, processo, procedimento});
                 ++proximoId;
             } else if (it->processo != processo || it->procedimento != procedimento) {
-                banco.executa(
-                    QStringLiteral("UPDATE tabAnexo38MovimentoAPI SET processoDespesa = ?, "
-                                   "procedimentoLicitatorio = ?, dataAtualizacao = NULL "
-                                   "WHERE id = ?"),
-                    {processo, procedimento, it->id});
+                banco.executa(sqlAtualiza, {processo, procedimento, it->id});
                 it->processo = processo;
                 it->procedimento = procedimento;
             }
         }
-        banco.executa(QStringLiteral("UPDATE tabAnexo38MovimentoAPI SET dataAtualizacao = ? WHERE "
-                                     "dataAtualizacao IS NULL OR dataAtualizacao = ''"),
+        banco.executa(ComNomesAnexo38(QStringLiteral("UPDATE {recibos} SET {atualizacao} = ? WHERE "
+                                                     "{atualizacao} IS NULL OR {atualizacao} = ''")),
                       {Api::Relogio()().toString(QStringLiteral("yyyy-MM-dd"))});
         transacao.confirma();
     } catch (const std::exception& e) {

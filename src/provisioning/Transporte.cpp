@@ -3,6 +3,12 @@
 #include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo03.h"
 #include "annexes/descriptions/DescricaoAnexo06.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/descriptions/DescricaoAnexo28.h"
+#include "annexes/descriptions/DescricaoAnexos15e16.h"
+#include "annexes/descriptions/DescricoesAnexos17a19.h"
 #include "annexes/descriptions/DescricaoAnexo27.h"
 #include "annexes/descriptions/DescricoesDemonstrativos.h"
 #include "platform/Mensagens.h"
@@ -120,11 +126,12 @@ private:
         const QString t = d.nome;
         const QList<QPair<QString, QString>> nomes{{QStringLiteral("campo"), d.chaves.at(0)},
                                                    {QStringLiteral("mes"), d.chaves.at(1)},
-                                                   {QStringLiteral("valor"), d.coluna(0)}};
+                                                   {QStringLiteral("valor"), d.coluna(0)},
+                                                   {QStringLiteral("periodo"), d.periodo}};
         const QString doAno = ComNomes(QStringLiteral("substr({mes}, -4) = ?"), nomes);
         apaga(t, doAno, {AnoAnteriorTexto});
         b.executa(QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
-                      ComNomes(QStringLiteral(" ({campo}, {mes}, {valor}, BimReferencia) SELECT {campo}, {mes}, "
+                      ComNomes(QStringLiteral(" ({campo}, {mes}, {valor}, {periodo}) SELECT {campo}, {mes}, "
                                               "{valor}, ? FROM "),
                                nomes) +
                       origem(t) + QStringLiteral(" WHERE ") + doAno,
@@ -137,12 +144,13 @@ private:
         const TabelaAnexo& d = Descricao05::Tabela();
         const QString t = d.nome;
         apaga(t);
-        copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
+        copiaInteira(t, doPeriodo(d), {AnteriorBim06});
         b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                      ComNomes(QStringLiteral(" SET {c0} = {c2}, {c1} = {c2}, {c2} = 0, BimReferencia = ?"),
+                      ComNomes(QStringLiteral(" SET {c0} = {c2}, {c1} = {c2}, {c2} = 0, {periodo} = ?"),
                                {{QStringLiteral("c0"), d.coluna(0)},
                                 {QStringLiteral("c1"), d.coluna(1)},
-                                {QStringLiteral("c2"), d.coluna(2)}}),
+                                {QStringLiteral("c2"), d.coluna(2)},
+                                {QStringLiteral("periodo"), d.periodo}}),
                   {Y01});
     }
 
@@ -153,84 +161,82 @@ private:
         QList<QPair<QString, QString>> nomes;
         for (int i = 0; i < d.colunas.size(); ++i)
             nomes.append({QStringLiteral("c%1").arg(i), d.coluna(i)});
+        nomes.append({QStringLiteral("periodo"), d.periodo});
+        nomes.append({QStringLiteral("campo"), d.campo()});
         const QString t = d.nome;
         const QString zero = QStringLiteral("0,00");
         apaga(t);
         b.executa(
             QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
-                ComNomes(QStringLiteral(" (BimReferencia, Campo, {c0}, {c1}, {c3}, {c5}, {c7}, {c2}, {c4}, {c6}, {c8}) "
-                                        "SELECT BimReferencia, Campo, ?, ?, ?, ?, ?, {c0}, {c3}, {c5}, {c7} FROM "),
+                ComNomes(QStringLiteral(" ({periodo}, {campo}, {c0}, {c1}, {c3}, {c5}, {c7}, {c2}, {c4}, {c6}, {c8}) "
+                                        "SELECT {periodo}, {campo}, ?, ?, ?, ?, ?, {c0}, {c3}, {c5}, {c7} FROM "),
                          nomes) +
-                origem(t) + QStringLiteral(" WHERE BimReferencia = ?"),
+                origem(t) + QStringLiteral(" WHERE ") + doPeriodo(d),
             {zero, zero, zero, zero, zero, AnteriorBim06});
-        b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                      QStringLiteral(" SET BimReferencia = ?"),
-                  {Y01});
+        b.executa(QStringLiteral("UPDATE ") + principal(t) + QStringLiteral(" SET ") + doPeriodo(d), {Y01});
     }
 
-    void anexo16()
+    // "period = ?" of a described table.
+    static QString doPeriodo(const TabelaAnexo& d)
     {
-        const QString t = QStringLiteral("tabAnexo16Movimento");
-        apaga(t);
-        copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
-        b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                      QStringLiteral(" SET SaldoExercAnt = SaldoAte3Quad, SaldoAte1Quad = 0, "
-                                     "SaldoAte2Quad = 0, SaldoAte3Quad = 0, BimReferencia = ?"),
+        return Identificador(d.periodo) + QStringLiteral(" = ?");
+    }
+
+    // Annexes 16 and 17: last year's last balance opens the year (column 0 takes
+    // column 3), the three periods start from zero in the year's second bimester.
+    void saldosDoAnoAnterior(const TabelaAnexo& d)
+    {
+        apaga(d.nome);
+        copiaInteira(d.nome, doPeriodo(d), {AnteriorBim06});
+        b.executa(QStringLiteral("UPDATE ") + principal(d.nome) +
+                      ComNomes(QStringLiteral(" SET {c0} = {c3}, {c1} = 0, {c2} = 0, {c3} = 0, {periodo} = ?"),
+                               {{QStringLiteral("c0"), d.coluna(0)},
+                                {QStringLiteral("c1"), d.coluna(1)},
+                                {QStringLiteral("c2"), d.coluna(2)},
+                                {QStringLiteral("c3"), d.coluna(3)},
+                                {QStringLiteral("periodo"), d.periodo}}),
                   {Y02});
     }
 
-    void anexo17()
-    {
-        const QString t = QStringLiteral("tabAnexo17Movimento");
-        apaga(t);
-        copiaInteira(t, QStringLiteral("BimReferencia = ?"), {AnteriorBim06});
-        b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                      QStringLiteral(" SET SaldoAnterior = AteQuadri3, AteQuadri1 = 0, "
-                                     "AteQuadri2 = 0, AteQuadri3 = 0, BimReferencia = ?"),
-                  {Y02});
-    }
+    void anexo16() { saldosDoAnoAnterior(Descricao16::Tabela()); }
+
+    void anexo17() { saldosDoAnoAnterior(Descricao17::Tabela()); }
 
     void anexo25()
     {
-        for (const char* t : {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas"})
-            copiaInteira(QString::fromLatin1(t), QStringLiteral("substr(BimReferencia, 1, 4) = ?"),
+        for (const Descricao25::Nivel n : {Descricao25::Nivel::Concessao, Descricao25::Nivel::Prestacao}) {
+            const TabelaAnexo& d = Descricao25::Tabela(n);
+            copiaInteira(d.nome, QStringLiteral("substr(%1, 1, 4) = ?").arg(Identificador(d.periodo)),
                          {AnoAnteriorTexto});
+        }
     }
 
     void anexo26()
     {
-        const QString contas = principal(QStringLiteral("tabAnexo26ContaBancaria"));
-        const QString responsaveis = principal(QStringLiteral("tabAnexo26ContaResponsavel"));
-        const QString doAnoAnterior = QStringLiteral("substr(bimestre_referencia, 1, 5) = ?");
+        const auto sql = [](const char* s) { return QStringLiteral("main.") + Descricao26::Sql(s); };
+        const QString doAnoAnterior = Descricao26::Sql("substr({Periodo}, 1, 5) = ?");
         const QString prefixo = AnoAnteriorTexto + QLatin1Char('0');
         // The responsible rows go with their accounts, so that none is left pointing
         // at an account that no longer exists.
-        b.executa(QStringLiteral("DELETE FROM ") + responsaveis +
-                      QStringLiteral(" WHERE idAnexo26ContaBancaria IN (SELECT "
-                                     "idAnexo26ContaBancaria FROM ") +
-                      contas + QStringLiteral(" WHERE ") + doAnoAnterior + QLatin1Char(')'),
+        b.executa(QStringLiteral("DELETE FROM ") +
+                      sql("{TabelaResponsavel} WHERE {IdConta} IN (SELECT {IdConta} FROM main.{TabelaConta} WHERE ") +
+                      doAnoAnterior + QLatin1Char(')'),
                   {prefixo});
-        b.executa(QStringLiteral("DELETE FROM ") + contas + QStringLiteral(" WHERE ") +
-                      doAnoAnterior,
-                  {prefixo});
+        b.executa(QStringLiteral("DELETE FROM ") + sql("{TabelaConta} WHERE ") + doAnoAnterior, {prefixo});
+        // Last year's statements of account are a table of last year's layout.
         const QString extratos = origem(QStringLiteral("tabAnexo26Extratos"));
-        b.executa(QStringLiteral("INSERT INTO ") + contas +
-                  QStringLiteral(" (bimestre_referencia, Banco_idBanco, numero_agencia, "
-                                 "conta_corrente, descricao_conta) SELECT e.Bimreferencia, "
-                                 "(SELECT k.idBanco FROM main.Banco k WHERE k.CodFebraban = "
-                                 "e.Banco ORDER BY k.idBanco LIMIT 1), e.Agencia, "
-                                 "e.Conta_corrente, e.descricao_conta FROM ") +
+        b.executa(QStringLiteral("INSERT INTO ") +
+                  sql("{TabelaConta} ({Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao}) SELECT e.Bimreferencia, "
+                      "(SELECT k.idBanco FROM main.Banco k WHERE k.CodFebraban = "
+                      "e.Banco ORDER BY k.idBanco LIMIT 1), e.Agencia, "
+                      "e.Conta_corrente, e.descricao_conta FROM ") +
                   extratos +
                   QStringLiteral(" e WHERE e.Bimreferencia = (SELECT max(Bimreferencia) FROM ") +
                   extratos + QStringLiteral(")"));
-        b.executa(QStringLiteral("UPDATE ") + contas +
-                      QStringLiteral(" SET bimestre_referencia = ?"),
-                  {periodoAtual()});
-        b.executa(QStringLiteral("INSERT INTO ") + responsaveis +
-                      QStringLiteral(" (idAnexo26ContaBancaria, Pessoa_idPessoa, "
-                                     "bimestre_referencia) SELECT idAnexo26ContaBancaria, NULL, ? "
-                                     "FROM ") +
-                      contas + QStringLiteral(" ORDER BY idAnexo26ContaBancaria"),
+        b.executa(QStringLiteral("UPDATE ") + sql("{TabelaConta} SET {Periodo} = ?"), {periodoAtual()});
+        b.executa(QStringLiteral("INSERT INTO ") +
+                      sql("{TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) SELECT {IdConta}, NULL, ? "
+                          "FROM main.{TabelaConta} ORDER BY {IdConta}"),
                   {periodoAtual()});
     }
 
@@ -246,20 +252,55 @@ private:
 
     void anexo28()
     {
-        for (const char* nome : {"tabAnexo28Aquisicao", "tabAnexo28Cessao", "tabAnexo28Locacao",
-                                 "tabAnexo28Veiculo"}) {
-            const QString t = QString::fromLatin1(nome);
-            copiaInteira(t, QStringLiteral("BimReferencia = (SELECT max(BimReferencia) FROM ") +
-                                origem(t) + QLatin1Char(')'));
-            b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                          QStringLiteral(" SET BimReferencia = ?"),
+        for (const TabelaAnexo* d : {&Descricao28::Aquisicoes(), &Descricao28::Cessoes(), &Descricao28::Locacoes(),
+                                     &Descricao28::Veiculos()}) {
+            const QString periodo = Identificador(d->periodo);
+            copiaInteira(d->nome, QStringLiteral("%1 = (SELECT max(%1) FROM ").arg(periodo) + origem(d->nome) +
+                                      QLatin1Char(')'));
+            b.executa(QStringLiteral("UPDATE ") + principal(d->nome) + QStringLiteral(" SET ") + doPeriodo(*d),
                       {periodoAtual()});
         }
     }
 
+    // The statements on this year's Annex 13 tables, made once: the conversion
+    // runs them for every row.
+    struct SqlAnexo13
+    {
+        QString insereAditivo, contratoPorRecibo, contratoPorNumero, insereContrato;
+    };
+    static const SqlAnexo13& sqlAnexo13()
+    {
+        static const SqlAnexo13 s = [] {
+            const TabelaAnexo& c = Descricao13::Contratos();
+            const TabelaAnexo& a = Descricao13::Aditivos();
+            const auto marcas = [](qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); };
+            const auto lista = [](const QStringList& nomes) {
+                QStringList r;
+                for (const QString& n : nomes)
+                    r << Identificador(n);
+                return r.join(QStringLiteral(", "));
+            };
+            const auto contratoPor = [&](Descricao13::Contrato coluna) {
+                return QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ? AND %4 = ? ORDER BY %1 LIMIT 1")
+                    .arg(Identificador(c.campo()), Identificador(c.nome), Identificador(c.periodo),
+                         Identificador(c.coluna(int(coluna))));
+            };
+            const QStringList colunasAditivo = QStringList{Descricao13::ColunaContrato(), a.periodo} + a.nomes();
+            const QStringList colunasContrato = QStringList{c.periodo} + c.nomes();
+            return SqlAnexo13{
+                QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                    .arg(Identificador(a.nome), lista(colunasAditivo), marcas(colunasAditivo.size())),
+                contratoPor(Descricao13::Contrato::Recibo), contratoPor(Descricao13::Contrato::Numero),
+                QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                    .arg(Identificador(c.nome), lista(colunasContrato), marcas(colunasContrato.size()))};
+        }();
+        return s;
+    }
+
     // Annex 13 changed its layout: last year's processes, participants, contracts
     // and addenda become this year's contracts and addenda, and the participants
-    // enter the person register.
+    // enter the person register. The names of last year's tables and columns are
+    // those of that layout, which no description holds.
     void anexo13()
     {
         const QString contratos = principal(TabelaContratosAnterior);
@@ -314,17 +355,14 @@ private:
         if (r.eof()) return;
 
         Ponteiro::Ampulheta ampulheta;
-        apaga(QStringLiteral("tabAnexo13Contratos"));
-        apaga(QStringLiteral("tabAnexo13Aditivos"));
+        apaga(Descricao13::Contratos().nome);
+        apaga(Descricao13::Aditivos().nome);
         for (; !r.eof(); r.proximo()) {
             const QString bim = textoOuVazio(r, QStringLiteral("BimContrato"));
             const qint64 contrato = contratoDaLinha(r, bim);
             // A missing text becomes the empty text; a missing amount or date stays empty.
             b.executa(
-                QStringLiteral("INSERT INTO main.tabAnexo13Aditivos (idContrato, "
-                               "BimReferencia, NumeroTermo, Objetivo, FundamentoLegal, Valor, "
-                               "InicioVigencia, TerminoVigencia, DataAssinatura, "
-                               "DataPublicacao) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                sqlAnexo13().insereAditivo,
                 {contrato, textoOuVazio(r, QStringLiteral("AditivoBim")),
                  textoOuVazio(r, QStringLiteral("NumeroAditivo")),
                  textoOuVazio(r, QStringLiteral("Objeto")),
@@ -348,26 +386,14 @@ private:
         // An empty receipt would match any contract of the period: only the contract
         // number identifies those.
         if (!recibo.isEmpty()) {
-            const QVariant id = b.escalar(
-                QStringLiteral("SELECT idContrato FROM main.tabAnexo13Contratos WHERE "
-                               "BimReferencia = ? AND NumeroReciboAnexo38 = ? ORDER BY idContrato "
-                               "LIMIT 1"),
-                {bim, recibo});
+            const QVariant id = b.escalar(sqlAnexo13().contratoPorRecibo, {bim, recibo});
             if (!id.isNull()) return id.toLongLong();
         }
         const qint64 pessoa = participante(r);
         const QString numero = textoOuVazio(r, QStringLiteral("NumeroContrato"));
-        const QVariant id =
-            b.escalar(QStringLiteral(
-                          "SELECT idContrato FROM main.tabAnexo13Contratos WHERE BimReferencia = ? "
-                          "AND NumeroContrato = ? ORDER BY idContrato LIMIT 1"),
-                      {bim, numero});
+        const QVariant id = b.escalar(sqlAnexo13().contratoPorNumero, {bim, numero});
         if (!id.isNull()) return id.toLongLong();
-        b.executa(QStringLiteral("INSERT INTO main.tabAnexo13Contratos (BimReferencia, "
-                                 "NumeroProcessoDespesa, NumeroReciboAnexo38, NumeroContrato, "
-                                 "ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, "
-                                 "DataPublicacao, Pessoa_idPessoa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?)"),
+        b.executa(sqlAnexo13().insereContrato,
                   {bim, textoOuVazio(r, QStringLiteral("NumeroProcesso")),
                    QString(QLatin1String("")), numero, r.valor(QStringLiteral("ValorContrato")),
                    r.valor(QStringLiteral("InicioVigencia")),

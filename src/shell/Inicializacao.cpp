@@ -1,5 +1,6 @@
 #include "Inicializacao.h"
 
+#include "annexes/descriptions/DescricaoAnexo42.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
@@ -251,9 +252,9 @@ void AtualizaDadosWeb()
         return;
     }
     r.SincronizaAnexo38(orgao);
-    Estado().BancoOrgao.executa(QStringLiteral(
-        "DELETE FROM tabAnexo42ResponsavelAPI WHERE idPessoa NOT IN "
-        "(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)"));
+    Estado().BancoOrgao.executa(ComNomesAnexo42(QStringLiteral(
+        "DELETE FROM {responsaveis} WHERE {pessoa} NOT IN "
+        "(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)")));
     r.SincronizaAnexo42(orgao);
     r.SincronizaOpcionalidade(orgao);
     if (Estado().ErroAPI)

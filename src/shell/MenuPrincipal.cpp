@@ -1,5 +1,6 @@
 #include "MenuPrincipal.h"
 
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
 
@@ -10,8 +11,7 @@ QString PendenciasImportacaoAnexo14()
     const Banco& b = Estado().BancoOrgao;
     QString pendente;
     const qint64 contas =
-        b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo26ContaBancaria WHERE "
-                                 "bimestre_referencia = ?"),
+        b.escalar(Descricao26::Sql("SELECT count(*) FROM {TabelaConta} WHERE {Periodo} = ?"),
                   {Estado().BimReferenciaAtual})
             .toLongLong();
     if (contas == 0) pendente = QStringLiteral("O Anexo 26 deve ser preenchido primeiramente.");

@@ -2,7 +2,18 @@
 
 #include "Conversoes.h"
 #include "Estado.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/descriptions/DescricaoAnexo28.h"
+#include "annexes/descriptions/DescricaoAnexo39.h"
+#include "annexes/descriptions/DescricaoAnexos15e16.h"
 #include "annexes/descriptions/Descricoes.h"
+#include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/descriptions/DescricoesMetas.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 
@@ -113,30 +124,41 @@ struct TabelaAnexo
     QString coluna;
 };
 
-// By annex number. The Annex 20 summary keeps its rows in tabAnexo22Movimento and
-// the Annex 22 statement in tabAnexo20Movimento: the two names cross.
+// By annex number. The Annex 20 summary keeps its rows in the table numbered 22
+// and the Annex 22 statement in the one numbered 20: the two names cross.
 TabelaAnexo TabelaDoAnexo(int anexo)
 {
-    const QString bim = QStringLiteral("BimReferencia");
-    const auto movimento = [&](int n) {
-        return TabelaAnexo{QStringLiteral("tabAnexo%1Movimento").arg(n, 2, 10, QChar('0')), bim};
-    };
     // Annex 03 is found by its month of the screen's form (its second key).
     if (const ::TabelaAnexo* d = ::TabelaDoAnexo(anexo))
         return {d->nome, anexo == 3 ? d->chaves.value(1) : d->periodo};
+    const ::TabelaAnexo* d = nullptr;
     switch (anexo) {
-    case 13: return {QStringLiteral("tabAnexo13Contratos"), bim};
-    case 20: return movimento(22);
-    case 22: return movimento(20);
-    case 26:
-        return {QStringLiteral("tabAnexo26ContaBancaria"), QStringLiteral("bimestre_referencia")};
-    case 27: return {QStringLiteral("tabAnexo27Pessoal"), QStringLiteral("bimReferencia")};
-    case 28: return {QStringLiteral("tabAnexo28Veiculo"), bim};
-    default: break;
+    case 13: d = &Descricao13::Contratos(); break;
+    case 15: d = &Descricao15::Movimento(); break;
+    case 16: d = &Descricao16::Tabela(); break;
+    case 17: d = &Descricao17::Tabela(); break;
+    case 18: d = &Descricao18::Tabela(); break;
+    case 19: d = &Descricao19::Tabela(); break;
+    case 20: d = &Descricao20::Saldos(); break;
+    case 21: d = &Descricao21::Tabela(Descricao21::Nivel::Convenio); break;
+    case 22: d = &Descricao22::Tabela(); break;
+    case 25: d = &Descricao25::Tabela(Descricao25::Nivel::Concessao); break;
+    case 26: d = &Descricao26::Conta(); break;
+    case 27: d = &Descricao27::Pessoal(); break;
+    case 28: d = &Descricao28::Veiculos(); break;
+    case 29: d = &Descricao29::Tabela(); break;
+    case 30: d = &Descricao30::Tabela(); break;
+    case 31: d = &Descricao31::Tabela(); break;
+    case 32: d = &Descricao32::Tabela(); break;
+    case 33: d = &Descricao33::Tabela(); break;
+    case 34: d = &Descricao34::Tabela(); break;
+    case 35: d = &Descricao35::Tabela(); break;
+    case 36: d = &Descricao36::Tabela(); break;
+    case 37: d = &Descricao37::Tabela(); break;
+    case 39: d = &Descricao39::Despesas(); break;
+    default: return {};
     }
-    if ((anexo >= 4 && anexo <= 21) || (anexo >= 24 && anexo <= 37) || anexo == 39)
-        return movimento(anexo);
-    return {};
+    return {d->nome, d->periodo};
 }
 
 bool DeveAnexo44(const QString& tipoMenu)

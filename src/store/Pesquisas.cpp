@@ -2,7 +2,9 @@
 
 #include "PesquisasNumeros.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo21.h"
 #include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/descriptions/DescricaoAnexo42.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -178,7 +180,8 @@ QString RetornaIdFonteGovernoEstadual(const QString& codigo)
 }
 QString RetornaIdConvenio(const QString& numeroProcesso)
 {
-    return codigoParaId(numeroProcesso, "idMovimento", "numeroProcesso", "tabAnexo21Movimento");
+    const TabelaAnexo& t = Descricao21::Tabela(Descricao21::Nivel::Convenio);
+    return BuscaCodigoOuId(numeroProcesso, t.campo(), t.coluna(0), t.nome, 0);
 }
 
 QString RetornaIdTipoEmpenho(const QString& tipo)
@@ -377,8 +380,8 @@ QString RetornaIdMovimentoAPI(const QString& idUnidade)
 {
     const auto id = IdParaConsulta(idUnidade);
     if (!id) return QString();
-    return primeiro(QStringLiteral("SELECT Id FROM tabAnexo42MovimentoAPI WHERE "
-                                   "idTabClassificacaoInstitucionalUO = ? LIMIT 1"),
+    return primeiro(ComNomesAnexo42(QStringLiteral("SELECT {idUnidade} FROM {unidades} WHERE "
+                                                   "{unidadeOrcamentaria} = ? LIMIT 1")),
                     {*id});
 }
 
@@ -492,9 +495,9 @@ bool ExisteResponsavelAnexo42(const QString& idPessoa)
         const auto id = IdParaConsulta(idPessoa);
         if (!id) return false;
         return banco()
-                   .escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa p INNER JOIN "
-                                           "tabAnexo42ResponsavelAPI r ON r.idPessoa = p.idPessoa "
-                                           "WHERE p.idPessoa = ?"),
+                   .escalar(ComNomesAnexo42(QStringLiteral("SELECT COUNT(*) FROM Pessoa p INNER JOIN "
+                                                           "{responsaveis} r ON r.{pessoa} = p.idPessoa "
+                                                           "WHERE p.idPessoa = ?")),
                             {*id})
                    .toLongLong() == 1;
     } catch (const std::exception&) {
@@ -519,8 +522,8 @@ qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo)
                                                 "{idTipoProcedimento} = ? LIMIT 1")),
                                  {*IdParaConsulta(codigo)});
         } else if (tipo == 2) {
-            id = banco().escalar(QStringLiteral("SELECT Id FROM tabAnexo42MovimentoAPI WHERE "
-                                                "classificacaoInstitucional = ? LIMIT 1"),
+            id = banco().escalar(ComNomesAnexo42(QStringLiteral("SELECT {idUnidade} FROM {unidades} WHERE "
+                                                                "{classificacao} = ? LIMIT 1")),
                                  {codigo});
         }
         return id.isNull() ? 0 : id.toLongLong();

@@ -153,6 +153,8 @@ RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,
 {
     if (tabela.startsWith(QLatin1String("sqlite_"))) return RegraTabela::Sistema;
     if (tabela.startsWith(QLatin1Char('~'))) return RegraTabela::Temporaria;
+    // The register annexes by the start of their tables' names: any table of theirs,
+    // those an older version left included, not only the ones described today.
     static const QStringList registros = {QStringLiteral("tabAnexo14"), QStringLiteral("tabAnexo13"),
                                           QStringLiteral("tabAnexo21"), QStringLiteral("tabAnexo26")};
     if (registros.contains(tabela.left(10)) || tabela == QLatin1String("Fontes") ||

@@ -2,6 +2,8 @@
 
 #include "annexes/descriptions/DescricaoAnexo13.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo42.h"
+#include "annexes/descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -14,32 +16,6 @@ namespace {
 const QString& periodo(const ContextoCritica& c)
 {
     return c.estado.BimReferenciaAtual;
-}
-
-// The annex references of persons that the person check follows, in its order;
-// a described annex gives its own.
-struct ReferenciaPessoa
-{
-    QString tabela;
-    QString coluna;
-    QString condicao; // extra condition on the annex row, "t." its alias
-    QString rotulo;
-};
-QList<ReferenciaPessoa> referenciasPessoa()
-{
-    QList<ReferenciaPessoa> r = {
-        {QStringLiteral("tabAnexo13Contratos"), QStringLiteral("Pessoa_idPessoa"),
-         QStringLiteral("date(t.InicioVigencia) > '2016-08-08'"), QStringLiteral("Anexo 13 Contratos; ")},
-    };
-    for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa())
-        r.append({Descricao14::Tabela(p.nivel).nome, p.coluna, p.condicao, p.rotulo});
-    r.append({
-        {QStringLiteral("tabAnexo15_MovimentoConsorcioPublico"), QStringLiteral("Pessoa_idPessoa"), {},
-         QStringLiteral("Anexo 15 Consórcio Público (Pessoa Relacionada); ")},
-        {QStringLiteral("tabAnexo26ContaResponsavel"), QStringLiteral("Pessoa_idPessoa"), {},
-         QStringLiteral("Anexo 26 Contas Bancárias (Pessoa Responsável); ")},
-    });
-    return r;
 }
 
 // Every column of the body that holds a person's id: the annex references and
@@ -70,7 +46,7 @@ bool vazioOuBranco(const QVariant& v)
 void VerificaPessoasMovimentos(ContextoCritica& c)
 {
     QString lista;
-    for (const ReferenciaPessoa& r : referenciasPessoa()) {
+    for (const ColunaPessoaAnexo& r : ColunasPessoa()) {
         QString sql = QStringLiteral("SELECT 1 FROM %1 t LEFT JOIN Pessoa p ON t.%2 = p.idPessoa "
                                      "WHERE p.idPessoa IS NULL")
                           .arg(Identificador(r.tabela), Identificador(r.coluna));
@@ -125,7 +101,7 @@ void CriticaFontes(ContextoCritica& c)
                 "INNER JOIN Fontes f ON m.{fonte} = f.idFontes "
                 "INNER JOIN FontesGovernoEstadual fe "
                 "ON f.FontesGovernoEstadual_idFontesGovernoEstadual = fe.idFontesGovernoEstadual "
-                "WHERE m.bimestre_referencia = ? AND f.BimReferencia <> ?")),
+                "WHERE m.{periodo} = ? AND f.BimReferencia <> ?")),
             {bim, bim});
         if (!rs.eof()) {
             Transacao t(c.banco);
@@ -145,7 +121,7 @@ void CriticaFontes(ContextoCritica& c)
                                    r.texto(QStringLiteral("codigo")) +
                                    QStringLiteral(" não pôde ser ativada no bimestre."));
                 static const QString atualiza = ComTabelasAnexo14(
-                    QStringLiteral("UPDATE {empenho} SET {fonte} = ? WHERE {idEmpenho} = ? AND bimestre_referencia = ?"));
+                    QStringLiteral("UPDATE {empenho} SET {fonte} = ? WHERE {idEmpenho} = ? AND {periodo} = ?"));
                 c.banco.executa(atualiza, {id.toLongLong(), r.valor(QStringLiteral("idEmpenho")), bim});
             }
             t.confirma();
@@ -328,7 +304,7 @@ void verificaPessoas42(ContextoCritica& c)
              "FROM {empenho} m LEFT JOIN Pessoa p "
              "ON p.idPessoa = m.{ordenador} "
              "WHERE m.{ordenador} IS NOT NULL AND m.{ordenador} "
-             "NOT IN (SELECT idPessoa FROM tabAnexo42ResponsavelAPI WHERE idPessoa IS NOT NULL)")));
+             "NOT IN (")) + ComNomesAnexo42(QStringLiteral("SELECT {pessoa} FROM {responsaveis} WHERE {pessoa} IS NOT NULL)")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(
             QStringLiteral("14 - Rel. Empenhos Executados/Anulados de Pagamento Emitidas "),
@@ -340,8 +316,10 @@ void verificaPessoas42(ContextoCritica& c)
 
 void LimpaAditivos13(ContextoCritica& c)
 {
-    c.banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia IS NULL")
-                        .arg(Identificador(Descricao13::Aditivos().nome)));
+    static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IS NULL")
+                                   .arg(Identificador(Descricao13::Aditivos().nome),
+                                        Identificador(Descricao13::Aditivos().periodo));
+    c.banco.executa(sql);
 }
 
 QString VerificaOrgao()

@@ -8,9 +8,14 @@
 #include "annexes/descriptions/DescricaoAnexo06.h"
 #include "annexes/descriptions/DescricaoAnexo11.h"
 #include "annexes/descriptions/DescricaoAnexo12.h"
+#include "annexes/descriptions/DescricaoAnexo13.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo21.h"
 #include "annexes/descriptions/DescricaoAnexo24.h"
+#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/descriptions/DescricaoAnexo28.h"
 #include "annexes/descriptions/DescricaoAnexo39.h"
 #include "annexes/descriptions/DescricaoAnexos15e16.h"
 #include "annexes/descriptions/DescricoesAnexos17a19.h"
@@ -47,89 +52,67 @@ public:
 
     QVector<LinhaResumoEnvio> linhas;
 
-    // The sum over the period's rows that meet the condition of the columns named
-    // in `colunas` ("A" or "A + B + C"; a row missing one of them counts not at
-    // all); empty when no row counts. Some statements keep their amounts as text
-    // with the decimal comma ("1500,5", a sign "-1"), which SQL's SUM would cut at
-    // the comma: each value is read as the amount it writes, and one that is none
-    // ("-") counts as zero.
-    std::optional<Moeda> soma(const QString& tabela, const QString& colunas,
+    // The sum over the period's rows that meet the condition of the named columns
+    // (a row missing one of them counts not at all); empty when no row counts.
+    // Some statements keep their amounts as text with the decimal comma
+    // ("1500,5", a sign "-1"), which SQL's SUM would cut at the comma: each value
+    // is read as the amount it writes, and one that is none ("-") counts as zero.
+    std::optional<Moeda> soma(const TabelaAnexo& tabela, const QStringList& colunas,
                               const QString& condicao = {}) const
     {
         QStringList nomes;
         QStringList presentes;
-        for (const QString& c : colunas.split(QLatin1Char('+'))) {
-            nomes << Identificador(c.trimmed());
+        for (const QString& c : colunas) {
+            nomes << Identificador(c);
             presentes << nomes.last() + QStringLiteral(" IS NOT NULL");
         }
-        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3")
-                          .arg(nomes.join(QLatin1Char(',')), Identificador(tabela),
-                               presentes.join(QStringLiteral(" AND ")));
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
+                          .arg(nomes.join(QLatin1Char(',')), Identificador(tabela.nome),
+                               Identificador(tabela.periodo), presentes.join(QStringLiteral(" AND ")));
         if (!condicao.isEmpty()) sql += QStringLiteral(" AND ") + condicao;
         return SomaValores(m_banco.consulta(sql, {m_bim}), int(nomes.size()));
     }
 
     void adiciona(const QString& rotulo, const QString& valor) { linhas.append({rotulo, valor}); }
 
-    // S: the plain sum, "0,00" when empty.
-    void S(const char* rotulo, const char* tabela, const char* valor, const char* condicao = "")
-    {
-        const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
-        adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
-    }
-    // The same over a described table and one of its columns.
+    // S: the plain sum of a described column, "0,00" when empty.
     void S(const char* rotulo, const TabelaAnexo& tabela, int coluna, const char* condicao = "")
     {
-        const auto s = soma(tabela.nome, tabela.coluna(coluna), QLatin1String(condicao));
+        const auto s = soma(tabela, {tabela.coluna(coluna)}, QLatin1String(condicao));
         adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }
-    // E: the label tells whether the sum is empty.
-    void E(const char* vazio, const char* cheio, const char* tabela, const char* valor)
+    // E: the sum of the described columns, the label telling whether it is empty.
+    void E(const char* vazio, const char* cheio, const TabelaAnexo& tabela, const QList<int>& colunas)
     {
-        const auto s = soma(QLatin1String(tabela), QLatin1String(valor));
+        const auto s = soma(tabela, tabela.nomes(colunas));
         if (s)
             adiciona(QString::fromUtf8(cheio), TextoSimples(*s));
         else
             adiciona(QString::fromUtf8(vazio), QStringLiteral("0,00"));
     }
     // P: only a sum that is not empty.
-    void P(const char* rotulo, const char* tabela, const char* valor, const char* condicao = "")
-    {
-        const auto s = soma(QLatin1String(tabela), QLatin1String(valor), QLatin1String(condicao));
-        if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
-    }
-    // The same over a described table and one of its columns.
     void P(const char* rotulo, const TabelaAnexo& tabela, int coluna, const QString& condicao = {})
     {
-        const auto s = soma(tabela.nome, tabela.coluna(coluna), condicao);
+        const auto s = soma(tabela, {tabela.coluna(coluna)}, condicao);
         if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
     }
     // L: the cell of the period's first row of line `campo`.
-    void L(const char* rotulo, const char* tabela, const char* valor, int campo)
-    {
-        celula(QString::fromUtf8(rotulo), QLatin1String(tabela), QLatin1String(valor), QStringLiteral("campo"), campo);
-    }
-    // The same over a described table and one of its columns.
     void L(const char* rotulo, const TabelaAnexo& tabela, int coluna, int campo)
     {
-        celula(QString::fromUtf8(rotulo), Identificador(tabela.nome), Identificador(tabela.coluna(coluna)),
-               Identificador(tabela.campo()), campo);
-    }
-    void celula(const QString& rotulo, const QString& tabela, const QString& valor, const QString& colunaCampo,
-                int campo)
-    {
         const Consulta c = m_banco.consulta(
-            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? LIMIT 1").arg(valor, tabela, colunaCampo),
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? LIMIT 1")
+                .arg(Identificador(tabela.coluna(coluna)), Identificador(tabela.nome), Identificador(tabela.periodo),
+                     Identificador(tabela.campo())),
             {m_bim, campo});
         if (c.eof()) return;
-        adiciona(rotulo, textoCelula(c.valor(0)));
+        adiciona(QString::fromUtf8(rotulo), textoCelula(c.valor(0)));
     }
     // C: the number of the period's rows.
-    void C(const char* rotulo, const char* tabela, const char* periodo = "BimReferencia")
+    void C(const char* rotulo, const TabelaAnexo& tabela)
     {
         const qint64 n = m_banco
                              .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                                          .arg(QLatin1String(tabela), QLatin1String(periodo)),
+                                          .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
                                       {m_bim})
                              .toLongLong();
         adiciona(QString::fromUtf8(rotulo), QString::number(n));
@@ -147,7 +130,7 @@ public:
         const TabelaAnexo& t = Descricao01::Receita();
         // Deductions are the codes beginning with 9.
         const auto valor = [&](const char* comparacao) {
-            return soma(t.nome, t.coluna(2),
+            return soma(t, {t.coluna(2)},
                         QStringLiteral("substr(%1, 1, 1) %2 '9'").arg(Identificador(t.campo()), QLatin1String(comparacao)))
                 .value_or(Moeda());
         };
@@ -213,8 +196,8 @@ public:
     void anexo27()
     {
         const Descricao27::Nomes& n = Descricao27::Nome();
-        const auto base = soma(n.folha, n.vencimento);
-        const auto outras = soma(n.folha, n.vantagens);
+        const auto base = soma(Descricao27::Folha(), {n.vencimento});
+        const auto outras = soma(Descricao27::Folha(), {n.vantagens});
         adiciona(QStringLiteral("Anexo 27- Informações do FUNDEB"),
                  TextoSimples(base.value_or(Moeda()) + outras.value_or(Moeda())));
     }
@@ -288,11 +271,11 @@ void Resumo::indice(int i)
         E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos (NI)",
           "Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos - "
           "Contratos",
-          "tabAnexo13Contratos", "ValorContrato");
+          Descricao13::Contratos(), {int(Descricao13::Contrato::Valor)});
         E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos (NI)",
           "Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos  - "
           "Aditivos",
-          "tabAnexo13Aditivos", "Valor");
+          Descricao13::Aditivos(), {int(Descricao13::Aditivo::Valor)});
         break;
     case 14: anexo14(); break;
     case 15:
@@ -316,10 +299,11 @@ void Resumo::indice(int i)
         break;
     case 20: anexo20(); break;
     case 21:
-        E("Anexo 21 - Convênios Firmados", "Anexo 21 - Convênios Firmados ", "tabAnexo21Movimento",
-          "ValorFonte01 + ValorFonte02 + ValorFonte03");
-        P("Anexo 21 - Aditivos", "tabAnexo21Aditivos", "ValorAditivo");
-        P("Anexo 21 - Repasses da Execução", "tabAnexo21Execucao", "ValoRepasse");
+        // The agreement's three sources' amounts, the amendment's and the transfer's.
+        E("Anexo 21 - Convênios Firmados", "Anexo 21 - Convênios Firmados ",
+          Descricao21::Tabela(Descricao21::Nivel::Convenio), {5, 7, 9});
+        P("Anexo 21 - Aditivos", Descricao21::Tabela(Descricao21::Nivel::Aditivo), 2);
+        P("Anexo 21 - Repasses da Execução", Descricao21::Tabela(Descricao21::Nivel::Execucao), 2);
         break;
     case 22:
         S("Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal (antigo "
@@ -333,31 +317,31 @@ void Resumo::indice(int i)
     case 25:
         E("Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos ",
           "Anexo 25 - Rel. de Conc. e Prest. de Contas de Suprimento de Fundos",
-          "tabAnexo25Movimento", "ValorSuprimento");
+          Descricao25::Tabela(Descricao25::Nivel::Concessao), {10});
         break;
     case 26:
-        C("Anexo 26 - Cadastro de Contas Correntes", "tabAnexo26ContaBancaria",
-          "bimestre_referencia");
+        C("Anexo 26 - Cadastro de Contas Correntes", Descricao26::Conta());
         break;
     case 27: anexo27(); break;
-    case 28: C("Anexo 28 - Relação de Veículos Automotores", "tabAnexo28Veiculo"); break;
-    case 29: L("Anexo 29 - Metas Anuais", "tabAnexo29Movimento", "valor_corrente_2006", 1); break;
+    case 28: C("Anexo 28 - Relação de Veículos Automotores", Descricao28::Veiculos()); break;
+    case 29: L("Anexo 29 - Metas Anuais", Descricao29::Tabela(), 0, 1); break;
     case 30:
         L("Anexo 30 - Avaliação do Cumprimento das Metas do Exercício Anterior",
-          "tabAnexo30Movimento", "meta_previstas", 1);
+          Descricao30::Tabela(), Descricao30::Prevista, 1);
         break;
     case 31:
         L("Anexo 31 - Metas Fiscais Atuais Comparadas com as Fixadas nos Três Exercícios "
           "Anteriores",
-          "tabAnexo31Movimento", "v2006", 1);
+          Descricao31::Tabela(), Descricao31::IndiceAno(2), 1);
         break;
     case 32:
-        P("Anexo 32 - Evolução do Patrimônio Liquido", "tabAnexo32Movimento", "v2004",
-          "campo <= 3");
+        // The oldest year (exercise - 4) of the equity lines.
+        P("Anexo 32 - Evolução do Patrimônio Liquido", Descricao32::Tabela(), 2,
+          Identificador(Descricao32::Tabela().campo()) + QStringLiteral(" <= 3"));
         break;
     case 33:
         L("Anexo 33 - Origem e Aplicação dos Recursos Obtidos com a Alienação de Ativos",
-          "tabAnexo33Movimento", "v2005", 1);
+          Descricao33::Tabela(), 0, 1);
         break;
     case 34:
         // The employer's contribution of the oldest year.
@@ -366,15 +350,15 @@ void Resumo::indice(int i)
           Descricao34::Tabela(), 0, 20);
         break;
     case 35:
-        P("Anexo 35 - Estimativa e Compensação da Renúncia de Receita", "tabAnexo35Movimento",
-          "v2008");
+        // The waived revenue of the year after the exercise.
+        P("Anexo 35 - Estimativa e Compensação da Renúncia de Receita", Descricao35::Tabela(), 4);
         break;
     case 36:
         L("Anexo 36 - Margem de Expansão das Despesas Obrigatórias de Caráter Continuado",
-          "tabAnexo36Movimento", "valorPrevisto", 10);
+          Descricao36::Tabela(), 0, 10);
         break;
     case 37:
-        P("Anexo 37 - Riscos Fiscais e Providências", "tabAnexo37Movimento", "valor1");
+        P("Anexo 37 - Riscos Fiscais e Providências", Descricao37::Tabela(), 1);
         break;
     case 39:
         P("Anexo 39 - Despesas de Caráter Continuado Derivadas das Parcerias Público-Privadas "

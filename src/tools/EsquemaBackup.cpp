@@ -1,6 +1,8 @@
 #include "EsquemaBackup.h"
 
+#include "annexes/descriptions/DescricaoAnexo13.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"
@@ -15,19 +17,31 @@ namespace {
 
 const QString Origem = QStringLiteral("Backup");
 
+// A column as "table.column", and an index as "column_table", without case.
+QString tabelaColuna(const QString& tabela, const QString& coluna)
+{
+    return (tabela + QLatin1Char('.') + coluna).toLower();
+}
+QString indice(const QString& coluna, const QString& tabela)
+{
+    return (coluna + QLatin1Char('_') + tabela).toLower();
+}
+
 // What an earlier version of the program left that the updater changes: the
 // tables and columns it adds, the column it drops, the index it adds and the
 // one it drops with that column.
-const QStringList TabelasNovas = {Descricao14::TabelaRetencoes(),
-                                  QStringLiteral("tabAnexo26ContaResponsavel"),
+const QStringList TabelasNovas = {Descricao14::TabelaRetencoes(), Descricao26::Responsavel().nome,
                                   QStringLiteral("UGs_Permitidas")};
-const QStringList ColunasNovas = {QStringLiteral("pessoa.pessoaordenador"),
-                                  QStringLiteral("tabanexo13contratos.pessoa_idpessoa"),
-                                  QStringLiteral("tabchave.orgao_sas"),
-                                  QStringLiteral("taborgaos.naoexigecontador")};
-const QStringList ColunasAntigas = {QStringLiteral("tabanexo26contabancaria.pessoa_idpessoa")};
-const QStringList IndicesNovos = {QStringLiteral("idcontrato_tabanexo13aditivos")};
-const QStringList IndicesAntigos = {QStringLiteral("pessoa_idpessoa_tabanexo26contabancaria")};
+const QStringList ColunasNovas = {
+    QStringLiteral("pessoa.pessoaordenador"),
+    tabelaColuna(Descricao13::Contratos().nome, Descricao13::Contratos().coluna(int(Descricao13::Contrato::Pessoa))),
+    QStringLiteral("tabchave.orgao_sas"), QStringLiteral("taborgaos.naoexigecontador")};
+// The accounts named their person themselves before the responsible persons had
+// a table of their own: the column (and its index) the updater drops.
+const QStringList ColunasAntigas = {
+    tabelaColuna(Descricao26::Conta().nome, Descricao26::Responsavel().coluna(0))};
+const QStringList IndicesNovos = {indice(Descricao13::ColunaContrato(), Descricao13::Aditivos().nome)};
+const QStringList IndicesAntigos = {indice(Descricao26::Responsavel().coluna(0), Descricao26::Conta().nome)};
 
 // Objects of one type by name without case.
 QHash<QString, ObjetoEsquema> porNome(const Banco& b, const QString& tipo)

@@ -1,5 +1,7 @@
 #include "CriticasAnexo13.h"
 
+#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "store/CriticasRegistros.h"
 #include "store/PesquisasNumeros.h"
@@ -55,9 +57,10 @@ QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcesso
         } else if (acao == QLatin1String("E")) {
             // A contract id that is no number cannot have amendments pointing at it.
             const auto id = PesquisasNumeros::IdParaConsulta(idContrato);
-            if (id && ExisteLinha(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ? "
-                                            "LIMIT 1"),
-                             {*id}))
+            static const QString temAditivo =
+                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                    .arg(Identificador(Descricao13::Aditivos().nome), Identificador(Descricao13::ColunaContrato()));
+            if (id && ExisteLinha(temAditivo, {*id}))
                 resposta += QStringLiteral(
                     " Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)");
         }

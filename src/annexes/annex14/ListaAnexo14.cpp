@@ -2,6 +2,7 @@
 
 #include "SaldosAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -17,21 +18,22 @@ const Banco& banco()
 }
 
 // The statements of the lists are put together from pieces with the Annex 14
-// marks (ComTabelasAnexo14), named once the whole text stands.
+// marks and those of the Annex 26 accounts the payments name
+// (ComNomesAnexos14e26), named once the whole text stands.
 Consulta consulta(const QString& sql, const QVariantList& parametros = {})
 {
-    return banco().consulta(ComTabelasAnexo14(sql), parametros);
+    return banco().consulta(ComNomesAnexos14e26(sql), parametros);
 }
 
 QVariant escalar(const QString& sql, const QVariantList& parametros = {})
 {
-    return banco().escalar(ComTabelasAnexo14(sql), parametros);
+    return banco().escalar(ComNomesAnexos14e26(sql), parametros);
 }
 
 QString condicao(const FiltroEmpenhos& f)
 {
-    return f.anteriores ? QStringLiteral("bimestre_referencia <= ?")
-                        : QStringLiteral("bimestre_referencia = ?");
+    return f.anteriores ? QStringLiteral("{periodo} <= ?")
+                        : QStringLiteral("{periodo} = ?");
 }
 
 // A person as the grids show it: name and document in brackets.
@@ -78,7 +80,7 @@ const QString JuncoesClassificacao = QStringLiteral(
     "m.{desdobramento}");
 
 const QString CamposEmpenho = QStringLiteral(
-    "m.{idEmpenho}, m.bimestre_referencia, m.{processoDespesa}, "
+    "m.{idEmpenho}, m.{periodo}, m.{processoDespesa}, "
     "m.{procedimento}, m.{reciboLicitacao}, "
     "m.{dataProcedimento}, m.{notaEmpenho}, m.{tipoDoEmpenho}, "
     "m.{dataEmpenho}, m.{valorEmpenho}, %1, o.codigo || u.codigo, fu.Codigo || sf.Codigo, "
@@ -112,9 +114,9 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
     c.sql = ComTabelasAnexo14(QStringLiteral("SELECT ") + camposEmpenho() +
             ComTabelasAnexo14(QStringLiteral(" FROM (SELECT * FROM {empenho} WHERE ")) + condicao(filtro) +
             QStringLiteral(
-                " ORDER BY bimestre_referencia DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
+                " ORDER BY {periodo} DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
             JuncoesEmpenho +
-            QStringLiteral(" ORDER BY m.bimestre_referencia DESC, m.{notaEmpenho} DESC"));
+            QStringLiteral(" ORDER BY m.{periodo} DESC, m.{notaEmpenho} DESC"));
     c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
     return c;
 }
@@ -178,7 +180,7 @@ Consulta Liquidacoes(qint64 idEmpenho)
 {
     return consulta(
         QStringLiteral(
-            "SELECT l.{idLiquidacao}, l.bimestre_referencia, "
+            "SELECT l.{idLiquidacao}, l.{periodo}, "
             "l.{empenhoDaLiquidacao}, m.{processoDespesa}, m.{notaEmpenho}, "
             "l.{processoPagamento}, l.{tipoDoDocumentoFiscal}, "
             "l.{documentoFiscal}, l.{serieDocumentoFiscal}, "
@@ -203,24 +205,24 @@ Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa
     const QString processo = empresa ? QStringLiteral("l.{processoPagamento}")
                                      : QStringLiteral("m.{processoDespesa}");
     return consulta(
-        QStringLiteral("SELECT p.{idPagamento}, p.bimestre_referencia, "
+        QStringLiteral("SELECT p.{idPagamento}, p.{periodo}, "
                        "p.{liquidacaoDoFilho}, ") +
             processo +
             QStringLiteral(", m.{notaEmpenho}, l.{processoPagamento}, "
-                           "p.{conta}, c.conta_corrente || ' / ' || "
-                           "c.numero_agencia || ' - ' || b.nome, p.{documentoPagamento}, "
+                           "p.{conta}, c.{Conta} || ' / ' || "
+                           "c.{Agencia} || ' - ' || b.nome, p.{documentoPagamento}, "
                            "p.{especiePagamento}, p.{dataPagamento}, ") +
             pessoa(QStringLiteral("pc")) +
-            ComTabelasAnexo14(QStringLiteral(", p.{valorPagamento}, p.{retencao}, p.{credor} "
+            QStringLiteral(", p.{valorPagamento}, p.{retencao}, p.{credor} "
                            "FROM {pagamento} p "
                            "LEFT JOIN {liquidacao} l ON l.{idLiquidacao} = "
                            "p.{liquidacaoDoFilho} "
                            "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
                            "l.{empenhoDaLiquidacao} "
-                           "LEFT JOIN tabAnexo26ContaBancaria c ON c.idAnexo26ContaBancaria = "
+                           "LEFT JOIN {TabelaConta} c ON c.{IdConta} = "
                            "p.{conta} "
-                           "LEFT JOIN Banco b ON b.idBanco = c.Banco_idBanco "
-                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} WHERE ")) +
+                           "LEFT JOIN Banco b ON b.idBanco = c.{IdBanco} "
+                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} WHERE ") +
             condicao + QStringLiteral(" ORDER BY p.{idPagamento}"),
         {valor});
 }
@@ -229,7 +231,7 @@ Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
 {
     const TabelaAnexo& t = Descricao14::Tabela(nivel);
     return consulta(
-        QStringLiteral("SELECT bimestre_referencia, %1, {notaAnulacao}, {valorAnulado}, "
+        QStringLiteral("SELECT {periodo}, %1, {notaAnulacao}, {valorAnulado}, "
                        "{motivoAnulacao}, {dataAnulacao} FROM %2 WHERE %3 = ? "
                        "ORDER BY %1")
             .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.chaves.at(1))),
@@ -246,7 +248,7 @@ Consulta Pagamentos(qint64 idLiquidacao)
 
 Consulta PagamentosEmpresa(const QString& bimestre)
 {
-    return pagamentos(QStringLiteral("p.bimestre_referencia = ?"), bimestre, true);
+    return pagamentos(QStringLiteral("p.{periodo} = ?"), bimestre, true);
 }
 
 Consulta AnulacoesEmpenho(qint64 idEmpenho)
@@ -277,33 +279,33 @@ Resumo ResumoDe(const Consulta& c, int colunaValor)
 
 QList<Opcao> TiposProcedimento()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, descricao FROM "
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, {descricaoConsulta} FROM "
                                  "{tipoProcedimento}")));
 }
 
 QList<Opcao> TiposEmpenho()
 {
     return opcoes(
-        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, descricao FROM {tipoEmpenho}")));
+        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, {descricaoConsulta} FROM {tipoEmpenho}")));
 }
 
 QList<Opcao> RecursosVinculados()
 {
     return opcoes(
         ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
-                       "descricao FROM {recursoVinculado}")));
+                       "{descricaoConsulta} FROM {recursoVinculado}")));
 }
 
 QList<Opcao> TiposDocumentoFiscal()
 {
     return opcoes(ComTabelasAnexo14(QStringLiteral(
-        "SELECT {idDoTipoDocumentoFiscal}, descricao FROM {tipoDocumentoFiscal}")));
+        "SELECT {idDoTipoDocumentoFiscal}, {descricaoConsulta} FROM {tipoDocumentoFiscal}")));
 }
 
 QList<Opcao> Retencoes()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, descricao || ' (' || codigo || ')' FROM "
-                                 "{retencoes} ORDER BY codigo")));
+    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, {descricaoConsulta} || ' (' || {codigoConsulta} || ')' FROM "
+                                 "{retencoes} ORDER BY {codigoConsulta}")));
 }
 
 QList<Opcao> TiposDocumentoPagamento()
@@ -366,7 +368,7 @@ Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
     QString sql = QStringLiteral("SELECT m.{notaEmpenho}, ") + pessoa(QStringLiteral("p")) +
                   ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
                                  "ON p.idPessoa = m.{credor} WHERE "
-                                 "m.bimestre_referencia <= ?"));
+                                 "m.{periodo} <= ?"));
     QVariantList parametros{bimestre};
     if (!credor.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.{credor} = ?");

@@ -1,6 +1,7 @@
 #include "RelatorioHtmlAnexo14.h"
 
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
@@ -138,17 +139,17 @@ QList<Lista> listas()
           {"Justificativa", Tipo::Texto}},
          8,
          ComTabelasAnexo14(QStringLiteral(
-             "SELECT NULL, m.bimestre_referencia, substr(m.{processoDespesa}, -15), "
-             "(SELECT descricao FROM {tipoProcedimento} t WHERE "
+             "SELECT NULL, m.{periodo}, substr(m.{processoDespesa}, -15), "
+             "(SELECT {descricaoConsulta} FROM {tipoProcedimento} t WHERE "
              "t.{idTipoProcedimento} = "
              "m.{procedimento}), "
-             "m.{reciboLicitacao}, m.{notaEmpenho}, (SELECT descricao FROM "
+             "m.{reciboLicitacao}, m.{notaEmpenho}, (SELECT {descricaoConsulta} FROM "
              "{tipoEmpenho} t WHERE t.{idDoTipoEmpenho} = m.{tipoDoEmpenho}), "
              "m.{dataEmpenho}, m.{valorEmpenho}, pc.numeroDocumentoIdentificador, pc.Nome, "
              "o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
              "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo || de.Codigo, fx.codigo, "
              "(SELECT Nome FROM Pessoa x WHERE x.idPessoa = m.{ordenador}), "
-             "rv.descricao, m.{justificativaEmpenho}, pc.idTipoDocumentoIdentificador "
+             "rv.{descricaoConsulta}, m.{justificativaEmpenho}, pc.idTipoDocumentoIdentificador "
              "FROM {empenho} m JOIN Pessoa pc ON pc.idPessoa = "
              "m.{credor} ")) +
              Classificacao +
@@ -160,7 +161,7 @@ QList<Lista> listas()
              ComTabelasAnexo14(QStringLiteral(
                  "JOIN {recursoVinculado} rv ON rv.{idDoRecurso} = "
                  "m.{recurso} "
-                 "ORDER BY m.bimestre_referencia DESC, CAST(m.{notaEmpenho} AS TEXT) ASC")),
+                 "ORDER BY m.{periodo} DESC, CAST(m.{notaEmpenho} AS TEXT) ASC")),
          {}},
         {"Lista de liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Liquida&ccedil;&otilde;es dispon&iacute;veis",
@@ -186,8 +187,8 @@ QList<Lista> listas()
           {"Nome do Respons&aacute;vel", Tipo::Texto}},
          13,
          ComTabelasAnexo14(QStringLiteral(
-             "SELECT NULL, l.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, "
-             "l.{processoPagamento}, (SELECT descricao FROM "
+             "SELECT NULL, l.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
+             "l.{processoPagamento}, (SELECT {descricaoConsulta} FROM "
              "{tipoDocumentoFiscal} t WHERE t.{idDoTipoDocumentoFiscal} = "
              "l.{tipoDoDocumentoFiscal}), l.{documentoFiscal}, "
              "l.{serieDocumentoFiscal}, l.{emissaoDocumentoFiscal}, "
@@ -217,17 +218,17 @@ QList<Lista> listas()
           {"Nome do Credor", Tipo::Texto},
           {"Valor Pago", Tipo::Dinheiro}},
          11,
-         ComTabelasAnexo14(QStringLiteral(
-             "SELECT NULL, p.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, "
-             "l.{processoPagamento}, c.numero_agencia || '/' || c.conta_corrente || "
+         ComNomesAnexos14e26(QStringLiteral(
+             "SELECT NULL, p.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
+             "l.{processoPagamento}, c.{Agencia} || '/' || c.{Conta} || "
              "' - ' || b.nome, p.{documentoPagamento}, p.{especiePagamento}, "
              "p.{dataPagamento}, pc.numeroDocumentoIdentificador, pc.Nome, "
              "p.{valorPagamento} FROM {pagamento} p JOIN {liquidacao} l "
              "ON l.{idLiquidacao} = p.{liquidacaoDoFilho} "
              "JOIN {empenho} m ON m.{idEmpenho} = "
-             "l.{empenhoDaLiquidacao} JOIN tabAnexo26ContaBancaria c ON "
-             "c.idAnexo26ContaBancaria = p.{conta} "
-             "JOIN Banco b ON b.idBanco = c.Banco_idBanco "
+             "l.{empenhoDaLiquidacao} JOIN {TabelaConta} c ON "
+             "c.{IdConta} = p.{conta} "
+             "JOIN Banco b ON b.idBanco = c.{IdBanco} "
              "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} "
              "ORDER BY p.{idPagamento}")),
          {}},
@@ -242,12 +243,12 @@ QList<Lista> listas()
              classes + anulacaoFim,
          9,
          QStringLiteral(
-             "SELECT NULL, a.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, ") +
+             "SELECT NULL, a.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacao} a JOIN {empenho} m ON "
                             "m.{idEmpenho} = a.{empenhoDaAnulacao} ")) +
              Classificacao +
-             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.{idAnulacao}"),
+             QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacao}"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es "
@@ -261,7 +262,7 @@ QList<Lista> listas()
                        {"Nota de empenho", Tipo::Texto}} +
              classes + anulacaoFim,
          10,
-         QStringLiteral("SELECT NULL, a.bimestre_referencia, m.{processoDespesa}, "
+         QStringLiteral("SELECT NULL, a.{periodo}, m.{processoDespesa}, "
                         "l.{processoPagamento}, m.{notaEmpenho}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacaoLiquidacao} a JOIN {liquidacao} l ON "
@@ -270,7 +271,7 @@ QList<Lista> listas()
                             "l.{empenhoDaLiquidacao} ")) +
              Classificacao +
              QStringLiteral(
-                 "WHERE a.bimestre_referencia = ? ORDER BY a.{idAnulacaoLiquidacao}"),
+                 "WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoLiquidacao}"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Pagamentos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Pagamentos dispon&iacute;veis",
@@ -287,7 +288,7 @@ QList<Lista> listas()
              classes + anulacaoFim,
          13,
          QStringLiteral(
-             "SELECT NULL, a.bimestre_referencia, m.{processoDespesa}, m.{notaEmpenho}, "
+             "SELECT NULL, a.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
              "l.{processoPagamento}, p.{especiePagamento}, "
              "p.{documentoPagamento}, p.{dataPagamento}, ") +
              CamposClassificacao + fimAnulacao +
@@ -297,7 +298,7 @@ QList<Lista> listas()
                             "p.{liquidacaoDoFilho} JOIN {empenho} m ON "
                             "m.{idEmpenho} = l.{empenhoDaLiquidacao} ")) +
              Classificacao +
-             QStringLiteral("WHERE a.bimestre_referencia = ? ORDER BY a.{idAnulacaoDoPagamento}"),
+             QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoDoPagamento}"),
          {bim}},
     };
 }
@@ -320,7 +321,7 @@ void escreveLista(QStringList& saida, const Lista& l)
     saida << QStringLiteral("</tr>") << QStringLiteral("</thead>");
 
     // The lists' statements are put together from pieces with the Annex 14 marks.
-    Consulta q = Estado().BancoOrgao.consulta(ComTabelasAnexo14(l.sql), l.parametros);
+    Consulta q = Estado().BancoOrgao.consulta(ComNomesAnexos14e26(l.sql), l.parametros);
     int linhas = 0;
     Moeda total;
     for (; !q.eof(); q.proximo()) {

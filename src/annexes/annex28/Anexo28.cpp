@@ -258,12 +258,7 @@ QString PendenciaOrigem(const Banco& banco, int situacao, const Linha& v)
 {
     const qint64 id = at(v, ColOrigem::Id).toLongLong();
     if (id == 0) return {};
-    const bool tem = !banco
-                          .escalar(QStringLiteral("SELECT idVeiculo FROM %1 WHERE situacao = ? AND idOrigem = ? LIMIT 1")
-                                       .arg(Descricao28::Veiculos().nome),
-                                   {situacao, id})
-                          .isNull();
-    if (!tem) return {};
+    if (!OrigemTemVeiculos(banco, situacao, id)) return {};
     switch (situacao) {
     case SituacaoVeiculo::Locacao:
         return QStringLiteral("Existem Veículos referentes a Locação : ") + texto(at(v, ColOrigem::Bim));
@@ -314,22 +309,28 @@ QString DocumentoParaDigitar(const QString& mostrado)
 QList<Linha> Veiculos(const Banco& banco, int situacao, qint64 idOrigem, const QString& bimReferencia)
 {
     if (situacao == 0 || idOrigem == 0) return {};
-    const QList<Descricao28::CodigoVeiculo>& codigos = Descricao28::Codigos();
-    QStringList juncoes;
-    QStringList descricoes;
-    for (int i = 0; i < codigos.size(); ++i) {
-        const Descricao28::CodigoVeiculo& c = codigos.at(i);
-        const QString apelido = QStringLiteral("c%1").arg(i);
-        juncoes << QStringLiteral("INNER JOIN %1 %2 ON %2.%3 = v.%4").arg(c.tabela, apelido, c.chave, c.colunaVeiculo);
-        descricoes << apelido + QLatin1Char('.') + c.descricao;
-    }
-    const QString sql =
-        QStringLiteral("SELECT v.idVeiculo, v.idOrigem, v.BimReferencia, v.situacao, v.processoOrigem, "
-                       "v.idEspecie, %1, v.idTipo, %2, v.idMarcaModelo, %3, v.anoFabricacao, v.placa, v.renavam, "
-                       "v.idCombustivel, %4, v.tanque, v.idCategoria, %5 FROM %6 v %7 WHERE v.BimReferencia = ? "
-                       "AND v.situacao = ? AND v.idOrigem = ? ORDER BY v.idVeiculo")
-            .arg(descricoes.at(0), descricoes.at(1), descricoes.at(2), descricoes.at(3), descricoes.at(4),
-                 Descricao28::Veiculos().nome, juncoes.join(QLatin1Char(' ')));
+    // The vehicle's columns as the grid shows them, each code followed by its description.
+    static const QString sql = [] {
+        const QList<Descricao28::CodigoVeiculo>& codigos = Descricao28::Codigos();
+        QStringList juncoes;
+        QStringList descricoes;
+        for (int i = 0; i < codigos.size(); ++i) {
+            const Descricao28::CodigoVeiculo& c = codigos.at(i);
+            const QString apelido = QStringLiteral("c%1").arg(i);
+            juncoes << QStringLiteral("INNER JOIN %1 %2 ON %2.%3 = v.%4").arg(c.tabela, apelido, c.chave, c.colunaVeiculo);
+            descricoes << apelido + QLatin1Char('.') + c.descricao;
+        }
+        return ComNomesAnexo28(
+                   QStringLiteral("SELECT v.{idVeiculo}, v.{idOrigem}, v.{periodo}, v.{situacao}, v.{processoOrigem}, "
+                                  "v.{idEspecie}, ")) +
+               descricoes.at(0) + ComNomesAnexo28(QStringLiteral(", v.{idTipo}, ")) + descricoes.at(1) +
+               ComNomesAnexo28(QStringLiteral(", v.{idMarcaModelo}, ")) + descricoes.at(2) +
+               ComNomesAnexo28(QStringLiteral(", v.{anoFabricacao}, v.{placa}, v.{renavam}, v.{idCombustivel}, ")) +
+               descricoes.at(3) + ComNomesAnexo28(QStringLiteral(", v.{tanque}, v.{idCategoria}, ")) + descricoes.at(4) +
+               ComNomesAnexo28(QStringLiteral(" FROM {veiculos} v ")) + juncoes.join(QLatin1Char(' ')) +
+               ComNomesAnexo28(QStringLiteral(" WHERE v.{periodo} = ? AND v.{situacao} = ? AND v.{idOrigem} = ? "
+                                              "ORDER BY v.{idVeiculo}"));
+    }();
     Consulta c = banco.consulta(sql, {bimReferencia, situacao, idOrigem});
     QList<Linha> r;
     // Ids and the situation are whole numbers; the rest is text as the grid shows it.
@@ -358,7 +359,7 @@ QString CriticaVeiculo(const Linha& linha, bool nova, const OrigemEscolhida& ori
     Linha v = linha;
     if (nova) {
         daOrigem(v, origem);
-        v[int(ColVeiculo::Id) - 1] = qint64(ProximoCodigo(Descricao28::Veiculos().nome, QStringLiteral("idVeiculo")));
+        v[int(ColVeiculo::Id) - 1] = qint64(ProximoCodigo(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo()));
     }
     return ValidaVeiculoAnexo28(veiculo(v)) ? QString() : Estado().MensagemValidacao;
 }
@@ -366,7 +367,7 @@ QString CriticaVeiculo(const Linha& linha, bool nova, const OrigemEscolhida& ori
 qint64 IncluiVeiculo(Linha& v, const OrigemEscolhida& origem)
 {
     daOrigem(v, origem);
-    const qint64 id = ProximoCodigoGravacao(Descricao28::Veiculos().nome, QStringLiteral("idVeiculo"));
+    const qint64 id = ProximoCodigoGravacao(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
     v[int(ColVeiculo::Id) - 1] = id;
     confere(InsereVeiculo(veiculo(v)));
     return id;

@@ -1,5 +1,6 @@
 #include "ArmazemAnexo28.h"
 
+#include "annexes/descriptions/DescricaoAnexo28.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -21,11 +22,15 @@ const Banco& orgao()
 
 const QChar CR(13);
 
+namespace D = Descricao28;
+
 // What tells the three kinds of origin apart.
 struct Origem
 {
     QString tabela;
     QString colunaId;
+    QString periodo;
+    QString processo;        // the process number, which a copy compares
     QStringList colunas;     // every column, in table order
     QStringList atualizadas; // what an update writes
     int situacao;
@@ -33,77 +38,82 @@ struct Origem
     QString erroInsere, erroAtualiza, erroExclui, erroImporta;
 };
 
+// An origin's names from its description: the id, the period, then its value
+// columns (the process number first, which an update leaves as it is).
+Origem DeTabela(const TabelaAnexo& t, int situacao, QString aviso, QString insere, QString atualiza,
+                QString exclui, QString importa)
+{
+    return {t.nome,
+            t.campo(),
+            t.periodo,
+            t.coluna(0),
+            QStringList{t.campo(), t.periodo} + t.nomes(),
+            t.nomes(1),
+            situacao,
+            std::move(aviso),
+            std::move(insere),
+            std::move(atualiza),
+            std::move(exclui),
+            std::move(importa)};
+}
+
 const Origem& aquisicao()
 {
-    static const Origem o{
-        QStringLiteral("tabAnexo28Aquisicao"),
-        QStringLiteral("idAquisicao"),
-        {QStringLiteral("idAquisicao"), QStringLiteral("BimReferencia"),
-         QStringLiteral("processoOrigem"), QStringLiteral("cnpj"), QStringLiteral("nomeContratado"),
-         QStringLiteral("dataAquisicao"), QStringLiteral("valorAquisicao")},
-        {QStringLiteral("cnpj"), QStringLiteral("nomeContratado"), QStringLiteral("dataAquisicao"),
-         QStringLiteral("valorAquisicao")},
+    static const Origem o = DeTabela(
+        D::Aquisicoes(),
         SituacaoVeiculo::Aquisicao,
         QStringLiteral("Existem veiculos relacionados com a Aquisição."),
         QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados."),
         QStringLiteral("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados."),
         QStringLiteral("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados."),
-        QStringLiteral("Erro ao tentar Importar Dados das Aquisições do Bimestre Anterior")};
+        QStringLiteral("Erro ao tentar Importar Dados das Aquisições do Bimestre Anterior"));
     return o;
 }
 
 const Origem& locacao()
 {
-    static const Origem o{
-        QStringLiteral("tabAnexo28Locacao"),
-        QStringLiteral("idLocacao"),
-        {QStringLiteral("idLocacao"), QStringLiteral("BimReferencia"),
-         QStringLiteral("processoOrigem"), QStringLiteral("cnpj"), QStringLiteral("nomeLocatario"),
-         QStringLiteral("dataContrato"), QStringLiteral("inicioLocacao"),
-         QStringLiteral("terminoLocacao"), QStringLiteral("valorLocacao")},
-        {QStringLiteral("cnpj"), QStringLiteral("nomeLocatario"), QStringLiteral("dataContrato"),
-         QStringLiteral("inicioLocacao"), QStringLiteral("terminoLocacao"),
-         QStringLiteral("valorLocacao")},
+    static const Origem o = DeTabela(
+        D::Locacoes(),
         SituacaoVeiculo::Locacao,
         QStringLiteral("Existem veiculos relacionados com a Locação."),
         QStringLiteral("Erro ao tentar Inserir Dados da Locação no Banco de Dados."),
         QStringLiteral("Erro ao tentar Atualizar Dados da Locação no Banco de Dados."),
         QStringLiteral("Erro ao tentar Delete Dados da Locação no Banco de Dados."),
-        QStringLiteral("Erro ao tentar importar dados das locações do bimestre anteriror")};
+        QStringLiteral("Erro ao tentar importar dados das locações do bimestre anteriror"));
     return o;
 }
 
 const Origem& cessao()
 {
-    static const Origem o{
-        QStringLiteral("tabAnexo28Cessao"),
-        QStringLiteral("idCessao"),
-        {QStringLiteral("idCessao"), QStringLiteral("BimReferencia"),
-         QStringLiteral("processoOrigem"), QStringLiteral("CNPJCedente"),
-         QStringLiteral("orgaoCedente"), QStringLiteral("inicioCessao"),
-         QStringLiteral("terminoCessao")},
-        {QStringLiteral("CNPJCedente"), QStringLiteral("orgaoCedente"),
-         QStringLiteral("inicioCessao"), QStringLiteral("terminoCessao")},
+    static const Origem o = DeTabela(
+        D::Cessoes(),
         SituacaoVeiculo::Cessao,
         QStringLiteral("Existem veiculos relacionados com a Cessão."),
         QStringLiteral("Erro ao tentar Inserir Dados da Cessão no Banco de Dados."),
         QStringLiteral("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados."),
         QStringLiteral("Erro ao tentar Excluir Dados da Cessão no Banco de Dados."),
-        QStringLiteral("Erro ao tentar importar dados das cessão do bimestre anterior")};
+        QStringLiteral("Erro ao tentar importar dados das cessão do bimestre anterior"));
     return o;
 }
 
-const QString TabelaVeiculo = QStringLiteral("tabAnexo28Veiculo");
+const TabelaAnexo& Veiculos()
+{
+    return D::Veiculos();
+}
 
+QString colunaVeiculo(D::Veiculo c)
+{
+    return Veiculos().coluna(int(c));
+}
+
+// The vehicle's columns as its insert writes them: the id, the origin, the
+// period, the situation, the process, then its own columns.
 const QStringList& colunasVeiculo()
 {
-    static const QStringList c = {QStringLiteral("idVeiculo"),      QStringLiteral("idOrigem"),
-                                  QStringLiteral("BimReferencia"),  QStringLiteral("situacao"),
-                                  QStringLiteral("processoOrigem"), QStringLiteral("idEspecie"),
-                                  QStringLiteral("idTipo"),         QStringLiteral("idMarcaModelo"),
-                                  QStringLiteral("anoFabricacao"),  QStringLiteral("placa"),
-                                  QStringLiteral("renavam"),        QStringLiteral("idCombustivel"),
-                                  QStringLiteral("tanque"),         QStringLiteral("idCategoria")};
+    static const QStringList c = QStringList{Veiculos().campo(), colunaVeiculo(D::Veiculo::Origem),
+                                             Veiculos().periodo, colunaVeiculo(D::Veiculo::Situacao),
+                                             colunaVeiculo(D::Veiculo::Processo)} +
+                                 Veiculos().nomes(int(D::Veiculo::Especie));
     return c;
 }
 
@@ -112,6 +122,8 @@ QStringList colunasProprias()
 {
     return colunasVeiculo().mid(5);
 }
+
+
 
 // An id the row must have: a row without one is refused, nothing is made up.
 QVariant idObrigatorio(qint64 id)
@@ -164,11 +176,7 @@ bool exclui(const Origem& o, qint64 id)
 {
     return GravaOuMostraErro(o.erroExclui, [&] {
         const QVariant chave = idObrigatorio(id);
-        const QVariant veiculo = orgao().escalar(
-            QStringLiteral("SELECT idVeiculo FROM tabAnexo28Veiculo WHERE situacao = ? AND "
-                           "idOrigem = ? LIMIT 1"),
-            {o.situacao, chave});
-        if (!veiculo.isNull()) {
+        if (OrigemTemVeiculos(orgao(), o.situacao, chave)) {
             MostraMensagem(o.avisoVeiculos);
             return false;
         }
@@ -181,9 +189,9 @@ bool exclui(const Origem& o, qint64 id)
 
 Consulta veiculosDaOrigem(const QVariant& idOrigem, const QString& periodo, int situacao)
 {
-    return orgao().consulta(QStringLiteral("SELECT * FROM tabAnexo28Veiculo WHERE idOrigem = ? "
-                                           "AND BimReferencia = ? AND situacao = ?"),
-                            {idOrigem, periodo, situacao});
+    static const QString sql = ComNomesAnexo28(
+        QStringLiteral("SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?"));
+    return orgao().consulta(sql, {idOrigem, periodo, situacao});
 }
 
 // Process numbers compare as the stored texts do: blanks at the ends and letter
@@ -203,21 +211,21 @@ ResultadoCopiaAnexo28 importa(const Origem& o)
         // What the open bimester held before this copy: origins copied earlier (or
         // typed again) are left out, and so are their vehicles.
         QSet<QString> existentes;
-        Consulta ja = orgao().consulta(QStringLiteral("SELECT processoOrigem FROM %1 WHERE "
-                                                      "BimReferencia = ?")
-                                           .arg(Identificador(o.tabela)),
+        Consulta ja = orgao().consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                           .arg(Identificador(o.processo), Identificador(o.tabela),
+                                                Identificador(o.periodo)),
                                        {atual});
         for (; !ja.eof(); ja.proximo())
             existentes.insert(chaveProcesso(ja.texto(0)));
 
         const QString sqlOrigem = SqlInsercao(o.tabela, o.colunas);
-        const QString sqlVeiculo = SqlInsercao(TabelaVeiculo, colunasVeiculo());
+        const QString sqlVeiculo = SqlInsercao(Veiculos().nome, colunasVeiculo());
         Consulta origens = orgao().consulta(
-            QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(Identificador(o.tabela)),
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Identificador(o.tabela), Identificador(o.periodo)),
             {anterior});
         for (; !origens.eof(); origens.proximo()) {
             if (existentes.contains(
-                    chaveProcesso(origens.texto(QStringLiteral("processoOrigem"))))) {
+                    chaveProcesso(origens.texto(o.processo)))) {
                 ++r.origensJaExistentes;
                 continue;
             }
@@ -230,9 +238,9 @@ ResultadoCopiaAnexo28 importa(const Origem& o)
 
             Consulta veiculos = veiculosDaOrigem(
                 origens.valor(o.colunaId),
-                origens.valor(QStringLiteral("BimReferencia")).toString(), o.situacao);
+                origens.valor(o.periodo).toString(), o.situacao);
             for (; !veiculos.eof(); veiculos.proximo()) {
-                QVariantList v{ProximoCodigoGravacao(TabelaVeiculo, QStringLiteral("idVeiculo")),
+                QVariantList v{ProximoCodigoGravacao(Veiculos().nome, Veiculos().campo()),
                                novaOrigem, atual};
                 for (const QString& c : colunasVeiculo().mid(3))
                     v << veiculos.valor(c);
@@ -380,7 +388,7 @@ bool InsereVeiculo(const VeiculoAnexo28& v)
                                  ParametroTexto(v.bimReferencia), idObrigatorio(v.situacao),
                                  ParametroTexto(v.processoOrigem)};
             valores << proprios(v);
-            orgao().executa(SqlInsercao(TabelaVeiculo, colunasVeiculo()), valores);
+            orgao().executa(SqlInsercao(Veiculos().nome, colunasVeiculo()), valores);
             return true;
         });
 }
@@ -392,7 +400,7 @@ bool AtualizaVeiculo(const VeiculoAnexo28& v)
             QVariantList valores = proprios(v);
             valores << idObrigatorio(v.id);
             orgao().executa(
-                SqlAtualizacao(TabelaVeiculo, colunasProprias(), QStringLiteral("idVeiculo")),
+                SqlAtualizacao(Veiculos().nome, colunasProprias(), Veiculos().campo()),
                 valores);
             return true;
         });
@@ -402,10 +410,19 @@ bool ExcluiVeiculo(qint64 idVeiculo)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
-            orgao().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE idVeiculo = ?"),
+            orgao().executa(ComNomesAnexo28(QStringLiteral("DELETE FROM {veiculos} WHERE {idVeiculo} = ?")),
                             {idObrigatorio(idVeiculo)});
             return true;
         });
+}
+
+bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrigem)
+{
+    return !banco
+                .escalar(ComNomesAnexo28(QStringLiteral(
+                             "SELECT {idVeiculo} FROM {veiculos} WHERE {situacao} = ? AND {idOrigem} = ? LIMIT 1")),
+                         {situacao, idOrigem})
+                .isNull();
 }
 
 // --- Copy ---

@@ -108,6 +108,8 @@ bool InsereVeiculo(const VeiculoAnexo28& veiculo);
 // situation and process number stay as inserted.
 bool AtualizaVeiculo(const VeiculoAnexo28& veiculo);
 bool ExcluiVeiculo(qint64 idVeiculo);
+// Whether an origin of the situation has vehicles: such an origin is not deleted.
+bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrigem);
 
 // --- Copy from the previous bimester ---------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "Anexo15.h"
 
 #include "Percentuais.h"
+#include "annexes/descriptions/DescricaoAnexo03.h"
 #include "annexes/descriptions/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -134,11 +135,26 @@ QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bi
     return r;
 }
 
+namespace {
+
+// Annex 03's line 3 of the bimester's total: the current net revenue.
+const QString& SqlRclAnexo03()
+{
+    static const QString sql = [] {
+        const TabelaAnexo& t = Descricao03::Tabela();
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 = '3' ORDER BY rowid LIMIT 1")
+            .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.periodo),
+                 Identificador(t.chaves.at(1)), Identificador(t.campo()));
+    }();
+    return sql;
+}
+
+} // namespace
+
 Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia)
 {
     const QVariant v = banco.escalar(
-        QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE BimReferencia = ? AND AnoMes = ? AND Campo = '3' "
-                       "ORDER BY rowid LIMIT 1"),
+        SqlRclAnexo03(),
         {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
     return Moeda::deBruto(v.toLongLong());
 }

@@ -137,15 +137,21 @@ struct Consulta14
 
 const QList<Consulta14>& Consultas()
 {
+    // Every lookup's caption, and the code of those that have one.
+    constexpr Nome Descricao{"descricaoConsulta", "descricao", Texto};
+    constexpr Nome Codigo{"codigoConsulta", "codigo", Texto};
     static const QList<Consulta14> c = {
-        {"retencoes", "tabAnexo14_Retencoes", {{"idDaRetencao", "idRetencoes"}}},
+        {"retencoes", "tabAnexo14_Retencoes", {{"idDaRetencao", "idRetencoes"}, Descricao, Codigo}},
         {"tipoProcedimento",
          "tabAnexo14_TipoProcedimentoLicitatorio",
          {{"idTipoProcedimento", "idTipoProcedimentoLicitatorio"},
-          {"entregaLicitacao", "entregaLicitacaoDispensaInexigibilidade"}}},
-        {"recursoVinculado", "tabAnexo14_RecursoVinculado", {{"idDoRecurso", "idRecursoVinculado"}}},
-        {"tipoDocumentoFiscal", "tabAnexo14_TipoDocumentoFiscal", {{"idDoTipoDocumentoFiscal", "idTipoDocumentoFiscal"}}},
-        {"tipoEmpenho", "tabAnexo14_TipoEmpenho", {{"idDoTipoEmpenho", "idTipoEmpenho"}}},
+          {"entregaLicitacao", "entregaLicitacaoDispensaInexigibilidade"},
+          Descricao}},
+        {"recursoVinculado", "tabAnexo14_RecursoVinculado", {{"idDoRecurso", "idRecursoVinculado"}, Descricao, Codigo}},
+        {"tipoDocumentoFiscal",
+         "tabAnexo14_TipoDocumentoFiscal",
+         {{"idDoTipoDocumentoFiscal", "idTipoDocumentoFiscal"}, Descricao, Codigo}},
+        {"tipoEmpenho", "tabAnexo14_TipoEmpenho", {{"idDoTipoEmpenho", "idTipoEmpenho"}, Descricao, Codigo}},
     };
     return c;
 }

@@ -43,6 +43,7 @@ const QList<QPair<QString, QString>>& Nomes();
 // "{tipoProcedimento}", "{recursoVinculado}", "{tipoDocumentoFiscal}" and
 // "{tipoEmpenho}" standing for the Annex 14 tables, and a mark for each of
 // their columns (DescricaoAnexo14.cpp gives them by level: "{idEmpenho}",
-// "{notaEmpenho}", "{valorLiquidacao}", "{liquidacaoDoFilho}", "{periodo}", ...).
+// "{notaEmpenho}", "{valorLiquidacao}", "{liquidacaoDoFilho}", "{periodo}", ...;
+// "{descricaoConsulta}" and "{codigoConsulta}" for a lookup's caption and code).
 // Each statement is made once: call it on constant texts.
 QString ComTabelasAnexo14(const QString& sql);

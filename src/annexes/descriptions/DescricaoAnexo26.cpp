@@ -33,10 +33,12 @@ const QString& ContaDoPagamento()
 
 } // namespace Descricao26
 
-QString ComNomesAnexo26(const QString& sql)
+namespace {
+
+const QList<QPair<QString, QString>>& Nomes26()
 {
     using namespace Descricao26;
-    static const NomesFixos nomes({{QStringLiteral("TabelaConta"), Conta().nome},
+    static const QList<QPair<QString, QString>> nomes{{QStringLiteral("TabelaConta"), Conta().nome},
                                    {QStringLiteral("IdConta"), Conta().campo()},
                                    {QStringLiteral("Periodo"), Conta().periodo},
                                    {QStringLiteral("IdBanco"), Conta().coluna(0)},
@@ -48,7 +50,21 @@ QString ComNomesAnexo26(const QString& sql)
                                    {QStringLiteral("IdPessoa"), Responsavel().coluna(0)},
                                    {QStringLiteral("TabelaPagamento"),
                                     Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome},
-                                   {QStringLiteral("ContaPagamento"), ContaDoPagamento()}});
+                                   {QStringLiteral("ContaPagamento"), ContaDoPagamento()}};
+    return nomes;
+}
+
+} // namespace
+
+QString ComNomesAnexo26(const QString& sql)
+{
+    static const NomesFixos nomes(Nomes26());
+    return nomes(sql);
+}
+
+QString ComNomesAnexos14e26(const QString& sql)
+{
+    static const NomesFixos nomes(Descricao14::Nomes() + Nomes26());
     return nomes(sql);
 }
 

@@ -22,3 +22,6 @@ QString Sql(const char* sql);
 // "{IdResponsavel}", "{IdPessoa}", "{TabelaPagamento}" and "{ContaPagamento}"
 // standing for the Annex 26 names and the payments that name an account.
 QString ComNomesAnexo26(const QString& sql);
+// Both the Annex 14 marks (ComTabelasAnexo14) and those above: the chain's
+// payments with the accounts they name.
+QString ComNomesAnexos14e26(const QString& sql);

@@ -1,5 +1,7 @@
 #include "DescricaoAnexo28.h"
 
+#include "ComNomes.h"
+
 namespace Descricao28 {
 
 const QString& Titulo()
@@ -82,3 +84,21 @@ const QList<CodigoVeiculo>& Codigos()
 }
 
 } // namespace Descricao28
+
+QString ComNomesAnexo28(const QString& sql)
+{
+    static const NomesFixos nomes([] {
+        using namespace Descricao28;
+        const TabelaAnexo& v = Veiculos();
+        static const char* const marcas[] = {"idOrigem", "situacao",      "processoOrigem", "idEspecie",
+                                             "idTipo",   "idMarcaModelo", "anoFabricacao",  "placa",
+                                             "renavam",  "idCombustivel", "tanque",         "idCategoria"};
+        QList<QPair<QString, QString>> n{{QStringLiteral("veiculos"), v.nome},
+                                         {QStringLiteral("idVeiculo"), v.campo()},
+                                         {QStringLiteral("periodo"), v.periodo}};
+        for (int i = 0; i < v.colunas.size(); ++i)
+            n.append({QString::fromLatin1(marcas[i]), v.coluna(i)});
+        return n;
+    }());
+    return nomes(sql);
+}

@@ -30,3 +30,10 @@ enum class Veiculo { Origem, Situacao, Processo, Especie, Tipo, MarcaModelo, Ano
                      Combustivel, Tanque, Categoria };
 
 } // namespace Descricao28
+
+// A statement with "{veiculos}", "{idVeiculo}", "{periodo}" and a mark for each
+// of the vehicle's columns ("{idOrigem}", "{situacao}", "{processoOrigem}",
+// "{idEspecie}", "{idTipo}", "{idMarcaModelo}", "{anoFabricacao}", "{placa}",
+// "{renavam}", "{idCombustivel}", "{tanque}", "{idCategoria}") standing for the
+// vehicles' names. Each statement is made once: call it on constant texts.
+QString ComNomesAnexo28(const QString& sql);

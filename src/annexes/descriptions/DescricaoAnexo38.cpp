@@ -1,5 +1,7 @@
 #include "DescricaoAnexo38.h"
 
+#include "ComNomes.h"
+
 namespace Descricao38 {
 
 const TabelaAnexo& Tabela()
@@ -17,4 +19,26 @@ const TabelaAnexo& Tabela()
     return t;
 }
 
+const TabelaAnexo& Recibos()
+{
+    static const TabelaAnexo t{QStringLiteral("tabAnexo38MovimentoAPI"),
+                               {QStringLiteral("id")},
+                               {Coluna("recibo", "", TipoValor::Inteiro), ColunaTexto("processoDespesa"),
+                                ColunaTexto("procedimentoLicitatorio"), ColunaTexto("dataAtualizacao")},
+                               QString()};
+    return t;
+}
+
 } // namespace Descricao38
+
+QString ComNomesAnexo38(const QString& sql)
+{
+    const TabelaAnexo& t = Descricao38::Recibos();
+    static const NomesFixos nomes({{QStringLiteral("recibos"), t.nome},
+                                   {QStringLiteral("id"), t.campo()},
+                                   {QStringLiteral("recibo"), t.coluna(0)},
+                                   {QStringLiteral("processo"), t.coluna(1)},
+                                   {QStringLiteral("procedimento"), t.coluna(2)},
+                                   {QStringLiteral("atualizacao"), t.coluna(3)}});
+    return nomes(sql);
+}

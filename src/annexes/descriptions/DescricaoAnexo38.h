@@ -9,5 +9,13 @@ namespace Descricao38 {
 // Columns: body, budget unit, function, subfunction, programme, project,
 // source, nature, annex (texts) and the amount.
 const TabelaAnexo& Tabela();
+// The receipts of the court's API (no period). Key: id. Columns: the receipt,
+// the expense process, the procurement procedure and the day of the refresh.
+const TabelaAnexo& Recibos();
 
 } // namespace Descricao38
+
+// A statement with "{recibos}", "{id}", "{recibo}", "{processo}",
+// "{procedimento}" and "{atualizacao}" standing for the receipts' names.
+// Each statement is made once: call it on constant texts.
+QString ComNomesAnexo38(const QString& sql);

@@ -16,6 +16,7 @@
 #include "DescricaoAnexo28.h"
 #include "DescricaoAnexo38.h"
 #include "DescricaoAnexo39.h"
+#include "DescricaoAnexo42.h"
 #include "DescricaoAnexos15e16.h"
 #include "DescricoesAnexos17a19.h"
 #include "DescricoesAnexos20e22.h"
@@ -61,8 +62,9 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela(),
 
             &Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
-            &Descricao28::Veiculos(), &Descricao38::Tabela(),
-            &Descricao39::Despesas(), &Descricao39::Saldos()};
+            &Descricao28::Veiculos(), &Descricao38::Tabela(), &Descricao38::Recibos(),
+            &Descricao39::Despesas(), &Descricao39::Saldos(),
+            &Descricao42::Unidades(), &Descricao42::Responsaveis(), &Descricao42::Gestores()};
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()
@@ -80,6 +82,26 @@ QList<const CatalogoAnexo*> CatalogosDescritos()
             &Descricao36::Catalogo(),          &Descricao34::Catalogo(),
             &Descricao15::Catalogo(),
             &Descricao16::Catalogo(),          &Descricao39::Catalogo()};
+}
+
+const QList<ColunaPessoaAnexo>& ColunasPessoa()
+{
+    static const QList<ColunaPessoaAnexo> c = [] {
+        const TabelaAnexo& contratos = Descricao13::Contratos();
+        // Contracts began naming their person on 2016-08-08.
+        QList<ColunaPessoaAnexo> r{
+            {contratos.nome, contratos.coluna(int(Descricao13::Contrato::Pessoa)),
+             QStringLiteral("date(t.%1) > '2016-08-08'").arg(contratos.coluna(int(Descricao13::Contrato::Inicio))),
+             QStringLiteral("Anexo 13 Contratos; ")}};
+        for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa())
+            r.append({Descricao14::Tabela(p.nivel).nome, p.coluna, p.condicao, p.rotulo});
+        r.append({Descricao15::Entes().nome, Descricao15::Entes().coluna(0), {},
+                  QStringLiteral("Anexo 15 Consórcio Público (Pessoa Relacionada); ")});
+        r.append({Descricao26::Responsavel().nome, Descricao26::Responsavel().coluna(0), {},
+                  QStringLiteral("Anexo 26 Contas Bancárias (Pessoa Responsável); ")});
+        return r;
+    }();
+    return c;
 }
 
 const TabelaAnexo* TabelaDoAnexo(int anexo)

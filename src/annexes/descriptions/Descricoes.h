@@ -12,3 +12,17 @@ QList<const CatalogoAnexo*> CatalogosDescritos();
 // The table whose rows of a period say that an annex has data in it (Annex 01:
 // its expenditure; Annex 14: its commitments); null for an annex not described.
 const TabelaAnexo* TabelaDoAnexo(int anexo);
+
+// A column of an annex row that names a person of the register: its table, the
+// condition on the rows the person check asks of ("t." the row's alias; empty:
+// every row) and the caption that check gives it. In the check's order: Annex
+// 13's contracts, Annex 14's levels, Annex 15's consortium members, Annex 26's
+// responsible persons.
+struct ColunaPessoaAnexo
+{
+    QString tabela;
+    QString coluna;
+    QString condicao{};
+    QString rotulo{};
+};
+const QList<ColunaPessoaAnexo>& ColunasPessoa();

@@ -50,7 +50,10 @@ private Q_SLOTS:
         for (const TabelaAnexo* t : TabelasDescritas()) {
             const QSet<QString> existentes = colunasDe(t->nome);
             QVERIFY2(!existentes.isEmpty(), qPrintable(t->nome));
-            for (const QString& c : QStringList{t->periodo} + t->chaves + t->nomes())
+            // The court's API tables (Annexes 38 and 42) have no period.
+            QStringList nomes = QStringList{t->periodo} + t->chaves + t->nomes();
+            nomes.removeAll(QString());
+            for (const QString& c : nomes)
                 QVERIFY2(existentes.contains(c.toLower()), qPrintable(t->nome + QLatin1Char('.') + c));
         }
     }
