@@ -85,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(texto(*j, "txtb1"), QStringLiteral("100,00"));
         QCOMPARE(texto(*j, "txta2"), QStringLiteral("450.000,00"));
         QCOMPARE(texto(*j, "txtb3"), QStringLiteral("54,00"));
-        QCOMPARE(texto(*j, "txta7"), QStringLiteral("80.000,00"));
+        // Bimester 04: the second quadrimester's guarantees.
+        QCOMPARE(texto(*j, "txta7"), QStringLiteral("90.000,00"));
         QVERIFY(!caixa(*j, "txta2")->isEnabled());
         // The annexes with no row are named, not shown as silent zeros.
         const QString aviso = texto(*j, "lblSemMovimento");
@@ -113,7 +114,7 @@ private Q_SLOTS:
                                  ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro")));
         QCOMPARE(saida.relatorios.size(), 1);
         const QString impresso = semMarcas(saida.relatorios.first().html);
-        for (const char* t : {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "80.000,00"})
+        for (const char* t : {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "90.000,00"})
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
         QCOMPARE(saida.relatorios.first().linhas, 13);
     }
