@@ -911,13 +911,18 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     poe("txtb", Anexo22::LinhaPrudencial, "Anexo 15 taxa prudencial",
         taxa(pessoal.limites.prudencial), Moeda::deCentavos(estado ? 4655 : 5130));
 
-    // Net debt (Annex 16) and guarantees (Annex 17) in the first period's column:
-    // menus "A" and "F" report by quadrimester.
-    const int k = Anexo16::SaldoAte1Quad;
+    // Net debt (Annex 16) and guarantees (Annex 17) in the column of the last
+    // quadrimester the bimester closed (the first up to 03, the second in 04 and
+    // 05, the third in 06): menus "A" and "F" report by quadrimester. The walk
+    // types the first quadrimester's column only.
+    const int k = std::max(int(Anexo16::SaldoAte1Quad), Bimestre::DaChave(bim).numero() / 2);
+    const bool primeiro = k == Anexo16::SaldoAte1Quad;
     const ValoresLinhas divida =
         Anexo16::Carrega(b, bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
-    poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k), figura);
-    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k), Reais(100));
+    poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k),
+        primeiro ? figura : Moeda());
+    poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k),
+        Reais(primeiro ? 100 : 0));
     // The Senate's limit of the net debt, 1,2 times the RCL (Part 15.107).
     poe("txta", Anexo22::LinhaLimiteDcl, "Anexo 16 limite",
         ValorLinha(divida, Anexo16::LinhaLimite, k), ParteDaFigura(bim, 120));
@@ -925,7 +930,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         Reais(estado ? 200 : 120));
     const ValoresLinhas garantias = Anexo17::Carrega(b, bim, Forma17()).valores;
     poe("txta", Anexo22::LinhaGarantias, "Anexo 17 garantias",
-        ValorLinha(garantias, Anexo17::LinhaTotal, k), figura);
+        ValorLinha(garantias, Anexo17::LinhaTotal, k), primeiro ? figura : Moeda());
     poe("txtb", Anexo22::LinhaGarantias, "Anexo 17 % da RCL",
         ValorLinha(garantias, Anexo17::LinhaPercentual, k));
     poe("txta", Anexo22::LinhaLimiteGarantias, "Anexo 17 limite",
@@ -943,13 +948,12 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         poe("txtb", linha, "Anexo 18 % da RCL", Anexo22::PercentualInteiro(v, rcl),
             Reais(vendidos ? 100 : 0));
     }
-    // The Senate's limits: Part 17.104 takes Annex 18's second column of lines
-    // 33 and 36, which on that tab is the limit's rate ("% SOBRE A RCL"), not
-    // its amount: 16 % and 7 % in both boxes.
+    // The Senate's limits: the amount of Annex 18's lines 33 and 36 ("VALOR"),
+    // 16 % and 7 % of the RCL, with the rate beside it.
     for (const auto& [linha, origem, limite] : {std::tuple{Anexo22::LinhaLimiteOperacoes, 33, 16},
                                                 {Anexo22::LinhaLimiteAntecipacao, 36, 7}}) {
-        poe("txta", linha, "Anexo 18 taxa do limite", ValorLinha(operacoes, origem, Anexo18::B),
-            Reais(limite));
+        poe("txta", linha, "Anexo 18 limite", ValorLinha(operacoes, origem, Anexo18::A),
+            ParteDaFigura(bim, limite));
         poe("txtb", linha, "limite do Senado", Reais(limite), Reais(limite));
     }
 

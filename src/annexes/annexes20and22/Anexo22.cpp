@@ -9,8 +9,11 @@
 #include "annexes/statements/Anexo18.h"
 #include "annexes/statements/Anexo19.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
+
+#include <algorithm>
 
 namespace Anexo22 {
 
@@ -68,10 +71,11 @@ std::optional<Moeda> LimiteDivida(const QString& codigoOrgao)
 
 int ColunaPeriodo(const QString& tipoMenu, const QString& bimReferencia)
 {
-    const bool quadrimestral = tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("F") ||
-                               tipoMenu == QLatin1String("B");
-    return !quadrimestral && bimReferencia.endsWith(QLatin1String("06")) ? Anexo16::SaldoAte2Quad
-                                                                        : Anexo16::SaldoAte1Quad;
+    const int bimestre = Bimestre::DaChave(bimReferencia).numero();
+    if (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("F"))
+        return std::max(int(Anexo16::SaldoAte1Quad), bimestre / 2);
+    if (tipoMenu == QLatin1String("B")) return Anexo16::SaldoAte1Quad;
+    return bimestre == 6 ? Anexo16::SaldoAte2Quad : Anexo16::SaldoAte1Quad;
 }
 
 Moeda PercentualInteiro(Moeda parte, Moeda rcl)
@@ -162,11 +166,14 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     poe(v, LinhaLimiteGarantias, Percentual, Moeda::deInteiro(22));
 
     // Credit operations, up to the quadrimester, as percentages of the revenue shown.
+    // On Annex 18's last tab the first column is the amount and the second its
+    // rate: the Senate's limits are amounts here, their rates fixed beside them.
     const ValoresLinhas operacoes = CarregaMovimento(banco, tabela18(), bim);
     if (operacoes.isEmpty()) falta("Anexo 18");
-    for (const auto& [linha, campo] : {std::pair{1, LinhaOperacoes}, {11, LinhaAntecipacao},
-                                       {33, LinhaLimiteOperacoes}, {36, LinhaLimiteAntecipacao}})
-        if (operacoes.contains(linha)) poe(v, campo, Valor, ValorLinha(operacoes, linha, Anexo18::B));
+    for (const auto& [linha, campo, coluna] :
+         {std::tuple{1, LinhaOperacoes, Anexo18::B}, {11, LinhaAntecipacao, Anexo18::B},
+          {33, LinhaLimiteOperacoes, Anexo18::A}, {36, LinhaLimiteAntecipacao, Anexo18::A}})
+        if (operacoes.contains(linha)) poe(v, campo, Valor, ValorLinha(operacoes, linha, coluna));
     const Moeda rcl = EmCentavos(v[LinhaRcl][Valor]);
     for (int campo : {LinhaOperacoes, LinhaAntecipacao})
         poe(v, campo, Percentual, PercentualInteiro(EmCentavos(v[campo][Valor]), rcl));

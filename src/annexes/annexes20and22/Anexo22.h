@@ -51,9 +51,12 @@ std::optional<LimitesPessoal> LimitesDoOrgao(const QString& codigoOrgao);
 // The Senate's limit of the consolidated net debt: 120 % for a municipal
 // executive, 200 % for a state executive; empty for any other body.
 std::optional<Moeda> LimiteDivida(const QString& codigoOrgao);
-// The balance column of Annexes 16 and 17 the bimester reads: the second period
-// in bimester 06 for a body that reports by semester (menu types other than
-// "A", "F" and "B"), the first one otherwise.
+// The balance column of Annexes 16 and 17 the bimester reads. Menu types "A"
+// and "F" report by quadrimester: the column of the last quadrimester the
+// bimester has closed (the first up to bimester 03, the second in 04 and 05,
+// the third in 06). A body that reports by semester (menu types other than
+// "A", "F" and "B") reads the second period in bimester 06, the first before;
+// "B" always reads the first.
 int ColunaPeriodo(const QString& tipoMenu, const QString& bimReferencia);
 // 100 x parte / rcl to the whole number, halves to the even one (12,5 gives 12);
 // zero for a revenue of zero or less.

@@ -89,8 +89,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("coluna");
         QTest::newRow("semestral no 6") << "M" << "201606" << 2;
         QTest::newRow("semestral antes") << "M" << "201604" << 1;
-        QTest::newRow("A sempre o primeiro") << "A" << "201606" << 1;
-        QTest::newRow("F") << "F" << "201606" << 1;
+        // Menus "A" and "F" report by quadrimester: the last one the bimester closed.
+        QTest::newRow("A no 1") << "A" << "201601" << 1;
+        QTest::newRow("A no 2") << "A" << "201602" << 1;
+        QTest::newRow("A no 3") << "A" << "201603" << 1;
+        QTest::newRow("A no 4") << "A" << "201604" << 2;
+        QTest::newRow("A no 5") << "A" << "201605" << 2;
+        QTest::newRow("A no 6") << "A" << "201606" << 3;
+        QTest::newRow("F no 4") << "F" << "201604" << 2;
+        QTest::newRow("F no 6") << "F" << "201606" << 3;
         QTest::newRow("B") << "B" << "201606" << 1;
     }
     void colunaDoPeriodo()
@@ -148,20 +155,21 @@ private Q_SLOTS:
         QCOMPARE(v[2][Percentual], r(45));
         QCOMPARE(v[3][Valor], r(540000));
         QCOMPARE(v[4][Valor], r(513000));
+        // Bimester 04 of a menu "A" body: the second quadrimester's column.
         const ValoresLinhas divida = Anexo16::Carrega(banco(), bim, QStringLiteral("A"), QStringLiteral("Q")).valores;
-        QCOMPARE(v[5][Valor], divida[12][Anexo16::SaldoAte1Quad]);
-        QCOMPARE(v[5][Percentual], divida[15][Anexo16::SaldoAte1Quad]);
-        QCOMPARE(v[6][Valor], divida[Anexo16::LinhaLimite][Anexo16::SaldoAte1Quad]);
+        QCOMPARE(v[5][Valor], divida[12][Anexo16::SaldoAte2Quad]);
+        QCOMPARE(v[5][Percentual], divida[15][Anexo16::SaldoAte2Quad]);
+        QCOMPARE(v[6][Valor], divida[Anexo16::LinhaLimite][Anexo16::SaldoAte2Quad]);
         QCOMPARE(t(v, 6, Percentual), QStringLiteral("120,00"));
         const ValoresLinhas garantias = Anexo17::Carrega(banco(), bim, Anexo17::Forma::Geral).valores;
-        QCOMPARE(v[7][Valor], garantias[Anexo17::LinhaTotal][Anexo17::B]);
-        QCOMPARE(v[7][Percentual], garantias[Anexo17::LinhaPercentual][Anexo17::B]);
-        QCOMPARE(v[8][Valor], garantias[Anexo17::LinhaLimite][Anexo17::B]);
+        QCOMPARE(v[7][Valor], garantias[Anexo17::LinhaTotal][Anexo17::C]);
+        QCOMPARE(v[7][Percentual], garantias[Anexo17::LinhaPercentual][Anexo17::C]);
+        QCOMPARE(v[8][Valor], garantias[Anexo17::LinhaLimite][Anexo17::C]);
         const ValoresLinhas operacoes = Anexo18::Carrega(banco(), bim).valores;
         QCOMPARE(v[9][Valor], operacoes[1][Anexo18::B]);
         QCOMPARE(v[10][Valor], operacoes[11][Anexo18::B]);
-        QCOMPARE(v[11][Valor], operacoes[33][Anexo18::B]);
-        QCOMPARE(v[12][Valor], operacoes[36][Anexo18::B]);
+        QCOMPARE(v[11][Valor], operacoes[33][Anexo18::A]);
+        QCOMPARE(v[12][Valor], operacoes[36][Anexo18::A]);
         // Line 1 of Annex 18 adds 135.000,00 and the 20.000,00 of anticipation: 15,5 % of the revenue.
         QCOMPARE(t(v, 9, Percentual), QStringLiteral("16,00"));
         QCOMPARE(t(v, 10, Percentual), QStringLiteral("2,00"));
@@ -198,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(d.valores[5][Valor], r(777));
         QCOMPARE(t(d.valores, 6, Valor), QStringLiteral("0,00"));
         QCOMPARE(t(d.valores, 6, Percentual), QStringLiteral("120,00"));
-        QCOMPARE(t(d.valores, 7, Valor), QStringLiteral("80.000,00"));
+        QCOMPARE(t(d.valores, 7, Valor), QStringLiteral("90.000,00"));
     }
 
     // A period of total rows only (as an import may leave it): their sums.
@@ -213,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(t(v, 13, Percentual), QStringLiteral("900,00"));
     }
 
-    // A body that reports by semester reads the second period in bimester 06.
+    // A body that reports by semester reads the second period in bimester 06;
+    // menu "B" the first.
     void segundoPeriodoNoBimestre06()
     {
         const QString bim = QStringLiteral("201606");
@@ -223,8 +232,61 @@ private Q_SLOTS:
         c.bimReferencia = bim;
         c.tipoMenu = QStringLiteral("M");
         QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("90.000,00"));
-        c.tipoMenu = QStringLiteral("A");
+        c.tipoMenu = QStringLiteral("B");
         QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("80.000,00"));
+    }
+
+    // Menus "A" and "F" report by quadrimester: each bimester reads the net debt
+    // and the guarantees, and their percentages, in the column of the last
+    // quadrimester it closed, never the first one's.
+    void quadrimestreDoBimestre_data()
+    {
+        QTest::addColumn<QString>("tipoMenu");
+        QTest::addColumn<QString>("bim");
+        QTest::addColumn<QString>("garantias"); // line 7: value / percentage
+        QTest::addColumn<QString>("divida");    // line 5: value
+        QTest::newRow("A no 2") << "A" << "201602" << "10.000,00/1,00" << "100.000,00";
+        QTest::newRow("A no 3") << "A" << "201603" << "10.000,00/1,00" << "100.000,00";
+        QTest::newRow("A no 4") << "A" << "201604" << "40.000,00/4,00" << "200.000,00";
+        QTest::newRow("A no 5") << "A" << "201605" << "40.000,00/4,00" << "200.000,00";
+        QTest::newRow("A no 6") << "A" << "201606" << "90.000,00/9,00" << "300.000,00";
+        QTest::newRow("F no 4") << "F" << "201604" << "40.000,00/4,00" << "200.000,00";
+        QTest::newRow("F no 6") << "F" << "201606" << "90.000,00/9,00" << "300.000,00";
+    }
+    void quadrimestreDoBimestre()
+    {
+        QFETCH(QString, tipoMenu);
+        QFETCH(QString, bim);
+        QFETCH(QString, garantias);
+        QFETCH(QString, divida);
+        Estado().BimReferenciaAtual = bim;
+        ValoresLinhas g;
+        g[2] = {r(0), r(10000), r(40000), r(90000)};
+        g[Anexo17::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};
+        Anexo17::Grava(banco(), bim, Anexo17::Forma::Geral, g);
+        ValoresLinhas d;
+        d[2] = {r(0), r(100000), r(200000), r(300000)}; // securities debt
+        d[Anexo16::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};
+        Anexo16::Grava(banco(), bim, d, tipoMenu, QStringLiteral("Q"));
+        Contexto c = ctx();
+        c.bimReferencia = bim;
+        c.tipoMenu = tipoMenu;
+        const ValoresLinhas v = Calcula(banco(), c, Iniciais()).valores;
+        QCOMPARE(t(v, 7, Valor) + QLatin1Char('/') + t(v, 7, Percentual), garantias);
+        QCOMPARE(t(v, 5, Valor), divida);
+    }
+
+    // The Senate's limits of credit operations are amounts in the value box:
+    // 16 % and 7 % of the revenue, as Annex 18 computes them; the rates stand in
+    // the percentage box.
+    void limitesDeOperacoesSaoValores()
+    {
+        preenche();
+        const ValoresLinhas v = Calcula(banco(), ctx(), Iniciais()).valores;
+        QCOMPARE(t(v, 11, Valor), QStringLiteral("160.000,00"));
+        QCOMPARE(t(v, 11, Percentual), QStringLiteral("16,00"));
+        QCOMPARE(t(v, 12, Valor), QStringLiteral("70.000,00"));
+        QCOMPARE(t(v, 12, Percentual), QStringLiteral("7,00"));
     }
 
     void pastaDeCamara()

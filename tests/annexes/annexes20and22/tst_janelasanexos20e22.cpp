@@ -85,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(texto(*j, "txtb1"), QStringLiteral("100,00"));
         QCOMPARE(texto(*j, "txta2"), QStringLiteral("450.000,00"));
         QCOMPARE(texto(*j, "txtb3"), QStringLiteral("54,00"));
-        QCOMPARE(texto(*j, "txta7"), QStringLiteral("80.000,00"));
+        // Bimester 04: the second quadrimester's guarantees.
+        QCOMPARE(texto(*j, "txta7"), QStringLiteral("90.000,00"));
         QVERIFY(!caixa(*j, "txta2")->isEnabled());
         // The annexes with no row are named, not shown as silent zeros.
         const QString aviso = texto(*j, "lblSemMovimento");
@@ -113,7 +114,7 @@ private Q_SLOTS:
                                  ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro")));
         QCOMPARE(saida.relatorios.size(), 1);
         const QString impresso = semMarcas(saida.relatorios.first().html);
-        for (const char* t : {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "80.000,00"})
+        for (const char* t : {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "90.000,00"})
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
         QCOMPARE(saida.relatorios.first().linhas, 13);
     }
@@ -174,6 +175,35 @@ private Q_SLOTS:
         for (const char* t : {"Saldo de Exercicios Anteriores", "MOVIMENTAÇÃO DOS RESTOS A PAGAR", "1.500,00",
                               "Receita Corrente Liquida", "200.000,00"})
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
+    }
+
+    // A balance typed enters the deficit or surplus as its box is left, not at
+    // the next opening; the save stores the result the window shows.
+    void anexo20SaldoEntraNoResultado()
+    {
+        const QString bim = QString::fromLatin1(Bim);
+        insereReceita(bim, "11120000", m(5000), m(1200));
+        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, ValorLiqExercicio) "
+                                       "VALUES (?, ?)"),
+                        {bim, m(1500)});
+        auto j = abre<frmAnexo22a>();
+        QCOMPARE(texto(*j, "lblrreo1b(5)"), QStringLiteral("300,00"));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->setCurrentIndex(0);
+        // 1.200,00 realised and 1.500,00 of balance against 1.500,00 liquidated.
+        digita(*j, "txt1b4", "1500");
+        QCOMPARE(texto(*j, "lblrreo1b(5)"), QStringLiteral("0,00"));
+        QCOMPARE(texto(*j, "lblrreo1b(10)"), QStringLiteral("1.200,00"));
+        digita(*j, "txt1b4", "100");
+        QCOMPARE(texto(*j, "lblrreo1b(5)"), QStringLiteral("200,00"));
+        QCOMPARE(texto(*j, "lblrreo1b(10)"), QStringLiteral("0,00"));
+        clica(*j, "cmdGravar");
+        const Anexo20::Figuras gravadas = Anexo20::CarregaRelatorio(banco(), bim);
+        QCOMPARE(gravadas.value(QStringLiteral("txt1b4")), Moeda::deInteiro(100));
+        QCOMPARE(gravadas.value(QStringLiteral("lblrreo1b(5)")), Moeda::deInteiro(200));
+        QCOMPARE(gravadas.value(QStringLiteral("lblrreo1b(10)")), Moeda());
+        QVERIFY(j->close());
+        j.reset();
+        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim), gravadas);
     }
 
     // A rate typed in line 8 is kept by Cancelar and stored by Sim, as the window goes.

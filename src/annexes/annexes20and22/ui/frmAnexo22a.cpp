@@ -205,6 +205,8 @@ frmAnexo22a::frmAnexo22a(QWidget* pai)
                     if (oculta(n)) m->controle(campo, int(linha.celulas.indexOf(n)))->setVisible(false);
             }
             connect(m, &MatrizValores::digitado, this, &frmAnexo22a::marcaAlterado);
+            // A balance typed enters the deficit or surplus as it is left.
+            connect(m, &MatrizValores::alterado, this, [this] { mostra(daTela()); });
             l->addWidget(m);
         }
         l->addStretch(1);
@@ -245,6 +247,7 @@ Figuras frmAnexo22a::daTela() const
     Figuras f = m_lidas;
     for (const QString& n : {SaldoNoBimestre, SaldoAteBimestre})
         f[n] = ValorDigitado(findChild<QLineEdit*>(n)->text());
+    CalculaResultado(f);
     return f;
 }
 

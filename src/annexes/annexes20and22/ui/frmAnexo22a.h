@@ -9,7 +9,8 @@ class QTabWidget;
 // Annex 20, the simplified budget-execution summary of the open bimester, on
 // five tabs "RREO(1)" to "RREO(5)": every figure read from the other annexes
 // when the window opens (Anexo20), the balance of earlier exercises typed in
-// txt1b4. Saving stores the balances and the report row together; closing
+// txt1b4, which enters the deficit or surplus as the box is left. Saving
+// stores the balances and the report row together; closing
 // rewrites the report row from the figures as last read or stored. The cells
 // are labels named as their arrays and indexes ("lblrreo1b(1)").
 class frmAnexo22a : public JanelaAnexo
