@@ -74,7 +74,6 @@ int ColunaPeriodo(const QString& tipoMenu, const QString& bimReferencia)
     const int bimestre = Bimestre::DaChave(bimReferencia).numero();
     if (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("F"))
         return std::max(int(Anexo16::SaldoAte1Quad), bimestre / 2);
-    if (tipoMenu == QLatin1String("B")) return Anexo16::SaldoAte1Quad;
     return bimestre == 6 ? Anexo16::SaldoAte2Quad : Anexo16::SaldoAte1Quad;
 }
 

@@ -54,9 +54,9 @@ std::optional<Moeda> LimiteDivida(const QString& codigoOrgao);
 // The balance column of Annexes 16 and 17 the bimester reads. Menu types "A"
 // and "F" report by quadrimester: the column of the last quadrimester the
 // bimester has closed (the first up to bimester 03, the second in 04 and 05,
-// the third in 06). A body that reports by semester (menu types other than
-// "A", "F" and "B") reads the second period in bimester 06, the first before;
-// "B" always reads the first.
+// the third in 06). A body that reports by semester (every other menu type,
+// "B" too, whose Annex 16 and 17 windows have the two semesters) reads the
+// second period in bimester 06, the first before.
 int ColunaPeriodo(const QString& tipoMenu, const QString& bimReferencia);
 // 100 x parte / rcl to the whole number, halves to the even one (12,5 gives 12);
 // zero for a revenue of zero or less.

@@ -98,7 +98,9 @@ private Q_SLOTS:
         QTest::newRow("A no 6") << "A" << "201606" << 3;
         QTest::newRow("F no 4") << "F" << "201604" << 2;
         QTest::newRow("F no 6") << "F" << "201606" << 3;
-        QTest::newRow("B") << "B" << "201606" << 1;
+        // Menu "B" has the two-semester forms of the other simplified menus.
+        QTest::newRow("B no 6") << "B" << "201606" << 2;
+        QTest::newRow("B antes") << "B" << "201605" << 1;
     }
     void colunaDoPeriodo()
     {
@@ -233,7 +235,7 @@ private Q_SLOTS:
         c.tipoMenu = QStringLiteral("M");
         QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("90.000,00"));
         c.tipoMenu = QStringLiteral("B");
-        QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("80.000,00"));
+        QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("90.000,00"));
     }
 
     // Menus "A" and "F" report by quadrimester: each bimester reads the net debt
