@@ -2,7 +2,8 @@
 // (bench/CorpoAno.h: 100,000 Annex 14 commitments with their chains and every
 // other due annex at a large body's size), as the generation runs them with the
 // court's site answering, against reading once, with plain SELECTs, every table
-// those checks read. A last run, check by check, gives the Annex 14 check's share.
+// those checks read, and of the Annex 01 and 02 lines the bimester's, as they
+// do. A last run, check by check, gives the Annex 14 check's share.
 #include "CorpoAno.h"
 #include "Medida.h"
 #include "Programa.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // Every table the checks of this body's bimester 06 read (found by tracing the
-// statements of one run), read whole by the reference.
+// statements of one run).
 const char* const TabelasDasCriticas[] = {
     "Banco", "ClassificacaoFuncionalFuncao", "ClassificacaoFuncionalSubfuncao",
     "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
@@ -55,6 +56,11 @@ const char* const TabelasDasCriticas[] = {
     "tabResponsavelPreenchimento", "UGs_Permitidas",
 };
 
+// The Annex 01 and 02 lines of the other bimesters are no check's business: the
+// reference reads the open bimester's, as the checks do, and every other table whole.
+const QStringList DoPeriodo = {QStringLiteral("tabDespesaMovimento"), QStringLiteral("tabReceitaMovimento"),
+                               QStringLiteral("tabDespFuncMovimento")};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,7 +82,12 @@ int main(int argc, char** argv)
         auto leitura = [&] {
             return Medida::cronometra([&] {
                 for (const char* t : TabelasDasCriticas)
-                    b.consulta(QStringLiteral("SELECT * FROM ") + QLatin1String(t));
+                    if (DoPeriodo.contains(QLatin1String(t)))
+                        b.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?")
+                                       .arg(QLatin1String(t)),
+                                   {Estado().BimReferenciaAtual});
+                    else
+                        b.consulta(QStringLiteral("SELECT * FROM ") + QLatin1String(t));
             });
         };
         Medida::compara("criticas-ano", nossa, leitura);
