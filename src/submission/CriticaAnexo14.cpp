@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <array>
 #include <vector>
 #include <algorithm>
@@ -52,7 +53,8 @@ QString selecao(std::initializer_list<const char*> marcas)
 }
 
 // The fields of a statement's current row by their marks, each mark sought once:
-// a section reads some twenty fields of every row of a year.
+// a section reads some twenty fields of every row of a year, read as what they
+// are stored as (no QVariant but where one is asked for).
 class Campos
 {
 public:
@@ -63,31 +65,40 @@ public:
         // An unknown column fails as the statement's own lookup does.
         return i < 0 ? m_r.valor(nomeDaMarca(coluna)) : m_r.valor(i);
     }
-    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
+    bool nulo(const char* coluna)
+    {
+        const int i = indice(coluna);
+        return i < 0 ? m_r.valor(nomeDaMarca(coluna)).isNull() : m_r.tipo(i) == Consulta::Tipo::Nulo;
+    }
     // The field as text, null as the empty text. Ids repeat from row to row: the
     // text of a column's last whole number is kept.
     QString texto(const char* coluna)
     {
         const int i = indice(coluna);
-        const QVariant v = i < 0 ? m_r.valor(nomeDaMarca(coluna)) : m_r.valor(i);
-        if (v.isNull()) return QString();
-        if (v.typeId() != QMetaType::LongLong) return v.toString();
+        if (i < 0) return m_r.valor(nomeDaMarca(coluna)).toString();
+        if (m_r.tipo(i) != Consulta::Tipo::Inteiro) return m_r.texto(i);
         Ultimo& u = m_ultimos[size_t(i)];
-        const qint64 n = v.toLongLong();
-        if (!u.lido || u.numero != n) u = {true, n, v.toString()};
+        const qint64 n = m_r.inteiro(i);
+        if (!u.lido || u.numero != n) u = {true, n, QString::number(n)};
         return u.texto;
     }
 
 private:
+    // Asked some twenty times a row: the marks are the callers' literals, found
+    // by their address in a small table (two of one place in the list of all),
+    // a mark's column sought by name once.
     int indice(const char* coluna)
     {
-        auto it = m_indices.constFind(coluna);
-        if (it == m_indices.constEnd()) {
+        auto& lugar = m_lugares[(quintptr(coluna) >> 3) % m_lugares.size()];
+        if (lugar.first == coluna) return lugar.second;
+        auto it = std::find_if(m_indices.cbegin(), m_indices.cend(), [&](const auto& m) { return m.first == coluna; });
+        if (it == m_indices.cend()) {
             const int i = m_r.indiceColuna(nomeDaMarca(coluna));
             if (i < 0) return i;
-            it = m_indices.insert(coluna, i);
+            it = m_indices.insert(m_indices.cend(), {coluna, i});
         }
-        return *it;
+        lugar = *it;
+        return it->second;
     }
 
     struct Ultimo
@@ -97,7 +108,8 @@ private:
         QString texto;
     };
     const Consulta& m_r;
-    QHash<const char*, int> m_indices;
+    std::array<std::pair<const char*, int>, 61> m_lugares{};
+    std::vector<std::pair<const char*, int>> m_indices;
     std::vector<Ultimo> m_ultimos;
 };
 
@@ -115,13 +127,12 @@ void percorre(const Banco& b, const QString& sql, const QVariantList& parametros
 
 QString texto(Campos& r, const Campo& k)
 {
-    const QVariant v = r.valor(k.coluna);
     switch (k.tipo) {
-    case Tipo::Data: return TextoDataCampo(v);
-    case Tipo::Valor: return TextoValorCampo(v);
+    case Tipo::Data: return TextoDataCampo(r.valor(k.coluna));
+    case Tipo::Valor: return TextoValorCampo(r.valor(k.coluna));
     case Tipo::Texto: break;
     }
-    return RetornaTextoCampo(v);
+    return r.texto(k.coluna);
 }
 
 QString t(Campos& r, const char* coluna)
