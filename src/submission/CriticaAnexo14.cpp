@@ -85,8 +85,8 @@ public:
 
 private:
     // Asked some twenty times a row: the marks are the callers' literals, found
-    // by their address in a small table (two of one place in the list of all),
-    // a mark's column sought by name once.
+    // by their address in a small table (marks that fall on one place there are
+    // found in the list of all), a mark's column sought by name once.
     int indice(const char* coluna)
     {
         auto& lugar = m_lugares[(quintptr(coluna) >> 3) % m_lugares.size()];
