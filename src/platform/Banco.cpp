@@ -596,6 +596,17 @@ Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) con
     return c;
 }
 
+namespace {
+
+// An error of SQLite's own statement worded as Qt's driver words its own.
+[[noreturn]] void lancaComoQt(sqlite3* s, int codigo, const char* contexto, const QString& sql)
+{
+    const QString descricao = (QString::fromUtf8(sqlite3_errmsg(s)) + u' ' + QLatin1StringView(contexto)).trimmed();
+    throw ErroBanco(QStringLiteral("Banco de dados"), codigo, descricao + QStringLiteral(" [") + sql + u']');
+}
+
+} // namespace
+
 void Banco::percorre(const QString& sql, const QVariantList& parametros,
                      const std::function<void(const Consulta&)>& linha) const
 {
@@ -603,19 +614,39 @@ void Banco::percorre(const QString& sql, const QVariantList& parametros,
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
     antesDoComando(sql);
-    Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros, true);
+    if (mudaEsquema(sql)) m_conexao->preparados.limpa();
+    // On SQLite's own statement, made for this read alone: a field is converted
+    // only when asked for, and as what it is, where Qt's driver makes a QVariant
+    // of every field of every row before the caller sees it.
+    sqlite3* s = sqliteDe(m_conexao->nome);
+    sqlite3_stmt* p = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    const int preparo = sqlite3_prepare_v2(s, texto.constData(), int(texto.size()), &p, nullptr);
+    const Sentenca sentenca(p);
+    if (preparo != SQLITE_OK) lancaComoQt(s, preparo, "Unable to execute statement", sql);
+    if (!p) return; // no statement in the text
+    // The values as paraBanco gives them, held until the statement is done.
+    QVariantList valores;
+    valores.reserve(parametros.size());
+    for (const QVariant& v : parametros)
+        valores << paraBanco(v);
+    if (sqlite3_bind_parameter_count(p) != valores.size())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("Parameter count mismatch [") + sql + u']');
+    for (int i = 0; i < valores.size(); ++i)
+        if (const int r = ligaValor(p, i + 1, valores.at(i)); r != SQLITE_OK)
+            lancaComoQt(s, r, "Unable to bind parameters", sql);
     Consulta c;
-    const QSqlRecord r = q->record();
-    const int n = r.count();
-    for (int i = 0; i < n; ++i) c.m_nomes << r.fieldName(i);
-    c.m_linhas.resize(1);
-    QVector<QVariant>& atual = c.m_linhas[0];
-    atual.resize(n);
-    while (q->next()) {
-        for (int i = 0; i < n; ++i) atual[i] = q->value(i);
+    const int n = sqlite3_column_count(p);
+    for (int i = 0; i < n; ++i)
+        c.m_nomes << QString::fromUtf8(sqlite3_column_name(p, i)).remove(u'"');
+    c.m_sentenca = p;
+    int r = SQLITE_ROW;
+    while ((r = sqlite3_step(p)) == SQLITE_ROW)
         linha(c);
-    }
-    if (q->lastError().isValid()) lanca(q->lastError(), sql);
+    if (r != SQLITE_DONE) lancaComoQt(s, r, "Unable to fetch row", sql);
+    // As a statement through Qt leaves it (Comando).
+    m_conexao->ultimoId = sqlite3_last_insert_rowid(s);
 }
 
 QVariant Banco::escalar(const QString& sql, const QVariantList& parametros) const
@@ -679,6 +710,24 @@ void Banco::copiaCompactada(const QString& destino) const
 
 // ---- Consulta ----
 
+Consulta::Consulta(const Consulta& outra)
+    : m_nomes(outra.m_nomes), m_linhas(outra.m_linhas), m_atual(outra.m_atual)
+{
+    if (outra.m_sentenca) {
+        QVector<QVariant> linha(outra.colunas());
+        for (int i = 0; i < outra.colunas(); ++i)
+            linha[i] = outra.valorDaLinha(i);
+        m_linhas = {std::move(linha)};
+        m_atual = 0;
+    }
+}
+
+Consulta& Consulta::operator=(const Consulta& outra)
+{
+    if (this != &outra) *this = Consulta(outra);
+    return *this;
+}
+
 int Consulta::indiceColuna(const QString& nome) const
 {
     for (int i = 0; i < m_nomes.size(); ++i)
@@ -686,7 +735,7 @@ int Consulta::indiceColuna(const QString& nome) const
     return -1;
 }
 
-QVariant Consulta::valor(int coluna) const
+void Consulta::confereCampo(int coluna) const
 {
     if (eof())
         throw ErroBanco(QStringLiteral("Banco de dados"), 3021,
@@ -694,7 +743,44 @@ QVariant Consulta::valor(int coluna) const
     if (coluna < 0 || coluna >= m_nomes.size())
         throw ErroBanco(QStringLiteral("Banco de dados"), 3265,
                         QStringLiteral("Item não encontrado nesta coleção."));
-    return m_linhas[m_atual][coluna];
+}
+
+namespace {
+
+QString textoDaSentenca(sqlite3_stmt* s, int coluna)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, coluna));
+    return QString::fromUtf8(t, sqlite3_column_bytes(s, coluna));
+}
+
+} // namespace
+
+// The field as Qt's SQLite driver gives it: whole numbers as qlonglong, reals as
+// double, texts as QString, blobs as QByteArray, null as a null QString value.
+QVariant Consulta::valorDaLinha(int coluna) const
+{
+    if (!m_sentenca) return m_linhas[m_atual][coluna];
+    sqlite3_stmt* s = m_sentenca;
+    switch (sqlite3_column_type(s, coluna)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(s, coluna)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, coluna));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(s, coluna));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(s, coluna)));
+    }
+    default:
+        return QVariant(textoDaSentenca(s, coluna));
+    }
+}
+
+QVariant Consulta::valor(int coluna) const
+{
+    confereCampo(coluna);
+    return valorDaLinha(coluna);
 }
 
 QVariant Consulta::valor(const QString& coluna) const
@@ -706,18 +792,57 @@ QVariant Consulta::valor(const QString& coluna) const
     return valor(i);
 }
 
+Consulta::Tipo Consulta::tipo(int coluna) const
+{
+    confereCampo(coluna);
+    if (m_sentenca) {
+        switch (sqlite3_column_type(m_sentenca, coluna)) {
+        case SQLITE_INTEGER: return Tipo::Inteiro;
+        case SQLITE_FLOAT: return Tipo::Real;
+        case SQLITE_NULL: return Tipo::Nulo;
+        case SQLITE_BLOB: return Tipo::Blob;
+        default: return Tipo::Texto;
+        }
+    }
+    const QVariant& v = m_linhas[m_atual][coluna];
+    if (v.isNull()) return Tipo::Nulo;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: return Tipo::Inteiro;
+    case QMetaType::Double: return Tipo::Real;
+    case QMetaType::QByteArray: return Tipo::Blob;
+    default: return Tipo::Texto;
+    }
+}
+
 QString Consulta::texto(const QString& coluna) const
 {
-    const QVariant v = valor(coluna);
-    return v.isNull() ? QString() : v.toString();
+    const int i = indiceColuna(coluna);
+    return i < 0 ? valor(coluna).toString() : texto(i);
 }
 QString Consulta::texto(int coluna) const
 {
-    const QVariant v = valor(coluna);
+    confereCampo(coluna);
+    if (m_sentenca) {
+        // The two kinds nearly every field is, read without a QVariant.
+        switch (sqlite3_column_type(m_sentenca, coluna)) {
+        case SQLITE_NULL: return QString();
+        case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_sentenca, coluna));
+        case SQLITE_TEXT: return textoDaSentenca(m_sentenca, coluna);
+        default: break;
+        }
+    }
+    const QVariant v = valorDaLinha(coluna);
     return v.isNull() ? QString() : v.toString();
 }
 qint64 Consulta::inteiro(const QString& coluna) const { return valor(coluna).toLongLong(); }
-qint64 Consulta::inteiro(int coluna) const { return valor(coluna).toLongLong(); }
+qint64 Consulta::inteiro(int coluna) const
+{
+    confereCampo(coluna);
+    if (m_sentenca && sqlite3_column_type(m_sentenca, coluna) == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_sentenca, coluna);
+    return valorDaLinha(coluna).toLongLong();
+}
 Moeda Consulta::moeda(const QString& coluna) const
 {
     return Moeda::deBruto(valor(coluna).toLongLong());

@@ -14,6 +14,7 @@
 
 class QSqlDatabase;
 class QSqlQuery;
+struct sqlite3_stmt;
 
 // The result of a query, read row by row as the program's windows and checks
 // do: eof() tells when the rows are over, proximo() moves on. The rows are
@@ -23,11 +24,17 @@ class Consulta
 {
 public:
     Consulta() = default;
+    // A copy of the row that Banco::percorre hands holds its values: it stays
+    // good after the read moves on.
+    Consulta(const Consulta& outra);
+    Consulta& operator=(const Consulta& outra);
+    Consulta(Consulta&&) noexcept = default;
+    Consulta& operator=(Consulta&&) noexcept = default;
 
-    bool eof() const { return m_atual >= m_linhas.size(); }
+    bool eof() const { return m_sentenca ? m_atual > 0 : m_atual >= m_linhas.size(); }
     void proximo() { ++m_atual; }
     void primeiro() { m_atual = 0; }
-    int quantidade() const { return int(m_linhas.size()); }
+    int quantidade() const { return m_sentenca ? 1 : int(m_linhas.size()); }
     int posicao() const { return int(m_atual); }
     void vaiPara(int linha) { m_atual = linha; }
 
@@ -47,11 +54,20 @@ public:
     QString texto(int coluna) const;
     qint64 inteiro(int coluna) const;
 
+    // How the field is stored: a routine going through many rows reads the
+    // whole numbers as numbers and makes a text only of what it shows.
+    enum class Tipo { Nulo, Inteiro, Real, Texto, Blob };
+    Tipo tipo(int coluna) const;
+
 private:
     friend class Banco;
+    void confereCampo(int coluna) const;
+    QVariant valorDaLinha(int coluna) const;
     QStringList m_nomes;
     QVector<QVector<QVariant>> m_linhas;
     qsizetype m_atual = 0;
+    // The row of Banco::percorre, read from the statement where it stands.
+    sqlite3_stmt* m_sentenca = nullptr;
 };
 
 // An open database file. Copies share the one connection; it is closed by
@@ -74,8 +90,9 @@ public:
     Consulta consulta(const QString& sql, const QVariantList& parametros = {}) const;
     // The rows of a query handed to `linha` one by one as they are read, none
     // kept: for going once through many rows. `linha` gets a Consulta holding the
-    // current row alone; it may run other statements meanwhile, changing
-    // nothing of what is being read. Throws ErroBanco.
+    // current row alone, each field converted only as it is asked for (a copy
+    // keeps the row); it may run other statements meanwhile, changing nothing
+    // of what is being read. Throws ErroBanco.
     void percorre(const QString& sql, const QVariantList& parametros,
                   const std::function<void(const Consulta&)>& linha) const;
     // The first field of the first row, or a null value when there is no row.

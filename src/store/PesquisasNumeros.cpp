@@ -16,6 +16,10 @@ std::optional<double> LeNumero(const QString& texto)
     const QStringView v = QStringView(texto).trimmed();
     const qsizetype n = v.size();
     qsizetype i = 0;
+    // Most are whole numbers of a few digits (ids, codes): exact as doubles, read
+    // without the text below.
+    if (const auto inteiro = InteiroSimples(v); inteiro && v.size() <= 15)
+        return v.front() == u'-' && *inteiro == 0 ? -0.0 : double(*inteiro);
     std::string numero;
     numero.reserve(size_t(n) + 3);
     if (i < n && (v[i] == QLatin1Char('+') || v[i] == QLatin1Char('-'))) {
@@ -50,13 +54,30 @@ std::optional<double> LeNumero(const QString& texto)
     return valor;
 }
 
+std::optional<qint64> InteiroSimples(QStringView v)
+{
+    qsizetype i = !v.isEmpty() && (v.front() == u'-' || v.front() == u'+') ? 1 : 0;
+    if (i == v.size() || v.size() - i > 15) return std::nullopt;
+    qint64 r = 0;
+    for (; i < v.size(); ++i) {
+        const char16_t ch = v[i].unicode();
+        if (ch < u'0' || ch > u'9') return std::nullopt;
+        r = r * 10 + (ch - u'0');
+    }
+    return v.front() == u'-' ? -r : r;
+}
+
+std::optional<qint64> IdSimples(const QString& texto)
+{
+    const QStringView v = QStringView(texto).trimmed();
+    if (v.isEmpty() || v.size() > 14 || v.front() == u'-' || v.front() == u'+') return std::nullopt;
+    return InteiroSimples(v);
+}
+
 std::optional<QVariant> IdParaConsulta(const QString& texto)
 {
     // Ids are plain digits nearly always; fourteen of them fit an amount whole.
-    const QStringView v = QStringView(texto).trimmed();
-    if (!v.isEmpty() && v.size() <= 14 &&
-        std::all_of(v.begin(), v.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
-        return QVariant(qlonglong(v.toLongLong()));
+    if (const auto id = IdSimples(texto)) return QVariant(qlonglong(*id));
     if (!EhNumerico(texto)) return std::nullopt;
     const auto valor = LeValor(texto);
     // Too large for an amount, or with decimals: no id can equal it.

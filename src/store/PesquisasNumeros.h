@@ -18,6 +18,13 @@ inline bool EhNumerico(const QString& texto)
     return LeNumero(texto).has_value();
 }
 
+// A sign and at most fifteen digits, nothing else (blanks at the ends taken off
+// by the caller): the whole number they write.
+std::optional<qint64> InteiroSimples(QStringView texto);
+// An id written as plain digits (at most fourteen, blanks at both ends allowed), as
+// IdParaConsulta reads it; nothing for any other text.
+std::optional<qint64> IdSimples(const QString& texto);
+
 // An id typed as text, ready to be bound: the whole number it holds, a value that
 // matches no id when it holds a fraction, or nothing when it is not a number.
 std::optional<QVariant> IdParaConsulta(const QString& texto);

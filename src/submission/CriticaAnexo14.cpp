@@ -14,11 +14,16 @@
 #include "store/Pesquisas.h"
 
 #include <QHash>
+#include <QtNumeric>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <array>
 #include <vector>
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -48,7 +53,8 @@ QString selecao(std::initializer_list<const char*> marcas)
 }
 
 // The fields of a statement's current row by their marks, each mark sought once:
-// a section reads some twenty fields of every row of a year.
+// a section reads some twenty fields of every row of a year, read as what they
+// are stored as (no QVariant but where one is asked for).
 class Campos
 {
 public:
@@ -59,31 +65,40 @@ public:
         // An unknown column fails as the statement's own lookup does.
         return i < 0 ? m_r.valor(nomeDaMarca(coluna)) : m_r.valor(i);
     }
-    bool nulo(const char* coluna) { return valor(coluna).isNull(); }
+    bool nulo(const char* coluna)
+    {
+        const int i = indice(coluna);
+        return i < 0 ? m_r.valor(nomeDaMarca(coluna)).isNull() : m_r.tipo(i) == Consulta::Tipo::Nulo;
+    }
     // The field as text, null as the empty text. Ids repeat from row to row: the
     // text of a column's last whole number is kept.
     QString texto(const char* coluna)
     {
         const int i = indice(coluna);
-        const QVariant v = i < 0 ? m_r.valor(nomeDaMarca(coluna)) : m_r.valor(i);
-        if (v.isNull()) return QString();
-        if (v.typeId() != QMetaType::LongLong) return v.toString();
+        if (i < 0) return m_r.valor(nomeDaMarca(coluna)).toString();
+        if (m_r.tipo(i) != Consulta::Tipo::Inteiro) return m_r.texto(i);
         Ultimo& u = m_ultimos[size_t(i)];
-        const qint64 n = v.toLongLong();
-        if (!u.lido || u.numero != n) u = {true, n, v.toString()};
+        const qint64 n = m_r.inteiro(i);
+        if (!u.lido || u.numero != n) u = {true, n, QString::number(n)};
         return u.texto;
     }
 
 private:
+    // Asked some twenty times a row: the marks are the callers' literals, found
+    // by their address in a small table (marks that fall on one place there are
+    // found in the list of all), a mark's column sought by name once.
     int indice(const char* coluna)
     {
-        auto it = m_indices.constFind(coluna);
-        if (it == m_indices.constEnd()) {
+        auto& lugar = m_lugares[(quintptr(coluna) >> 3) % m_lugares.size()];
+        if (lugar.first == coluna) return lugar.second;
+        auto it = std::find_if(m_indices.cbegin(), m_indices.cend(), [&](const auto& m) { return m.first == coluna; });
+        if (it == m_indices.cend()) {
             const int i = m_r.indiceColuna(nomeDaMarca(coluna));
             if (i < 0) return i;
-            it = m_indices.insert(coluna, i);
+            it = m_indices.insert(m_indices.cend(), {coluna, i});
         }
-        return *it;
+        lugar = *it;
+        return it->second;
     }
 
     struct Ultimo
@@ -93,7 +108,8 @@ private:
         QString texto;
     };
     const Consulta& m_r;
-    QHash<const char*, int> m_indices;
+    std::array<std::pair<const char*, int>, 61> m_lugares{};
+    std::vector<std::pair<const char*, int>> m_indices;
     std::vector<Ultimo> m_ultimos;
 };
 
@@ -111,13 +127,12 @@ void percorre(const Banco& b, const QString& sql, const QVariantList& parametros
 
 QString texto(Campos& r, const Campo& k)
 {
-    const QVariant v = r.valor(k.coluna);
     switch (k.tipo) {
-    case Tipo::Data: return TextoDataCampo(v);
-    case Tipo::Valor: return TextoValorCampo(v);
+    case Tipo::Data: return TextoDataCampo(r.valor(k.coluna));
+    case Tipo::Valor: return TextoValorCampo(r.valor(k.coluna));
     case Tipo::Texto: break;
     }
-    return RetornaTextoCampo(v);
+    return r.texto(k.coluna);
 }
 
 QString t(Campos& r, const char* coluna)
@@ -466,109 +481,291 @@ void anulacoes(ContextoCritica& c)
                     SolucaoAnulacao});
 }
 
-// The sums of the chain that the balance rows compare, read in grouped
-// statements once a run and joined to the commitments by id here.
+// The sums of the chain that the balance rows compare, as grouped statements
+// with SUM would give them: each table read once, whole and in id order, and its
+// amounts added here, joined to the commitments by id. Whole numbers are added
+// exactly, as SUM adds them; a sum that meets any other kind of amount (a real, a
+// text) or overflows is asked of SQLite itself for its group alone, so that it
+// comes out as SUM makes it.
 class SomasCadeia
 {
 public:
     explicit SomasCadeia(const Banco& b)
     {
-        leGrupos(b);
-        lePorEmpenho(b);
+        leEmpenhos(b);
+        leAnulacoesEmpenho(b);
+        leLiquidacoes(b);
+        lePagamentos(b);
+        leAnulacoesFilhos(b);
     }
 
+    struct Saldo
+    {
+        Moeda empenhado, liquidado, pago;
+    };
     // A commitment counts with every row of the same note, process and budget
     // unit (none of them null); the other levels hang from the commitment itself.
-    Moeda empenhado(qint64 id) const { return doGrupo(id, m_empenhado); }
-    Moeda anulado(qint64 id) const { return doGrupo(id, m_anulado); }
-    Moeda liquidado(qint64 id) const { return doEmpenho(id, Liquidado); }
-    Moeda pago(qint64 id) const { return doEmpenho(id, Pago); }
-    Moeda anuladoLiquidacao(qint64 id) const { return doEmpenho(id, AnuladoLiquidacao); }
-    Moeda anuladoPagamento(qint64 id) const { return doEmpenho(id, AnuladoPagamento); }
+    Saldo saldo(qint64 id) const
+    {
+        const auto i = m_ids.lugar(id);
+        if (!i) return {};
+        const Empenho& e = m_empenhos[*i];
+        const Moeda empenhado = e.grupo < 0 ? Moeda() : m_empenhado[size_t(e.grupo)] - m_anulado[size_t(e.grupo)];
+        return {empenhado, e.somas[Liquidado] - e.somas[AnuladoLiquidacao], e.somas[Pago] - e.somas[AnuladoPagamento]};
+    }
 
 private:
     enum Nivel { Liquidado, Pago, AnuladoLiquidacao, AnuladoPagamento, Niveis };
+    struct Empenho
+    {
+        int grupo = -1;
+        std::array<Moeda, Niveis> somas{};
+    };
+
+    // A SUM of whole numbers, exact while it lasts; a null adds nothing.
+    struct Soma
+    {
+        qint64 total = 0;
+        bool exata = true;
+        void soma(const Consulta& r, int coluna, bool negativo = false)
+        {
+            const Consulta::Tipo tipo = r.tipo(coluna);
+            if (tipo == Consulta::Tipo::Nulo) return;
+            const qint64 v = tipo == Consulta::Tipo::Inteiro ? r.inteiro(coluna) : 0;
+            if (tipo != Consulta::Tipo::Inteiro || (negativo && v == std::numeric_limits<qint64>::min()) ||
+                qAddOverflow(total, negativo ? -v : v, &total))
+                exata = false;
+        }
+    };
 
     // A sum as the statement gives it: null (no row) and no amount count as zero.
     static Moeda valor(const QVariant& v) { return ValorCampo(v).value_or(Moeda()); }
-    // Ids are whole numbers; any other link matches no commitment.
-    static std::optional<qint64> id(const QVariant& v)
+    // The sum of one group, asked of SQLite (the group's commitment bound).
+    static Moeda doBanco(const Banco& b, const QString& sql, qint64 id) { return valor(b.escalar(sql, {id})); }
+    // Ids are whole numbers; any other link matches no row.
+    static std::optional<qint64> id(const Consulta& r, int coluna)
     {
-        if (v.typeId() != QMetaType::LongLong) return std::nullopt;
-        return v.toLongLong();
+        if (r.tipo(coluna) != Consulta::Tipo::Inteiro) return std::nullopt;
+        return r.inteiro(coluna);
+    }
+    std::optional<size_t> lugarEmpenho(const Consulta& r, int coluna) const
+    {
+        const auto e = id(r, coluna);
+        return e ? m_ids.lugar(*e) : std::nullopt;
     }
 
-    void leGrupos(const Banco& b)
+    // What GROUP BY takes as one value of a column: numbers by value, texts by the
+    // column's collation (NOCASE: ASCII letters without case), blobs by their bytes.
+    // Each part is its kind and a fixed-width number, then the text or bytes of
+    // that length; written into one buffer, with no text made for the pieces
+    // (a year of commitments is read here).
+    static void acrescentaNumero(QString& chave, quint64 n)
     {
-        const QString chave = ComTabelasAnexo14(QStringLiteral(
-            "e.{notaEmpenho}, e.{processoDespesa}, "
-            "e.{unidade}"));
-        const QString naoNula = ComTabelasAnexo14(QStringLiteral(
-            "e.{notaEmpenho} IS NOT NULL AND e.{processoDespesa} IS NOT NULL AND "
-            "e.{unidade} IS NOT NULL"));
-        b.percorre(ComTabelasAnexo14(QStringLiteral("SELECT SUM(e.{valorEmpenho}), group_concat(e.{idEmpenho}) "
-                                                    "FROM {empenho} e WHERE %1 GROUP BY %2"))
-                       .arg(naoNula, chave),
-                   {}, [&](const Consulta& r) {
-                       const int grupo = int(m_empenhado.size());
-                       m_empenhado.push_back(valor(r.valor(0)));
-                       const QString ids = r.texto(1);
-                       for (const QStringView id : QStringView(ids).split(QLatin1Char(',')))
-                           m_grupo.insert(id.toLongLong(), grupo);
-                   });
-        m_anulado.resize(m_empenhado.size());
-        // Any commitment of a group of cancellations finds the group of its key.
-        for (Consulta r = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                                         "SELECT SUM(a.{valorAnulado}), MIN(e.{idEmpenho}) FROM {anulacao} a "
-                                         "INNER JOIN {empenho} e "
-                                         "ON a.{empenhoDaAnulacao} = e.{idEmpenho} "
-                                         "WHERE %1 GROUP BY %2"))
-                                         .arg(naoNula, chave));
-             !r.eof(); r.proximo()) {
-            const auto it = m_grupo.constFind(r.inteiro(1));
-            if (it != m_grupo.constEnd()) m_anulado[*it] = valor(r.valor(0));
+        for (int i = 0; i < 4; ++i)
+            chave += QChar(char16_t(n >> (16 * i)));
+    }
+    static void acrescentaChave(QString& chave, const Consulta& r, int coluna, bool semCaixa)
+    {
+        switch (r.tipo(coluna)) {
+        case Consulta::Tipo::Inteiro:
+            chave += u'I';
+            acrescentaNumero(chave, quint64(r.inteiro(coluna)));
+            return;
+        case Consulta::Tipo::Real: {
+            const double d = r.valor(coluna).toDouble();
+            chave += u'R';
+            acrescentaNumero(chave, std::bit_cast<quint64>(d == 0 ? 0.0 : d));
+            return;
+        }
+        case Consulta::Tipo::Blob: {
+            const QByteArray bytes = r.valor(coluna).toByteArray();
+            chave += u'B';
+            acrescentaNumero(chave, quint64(bytes.size()));
+            for (const char c : bytes)
+                chave += QChar(uchar(c));
+            return;
+        }
+        default: {
+            const QString t = r.texto(coluna);
+            chave += u'T';
+            acrescentaNumero(chave, quint64(t.size()));
+            const qsizetype inicio = chave.size();
+            chave += t;
+            if (semCaixa)
+                for (QChar* c = chave.data() + inicio; c != chave.data() + chave.size(); ++c)
+                    if (*c >= u'a' && *c <= u'z') *c = QChar(c->unicode() - u'a' + u'A');
+            return;
+        }
         }
     }
 
-    void lePorEmpenho(const Banco& b)
+    // The groups of a year of commitments by their keys: each key written once
+    // into one text, found by its hash (keys of the same hash chained and compared).
+    class Grupos
     {
-        b.percorre(ComTabelasAnexo14(QStringLiteral(
-            "SELECT 0, {empenhoDaLiquidacao}, SUM({valorLiquidacao}) FROM {liquidacao} GROUP BY 2 "
-            "UNION ALL SELECT 1, l.{empenhoDaLiquidacao}, "
-            "SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.{valorPagamento} ELSE p.{valorPagamento} END) "
-            "FROM {pagamento} p INNER JOIN {liquidacao} l "
-            "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} "
+    public:
+        // The group of the key, a new one at the end when it is not there.
+        int grupo(QStringView chave)
+        {
+            const size_t h = qHash(chave);
+            const auto [it, novo] = m_porHash.try_emplace(h, int(m_inicios.size()));
+            if (!novo) {
+                for (int g = it->second;; g = m_proximo[size_t(g)]) {
+                    if (this->chave(g) == chave) return g;
+                    if (m_proximo[size_t(g)] < 0) {
+                        m_proximo[size_t(g)] = int(m_inicios.size());
+                        break;
+                    }
+                }
+            }
+            m_inicios.push_back(m_chaves.size());
+            m_chaves += chave;
+            m_proximo.push_back(-1);
+            return int(m_inicios.size()) - 1;
+        }
+        int quantidade() const { return int(m_inicios.size()); }
+
+    private:
+        QStringView chave(int g) const
+        {
+            const qsizetype inicio = m_inicios[size_t(g)];
+            const qsizetype fim = size_t(g) + 1 < m_inicios.size() ? m_inicios[size_t(g) + 1] : m_chaves.size();
+            return QStringView(m_chaves).mid(inicio, fim - inicio);
+        }
+        std::unordered_map<size_t, int> m_porHash;
+        QString m_chaves;
+        std::vector<qsizetype> m_inicios;
+        std::vector<int> m_proximo;
+    };
+
+    void leEmpenhos(const Banco& b)
+    {
+        static const QString sql = ComTabelasAnexo14(QStringLiteral(
+            "SELECT {idEmpenho}, {notaEmpenho}, {processoDespesa}, {unidade}, {valorEmpenho} "
+            "FROM {empenho} ORDER BY {idEmpenho}"));
+        static const QString sqlGrupo = ComTabelasAnexo14(QStringLiteral(
+            "SELECT SUM(e.{valorEmpenho}) FROM {empenho} e INNER JOIN {empenho} f "
+            "ON e.{notaEmpenho} = f.{notaEmpenho} AND e.{processoDespesa} = f.{processoDespesa} "
+            "AND e.{unidade} = f.{unidade} WHERE f.{idEmpenho} = ?"));
+        Grupos grupos;
+        std::vector<Soma> somas;
+        std::vector<qint64> umDoGrupo;
+        QString chave;
+        chave.reserve(256);
+        b.percorre(sql, {}, [&](const Consulta& r) {
+            const qint64 id = r.inteiro(0);
+            m_ids.ids.push_back(id);
+            Empenho e;
+            if (r.tipo(1) != Consulta::Tipo::Nulo && r.tipo(2) != Consulta::Tipo::Nulo &&
+                r.tipo(3) != Consulta::Tipo::Nulo) {
+                chave.resize(0);
+                acrescentaChave(chave, r, 1, true);
+                acrescentaChave(chave, r, 2, true);
+                acrescentaChave(chave, r, 3, false);
+                e.grupo = grupos.grupo(chave);
+                if (size_t(e.grupo) == somas.size()) {
+                    somas.emplace_back();
+                    umDoGrupo.push_back(id);
+                }
+                somas[size_t(e.grupo)].soma(r, 4);
+            }
+            m_empenhos.push_back(e);
+        });
+        m_empenhado.reserve(somas.size());
+        for (size_t g = 0; g < somas.size(); ++g)
+            m_empenhado.push_back(somas[g].exata ? Moeda::deBruto(somas[g].total) : doBanco(b, sqlGrupo, umDoGrupo[g]));
+        m_anulado.resize(m_empenhado.size());
+    }
+
+    void leAnulacoesEmpenho(const Banco& b)
+    {
+        // Any commitment of a group of cancellations finds the group of its key.
+        static const QString sql = ComTabelasAnexo14(QStringLiteral(
+            "SELECT SUM(a.{valorAnulado}), MIN(e.{idEmpenho}) FROM {anulacao} a "
+            "INNER JOIN {empenho} e ON a.{empenhoDaAnulacao} = e.{idEmpenho} "
+            "WHERE e.{notaEmpenho} IS NOT NULL AND e.{processoDespesa} IS NOT NULL AND "
+            "e.{unidade} IS NOT NULL GROUP BY e.{notaEmpenho}, e.{processoDespesa}, e.{unidade}"));
+        b.percorre(sql, {}, [&](const Consulta& r) {
+            if (const auto i = lugarEmpenho(r, 1); i && m_empenhos[*i].grupo >= 0)
+                m_anulado[size_t(m_empenhos[*i].grupo)] = valor(r.valor(0));
+        });
+    }
+
+    // The sums of one level by commitment: exact ones kept, the others asked of SQLite.
+    void guarda(const Banco& b, Nivel n, const std::vector<Soma>& somas, const QString& sqlGrupo)
+    {
+        for (size_t i = 0; i < somas.size(); ++i)
+            m_empenhos[i].somas[n] = somas[i].exata ? Moeda::deBruto(somas[i].total) : doBanco(b, sqlGrupo, m_ids.ids[i]);
+    }
+
+    void leLiquidacoes(const Banco& b)
+    {
+        static const QString sql = ComTabelasAnexo14(QStringLiteral(
+            "SELECT {idLiquidacao}, {empenhoDaLiquidacao}, {valorLiquidacao} FROM {liquidacao} "
+            "ORDER BY {idLiquidacao}"));
+        static const QString sqlGrupo = ComTabelasAnexo14(QStringLiteral(
+            "SELECT SUM({valorLiquidacao}) FROM {liquidacao} WHERE {empenhoDaLiquidacao} = ?"));
+        std::vector<Soma> somas(m_ids.ids.size());
+        b.percorre(sql, {}, [&](const Consulta& r) {
+            m_liquidacoes.ids.push_back(r.inteiro(0));
+            const auto e = lugarEmpenho(r, 1);
+            m_empenhoDaLiquidacao.push_back(e ? qint64(*e) : -1);
+            if (e) somas[*e].soma(r, 2);
+        });
+        guarda(b, Liquidado, somas, sqlGrupo);
+    }
+
+    // Payments count by their retention's code: one beginning with 9 is a
+    // deduction, against the total; a payment without a code counts nowhere.
+    void lePagamentos(const Banco& b)
+    {
+        static const QString sqlRetencoes = ComTabelasAnexo14(QStringLiteral(
+            "SELECT {idDaRetencao}, substr(codigo, 1, 1) = '9' FROM {retencoes} WHERE codigo IS NOT NULL"));
+        static const QString sql = ComTabelasAnexo14(QStringLiteral(
+            "SELECT {liquidacaoDoFilho}, {retencao}, {valorPagamento} FROM {pagamento}"));
+        static const QString sqlGrupo = ComTabelasAnexo14(QStringLiteral(
+            "SELECT SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.{valorPagamento} ELSE p.{valorPagamento} END) "
+            "FROM {pagamento} p INNER JOIN {liquidacao} l ON p.{liquidacaoDoFilho} = l.{idLiquidacao} "
             "INNER JOIN {retencoes} r ON p.{retencao} = r.{idDaRetencao} "
-            "WHERE r.codigo IS NOT NULL GROUP BY 2 "
-            "UNION ALL SELECT 2, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
+            "WHERE r.codigo IS NOT NULL AND l.{empenhoDaLiquidacao} = ?"));
+        QHash<qint64, bool> deducao;
+        b.percorre(sqlRetencoes, {}, [&](const Consulta& r) { deducao.insert(r.inteiro(0), r.inteiro(1) != 0); });
+        std::vector<Soma> somas(m_ids.ids.size());
+        b.percorre(sql, {}, [&](const Consulta& r) {
+            const auto liquidacao = id(r, 0);
+            const auto retencao = id(r, 1);
+            if (!liquidacao || !retencao) return;
+            const auto l = m_liquidacoes.lugar(*liquidacao);
+            if (!l || m_empenhoDaLiquidacao[*l] < 0) return;
+            const auto d = deducao.constFind(*retencao);
+            if (d != deducao.constEnd()) somas[size_t(m_empenhoDaLiquidacao[*l])].soma(r, 2, *d);
+        });
+        guarda(b, Pago, somas, sqlGrupo);
+    }
+
+    // Few rows, summed by their statement.
+    void leAnulacoesFilhos(const Banco& b)
+    {
+        static const QString sql = ComTabelasAnexo14(QStringLiteral(
+            "SELECT 2, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
             "FROM {anulacaoLiquidacao} a INNER JOIN {liquidacao} l "
             "ON a.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2 "
             "UNION ALL SELECT 3, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
             "FROM {anulacaoPagamento} a INNER JOIN {pagamento} p "
             "ON a.{pagamentoDaAnulacao} = p.{idPagamento} "
             "INNER JOIN {liquidacao} l "
-            "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2")),
-                   {}, [&](const Consulta& l) {
-                       if (const auto empenho = id(l.valor(1)))
-                           m_porEmpenho[*empenho][size_t(l.inteiro(0))] = valor(l.valor(2));
-                   });
+            "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2"));
+        b.percorre(sql, {}, [&](const Consulta& r) {
+            if (const auto e = lugarEmpenho(r, 1)) m_empenhos[*e].somas[size_t(r.inteiro(0))] = valor(r.valor(2));
+        });
     }
 
-    Moeda doGrupo(qint64 id, const std::vector<Moeda>& somas) const
-    {
-        const auto it = m_grupo.constFind(id);
-        return it == m_grupo.constEnd() ? Moeda() : somas[size_t(*it)];
-    }
-    Moeda doEmpenho(qint64 id, Nivel n) const
-    {
-        const auto it = m_porEmpenho.constFind(id);
-        return it == m_porEmpenho.constEnd() ? Moeda() : (*it)[size_t(n)];
-    }
-
-    QHash<qint64, int> m_grupo;
-    std::vector<Moeda> m_empenhado;
+    LeituraAnexo14::IdsOrdenados m_ids; // the commitments
+    std::vector<Empenho> m_empenhos;    // by the place of their ids
+    std::vector<Moeda> m_empenhado;     // by group
     std::vector<Moeda> m_anulado;
-    QHash<qint64, std::array<Moeda, Niveis>> m_porEmpenho;
+    LeituraAnexo14::IdsOrdenados m_liquidacoes;
+    std::vector<qint64> m_empenhoDaLiquidacao; // the commitment's place, -1 for none
 };
 
 void saldos(ContextoCritica& c)
@@ -585,9 +782,7 @@ void saldos(ContextoCritica& c)
         ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?"));
     c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
         const qint64 id = r.inteiro(0);
-        const Moeda empenhado = somas.empenhado(id) - somas.anulado(id);
-        const Moeda liquidado = somas.liquidado(id) - somas.anuladoLiquidacao(id);
-        const Moeda pago = somas.pago(id) - somas.anuladoPagamento(id);
+        const auto [empenhado, liquidado, pago] = somas.saldo(id);
         if (liquidado <= empenhado && pago <= liquidado) return;
         const QString detalhe = QStringLiteral("Empenho: ") + c.banco.consulta(sqlNota, {id}).texto(0);
         if (liquidado > empenhado)

@@ -16,6 +16,9 @@ struct LinhaProblema
 
     QString texto() const;
 };
+// A run appends a row for every faulty record of a year: the list grows by moving
+// its rows' bytes, not row by row.
+Q_DECLARE_TYPEINFO(LinhaProblema, Q_RELOCATABLE_TYPE);
 
 // The problems list of one run: rows are only ever appended, in the order the
 // checks find them.

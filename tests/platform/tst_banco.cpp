@@ -207,6 +207,45 @@ private Q_SLOTS:
                                                          [](const Consulta&) {}));
     }
 
+    // A row handed by percorre reads as the same row read whole: every kind of
+    // field, its type, its nulls, its texts, its names; a copy keeps the row.
+    void percorreLeComoConsulta()
+    {
+        m_b.executa(QStringLiteral("CREATE TABLE k (a, b TEXT, \"c d\" INTEGER)"));
+        m_b.executa(QStringLiteral("INSERT INTO k VALUES (NULL, NULL, NULL), (7, '', -3), (2.5, 'Ávila ç', 0), "
+                                   "(X'00ff', 'x', 9007199254740993), ('12abc', '3.7', 3.7), (?, ?, ?)"),
+                    {QVariant::fromValue(Moeda::deCentavos(-150)), QStringLiteral("日本"), QVariant(true)});
+        const QString sql = QStringLiteral("SELECT a, b, \"c d\", a AS \"x\" FROM k WHERE rowid >= ? ORDER BY rowid");
+        const Consulta todas = m_b.consulta(sql, {1});
+        QVector<Consulta> copias;
+        int linha = 0;
+        m_b.percorre(sql, {1}, [&](const Consulta& r) {
+            Consulta c = todas;
+            c.vaiPara(linha++);
+            QCOMPARE(r.colunas(), c.colunas());
+            for (int i = 0; i < c.colunas(); ++i) {
+                QCOMPARE(r.nomeColuna(i), c.nomeColuna(i));
+                const QVariant a = r.valor(i), b = c.valor(i);
+                QCOMPARE(a.metaType(), b.metaType());
+                QCOMPARE(a.isNull(), b.isNull());
+                QCOMPARE(a, b);
+                QCOMPARE(r.texto(i), c.texto(i));
+                QCOMPARE(r.texto(i).isNull(), c.texto(i).isNull());
+                QCOMPARE(r.inteiro(i), c.inteiro(i));
+                QCOMPARE(r.tipo(i), c.tipo(i));
+            }
+            QCOMPARE(r.texto(QStringLiteral("C D")), c.texto(QStringLiteral("c d")));
+            copias << r;
+        });
+        QCOMPARE(linha, todas.quantidade());
+        QCOMPARE(copias.size(), 6);
+        QCOMPARE(copias[2].texto(1), QStringLiteral("Ávila ç"));
+        QCOMPARE(copias[3].inteiro(2), 9007199254740993LL);
+        QCOMPARE(copias[5].tipo(0), Consulta::Tipo::Inteiro);
+        QVERIFY(copias[0].nulo(QStringLiteral("a")));
+        QCOMPARE(copias[4].inteiro(2), 4); // a real read as a whole number rounds, as QVariant does
+    }
+
     // Grouped inserts against plain ones, step by step on twin tables: the same
     // ids, the same rows, and every read in between sees what was inserted.
     void insercoesAgrupadas_data()

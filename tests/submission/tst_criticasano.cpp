@@ -1,7 +1,10 @@
 #include "FixtureEnvio.h"
 
+#include "submission/ValoresCritica.h"
+
 #include <QFile>
 #include <QTest>
+#include <array>
 
 using namespace BancoTeste;
 
@@ -216,6 +219,104 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < qMin(esperado.size(), obtido.size()); ++i)
             QCOMPARE(obtido.at(i), esperado.at(i));
         QCOMPARE(obtido.size(), esperado.size());
+    }
+
+    // The balance rows against the sums that grouped statements give (GROUP BY
+    // with SUM, as the checks once read them), over keys and amounts of every
+    // kind SQLite stores: notes in either case and as bytes, units as numbers,
+    // reals and texts, amounts as reals and texts, links that are no ids.
+    void saldosComoSomasAgrupadas()
+    {
+        preparaEnvio({"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento", "tabAnexo14Anulacoes",
+                      "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento", "tabAnexo14_Retencoes",
+                      "tabChave"});
+        insere("tabChave", {{"Codigo_tabOrgaos", Estado().CodigoOrgao}, {"Orgao_Sas", 0}});
+        const Banco& b = banco();
+        const auto x = [&](const char* sql) { b.executa(QString::fromUtf8(sql)); };
+        x("INSERT INTO tabAnexo14_Retencoes (idRetencoes, codigo) VALUES (1, '000'), (2, '901'), (3, NULL), (4, 9)");
+        x("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 90) "
+          "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, numero_processo_despesa, "
+          "nota_empenho, TipoEmpenho_idTipoEmpenho, valor_empenho, "
+          "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO) SELECT i, '201602', "
+          "CASE i % 7 WHEN 0 THEN NULL WHEN 1 THEN 'p-' || (i % 2) ELSE 'P-' || (i % 2) END, "
+          "CASE i % 6 WHEN 0 THEN X'4e45' WHEN 1 THEN 'ne' WHEN 2 THEN 'Ne' WHEN 3 THEN 'NÉ' WHEN 4 THEN 'né' "
+          "ELSE NULL END, CASE i % 10 WHEN 9 THEN 4 ELSE 1 END, "
+          "CASE i % 9 WHEN 0 THEN 2.5 WHEN 1 THEN 'abc' WHEN 2 THEN NULL ELSE 100 * (i % 5) END, "
+          "CASE i % 5 WHEN 0 THEN 10 WHEN 1 THEN '10' WHEN 2 THEN 10.5 WHEN 3 THEN 'u' ELSE 11 END FROM n");
+        x("INSERT INTO tabAnexo14_Liquidacao (idAnexo14Liquidacao, Anexo14Empenho_idAnexo14Empenho, valor_liquidacao) "
+          "SELECT idAnexo14Empenho, CASE idAnexo14Empenho % 17 WHEN 0 THEN 'x' ELSE idAnexo14Empenho END, "
+          "CASE idAnexo14Empenho % 8 WHEN 0 THEN 1.25 WHEN 1 THEN 'z' WHEN 2 THEN NULL "
+          "ELSE 150 * (idAnexo14Empenho % 4) END FROM tabAnexo14Movimento");
+        x("INSERT INTO tabAnexo14_Liquidacao (idAnexo14Liquidacao, Anexo14Empenho_idAnexo14Empenho, valor_liquidacao) "
+          "SELECT 1000 + idAnexo14Empenho, idAnexo14Empenho, 90 FROM tabAnexo14Movimento WHERE idAnexo14Empenho % 3 = 0");
+        x("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento, "
+          "retencao_idRetencao) SELECT idAnexo14Liquidacao, idAnexo14Liquidacao, "
+          "CASE idAnexo14Liquidacao % 11 WHEN 0 THEN 0.5 WHEN 1 THEN 'y' ELSE 200 * (idAnexo14Liquidacao % 3) END, "
+          "CASE idAnexo14Liquidacao % 6 WHEN 5 THEN 'r' ELSE 1 + idAnexo14Liquidacao % 5 END FROM tabAnexo14_Liquidacao");
+        x("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, Anexo14Liquidacao_idAnexo14Liquidacao, valor_pagamento, "
+          "retencao_idRetencao) SELECT 5000 + idAnexo14Liquidacao, idAnexo14Liquidacao, 70, 2 FROM tabAnexo14_Liquidacao "
+          "WHERE idAnexo14Liquidacao % 4 = 0");
+        x("INSERT INTO tabAnexo14Anulacoes (Anexo14Movimento_idAnexo14Empenho, valor_anulado) "
+          "SELECT idAnexo14Empenho, 60 FROM tabAnexo14Movimento WHERE idAnexo14Empenho % 4 = 0");
+        Estado().AnexosHabilitados[14] = 1;
+
+        // The old reading: the grouped sums, each group's ids gathered by SQLite.
+        const auto soma = [](const Consulta& r, int i) { return ValorCampo(r.valor(i)).value_or(Moeda()); };
+        QHash<qint64, int> grupo;
+        QVector<Moeda> empenhado, anulado;
+        for (Consulta r = b.consulta("SELECT SUM(valor_empenho), group_concat(idAnexo14Empenho) FROM tabAnexo14Movimento "
+                                     "WHERE nota_empenho IS NOT NULL AND numero_processo_despesa IS NOT NULL AND "
+                                     "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS NOT NULL GROUP BY "
+                                     "nota_empenho, numero_processo_despesa, "
+                                     "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
+             !r.eof(); r.proximo()) {
+            for (const QString& id : r.texto(1).split(QLatin1Char(',')))
+                grupo.insert(id.toLongLong(), int(empenhado.size()));
+            empenhado << soma(r, 0);
+        }
+        anulado.resize(empenhado.size());
+        for (Consulta r = b.consulta("SELECT SUM(a.valor_anulado), MIN(e.idAnexo14Empenho) FROM tabAnexo14Anulacoes a "
+                                     "INNER JOIN tabAnexo14Movimento e ON a.Anexo14Movimento_idAnexo14Empenho = "
+                                     "e.idAnexo14Empenho WHERE e.nota_empenho IS NOT NULL AND e.numero_processo_despesa "
+                                     "IS NOT NULL AND e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO IS "
+                                     "NOT NULL GROUP BY e.nota_empenho, e.numero_processo_despesa, "
+                                     "e.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO");
+             !r.eof(); r.proximo())
+            anulado[grupo.value(r.inteiro(1))] = soma(r, 0);
+        QHash<qint64, std::array<Moeda, 2>> porEmpenho;
+        for (Consulta r = b.consulta(
+                 "SELECT 0, Anexo14Empenho_idAnexo14Empenho, SUM(valor_liquidacao) FROM tabAnexo14_Liquidacao GROUP BY 2 "
+                 "UNION ALL SELECT 1, l.Anexo14Empenho_idAnexo14Empenho, SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' "
+                 "THEN -p.valor_pagamento ELSE p.valor_pagamento END) FROM tabAnexo14_Pagamento p INNER JOIN "
+                 "tabAnexo14_Liquidacao l ON p.Anexo14Liquidacao_idAnexo14Liquidacao = l.idAnexo14Liquidacao "
+                 "INNER JOIN tabAnexo14_Retencoes r ON p.retencao_idRetencao = r.idRetencoes "
+                 "WHERE r.codigo IS NOT NULL GROUP BY 2");
+             !r.eof(); r.proximo())
+            if (r.valor(1).typeId() == QMetaType::LongLong) porEmpenho[r.inteiro(1)][size_t(r.inteiro(0))] = soma(r, 2);
+        QStringList esperado;
+        for (Consulta r = b.consulta("SELECT idAnexo14Empenho, nota_empenho FROM tabAnexo14Movimento WHERE "
+                                     "TipoEmpenho_idTipoEmpenho <> 4 ORDER BY idAnexo14Empenho");
+             !r.eof(); r.proximo()) {
+            const qint64 id = r.inteiro(0);
+            const auto g = grupo.constFind(id);
+            const Moeda e = g == grupo.constEnd() ? Moeda() : empenhado[*g] - anulado[*g];
+            const Moeda l = porEmpenho.value(id)[0], p = porEmpenho.value(id)[1];
+            if (l > e) esperado << QStringLiteral("L ") + r.texto(1);
+            if (p > l) esperado << QStringLiteral("P ") + r.texto(1);
+        }
+        QVERIFY(esperado.size() > 10);
+
+        ListaProblemas lista;
+        ExecutaCriticas(lista, [] { return false; });
+        QStringList obtido;
+        for (const LinhaProblema& l : lista.linhas()) {
+            const QString nota = l.problema.section(QLatin1String(" - Soma"), 0, 0).mid(9);
+            if (l.anexo.startsWith(QStringLiteral("14 - Empenhos/Liquidações/")))
+                obtido << QStringLiteral("L ") + nota;
+            else if (l.anexo.startsWith(QStringLiteral("14 - Liquidações/Pagamentos/")))
+                obtido << QStringLiteral("P ") + nota;
+        }
+        QCOMPARE(obtido, esperado);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 using PesquisasNumeros::IdParaConsulta;
+using PesquisasNumeros::IdSimples;
 
 namespace {
 
@@ -94,9 +95,12 @@ const LeituraAnexo14::TiposEmpenho& LeituraAnexo14::tiposEmpenho()
 
 bool LeituraAnexo14::Existe(const QString& tabela, const QString& coluna, const QString& id)
 {
+    LeituraAnexo14* l = atual();
+    // A year's rows ask this of every link, nearly always plain digits.
+    if (const auto simples = l ? IdSimples(id) : std::nullopt) return l->ids(tabela, coluna).lugar(*simples).has_value();
     const auto numero = IdParaConsulta(id);
     if (!numero) return false;
-    if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) return l->ids(tabela, coluna).lugar(*idInteiro(numero)).has_value();
+    if (l && idInteiro(numero)) return l->ids(tabela, coluna).lugar(*idInteiro(numero)).has_value();
     return !banco()
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(tabela), Identificador(coluna)),
@@ -112,11 +116,13 @@ bool LeituraAnexo14::Existe(Descricao14::Nivel nivel, const QString& id)
 
 std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& idEmpenho)
 {
-    const auto numero = IdParaConsulta(idEmpenho);
+    LeituraAnexo14* l = atual();
+    const auto simples = l ? IdSimples(idEmpenho) : std::nullopt;
+    const auto numero = simples ? std::optional<QVariant>(qlonglong(*simples)) : IdParaConsulta(idEmpenho);
     if (!numero) return std::nullopt;
-    if (LeituraAnexo14* l = atual(); l && idInteiro(numero)) {
+    if (l && idInteiro(numero)) {
         // A liquidation asks twice in a row for its commitment's type.
-        const qint64 id = *idInteiro(numero);
+        const qint64 id = simples ? *simples : *idInteiro(numero);
         if (l->m_ultimoTipo && l->m_ultimoTipo->first == id) return l->m_ultimoTipo->second;
         std::optional<QVariant> tipo;
         const TiposEmpenho& tipos = l->tiposEmpenho();

@@ -86,11 +86,6 @@ public:
     // asked once a key and kind (`qual`, one a function); without one, each time.
     static QString Lembra(int qual, QString (*calcula)(const QString&), const QString& chave);
 
-private:
-    static LeituraAnexo14* atual();
-    template <typename R>
-    static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
-                      const QString& chave);
     // Ids read in their order: a year's ids are nearly always one run without
     // gaps, so an id is found at its place from the first, and sought by halves
     // only when it is not there.
@@ -99,6 +94,12 @@ private:
         std::vector<qint64> ids;
         std::optional<size_t> lugar(qint64 id) const;
     };
+
+private:
+    static LeituraAnexo14* atual();
+    template <typename R>
+    static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
+                      const QString& chave);
     // The procurement type of every commitment, by the place of its id.
     struct TiposEmpenho
     {
