@@ -621,9 +621,14 @@ void Banco::percorre(const QString& sql, const QVariantList& parametros,
     sqlite3* s = sqliteDe(m_conexao->nome);
     sqlite3_stmt* p = nullptr;
     const QByteArray texto = sql.toUtf8();
-    const int preparo = sqlite3_prepare_v2(s, texto.constData(), int(texto.size()), &p, nullptr);
+    const char* resto = nullptr;
+    const int preparo = sqlite3_prepare_v2(s, texto.constData(), int(texto.size()), &p, &resto);
     const Sentenca sentenca(p);
     if (preparo != SQLITE_OK) lancaComoQt(s, preparo, "Unable to execute statement", sql);
+    // One statement a call, as the driver takes them.
+    if (resto && !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("Unable to execute multiple statements at a time [") + sql + u']');
     if (!p) return; // no statement in the text
     // The values as paraBanco gives them, held until the statement is done.
     QVariantList valores;

@@ -207,6 +207,20 @@ private Q_SLOTS:
                                                          [](const Consulta&) {}));
     }
 
+    // One statement a call, as the other calls take them, its values all bound.
+    void percorreUmComandoComSeusValores()
+    {
+        m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES ('a', 1)"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT 1; DELETE FROM t"), {},
+                                                         [](const Consulta&) {}));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT * FROM t WHERE valor = ?"), {},
+                                                         [](const Consulta&) {}));
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
+        int n = 0;
+        m_b.percorre(QStringLiteral("SELECT 1;  "), {}, [&](const Consulta&) { ++n; });
+        QCOMPARE(n, 1);
+    }
+
     // A row handed by percorre reads as the same row read whole: every kind of
     // field, its type, its nulls, its texts, its names; a copy keeps the row.
     void percorreLeComoConsulta()
