@@ -1,4 +1,4 @@
-#include "BancoTesteAnexos.h"
+#include "support/BancoTesteAnexos.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
 

@@ -1,4 +1,4 @@
-#include "FixtureAnexos.h"
+#include "support/FixtureAnexos.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/Estado.h"

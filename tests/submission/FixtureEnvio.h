@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/BancoTesteAnexos.h"
+#include "support/BancoTesteAnexos.h"
 #include "platform/ui/Janelas.h"
 #include "submission/Criticas.h"
 #include "submission/ui/frmGerarDisquete.h"

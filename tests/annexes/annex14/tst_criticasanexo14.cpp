@@ -1,4 +1,4 @@
-#include "../../store/BancoTesteAnexos.h"
+#include "support/BancoTesteAnexos.h"
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "shell/Estado.h"
 

@@ -1,4 +1,4 @@
-#include "../../store/BancoTesteAnexos.h"
+#include "support/BancoTesteAnexos.h"
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"

@@ -1,4 +1,4 @@
-#include "../../store/FixtureAnexos.h"
+#include "support/FixtureAnexos.h"
 #include "annexes/annex28/ArmazemAnexo28.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"

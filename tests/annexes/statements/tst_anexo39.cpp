@@ -1,4 +1,4 @@
-#include "../../store/FixtureAnexos.h"
+#include "support/FixtureAnexos.h"
 #include "annexes/statements/Anexo39.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"

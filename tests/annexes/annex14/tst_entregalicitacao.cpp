@@ -1,0 +1,36 @@
+#include "annexes/annex14/CriticasAnexo14.h"
+#include "platform/Erro.h"
+#include "support/FixtureAnexos.h"
+
+#include <QtTest>
+
+class TstEntregaLicitacao : public QObject, protected FixtureAnexos
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
+    void init() { preparaCriticaDeRegistro(); }
+    void cleanup() { terminaTeste(); }
+
+
+    void exigeEntregaLicitacao()
+    {
+        QVERIFY(ExigeEntregaLicitacao(QStringLiteral("1")));
+        QVERIFY(ExigeEntregaLicitacao(QStringLiteral(" 9 ")));
+        QVERIFY(!ExigeEntregaLicitacao(QStringLiteral("42")));
+        QVERIFY(!ExigeEntregaLicitacao(QStringLiteral("999")));
+        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(QStringLiteral("abc")));
+        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(QString()));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo14_TipoProcedimentoLicitatorio VALUES "
+                                       "(900, 'Sem marca', NULL)"));
+        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(QStringLiteral("900")));
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo14_TipoProcedimentoLicitatorio WHERE "
+                                       "idTipoProcedimentoLicitatorio = 900"));
+        QCOMPARE(m_caixas->caixas.size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEntregaLicitacao)
+#include "tst_entregalicitacao.moc"

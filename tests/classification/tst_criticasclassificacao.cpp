@@ -1,0 +1,125 @@
+#include "classification/Fontes.h"
+#include "classification/Programatica.h"
+#include "support/FixtureAnexos.h"
+
+#include <QtTest>
+
+namespace {
+
+const QChar CR(13);
+
+} // namespace
+
+class TstCriticasClassificacao : public QObject, protected FixtureAnexos
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { criaBanco(); }
+    void cleanupTestCase() { removeBanco(); }
+    void init() { preparaCriticaDeRegistro(); }
+    void cleanup() { terminaTeste(); }
+
+    void validaPrograma()
+    {
+        banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                       "(bimestre_referencia, codigo, descricao) VALUES "
+                                       "('201603', '0012', 'Educação'), ('201602', '0013', 'X')"));
+        QCOMPARE(ValidaProgramaAnexo01(QStringLiteral("I"), QStringLiteral("0012"),
+                                       QStringLiteral("Educação")),
+                 QStringLiteral(" Este programa já existe;"));
+        QCOMPARE(
+            ValidaProgramaAnexo01(QStringLiteral("I"), QStringLiteral("0013"), QStringLiteral("X")),
+            QString());
+        QCOMPARE(
+            ValidaProgramaAnexo01(QStringLiteral("E"), QStringLiteral("0012"), QStringLiteral("X")),
+            QString());
+        QCOMPARE(ValidaProgramaAnexo01(QStringLiteral("A"), QStringLiteral(" "), QString()),
+                 QStringLiteral(" Informe o Programa;  Informe a  Descrição; "));
+
+        QString resposta;
+        {
+            TabelaAusente fora(QStringLiteral("ClassificacaoProgramaticaPrograma"));
+            resposta = ValidaProgramaAnexo01(QStringLiteral("I"), QStringLiteral("1"),
+                                             QStringLiteral("X"));
+        }
+        QVERIFY(!resposta.isEmpty());
+        QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
+                 QStringLiteral("Erro ao tentar validar dados do Anexo01 - Classificação "
+                                "Programática. Programa") +
+                     resposta);
+        banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma"));
+    }
+
+    void validaFonte()
+    {
+        banco().executa(QStringLiteral("DELETE FROM Fontes"));
+        banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
+        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal "
+                                       "(idFontesGovernoMunicipal, codigo, descricao) VALUES "
+                                       "(9001, '9991', 'Fonte de teste')"));
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
+                                       "FontesGovernoMunicipal_idFontesGovernoMunicipal) VALUES "
+                                       "('201603', 9001)"));
+        const QString existe = QStringLiteral(" A fonte de recurso já existe.");
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QStringLiteral("9991"),
+                                    QStringLiteral("Fonte")),
+                 existe);
+        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QStringLiteral("9991"),
+                                    QStringLiteral("Fonte")),
+                 QString());
+        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QString(), QString()),
+                 QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
+                                "Recurso; "));
+
+        // Deleting: revenue lines of the open bimester keep the source.
+        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
+                                       "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
+                                       "('201602', '1112', '9991')"));
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("E"), QStringLiteral("9991"),
+                                    QStringLiteral("Fonte")),
+                 QString());
+        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
+                                       "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
+                                       "('201603', '1112', '9991')"));
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("E"), QStringLiteral("9991"), QString()),
+                 QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; Impossível excluir, "
+                                "fonte já utilizada no cadastro de receita"));
+
+        // A state body's sources are the state register's.
+        Estado().CodigoOrgao = QStringLiteral("G001");
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QStringLiteral("9991"),
+                                    QStringLiteral("Fonte")),
+                 QString());
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
+                                       "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
+                                       "('201603', 1)"));
+        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("A"), QStringLiteral("0100000000"),
+                                    QStringLiteral("Fonte")),
+                 existe);
+        QCOMPARE(m_caixas->caixas.size(), 0);
+
+        QString resposta;
+        {
+            TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
+            resposta = ValidaFonteAnexo01(QStringLiteral("E"), QStringLiteral("9991"),
+                                          QStringLiteral("Fonte"));
+        }
+        QVERIFY(!resposta.isEmpty());
+        QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
+                 QStringLiteral("Erro ao tentar validar dados do Anexo01 - Cadastro de Fonte de "
+                                "Recursos. ") +
+                     resposta);
+
+        banco().executa(QStringLiteral("DELETE FROM Fontes"));
+        banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
+        banco().executa(QStringLiteral(
+            "DELETE FROM FontesGovernoMunicipal WHERE idFontesGovernoMunicipal = 9001"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCriticasClassificacao)
+#include "tst_criticasclassificacao.moc"
