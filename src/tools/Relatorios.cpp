@@ -1,6 +1,5 @@
 #include "Relatorios.h"
 
-#include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo01.h"
 #include "annexes/descriptions/DescricaoAnexo03.h"
 #include "platform/Banco.h"
@@ -171,19 +170,14 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
         throw Erro(Origem, 0, QStringLiteral("A esfera do órgão não pôde ser lida."));
     const MesesPeriodo meses = Meses(P);
     Transacao t(banco);
-    const QList<QPair<QString, QString>> nomes{{QStringLiteral("temp"), Descricao03::TabelaRelatorio()},
-                                               {QStringLiteral("movimento"), Descricao03::Tabela().nome},
-                                               {QStringLiteral("catalogo"), Descricao03::Catalogo().tabela},
-                                               {QStringLiteral("valor"), Descricao03::Tabela().coluna(0)}};
-    banco.executa(ComNomes(QStringLiteral("DELETE FROM {temp}"), nomes));
-    banco.executa(ComNomes(QStringLiteral("INSERT INTO {temp} (Campo, Descricao) SELECT Campo, Descricao "
-                                          "FROM {catalogo} WHERE esfera = 'EM' OR esfera = ? ORDER BY rowid"),
-                           nomes),
+    banco.executa(ComNomesAnexo03(QStringLiteral("DELETE FROM {temp}")));
+    banco.executa(ComNomesAnexo03(QStringLiteral(
+                      "INSERT INTO {temp} (Campo, Descricao) SELECT {campoCatalogo}, {descricaoCatalogo} "
+                      "FROM {catalogo} WHERE {esfera} = 'EM' OR {esfera} = ? ORDER BY rowid")),
                   {esfera.trimmed()});
-    const QString valor = ComNomes(QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.AnoMes = ? AND "
-                                                  "m.Campo = {temp}.Campo AND m.BimReferencia = ? ORDER BY m.Id LIMIT "
-                                                  "1), 0)"),
-                                   nomes);
+    const QString valor = ComNomesAnexo03(
+        QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.{anoMes} = ? AND "
+                       "m.{campo} = {temp}.Campo AND m.{periodo} = ? ORDER BY m.{idMovimento} LIMIT 1), 0)"));
     QStringList sets;
     QVariantList parametros;
     for (int k = 1; k <= 12; ++k) {
@@ -192,7 +186,7 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
     }
     sets << QStringLiteral("pa = ") + valor;
     parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
-    banco.executa(ComNomes(QStringLiteral("UPDATE {temp} SET "), nomes) + sets.join(QStringLiteral(", ")),
+    banco.executa(ComNomesAnexo03(QStringLiteral("UPDATE {temp} SET ")) + sets.join(QStringLiteral(", ")),
                   parametros);
     t.confirma();
     return meses.nomes;
