@@ -66,7 +66,7 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
 void criticaTodosPeriodos(ContextoCritica& c)
 {
     ListaProblemas& p = c.problemas;
-    CamposInvalidos(c, Titulo, Descricao03::Tabela().nome, Descricao03::Catalogo().tabela, Periodos::Todos);
+    CamposInvalidos(c, Titulo, Descricao03::Tabela(), Descricao03::Catalogo(), Periodos::Todos);
     for (Consulta r = c.banco.consulta(Sql(QStringLiteral(
              "SELECT {campo}, {anoMes} FROM {movimento} WHERE {periodo} IS NULL")));
          !r.eof(); r.proximo())

@@ -29,5 +29,5 @@ void Critica06(ContextoCritica& c)
                  const QVariant campo = r.valor(t.campo());
                  return coluna == 0 && !campo.isNull() && campo.toLongLong() == 42;
              }});
-    CamposInvalidos(c, titulo, t.nome, Descricao06::Catalogo().tabela);
+    CamposInvalidos(c, titulo, t, Descricao06::Catalogo());
 }

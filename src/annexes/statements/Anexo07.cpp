@@ -9,6 +9,7 @@ DefinicaoRegistro Definicao(int poder)
     DefinicaoRegistro d;
     const TabelaAnexo& t = Descricao07::Tabela();
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.fixas = {{t.campo(), poder}};
     d.campos = CamposRegistro(t);
     d.colunaNumero = t.chaves.at(1);

@@ -11,6 +11,7 @@ DefinicaoRegistro Definicao()
     DefinicaoRegistro d;
     const TabelaAnexo& t = Descricao09::Tabela();
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.campos = CamposRegistro(t);
     d.colunaNumero = t.campo();
     d.ordem = t.coluna(0);
