@@ -203,7 +203,7 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     QVariantList parametros{bimTela};
     for (const QString& coluna : Descricao01::Receita().nomes()) {
         somas << ComTabelasAnexo01(QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM {receita} m "
-                                "WHERE m.BimReferencia = ? AND substr(m.{codigoReceita}, 1, "
+                                "WHERE m.{periodo} = ? AND substr(m.{codigoReceita}, 1, "
                                 "length(c.grupo_stn)) = c.grupo_stn)"))
                      .arg(Identificador(coluna));
         parametros << periodo;
@@ -223,7 +223,7 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
                        "m.{previstoInicial}, m.{previstoAtualizado}, m.{realizadoBimestre}, "
                        "m.{realizadoExercicio} FROM {receita} m "
                        "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.{codigoReceita} "
-                       "WHERE m.BimReferencia = ? ORDER BY m.rowid")),
+                       "WHERE m.{periodo} = ? ORDER BY m.rowid")),
         {bimTela, QString(18, QLatin1Char(' ')), periodo});
     t.confirma();
 }
@@ -234,7 +234,7 @@ SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
         ComTabelasAnexo01(QStringLiteral("SELECT substr({codigoReceita}, 1, 1) = '9' AS deducao, "
                        "COALESCE(sum({previstoInicial}), 0), COALESCE(sum({previstoAtualizado}), 0), "
                        "COALESCE(sum({realizadoBimestre}), 0), COALESCE(sum({realizadoExercicio}), 0) "
-                       "FROM {receita} WHERE BimReferencia = ? GROUP BY deducao")),
+                       "FROM {receita} WHERE {periodo} = ? GROUP BY deducao")),
         {periodo});
     qint64 r[4] = {}, d[4] = {};
     Consulta linhas = c;
