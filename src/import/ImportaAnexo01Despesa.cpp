@@ -18,6 +18,7 @@
 
 namespace {
 
+// The file's amount fields.
 const QStringList Valores = {
     QStringLiteral("ValorDotInicial"),   QStringLiteral("ValorDotAtualizada"), QStringLiteral("ValorEmpBimestre"),
     QStringLiteral("ValorEmpExercicio"), QStringLiteral("ValorLiqBimestre"),   QStringLiteral("ValorLiqExercicio"),
@@ -510,13 +511,16 @@ QStringView AparaBrancos(QStringView t)
 // The key columns compare as the table declares them (NOCASE), the unit code
 // trimmed and exact, as the stored rows were always matched.
 
-const QStringList ColunasChave = {
-    QStringLiteral("Codigo_tabDespesaCategoriaEconomica"),   QStringLiteral("Codigo_tabDespesaGrupoDespesa"),
-    QStringLiteral("Codigo_tabDespesaModalidadeAplicacao"),  QStringLiteral("Codigo_tabDespesaElementoDespesa"),
-    QStringLiteral("Codigo_tabDespesaDesdobramentoDespesa"), QStringLiteral("Codigo_FontedeRecursos"),
-    QStringLiteral("Codigo_ClassInstitucional"),             QStringLiteral("Codigo_Programa"),
-    QStringLiteral("Codigo_Atividade"),                      QStringLiteral("Codigo_Funcao"),
-    QStringLiteral("Codigo_SubFuncao")};
+const QStringList ColunasChave = [] {
+    // The described keys, the programme and project before the function and subfunction.
+    const QStringList& k = Descricao01::Despesa().chaves;
+    QStringList r;
+    for (const int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 7, 8})
+        r << k.at(i);
+    return r;
+}();
+// The described amounts the file brings (the additional credits it does not), in the file's order.
+const QStringList ColunasValores = Descricao01::Despesa().nomes({0, 2, 3, 4, 5, 6, 7, 8});
 constexpr int PosicaoUnidade = 6;
 
 // The eleven parts after the period, as a stored row matches them.
@@ -571,7 +575,7 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
     Guardadas linhas;
     QSet<QString> vistas;
     Consulta c = Estado().BancoOrgao.consulta(ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
-                                                             "BimReferencia = ? ORDER BY rowid"))
+                                                             "{periodo} = ? ORDER BY rowid"))
                                                   .arg(ColunasChave.join(QStringLiteral(", "))),
                                               {Estado().BimReferenciaAtual});
     for (; !c.eof(); c.proximo()) {
@@ -588,9 +592,9 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
 
 // The statements of the writer, made once: every expenditure line runs one.
 const QString SqlGuardada = ComTabelasAnexo01(QStringLiteral("SELECT %1, %2 FROM {despesa} WHERE rowid = ?"))
-                                .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", ")));
-const QString SqlSomaGuardada =
-    ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET %1 = ? WHERE rowid = ?")).arg(Valores.join(QStringLiteral(" = ?, ")));
+                                .arg(ColunasChave.join(QStringLiteral(", ")), ColunasValores.join(QStringLiteral(", ")));
+const QString SqlSomaGuardada = ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET %1 = ? WHERE rowid = ?"))
+                                    .arg(ColunasValores.join(QStringLiteral(" = ?, ")));
 // The new rows go to the table in groups, one INSERT of many rows for each
 // group: a long file runs a fraction of the statements. 40 rows of 20 values
 // stay under the 999 values that any SQLite takes in one statement.
@@ -606,8 +610,8 @@ QString SqlInsereDespesas(qsizetype linhas)
     QStringList grupos;
     for (qsizetype i = 0; i < linhas; ++i)
         grupos << valores;
-    return ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} (BimReferencia, %1, %2) VALUES "))
-               .arg(ColunasChave.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))) +
+    return ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} ({periodo}, %1, %2) VALUES "))
+               .arg(ColunasChave.join(QStringLiteral(", ")), ColunasValores.join(QStringLiteral(", "))) +
            grupos.join(QStringLiteral(", "));
 }
 
@@ -748,11 +752,11 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.tag = [] { return QStringLiteral("A1D"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
     i.colunaSubstituir = 5;
-    i.movimento = {Descricao01::Despesa().nome, QStringLiteral("BimReferencia")};
+    i.movimento = {Descricao01::Despesa().nome, Descricao01::Despesa().periodo};
     i.apagadas = {i.movimento,
                   {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
                   {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
-    i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, Descricao01::Despesa().periodo}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
     auto memoria = std::make_shared<Memoria>();

@@ -90,7 +90,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita}).isValid())
         falta(966, QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
     if (b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE TRIM({codigoReceita}) = ? AND "
-                                 "BimReferencia = ? AND {fonteReceita} = ?")),
+                                 "{periodo} = ? AND {fonteReceita} = ?")),
                   {receita, Estado().BimReferenciaAtual, fonte})
             .isValid())
         falta(105);
@@ -170,13 +170,13 @@ void GravaReceita(const CamposLinha& c)
     const Moeda inicial = CentavosImportados(c.value(Amounts[0]));
     const Moeda atualizado = CentavosImportados(c.value(Amounts[1]));
     const Moeda realizado = CentavosImportados(c.value(Amounts[2]));
-    const QVariant existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE BimReferencia = ? "
+    const QVariant existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE {periodo} = ? "
                                                         "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                                          {bim, receita, fonte});
     // The year so far: the earlier periods' realised amounts and this line's.
     Consulta anteriores = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM {receita} "
                                                     "WHERE TRIM({codigoReceita}) = ? AND {fonteReceita} = ? AND "
-                                                    "BimReferencia <= ? AND rowid IS NOT ?")),
+                                                    "{periodo} <= ? AND rowid IS NOT ?")),
                                      {receita, fonte, bim, existente});
     const Moeda exercicio = anteriores.moeda(QStringLiteral("s")) + realizado;
     const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
@@ -188,7 +188,7 @@ void GravaReceita(const CamposLinha& c)
     else
         b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({previstoInicial}, {previstoAtualizado}, "
                                  "{realizadoBimestre}, {realizadoExercicio}, {codigoReceita}, "
-                                 "BimReferencia, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+                                 "{periodo}, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                   valores + QVariantList{receita, bim, fonte});
 }
 
@@ -204,7 +204,7 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.tag = [] { return QStringLiteral("A1R"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de receita.");
     i.colunaSubstituir = 18;
-    i.movimento = {Descricao01::Receita().nome, QStringLiteral("BimReferencia")};
+    i.movimento = {Descricao01::Receita().nome, Descricao01::Receita().periodo};
     i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
     // A source the file brings again keeps the id the replace took from it.
     auto anteriores = std::make_shared<IdsAnteriores>();
@@ -217,7 +217,7 @@ ImportadorAnexo ImportadorAnexo01Receita()
                        {Estado().BimReferenciaAtual});
         return apagadas;
     };
-    i.copiadasBancoAnterior = {{Descricao01::Receita().nome, QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {{Descricao01::Receita().nome, Descricao01::Receita().periodo}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
     i.layout = LayoutDe;

@@ -4,6 +4,7 @@
 
 #include "annexes/descriptions/DescricaoAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo25.h"
+#include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
@@ -42,13 +43,46 @@ bool dataValida(const QString& texto)
     return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
 }
 
+// The statements of the import, made once from the description: every line runs one.
+struct Comandos
+{
+    QString idConcessao, concessaoDoPeriodo, proximaConcessao, insereConcessao, atualizaConcessao;
+    QString proximaPrestacao, inserePrestacao;
+};
+
+const Comandos& comandos()
+{
+    static const Comandos c = [] {
+        using Descricao25::Nivel;
+        const TabelaAnexo& k = Descricao25::Tabela(Nivel::Concessao);
+        const TabelaAnexo& p = Descricao25::Tabela(Nivel::Prestacao);
+        const QString concessao = Identificador(k.nome);
+        const QString id = Identificador(k.campo());
+        const QString processo = Identificador(k.coluna(0));
+        const QString periodo = Identificador(k.periodo);
+        const auto marcas = [](qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); };
+        const QStringList prestacao = QStringList{p.chaves.at(0), p.chaves.at(1), p.periodo} + p.nomes();
+        Comandos r;
+        r.idConcessao = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? ORDER BY %1 LIMIT 1").arg(id, concessao, processo);
+        r.concessaoDoPeriodo =
+            QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? AND %4 = ? LIMIT 1").arg(id, concessao, processo, periodo);
+        r.proximaConcessao = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(id, concessao);
+        r.insereConcessao = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)").arg(concessao, id, processo, periodo);
+        r.atualizaConcessao = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                  .arg(concessao, k.nomes(1).join(QStringLiteral(" = ?, ")), id);
+        r.proximaPrestacao = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                                 .arg(Identificador(p.campo()), Identificador(p.nome));
+        r.inserePrestacao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(Identificador(p.nome), prestacao.join(QStringLiteral(", ")), marcas(prestacao.size()));
+        return r;
+    }();
+    return c;
+}
+
 // The window stores the process trimmed and the file pads it: compared trimmed.
 QVariant idConcessao(const QString& processo)
 {
-    return Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT idMovimento FROM %1 WHERE TRIM(NumeroProcesso) = ? ORDER BY idMovimento LIMIT 1")
-            .arg(Descricao25::TabelaConcessao()),
-        {processo.trimmed()});
+    return Estado().BancoOrgao.escalar(comandos().idConcessao, {processo.trimmed()});
 }
 
 int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
@@ -88,12 +122,9 @@ QVariant valor(const CamposLinha& c, const char* nome)
     return QVariant::fromValue(ValorRegra(v(c, nome)));
 }
 
-qint64 proximo(const QString& tabela, const char* coluna)
+qint64 proximo(const QString& sql)
 {
-    return Estado()
-        .BancoOrgao.escalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                                .arg(QString::fromLatin1(coluna), tabela))
-        .toLongLong();
+    return Estado().BancoOrgao.escalar(sql).toLongLong();
 }
 
 void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
@@ -102,30 +133,21 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
     const QString& bim = Estado().BimReferenciaAtual;
     if (tipo == u'1') {
         const QVariant existente =
-            b.escalar(QStringLiteral("SELECT idMovimento FROM %1 WHERE TRIM(NumeroProcesso) = ? AND "
-                                     "BimReferencia = ? LIMIT 1")
-                          .arg(Descricao25::TabelaConcessao()),
-                      {v(c, "NumeroProcesso").trimmed(), bim});
+            b.escalar(comandos().concessaoDoPeriodo, {v(c, "NumeroProcesso").trimmed(), bim});
         QVariant id = existente;
         if (existente.isNull()) {
-            id = proximo(Descricao25::TabelaConcessao(), "idMovimento");
-            b.executa(QStringLiteral("INSERT INTO %1 (idMovimento, NumeroProcesso, BimReferencia) VALUES (?, ?, ?)")
-                          .arg(Descricao25::TabelaConcessao()),
-                      {id, v(c, "NumeroProcesso").trimmed(), bim});
+            id = proximo(comandos().proximaConcessao);
+            b.executa(comandos().insereConcessao, {id, v(c, "NumeroProcesso").trimmed(), bim});
         }
-        b.executa(QStringLiteral("UPDATE %1 SET OrgaoBeneficiado = ?, ObjetoSolicitacao = ?, FundamentoLegal = ?, "
-                                 "Nome = ?, CPF = ?, Matricula = ?, Funcao = ?, DataConcessao = ?, "
-                                 "NumeroEmpenho = ?, ValorSuprimento = ? WHERE idMovimento = ?")
-                      .arg(Descricao25::TabelaConcessao()),
+        // The file's fields in the order of the described columns after the process.
+        b.executa(comandos().atualizaConcessao,
                   {v(c, "OrgaoBeneficiado"), v(c, "ObjetoSolicitacao"), v(c, "FundamentoLegal"), v(c, "Nome"),
                    v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"), DataArquivo(v(c, "DataConcessao")),
                    v(c, "NumeroEmpenho"), CampoDoValor(valor(c, "ValorSuprimento")), id});
     } else if (tipo == u'2') {
-        b.executa(QStringLiteral("INSERT INTO %1 (idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
-                                 "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(Descricao25::TabelaPrestacao()),
-                  {proximo(Descricao25::TabelaPrestacao(), "idPrestacao"), idConcessao(v(c, "NumeroProcesso")), bim,
+        // The keys, the period, then the file's fields in the order of the described columns.
+        b.executa(comandos().inserePrestacao,
+                  {proximo(comandos().proximaPrestacao), idConcessao(v(c, "NumeroProcesso")), bim,
                    DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
                    CampoDoValor(valor(c, "valor")), CampoDoValor(valor(c, "saldoNaoAplicado")),
                    DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")), v(c, "NumeroProcesso").trimmed()});
@@ -144,8 +166,9 @@ ImportadorAnexo ImportadorAnexo25()
     i.tag = [] { return QStringLiteral("A25"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
     i.colunaSubstituir = 5;
-    i.movimento = {Descricao25::TabelaConcessao(), QStringLiteral("BimReferencia")};
-    i.apagadas = {i.movimento, {Descricao25::TabelaPrestacao(), QStringLiteral("BimReferencia")}};
+    i.movimento = {Descricao25::TabelaConcessao(), Descricao25::Tabela(Descricao25::Nivel::Concessao).periodo};
+    i.apagadas = {i.movimento,
+                  {Descricao25::TabelaPrestacao(), Descricao25::Tabela(Descricao25::Nivel::Prestacao).periodo}};
     i.copiadasBancoAnterior = {{Descricao25::TabelaConcessao(), QString()}, {Descricao25::TabelaPrestacao(), QString()}};
     i.prefixoLog = QStringLiteral("SP");
     i.primeiraTipo1 = false;

@@ -1,6 +1,7 @@
 #include "ImportaGenericoComum.h"
 
 #include "annexes/descriptions/DescricaoAnexo21.h"
+#include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 
@@ -61,28 +62,42 @@ QVariant valor(const CamposLinha& c, const char* nome)
     return QVariant::fromValue(ValorRegra(v(c, nome)));
 }
 
-Colunas textos(const CamposLinha& c, std::initializer_list<const char*> nomes)
-{
-    Colunas r;
-    for (const char* n : nomes)
-        r.append({QString::fromLatin1(n), v(c, n)});
-    return r;
-}
-
-Colunas datas(const CamposLinha& c, const QStringList& nomes)
-{
-    Colunas r;
-    for (const QString& n : nomes)
-        r.append({n, DataArquivo(c.value(n))});
-    return r;
-}
-
 // The transfer of the process, in any period; written earlier in the run too.
 QVariant convenio(const CamposLinha& c)
 {
-    return Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT idMovimento FROM %1 WHERE NumeroProcesso = ? LIMIT 1").arg(TabelaConvenio()),
-        {v(c, "NumeroProcesso")});
+    static const QString sql = [] {
+        const TabelaAnexo& t = Tabela(Nivel::Convenio);
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+            .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.coluna(0)));
+    }();
+    return Estado().BancoOrgao.escalar(sql, {v(c, "NumeroProcesso")});
+}
+
+// The file's fields (the layout's names) bound to the level's described columns, by index.
+struct Campo
+{
+    int coluna;
+    QVariant valor;
+};
+
+Colunas colunas(Nivel nivel, std::initializer_list<Campo> campos)
+{
+    const TabelaAnexo& t = Tabela(nivel);
+    Colunas r;
+    for (const Campo& k : campos)
+        r.append({t.coluna(k.coluna), k.valor});
+    return r;
+}
+
+// The level's agreement key.
+Colunas doConvenio(Nivel nivel, const CamposLinha& c)
+{
+    return {{Tabela(nivel).chaves.at(1), convenio(c)}};
+}
+
+QVariant data(const CamposLinha& c, const char* nome)
+{
+    return DataArquivo(v(c, nome));
 }
 
 void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
@@ -94,28 +109,41 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                 true);
         // A new transfer takes the database's own id: the file's may already stand
         // for a transfer of another period.
-        GravaPorChave(TabelaConvenio(), {{QStringLiteral("NumeroProcesso"), v(c, "NumeroProcesso")}},
-                      textos(c, {"CNPJRecebedor", "NomeRecebedor", "Objeto", "FonteRecurso01"}) +
-                          Colunas{{QStringLiteral("ValorFonte01"), CampoDoValor(valor(c, "ValorFonte01"))},
-                                  {QStringLiteral("FonteRecurso02"), v(c, "FonteRecurso02")},
-                                  {QStringLiteral("ValorFonte02"), CampoDoValor(valor(c, "ValorFonte02"))},
-                                  {QStringLiteral("FonteRecurso03"), v(c, "FonteRecurso03")},
-                                  {QStringLiteral("ValorFonte03"), CampoDoValor(valor(c, "ValorFonte03"))}} +
-                          datas(c, Datas));
+        const Nivel n = Nivel::Convenio;
+        GravaPorChave(TabelaConvenio(), colunas(n, {{0, v(c, "NumeroProcesso")}}),
+                      colunas(n, {{1, v(c, "CNPJRecebedor")},
+                                  {2, v(c, "NomeRecebedor")},
+                                  {3, v(c, "Objeto")},
+                                  {4, v(c, "FonteRecurso01")},
+                                  {5, CampoDoValor(valor(c, "ValorFonte01"))},
+                                  {6, v(c, "FonteRecurso02")},
+                                  {7, CampoDoValor(valor(c, "ValorFonte02"))},
+                                  {8, v(c, "FonteRecurso03")},
+                                  {9, CampoDoValor(valor(c, "ValorFonte03"))},
+                                  {10, data(c, "InicioVigencia")},
+                                  {11, data(c, "TerminoVigencia")},
+                                  {12, data(c, "DataAssinatura")},
+                                  {13, data(c, "DataPublicacao")}}));
     } else if (tipo == u'2') {
-        GravaPorChave(TabelaExecucao(),
-                      {{QStringLiteral("CodigoContaEspecifica"), v(c, "CodigoContaEspecifica")}},
-                      datas(c, {QStringLiteral("DataEntregaRecurso")}) +
-                          Colunas{{QStringLiteral("ValoRepasse"), CampoDoValor(valor(c, "ValoRepasse"))},
-                                  {QStringLiteral("RecApliFinanceira"), CampoDoValor(valor(c, "RecApliFinanceira"))},
-                                  {QStringLiteral("ValorExecutado"), CampoDoValor(valor(c, "ValorExecutado"))}} +
-                          datas(c, {QStringLiteral("DataRecSaldo"), QStringLiteral("DataPrestContas")}) +
-                          Colunas{{QStringLiteral("idMovimento"), convenio(c)}});
+        const Nivel n = Nivel::Execucao;
+        GravaPorChave(TabelaExecucao(), colunas(n, {{0, v(c, "CodigoContaEspecifica")}}),
+                      colunas(n, {{1, data(c, "DataEntregaRecurso")},
+                                  {2, CampoDoValor(valor(c, "ValoRepasse"))},
+                                  {3, CampoDoValor(valor(c, "RecApliFinanceira"))},
+                                  {4, CampoDoValor(valor(c, "ValorExecutado"))},
+                                  {5, data(c, "DataRecSaldo")},
+                                  {6, data(c, "DataPrestContas")}}) +
+                          doConvenio(n, c));
     } else if (tipo == u'3') {
-        GravaPorChave(TabelaAditivo(), {{QStringLiteral("NumeroTermo"), v(c, "NumeroTermo")}},
-                      textos(c, {"Objetivo"}) +
-                          Colunas{{QStringLiteral("ValorAditivo"), CampoDoValor(valor(c, "ValorAditivo"))}} +
-                          datas(c, Datas) + Colunas{{QStringLiteral("idMovimento"), convenio(c)}});
+        const Nivel n = Nivel::Aditivo;
+        GravaPorChave(TabelaAditivo(), colunas(n, {{0, v(c, "NumeroTermo")}}),
+                      colunas(n, {{1, v(c, "Objetivo")},
+                                  {2, CampoDoValor(valor(c, "ValorAditivo"))},
+                                  {3, data(c, "InicioVigencia")},
+                                  {4, data(c, "TerminoVigencia")},
+                                  {5, data(c, "DataAssinatura")},
+                                  {6, data(c, "DataPublicacao")}}) +
+                          doConvenio(n, c));
     }
 }
 

@@ -40,8 +40,9 @@ ImportadorAnexo ImportadorGenerico03()
         if (!campo.isEmpty() &&
             Estado()
                 .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE Campo = ? LIMIT 1")
-                             .arg(Identificador(Descricao03::Catalogo().tabela)),
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                             .arg(Identificador(Descricao03::Catalogo().tabela),
+                                  Identificador(Descricao03::Catalogo().colunaCampo)),
                          {campo})
                 .isValid())
             return 0;
@@ -88,7 +89,7 @@ const QString Despesas04 = Despesa04.nome;
 ImportadorAnexo ImportadorGenerico04()
 {
     ImportadorAnexo i = BaseGenerica(4, {Receitas04, Despesas04});
-    i.outrosMovimentos = {{Despesas04, QStringLiteral("BimReferencia")}};
+    i.outrosMovimentos = {{Despesas04, Despesa04.periodo}};
     i.layout = [](QChar tipo) {
         const Layout campo{Bruto(QStringLiteral("Campo"), 3, 2)};
         switch (tipo.unicode()) {

@@ -1,6 +1,5 @@
 #include "Somas.h"
 
-#include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo01.h"
 #include "annexes/descriptions/DescricaoAnexo03.h"
 #include "annexes/descriptions/DescricaoAnexo11.h"
@@ -84,7 +83,7 @@ Moeda SomaReceitaAnexo1R(const QString& bimReferencia, const QString& prefixo, q
 {
     if (qual < 1 || qual > 4) return Moeda();
     return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM {receita} WHERE "
-                               "BimReferencia = ? AND substr({codigoReceita}, 1, "
+                               "{periodo} = ? AND substr({codigoReceita}, 1, "
                                "length(?)) = ?"))
                     .arg(Identificador(Descricao01::Receita().coluna(qual - 1))),
                 {bimReferencia, prefixo, prefixo});
@@ -98,13 +97,15 @@ Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte, const
         const QString atual = Estado().BimReferenciaAtual;
         if (*tipo == 1)
             return soma(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM "
-                                       "{receita} WHERE BimReferencia < ? AND "
+                                       "{receita} WHERE {periodo} < ? AND "
                                        "{codigoReceita} = ? AND {fonteReceita} = ?")),
                         {atual, codigo, fonte});
         if (anexo == QLatin1String("11"))
-            return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE BimReferencia < ? AND Campo = ?")
+            return soma(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 < ? AND %4 = ?")
                             .arg(Identificador(Descricao11::Movimento().coluna(2)),
-                                 Identificador(Descricao11::Movimento().nome)),
+                                 Identificador(Descricao11::Movimento().nome),
+                                 Identificador(Descricao11::Movimento().periodo),
+                                 Identificador(Descricao11::Movimento().campo())),
                         {atual, qint64(NumeroArredondado(codigo))});
         return Moeda();
     } catch (...) {
@@ -117,13 +118,9 @@ Moeda RetornaTotalAnexo03()
 {
     const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(Estado().BimReferenciaAtual).textoNumero();
     const TabelaAnexo& t = Descricao03::Tabela();
-    const Consulta c = orgao().consulta(ComNomes(QStringLiteral("SELECT {valor} FROM {tabela} WHERE {mes} = ? AND "
-                                                                "{campo} = '3'"),
-                                                 {{QStringLiteral("valor"), t.coluna(0)},
-                                                  {QStringLiteral("tabela"), t.nome},
-                                                  {QStringLiteral("mes"), t.chaves.at(1)},
-                                                  {QStringLiteral("campo"), t.campo()}}),
-                                        {anoMes});
+    const Consulta c = orgao().consulta(
+        ComNomesAnexo03(QStringLiteral("SELECT {valor} FROM {movimento} WHERE {anoMes} = ? AND {campo} = '3'")),
+        {anoMes});
     if (c.eof()) return Moeda();
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
     return c.moeda(t.coluna(0));

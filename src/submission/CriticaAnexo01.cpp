@@ -40,7 +40,8 @@ QString comDespesa(const QString& sql)
                           {QStringLiteral("institucional"), d.chaves.at(Institucional)},
                           {QStringLiteral("subfuncao"), d.chaves.at(SubFuncao)},
                           {QStringLiteral("programa"), d.chaves.at(Programa)},
-                          {QStringLiteral("atividade"), d.chaves.at(Atividade)}});
+                          {QStringLiteral("atividade"), d.chaves.at(Atividade)},
+                          {QStringLiteral("periodo"), d.periodo}});
 }
 
 // A value column of the table, by its place in the description, and its texts.
@@ -98,7 +99,7 @@ void testaValores(ContextoCritica& c, Colunas& colunas, const QString& anexo,
 // The lines whose source is not activated: for a municipal body in the open
 // period, for any other in any period. The activated codes are read once; a
 // line without a source has none activated.
-QString semFonte(const QString& tabela, const QString& coluna, bool municipal)
+QString semFonte(const TabelaAnexo& tabela, const QString& coluna, bool municipal)
 {
     const QString fonte =
         municipal ? QStringLiteral(
@@ -109,12 +110,12 @@ QString semFonte(const QString& tabela, const QString& coluna, bool municipal)
                         "SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoEstadual g ON "
                         "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
                         "g.idFontesGovernoEstadual WHERE g.codigo IS NOT NULL");
-    return QStringLiteral("SELECT m.%1 AS fonte FROM %2 m WHERE m.BimReferencia = ? AND (m.%1 IS NULL OR m.%1 NOT IN (")
-               .arg(Identificador(coluna), Identificador(tabela)) +
+    return QStringLiteral("SELECT m.%1 AS fonte FROM %2 m WHERE m.%3 = ? AND (m.%1 IS NULL OR m.%1 NOT IN (")
+               .arg(Identificador(coluna), Identificador(tabela.nome), Identificador(tabela.periodo)) +
            fonte + QStringLiteral("))");
 }
 
-void fontes(ContextoCritica& c, const QString& tabela, const QString& coluna,
+void fontes(ContextoCritica& c, const TabelaAnexo& tabela, const QString& coluna,
             const QString& anexo)
 {
     const bool municipal = RetornaEsfera() == QLatin1String("M");
@@ -134,7 +135,7 @@ void linhasReceita(ContextoCritica& c)
 {
     const TabelaAnexo& t = receita();
     Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(Identificador(t.nome)),
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Identificador(t.nome), Identificador(t.periodo)),
         {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         c.problemas.InsereProblema(Receita, QStringLiteral("Movimento de Receita não informado."),
@@ -171,7 +172,7 @@ void linhasReceita(ContextoCritica& c)
 void linhasDespesa(ContextoCritica& c)
 {
     const TabelaAnexo& t = despesa();
-    Consulta r = c.banco.consulta(comDespesa(QStringLiteral("SELECT * FROM {despesa} WHERE BimReferencia = ?")),
+    Consulta r = c.banco.consulta(comDespesa(QStringLiteral("SELECT * FROM {despesa} WHERE {periodo} = ?")),
                                   {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         c.problemas.InsereProblema(Despesa, QStringLiteral("Movimento de Despesa não informado."),
@@ -276,13 +277,13 @@ void Critica01(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     linhasReceita(c);
-    fontes(c, receita().nome, receita().chaves.at(1), Receita);
+    fontes(c, receita(), receita().chaves.at(1), Receita);
     linhasDespesa(c);
-    fontes(c, despesa().nome, despesa().chaves.at(ChaveDespesa::Fonte), Despesa);
+    fontes(c, despesa(), despesa().chaves.at(ChaveDespesa::Fonte), Despesa);
     naoCadastrados(c,
                    comDespesa(QStringLiteral(
                        "SELECT d.{institucional} FROM {despesa} d "
-                       "WHERE d.BimReferencia = ? AND (d.{institucional} IS NULL OR "
+                       "WHERE d.{periodo} = ? AND (d.{institucional} IS NULL OR "
                        "d.{institucional} NOT IN (SELECT o.codigo || u.codigo FROM "
                        "ClassificacaoInstitucionalUnidadeOrcamentaria u INNER JOIN "
                        "ClassificacaoInstitucionalOrgao o ON "
@@ -294,7 +295,7 @@ void Critica01(ContextoCritica& c)
                    QStringLiteral("Cadastrar a Classificação Institucional :  = "));
     naoCadastrados(c,
                    comDespesa(QStringLiteral("SELECT d.{subfuncao} FROM {despesa} d "
-                                             "WHERE d.BimReferencia = ? AND (d.{subfuncao} IS NULL OR "
+                                             "WHERE d.{periodo} = ? AND (d.{subfuncao} IS NULL OR "
                                              "d.{subfuncao} NOT IN (SELECT codigo FROM "
                                              "ClassificacaoFuncionalSubfuncao WHERE codigo IS NOT NULL))")),
                    {bim}, QStringLiteral("Número da Sub Função: "),
@@ -302,7 +303,7 @@ void Critica01(ContextoCritica& c)
                    QStringLiteral("Cadastrar a Sub Função  : Sub Função = "));
     naoCadastrados(c,
                    comDespesa(QStringLiteral("SELECT d.{programa} FROM {despesa} d "
-                                             "WHERE d.BimReferencia = ? AND d.{programa} IS NOT NULL "
+                                             "WHERE d.{periodo} = ? AND d.{programa} IS NOT NULL "
                                              "AND d.{programa} NOT IN (SELECT codigo FROM "
                                              "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
                                              "AND codigo IS NOT NULL)")),
@@ -311,7 +312,7 @@ void Critica01(ContextoCritica& c)
                    QStringLiteral("Cadastrar o Programa  : "), QStringLiteral(" "));
     naoCadastrados(c,
                    comDespesa(QStringLiteral("SELECT d.{atividade} FROM {despesa} d "
-                                             "WHERE d.BimReferencia = ? AND d.{atividade} IS NOT NULL "
+                                             "WHERE d.{periodo} = ? AND d.{atividade} IS NOT NULL "
                                              "AND d.{atividade} NOT IN (SELECT codigo FROM "
                                              "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? "
                                              "AND codigo IS NOT NULL)")),

@@ -6,6 +6,8 @@
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
+#include <iterator>
+
 void Critica02(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
@@ -18,86 +20,72 @@ void Critica02(ContextoCritica& c)
     Consulta r = c.banco.consulta(
         ComTabelasAnexo01(QStringLiteral(
             "SELECT d.*, "
-            "d.Codigo_tabDespFuncFuncao IN (SELECT Codigo FROM ClassificacaoFuncionalFuncao) "
+            "d.{funcaoDespFunc} IN (SELECT Codigo FROM ClassificacaoFuncionalFuncao) "
             "AS achouFuncao, "
-            "d.Codigo_tabDespFuncSubFuncao IN (SELECT Codigo FROM ClassificacaoFuncionalSubfuncao) "
+            "d.{subfuncaoDespFunc} IN (SELECT Codigo FROM ClassificacaoFuncionalSubfuncao) "
             "AS achouSubFuncao, "
-            "d.Codigo_Programa IN (SELECT codigo FROM ClassificacaoProgramaticaPrograma "
+            "d.{programaDespFunc} IN (SELECT codigo FROM ClassificacaoProgramaticaPrograma "
             "WHERE bimestre_referencia = ?) AS achouPrograma, "
-            "d.Codigo_Atividade IN (SELECT Codigo FROM ClassificacaoProgramaticaProjeto) "
+            "d.{atividadeDespFunc} IN (SELECT Codigo FROM ClassificacaoProgramaticaProjeto) "
             "AS achouAtividade "
-            "FROM {despfunc} d WHERE d.BimReferencia = ?")),
+            "FROM {despfunc} d WHERE d.{periodo} = ?")),
         {bim, bim});
     if (r.eof()) {
         c.problemas.InsereProblema(QStringLiteral("02 - Despesa por Função"),
                                    QStringLiteral("Movimento do Anexo não informado."),
                                    QStringLiteral("Digitar informações do Anexo."));
     } else {
+        const TabelaAnexo& t = Descricao02::Despesa();
         const struct
         {
-            const char* coluna;
+            int chave; // in the description's keys
             const char* falta;
             const char* achou; // the statement's column saying it was found, when looked up
             const char* naoEncontrado;
         } codigos[] = {
-            {"Codigo_TipoOrcamento", "Tipo Orçamento não informado.", nullptr, nullptr},
-            {"Codigo_FontedeRecursos", "Fonte do Recurso não informada.", nullptr, nullptr},
-            {"Codigo_ClassInstitucional", "Classificação Institucional não informada.", nullptr,
-             nullptr},
-            {"Codigo_tabDespFuncFuncao", "Função não informada.", "achouFuncao",
-             "Funcao não encontrada."},
-            {"Codigo_tabDespFuncSubFuncao", "SubFuncao não informada.", "achouSubFuncao",
-             "SubFuncao não encontrada."},
-            {"Codigo_Programa", "Código Programa de Classificação Programática não informada.",
-             "achouPrograma", "Código Programa de Classificação Programática não encontrado."},
-            {"Codigo_Atividade",
-             "Código Projeto/Atividade de Classificação Programática não informada.",
-             "achouAtividade",
+            {6, "Tipo Orçamento não informado.", nullptr, nullptr},
+            {0, "Fonte do Recurso não informada.", nullptr, nullptr},
+            {1, "Classificação Institucional não informada.", nullptr, nullptr},
+            {4, "Função não informada.", "achouFuncao", "Funcao não encontrada."},
+            {5, "SubFuncao não informada.", "achouSubFuncao", "SubFuncao não encontrada."},
+            {2, "Código Programa de Classificação Programática não informada.", "achouPrograma",
+             "Código Programa de Classificação Programática não encontrado."},
+            {3, "Código Projeto/Atividade de Classificação Programática não informada.", "achouAtividade",
              "Código Projeto/Atividade de Classificação Programática não encontrado."},
         };
-        const struct
-        {
-            const char* coluna;
-            const char* nome;
-        } valores[] = {
-            {"ValorDotInicial", "Valor Dot Inicial"},
-            {"ValorDotAtualizada", "Valor Dot Atualizada"},
-            {"ValorEmpBimestre", "Valor Emp Bimestre"},
-            {"ValorEmpExercicio", "Valor Emp Exercicio"},
-            {"ValorLiqBimestre", "Valor Liquido Bimestre"},
-            {"ValorLiqExercicio", "Valor Liquido Exercicio"},
-            {"ValorPagoExercicio", "Valor Pago Exercicio"},
-            {"ValorRPNP", "Valor RNP"},
-        };
+        // The check's names of the described value columns, in their order.
+        const char* const valores[] = {"Valor Dot Inicial",   "Valor Dot Atualizada",  "Valor Emp Bimestre",
+                                       "Valor Emp Exercicio", "Valor Liquido Bimestre", "Valor Liquido Exercicio",
+                                       "Valor Pago Exercicio", "Valor RNP"};
         for (; !r.eof(); r.proximo()) {
             for (const auto& k : codigos) {
-                const QVariant v = r.valor(QString::fromLatin1(k.coluna));
+                const QVariant v = r.valor(t.chaves.at(k.chave));
                 if (v.isNull())
                     c.problemas.InsereProblema(anexo, QString::fromUtf8(k.falta), solucao);
                 else if (k.achou && r.inteiro(QString::fromLatin1(k.achou)) == 0)
                     c.problemas.InsereProblema(anexo, QString::fromUtf8(k.naoEncontrado), solucao);
             }
-            for (const auto& k : valores) {
-                const QVariant v = r.valor(QString::fromLatin1(k.coluna));
+            for (int i = 0; i < int(std::size(valores)); ++i) {
+                const QVariant v = r.valor(t.coluna(i));
                 if (v.isNull())
                     c.problemas.InsereProblema(
-                        anexo, QString::fromUtf8(k.nome) + QStringLiteral(" não informado."),
+                        anexo, QString::fromUtf8(valores[i]) + QStringLiteral(" não informado."),
                         solucao);
                 else if (NaoMonetario(v))
                     c.problemas.InsereProblema(
-                        anexo, QString::fromUtf8(k.nome) + QStringLiteral(" não monetário."),
+                        anexo, QString::fromUtf8(valores[i]) + QStringLiteral(" não monetário."),
                         solucao);
             }
         }
     }
     // Settled in the bimester: Annex 02 against the Annex 01 expenditure, exactly.
     const QVariant anexo02 = c.banco.escalar(
-        ComTabelasAnexo01(QStringLiteral("SELECT SUM(ValorLiqBimestre) FROM {despfunc} "
-                       "WHERE BimReferencia = ?")),
+        ComTabelasAnexo01(QStringLiteral("SELECT SUM({liqBimestreDespFunc}) FROM {despfunc} "
+                       "WHERE {periodo} = ?")),
         {bim});
     const QVariant anexo01 = c.banco.escalar(
-        ComTabelasAnexo01(QStringLiteral("SELECT SUM(ValorLiqBimestre) FROM {despesa} "
-                       "WHERE BimReferencia = ?")),
+        ComTabelasAnexo01(QStringLiteral("SELECT SUM({liqBimestre}) FROM {despesa} "
+                       "WHERE {periodo} = ?")),
         {bim});
     if (anexo02.isNull() || anexo01.isNull()) return;
     if (ValorCampo(anexo02) != ValorCampo(anexo01))

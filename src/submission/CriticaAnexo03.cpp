@@ -1,7 +1,6 @@
 #include "CriticasAnexos.h"
 #include "CriticasMovimento.h"
 
-#include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -12,12 +11,8 @@ namespace {
 
 const QString& Titulo = Descricao03::Titulo();
 // The statements below name the movement "m" and the catalogue "k"; they read
-// their table names from the description.
-QString Sql(const QString& sql)
-{
-    return ComNomes(sql, {{QStringLiteral("movimento"), Descricao03::Tabela().nome},
-                          {QStringLiteral("catalogo"), Descricao03::Catalogo().tabela}});
-}
+// their names from the description.
+const auto Sql = ComNomesAnexo03;
 const QString Excluir = QStringLiteral("Excluir o(s) registro(s) com este campo.");
 
 // The twelve month keys (MMYYYY) that end with the open bimester's last month,
@@ -44,25 +39,24 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     Transacao t(c.banco);
-    const QString naoTotal =
-        QStringLiteral(" AND AnoMes NOT LIKE 'TOT%' AND AnoMes NOT LIKE 'PA%'");
-    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE AnoMes > '129999'")) +
+    const QString naoTotal = Sql(QStringLiteral(" AND {anoMes} NOT LIKE 'TOT%' AND {anoMes} NOT LIKE 'PA%'"));
+    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE {anoMes} > '129999'")) +
                     naoTotal);
-    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE AnoMes < '010000'")) +
+    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE {anoMes} < '010000'")) +
                     naoTotal);
     // Line 222 leaves the catalogue before the fill: zero rows made for it would
     // stand for no line and keep every later run from passing.
-    c.banco.executa(Sql(QStringLiteral("DELETE FROM {catalogo} WHERE Campo = '222'")));
+    c.banco.executa(Sql(QStringLiteral("DELETE FROM {catalogo} WHERE {campoCatalogo} = '222'")));
     QStringList chaves = mesesDoPeriodo(bim);
     const QString bb = Bimestre::DaChave(bim).textoNumero();
     chaves << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     for (const QString& chave : chaves)
         c.banco.executa(
-            Sql(QStringLiteral("INSERT INTO {movimento} (Campo, AnoMes, Valor, BimReferencia) "
-                           "SELECT k.Campo, ?, 0, ? FROM {catalogo} k "
-                           "WHERE instr(k.esfera, ?) > 0 AND NOT EXISTS (SELECT 1 FROM "
-                           "{movimento} m WHERE m.Campo = k.Campo AND m.AnoMes = ? "
-                           "AND m.BimReferencia = ?)")),
+            Sql(QStringLiteral("INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) "
+                           "SELECT k.{campoCatalogo}, ?, 0, ? FROM {catalogo} k "
+                           "WHERE instr(k.{esfera}, ?) > 0 AND NOT EXISTS (SELECT 1 FROM "
+                           "{movimento} m WHERE m.{campo} = k.{campoCatalogo} AND m.{anoMes} = ? "
+                           "AND m.{periodo} = ?)")),
             {chave, bim, letraEsfera, chave, bim});
     t.confirma();
 }
@@ -72,9 +66,9 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
 void criticaTodosPeriodos(ContextoCritica& c)
 {
     ListaProblemas& p = c.problemas;
-    CamposInvalidos(c, Titulo, Descricao03::Tabela().nome, Descricao03::Catalogo().tabela, Periodos::Todos);
+    CamposInvalidos(c, Titulo, Descricao03::Tabela(), Descricao03::Catalogo(), Periodos::Todos);
     for (Consulta r = c.banco.consulta(Sql(QStringLiteral(
-             "SELECT Campo, AnoMes FROM {movimento} WHERE BimReferencia IS NULL")));
+             "SELECT {campo}, {anoMes} FROM {movimento} WHERE {periodo} IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Bimestre de referencia do campo: ") + r.texto(0) +
@@ -82,14 +76,14 @@ void criticaTodosPeriodos(ContextoCritica& c)
                              QStringLiteral(" - Foi digitado um bimestre de referencia inválido."),
                          Excluir);
     for (Consulta r = c.banco.consulta(
-             Sql(QStringLiteral("SELECT Campo FROM {movimento} WHERE AnoMes IS NULL")));
+             Sql(QStringLiteral("SELECT {campo} FROM {movimento} WHERE {anoMes} IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Mês/Ano do campo: ") + r.texto(0) +
                              QStringLiteral(" - Foi digitado um ano/mês inválido."),
                          Excluir);
     for (Consulta r = c.banco.consulta(
-             Sql(QStringLiteral("SELECT Campo, AnoMes FROM {movimento} WHERE Valor IS NULL")));
+             Sql(QStringLiteral("SELECT {campo}, {anoMes} FROM {movimento} WHERE {valor} IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Valor do campo: ") + r.texto(0) +
@@ -110,9 +104,9 @@ void Critica03(ContextoCritica& c)
                   }});
 
     for (Consulta r = c.banco.consulta(
-             Sql(QStringLiteral("SELECT k.Campo FROM {catalogo} k WHERE instr(k.esfera, ?) > 0 "
+             Sql(QStringLiteral("SELECT k.{campoCatalogo} FROM {catalogo} k WHERE instr(k.{esfera}, ?) > 0 "
                             "AND NOT EXISTS (SELECT 1 FROM {movimento} m "
-                            "WHERE m.Campo = k.Campo)")),
+                            "WHERE m.{campo} = k.{campoCatalogo})")),
              // An empty sphere is an empty text, not a null: it is in every sphere.
              {esfera.isNull() ? QStringLiteral("") : esfera});
          !r.eof(); r.proximo())
@@ -123,9 +117,9 @@ void Critica03(ContextoCritica& c)
 
     const QString outra = esfera == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
     for (Consulta r = c.banco.consulta(
-             Sql(QStringLiteral("SELECT k.Campo FROM {catalogo} k WHERE k.esfera = ? "
+             Sql(QStringLiteral("SELECT k.{campoCatalogo} FROM {catalogo} k WHERE k.{esfera} = ? "
                             "AND EXISTS (SELECT 1 FROM {movimento} m "
-                            "WHERE m.Campo = k.Campo)")),
+                            "WHERE m.{campo} = k.{campoCatalogo})")),
              {outra});
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,

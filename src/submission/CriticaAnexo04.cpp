@@ -17,7 +17,7 @@ void Critica04(ContextoCritica& c)
                              r.nulo(receita.coluna(noBimestre));
                   }});
     // Lines 25 and 80 stand in the movement whether the catalogue lists them or not.
-    CamposInvalidos(c, Descricao04::Titulo(), receita.nome, Descricao04::Catalogo().tabela, Periodos::Aberto,
+    CamposInvalidos(c, Descricao04::Titulo(), receita, Descricao04::Catalogo(), Periodos::Aberto,
                     {25, 80});
     CriticaTabela(c, Descricao04::Titulo(), Descricao04::Despesa());
 }

@@ -9,7 +9,7 @@ void Critica08(ContextoCritica& c)
     const QString& titulo = Descricao08::Titulo();
     const TabelaAnexo& t = Descricao08::Tabela();
     // No value rule runs while a row stands for no line of the statement.
-    if (CamposInvalidos(c, titulo, t.nome, Descricao08::Catalogo().tabela) > 0)
+    if (CamposInvalidos(c, titulo, t, Descricao08::Catalogo()) > 0)
         return;
     // Line 1 is the credit-operation revenue, line 6 the golden-rule result;
     // every other line is spending. The texts of a missing value by column (in

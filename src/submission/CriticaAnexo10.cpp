@@ -42,7 +42,7 @@ void Critica10(ContextoCritica& c)
     const QString movimento = Identificador(t.nome);
     const QString catalogo = Identificador(Descricao10::Catalogo().tabela);
     // Movement and catalogue must match one to one before any value is tested.
-    int estrutura = CamposInvalidos(c, titulo, t.nome, Descricao10::Catalogo().tabela);
+    int estrutura = CamposInvalidos(c, titulo, t, Descricao10::Catalogo());
     for (Consulta k = c.banco.consulta(
              QStringLiteral("SELECT k.Campo, k.descricao FROM %1 k WHERE NOT EXISTS "
                             "(SELECT 1 FROM %2 m WHERE m.Campo = k.Campo AND "

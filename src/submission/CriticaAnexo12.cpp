@@ -51,17 +51,19 @@ void Critica12(ContextoCritica& c)
     const QString& bim = c.estado.BimReferenciaAtual;
     const TabelaAnexo& movimento = Descricao12::Movimento();
     if (c.banco
-            .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1")
-                         .arg(Identificador(movimento.nome)),
+            .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                         .arg(Identificador(movimento.nome), Identificador(movimento.periodo)),
                      {bim})
             .isNull())
         MovimentoAusente(c, Descricao12::Titulo());
 
-    const QString catalogo = Identificador(Descricao12::Catalogo(RetornaEsfera() == QLatin1String("M")).tabela);
+    const CatalogoAnexo& k = Descricao12::Catalogo(RetornaEsfera() == QLatin1String("M"));
     for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT k.campo, k.descricao FROM %1 k WHERE NOT EXISTS (SELECT 1 "
-                            "FROM %2 m WHERE m.Campo = k.campo AND m.BimReferencia = ?)")
-                 .arg(catalogo, Identificador(movimento.nome)),
+             QStringLiteral("SELECT k.%3, k.%4 FROM %1 k WHERE NOT EXISTS (SELECT 1 "
+                            "FROM %2 m WHERE m.%5 = k.%3 AND m.%6 = ?)")
+                 .arg(Identificador(k.tabela), Identificador(movimento.nome), Identificador(k.colunaCampo),
+                      Identificador(k.colunaDescricao), Identificador(movimento.campo()),
+                      Identificador(movimento.periodo)),
              {bim});
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("XII - Despesa com Saúde"),

@@ -45,13 +45,13 @@ void aditivos(ContextoCritica& c)
     const QString bim = c.estado.BimReferenciaAtual;
 
     // Amendments of no period are nobody's: they are removed for good.
-    c.banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia IS NULL OR TRIM(BimReferencia) = ''")
-                        .arg(aditivos));
+    c.banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 IS NULL OR TRIM(%2) = ''")
+                        .arg(aditivos, Identificador(ta.periodo)));
 
-    for (Consulta q = c.banco.consulta(QStringLiteral("SELECT a.%1 FROM %2 a WHERE a.BimReferencia = ? AND "
+    for (Consulta q = c.banco.consulta(QStringLiteral("SELECT a.%1 FROM %2 a WHERE a.%6 = ? AND "
                                                       "NOT EXISTS (SELECT 1 FROM %3 k WHERE k.%4 = a.%5)")
                                            .arg(nome(ta, Aditivo::Termo), aditivos, contratos,
-                                                Identificador(tc.campo()), chave),
+                                                Identificador(tc.campo()), chave, Identificador(ta.periodo)),
                                        {bim});
          !q.eof(); q.proximo())
         c.problemas.InsereProblema(Descricao13::TituloAditivos(),
@@ -76,11 +76,12 @@ void aditivos(ContextoCritica& c)
          "Cadastrar corretamente a data de publicação. "},
     };
     for (Consulta q = c.banco.consulta(QStringLiteral("SELECT k.%1, a.%2, a.%3, a.%4, a.%5 FROM %6 a LEFT JOIN %7 k "
-                                                      "ON k.%8 = a.%9 WHERE a.BimReferencia = ?")
+                                                      "ON k.%8 = a.%9 WHERE a.%10 = ?")
                                            .arg(nome(tc, Contrato::Numero), nome(ta, Aditivo::Inicio),
                                                 nome(ta, Aditivo::Termino), nome(ta, Aditivo::Assinatura),
                                                 nome(ta, Aditivo::Publicacao), aditivos, contratos,
-                                                Identificador(tc.campo()), chave),
+                                                Identificador(tc.campo()), chave)
+                                           .arg(Identificador(ta.periodo)),
                                        {bim});
          !q.eof(); q.proximo()) {
         const QString d = detalhe(q.texto(0));
@@ -107,8 +108,8 @@ void contratos(ContextoCritica& c)
                  nome(tc, Contrato::Publicacao), nome(tc, Contrato::Processo));
 
     // Every contract of the open year: its receipt and its person.
-    for (Consulta q = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE CAST(BimReferencia AS INTEGER) >= ?")
-                                           .arg(colunas, contratos),
+    for (Consulta q = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE CAST(%3 AS INTEGER) >= ?")
+                                           .arg(colunas, contratos, Identificador(tc.periodo)),
                                        {aberto.doAno(1).chave().toLongLong()});
          !q.eof(); q.proximo()) {
         const QString d = detalhe(q.texto(0));
@@ -130,7 +131,7 @@ void contratos(ContextoCritica& c)
 
     // The open period's contracts: dates, process, person, receipt.
     for (Consulta q = c.banco.consulta(
-             QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(colunas, contratos),
+             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunas, contratos, Identificador(tc.periodo)),
              {c.estado.BimReferenciaAtual});
          !q.eof(); q.proximo()) {
         const QString d = detalhe(q.texto(0));

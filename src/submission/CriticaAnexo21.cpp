@@ -65,11 +65,14 @@ void fontes(ContextoCritica& c)
     const bool confere = pasta == u"GOVERNO" || (pasta.startsWith(QLatin1String("PM")) && pasta != u"PM");
     if (!confere) return;
     const bool municipal = RetornaEsfera() == u"M";
-    for (const char* coluna : {"FonteRecurso01", "FonteRecurso02", "FonteRecurso03"}) {
-        const bool primeira = qstrcmp(coluna, "FonteRecurso01") == 0;
-        Consulta r = c.banco.consulta(
-            QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(coluna), TabelaConvenio()),
-            {c.estado.BimReferenciaAtual});
+    const TabelaAnexo& t = Tabela(Nivel::Convenio);
+    // The agreement's three source columns; only the first is required.
+    for (const int coluna : {4, 6, 8}) {
+        const bool primeira = coluna == 4;
+        Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                          .arg(Identificador(t.coluna(coluna)), Identificador(t.nome),
+                                               Identificador(t.periodo)),
+                                      {c.estado.BimReferenciaAtual});
         for (; !r.eof(); r.proximo()) {
             const QString codigo = r.texto(0);
             if (!primeira && codigo.trimmed().isEmpty()) continue;
@@ -81,13 +84,18 @@ void fontes(ContextoCritica& c)
     }
 }
 
-void semConvenio(ContextoCritica& c, const QString& tabela, const char* coluna, const QString& detalhe,
-                 const QString& solucao)
+// The level's rows of the period whose agreement is not stored, shown by their first column.
+void semConvenio(ContextoCritica& c, Nivel nivel, const QString& detalhe, const QString& solucao)
 {
+    const TabelaAnexo& t = Tabela(nivel);
+    const TabelaAnexo& convenio = Tabela(Nivel::Convenio);
+    const QString pai = Identificador(t.chaves.at(1));
+    const QString id = Identificador(convenio.campo());
     Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND (idMovimento IS NULL OR idMovimento NOT "
-                       "IN (SELECT idMovimento FROM %3 WHERE idMovimento IS NOT NULL))")
-            .arg(QLatin1String(coluna), tabela, TabelaConvenio()),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND (%4 IS NULL OR %4 NOT "
+                       "IN (SELECT %5 FROM %6 WHERE %5 IS NOT NULL))")
+            .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.periodo), pai, id,
+                 Identificador(convenio.nome)),
         {c.estado.BimReferenciaAtual});
     for (; !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("21 - Convênios"), detalhe + r.texto(0),
@@ -102,10 +110,14 @@ void Critica21(ContextoCritica& c)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     bool movimento = false;
-    for (const QString& t : {TabelaConvenio(), TabelaAditivo(), TabelaExecucao()})
-        movimento = movimento ||
-                    !c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(t), {bim})
-                         .isNull();
+    for (const Nivel n : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
+        const TabelaAnexo& t = Tabela(n);
+        movimento = movimento || !c.banco
+                                      .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                                   .arg(Identificador(t.nome), Identificador(t.periodo)),
+                                               {bim})
+                                      .isNull();
+    }
     if (!movimento) {
         if (const DefinicaoCritica* d = BuscaCritica(QStringLiteral("Critica21")))
             InformaMovimentoAusente(*d, c.problemas);
@@ -122,9 +134,9 @@ void Critica21(ContextoCritica& c)
         {"Anexo 21 ", " - Data da publicação em formato inválido",
          "Cadastrar corretamente a data de publicação. "}};
     datas(c, Nivel::Convenio, convenio);
-    semConvenio(c, TabelaAditivo(), "NumeroTermo", QStringLiteral("Número Aditivo: "),
+    semConvenio(c, Nivel::Aditivo, QStringLiteral("Número Aditivo: "),
                 QStringLiteral("Cadastrar o convênio para o aditivo"));
-    semConvenio(c, TabelaExecucao(), "CodigoContaEspecifica", QStringLiteral("Execução: "),
+    semConvenio(c, Nivel::Execucao, QStringLiteral("Execução: "),
                 QStringLiteral("Cadastrar o convênio para a Execução"));
     const RegraData execucao[] = {
         {"Anexo 21 ", " - Data de entrega de recurso em formato inválido",

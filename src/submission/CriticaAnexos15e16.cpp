@@ -92,7 +92,7 @@ void Critica16(ContextoCritica& c)
     for (const LinhaDemonstrativo& l : CarregaLinhas(c.banco, Catalogo()))
         campos << l.campo;
     CompletaMovimento(c.banco, Tabela(), bim, campos);
-    const int invalidos = CamposInvalidos(c, titulo, t.nome, Descricao16::Catalogo().tabela);
+    const int invalidos = CamposInvalidos(c, titulo, t, Descricao16::Catalogo());
     if (invalidos == 0 &&
         c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                             .arg(Identificador(t.nome), Identificador(t.periodo)),

@@ -21,7 +21,7 @@ bool periodoSemLinhas(ContextoCritica& c, const TabelaAnexo& t)
 void Critica17(ContextoCritica& c)
 {
     const TabelaAnexo& t = Descricao17::Tabela();
-    if (CamposInvalidos(c, Descricao17::Titulo(), t.nome, Descricao17::Catalogo().tabela) == 0 &&
+    if (CamposInvalidos(c, Descricao17::Titulo(), t, Descricao17::Catalogo()) == 0 &&
         periodoSemLinhas(c, t))
         MovimentoAusente(c, Descricao17::Titulo());
 }
@@ -30,7 +30,7 @@ void Critica18(ContextoCritica& c)
 {
     const TabelaAnexo& t = Descricao18::Tabela();
     // No amount is tested while a row stands for no line of the statement.
-    if (CamposInvalidos(c, Descricao18::Titulo(), t.nome, Descricao18::Catalogo().tabela) > 0)
+    if (CamposInvalidos(c, Descricao18::Titulo(), t, Descricao18::Catalogo()) > 0)
         return;
     CriticaTabela(c, Descricao18::Titulo(), t);
 }

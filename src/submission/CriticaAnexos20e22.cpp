@@ -56,7 +56,7 @@ void Critica22(ContextoCritica& c)
                                        QStringLiteral("Valor de Percentual Inválido. Campo: ") + r.texto(2),
                                        SolucaoVerificarAnexo);
     }
-    CamposInvalidos(c, titulo, t.nome, k.tabela);
+    CamposInvalidos(c, titulo, t, k);
 
     if (c.estado.AnexosHabilitados[3] != 1) return;
     const Consulta rcl = c.banco.consulta(

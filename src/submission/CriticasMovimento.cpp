@@ -11,19 +11,21 @@ void MovimentoAusente(ContextoCritica& c, const QString& titulo)
     c.problemas.InsereProblema(titulo, ProblemaMovimentoPadrao, SolucaoMovimentoPadrao);
 }
 
-int CamposInvalidos(ContextoCritica& c, const QString& titulo, const QString& movimento,
-                    const QString& catalogo, Periodos periodos, const QList<int>& excecoes)
+int CamposInvalidos(ContextoCritica& c, const QString& titulo, const TabelaAnexo& movimento,
+                    const CatalogoAnexo& catalogo, Periodos periodos, const QList<int>& excecoes)
 {
-    QString sql = QStringLiteral("SELECT Campo FROM %1 WHERE Campo NOT IN (SELECT Campo FROM %2 "
-                                 "WHERE Campo IS NOT NULL)")
-                      .arg(Identificador(movimento), Identificador(catalogo));
+    const QString campo = Identificador(movimento.campo());
+    QString sql = QStringLiteral("SELECT %3 FROM %1 WHERE %3 NOT IN (SELECT %4 FROM %2 "
+                                 "WHERE %4 IS NOT NULL)")
+                      .arg(Identificador(movimento.nome), Identificador(catalogo.tabela), campo,
+                           Identificador(catalogo.colunaCampo));
     QVariantList parametros;
     if (periodos == Periodos::Aberto) {
-        sql += QStringLiteral(" AND BimReferencia = ?");
+        sql += QStringLiteral(" AND %1 = ?").arg(Identificador(movimento.periodo));
         parametros << c.estado.BimReferenciaAtual;
     }
     for (int linha : excecoes) {
-        sql += QStringLiteral(" AND Campo <> ?");
+        sql += QStringLiteral(" AND %1 <> ?").arg(campo);
         parametros << linha;
     }
     int n = 0;

@@ -20,13 +20,13 @@ inline const QString SolucaoVerificarAnexo = QStringLiteral("Verificar informaç
 // Adds the missing-movement row under the title.
 void MovimentoAusente(ContextoCritica& c, const QString& titulo);
 
-// Rows of a movement table whose line (`Campo`) is not in its catalogue, of
+// Rows of a movement table whose line is not in its catalogue, of
 // the open period or of every period; `excecoes` are lines never reported. One
 // row "Campo: N - Foi digitado um movimento para um campo inválido." each;
 // answers how many.
 enum class Periodos { Aberto, Todos };
-int CamposInvalidos(ContextoCritica& c, const QString& titulo, const QString& movimento,
-                    const QString& catalogo, Periodos periodos = Periodos::Aberto,
+int CamposInvalidos(ContextoCritica& c, const QString& titulo, const TabelaAnexo& movimento,
+                    const CatalogoAnexo& catalogo, Periodos periodos = Periodos::Aberto,
                     const QList<int>& excecoes = {});
 
 // A value is missing when null or an empty text (a zero is a value).

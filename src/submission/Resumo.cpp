@@ -81,6 +81,12 @@ public:
         const auto s = soma(tabela, {tabela.coluna(coluna)}, QLatin1String(condicao));
         adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
     }
+    // The same over the period's rows of line `campo`.
+    void S(const char* rotulo, const TabelaAnexo& tabela, int coluna, int campo)
+    {
+        S(rotulo, tabela, coluna,
+          qPrintable(QStringLiteral("%1 = %2").arg(Identificador(tabela.campo())).arg(campo)));
+    }
     // E: the sum of the described columns, the label telling whether it is empty.
     void E(const char* vazio, const char* cheio, const TabelaAnexo& tabela, const QList<int>& colunas)
     {
@@ -227,14 +233,14 @@ void Resumo::indice(int i)
     case 4:
         S("Anexo 04 - Demonstrativo das Receitas e Despesas Previdenciárias do Regime Próprio dos "
           "Servidores",
-          Descricao04::Receita(), 3, "Campo = 1");
+          Descricao04::Receita(), 3, 1);
         break;
     case 5:
-        S("Anexo 05 - Demonstrativo do Resultado Nominal", Descricao05::Tabela(), 2, "Campo = 10");
+        S("Anexo 05 - Demonstrativo do Resultado Nominal", Descricao05::Tabela(), 2, 10);
         break;
     case 6:
-        S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", Descricao06::Tabela(), 1, "Campo = 41");
-        S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", Descricao06::Tabela(), 3, "Campo = 41");
+        S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", Descricao06::Tabela(), 1, 41);
+        S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", Descricao06::Tabela(), 3, 41);
         break;
     case 7:
         S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total pagos ",
@@ -248,7 +254,7 @@ void Resumo::indice(int i)
         break;
     case 8:
         S("Anexo 08 - Demonstrativo das Receitas de Oper. de Crédito e Despesa de Capital",
-          Descricao08::Tabela(), 3, "Campo = 5");
+          Descricao08::Tabela(), 3, 5);
         break;
     case 9:
         S("Anexo 09 -Demonstrativo da Proj. Atuarial do Regime Próprio de Prev. Social",
@@ -256,16 +262,16 @@ void Resumo::indice(int i)
         break;
     case 10:
         S("Anexo 10 -Demonstrativo da Receita de Alienação de Ativos e Aplic. de Recursos",
-          Descricao10::Tabela(), 2, "Campo = 8");
+          Descricao10::Tabela(), 2, 8);
         break;
     case 11:
         S("Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino",
           Descricao11::Movimento(), 2,
-          RetornaEsfera() == QLatin1String("M") ? "Campo = 101" : "Campo = 108");
+          RetornaEsfera() == QLatin1String("M") ? 101 : 108);
         break;
     case 12:
         S("Anexo 12 - Demonstrativo. das Despesas com Saúde - Municípios", Descricao12::Movimento(), 2,
-          "Campo = 1");
+          1);
         break;
     case 13:
         E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos (NI)",
@@ -280,18 +286,18 @@ void Resumo::indice(int i)
     case 14: anexo14(); break;
     case 15:
         S("Anexo 15 - Demonstrativo da Despesa com Pessoal", Descricao15::Movimento(), Descricao15::Liquidadas,
-          qPrintable(Identificador(Descricao15::Movimento().campo()) + QStringLiteral(" = 12")));
+          12);
         break;
     case 16:
         S("Anexo 16 - Demonstrativo da Dívida Consolidada Líquida - DCL", Descricao16::Tabela(),
-          0, "Campo = 21");
+          0, 21);
         break;
     case 17:
         S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores", Descricao17::Tabela(), 0,
-          "Campo = 7");
+          7);
         break;
     case 18:
-        S("Anexo 18 - Demonstrativo das Operações de Crédito", Descricao18::Tabela(), 1, "Campo = 5");
+        S("Anexo 18 - Demonstrativo das Operações de Crédito", Descricao18::Tabela(), 1, 5);
         break;
     case 19:
         S("Anexo 19 - Demonstrativo da Disponibilidade de Caixa", Descricao19::Tabela(),
@@ -308,7 +314,7 @@ void Resumo::indice(int i)
     case 22:
         S("Anexo 20 - Demonstrativo Simplificado do Relatório de Gestão Fiscal (antigo "
           "Demonstrativo dos Limites)",
-          Descricao22::Tabela(), Descricao22::ColunaValor, "Campo = 1");
+          Descricao22::Tabela(), Descricao22::ColunaValor, 1);
         break;
     case 24:
         S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),

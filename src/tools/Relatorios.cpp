@@ -1,6 +1,5 @@
 #include "Relatorios.h"
 
-#include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo01.h"
 #include "annexes/descriptions/DescricaoAnexo03.h"
 #include "platform/Banco.h"
@@ -171,19 +170,14 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
         throw Erro(Origem, 0, QStringLiteral("A esfera do órgão não pôde ser lida."));
     const MesesPeriodo meses = Meses(P);
     Transacao t(banco);
-    const QList<QPair<QString, QString>> nomes{{QStringLiteral("temp"), Descricao03::TabelaRelatorio()},
-                                               {QStringLiteral("movimento"), Descricao03::Tabela().nome},
-                                               {QStringLiteral("catalogo"), Descricao03::Catalogo().tabela},
-                                               {QStringLiteral("valor"), Descricao03::Tabela().coluna(0)}};
-    banco.executa(ComNomes(QStringLiteral("DELETE FROM {temp}"), nomes));
-    banco.executa(ComNomes(QStringLiteral("INSERT INTO {temp} (Campo, Descricao) SELECT Campo, Descricao "
-                                          "FROM {catalogo} WHERE esfera = 'EM' OR esfera = ? ORDER BY rowid"),
-                           nomes),
+    banco.executa(ComNomesAnexo03(QStringLiteral("DELETE FROM {temp}")));
+    banco.executa(ComNomesAnexo03(QStringLiteral(
+                      "INSERT INTO {temp} (Campo, Descricao) SELECT {campoCatalogo}, {descricaoCatalogo} "
+                      "FROM {catalogo} WHERE {esfera} = 'EM' OR {esfera} = ? ORDER BY rowid")),
                   {esfera.trimmed()});
-    const QString valor = ComNomes(QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.AnoMes = ? AND "
-                                                  "m.Campo = {temp}.Campo AND m.BimReferencia = ? ORDER BY m.Id LIMIT "
-                                                  "1), 0)"),
-                                   nomes);
+    const QString valor = ComNomesAnexo03(
+        QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.{anoMes} = ? AND "
+                       "m.{campo} = {temp}.Campo AND m.{periodo} = ? ORDER BY m.{idMovimento} LIMIT 1), 0)"));
     QStringList sets;
     QVariantList parametros;
     for (int k = 1; k <= 12; ++k) {
@@ -192,7 +186,7 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
     }
     sets << QStringLiteral("pa = ") + valor;
     parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
-    banco.executa(ComNomes(QStringLiteral("UPDATE {temp} SET "), nomes) + sets.join(QStringLiteral(", ")),
+    banco.executa(ComNomesAnexo03(QStringLiteral("UPDATE {temp} SET ")) + sets.join(QStringLiteral(", ")),
                   parametros);
     t.confirma();
     return meses.nomes;
@@ -209,7 +203,7 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     QVariantList parametros{bimTela};
     for (const QString& coluna : Descricao01::Receita().nomes()) {
         somas << ComTabelasAnexo01(QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM {receita} m "
-                                "WHERE m.BimReferencia = ? AND substr(m.{codigoReceita}, 1, "
+                                "WHERE m.{periodo} = ? AND substr(m.{codigoReceita}, 1, "
                                 "length(c.grupo_stn)) = c.grupo_stn)"))
                      .arg(Identificador(coluna));
         parametros << periodo;
@@ -229,7 +223,7 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
                        "m.{previstoInicial}, m.{previstoAtualizado}, m.{realizadoBimestre}, "
                        "m.{realizadoExercicio} FROM {receita} m "
                        "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.{codigoReceita} "
-                       "WHERE m.BimReferencia = ? ORDER BY m.rowid")),
+                       "WHERE m.{periodo} = ? ORDER BY m.rowid")),
         {bimTela, QString(18, QLatin1Char(' ')), periodo});
     t.confirma();
 }
@@ -240,7 +234,7 @@ SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
         ComTabelasAnexo01(QStringLiteral("SELECT substr({codigoReceita}, 1, 1) = '9' AS deducao, "
                        "COALESCE(sum({previstoInicial}), 0), COALESCE(sum({previstoAtualizado}), 0), "
                        "COALESCE(sum({realizadoBimestre}), 0), COALESCE(sum({realizadoExercicio}), 0) "
-                       "FROM {receita} WHERE BimReferencia = ? GROUP BY deducao")),
+                       "FROM {receita} WHERE {periodo} = ? GROUP BY deducao")),
         {periodo});
     qint64 r[4] = {}, d[4] = {};
     Consulta linhas = c;

@@ -42,12 +42,14 @@ bool bimestre06()
 }
 
 // The eleven columns of a line's key besides the period, in one order.
-const QString CondicaoChave = QStringLiteral(
-    "Codigo_tabDespesaCategoriaEconomica = ? AND Codigo_tabDespesaGrupoDespesa = ? AND "
-    "Codigo_tabDespesaModalidadeAplicacao = ? AND Codigo_tabDespesaElementoDespesa = ? AND "
-    "Codigo_tabDespesaDesdobramentoDespesa = ? AND Codigo_FontedeRecursos = ? AND "
-    "TRIM(Codigo_ClassInstitucional) = ? AND Codigo_Funcao = ? AND Codigo_SubFuncao = ? AND "
-    "Codigo_Programa = ? AND Codigo_Atividade = ?");
+const QString& condicaoChave()
+{
+    static const QString sql = ComTabelasAnexo01(QStringLiteral(
+        "{categoriaDespesa} = ? AND {grupoDespesa} = ? AND {modalidadeDespesa} = ? AND {elementoDespesa} = ? AND "
+        "{desdobramentoDespesa} = ? AND {fonteDespesa} = ? AND TRIM({institucionalDespesa}) = ? AND "
+        "{funcaoDespesa} = ? AND {subfuncaoDespesa} = ? AND {programaDespesa} = ? AND {atividadeDespesa} = ?"));
+    return sql;
+}
 
 QVariantList valoresChave(const ChaveDespesa& c)
 {
@@ -75,7 +77,7 @@ Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
     const Consulta c = banco.consulta(
         ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({dotInicial}), SUM({dotAtualizada}), SUM({empBimestre}), "
                                          "SUM({empExercicio}), SUM({liqBimestre}), SUM({liqExercicio}) FROM {despesa} "
-                                         "WHERE BimReferencia = ?")),
+                                         "WHERE {periodo} = ?")),
         {bimReferencia});
     const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
     return {c.inteiro(0), v(1), v(2), v(3), v(4), v(5), v(6)};
@@ -95,40 +97,41 @@ QList<LinhaDespesa> Carrega()
                   "m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos LEFT JOIN "
                   "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
                   "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos WHERE m.codigo = "
-                  "d.Codigo_FontedeRecursos ORDER BY m.idFontesGovernoMunicipal LIMIT 1)")
+                  "d.{fonteDespesa} ORDER BY m.idFontesGovernoMunicipal LIMIT 1)")
             : QStringLiteral("(SELECT s.descricao FROM FontesGovernoEstadual s WHERE s.codigo = "
-                             "d.Codigo_FontedeRecursos ORDER BY s.idFontesGovernoEstadual LIMIT 1)");
+                             "d.{fonteDespesa} ORDER BY s.idFontesGovernoEstadual LIMIT 1)");
     const QString existeFonte =
         municipal ? QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoMunicipal m WHERE m.codigo = "
-                                   "d.Codigo_FontedeRecursos)")
+                                   "d.{fonteDespesa})")
                   : QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoEstadual s WHERE s.codigo = "
-                                   "d.Codigo_FontedeRecursos)");
-    const QString sql =
-        QStringLiteral("SELECT d.Codigo_FontedeRecursos, ") + fonte +
+                                   "d.{fonteDespesa})");
+    // Made once for each sphere.
+    const QString sql = ComTabelasAnexo01(
+        QStringLiteral("SELECT d.{fonteDespesa}, ") + fonte +
         QStringLiteral(
-            ", d.Codigo_ClassInstitucional, (SELECT u.nome FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
+            ", d.{institucionalDespesa}, (SELECT u.nome FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
             "INNER JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
             "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE o.codigo = "
-            "substr(d.Codigo_ClassInstitucional, 1, 2) AND TRIM(u.codigo) = "
-            "TRIM(substr(d.Codigo_ClassInstitucional, 3, 8)) LIMIT 1), "
-            "COALESCE(d.Codigo_Funcao, '') || COALESCE(d.Codigo_SubFuncao, ''), (SELECT sf.Descricao FROM "
-            "ClassificacaoFuncionalSubfuncao sf WHERE sf.Codigo = d.Codigo_SubFuncao LIMIT 1), "
-            "d.Codigo_Programa, d.Codigo_Atividade, d.DescricaoProjeto, "
-            "COALESCE(d.Codigo_tabDespesaCategoriaEconomica, '') || COALESCE(d.Codigo_tabDespesaGrupoDespesa, '') "
-            "|| COALESCE(d.Codigo_tabDespesaModalidadeAplicacao, '') || "
-            "COALESCE(d.Codigo_tabDespesaElementoDespesa, '') || COALESCE(d.Codigo_tabDespesaDesdobramentoDespesa, ''), "
-            "d.ValorDotInicial, d.ValorDotAtualizada, d.ValorEmpBimestre, d.ValorEmpExercicio, "
-            "d.ValorLiqBimestre, d.ValorLiqExercicio, d.ValorPagoExercicio, d.ValorRPNP, ") +
+            "substr(d.{institucionalDespesa}, 1, 2) AND TRIM(u.codigo) = "
+            "TRIM(substr(d.{institucionalDespesa}, 3, 8)) LIMIT 1), "
+            "COALESCE(d.{funcaoDespesa}, '') || COALESCE(d.{subfuncaoDespesa}, ''), (SELECT sf.Descricao FROM "
+            "ClassificacaoFuncionalSubfuncao sf WHERE sf.Codigo = d.{subfuncaoDespesa} LIMIT 1), "
+            "d.{programaDespesa}, d.{atividadeDespesa}, d.DescricaoProjeto, "
+            "COALESCE(d.{categoriaDespesa}, '') || COALESCE(d.{grupoDespesa}, '') "
+            "|| COALESCE(d.{modalidadeDespesa}, '') || "
+            "COALESCE(d.{elementoDespesa}, '') || COALESCE(d.{desdobramentoDespesa}, ''), "
+            "d.{dotInicial}, d.{dotAtualizada}, d.{empBimestre}, d.{empExercicio}, "
+            "d.{liqBimestre}, d.{liqExercicio}, d.{pagoExercicio}, d.{rpnpDespesa}, ") +
         existeFonte +
         QStringLiteral(
             " AND EXISTS (SELECT 1 FROM ClassificacaoNaturezaElementoDespesa x WHERE x.Codigo = "
-            "d.Codigo_tabDespesaElementoDespesa) AND EXISTS (SELECT 1 FROM ClassificacaoFuncionalSubfuncao x "
-            "WHERE x.Codigo = d.Codigo_SubFuncao) AND EXISTS (SELECT 1 FROM "
-            "ClassificacaoNaturezaDesdobramentoDespesa x WHERE x.Codigo = d.Codigo_tabDespesaDesdobramentoDespesa) "
-            "FROM viewAnexo01Despesa d WHERE d.BimReferencia = ? ORDER BY "
-            "COALESCE(d.Codigo_tabDespesaCategoriaEconomica, '') || COALESCE(d.Codigo_tabDespesaGrupoDespesa, '') "
-            "|| COALESCE(d.Codigo_tabDespesaModalidadeAplicacao, '') || "
-            "COALESCE(d.Codigo_tabDespesaElementoDespesa, '')");
+            "d.{elementoDespesa}) AND EXISTS (SELECT 1 FROM ClassificacaoFuncionalSubfuncao x "
+            "WHERE x.Codigo = d.{subfuncaoDespesa}) AND EXISTS (SELECT 1 FROM "
+            "ClassificacaoNaturezaDesdobramentoDespesa x WHERE x.Codigo = d.{desdobramentoDespesa}) "
+            "FROM viewAnexo01Despesa d WHERE d.{periodo} = ? ORDER BY "
+            "COALESCE(d.{categoriaDespesa}, '') || COALESCE(d.{grupoDespesa}, '') "
+            "|| COALESCE(d.{modalidadeDespesa}, '') || "
+            "COALESCE(d.{elementoDespesa}, '')"));
     QList<LinhaDespesa> r;
     Consulta c = banco().consulta(sql, {periodo()});
     Ponteiro::Ampulheta ampulheta;
@@ -160,11 +163,11 @@ void Inclui(const LinhaDespesa& l)
     Ponteiro::Ampulheta ampulheta;
     const ChaveDespesa c = ChaveDespesa::De(l);
     banco().executa(
-        ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} (BimReferencia, Codigo_FontedeRecursos, "
-                       "Codigo_ClassInstitucional, Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, "
-                       "Codigo_Atividade, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
-                       "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
-                       "Codigo_tabDespesaDesdobramentoDespesa, {dotInicial}, {dotAtualizada}, "
+        ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} ({periodo}, {fonteDespesa}, "
+                       "{institucionalDespesa}, {funcaoDespesa}, {subfuncaoDespesa}, {programaDespesa}, "
+                       "{atividadeDespesa}, {categoriaDespesa}, {grupoDespesa}, "
+                       "{modalidadeDespesa}, {elementoDespesa}, "
+                       "{desdobramentoDespesa}, {dotInicial}, {dotAtualizada}, "
                        "{empBimestre}, {empExercicio}, {liqBimestre}, {liqExercicio}, "
                        "{pagoExercicio}, {rpnpDespesa}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?)")),
@@ -200,22 +203,22 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
                    periodo()};
     p += valoresChave(antiga);
     banco().executa(
-        ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET Codigo_FontedeRecursos = ?, Codigo_ClassInstitucional = ?, "
-                       "Codigo_Funcao = ?, Codigo_SubFuncao = ?, Codigo_Programa = ?, Codigo_Atividade = ?, "
-                       "Codigo_tabDespesaCategoriaEconomica = ?, Codigo_tabDespesaGrupoDespesa = ?, "
-                       "Codigo_tabDespesaModalidadeAplicacao = ?, Codigo_tabDespesaElementoDespesa = ?, "
-                       "Codigo_tabDespesaDesdobramentoDespesa = ?, {dotInicial} = ?, {dotAtualizada} = ?, "
+        ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET {fonteDespesa} = ?, {institucionalDespesa} = ?, "
+                       "{funcaoDespesa} = ?, {subfuncaoDespesa} = ?, {programaDespesa} = ?, {atividadeDespesa} = ?, "
+                       "{categoriaDespesa} = ?, {grupoDespesa} = ?, "
+                       "{modalidadeDespesa} = ?, {elementoDespesa} = ?, "
+                       "{desdobramentoDespesa} = ?, {dotInicial} = ?, {dotAtualizada} = ?, "
                        "{empBimestre} = ?, {empExercicio} = ?, {liqBimestre} = ?, "
-                       "{liqExercicio} = ?, {pagoExercicio} = ?, {rpnpDespesa} = ? WHERE BimReferencia = ? "
+                       "{liqExercicio} = ?, {pagoExercicio} = ?, {rpnpDespesa} = ? WHERE {periodo} = ? "
                        "AND ")) +
-            CondicaoChave,
+            condicaoChave(),
         p);
 }
 
 void Exclui(const ChaveDespesa& chave)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despesa} WHERE BimReferencia = ? AND ")) + CondicaoChave,
+    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despesa} WHERE {periodo} = ? AND ")) + condicaoChave(),
                     QVariantList{periodo()} + valoresChave(chave));
 }
 
@@ -223,8 +226,8 @@ bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto)
 {
     if (exceto && *exceto == chave) return false;
     return !banco()
-                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {despesa} WHERE BimReferencia = ? AND ")) +
-                             CondicaoChave + QStringLiteral(" LIMIT 1"),
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {despesa} WHERE {periodo} = ? AND ")) +
+                             condicaoChave() + QStringLiteral(" LIMIT 1"),
                          QVariantList{periodo()} + valoresChave(chave))
                 .isNull();
 }
@@ -304,8 +307,8 @@ Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
     try {
         const Consulta c = banco().consulta(
             ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({empBimestre}), 0), COALESCE(SUM({liqBimestre}), 0) FROM "
-                           "{despesa} WHERE BimReferencia < ? AND ")) +
-                CondicaoChave,
+                           "{despesa} WHERE {periodo} < ? AND ")) +
+                condicaoChave(),
             QVariantList{periodo()} + valoresChave(ChaveDespesa::De(l)));
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {
@@ -319,9 +322,9 @@ DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre
     try {
         const Consulta c = banco().consulta(
             ComTabelasAnexo01(QStringLiteral("SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
-                           "BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = ? AND "
-                           "Codigo_tabDespesaGrupoDespesa = ? AND Codigo_tabDespesaModalidadeAplicacao = ? AND "
-                           "Codigo_tabDespesaElementoDespesa = ? AND Codigo_tabDespesaDesdobramentoDespesa = ? "
+                           "{periodo} = ? AND {categoriaDespesa} = ? AND "
+                           "{grupoDespesa} = ? AND {modalidadeDespesa} = ? AND "
+                           "{elementoDespesa} = ? AND {desdobramentoDespesa} = ? "
                            "LIMIT 1")),
             {Bimestre::DaChave(periodo()).doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1), natureza.mid(2, 2),
              natureza.mid(4, 2), natureza.mid(6, 2)});

@@ -30,11 +30,11 @@ QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
         "SELECT r.{codigoReceita}, r.{fonteReceita}, c.IndRecebeMovimento, c.descricao, "
         "r.{previstoInicial}, r.{previstoAtualizado}, r.{realizadoBimestre}, "
         "(SELECT SUM(a.{realizadoBimestre}) FROM {receita} a WHERE a.{codigoReceita} = "
-        "r.{codigoReceita} AND a.{fonteReceita} = r.{fonteReceita} AND a.BimReferencia <= ?), "
+        "r.{codigoReceita} AND a.{fonteReceita} = r.{fonteReceita} AND a.{periodo} <= ?), "
         "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ")) +
         CondicaoLista +
         ComTabelasAnexo01(QStringLiteral(" THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
-                       "= r.{codigoReceita} WHERE r.BimReferencia = ? ORDER BY r.{codigoReceita}"));
+                       "= r.{codigoReceita} WHERE r.{periodo} = ? ORDER BY r.{codigoReceita}"));
     QList<LinhaReceita> r;
     for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof(); c.proximo()) {
         LinhaReceita l;
@@ -68,7 +68,7 @@ Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
     const Consulta c = banco.consulta(
         ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
                                          "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
-                                         "WHERE BimReferencia = ?")),
+                                         "WHERE {periodo} = ?")),
         {bimReferencia});
     const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
     return {c.inteiro(0), v(1), v(2), v(3), v(4)};
@@ -91,7 +91,7 @@ void Inclui(const LinhaReceita& l)
     Ponteiro::Ampulheta ampulheta;
     if (Existe(l.codigo.trimmed(), l.fonte))
         throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, {codigoReceita}, "
+    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({periodo}, {codigoReceita}, "
                                    "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
                                    "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                     {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
@@ -106,7 +106,7 @@ void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const Lin
         throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
     banco().executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {codigoReceita} = ?, {fonteReceita} = ?, "
                                    "{previstoInicial} = ?, {previstoAtualizado} = ?, "
-                                   "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE BimReferencia = ? "
+                                   "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE {periodo} = ? "
                                    "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                     {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada), moeda(l.noBimestre),
                      moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(), fonteAntiga});
@@ -115,7 +115,7 @@ void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const Lin
 void Exclui(const QString& codigo, const QString& fonte)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE BimReferencia = ? AND "
+    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE {periodo} = ? AND "
                                    "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                     {periodo(), codigo.trimmed(), fonte});
 }
@@ -125,7 +125,7 @@ bool ExisteRepetida(const QString& codigo, const QString& fonte)
     const QString registro = RetornaEsfera() == QLatin1String("M") ? QStringLiteral("FontesGovernoMunicipal")
                                                                    : QStringLiteral("FontesGovernoEstadual");
     return !banco()
-                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} r WHERE r.BimReferencia = ? AND "
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} r WHERE r.{periodo} = ? AND "
                                         "r.{codigoReceita} = ? AND r.{fonteReceita} = ? AND EXISTS "
                                         "(SELECT 1 FROM %1 s WHERE s.codigo = r.{fonteReceita}) LIMIT 1"))
                              .arg(registro),
@@ -136,7 +136,7 @@ bool ExisteRepetida(const QString& codigo, const QString& fonte)
 bool Existe(const QString& codigo, const QString& fonte)
 {
     return !banco()
-                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
+                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
                                         "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
                          {periodo(), codigo.trimmed(), fonte})
                 .isNull();
@@ -162,7 +162,7 @@ QList<LinhaResumo> Resumo()
                             "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "
                             "SUM(r.{realizadoBimestre}), SUM(r.{realizadoExercicio}) FROM tabReceitaCodigoNovo c "
                             "LEFT JOIN {receita} r ON r.{codigoReceita} = c.codigo AND "
-                            "r.BimReferencia = ? WHERE ")) +
+                            "r.{periodo} = ? WHERE ")) +
                  CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
              {periodo(), Competencia()});
          !c.eof(); c.proximo()) {
@@ -221,31 +221,31 @@ bool TransportaAnterior(bool incluiNovas)
         const QString anterior = Classificacao::PeriodoAnterior(periodo());
         Transacao t(b);
         const bool periodoVazio =
-            b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? LIMIT 1")), {periodo()})
+            b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? LIMIT 1")), {periodo()})
                 .isNull();
         for (Consulta c = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {fonteReceita}, "
                                                     "{previstoInicial}, {previstoAtualizado} FROM "
-                                                    "{receita} WHERE BimReferencia = ? ORDER BY "
+                                                    "{receita} WHERE {periodo} = ? ORDER BY "
                                                     "{codigoReceita}")),
                                      {anterior});
              !c.eof(); c.proximo()) {
             const QVariantList chave{c.valor(0), c.valor(1)};
             const QVariant acumulado = b.escalar(
                 ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
-                               "{codigoReceita} = ? AND {fonteReceita} = ? AND BimReferencia <= ?")),
+                               "{codigoReceita} = ? AND {fonteReceita} = ? AND {periodo} <= ?")),
                 chave + QVariantList{periodo()});
             const bool existe =
-                !b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE BimReferencia = ? AND "
+                !b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
                                           "{codigoReceita} = ? AND {fonteReceita} = ? LIMIT 1")),
                            QVariantList{periodo()} + chave)
                      .isNull();
             if (existe)
                 b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, "
-                                         "{realizadoExercicio} = ? WHERE BimReferencia = ? AND "
+                                         "{realizadoExercicio} = ? WHERE {periodo} = ? AND "
                                          "{codigoReceita} = ? AND {fonteReceita} = ?")),
                           QVariantList{c.valor(2), acumulado, periodo()} + chave);
             else if (incluiNovas && periodoVazio)
-                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} (BimReferencia, {codigoReceita}, "
+                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({periodo}, {codigoReceita}, "
                                          "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
                                          "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, 0, ?)")),
                           QVariantList{periodo()} + chave + QVariantList{c.valor(2), c.valor(3), acumulado});

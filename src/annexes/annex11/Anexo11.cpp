@@ -44,6 +44,7 @@ QString ComMovimento(const QString& sql)
 {
     static const NomesFixos nomes([] {
         const TabelaAnexo& t = Descricao11::Movimento();
+        const CatalogoAnexo& k = Descricao11::CatalogoEstadual();
         return QList<QPair<QString, QString>>{
             {QStringLiteral("movimento"), t.nome},
             {QStringLiteral("inicial"), t.coluna(Inicial)},
@@ -52,7 +53,14 @@ QString ComMovimento(const QString& sql)
             {QStringLiteral("percentual"), t.coluna(Percentual)},
             {QStringLiteral("liquidadas"), t.coluna(Liquidadas)},
             {QStringLiteral("rpnp"), t.coluna(Rpnp)},
-            {QStringLiteral("cancelado"), t.coluna(Cancelado)}};
+            {QStringLiteral("cancelado"), t.coluna(Cancelado)},
+            {QStringLiteral("campo"), t.campo()},
+            {QStringLiteral("periodo"), t.periodo},
+            // The three forms' catalogues name their columns alike.
+            {QStringLiteral("secaoCatalogo"), k.colunaSecao},
+            {QStringLiteral("campoCatalogo"), k.colunaCampo},
+            {QStringLiteral("grupoCatalogo"), k.colunaGrupo},
+            {QStringLiteral("descricaoCatalogo"), k.colunaDescricao}};
     }());
     return nomes(sql);
 }
@@ -117,8 +125,9 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
         QList<LinhaAnexo11> linhas;
         QSet<int> vistas;
         for (Consulta c = banco.consulta(
-                 QStringLiteral("SELECT campo, grupo, Descricao FROM %1 WHERE TIPOMOVIMENTO IN (%2) "
-                                "AND campo BETWEEN ? AND ? ORDER BY campo")
+                 ComMovimento(QStringLiteral("SELECT {campoCatalogo}, {grupoCatalogo}, {descricaoCatalogo} FROM %1 "
+                                             "WHERE {secaoCatalogo} IN (%2) AND {campoCatalogo} BETWEEN ? AND ? "
+                                             "ORDER BY {campoCatalogo}"))
                      .arg(Identificador(catalogo), Marcas(s.tipos.size())),
                  p);
              !c.eof(); c.proximo()) {
@@ -136,8 +145,8 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
     for (int v = 0; v < QuantidadeValores; ++v)
         cols << ColunaMovimento(v);
     QSet<int> lidas;
-    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, %1 FROM {movimento} WHERE "
-                                                    "BimReferencia = ? ORDER BY Campo, rowid"))
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT {campo}, %1 FROM {movimento} WHERE "
+                                                    "{periodo} = ? ORDER BY {campo}, rowid"))
                                          .arg(cols.join(QStringLiteral(", "))),
                                      {ctx.bim});
          !c.eof(); c.proximo()) {
@@ -156,12 +165,12 @@ void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& d
     if (forma.somaValores)
         forma.somaValores(dados.valores);
     Transacao tr(banco);
-    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ?")), {ctx.bim});
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE {periodo} = ?")), {ctx.bim});
     for (int campo = 1; campo <= forma.ultimaLinha; ++campo) {
         const int s = SecaoDaLinha(forma, campo);
         if (s < 0)
             continue;
-        QStringList cols{QStringLiteral("BimReferencia"), QStringLiteral("Campo")};
+        QStringList cols{Descricao11::Movimento().periodo, Descricao11::Movimento().campo()};
         QVariantList p{ctx.bim, campo};
         for (int v : ValoresDoLeiaute(forma.secoes[s].leiaute)) {
             cols << ColunaMovimento(v);
@@ -229,15 +238,15 @@ Resumo ResumoDoPeriodo(const Banco& banco, const Forma& forma, const QString& bi
 
 QString Assinatura(const Banco& banco, const QString& bim)
 {
-    QStringList somas{QStringLiteral("COUNT(*)"), QStringLiteral("TOTAL(Campo)")};
+    QStringList somas{QStringLiteral("COUNT(*)"), QStringLiteral("TOTAL({campo})")};
     QStringList cols;
     for (int v = 0; v < QuantidadeValores; ++v)
         cols << ColunaMovimento(v);
     cols << Descricao11::ColunaNoBimestre();
     for (const QString& c : cols)
-        somas << QStringLiteral("TOTAL(%1)").arg(c) << QStringLiteral("TOTAL(Campo * %1)").arg(c);
+        somas << QStringLiteral("TOTAL(%1)").arg(c) << QStringLiteral("TOTAL({campo} * %1)").arg(c);
     const Consulta c = banco.consulta(
-        ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE BimReferencia = ?")).arg(somas.join(QStringLiteral(", "))),
+        ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE {periodo} = ?").arg(somas.join(QStringLiteral(", ")))),
         {bim});
     QStringList r;
     for (int i = 0; i < c.colunas(); ++i)
@@ -248,7 +257,7 @@ QString Assinatura(const Banco& banco, const QString& bim)
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
 {
     const QVariant s = banco.escalar(
-        ComMovimento(QStringLiteral("SELECT SUM({ateBimestre}) FROM {movimento} WHERE Campo = ? AND BimReferencia < ?")),
+        ComMovimento(QStringLiteral("SELECT SUM({ateBimestre}) FROM {movimento} WHERE {campo} = ? AND {periodo} < ?")),
         {campo, bim});
     return Moeda::deBruto(s.toLongLong());
 }
@@ -337,17 +346,17 @@ void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l)
 
 int LinhasDoPeriodo(const Banco& banco, const QString& bim)
 {
-    return int(banco.escalar(ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE BimReferencia = ?")), {bim})
+    return int(banco.escalar(ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")), {bim})
                    .toLongLong());
 }
 
 void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo, const QList<int>& valores)
 {
-    QStringList cols{QStringLiteral("BimReferencia"), QStringLiteral("Campo")};
+    QStringList cols{Descricao11::Movimento().periodo, Descricao11::Movimento().campo()};
     for (int v : valores)
         cols << ColunaMovimento(v);
     const QString sql = ComMovimento(QStringLiteral("INSERT INTO {movimento} (%1) SELECT %2 WHERE NOT EXISTS "
-                                       "(SELECT 1 FROM {movimento} WHERE BimReferencia = ? AND Campo = ?)"))
+                                       "(SELECT 1 FROM {movimento} WHERE {periodo} = ? AND {campo} = ?)"))
                             .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size()));
     for (int campo = primeiro; campo <= ultimo; ++campo) {
         QVariantList p{bim, campo};
@@ -381,10 +390,10 @@ qint64 Conta(const Banco& banco, const QString& sql, const QVariantList& p)
 int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const QString& bim)
 {
     return int(Conta(banco,
-                     ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE c.TIPOMOVIMENTO <= 1 AND (NOT EXISTS "
-                                    "(SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo) OR EXISTS "
-                                    "(SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo AND "
-                                    "m.BimReferencia = ?))"))
+                     ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE c.{secaoCatalogo} <= 1 AND (NOT EXISTS "
+                                    "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo}) OR EXISTS "
+                                    "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo} AND "
+                                    "m.{periodo} = ?))"))
                          .arg(Identificador(catalogo)),
                      {bim}));
 }
@@ -393,9 +402,9 @@ void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
 {
     banco.executa(ComMovimento(QStringLiteral(
                       "UPDATE {movimento} SET {inicial} = COALESCE((SELECT p.{inicial} FROM {movimento} p "
-                      "WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo ORDER BY p.rowid LIMIT 1), 0) "
-                      "WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
-                      "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = {movimento}.Campo)")),
+                      "WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo} ORDER BY p.rowid LIMIT 1), 0) "
+                      "WHERE {periodo} = ? AND {campo} BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
+                      "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo})")),
                   {ctx.periodoAnterior(), ctx.bim, ultimo, ctx.periodoAnterior()});
 }
 
@@ -417,10 +426,10 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         case Semeadura::Interna:
         case Semeadura::Periodo: {
             const QString semPeriodo =
-                s.semeadura == Semeadura::Interna ? QStringLiteral("m.BimReferencia IS NULL OR ") : QString();
+                s.semeadura == Semeadura::Interna ? ComMovimento(QStringLiteral("m.{periodo} IS NULL OR ")) : QString();
             if (Conta(banco,
-                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN {movimento} m ON m.Campo = c.campo "
-                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (%3m.BimReferencia = ?)"))
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN {movimento} m ON m.{campo} = c.{campoCatalogo} "
+                                     "WHERE c.{secaoCatalogo} IN (%2) AND (%3m.{periodo} = ?)"))
                           .arg(cat, tipos, semPeriodo),
                       p) == 0)
                 InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
@@ -430,8 +439,8 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         case Semeadura::ExternaFaltantes: {
             const bool vazia =
                 Conta(banco,
-                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN {movimento} m ON m.Campo = c.campo "
-                                     "WHERE c.TIPOMOVIMENTO IN (%2) AND (m.BimReferencia IS NULL OR m.BimReferencia = ?)"))
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN {movimento} m ON m.{campo} = c.{campoCatalogo} "
+                                     "WHERE c.{secaoCatalogo} IN (%2) AND (m.{periodo} IS NULL OR m.{periodo} = ?)"))
                           .arg(cat, tipos),
                       p) == 0;
             if (vazia) {
@@ -439,11 +448,11 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
             } else if (s.semeadura == Semeadura::ExternaFaltantes) {
                 for (int campo = s.primeiro; campo <= s.ultimo; ++campo) {
                     const bool outros = Conta(banco,
-                                              ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE Campo = ?")),
+                                              ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {campo} = ?")),
                                               {campo}) > 0;
                     const bool deste = Conta(banco,
-                                             ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE Campo = ? "
-                                                            "AND (BimReferencia IS NULL OR BimReferencia = ?)")),
+                                             ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {campo} = ? "
+                                                            "AND ({periodo} IS NULL OR {periodo} = ?)")),
                                              {campo, ctx.bim}) > 0;
                     if (outros && !deste)
                         InsereLinhas(banco, ctx.bim, campo, campo, todos);
@@ -453,9 +462,9 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         }
         case Semeadura::Faltantes:
             for (Consulta c = banco.consulta(
-                     ComMovimento(QStringLiteral("SELECT c.campo FROM %1 c WHERE c.TIPOMOVIMENTO IN (%2) AND c.campo BETWEEN ? AND ? "
-                                    "AND NOT EXISTS (SELECT 1 FROM {movimento} m WHERE m.Campo = c.campo AND "
-                                    "(m.BimReferencia IS NULL OR m.BimReferencia = ?)) ORDER BY c.campo"))
+                     ComMovimento(QStringLiteral("SELECT c.{campoCatalogo} FROM %1 c WHERE c.{secaoCatalogo} IN (%2) AND c.{campoCatalogo} BETWEEN ? AND ? "
+                                    "AND NOT EXISTS (SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo} AND "
+                                    "(m.{periodo} IS NULL OR m.{periodo} = ?)) ORDER BY c.{campoCatalogo}"))
                          .arg(cat, tipos),
                      [&] {
                          QVariantList q;

@@ -25,7 +25,9 @@ enum Valor { Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, Liquidada
 inline constexpr int QuantidadeValores = 8;
 // The statement with "{movimento}" standing for the movement table and
 // "{inicial}", "{atualizada}", "{ateBimestre}", "{percentual}", "{liquidadas}",
-// "{rpnp}" and "{cancelado}" for its value columns.
+// "{rpnp}" and "{cancelado}" for its value columns, "{campo}" and "{periodo}"
+// for its line and period; "{secaoCatalogo}", "{campoCatalogo}",
+// "{grupoCatalogo}" and "{descricaoCatalogo}" for the catalogues' columns.
 QString ComMovimento(const QString& sql);
 // The column of the movement table that keeps each value.
 QString ColunaMovimento(int valor);

@@ -199,18 +199,19 @@ void SomaValores(ValoresLinhas& v)
 void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Contexto& ctx)
 {
     const bool temPrincipais =
-        banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TIPOMOVIMENTO <= 1").arg(Identificador(forma.catalogo)))
+        banco.escalar(Anexo11::ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
+                          .arg(Identificador(forma.catalogo)))
             .toLongLong() > 0;
     if (temPrincipais && LinhasPrincipaisVisiveis(banco, forma.catalogo, ctx.bim) == 0) {
         // A new period: its lines start from the previous period's Inicial.
         const bool municipio = ctx.letra() == QLatin1Char('P');
         const int ultima = municipio ? (ctx.bimestre01() ? 0 : 111) : 108;
         for (int campo = 1; campo <= ultima; ++campo)
-            banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, {inicial}, {atualizada}, "
+            banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, {atualizada}, "
                                          "{ateBimestre}, {percentual}) SELECT ?, ?, COALESCE((SELECT p.{inicial} FROM "
-                                         "{movimento} p WHERE p.BimReferencia = ? AND p.Campo = ? ORDER BY "
+                                         "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = ? ORDER BY "
                                          "p.rowid LIMIT 1), 0), 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM "
-                                         "{movimento} WHERE BimReferencia = ? AND Campo = ?)")),
+                                         "{movimento} WHERE {periodo} = ? AND {campo} = ?)")),
                           {ctx.bim, campo, ctx.periodoAnterior(), campo, ctx.bim, campo});
     }
     SemeiaSecoes(banco, forma, ctx);

@@ -199,7 +199,8 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
     completa();
     const QString principal = forma.catalogoPrincipal(ctx);
     const bool temPrincipais =
-        banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TIPOMOVIMENTO <= 1").arg(Identificador(principal)))
+        banco.escalar(Anexo11::ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
+                          .arg(Identificador(principal)))
             .toLongLong() > 0;
     // A new period: its main lines have rows only in earlier periods.
     if (temPrincipais && LinhasPrincipaisVisiveis(banco, principal, ctx.bim) == 0) {
@@ -207,17 +208,17 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
             for (int campo = 1; campo <= 130; ++campo) {
                 Consulta c = banco.consulta(
                     Anexo11::ComMovimento(QStringLiteral("SELECT {inicial}, {atualizada}, {ateBimestre} FROM {movimento} "
-                                   "WHERE BimReferencia = ? AND Campo = ? ORDER BY rowid LIMIT 1")),
+                                   "WHERE {periodo} = ? AND {campo} = ? ORDER BY rowid LIMIT 1")),
                     {ctx.periodoAnterior(), campo});
                 const QVariant zero = QVariant::fromValue(Moeda());
                 const QVariantList anterior = c.eof() ? QVariantList{zero, zero, zero}
                                                       : QVariantList{QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::Inicial))),
                                                                      QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::Atualizada))),
                                                                      QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::AteBimestre)))};
-                banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, {inicial}, "
+                banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, "
                                              "{atualizada}, {ateBimestre}, {rpnp}, {percentual}) SELECT ?, ?, ?, ?, ?, 0, 0 "
                                              "WHERE NOT EXISTS (SELECT 1 FROM {movimento} WHERE "
-                                             "BimReferencia = ? AND Campo = ?)")),
+                                             "{periodo} = ? AND {campo} = ?)")),
                               QVariantList{ctx.bim, campo} + anterior + QVariantList{ctx.bim, campo});
             }
         } else {

@@ -78,7 +78,7 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
     const TabelaAnexo& receita = Descricao01::Receita();
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {receita} WHERE BimReferencia = ?"))
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {receita} WHERE {periodo} = ?"))
                                          .arg(Lidas(receita, 0, ColunasReceita)),
                                      {bim});
          !c.eof(); c.proximo()) {
@@ -98,7 +98,7 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
         }
     }
     const TabelaAnexo& funcao = Descricao02::Despesa();
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {despfunc} WHERE BimReferencia = ? "
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {despfunc} WHERE {periodo} = ? "
                                                                       "AND %2 = '12'"))
                                          .arg(Lidas(funcao, SubFuncao, ColunasFuncao),
                                               Identificador(funcao.chaves.at(Funcao))),
@@ -126,9 +126,9 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     ctx.bim = bim;
     Dados d;
     d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
-    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT Campo, {inicial}, {atualizada}, {ateBimestre}, "
+    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT {campo}, {inicial}, {atualizada}, {ateBimestre}, "
                                                     "{liquidadas}, {rpnp}, {cancelado} FROM "
-                                                    "{movimento} WHERE BimReferencia = ? ORDER BY rowid DESC")),
+                                                    "{movimento} WHERE {periodo} = ? ORDER BY rowid DESC")),
                                      {bim});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
@@ -154,8 +154,8 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     const QString colunas = noBimestre ? QStringLiteral(", ") + Identificador(Descricao11::ColunaNoBimestre()) : QString();
     const QString marcas = noBimestre ? QStringLiteral(", ?") : QString();
     Transacao tr(banco);
-    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE BimReferencia = ? AND (Campo <= 26 OR "
-                                 "Campo BETWEEN 52 AND 59)")),
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE {periodo} = ? AND ({campo} <= 26 OR "
+                                 "{campo} BETWEEN 52 AND 59)")),
                   {bim});
     for (int campo : campos) {
         QVariantList p{bim, campo, QVariant::fromValue(d.valor(campo, Inicial)),
@@ -163,7 +163,7 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
                        PercentualArmazenado(EmCentavos(d.valor(campo, Percentual)))};
         if (noBimestre)
             p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
-        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} (BimReferencia, Campo, {inicial}, {atualizada}, "
+        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, {atualizada}, "
                                      "{ateBimestre}, {percentual}%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
                           .arg(colunas, marcas),
                       p);

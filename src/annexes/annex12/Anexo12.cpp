@@ -219,6 +219,19 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
     }
 }
 
+namespace {
+
+// Lines beyond the seventh belong to no control table: the registered commitments' line 8 goes.
+const QString& semOitava()
+{
+    static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = 8")
+                                   .arg(Identificador(Descricao12::Controle(6).nome),
+                                        Identificador(Descricao12::Controle(6).campo()));
+    return sql;
+}
+
+} // namespace
+
 void Prepara(const Banco& banco, const QString& bimReferencia)
 {
     const QString primeiro = Bimestre::DaChave(bimReferencia).doAno(1).chave();
@@ -227,11 +240,13 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
     if (bimReferencia > primeiro) {
         // The initial values are typed in the first bimester and carried to every
         // later one; the subfunction lines keep theirs, typed in every bimester.
-        banco.executa(QStringLiteral("UPDATE %1 SET %2 = (SELECT f.%2 FROM %1 f WHERE f.BimReferencia = ? AND "
-                                     "f.Campo = %1.Campo) WHERE BimReferencia = ? AND Campo BETWEEN 1 AND ? AND "
-                                     "EXISTS (SELECT 1 FROM %1 f WHERE f.BimReferencia = ? AND f.Campo = %1.Campo "
+        const TabelaAnexo& m = Descricao12::Movimento();
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = (SELECT f.%2 FROM %1 f WHERE f.%3 = ? AND "
+                                     "f.%4 = %1.%4) WHERE %3 = ? AND %4 BETWEEN 1 AND ? AND "
+                                     "EXISTS (SELECT 1 FROM %1 f WHERE f.%3 = ? AND f.%4 = %1.%4 "
                                      "AND f.%2 IS NOT NULL)")
-                          .arg(Identificador(Movimento().tabela), Identificador(Movimento().colunas.at(Inicial))),
+                          .arg(Identificador(Movimento().tabela), Identificador(Movimento().colunas.at(Inicial)),
+                               Identificador(m.periodo), Identificador(m.campo())),
                       {primeiro, bimReferencia, LinhaComputada, primeiro});
         const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), primeiro);
         for (auto it = anterior.constBegin(); it != anterior.constEnd(); ++it)
@@ -242,17 +257,20 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
     for (int secao : SecoesControle)
         CompletaMovimento(banco, Controle(secao), bimReferencia);
     // The registered-commitments labels follow the exercise year in every period.
+    const QString rotulos = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao),
+                                     Identificador(Descricao12::Controle(6).campo()));
     for (int campo = 1; campo <= LinhasControle; ++campo)
-        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Campo = ?")
-                          .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao)),
-                      {rotulo(6, campo), campo});
+        banco.executa(rotulos, {rotulo(6, campo), campo});
     // Lines beyond the seventh belong to no control table; those of the minimum
     // shortfall go (from every period) only when the open period holds some.
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
-    const QString minimo = Identificador(Controle(8).tabela);
-    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?").arg(minimo), {bimReferencia})
+    banco.executa(semOitava());
+    const TabelaAnexo& m = Descricao12::Controle(8);
+    const QString minimo = Identificador(m.nome);
+    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(minimo, Identificador(m.periodo)),
+                      {bimReferencia})
             .toLongLong() > LinhasControle)
-        banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo > 7").arg(minimo));
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 > 7").arg(minimo, Identificador(m.campo())));
     tr.confirma();
 }
 
@@ -274,7 +292,7 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
     GravaMovimento(banco, Movimento(), bimReferencia, d.movimento);
     for (int secao : SecoesControle)
         GravaMovimento(banco, Controle(secao), bimReferencia, ControleDe(d, secao));
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE Campo = 8").arg(Identificador(Controle(6).tabela)));
+    banco.executa(semOitava());
     tr.confirma();
 }
 

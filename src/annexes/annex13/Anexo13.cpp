@@ -27,6 +27,7 @@ DefinicaoRegistro doAno(const TabelaAnexo& t)
 {
     DefinicaoRegistro d;
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.campos = CamposRegistro(t);
     d.colunaNumero = t.campo();
     d.numeroDoBanco = true;

@@ -146,7 +146,7 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
                                Identificador(ComTabelasAnexo14(QString::fromLatin1(i.coluna)))));
     }
     const QString momento = agora();
-    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} (bimestre_referencia, {dataEmpenho}, "
+    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} ({periodo}, {dataEmpenho}, "
                                  "{valorEmpenho}, {justificativaEmpenho}, {horaRegistro}) "
                                  "VALUES (?, ?, ?, ?, ?)")),
                   {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
@@ -167,7 +167,7 @@ qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
                                const QString& processoPagamento)
 {
     const QString processo = processoPagamento.trimmed();
-    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {liquidacao} (bimestre_referencia, "
+    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {liquidacao} ({periodo}, "
                                  "{empenhoDaLiquidacao}, {processoPagamento}, "
                                  "{valorLiquidacao}, {registrado}) VALUES (?, ?, ?, ?, ?)")),
                   {bimestre, IdEmpenhoEmpresa, processo.isEmpty() ? QVariant() : QVariant(processoPagamento),

@@ -82,6 +82,7 @@ DefinicaoRegistro Definicao(const Cadastro& cadastro)
     DefinicaoRegistro d;
     const TabelaAnexo& t = cadastro.tabela;
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.colunaNumero.clear();
     d.camposChave = {0};
     d.ordem = t.campo();
@@ -190,6 +191,7 @@ DefinicaoRegistro DefinicaoPessoal()
     DefinicaoRegistro d;
     const TabelaAnexo& t = Descricao27::Pessoal();
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.colunaNumero.clear();
     d.camposChave = {0};
     d.ordem = N.nome;
@@ -243,6 +245,7 @@ DefinicaoRegistro DefinicaoFolha()
     const QString m = N.folha;
     DefinicaoRegistro d;
     d.tabela = m;
+    d.colunaPeriodo = N.periodo;
     d.colunaNumero = N.id;
     d.numeroDaTabela = true;
     const auto texto = [](const QString& c) { return CampoRegistro{c, TipoValor::Texto}; };

@@ -67,9 +67,15 @@ QString ComTabelasAnexo01(const QString& sql)
 {
     const TabelaAnexo& r = Descricao01::Receita();
     const TabelaAnexo& d = Descricao01::Despesa();
+    const TabelaAnexo& f = Descricao02::Despesa();
     static const NomesFixos nomes({{QStringLiteral("receita"), r.nome},
                                    {QStringLiteral("despesa"), d.nome},
-                                   {QStringLiteral("despfunc"), Descricao02::Despesa().nome},
+                                   {QStringLiteral("despfunc"), f.nome},
+                                   {QStringLiteral("programaDespFunc"), f.chaves.at(2)},
+                                   {QStringLiteral("atividadeDespFunc"), f.chaves.at(3)},
+                                   {QStringLiteral("funcaoDespFunc"), f.chaves.at(4)},
+                                   {QStringLiteral("subfuncaoDespFunc"), f.chaves.at(5)},
+                                   {QStringLiteral("liqBimestreDespFunc"), f.coluna(4)},
                                    {QStringLiteral("codigoReceita"), r.chaves.at(0)},
                                    {QStringLiteral("fonteReceita"), r.chaves.at(1)},
                                    {QStringLiteral("previstoInicial"), r.coluna(0)},
@@ -83,6 +89,19 @@ QString ComTabelasAnexo01(const QString& sql)
                                    {QStringLiteral("liqBimestre"), d.coluna(5)},
                                    {QStringLiteral("liqExercicio"), d.coluna(6)},
                                    {QStringLiteral("pagoExercicio"), d.coluna(7)},
-                                   {QStringLiteral("rpnpDespesa"), d.coluna(8)}});
+                                   {QStringLiteral("rpnpDespesa"), d.coluna(8)},
+                                   {QStringLiteral("credAdicionais"), d.coluna(1)},
+                                   {QStringLiteral("periodo"), d.periodo},
+                                   {QStringLiteral("categoriaDespesa"), d.chaves.at(0)},
+                                   {QStringLiteral("grupoDespesa"), d.chaves.at(1)},
+                                   {QStringLiteral("modalidadeDespesa"), d.chaves.at(2)},
+                                   {QStringLiteral("elementoDespesa"), d.chaves.at(3)},
+                                   {QStringLiteral("desdobramentoDespesa"), d.chaves.at(4)},
+                                   {QStringLiteral("fonteDespesa"), d.chaves.at(5)},
+                                   {QStringLiteral("institucionalDespesa"), d.chaves.at(6)},
+                                   {QStringLiteral("funcaoDespesa"), d.chaves.at(7)},
+                                   {QStringLiteral("subfuncaoDespesa"), d.chaves.at(8)},
+                                   {QStringLiteral("programaDespesa"), d.chaves.at(9)},
+                                   {QStringLiteral("atividadeDespesa"), d.chaves.at(10)}});
     return nomes(sql);
 }

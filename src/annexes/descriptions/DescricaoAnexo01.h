@@ -32,5 +32,12 @@ const TabelaAnexo& Despesa();
 // "{previstoAtualizado}", "{realizadoBimestre}" and "{realizadoExercicio}" for
 // the revenue's keys and columns; "{dotInicial}", "{dotAtualizada}",
 // "{empBimestre}", "{empExercicio}", "{liqBimestre}", "{liqExercicio}",
-// "{pagoExercicio}" and "{rpnpDespesa}" for the expenditure's amounts.
+// "{pagoExercicio}", "{rpnpDespesa}" and "{credAdicionais}" for the expenditure's
+// amounts; "{categoriaDespesa}", "{grupoDespesa}", "{modalidadeDespesa}",
+// "{elementoDespesa}", "{desdobramentoDespesa}", "{fonteDespesa}",
+// "{institucionalDespesa}", "{funcaoDespesa}", "{subfuncaoDespesa}",
+// "{programaDespesa}" and "{atividadeDespesa}" for its eleven keys, and
+// "{periodo}" for the period column the three tables share;
+// "{programaDespFunc}", "{atividadeDespFunc}", "{funcaoDespFunc}",
+// "{subfuncaoDespFunc}" and "{liqBimestreDespFunc}" for Annex 02's.
 QString ComTabelasAnexo01(const QString& sql);

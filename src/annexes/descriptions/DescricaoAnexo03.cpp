@@ -1,5 +1,7 @@
 #include "DescricaoAnexo03.h"
 
+#include "ComNomes.h"
+
 namespace Descricao03 {
 
 const QString& Titulo()
@@ -30,3 +32,21 @@ const QString& TabelaRelatorio()
 }
 
 } // namespace Descricao03
+
+QString ComNomesAnexo03(const QString& sql)
+{
+    const TabelaAnexo& t = Descricao03::Tabela();
+    const CatalogoAnexo& k = Descricao03::Catalogo();
+    static const NomesFixos nomes({{QStringLiteral("movimento"), t.nome},
+                                   {QStringLiteral("catalogo"), k.tabela},
+                                   {QStringLiteral("temp"), Descricao03::TabelaRelatorio()},
+                                   {QStringLiteral("campo"), t.campo()},
+                                   {QStringLiteral("anoMes"), t.chaves.at(1)},
+                                   {QStringLiteral("valor"), t.coluna(0)},
+                                   {QStringLiteral("periodo"), t.periodo},
+                                   {QStringLiteral("idMovimento"), QStringLiteral("Id")},
+                                   {QStringLiteral("campoCatalogo"), k.colunaCampo},
+                                   {QStringLiteral("descricaoCatalogo"), k.colunaDescricao},
+                                   {QStringLiteral("esfera"), k.colunaSecao}});
+    return nomes(sql);
+}

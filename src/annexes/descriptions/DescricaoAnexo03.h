@@ -14,3 +14,10 @@ const CatalogoAnexo& Catalogo();
 const QString& TabelaRelatorio();
 
 } // namespace Descricao03
+
+// A statement with "{movimento}", "{catalogo}" and "{temp}" standing for the
+// tables above, "{campo}", "{anoMes}", "{valor}", "{periodo}" and
+// "{idMovimento}" for the movement's columns, "{campoCatalogo}",
+// "{descricaoCatalogo}" and "{esfera}" for the catalogue's. Each statement is
+// made once: call it on constant texts.
+QString ComNomesAnexo03(const QString& sql);

@@ -44,7 +44,7 @@ Moeda lido(const TabelaMovimento& t, int i, const QVariant& campo)
 void insereLinha(const Banco& banco, const TabelaMovimento& t, const QString& bim, int campo,
                  const ValoresLinhas& valores, const CelulasFixas& fixas = {})
 {
-    QStringList cols{QStringLiteral("BimReferencia"), Identificador(t.colunaCampo)};
+    QStringList cols{Identificador(t.colunaPeriodo), Identificador(t.colunaCampo)};
     QVariantList p{bim, campo};
     if (!t.colunaDescricao.isEmpty()) {
         cols << Identificador(t.colunaDescricao);
@@ -70,8 +70,9 @@ int completa(const Banco& banco, const TabelaMovimento& t, const QString& bim, c
              const ValoresLinhas& iniciais)
 {
     QSet<int> existentes;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?")
-                                         .arg(Identificador(t.colunaCampo), Identificador(t.tabela)),
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(Identificador(t.colunaCampo), Identificador(t.tabela),
+                                              Identificador(t.colunaPeriodo)),
                                      {bim});
          !c.eof(); c.proximo())
         existentes.insert(int(c.inteiro(0)));
@@ -109,6 +110,7 @@ TabelaMovimento TabelaMovimento::De(const TabelaAnexo& descricao, int primeiro, 
     TabelaMovimento t{descricao.nome, descricao.nomes(), primeiro, ultimo, std::move(campos), descricao.campo()};
     t.texto = descricao.valoresEmTexto;
     t.percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
+    if (!descricao.periodo.isEmpty()) t.colunaPeriodo = descricao.periodo;
     return t;
 }
 
@@ -119,8 +121,9 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
         cols << Identificador(c);
     const QString campo = Identificador(t.colunaCampo);
     ValoresLinhas r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE BimReferencia = ? ORDER BY %1")
-                                         .arg(campo, cols.join(QStringLiteral(", ")), Identificador(t.tabela)),
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                         .arg(campo, cols.join(QStringLiteral(", ")), Identificador(t.tabela),
+                                              Identificador(t.colunaPeriodo)),
                                      {bim});
          !c.eof(); c.proximo()) {
         QVector<Moeda> v;
@@ -135,7 +138,8 @@ void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString&
                     const CelulasFixas& fixas)
 {
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(t.tabela)), {bim});
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
+                  {bim});
     for (int campo : t.linhas())
         insereLinha(banco, t, bim, campo, valores, fixas);
     tr.confirma();

@@ -13,7 +13,7 @@
 class Banco;
 
 // A period's movement table of a statement: one row per period and line
-// (BimReferencia, line column), one amount column per statement column.
+// (period column, line column), one amount column per statement column.
 struct TabelaMovimento
 {
     QString tabela;
@@ -35,11 +35,13 @@ struct TabelaMovimento
     // A text column written with the line's caption (tables that keep it per period).
     QString colunaDescricao{};
     std::function<QString(int campo)> descricao{};
+    // The period column; a described table's is its description's.
+    QString colunaPeriodo = QStringLiteral("BimReferencia");
 
     // The lines a save writes: campos, or primeiro..ultimo, less those gravaLinha refuses.
     QList<int> linhas() const;
 
-    // The table as its annex description has it (name, line column, value
+    // The table as its annex description has it (name, period and line column, value
     // columns, amounts as text, percentages), writing lines primeiro..ultimo or campos.
     static TabelaMovimento De(const TabelaAnexo& descricao, int primeiro, int ultimo, QList<int> campos = {});
 };

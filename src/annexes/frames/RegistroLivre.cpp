@@ -18,7 +18,7 @@ RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString b
 QString RegistroLivre::chave() const
 {
     QStringList partes;
-    if (!m_def.todosPeriodos) partes << QStringLiteral("BimReferencia = ?");
+    if (!m_def.todosPeriodos) partes << Identificador(m_def.colunaPeriodo) + QStringLiteral(" = ?");
     else partes << QStringLiteral("1 = 1");
     for (const auto& f : m_def.fixas)
         partes << QStringLiteral("%1 = ?").arg(Identificador(f.first));
@@ -68,7 +68,7 @@ QString RegistroLivre::selecao() const
     for (const CampoRegistro& c : m_def.campos)
         cols << (c.leitura.isEmpty() ? Identificador(c.coluna) : c.leitura);
     // A register of the whole year reads each row's own period after its number.
-    if (m_def.todosPeriodos) cols.insert(1, QStringLiteral("BimReferencia"));
+    if (m_def.todosPeriodos) cols.insert(1, Identificador(m_def.colunaPeriodo));
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                       .arg(cols.join(QStringLiteral(", ")), Identificador(m_def.tabela), chave());
     if (!m_def.tabelaReferencia.isEmpty())
@@ -82,7 +82,7 @@ QString RegistroLivre::selecao() const
 QString RegistroLivre::ordem() const
 {
     QStringList o;
-    if (m_def.todosPeriodos) o << QStringLiteral("BimReferencia DESC");
+    if (m_def.todosPeriodos) o << Identificador(m_def.colunaPeriodo) + QStringLiteral(" DESC");
     if (!m_def.ordem.isEmpty()) o << Identificador(m_def.ordem);
     if (!m_def.colunaNumero.isEmpty()) o << Identificador(m_def.colunaNumero);
     for (int i : m_def.camposChave)
@@ -134,14 +134,14 @@ qint64 RegistroLivre::ProximoSeq() const
     const QVariant maior =
         m_def.numeroDaTabela
             ? m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(numero, tabela))
-            : m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE BimReferencia = ?").arg(numero, tabela),
+            : m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(numero, tabela, Identificador(m_def.colunaPeriodo)),
                               {m_bim});
     return maior.toLongLong() + 1;
 }
 
 qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
 {
-    QStringList cols{QStringLiteral("BimReferencia")};
+    QStringList cols{Identificador(m_def.colunaPeriodo)};
     for (const auto& f : m_def.fixas)
         cols << Identificador(f.first);
     // The number is ours to give unless the database's counter gives it.

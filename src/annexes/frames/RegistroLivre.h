@@ -67,6 +67,8 @@ struct DefinicaoRegistro
     // listed, the latest period first, each keeping the period it was typed in;
     // a row is then found without the period. New rows take the open period.
     bool todosPeriodos = false;
+    // The period column; a described table's is its description's.
+    QString colunaPeriodo = QStringLiteral("BimReferencia");
 };
 
 struct LinhaRegistro

@@ -10,7 +10,7 @@ void Reconstroi(const QString& bimReferencia)
 {
     const Banco banco = Estado().BancoOrgao;
     Transacao t(banco);
-    banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE BimReferencia = ?")), {bimReferencia});
+    banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE {periodo} = ?")), {bimReferencia});
     // One pass over the period's rows: the budget type is part of the group, and
     // the groups come out ordered by it first, as the rows of type 1 were always
     // written before those of type 2. A line without a modality belongs to neither.
@@ -46,12 +46,13 @@ QString Visao(const QString& esfera)
 
 QString Consulta(const QString& esfera)
 {
-    return QStringLiteral(
-               "SELECT Codigo_FontedeRecursos, fonteDescricao, Codigo_ClassInstitucional, nome, Codigo_Programa, "
-               "ProgramaDesc, Codigo_Atividade, ProjetoDesc, ClassFuncional, descricao, Codigo_TipoOrcamento, "
-               "COALESCE(ValorDotInicial, 0), COALESCE(ValorDotAtualizada, 0), COALESCE(valorempbimestre, 0), "
-               "COALESCE(valorempexercicio, 0), COALESCE(valorliqbimestre, 0), COALESCE(valorliqexercicio, 0), "
-               "COALESCE(valorPagoexercicio, 0), COALESCE(Valorrpnp, 0) FROM %1 WHERE BimReferencia = ?")
+    // The views keep the expenditure's names; each sphere's statement is made once.
+    return ComTabelasAnexo01(QStringLiteral(
+               "SELECT {fonteDespesa}, fonteDescricao, {institucionalDespesa}, nome, {programaDespesa}, "
+               "ProgramaDesc, {atividadeDespesa}, ProjetoDesc, ClassFuncional, descricao, Codigo_TipoOrcamento, "
+               "COALESCE({dotInicial}, 0), COALESCE({dotAtualizada}, 0), COALESCE({empBimestre}, 0), "
+               "COALESCE({empExercicio}, 0), COALESCE({liqBimestre}, 0), COALESCE({liqExercicio}, 0), "
+               "COALESCE({pagoExercicio}, 0), COALESCE({rpnpDespesa}, 0) FROM %1 WHERE {periodo} = ?"))
         .arg(Identificador(Visao(esfera)));
 }
 

@@ -88,14 +88,11 @@ namespace {
 void Guarda(const Banco& banco, const QString& bim, int campo, const QString& chave, Moeda valor)
 {
     const QString c = QString::number(campo);
-    const TabelaAnexo& t = Descricao03::Tabela();
-    const QString tabela = Identificador(t.nome);
-    const QString linha = Identificador(t.chaves.at(0));
-    const QString mes = Identificador(t.chaves.at(1));
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND BimReferencia = ?").arg(tabela, linha, mes),
+    banco.executa(ComNomesAnexo03(QStringLiteral(
+                      "DELETE FROM {movimento} WHERE {campo} = ? AND {anoMes} = ? AND {periodo} = ?")),
                   {c, chave, bim});
-    banco.executa(QStringLiteral("INSERT INTO %1 (%2, %3, %4, BimReferencia) VALUES (?, ?, ?, ?)")
-                      .arg(tabela, linha, mes, Identificador(t.coluna(0))),
+    banco.executa(ComNomesAnexo03(QStringLiteral(
+                      "INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) VALUES (?, ?, ?, ?)")),
                   {c, chave, QVariant::fromValue(valor), bim});
 }
 
@@ -113,9 +110,9 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
         d.valores[l.campo].resize(Colunas);
     QSet<QPair<int, int>> lidos;
     const TabelaAnexo& t = Descricao03::Tabela();
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE BimReferencia = ? ORDER BY Id")
-                                         .arg(Identificador(t.chaves.at(0)), Identificador(t.chaves.at(1)),
-                                              Identificador(t.coluna(0)), Identificador(t.nome)),
+    for (Consulta c = banco.consulta(ComNomesAnexo03(QStringLiteral(
+                                         "SELECT {campo}, {anoMes}, {valor} FROM {movimento} WHERE {periodo} = ? "
+                                         "ORDER BY {idMovimento}")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
@@ -147,9 +144,9 @@ namespace {
 
 QString DaOutraEsfera()
 {
-    return QStringLiteral("FROM %1 WHERE BimReferencia = ? AND Campo IN (SELECT Campo FROM %2 WHERE esfera = ?) AND "
-                          "Campo NOT IN (SELECT Campo FROM %2 WHERE esfera <> ?)")
-        .arg(Identificador(Descricao03::Tabela().nome), Identificador(Descricao03::Catalogo().tabela));
+    return ComNomesAnexo03(QStringLiteral(
+        "FROM {movimento} WHERE {periodo} = ? AND {campo} IN (SELECT {campoCatalogo} FROM {catalogo} WHERE "
+        "{esfera} = ?) AND {campo} NOT IN (SELECT {campoCatalogo} FROM {catalogo} WHERE {esfera} <> ?)"));
 }
 
 } // namespace
@@ -172,15 +169,13 @@ int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QSt
 
 std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia)
 {
-    const TabelaAnexo& t = Descricao03::Tabela();
     const Consulta c = banco.consulta(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND upper(%4) = ? AND %5 = '3'")
-            .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.periodo),
-                 Identificador(t.chaves.at(1)), Identificador(t.campo())),
+        ComNomesAnexo03(QStringLiteral(
+            "SELECT {valor} FROM {movimento} WHERE {periodo} = ? AND upper({anoMes}) = ? AND {campo} = '3'")),
         {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
     if (c.eof())
         return std::nullopt;
-    return c.moeda(t.coluna(0));
+    return c.moeda(Descricao03::Tabela().coluna(0));
 }
 
 } // namespace Anexo03

@@ -87,10 +87,11 @@ Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QStr
 {
     const Bimestre aberto = Bimestre::DaChave(bimReferencia);
     const auto meta = [&](const QString& periodo) -> std::optional<Moeda> {
-        const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? "
+        const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %4 = ? AND %3 = ? "
                                                         "ORDER BY rowid LIMIT 1")
                                              .arg(Identificador(Tabela().colunas.at(DEExercicio)),
-                                                  Identificador(Tabela().tabela), Identificador(Tabela().colunaCampo)),
+                                                  Identificador(Tabela().tabela), Identificador(Tabela().colunaCampo),
+                                                  Identificador(Tabela().colunaPeriodo)),
                                          {periodo, LinhaMeta});
         if (v.isNull())
             return std::nullopt;
@@ -159,8 +160,9 @@ int ContaCamposDuplicados(const Banco& banco)
 {
     return int(banco
                    .escalar(QStringLiteral("SELECT COALESCE(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM "
-                                           "%1 GROUP BY Campo, Descricao HAVING COUNT(*) > 1)")
-                                .arg(Identificador(Catalogo().tabela)))
+                                           "%1 GROUP BY %2, %3 HAVING COUNT(*) > 1)")
+                                .arg(Identificador(Catalogo().tabela), Identificador(Catalogo().colunaCampo),
+                                     Identificador(Catalogo().colunaDescricao)))
                    .toLongLong());
 }
 
@@ -169,8 +171,9 @@ int ExcluiCamposDuplicados(const Banco& banco)
     // Only true repetitions go (same number and caption); the first row of each stays.
     Transacao tr(banco);
     const int n = int(banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
-                                                   "GROUP BY Campo, Descricao)")
-                                        .arg(Identificador(Catalogo().tabela))));
+                                                   "GROUP BY %2, %3)")
+                                        .arg(Identificador(Catalogo().tabela), Identificador(Catalogo().colunaCampo),
+                                             Identificador(Catalogo().colunaDescricao))));
     tr.confirma();
     return n;
 }

@@ -9,8 +9,10 @@ DefinicaoRegistro Definicao(int poder)
     DefinicaoRegistro d;
     const TabelaAnexo& t = Descricao07::Tabela();
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.fixas = {{t.campo(), poder}};
     d.campos = CamposRegistro(t);
+    d.colunaNumero = t.chaves.at(1);
     d.numeroDaTabela = true;
     d.colunaReferencia = t.campo();
     d.tabelaReferencia = Descricao07::TabelaPoderes();
@@ -34,9 +36,9 @@ bool PagosAcimaLiquidados(const LeValorColuna& le)
 
 QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia)
 {
+    const TabelaAnexo& t = Descricao07::Tabela();
     return banco
-        .escalar(QStringLiteral("SELECT MAX(BimReferencia) FROM %1 WHERE BimReferencia < ?")
-                     .arg(Identificador(Descricao07::Tabela().nome)),
+        .escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?").arg(Identificador(t.nome), Identificador(t.periodo)),
                  {bimReferencia})
         .toString();
 }
@@ -50,10 +52,11 @@ int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QStri
     const QString colunas = nomes.join(QStringLiteral(", "));
     const QString tabela = Identificador(t.nome);
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(tabela), {bimReferencia});
-    const qint64 n = banco.executa(QStringLiteral("INSERT INTO %2 (BimReferencia, %1) "
-                                                  "SELECT ?, %1 FROM %2 WHERE BimReferencia = ?")
-                                       .arg(colunas, tabela),
+    const QString periodo = Identificador(t.periodo);
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabela, periodo), {bimReferencia});
+    const qint64 n = banco.executa(QStringLiteral("INSERT INTO %2 (%3, %1) "
+                                                  "SELECT ?, %1 FROM %2 WHERE %3 = ?")
+                                       .arg(colunas, tabela, periodo),
                                    {bimReferencia, origem});
     tr.confirma();
     return int(n);

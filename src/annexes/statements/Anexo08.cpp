@@ -50,7 +50,7 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {previstoAtualizado}, {realizadoExercicio} FROM "
-                                                    "{receita} WHERE BimReferencia = ? AND "
+                                                    "{receita} WHERE {periodo} = ? AND "
                                                     "substr({codigoReceita}, 1, 2) = '21'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
@@ -58,8 +58,8 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
         v[1][C] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
-                                                    "{despesa} WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespesaCategoriaEconomica = '4'")),
+                                                    "{despesa} WHERE {periodo} = ? AND "
+                                                    "{categoriaDespesa} = '4'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[2][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));

@@ -11,7 +11,9 @@ DefinicaoRegistro Definicao()
     DefinicaoRegistro d;
     const TabelaAnexo& t = Descricao09::Tabela();
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.campos = CamposRegistro(t);
+    d.colunaNumero = t.campo();
     d.ordem = t.coluna(0);
     return d;
 }
@@ -28,11 +30,13 @@ void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
         return;
     }
     // Two rows of one year: the first typed one carries the chain.
-    const QVariant anterior = banco.escalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? ORDER BY Seq LIMIT 1")
-            .arg(Identificador(Descricao09::Tabela().coluna(4)), Identificador(Descricao09::Tabela().nome),
-                 Identificador(Descricao09::Tabela().coluna(0))),
-        {bimReferencia, linha.exercicio.toLongLong() - 1});
+    static const QString sql = [] {
+        const TabelaAnexo& t = Descricao09::Tabela();
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %4 = ? AND %3 = ? ORDER BY %5 LIMIT 1")
+            .arg(Identificador(t.coluna(4)), Identificador(t.nome), Identificador(t.coluna(0)),
+                 Identificador(t.periodo), Identificador(t.campo()));
+    }();
+    const QVariant anterior = banco.escalar(sql, {bimReferencia, linha.exercicio.toLongLong() - 1});
     Moeda saldo = linha.resultado.value<Moeda>();
     if (!anterior.isNull()) saldo += Moeda::deBruto(anterior.toLongLong());
     linha.saldo = QVariant::fromValue(saldo);
@@ -58,11 +62,12 @@ QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimRef
     }
     QMap<qint64, Projecao> r;
     if (anos.isEmpty()) return r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE BimReferencia = ? AND %1 IN (%5) "
-                                                    "ORDER BY Seq")
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %6 = ? AND %1 IN (%5) "
+                                                    "ORDER BY %7")
                                          .arg(Identificador(t.coluna(0)), Identificador(t.coluna(1)),
                                               Identificador(t.coluna(2)), Identificador(t.nome),
-                                              marcas.join(QStringLiteral(", "))),
+                                              marcas.join(QStringLiteral(", ")), Identificador(t.periodo),
+                                              Identificador(t.campo())),
                                      p);
          !c.eof(); c.proximo())
         r.insert(c.inteiro(0), {Moeda::deBruto(c.valor(1).toLongLong()), Moeda::deBruto(c.valor(2).toLongLong())});

@@ -66,7 +66,7 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
     ValoresLinhas v = LinhasZeradas(1, LinhaSaldo, Colunas);
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {previstoAtualizado}, "
                                                     "{realizadoExercicio} FROM {receita} WHERE "
-                                                    "BimReferencia = ? AND substr({codigoReceita}, 1, 2) = '22'")),
+                                                    "{periodo} = ? AND substr({codigoReceita}, 1, 2) = '22'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         const QString prefixo = c.texto(0).left(3);
@@ -77,8 +77,8 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
         v[campo][B] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
-                                                    "{despesa} WHERE BimReferencia = ? AND "
-                                                    "Codigo_tabDespesaGrupoDespesa = '6'")),
+                                                    "{despesa} WHERE {periodo} = ? AND "
+                                                    "{grupoDespesa} = '6'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[8][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));

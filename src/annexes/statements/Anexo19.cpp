@@ -51,6 +51,7 @@ DefinicaoRegistro Definicao(int tipo)
 {
     DefinicaoRegistro d;
     d.tabela = t().nome;
+    d.colunaPeriodo = t().periodo;
     d.colunaNumero = t().campo();
     d.numeroDaTabela = true;
     d.fixas = {{t().coluna(Descricao19::ColunaTipo), tipo}, {t().coluna(Descricao19::ColunaTotalizador), 0}};

@@ -77,6 +77,7 @@ DefinicaoRegistro Registro(const TabelaAnexo& t)
 {
     DefinicaoRegistro d;
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.campos = CamposRegistro(t);
     d.colunaNumero = t.campo();
     d.numeroDaTabela = true;
@@ -123,6 +124,7 @@ DefinicaoRegistro Projecao34()
     const TabelaAnexo& t = Descricao34::Projecao();
     DefinicaoRegistro d;
     d.tabela = t.nome;
+    d.colunaPeriodo = t.periodo;
     d.campos = CamposRegistro(t);
     d.colunaNumero = t.campo();
     d.ordem = t.coluna(Descricao34::Exercicio);
