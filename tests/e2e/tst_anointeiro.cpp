@@ -717,7 +717,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, bim);
     poe(cel("lblrreo1b", 6), "Anexo 01 dotação inicial", despesa.dotInicial, Reais(5000000));
     poe(cel("lblrreo1b", 7), "Anexo 01 dotação atualizada", despesa.dotAtualizada, Reais(5000000));
-    // The expenditure by function (section 3) is the same expenditure (Part 17.101).
+    // The expenditure by function (section 3) is the same expenditure.
     for (const int i : {8, 11}) {
         poe(cel("lblrreo1a", i), "Anexo 01 empenhada no bimestre", despesa.empBimestre,
             Reais(80000));
@@ -859,7 +859,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, bim);
     poe(cel("lblrreo5a", 8), "Anexo 12 despesa própria",
         ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
-    // The minimum of health spending: 12 % for a state, 15 % for a municipality (Part 17.101).
+    // The minimum of health spending: 12 % for a state, 15 % for a municipality.
     poe(cel("lblrreo5b", 8), "Anexo 12 % mínimo", Anexo12::PercentualMinimo(Estado().CodigoOrgao),
         Reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
@@ -871,8 +871,8 @@ QList<Figura> FigurasAnexo20(const QString& bim)
 }
 
 // Annex 22's lines (value box "txtaN", percentage box "txtbN"), each as its
-// source annex's own routine gives it (Part 17.104), and the numbers the walk
-// and the Parts put there.
+// source annex's own routine gives it, and the numbers the walk and the
+// annexes' own rules put there.
 QList<Figura> FigurasAnexo22(const QString& bim)
 {
     const Banco& b = banco();
@@ -923,7 +923,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         primeiro ? figura : Moeda());
     poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k),
         Reais(primeiro ? 100 : 0));
-    // The Senate's limit of the net debt, 1,2 times the RCL (Part 15.107).
+    // The Senate's limit of the net debt, 1,2 times the RCL.
     poe("txta", Anexo22::LinhaLimiteDcl, "Anexo 16 limite",
         ValorLinha(divida, Anexo16::LinhaLimite, k), ParteDaFigura(bim, 120));
     poe("txtb", Anexo22::LinhaLimiteDcl, "limite do Senado", Reais(estado ? 200 : 120),

@@ -22,7 +22,7 @@ namespace {
 
 const QString Fixture = QStringLiteral(VADU_FONTES "/tests/updater/esquema_anterior.sql");
 
-// Lists the Parts' reference tables compare on.
+// The reference tables the updater compares with the program's own rows.
 const QStringList TabelasReferencia = {
     QStringLiteral("tabMensagem"),   QStringLiteral("tabAnexo14_Retencoes"),
     QStringLiteral("Banco"),         QStringLiteral("UGs_Permitidas"),
