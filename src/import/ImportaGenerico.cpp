@@ -2,11 +2,23 @@
 
 #include "ImportaGenericoComum.h"
 
+#include "annexes/descriptions/Descricoes.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+// A described table's period column; a table no description holds keeps the program's.
+QString PeriodoDe(const QString& tabela)
+{
+    const QString p = PeriodoDaTabela(tabela);
+    return p.isEmpty() ? QStringLiteral("BimReferencia") : p;
+}
+
+} // namespace
 
 QString NumeroAnexo(int anexo)
 {
@@ -38,7 +50,7 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
     i.colunaSubstituir = 18;
     i.naoSubstituirEncerra = true;
     for (const QString& t : apagadas)
-        i.apagadas.append({t, QStringLiteral("BimReferencia")});
+        i.apagadas.append({t, PeriodoDe(t)});
     i.movimento = i.apagadas.value(0);
     i.prefixoLog = QStringLiteral("DF");
     i.aceitaD012 = true;
@@ -136,7 +148,7 @@ QVariantList ValoresDe(const Colunas& colunas)
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
 {
     const Colunas todas =
-        Colunas{{QStringLiteral("BimReferencia"), Estado().BimReferenciaAtual}} + colunas;
+        Colunas{{PeriodoDe(tabela), Estado().BimReferenciaAtual}} + colunas;
     Estado().BancoOrgao.executa(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(Identificador(tabela), Lista(todas, QString(), QStringLiteral(", ")),
@@ -149,8 +161,8 @@ void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& 
 {
     const Banco banco = Estado().BancoOrgao;
     const QVariant existente =
-        banco.escalar(QStringLiteral("SELECT rowid FROM %1 WHERE BimReferencia = ? AND %2 LIMIT 1")
-                          .arg(Identificador(tabela),
+        banco.escalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND %3 LIMIT 1")
+                          .arg(Identificador(tabela), Identificador(PeriodoDe(tabela)),
                                Lista(chaves, QStringLiteral(" = ?"), QStringLiteral(" AND "))),
                       QVariantList{Estado().BimReferenciaAtual} + ValoresDe(chaves));
     if (!existente.isValid()) {

@@ -40,14 +40,15 @@ void Critica10(ContextoCritica& c)
     const QString& bim = c.estado.BimReferenciaAtual;
     const TabelaAnexo& t = Descricao10::Tabela();
     const QString movimento = Identificador(t.nome);
-    const QString catalogo = Identificador(Descricao10::Catalogo().tabela);
+    const CatalogoAnexo& catalogo = Descricao10::Catalogo();
     // Movement and catalogue must match one to one before any value is tested.
     int estrutura = CamposInvalidos(c, titulo, t, Descricao10::Catalogo());
     for (Consulta k = c.banco.consulta(
-             QStringLiteral("SELECT k.Campo, k.descricao FROM %1 k WHERE NOT EXISTS "
-                            "(SELECT 1 FROM %2 m WHERE m.Campo = k.Campo AND "
-                            "m.BimReferencia = ?)")
-                 .arg(catalogo, movimento),
+             QStringLiteral("SELECT k.%3, k.%4 FROM %1 k WHERE NOT EXISTS "
+                            "(SELECT 1 FROM %2 m WHERE m.%5 = k.%3 AND "
+                            "m.%6 = ?)")
+                 .arg(Identificador(catalogo.tabela), movimento, Identificador(catalogo.colunaCampo),
+                      Identificador(catalogo.colunaDescricao), Identificador(t.campo()), Identificador(t.periodo)),
              {bim});
          !k.eof(); k.proximo(), ++estrutura)
         c.problemas.InsereProblema(titulo, QStringLiteral("Campo: ") + k.texto(0),

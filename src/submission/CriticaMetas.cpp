@@ -15,10 +15,11 @@ namespace {
 void LinhasSemMovimento(ContextoCritica& c, const QString& titulo, const TabelaAnexo& t, const CatalogoAnexo& k,
                         bool apara = false)
 {
-    for (Consulta r = c.banco.consulta(QStringLiteral("SELECT k.%1, k.Descricao FROM %2 k WHERE NOT EXISTS "
+    for (Consulta r = c.banco.consulta(QStringLiteral("SELECT k.%1, k.%5 FROM %2 k WHERE NOT EXISTS "
                                                       "(SELECT 1 FROM %3 m WHERE m.%4 = k.%1) ORDER BY k.%1")
                                            .arg(Identificador(k.colunaCampo), Identificador(k.tabela),
-                                                Identificador(t.nome), Identificador(t.campo())));
+                                                Identificador(t.nome), Identificador(t.campo()),
+                                                Identificador(k.colunaDescricao)));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(titulo,
                                    CampoNaoInformado(int(r.inteiro(0)), apara ? r.texto(1).trimmed() : r.texto(1)),
@@ -144,11 +145,12 @@ void Critica31(ContextoCritica& c)
     const TabelaAnexo& t = Tabela();
     const CatalogoAnexo& k = Catalogo();
     // Only the rows of catalogue lines count as the period's movement.
-    Consulta r = c.banco.consulta(QStringLiteral("SELECT k.Descricao, m.%1 FROM %2 m JOIN %3 k ON k.%4 = m.%5 "
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT k.%7, m.%1 FROM %2 m JOIN %3 k ON k.%4 = m.%5 "
                                                  "WHERE m.%6 = ? ORDER BY m.%5, m.rowid")
                                       .arg(t.nomes().join(QStringLiteral(", m.")), Identificador(t.nome),
                                            Identificador(k.tabela), Identificador(k.colunaCampo),
-                                           Identificador(t.campo()), Identificador(t.periodo)),
+                                           Identificador(t.campo()), Identificador(t.periodo),
+                                           Identificador(k.colunaDescricao)),
                                   {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         MovimentoAusente(c, titulo);

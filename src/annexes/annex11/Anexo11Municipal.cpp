@@ -236,9 +236,11 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
 int ExcluiCamposDuplicados(const Banco& banco)
 {
     Transacao tr(banco);
+    const CatalogoAnexo& k = Descricao11::CatalogoMunicipal();
     const int n = int(banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
-                                                   "GROUP BY campo, Descricao)")
-                                        .arg(Identificador(Descricao11::CatalogoMunicipal().tabela))));
+                                                   "GROUP BY %2, %3)")
+                                        .arg(Identificador(k.tabela), Identificador(k.colunaCampo),
+                                             Identificador(k.colunaDescricao))));
     tr.confirma();
     return n;
 }

@@ -23,6 +23,8 @@
 #include "DescricoesDemonstrativos.h"
 #include "DescricoesMetas.h"
 
+#include <QHash>
+
 QList<const TabelaAnexo*> TabelasDescritas()
 {
     return {&Descricao01::Receita(),   &Descricao01::Despesa(),   &Descricao02::Despesa(),
@@ -65,6 +67,17 @@ QList<const TabelaAnexo*> TabelasDescritas()
             &Descricao28::Veiculos(), &Descricao38::Tabela(), &Descricao38::Recibos(),
             &Descricao39::Despesas(), &Descricao39::Saldos(),
             &Descricao42::Unidades(), &Descricao42::Responsaveis(), &Descricao42::Gestores()};
+}
+
+QString PeriodoDaTabela(const QString& tabela)
+{
+    static const QHash<QString, QString> periodos = [] {
+        QHash<QString, QString> r;
+        for (const TabelaAnexo* t : TabelasDescritas())
+            r.insert(t->nome.toLower(), t->periodo);
+        return r;
+    }();
+    return periodos.value(tabela.toLower());
 }
 
 QList<const CatalogoAnexo*> CatalogosDescritos()

@@ -8,6 +8,9 @@
 // what a reader that walks all annexes (a schema check, a listing) goes through.
 QList<const TabelaAnexo*> TabelasDescritas();
 QList<const CatalogoAnexo*> CatalogosDescritos();
+// The period column of the described table of that name (case ignored); empty
+// for a table no description holds or one without period.
+QString PeriodoDaTabela(const QString& tabela);
 
 // The table whose rows of a period say that an annex has data in it (Annex 01:
 // its expenditure; Annex 14: its commitments); null for an annex not described.

@@ -9,8 +9,9 @@ QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemons
 {
     const QString campo = Identificador(catalogo.colunaCampo);
     const QString secao = catalogo.colunaSecao.isEmpty() ? QStringLiteral("0") : Identificador(catalogo.colunaSecao);
-    QString sql = QStringLiteral("SELECT %1, Descricao, %2, %3 FROM %4")
-                      .arg(campo, Identificador(catalogo.colunaGrupo), secao, Identificador(catalogo.tabela));
+    QString sql = QStringLiteral("SELECT %1, %5, %2, %3 FROM %4")
+                      .arg(campo, Identificador(catalogo.colunaGrupo), secao, Identificador(catalogo.tabela),
+                           Identificador(catalogo.colunaDescricao));
     QVariantList p;
     if (!secoes.isEmpty()) {
         QStringList marcas;

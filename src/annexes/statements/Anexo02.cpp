@@ -46,14 +46,16 @@ QString Visao(const QString& esfera)
 
 QString Consulta(const QString& esfera)
 {
-    // The views keep the expenditure's names; each sphere's statement is made once.
-    return ComTabelasAnexo01(QStringLiteral(
-               "SELECT {fonteDespesa}, fonteDescricao, {institucionalDespesa}, nome, {programaDespesa}, "
-               "ProgramaDesc, {atividadeDespesa}, ProjetoDesc, ClassFuncional, descricao, Codigo_TipoOrcamento, "
-               "COALESCE({dotInicial}, 0), COALESCE({dotAtualizada}, 0), COALESCE({empBimestre}, 0), "
-               "COALESCE({empExercicio}, 0), COALESCE({liqBimestre}, 0), COALESCE({liqExercicio}, 0), "
-               "COALESCE({pagoExercicio}, 0), COALESCE({rpnpDespesa}, 0) FROM %1 WHERE {periodo} = ?"))
-        .arg(Identificador(Visao(esfera)));
+    // The views keep Annex 02's names, with the captions of its codes beside them.
+    const TabelaAnexo& t = Descricao02::Despesa();
+    const auto k = [&t](int i) { return Identificador(t.chaves.at(i)); };
+    QStringList valores;
+    for (const QString& v : t.nomes())
+        valores << QStringLiteral("COALESCE(%1, 0)").arg(Identificador(v));
+    return QStringLiteral("SELECT %1, fonteDescricao, %2, nome, %3, ProgramaDesc, %4, ProjetoDesc, ClassFuncional, "
+                          "descricao, %5, %6 FROM %7 WHERE %8 = ?")
+        .arg(k(0), k(1), k(2), k(3), k(6), valores.join(QStringLiteral(", ")), Identificador(Visao(esfera)),
+             Identificador(t.periodo));
 }
 
 } // namespace Anexo02

@@ -42,9 +42,10 @@ GradeRegistro::Coluna colunaData(const char* titulo)
     return {{.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 10, .tipo = TipoValor::Data}};
 }
 
-GradeRegistro::Coluna oculta(const char* titulo, P papel, TipoValor tipo = TipoValor::Inteiro)
+// A hidden column, captioned with the described column it holds.
+GradeRegistro::Coluna oculta(const QString& titulo, P papel, TipoValor tipo = TipoValor::Inteiro)
 {
-    return {{.titulo = QString::fromUtf8(titulo), .largura = 0, .tipo = tipo, .visivel = false, .editavel = false},
+    return {{.titulo = titulo, .largura = 0, .tipo = tipo, .visivel = false, .editavel = false},
             papel};
 }
 
@@ -139,7 +140,7 @@ void frmAnexo13::criaContratos()
         colunaData("Término Vigência"),
         colunaData("Data Assinatura"),
         colunaData("Data Publicação"),
-        oculta("idContrato", P::Numero),
+        oculta(Descricao13::Contratos().campo(), P::Numero),
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
         oculta("idPessoa", P::Campo),
         {{.titulo = QStringLiteral("Pessoa Contratada"), .largura = 5000, .editavel = false, .botao = true},
@@ -228,8 +229,8 @@ void frmAnexo13::criaAditivos()
         colunaData("Término Vigência"),
         colunaData("Data Assinatura"),
         colunaData("Data Publicação"),
-        oculta("idAditivo", P::Numero),
-        oculta("idContrato", P::Nada),
+        oculta(Descricao13::Aditivos().campo(), P::Numero),
+        oculta(Descricao13::ColunaContrato(), P::Nada),
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
     };
     m_aditivos = new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), Estado().BimReferenciaAtual), colunas,

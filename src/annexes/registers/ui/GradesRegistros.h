@@ -14,10 +14,11 @@
 namespace GradesRegistros {
 
 // A column of one of their grids: amounts to the right; a width of 0 hides it.
-inline GradeRegistro::Coluna Coluna(const char* titulo, int largura, int tamanho,
+// A hidden column is captioned with the described column it holds.
+inline GradeRegistro::Coluna Coluna(const QString& titulo, int largura, int tamanho,
                                     TipoValor tipo = TipoValor::Texto, bool calculada = false)
 {
-    return {{.titulo = QString::fromUtf8(titulo),
+    return {{.titulo = titulo,
              .largura = largura,
              .tamanhoMaximo = tamanho,
              .tipo = tipo,

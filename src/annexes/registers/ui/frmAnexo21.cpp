@@ -55,8 +55,9 @@ QList<GradeRegistro::Coluna> colunasConvenio()
 QList<GradeRegistro::Coluna> colunasAditivo()
 {
     const TipoValor D = TipoValor::Data;
-    return {Coluna("BimReferencia", 0, 6),
-            Coluna("idAditivo", 0, 0, TipoValor::Inteiro),
+    const TabelaAnexo& t = Descricao21::Tabela(Descricao21::Nivel::Aditivo);
+    return {Coluna(t.periodo, 0, 6),
+            Coluna(t.campo(), 0, 0, TipoValor::Inteiro),
             Coluna("Número Termo Aditivo", 1800, 20),
             Coluna("Objetivo", 3500, 150),
             Coluna("Valor", 1500, 20, TipoValor::Valor),
@@ -70,8 +71,9 @@ QList<GradeRegistro::Coluna> colunasExecucao()
 {
     const TipoValor V = TipoValor::Valor;
     const TipoValor D = TipoValor::Data;
-    return {Coluna("BimReferencia", 0, 6),
-            Coluna("idExecucao", 0, 0, TipoValor::Inteiro),
+    const TabelaAnexo& t = Descricao21::Tabela(Descricao21::Nivel::Execucao);
+    return {Coluna(t.periodo, 0, 6),
+            Coluna(t.campo(), 0, 0, TipoValor::Inteiro),
             Coluna("Código Conta Específica", 2500, 50),
             Coluna("Data Entrega Recursos", 1500, 10, D),
             Coluna("Valor Repasse", 1500, 20, V),

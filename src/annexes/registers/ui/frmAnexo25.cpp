@@ -34,7 +34,7 @@ using GradesRegistros::Pergunta;
 
 QList<GradeRegistro::Coluna> colunasConcessao()
 {
-    return {Coluna("idMovimento", 0, 0, TipoValor::Inteiro),
+    return {Coluna(Descricao25::Tabela(Descricao25::Nivel::Concessao).campo(), 0, 0, TipoValor::Inteiro),
             Coluna("Número Processo", 1500, 20),
             Coluna("Bim.", 0, 6),
             Coluna("Unidade Beneficiada", 2500, 50),
@@ -51,8 +51,9 @@ QList<GradeRegistro::Coluna> colunasConcessao()
 
 QList<GradeRegistro::Coluna> colunasPrestacao()
 {
-    QList<GradeRegistro::Coluna> c = {Coluna("idPrestacao", 0, 0, TipoValor::Inteiro),
-                                      Coluna("idMovimento", 0, 0, TipoValor::Inteiro),
+    const TabelaAnexo& t = Descricao25::Tabela(Descricao25::Nivel::Prestacao);
+    QList<GradeRegistro::Coluna> c = {Coluna(t.chaves.at(0), 0, 0, TipoValor::Inteiro),
+                                      Coluna(t.chaves.at(1), 0, 0, TipoValor::Inteiro),
                                       Coluna("Bim.", 0, 6),
                                       Coluna("Data Entrega Recursos", 1500, 10, TipoValor::Data),
                                       Coluna("Prazo Aplicação", 1200, 4, TipoValor::Inteiro),
