@@ -2,6 +2,7 @@
 
 #include "LeituraAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/descriptions/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
@@ -400,8 +401,8 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
             testaPeriodo(bimestreReferencia);
 
             const auto contaExiste = [&] {
-                return LeituraAnexo14::Existe(QStringLiteral("tabAnexo26ContaBancaria"), QStringLiteral("idAnexo26ContaBancaria"),
-                                idContaBancaria);
+                const TabelaAnexo& conta = Descricao26::Conta();
+                return LeituraAnexo14::Existe(conta.nome, conta.campo(), idContaBancaria);
             };
             if (vazio(idRetencao)) {
                 m += QStringLiteral("*Nenhuma retenção selecionada.");
