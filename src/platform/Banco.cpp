@@ -758,6 +758,17 @@ QString textoDaSentenca(sqlite3_stmt* s, int coluna)
     return QString::fromUtf8(t, sqlite3_column_bytes(s, coluna));
 }
 
+Consulta::Tipo tipoDaSentenca(sqlite3_stmt* s, int coluna)
+{
+    switch (sqlite3_column_type(s, coluna)) {
+    case SQLITE_INTEGER: return Consulta::Tipo::Inteiro;
+    case SQLITE_FLOAT: return Consulta::Tipo::Real;
+    case SQLITE_NULL: return Consulta::Tipo::Nulo;
+    case SQLITE_BLOB: return Consulta::Tipo::Blob;
+    default: return Consulta::Tipo::Texto;
+    }
+}
+
 } // namespace
 
 // The field as Qt's SQLite driver gives it: whole numbers as qlonglong, reals as
@@ -766,20 +777,21 @@ QVariant Consulta::valorDaLinha(int coluna) const
 {
     if (!m_sentenca) return m_linhas[m_atual][coluna];
     sqlite3_stmt* s = m_sentenca;
-    switch (sqlite3_column_type(s, coluna)) {
-    case SQLITE_INTEGER:
+    switch (tipoDaSentenca(s, coluna)) {
+    case Tipo::Inteiro:
         return QVariant(qlonglong(sqlite3_column_int64(s, coluna)));
-    case SQLITE_FLOAT:
+    case Tipo::Real:
         return QVariant(sqlite3_column_double(s, coluna));
-    case SQLITE_NULL:
+    case Tipo::Nulo:
         return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB: {
+    case Tipo::Blob: {
         const auto* b = static_cast<const char*>(sqlite3_column_blob(s, coluna));
         return QVariant(QByteArray(b, sqlite3_column_bytes(s, coluna)));
     }
-    default:
-        return QVariant(textoDaSentenca(s, coluna));
+    case Tipo::Texto:
+        break;
     }
+    return QVariant(textoDaSentenca(s, coluna));
 }
 
 QVariant Consulta::valor(int coluna) const
@@ -800,15 +812,7 @@ QVariant Consulta::valor(const QString& coluna) const
 Consulta::Tipo Consulta::tipo(int coluna) const
 {
     confereCampo(coluna);
-    if (m_sentenca) {
-        switch (sqlite3_column_type(m_sentenca, coluna)) {
-        case SQLITE_INTEGER: return Tipo::Inteiro;
-        case SQLITE_FLOAT: return Tipo::Real;
-        case SQLITE_NULL: return Tipo::Nulo;
-        case SQLITE_BLOB: return Tipo::Blob;
-        default: return Tipo::Texto;
-        }
-    }
+    if (m_sentenca) return tipoDaSentenca(m_sentenca, coluna);
     const QVariant& v = m_linhas[m_atual][coluna];
     if (v.isNull()) return Tipo::Nulo;
     switch (v.typeId()) {

@@ -18,7 +18,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <array>
 #include <vector>
@@ -599,54 +598,21 @@ private:
         }
     }
 
-    // The groups of a year of commitments by their keys: each key written once
-    // into one text, found by its hash in a table of open places (the places
-    // hold the groups; a group of another key at a place sends on to the next).
+    // The groups of a year of commitments by their keys, numbered as they come.
     class Grupos
     {
     public:
         // The group of the key, a new one at the end when it is not there.
-        int grupo(QStringView chave)
+        int grupo(const QString& chave)
         {
-            const size_t h = std::hash<std::u16string_view>()(std::u16string_view(chave.utf16(), size_t(chave.size())));
-            if (2 * (m_hashes.size() + 1) > m_lugares.size()) cresce();
-            const size_t mascara = m_lugares.size() - 1;
-            for (size_t i = h & mascara;; i = (i + 1) & mascara) {
-                const int g = m_lugares[i];
-                if (g < 0) {
-                    m_lugares[i] = int(m_hashes.size());
-                    break;
-                }
-                if (m_hashes[size_t(g)] == h && this->chave(g) == chave) return g;
-            }
-            m_hashes.push_back(h);
-            m_inicios.push_back(m_chaves.size());
-            m_chaves += chave;
-            return int(m_hashes.size()) - 1;
+            if (const auto g = m_grupos.constFind(chave); g != m_grupos.cend()) return *g;
+            const int g = int(m_grupos.size());
+            m_grupos.insert(chave, g);
+            return g;
         }
 
     private:
-        QStringView chave(int g) const
-        {
-            const qsizetype inicio = m_inicios[size_t(g)];
-            const qsizetype fim = size_t(g) + 1 < m_inicios.size() ? m_inicios[size_t(g) + 1] : m_chaves.size();
-            return QStringView(m_chaves).mid(inicio, fim - inicio);
-        }
-        void cresce()
-        {
-            m_lugares.assign(std::max<size_t>(1024, 2 * m_lugares.size()), -1);
-            const size_t mascara = m_lugares.size() - 1;
-            for (size_t g = 0; g < m_hashes.size(); ++g) {
-                size_t i = m_hashes[g] & mascara;
-                while (m_lugares[i] >= 0)
-                    i = (i + 1) & mascara;
-                m_lugares[i] = int(g);
-            }
-        }
-        std::vector<int> m_lugares; // a power of two of them, at most half taken
-        std::vector<size_t> m_hashes;
-        QString m_chaves;
-        std::vector<qsizetype> m_inicios;
+        QHash<QString, int> m_grupos;
     };
 
     void leEmpenhos(const Banco& b)
