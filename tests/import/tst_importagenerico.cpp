@@ -609,10 +609,10 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "06"}, {12, V(1)}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
-        QTest::newRow("29 valor em branco")
+        QTest::newRow("29 valor não numérico")
             << 29
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
-                                 L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}})}
+                                 L({{1, "1"}, {3, "02"}, {40, Vs({1, 2}) + "00000000001x00"}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
         QTest::newRow("34 linha sem número")
             << 34
