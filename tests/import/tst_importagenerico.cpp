@@ -292,7 +292,7 @@ private Q_SLOTS:
                                  L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({11, 22})}})}
             << QStringLiteral("SELECT Campo, '[' || TipoOperacao || ']', NoQuadrimestre / 100, "
                               "AteQuadrimestre / 100 FROM tabAnexo18Movimento ORDER BY Campo, TipoOperacao")
-            << QStringList{"5|[]|1|2", "17|[1]|11|22", "17|[3]|30|40"} << QStringList();
+            << QStringList{"5|[ ]|1|2", "17|[1]|11|22", "17|[3]|30|40"} << QStringList();
         QTest::newRow("19")
             << 19
             << QList<QByteArray>{L({{1, "1"}, {2, "00012"}, {13, "2"}, {14, "Livre"},
@@ -375,6 +375,23 @@ private Q_SLOTS:
         QCOMPARE(r.houveErro, !log.isEmpty());
         QCOMPARE(this->linhas(consulta), linhas);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
+    }
+
+    // A blank type stays a blank, and the row the window stored for the line
+    // (its type empty, or null from an older save) is the one the line updates.
+    void anexo18SobreOsDaJanela()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "
+                                       "NoQuadrimestre, AteQuadrimestre) VALUES ('201604', 5, '', 700, 700), "
+                                       "('201604', 6, NULL, 800, 800), ('201604', 17, '1', 900, 900)"));
+        const QString caminho = escreve({Cabecalho(18), L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
+                                         L({{1, "1"}, {3, "06"}, {12, Vs({3, 4})}}),
+                                         L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({5, 6})}}), "9"});
+        QCOMPARE(int(Importa(imp(18), caminho, false).situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT Campo, '[' || COALESCE(TipoOperacao, 'nulo') || ']', "
+                                       "NoQuadrimestre / 100, AteQuadrimestre / 100 FROM tabAnexo18Movimento "
+                                       "ORDER BY Campo")),
+                 (QStringList{"5|[ ]|1|2", "6|[ ]|3|4", "17|[1]|5|6"}));
     }
 
     // After the import, Annex 17 opens in the form the body's menu type gives.

@@ -209,12 +209,15 @@ void frmAnexo15::carregaDados()
 {
     m_dados = Carrega(Estado().BancoOrgao, m_contexto);
     valores(0) = m_dados.valores;
+    m_dtpPropria = m_dados.dtpGuardada;
+    m_dtpMostrada = Soma(m_dados.valores, LinhaDtp);
     grade(0)->defineLinhas(m_dados.demonstrativo);
-    // Computed limit lines, and those of a prefecture, are not typed.
+    // A prefecture types no limit line; where they are computed, another body
+    // types only its DTP (line 13), which the computation then keeps.
     QList<LinhaDemonstrativo> apuracao = m_dados.apuracao;
-    const bool digita = !ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura();
+    const bool calculada = ApuracaoCalculada(m_contexto.tipoMenu);
     for (LinhaDemonstrativo& l : apuracao)
-        l.digitada = digita;
+        l.digitada = !m_contexto.prefeitura() && (!calculada || l.campo == LinhaDtp);
     grade(1)->defineLinhas(apuracao);
     mostraConsorcios();
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
@@ -339,7 +342,19 @@ void frmAnexo15::totaliza()
         for (int l = 1; l <= LinhasConsorcio; ++l)
             blocos[CampoBloco(k, l)] = v.value(l);
     }
-    Totaliza(valores(0), m_contexto, m_dados.limites, m_dados.rcl);
+    ValoresLinhas& v = valores(0);
+    if (ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura()) {
+        // Line 13 shows the DTP in use; the body's own is the one stored or the
+        // one typed over what was shown, so that a DTP taken from line 11 keeps
+        // following it while the body has none of its own.
+        const Moeda mostrada = Soma(v, LinhaDtp);
+        if (mostrada != m_dtpMostrada)
+            m_dtpPropria = mostrada;
+        v[LinhaDtp] = QVector<Moeda>(Colunas);
+        v[LinhaDtp][Liquidadas] = m_dtpPropria;
+    }
+    Totaliza(v, m_contexto, m_dados.limites, m_dados.rcl);
+    m_dtpMostrada = Soma(v, LinhaDtp);
 }
 
 void frmAnexo15::aposDigitar(int)
