@@ -454,6 +454,40 @@ private Q_SLOTS:
                 "não encontrado. Favor verificar dados de importação."}));
     }
 
+    // The run keeps what it knows of the stored contracts and amendments as the
+    // tables hold it: a key compared without case, a contract of another period
+    // found by its trimmed number (the first one), the rows the file itself
+    // wrote; a second run of the same importer reads the tables afresh.
+    void contratosJaGravados()
+    {
+        const auto campo = [](const char* t, int n) { return QString::fromLatin1(t).leftJustified(n, u' '); };
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, BimReferencia, NumeroContrato, "
+                                       "NumeroProcessoDespesa, ValorContrato) VALUES (50, '201602', ' CT-A ', 'X', 0), "
+                                       "(51, '201602', 'CT-A', 'Y', 0), (60, '201604', ?, ?, 0)"),
+                        {campo("CT-B", 30), campo("proc-1", 20)});
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                                       "Valor) VALUES (50, '201604', ?, 0)"),
+                        {campo("AD-9", 16)});
+        const QString caminho = escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
+                                         Contrato("CT-B", "11222333000181"), Aditivo("CT-A", "AD-1"),
+                                         Aditivo("CT-A", "AD-9", V(7)), Contrato("CT-C", "11222333000181"),
+                                         Aditivo("CT-C", "AD-1"), Aditivo("CT-C", "ad-1", V(3000)), "9"});
+        const ImportadorAnexo importador = imp(13);
+        for (int vez = 1; vez <= 2; ++vez) {
+            const ResultadoImportacao r = Importa(importador, caminho, false);
+            QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+            QCOMPARE(r.gravadas, 6);
+            QCOMPARE(linhas(QStringLiteral("SELECT idContrato > 60, TRIM(NumeroContrato), ValorContrato / 100 "
+                                           "FROM tabAnexo13Contratos ORDER BY idContrato")),
+                     (QStringList{"0|CT-A|0", "0|CT-A|0", "0|CT-B|150000", "1|CT-C|150000"}));
+            QCOMPARE(linhas(QStringLiteral("SELECT TRIM(c.NumeroContrato), c.idContrato > 60, TRIM(a.NumeroTermo), "
+                                           "a.Valor / 100 FROM tabAnexo13Aditivos a JOIN tabAnexo13Contratos c "
+                                           "ON c.idContrato = a.idContrato ORDER BY a.idAditivo")),
+                     (QStringList{"CT-A|0|AD-9|7", "CT-A|0|AD-1|2500", "CT-C|1|AD-1|3000"}));
+            QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = 50")), 2);
+        }
+    }
+
     void documentos_data()
     {
         QTest::addColumn<QByteArray>("tipo");

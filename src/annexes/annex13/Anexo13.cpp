@@ -67,6 +67,13 @@ QString CriticaContrato(const Contrato& c, bool novo)
     return {};
 }
 
+QString CriticaExclusaoContrato(qint64 idContrato)
+{
+    const QString r = ValidaContratoAnexo13(QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {}, {},
+                                            QString::number(idContrato));
+    return r.trimmed().isEmpty() ? QString() : r;
+}
+
 QString CriticaAditivo(qint64 idContrato, const Aditivo& a)
 {
     const QString r = ValidaLicitacaoAnexo13(QStringLiteral("I"));
