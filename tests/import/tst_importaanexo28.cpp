@@ -84,6 +84,30 @@ private Q_SLOTS:
                  (QStringList{"1|8|1|ABC1234|2012|50", "2|1|2|XYZ9876|2010|50"}));
     }
 
+    // Rows the period held before the run are found by their keys as the
+    // columns compare them (letters without case), the first of a repeated key.
+    void linhasJaGravadas()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
+            "VALUES (20, '201604', 'p-a'), (21, '201604', 'P-A')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo28Veiculo (idVeiculo, idOrigem, BimReferencia, situacao, "
+            "processoOrigem, placa, anoFabricacao) VALUES (30, 20, '201604', 1, 'p-a', "
+            "'abc1234', '2001')"));
+        const ResultadoImportacao r = Importa(
+            imp(), escreve({Aquisicao("P-A", 500000), Veiculo("1", "P-A", "ABC1234", "2013")}),
+            false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(
+            linhas(QStringLiteral("SELECT idAquisicao, COALESCE(valorAquisicao / 10000, '-') FROM "
+                                  "tabAnexo28Aquisicao WHERE BimReferencia = '201604' ORDER BY 1")),
+            (QStringList{"20|5000", "21|-"}));
+        QCOMPARE(
+            linhas(QStringLiteral("SELECT idVeiculo, placa, anoFabricacao FROM tabAnexo28Veiculo")),
+            QStringList{"30|abc1234|2013"});
+    }
+
     void recusas_data()
     {
         QTest::addColumn<QList<QByteArray>>("detalhes");
