@@ -258,6 +258,7 @@ ImportadorAnexo ImportadorGenerico28()
     ImportadorAnexo i = BaseGenerica(28, {Descricao28::Veiculos().nome, Descricao28::Aquisicoes().nome,
                                           Descricao28::Locacoes().nome, Descricao28::Cessoes().nome});
     i.tiposPrimeira = QStringLiteral("1234");
+    i.paradaComErroFatal = true;
     // The run stops at a refused vehicle: the file comes in whole or not at all.
     i.recusaComLinhaRecusada = QStringLiteral("Ocorreu um problema na importação dos dados do VEÍCULO. Nenhum registro "
                                               "foi gravado.\rVerifique o(s) erro(s) no arquivo ");
