@@ -304,21 +304,30 @@ QString CondicaoExtra(const TabelaPeriodo& t)
 
 bool ExisteMovimento(const ImportadorAnexo& imp)
 {
-    for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
-        if (!m.tabela.isEmpty() && Estado()
-                .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
-                             .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo), CondicaoExtra(m)),
-                         {Estado().BimReferenciaAtual})
-                .isValid())
-            return true;
+    try {
+        for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
+            if (!m.tabela.isEmpty() &&
+                Estado()
+                    .BancoOrgao
+                    .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
+                                 .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo),
+                                      CondicaoExtra(m)),
+                             {Estado().BimReferenciaAtual})
+                    .isValid())
+                return true;
+    } catch (const std::exception&) {
+        if (imp.falhaMovimento.isEmpty()) throw;
+        MostraErro(imp.falhaMovimento);
+    }
     return false;
 }
 
 bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
 {
+    // Both are asked, whatever the flag says: a stored-data look that fails says so.
+    const bool existe = ExisteMovimento(imp);
     const bool marca = imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
-    return marca || ExisteMovimento(imp);
+    return marca || existe;
 }
 
 ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, bool substituir,
@@ -370,13 +379,15 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             r.houveErro = false;
             r.gravadas = 0;
             const QDateTime momento = QDateTime::currentDateTime();
-            log = LogImportacao(NomeLogImportacao(imp.prefixoLog, momento));
+            log = LogImportacao(imp.nomeLog ? imp.nomeLog()
+                                            : NomeLogImportacao(imp.prefixoLog, momento));
             r.arquivoLog = log.caminho();
             contexto = ContextoLinha();
             if (!imp.prefixoLogAtualizacoes.isEmpty())
                 contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
-            // A run within the same second as the last one must not add to its logs.
-            QFile::remove(r.arquivoLog);
+            // A run within the same second as the last one must not add to its logs
+            // (a log the importer names gathers every run's lines).
+            if (!imp.nomeLog) QFile::remove(r.arquivoLog);
             if (!contexto.arquivoAtualizacoes.isEmpty())
                 QFile::remove(contexto.arquivoAtualizacoes);
             const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
@@ -455,7 +466,10 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         if (r.houveErro && !imp.recusaComLinhaRecusada.isEmpty()) {
             // Not confirmed: the transaction takes back every line of the run.
             r.situacao = S::Recusada;
-            r.mensagem = imp.recusaComLinhaRecusada + r.arquivoLog + QStringLiteral(".");
+            r.perguntaLog = imp.paradaComErroFatal;
+            r.mensagem =
+                imp.recusaComLinhaRecusada + r.arquivoLog +
+                (r.perguntaLog ? QStringLiteral(". Deseja abrí-lo ? ") : QStringLiteral("."));
             r.gravadas = 0;
             return r;
         }
@@ -535,7 +549,8 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
                 r.gravadas += int(banco.executa(sql, parametros));
             }
             t.confirma();
-            r.mensagem = MensagemSucesso;
+            r.mensagem =
+                imp.sucessoBancoAnterior.isEmpty() ? MensagemSucesso : imp.sucessoBancoAnterior;
         }
     } catch (const std::exception& e) {
         const auto* erro = dynamic_cast<const Erro*>(&e);

@@ -162,6 +162,9 @@ struct ImportadorAnexo
     // When set, answers the tables to empty at the moment of the replace instead.
     std::function<QVector<TabelaPeriodo>()> apagadasAgora;
     QString prefixoLog;
+    // The run's log when the importer names it (one a period, say): every run
+    // adds to it and none empties it. Empty: the prefix and the run's moment.
+    std::function<QString()> nomeLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
     QString tiposPrimeira;          // record types the first detail line may have, when not only "1"
@@ -189,6 +192,17 @@ struct ImportadorAnexo
     // When set, a refused line refuses the whole file: nothing is written and
     // the run is refused with this text, the log's path after it.
     QString recusaComLinhaRecusada;
+    // A run that stops ends as the annex's cycle does: a writer's warning and
+    // the refusal of the file are followed by the fatal-error box, and the
+    // refusal then asks whether to open its log.
+    bool paradaComErroFatal = false;
+    // The window's own texts, when the annex gives them: a chosen file that
+    // cannot be read (a notice); stored data that cannot be looked for (an error
+    // box, and the run goes on as if there were none).
+    QString falhaAbertura;
+    QString falhaMovimento;
+    // The notice of a copy from an older body database; empty: MensagemSucesso.
+    QString sucessoBancoAnterior;
     // Copied, in this order, from a body database of an older version of the
     // program; a table without period column is copied whole.
     QVector<TabelaPeriodo> copiadasBancoAnterior;
@@ -261,6 +275,7 @@ struct ResultadoImportacao
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
     int linhasComFalha = 0; // lines taken back after a failure (continuaAposFalha)
+    bool perguntaLog = false; // the refusal's text asks whether to open the log
 };
 
 // Called after every line with its number and the count; false cancels.

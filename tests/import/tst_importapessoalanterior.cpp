@@ -54,6 +54,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabPessoalCargo VALUES ('000001', 'Professor', 1)"));
         banco().executa(QStringLiteral("INSERT INTO tabPessoalNivelFuncional VALUES ('0001', 'Um')"));
         banco().executa(QStringLiteral("INSERT INTO tabPessoalLotacao VALUES ('0002', 'Escola')"));
+        ApagaLogs(Estado().PastaPrograma, QStringLiteral("PE*.LOG"));
     }
 
     void linhas()
@@ -81,6 +82,16 @@ private Q_SLOTS:
                               "confere com número do CPF"}));
     }
 
+    // The log is the period's, bimester before year: every run of the period adds to it.
+    void logDoPeriodo()
+    {
+        const QString arquivo = escreve({Pessoa("52998224725", "Ana", "")});
+        const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), arquivo, false);
+        QCOMPARE(r.arquivoLog, CaminhoPrograma(QStringLiteral("PE032016.LOG")));
+        QVERIFY(Importa(ImportadorPessoalAnterior(), arquivo, false).houveErro);
+        QCOMPARE(LinhasDoLog(r.arquivoLog).size(), 2);
+    }
+
     void primeiraLinhaDeFolhaRecusaOArquivo()
     {
         const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), escreve({Folha("11144477735", "M1")}), false);
@@ -99,7 +110,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
         banco().executa(QStringLiteral("DELETE FROM tabPessoalMovimento"));
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), anterior);
-        QCOMPARE(r.mensagem, MensagemSucesso);
+        QCOMPARE(r.mensagem,
+                 QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"), QStringLiteral("M1"));
     }
 

@@ -159,7 +159,11 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         m_progresso->setValue(0);
         m_ok->setEnabled(true);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        if (!m_imp.falhaAbertura.isEmpty())
+            MostraMensagem(m_imp.falhaAbertura);
+        else
+            MsgBox(QString::fromUtf8(e.what()), Botoes::Ok, Icone::Exclamacao,
+                   QStringLiteral("Erro"));
     }
 }
 
@@ -204,6 +208,12 @@ void JanelaImportacao::importa()
     using S = ResultadoImportacao::Situacao;
     switch (r.situacao) {
     case S::Recusada:
+        if (r.perguntaLog) {
+            MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+            if (MsgBox(r.mensagem, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
+                Desktop::AbreArquivoOuAvisa(r.arquivoLog);
+            return;
+        }
         MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
         return;
     case S::Interrompida:
@@ -221,6 +231,8 @@ void JanelaImportacao::importa()
             MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, TituloSistema);
         else
             MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        if (!r.mensagem.isEmpty() && m_imp.paradaComErroFatal)
+            MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
         return;
     case S::Falhou:
         MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, r.mensagemComoErro ? TituloSistema : QStringLiteral("Erro"));
