@@ -201,13 +201,13 @@ private Q_SLOTS:
     // A change of an earlier period's amendment, typed or picked in the legal
     // basis lookup, is refused with its notice alone: the row's other checks do
     // not follow, and nothing is written.
-    void aditivoAnteriorSoRecusado_data()
+    void aditivoAnteriorRecusado_data()
     {
         QTest::addColumn<bool>("consulta");
         QTest::newRow("digitado") << false;
         QTest::newRow("base legal da consulta") << true;
     }
-    void aditivoAnteriorSoRecusado()
+    void aditivoAnteriorRecusado()
     {
         QFETCH(bool, consulta);
         const qint64 c = contrato("201603", "C1", m_pessoa);
@@ -233,6 +233,8 @@ private Q_SLOTS:
             digita(*a, 1, int(ColAditivo::Termo), QStringLiteral("T-2"));
         }
         clica(*j, "cmdGravar");
+        // Typed or picked, the change is refused before it reaches the row, so the row's own
+        // check (its blank objective) has nothing to say.
         QCOMPARE(textos(), QStringList{QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ")});
         QCOMPARE(linhasDoBanco(QStringLiteral("SELECT NumeroTermo || FundamentoLegal FROM tabAnexo13Aditivos")),
                  QStringList{QStringLiteral("T-156")});

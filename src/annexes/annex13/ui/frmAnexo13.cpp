@@ -282,8 +282,6 @@ void frmAnexo13::criaAditivos()
         if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
     });
     g->aposEditar = [this](int coluna) { aposEditarAditivo(coluna); };
-    // The refusal of another period's amendment is the row's only message.
-    g->aceita = [this] { return !m_registro->recusaOutroPeriodo(Aditivos); };
     g->critica = [this, g] {
         return Anexo13::CriticaAditivo(
             m_registro->chavePai(Aditivos),
