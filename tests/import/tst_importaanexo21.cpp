@@ -105,6 +105,40 @@ private Q_SLOTS:
                  (QStringList{"T-1|1", "T-2|8"}));
     }
 
+    // A date of the file is kept: one the screens read is stored as that date,
+    // any other text as the file has it, for the checks to report; only a
+    // blank one is none.
+    void datasComoLidas_data()
+    {
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("inexistente") << QByteArray("31/02/2016") << QStringLiteral("31/02/2016");
+        QTest::newRow("sem sentido") << QByteArray("99/99/2016") << QStringLiteral("99/99/2016");
+        QTest::newRow("dia e mês de um algarismo") << QByteArray("1/2/2016") << QStringLiteral("2016-02-01 00:00:00");
+        QTest::newRow("antes de 1900") << QByteArray("15/03/1899") << QStringLiteral("1899-03-15 00:00:00");
+        QTest::newRow("em branco") << QByteArray("          ") << QStringLiteral("nulo");
+    }
+    void datasComoLidas()
+    {
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, gravada);
+        QByteArray convenio = Convenio("PR-1");
+        convenio.replace(391, 10, campo);
+        QByteArray execucao = Execucao("PR-1", "CONTA-1");
+        execucao.replace(121, 10, campo);
+        QByteArray aditivo = Aditivo("PR-1", "T-1");
+        aditivo.replace(233, 10, campo);
+        const ResultadoImportacao r = Importa(imp(), escreve({convenio, execucao, aditivo}), false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(DataAssinatura, 'nulo') FROM tabAnexo21Movimento "
+                                       "WHERE NumeroProcesso = 'PR-1'")),
+                 QStringList{gravada});
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(DataRecSaldo, 'nulo') FROM tabAnexo21Execucao")),
+                 QStringList{gravada});
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(DataPublicacao, 'nulo') FROM tabAnexo21Aditivos")),
+                 QStringList{gravada});
+    }
+
     void semIdDesfazTudo()
     {
         const ResultadoImportacao r =

@@ -7,6 +7,7 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
+#include "shell/ModelosRelatorio.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +26,17 @@ class TesteJanelaAnexo21 : public QObject, CorpoTeste
     static qint64 n(const char* tabela)
     {
         return conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
+    }
+
+    // A complete transfer of the bimester, stored as the window would, with its signature date.
+    static void transferencia(const char* bimestre, const QVariant& assinatura = {})
+    {
+        banco().executa(QStringLiteral(
+                            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
+                            "CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, "
+                            "TerminoVigencia, DataAssinatura) VALUES (7, ?, 'PR-0', '11222333000181', 'X', 'Y', "
+                            "'100', 10000, '2016-01-01 00:00:00', '2016-12-31 00:00:00', ?)"),
+                        {QString::fromLatin1(bimestre), assinatura});
     }
 
 private Q_SLOTS:
@@ -105,13 +117,38 @@ private Q_SLOTS:
         QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridExecucao"))->quantidadeLinhas(), 1);
     }
 
+    // A date an import kept as the file had it (no date) shows as that text; the
+    // row is not written over it until the date is typed again.
+    void dataGuardadaComoTexto()
+    {
+        transferencia("201603", QStringLiteral("31/02/2016"));
+        auto j = std::make_unique<frmAnexo21>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
+        QCOMPARE(g->texto(1, int(ColT::Assinatura)), QStringLiteral("31/02/2016"));
+        QCOMPARE(g->texto(1, int(ColT::Inicio)), QStringLiteral("01/01/2016"));
+        // The report prints it as it stands too.
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        valores.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
+        const QString html = ModelosRelatorio::Gera(QStringLiteral("Anexo21.rpt"), valores).html;
+        QVERIFY(html.contains(QStringLiteral(">01/01/2016<")));
+        QVERIFY(html.contains(QStringLiteral(">31/02/2016<")));
+        QVERIFY(digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Data Inválida.")});
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
+                                                "tabAnexo21Movimento")).toString(),
+                 QStringLiteral("X|31/02/2016"));
+        QVERIFY(digita(*g, 1, int(ColT::Assinatura), QStringLiteral("28/02/2016")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
+                                                "tabAnexo21Movimento")).toString(),
+                 QStringLiteral("OUTRO|2016-02-28 00:00:00"));
+    }
+
     void outroBimestreESemTransferencia()
     {
-        banco().executa(QStringLiteral(
-            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, CNPJRecebedor, "
-            "NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, TerminoVigencia) VALUES "
-            "(7, '201602', 'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
-            "'2016-12-31 00:00:00')"));
+        transferencia("201602");
         auto j = std::make_unique<frmAnexo21>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         QCOMPARE(g->quantidadeLinhas(), 0);

@@ -114,6 +114,41 @@ private Q_SLOTS:
         QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridPrestacoes"))->quantidadeLinhas(), 1);
     }
 
+    // Dates an import kept as the file had them (no date) show as those texts; the
+    // accounting is not written over them until they are typed again.
+    void datasGuardadasComoTexto()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, OrgaoBeneficiado, "
+            "ObjetoSolicitacao, FundamentoLegal, Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) "
+            "VALUES (4, 'P-0', '201603', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
+            "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) VALUES (1, 4, '201603', "
+            "'2016-03-02 00:00:00', 30, 10000, 0, '31/02/2016', '99/99/2016', 'P-0')"));
+        auto j = std::make_unique<frmAnexo25>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        QVERIFY(g->defineLinhaAtual(1));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        auto* h = j->findChild<Grade*>(QStringLiteral("GridPrestacoes"));
+        QCOMPARE(h->quantidadeLinhas(), 1);
+        QCOMPARE(h->texto(1, int(ColP::DataRecolhimento)), QStringLiteral("31/02/2016"));
+        QCOMPARE(h->texto(1, int(ColP::DataPrestacao)), QStringLiteral("99/99/2016"));
+        QCOMPARE(h->texto(1, int(ColP::DataLimite)), QStringLiteral("01/04/2016"));
+        QVERIFY(digita(*h, 1, int(ColP::Valor), QStringLiteral("200")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Data Inválida.")});
+        const QString sql = QStringLiteral("SELECT valor || '|' || dataRecolhimento || '|' || dataPrestacao FROM "
+                                           "tabAnexo25PrestacaoContas");
+        QCOMPARE(banco().escalar(sql).toString(), QStringLiteral("10000|31/02/2016|99/99/2016"));
+        QVERIFY(digita(*h, 1, int(ColP::DataRecolhimento), QStringLiteral("28/02/2016")));
+        QVERIFY(digita(*h, 1, int(ColP::DataPrestacao), QStringLiteral("01/03/2016")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(banco().escalar(sql).toString(),
+                 QStringLiteral("2000000|2016-02-28 00:00:00|2016-03-01 00:00:00"));
+    }
+
     void cpfInvalidoEOutroBimestre()
     {
         banco().executa(QStringLiteral(
