@@ -146,6 +146,54 @@ private Q_SLOTS:
                  QStringLiteral("OUTRO|2016-02-28 00:00:00"));
     }
 
+    // A typed date before 1900 gets its notice and the cell takes back what it
+    // held, as a date that does not exist does; none is replaced by today's.
+    void datasDigitadas_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("fica");
+        const QString antes1900 = QStringLiteral("A Data não pode ser Antes de 1900.");
+        const QString invalida = QStringLiteral("Data Inválida.");
+        const QString t = QStringLiteral("GridAnexo21"), e = QStringLiteral("GridExecucao");
+        const int inicio = int(ColT::Inicio), publicacao = int(ColT::Publicacao), entrega = int(ColE::DataEntrega);
+        QTest::newRow("1899") << t << inicio << QString() << "15/03/1899" << antes1900 << QString();
+        QTest::newRow("último dia de 1899") << t << publicacao << QString() << "31/12/1899" << antes1900 << QString();
+        QTest::newRow("1900") << t << inicio << QString() << "01/01/1900" << QString() << "01/01/1900";
+        QTest::newRow("1899 sobre uma data") << t << inicio << "05/03/2016" << "15/03/1899" << antes1900
+                                             << "05/03/2016";
+        QTest::newRow("inexistente sobre uma data") << t << inicio << "05/03/2016" << "31/02/2016" << invalida
+                                                    << "05/03/2016";
+        QTest::newRow("execução, 1899") << e << entrega << "05/03/2016" << "01/01/1850" << antes1900 << "05/03/2016";
+    }
+    void datasDigitadas()
+    {
+        QFETCH(QString, grade);
+        QFETCH(int, coluna);
+        QFETCH(QString, antes);
+        QFETCH(QString, digitada);
+        QFETCH(QString, aviso);
+        QFETCH(QString, fica);
+        transferencia("201603");
+        auto j = std::make_unique<frmAnexo21>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
+        if (grade != g->objectName()) {
+            QVERIFY(g->defineLinhaAtual(1));
+            j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        }
+        auto* alvo = j->findChild<Grade*>(grade);
+        if (!antes.isEmpty()) QVERIFY(digita(*alvo, Grade::LinhaNova, coluna, antes));
+        m_caixas->limpa();
+        QVERIFY(digita(*alvo, Grade::LinhaNova, coluna, digitada));
+        QTRY_COMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(alvo->texto(Grade::LinhaNova, coluna), fica);
+        alvo->cancelaEdicao();
+    }
+
     void outroBimestreESemTransferencia()
     {
         transferencia("201602");
