@@ -466,6 +466,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.situacao = S::Interrompida;
         r.mensagem = e.descricao();
         r.mensagemComoErro = e.comoErro();
+        r.erroFatalDepois = e.erroFatalDepois();
         r.gravadas = 0;
     } catch (const std::exception& e) {
         r.situacao = S::Falhou;
