@@ -467,6 +467,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             // Not confirmed: the transaction takes back every line of the run.
             r.situacao = S::Recusada;
             r.perguntaLog = imp.paradaComErroFatal;
+            r.erroFatalDepois = imp.paradaComErroFatal;
             r.mensagem =
                 imp.recusaComLinhaRecusada + r.arquivoLog +
                 (r.perguntaLog ? QStringLiteral(". Deseja abrí-lo ? ") : QStringLiteral("."));
@@ -480,6 +481,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.situacao = S::Interrompida;
         r.mensagem = e.descricao();
         r.mensagemComoErro = e.comoErro();
+        // An importer that ends every stop this way says so once, for all its stops.
+        r.erroFatalDepois = e.erroFatalDepois() || imp.paradaComErroFatal;
         r.gravadas = 0;
     } catch (const std::exception& e) {
         r.situacao = S::Falhou;

@@ -120,18 +120,23 @@ class ImportacaoReiniciada : public std::exception
 
 // Thrown by a writer that cannot go on: the run stops and takes back what it
 // wrote. An empty text closes the window without a box (the user chose to stop).
+// With erroFatalDepois the window shows the fatal-error box after the text's own.
 class ImportacaoInterrompida : public Erro
 {
 public:
-    ImportacaoInterrompida(QString texto, bool comoErro = false)
-        : Erro(std::move(texto)), m_comoErro(comoErro)
+    ImportacaoInterrompida(QString texto, bool comoErro = false, bool erroFatalDepois = false)
+        : Erro(std::move(texto)), m_comoErro(comoErro), m_erroFatalDepois(erroFatalDepois)
     {
     }
     bool comoErro() const { return m_comoErro; }
+    bool erroFatalDepois() const { return m_erroFatalDepois; }
 
 private:
     bool m_comoErro;
+    bool m_erroFatalDepois;
 };
+
+struct ResultadoImportacao;
 
 // What one annex import is: its file's header rules, its detail layout, its
 // line check and writer, and the tables a replace empties.
@@ -217,6 +222,11 @@ struct ImportadorAnexo
     std::function<void()> aoIniciar;
     // Runs after a run without refused lines, inside the same transaction.
     std::function<void()> aoConcluirSemErro;
+    // The closing box of a run without refused lines, when not the success text:
+    // given the run and the file's lines after the header (the trailer included).
+    std::function<QString(const ResultadoImportacao&, int linhas)> mensagemConclusao;
+    // The first sentence of the question after refused lines, when not the usual one.
+    QString mensagemLinhasRecusadas;
     // The window opened in place of the import window after a run that ended well (empty: none).
     std::function<QString()> janelaAposSucesso;
     // After an interrupted run the window forgets the file (the user must choose it again).
@@ -269,6 +279,7 @@ struct ResultadoImportacao
     Situacao situacao = Situacao::Concluida;
     QString mensagem;   // the refusal or failure text
     bool mensagemComoErro = false;
+    bool erroFatalDepois = false; // the fatal-error box follows the text's own
     bool houveErro = false;
     int gravadas = 0;
     QString arquivoLog;

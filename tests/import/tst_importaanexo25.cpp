@@ -88,6 +88,22 @@ private Q_SLOTS:
                               e.arg(8) + "707 - CPF Inválido"}));
     }
 
+    // The accounting's return and rendering dates, which no line check reads, are
+    // kept as the file has them when they are no date, for the checks to report.
+    void datasDaPrestacaoComoLidas()
+    {
+        QByteArray p = Prestacao("ANTIGO");
+        p.replace(76, 20, "31/02/201699/99/2016");
+        QByteArray q = Prestacao("ANTIGO");
+        q.replace(76, 20, "1/2/2016  15/03/1899");
+        const ResultadoImportacao r = Importa(ImportadorAnexo25(), escreve({p, q}), false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QVERIFY(!r.houveErro);
+        QCOMPARE(linhas(QStringLiteral("SELECT dataRecolhimento, dataPrestacao FROM tabAnexo25PrestacaoContas "
+                                       "ORDER BY idPrestacao")),
+                 (QStringList{"31/02/2016|99/99/2016", "2016-02-01 00:00:00|1899-03-15 00:00:00"}));
+    }
+
     void valorInvalidoDesfazTudo()
     {
         const ResultadoImportacao r = Importa(

@@ -231,7 +231,7 @@ void JanelaImportacao::importa()
             MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, TituloSistema);
         else
             MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
-        if (!r.mensagem.isEmpty() && m_imp.paradaComErroFatal)
+        if (!r.mensagem.isEmpty() && r.erroFatalDepois)
             MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
         return;
     case S::Falhou:
@@ -246,20 +246,26 @@ void JanelaImportacao::importa()
     }
     if (r.linhasComFalha > 0)
         MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
-    if (r.atualizacoes > 0 &&
+    // Only where the run lists the lines that updated stored rows.
+    if (r.atualizacoes > 0 && !r.arquivoAtualizacoes.isEmpty() &&
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
                    QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
         Desktop::AbreArquivoOuAvisa(r.arquivoAtualizacoes);
     if (r.houveErro) {
-        const QString pergunta = QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
-                                                "salvos.\rVerifique o(s) erro(s) no arquivo ") +
-                                 r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ");
+        const QString primeira = !m_imp.mensagemLinhasRecusadas.isEmpty()
+                                     ? m_imp.mensagemLinhasRecusadas
+                                     : QStringLiteral("Ocorreu um problema na importação, porém alguns registros já "
+                                                      "foram salvos.");
+        const QString pergunta =
+            primeira + QStringLiteral("\rVerifique o(s) erro(s) no arquivo ") + r.arquivoLog +
+            QStringLiteral(". Deseja abrí-lo ? ");
         if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
             Desktop::AbreArquivoOuAvisa(r.arquivoLog);
         return;
     }
-    MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);
+    MsgBox(m_imp.mensagemConclusao ? m_imp.mensagemConclusao(r, m_total->text().toInt()) : MensagemSucesso,
+           Botoes::Ok, Icone::Informacao, TituloPrograma);
     if (const QString janela = m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso() : QString(); !janela.isEmpty()) {
         // The annex window shows what came in; it opens once this modal window has closed.
         accept();
