@@ -7,6 +7,8 @@
 #include "../../classification/JanelaTeste.h"
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
+#include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/frmAnexo14.h"
 #include "annexes/annex27/ui/frmAnexo27Pessoal.h"
 #include "annexes/annex28/ui/frmAnexo28.h"
 #include "annexes/annexes15and16/ui/frmAnexo15.h"
@@ -112,7 +114,7 @@ private Q_SLOTS:
                 {"tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo15Movimento", "tabAnexo21Movimento",
                  "tabAnexo21Aditivos", "tabAnexo21Execucao", "tabAnexo25Movimento", "tabAnexo25PrestacaoContas",
                  "tabAnexo27Pessoal", "tabAnexo27Movimento", "tabAnexo28Aquisicao", "tabAnexo28Veiculo",
-                 "tabAnexo32Movimento", "tabAnexo33Movimento", "Pessoa"});
+                 "tabAnexo32Movimento", "tabAnexo33Movimento", "tabAnexo14Movimento", "tabAnexo14Anulacoes", "Pessoa"});
         banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabAnexo15Movimento_temp"));
     }
 
@@ -184,6 +186,16 @@ private Q_SLOTS:
                                          "'FULANO', '2016-01-10', 10000000)"),
                                      "tabAnexo28Veiculo", "GridAquisicao")
             << QStringLiteral("Erro ao Tentar Verificar Exclusão.");
+        QTest::newRow("14 teste da exclusão") << Caso([](MensagensGravadas& caixas) {
+            Estado().BancoOrgao.executa(QStringLiteral(
+                "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, valor_empenho, "
+                "TipoEmpenho_idTipoEmpenho) VALUES ('201603', 'X1', 10000, 1)"));
+            depois<frmAnexo14>("tabAnexo14Anulacoes", [](MensagensGravadas& c, frmAnexo14& j) {
+                j.listaEmpenhos()->setCurrentIndex(j.modeloEmpenhos()->index(0, 2));
+                c.responde(Resposta::Sim);
+                clica(j, "cmdExcluir");
+            })(caixas);
+        }) << QStringLiteral("Erro ao Tentar Verificar Exclusão.");
         // A cell's own test: whether the typed CPF is already in the register.
         QTest::newRow("27 chave") << depois<frmAnexo27Pessoal>(
             "tabAnexo27Pessoal", [](MensagensGravadas&, frmAnexo27Pessoal& j) {
