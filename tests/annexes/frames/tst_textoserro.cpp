@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -142,7 +143,21 @@ private Q_SLOTS:
                 grade(j, "GridContrato").releia();
             })(caixas);
         }) << QStringLiteral("Erro Na Exibição dos Dados do Contrato");
-        // A stored row rewritten, and deleted.
+        // A new row written, a stored one rewritten and deleted.
+        QTest::newRow("13 inclusão") << Caso([](MensagensGravadas&) {
+            contrato(pessoa());
+            auto j = std::make_unique<frmAnexo13>();
+            j->show();
+            QVERIFY(grade(*j, "GridContrato").defineLinhaAtual(1));
+            j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+            Grade& a = grade(*j, "GridAditivo");
+            using C = Anexo13::ColAditivo;
+            for (const auto& [coluna, texto] : {std::pair{C::Termo, "T-2"}, std::pair{C::Objetivo, "VALOR"},
+                                                std::pair{C::Fundamento, "56"}, std::pair{C::Valor, "10"}})
+                QVERIFY(digita(a, Grade::LinhaNova, int(coluna), QString::fromLatin1(texto)));
+            TabelaAusente fora(QStringLiteral("tabAnexo13Aditivos"));
+            a.atualiza();
+        }) << QStringLiteral("Erro ao tentar inserir dados.");
         QTest::newRow("13 atualização") << Caso([](MensagensGravadas& caixas) {
             contrato(pessoa());
             auto j = std::make_unique<frmAnexo13>();
