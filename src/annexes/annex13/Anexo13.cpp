@@ -41,6 +41,7 @@ DefinicaoRegistro Contratos()
 {
     DefinicaoRegistro d = doAno(Descricao13::Contratos());
     d.ordem = Descricao13::Contratos().coluna(int(Descricao13::Contrato::Processo));
+    d.erros = Descricao13::ErrosContratos();
     return d;
 }
 
@@ -48,6 +49,7 @@ DefinicaoRegistro Aditivos()
 {
     DefinicaoRegistro d = doAno(Descricao13::Aditivos());
     d.fixas = {{Descricao13::ColunaContrato(), qint64(0)}};
+    d.erros = Descricao13::ErrosAditivos();
     return d;
 }
 

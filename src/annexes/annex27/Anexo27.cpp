@@ -197,6 +197,7 @@ DefinicaoRegistro DefinicaoPessoal()
     d.ordem = N.nome;
     d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
     d.campos.last().leitura = Juncao(N.codGrau, N.grau, t.nome, false);
+    d.erros = Descricao27::ErrosPessoal();
     return d;
 }
 

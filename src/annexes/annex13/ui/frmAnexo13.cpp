@@ -180,10 +180,10 @@ void frmAnexo13::criaContratos()
     GradeRegistro* g = m_contratos;
     // The person's name and number, read with the row (it is not a column of
     // the table).
-    connect(g, &Grade::leituraLinha, this, [](int, BufferLinha& b) {
+    g->completaLinha = [](BufferLinha& b) {
         b.define(int(ColContrato::Pessoa),
                  Anexo13::RotuloPessoa(Estado().BancoOrgao, b.valor(int(ColContrato::IdPessoa)).toLongLong()));
-    });
+    };
     connect(g, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna == int(ColContrato::Pessoa)) escolhePessoa();
     });
@@ -278,8 +278,12 @@ void frmAnexo13::criaAditivos()
     connect(g, &Grade::botaoCelula, this, [this, g](int coluna) {
         // A pick would change an amendment of another period: refused first.
         if (coluna != int(ColAditivo::Fundamento) || m_registro->recusaOutroPeriodo(Aditivos)) return;
-        const QString escolhido = EscolheBaseLegal(this);
-        if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
+        try {
+            const QString escolhido = EscolheBaseLegal(this);
+            if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
+        } catch (const std::exception&) {
+            MostraErro(QStringLiteral("Erro ao tenta Localizar Base Legal."));
+        }
     });
     g->aposEditar = [this](int coluna) { aposEditarAditivo(coluna); };
     g->critica = [this, g] {

@@ -38,6 +38,17 @@ Contexto ContextoAtual()
 
 int CampoBloco(int bloco, int linha) { return 100 * (bloco + 1) + linha; }
 
+// The menu letter that lays the screen out; empty when it cannot be read (the
+// window then says so as it opens, and reads nothing).
+QString TipoMenuDaTela()
+{
+    try {
+        return RetornaTipoMenu();
+    } catch (...) {
+        return {};
+    }
+}
+
 } // namespace
 
 void frmAnexo15::verificaCamposClassificacao()
@@ -99,11 +110,16 @@ frmAnexo15::frmAnexo15(QWidget* pai)
                            .emReais = true,
                            .ajuda = 10015,
                            .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
+                           .erroFormulario = QStringLiteral("Erro ao tentar Carregar Formulário."),
                            .tabelas = {Descricao15::Movimento().nome, Descricao15::Entes().nome},
                            .tamanho = {15000, 9000}},
-                          TelaAnexo15(!TemApuracao(RetornaTipoMenu())), pai)
+                          TelaAnexo15(!TemApuracao(TipoMenuDaTela())), pai)
 {
-    m_contexto = ContextoAtual();
+    try {
+        m_contexto = ContextoAtual();
+    } catch (...) {
+        falhaFormulario();
+    }
     const bool mn = !TemApuracao(m_contexto.tipoMenu);
     const bool consorcio = VarianteDoMenu(m_contexto.tipoMenu) == VarianteConsorcio;
 
@@ -262,9 +278,13 @@ void frmAnexo15::preparaEntes()
     connect(m_entes, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna != int(C::Nome))
             return;
-        if (const auto p = LocalizaPessoa(this)) {
-            m_entes->defineValor(C::IdPessoa, p->idPessoa.toLongLong());
-            m_entes->defineValor(C::Nome, p->nome);
+        try {
+            if (const auto p = LocalizaPessoa(this)) {
+                m_entes->defineValor(C::IdPessoa, p->idPessoa.toLongLong());
+                m_entes->defineValor(C::Nome, p->nome);
+            }
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro ao tenta Localizar Base Legal."));
         }
     });
     // Each entity row is stored at once, not by the save.
