@@ -1,6 +1,8 @@
 #include "platform/Banco.h"
 #include "platform/LeituraJet.h"
+#include "support/EscritorJet.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,6 +133,49 @@ private Q_SLOTS:
         const qint64 esperados[] = {1, 0, 0, 4, -1, 1};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(c.moeda(QStringLiteral("col%1").arg(i + 2)), Moeda::deInteiro(esperados[i]));
+    }
+
+    // The kinds the fixtures lack (Single, Memo and OLE beyond one page, accents
+    // compressed and not), on a file of the tests' writer.
+    void tiposDoEscritor()
+    {
+        using namespace EscritorJet;
+        Tabela t{QStringLiteral("tabTipos"),
+                 {{QStringLiteral("Texto"), Tipo::Texto, 50}, {QStringLiteral("Memo"), Tipo::Memo},
+                  {QStringLiteral("Simples"), Tipo::Simples}, {QStringLiteral("Numero"), Tipo::Numerico, 255, 18, 6},
+                  {QStringLiteral("Data"), Tipo::DataHora}, {QStringLiteral("Bytes"), Tipo::Ole},
+                  {QStringLiteral("Ativo"), Tipo::SimNao}},
+                 {}};
+        t.linhas.append({QStringLiteral("Açúcar e maçã"), QString(5000, QChar(u'ç')), 1.1, QStringLiteral("-12.345678"),
+                         QDateTime(QDate(2015, 12, 31), QTime(23, 59, 59)), QByteArray(9000, '\x7f'), true});
+        t.linhas.append({QStringLiteral("€ — ok"), QStringLiteral("é"), QVariant(), QStringLiteral("0.00005"), QVariant(),
+                         QByteArray("\0\1", 2), false});
+        t.linhas.append({QVariant(), QVariant(), 0.0, QVariant(), QDate(1899, 12, 29), QVariant(), false});
+        const QString arquivo = m_pasta.filePath(QStringLiteral("escritor.mdb"));
+        Escreve(arquivo, {t});
+        const Banco b = Banco::abreLeitura(arquivo);
+        Consulta c = b.consulta(QStringLiteral("SELECT Texto, Memo, Simples, Numero, Data, Bytes, Ativo, typeof(Simples) "
+                                               "FROM tabTipos ORDER BY rowid"));
+        QCOMPARE(c.quantidade(), 3);
+        QCOMPARE(c.valor(0).toString(), QStringLiteral("Açúcar e maçã"));
+        QCOMPARE(c.valor(1).toString(), QString(5000, QChar(u'ç')));
+        QCOMPARE(c.valor(2).toDouble(), 1.1);
+        QCOMPARE(c.valor(3).toLongLong(), -123457); // rounded to ten-thousandths
+        QCOMPARE(c.valor(4).toString(), QStringLiteral("2015-12-31 23:59:59"));
+        QCOMPARE(c.valor(5).toByteArray(), QByteArray(9000, '\x7f'));
+        QCOMPARE(c.valor(6).toLongLong(), 1);
+        QCOMPARE(c.valor(7).toString(), QStringLiteral("real"));
+        c.proximo();
+        QCOMPARE(c.valor(0).toString(), QStringLiteral("€ — ok"));
+        QCOMPARE(c.valor(1).toString(), QStringLiteral("é"));
+        QVERIFY(c.valor(2).isNull());
+        QCOMPARE(c.valor(3).toLongLong(), 1);
+        QVERIFY(c.valor(4).isNull());
+        QCOMPARE(c.valor(5).toByteArray(), QByteArray("\0\1", 2));
+        QCOMPARE(c.valor(6).toLongLong(), 0);
+        c.proximo();
+        QVERIFY(c.valor(0).isNull());
+        QCOMPARE(c.valor(4).toString(), QStringLiteral("1899-12-29 00:00:00"));
     }
 
     void bancoVazio()
