@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -624,8 +625,15 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
     if (!f.flush()) falha(QStringLiteral("Não foi possível gravar ") + destino);
 }
 
-QList<Tabela> TabelasDoBanco(const Banco& banco, const QStringList& tabelas, const QHash<QString, Tipo>& tipos)
+QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas, const QHash<QString, Tipo>& tipos)
 {
+    if (tabelas.isEmpty())
+        for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                        "name NOT LIKE 'sqlite%' ORDER BY rowid"));
+             !c.eof(); c.proximo())
+            tabelas << c.texto(0);
+    static const QRegularExpression dataHora(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")));
     QHash<QString, Tipo> porNome;
     for (auto i = tipos.cbegin(); i != tipos.cend(); ++i)
         porNome.insert(i.key().toLower(), i.value());
@@ -644,10 +652,25 @@ QList<Tabela> TabelasDoBanco(const Banco& banco, const QStringList& tabelas, con
                        : declarado.contains(u"BLOB") ? Tipo::Ole
                                                      : Tipo::Texto;
             const QString chave = (nome + u'.' + col.nome).toLower();
-            if (porNome.contains(chave))
+            if (porNome.contains(chave)) {
                 col.tipo = porNome.value(chave);
-            else if (porNome.contains(col.nome.toLower()))
+            } else if (porNome.contains(col.nome.toLower())) {
                 col.tipo = porNome.value(col.nome.toLower());
+            } else if (col.tipo == Tipo::Longo) {
+                bool alem = col.nome.startsWith(QLatin1String("valor"), Qt::CaseInsensitive);
+                for (Consulta v = c; !alem && !v.eof(); v.proximo()) {
+                    const qint64 x = v.valor(int(t.colunas.size())).toLongLong();
+                    alem = x > std::numeric_limits<qint32>::max() || x < std::numeric_limits<qint32>::min();
+                }
+                if (alem) col.tipo = Tipo::Moeda;
+            } else if (col.tipo == Tipo::Texto) {
+                bool datas = !c.eof();
+                for (Consulta v = c; datas && !v.eof(); v.proximo()) {
+                    const QVariant x = v.valor(int(t.colunas.size()));
+                    datas = x.isNull() || dataHora.match(x.toString()).hasMatch();
+                }
+                if (datas && c.quantidade() > 0) col.tipo = Tipo::DataHora;
+            }
             if (col.tipo == Tipo::Numerico) col.escala = 4;
             t.colunas.append(col);
         }
@@ -709,6 +732,20 @@ QList<Tabela> TabelasDoBanco(const Banco& banco, const QStringList& tabelas, con
         r.append(t);
     }
     return r;
+}
+
+void ConverteParaJet(const QString& arquivo, const QStringList& tabelas, const QHash<QString, Tipo>& tipos)
+{
+    QList<Tabela> t;
+    {
+        Banco b = Banco::abre(arquivo);
+        t = TabelasDoBanco(b, tabelas, tipos);
+        b.fecha();
+    }
+    const QString jet = arquivo + QStringLiteral(".jet");
+    Escreve(jet, t);
+    QFile::remove(arquivo);
+    if (!QFile::rename(jet, arquivo)) falha(QStringLiteral("Não foi possível renomear ") + jet);
 }
 
 } // namespace EscritorJet

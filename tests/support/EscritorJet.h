@@ -45,12 +45,20 @@ QString BaseVazia();
 // one page).
 void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString& base = BaseVazia());
 
-// The tables of a SQLite database as Jet tables: TEXT columns as Texto (Memo
-// when a value is longer than 255 characters), INTEGER as Longo, REAL as Duplo,
-// BLOB as Ole, rows in rowid order; `tipos` gives a column its Jet kind by
-// "tabela.coluna" or "coluna" (amounts as Moeda, dates as DataHora, flags as
-// SimNao), each value converted from how the program stores it.
-QList<Tabela> TabelasDoBanco(const Banco& banco, const QStringList& tabelas,
+// The tables of a SQLite database as the old engine kept them: TEXT columns as
+// Texto (Memo when a value is longer than 255 characters, DataHora when every
+// value is a stored date and time), INTEGER as Longo (Moeda when the column is
+// an amount, "valor...", or a value is beyond a Long), REAL as Duplo, BLOB as
+// Ole, rows in rowid order; `tipos` gives a column its kind by "tabela.coluna"
+// or "coluna" (flags as SimNao), each value converted from how the program
+// stores it. Every table of the database when none is named.
+QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas = {},
                              const QHash<QString, Tipo>& tipos = {});
+
+// The SQLite file at `arquivo` becomes a Jet 4 file of the same name holding its
+// tables (TabelasDoBanco): last year's body database as the previous
+// installation left it.
+void ConverteParaJet(const QString& arquivo, const QStringList& tabelas = {},
+                     const QHash<QString, Tipo>& tipos = {});
 
 } // namespace EscritorJet
