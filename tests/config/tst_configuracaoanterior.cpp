@@ -80,12 +80,6 @@ struct AnoAnteriorTeste
     void emJet() { EscritorJet::ConverteParaJet(caminhoBanco); }
 };
 
-void FormatosAnterior()
-{
-    QTest::addColumn<bool>("jet");
-    QTest::newRow("sqlite") << false;
-    QTest::newRow("jet") << true;
-}
 
 const QString ResumoCompleto = QStringLiteral(
     "Dados do Órgão Importados com Sucesso.\r\n"
@@ -154,7 +148,7 @@ private Q_SLOTS:
         InstalaEncerramento({});
     }
 
-    void importaDaPastaPadrao_data() { FormatosAnterior(); }
+    void importaDaPastaPadrao_data() { EscritorJet::FormatosDoAnterior(); }
     void importaDaPastaPadrao()
     {
         QFETCH(bool, jet);
@@ -266,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(m_m->textos().last(), ResumoCompleto);
     }
 
-    void outroOrgao_data() { FormatosAnterior(); }
+    void outroOrgao_data() { EscritorJet::FormatosDoAnterior(); }
     void outroOrgao()
     {
         QFETCH(bool, jet);
@@ -285,7 +279,7 @@ private Q_SLOTS:
                  QStringLiteral("00000000000191"));
     }
 
-    void semLinhaDeChave_data() { FormatosAnterior(); }
+    void semLinhaDeChave_data() { EscritorJet::FormatosDoAnterior(); }
     void semLinhaDeChave()
     {
         QFETCH(bool, jet);
@@ -338,7 +332,7 @@ private Q_SLOTS:
                  QStringLiteral("Não foi possível abrir o banco selecionado!"));
     }
 
-    void bancoSemTabChave_data() { FormatosAnterior(); }
+    void bancoSemTabChave_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoSemTabChave()
     {
         QFETCH(bool, jet);

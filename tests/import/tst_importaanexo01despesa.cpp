@@ -224,12 +224,7 @@ private Q_SLOTS:
 
     // From an older database of the body only the open period's rows come; the
     // previous installation's Jet file as this program's own.
-    void bancoAnterior_data()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
+    void bancoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoAnterior()
     {
         QFETCH(bool, jet);

@@ -360,12 +360,7 @@ private Q_SLOTS:
 
     // An older database of the same body: its rows of every period come in beside
     // what is stored, a row whose key is stored is left out; another body's is refused.
-    void bancoAnterior_data()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
+    void bancoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoAnterior()
     {
         QFETCH(bool, jet);

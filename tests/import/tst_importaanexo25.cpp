@@ -118,12 +118,7 @@ private Q_SLOTS:
     }
 
     // Both tables copied whole, ids and periods kept, from either kind of file.
-    void bancoAnterior_data()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
+    void bancoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoAnterior()
     {
         QFETCH(bool, jet);

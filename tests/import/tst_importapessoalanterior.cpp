@@ -91,12 +91,7 @@ private Q_SLOTS:
     }
 
     // A body database of this program: its personnel tables come in beside ours.
-    void copiaDeBancoDoPrograma_data()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
+    void copiaDeBancoDoPrograma_data() { EscritorJet::FormatosDoAnterior(); }
     void copiaDeBancoDoPrograma()
     {
         QFETCH(bool, jet);

@@ -220,12 +220,7 @@ private Q_SLOTS:
     }
     void cleanup() { Ponteiro::Instala({}); }
 
-    void carregaOAnoAnterior_data()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
+    void carregaOAnoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void carregaOAnoAnterior()
     {
         QFETCH(bool, jet);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -732,6 +733,13 @@ QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas, const QHas
         r.append(t);
     }
     return r;
+}
+
+void FormatosDoAnterior()
+{
+    QTest::addColumn<bool>("jet");
+    QTest::newRow("sqlite") << false;
+    QTest::newRow("jet") << true;
 }
 
 void ConverteParaJet(const QString& arquivo, const QStringList& tabelas, const QHash<QString, Tipo>& tipos)

@@ -55,6 +55,11 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
 QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas = {},
                              const QHash<QString, Tipo>& tipos = {});
 
+// The rows of a test's data run on both kinds of last year's database, in the
+// column "jet" (bool): "sqlite", this program's file, and "jet", the previous
+// installation's.
+void FormatosDoAnterior();
+
 // The SQLite file at `arquivo` becomes a Jet 4 file of the same name holding its
 // tables (TabelasDoBanco): last year's body database as the previous
 // installation left it.

@@ -47,12 +47,7 @@ private Q_SLOTS:
         Migracao::ReiniciaMigracao();
     }
 
-    void listaAnteriorJuntaCadastroEOrgaos_data()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
+    void listaAnteriorJuntaCadastroEOrgaos_data() { EscritorJet::FormatosDoAnterior(); }
     void listaAnteriorJuntaCadastroEOrgaos()
     {
         QFETCH(bool, jet);

@@ -45,12 +45,6 @@ class TesteVeiculosAnoAnterior : public QObject, CorpoTeste
     }
     bool m_jet = false;
 
-    static void formatos()
-    {
-        QTest::addColumn<bool>("jet");
-        QTest::newRow("sqlite") << false;
-        QTest::newRow("jet") << true;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -65,7 +59,7 @@ private Q_SLOTS:
                 {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
     }
 
-    void confere_data() { formatos(); }
+    void confere_data() { EscritorJet::FormatosDoAnterior(); }
     void confere()
     {
         QFETCH(bool, jet);
@@ -82,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(VeiculosAnoAnterior::Confere(m_anterior), QString());
     }
 
-    void importaOUltimoBimestre_data() { formatos(); }
+    void importaOUltimoBimestre_data() { EscritorJet::FormatosDoAnterior(); }
     void importaOUltimoBimestre()
     {
         QFETCH(bool, jet);
