@@ -1,5 +1,6 @@
 #include "ArquivoImportacao.h"
 
+#include "platform/LeituraJet.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -511,16 +512,27 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
         // What cannot be read is said plainly: a file that is no database of
         // this program, or one of the older collection layout.
         QStringList tabelas;
+        QString recusaJet;
+        // Of the previous installation's Jet file only what the copy reads comes over.
+        QStringList lidas{QStringLiteral("tabChave"), QStringLiteral("tabColetaChave")};
+        for (const TabelaPeriodo& tp : imp.copiadasBancoAnterior)
+            lidas << tp.tabela;
         try {
-            banco.anexa(caminho, apelido);
+            banco.anexaLeitura(caminho, apelido, lidas);
             anexado = true;
             for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM anterior.sqlite_master WHERE type = 'table'"));
                  !c.eof(); c.proximo())
                 tabelas << c.texto(0).toLower();
+        } catch (const ErroJet& e) {
+            // A Jet file in use or damaged: refused with what the user can mend.
+            recusaJet = e.descricao();
         } catch (const ErroBanco&) {
             tabelas.clear();
         }
-        if (!tabelas.contains(u"tabchave")) {
+        if (!recusaJet.isEmpty()) {
+            r.situacao = S::Recusada;
+            r.mensagem = recusaJet;
+        } else if (!tabelas.contains(u"tabchave")) {
             r.situacao = S::Recusada;
             r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta : MensagemNaoBancoPrograma;
         } else if (const QVariant orgao =
