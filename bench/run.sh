@@ -10,15 +10,19 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$RAIZ/build"
 
-# The reference of criacao-orgao is the SQLite shell.
-if ! command -v sqlite3 >/dev/null; then
+# The reference of criacao-orgao is the SQLite shell; that of leitura-jet,
+# mdbtools' mdb-export.
+faltando=()
+command -v sqlite3 >/dev/null || faltando+=(sqlite3)
+command -v mdb-export >/dev/null || faltando+=(mdbtools)
+if [ ${#faltando[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq sqlite3
+    apt-get install -y -qq "${faltando[@]}"
   else
-    echo "Falta o pacote sqlite3. Execute:"
-    echo "  sudo apt-get install -y sqlite3"
+    echo "Faltam pacotes. Execute:"
+    echo "  sudo apt-get install -y ${faltando[*]}"
     exit 1
   fi
 fi

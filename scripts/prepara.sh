@@ -5,7 +5,8 @@ set -euo pipefail
 
 PACOTES=(cmake ninja-build ccache g++ pkg-config zlib1g-dev libgl-dev
          qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools
-         libqt6network6 libqt6printsupport6 libqt6xml6 qt6-translations-l10n fonts-dejavu-core libsqlite3-dev)
+         libqt6network6 libqt6printsupport6 libqt6xml6 qt6-translations-l10n fonts-dejavu-core libsqlite3-dev
+         mdbtools mdbtools-dev)
 
 faltando=()
 for p in "${PACOTES[@]}"; do

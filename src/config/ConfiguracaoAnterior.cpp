@@ -195,7 +195,12 @@ Banco AbreBancoAnterior(const QString& caminho)
         throw Erro(QStringLiteral("Banco de dados"), 3024,
                    QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
                        .arg(QDir::toNativeSeparators(caminho)));
-    Banco b = Banco::abre(caminho);
+    // This program's file or the previous installation's Jet file: only the
+    // tables the import reads come over from the latter.
+    QStringList tabelas{QStringLiteral("tabChave")};
+    for (const TabelaPessoa& p : TabelasPessoa())
+        tabelas << QString::fromLatin1(p.tabela);
+    Banco b = Banco::abreLeitura(caminho, tabelas);
     // A file that is no database fails here, not halfway through the import.
     b.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     return b;

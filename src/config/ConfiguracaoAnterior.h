@@ -47,8 +47,9 @@ inline const QString TextoOutroOrgao =
 inline const QString TextoErroImportacao = QStringLiteral("Erro ao tentar realizar Importação.");
 QString TextoErroPastaPadrao();
 
-// Opens last year's database (a body database of this program). A missing file,
-// or one that is not a database, throws.
+// Opens last year's database: a body database of this program, or the previous
+// installation's Jet 3/Jet 4 file (read into a temporary copy). A missing file,
+// one that is not a database, or a Jet file in use or damaged, throws.
 Banco AbreBancoAnterior(const QString& caminho);
 
 enum class Recusa {

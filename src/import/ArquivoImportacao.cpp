@@ -1,5 +1,6 @@
 #include "ArquivoImportacao.h"
 
+#include "platform/LeituraJet.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -304,21 +305,30 @@ QString CondicaoExtra(const TabelaPeriodo& t)
 
 bool ExisteMovimento(const ImportadorAnexo& imp)
 {
-    for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
-        if (!m.tabela.isEmpty() && Estado()
-                .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
-                             .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo), CondicaoExtra(m)),
-                         {Estado().BimReferenciaAtual})
-                .isValid())
-            return true;
+    try {
+        for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
+            if (!m.tabela.isEmpty() &&
+                Estado()
+                    .BancoOrgao
+                    .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
+                                 .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo),
+                                      CondicaoExtra(m)),
+                             {Estado().BimReferenciaAtual})
+                    .isValid())
+                return true;
+    } catch (const std::exception&) {
+        if (imp.falhaMovimento.isEmpty()) throw;
+        MostraErro(imp.falhaMovimento);
+    }
     return false;
 }
 
 bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
 {
+    // Both are asked, whatever the flag says: a stored-data look that fails says so.
+    const bool existe = ExisteMovimento(imp);
     const bool marca = imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
-    return marca || ExisteMovimento(imp);
+    return marca || existe;
 }
 
 ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, bool substituir,
@@ -370,13 +380,15 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             r.houveErro = false;
             r.gravadas = 0;
             const QDateTime momento = QDateTime::currentDateTime();
-            log = LogImportacao(NomeLogImportacao(imp.prefixoLog, momento));
+            log = LogImportacao(imp.nomeLog ? imp.nomeLog()
+                                            : NomeLogImportacao(imp.prefixoLog, momento));
             r.arquivoLog = log.caminho();
             contexto = ContextoLinha();
             if (!imp.prefixoLogAtualizacoes.isEmpty())
                 contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
-            // A run within the same second as the last one must not add to its logs.
-            QFile::remove(r.arquivoLog);
+            // A run within the same second as the last one must not add to its logs
+            // (a log the importer names gathers every run's lines).
+            if (!imp.nomeLog) QFile::remove(r.arquivoLog);
             if (!contexto.arquivoAtualizacoes.isEmpty())
                 QFile::remove(contexto.arquivoAtualizacoes);
             const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
@@ -455,7 +467,11 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         if (r.houveErro && !imp.recusaComLinhaRecusada.isEmpty()) {
             // Not confirmed: the transaction takes back every line of the run.
             r.situacao = S::Recusada;
-            r.mensagem = imp.recusaComLinhaRecusada + r.arquivoLog + QStringLiteral(".");
+            r.perguntaLog = imp.paradaComErroFatal;
+            r.erroFatalDepois = imp.paradaComErroFatal;
+            r.mensagem =
+                imp.recusaComLinhaRecusada + r.arquivoLog +
+                (r.perguntaLog ? QStringLiteral(". Deseja abrí-lo ? ") : QStringLiteral("."));
             r.gravadas = 0;
             return r;
         }
@@ -466,6 +482,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         r.situacao = S::Interrompida;
         r.mensagem = e.descricao();
         r.mensagemComoErro = e.comoErro();
+        // An importer that ends every stop this way says so once, for all its stops.
+        r.erroFatalDepois = e.erroFatalDepois() || imp.paradaComErroFatal;
         r.gravadas = 0;
     } catch (const std::exception& e) {
         r.situacao = S::Falhou;
@@ -494,16 +512,27 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
         // What cannot be read is said plainly: a file that is no database of
         // this program, or one of the older collection layout.
         QStringList tabelas;
+        QString recusaJet;
+        // Of the previous installation's Jet file only what the copy reads comes over.
+        QStringList lidas{QStringLiteral("tabChave"), QStringLiteral("tabColetaChave")};
+        for (const TabelaPeriodo& tp : imp.copiadasBancoAnterior)
+            lidas << tp.tabela;
         try {
-            banco.anexa(caminho, apelido);
+            banco.anexaLeitura(caminho, apelido, lidas);
             anexado = true;
             for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM anterior.sqlite_master WHERE type = 'table'"));
                  !c.eof(); c.proximo())
                 tabelas << c.texto(0).toLower();
+        } catch (const ErroJet& e) {
+            // A Jet file in use or damaged: refused with what the user can mend.
+            recusaJet = e.descricao();
         } catch (const ErroBanco&) {
             tabelas.clear();
         }
-        if (!tabelas.contains(u"tabchave")) {
+        if (!recusaJet.isEmpty()) {
+            r.situacao = S::Recusada;
+            r.mensagem = recusaJet;
+        } else if (!tabelas.contains(u"tabchave")) {
             r.situacao = S::Recusada;
             r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta : MensagemNaoBancoPrograma;
         } else if (const QVariant orgao =
@@ -535,7 +564,8 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
                 r.gravadas += int(banco.executa(sql, parametros));
             }
             t.confirma();
-            r.mensagem = MensagemSucesso;
+            r.mensagem =
+                imp.sucessoBancoAnterior.isEmpty() ? MensagemSucesso : imp.sucessoBancoAnterior;
         }
     } catch (const std::exception& e) {
         const auto* erro = dynamic_cast<const Erro*>(&e);

@@ -120,18 +120,23 @@ class ImportacaoReiniciada : public std::exception
 
 // Thrown by a writer that cannot go on: the run stops and takes back what it
 // wrote. An empty text closes the window without a box (the user chose to stop).
+// With erroFatalDepois the window shows the fatal-error box after the text's own.
 class ImportacaoInterrompida : public Erro
 {
 public:
-    ImportacaoInterrompida(QString texto, bool comoErro = false)
-        : Erro(std::move(texto)), m_comoErro(comoErro)
+    ImportacaoInterrompida(QString texto, bool comoErro = false, bool erroFatalDepois = false)
+        : Erro(std::move(texto)), m_comoErro(comoErro), m_erroFatalDepois(erroFatalDepois)
     {
     }
     bool comoErro() const { return m_comoErro; }
+    bool erroFatalDepois() const { return m_erroFatalDepois; }
 
 private:
     bool m_comoErro;
+    bool m_erroFatalDepois;
 };
+
+struct ResultadoImportacao;
 
 // What one annex import is: its file's header rules, its detail layout, its
 // line check and writer, and the tables a replace empties.
@@ -162,6 +167,9 @@ struct ImportadorAnexo
     // When set, answers the tables to empty at the moment of the replace instead.
     std::function<QVector<TabelaPeriodo>()> apagadasAgora;
     QString prefixoLog;
+    // The run's log when the importer names it (one a period, say): every run
+    // adds to it and none empties it. Empty: the prefix and the run's moment.
+    std::function<QString()> nomeLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
     QString tiposPrimeira;          // record types the first detail line may have, when not only "1"
@@ -189,6 +197,17 @@ struct ImportadorAnexo
     // When set, a refused line refuses the whole file: nothing is written and
     // the run is refused with this text, the log's path after it.
     QString recusaComLinhaRecusada;
+    // A run that stops ends as the annex's cycle does: a writer's warning and
+    // the refusal of the file are followed by the fatal-error box, and the
+    // refusal then asks whether to open its log.
+    bool paradaComErroFatal = false;
+    // The window's own texts, when the annex gives them: a chosen file that
+    // cannot be read (a notice); stored data that cannot be looked for (an error
+    // box, and the run goes on as if there were none).
+    QString falhaAbertura;
+    QString falhaMovimento;
+    // The notice of a copy from an older body database; empty: MensagemSucesso.
+    QString sucessoBancoAnterior;
     // Copied, in this order, from a body database of an older version of the
     // program; a table without period column is copied whole.
     QVector<TabelaPeriodo> copiadasBancoAnterior;
@@ -203,6 +222,11 @@ struct ImportadorAnexo
     std::function<void()> aoIniciar;
     // Runs after a run without refused lines, inside the same transaction.
     std::function<void()> aoConcluirSemErro;
+    // The closing box of a run without refused lines, when not the success text:
+    // given the run and the file's lines after the header (the trailer included).
+    std::function<QString(const ResultadoImportacao&, int linhas)> mensagemConclusao;
+    // The first sentence of the question after refused lines, when not the usual one.
+    QString mensagemLinhasRecusadas;
     // The window opened in place of the import window after a run that ended well (empty: none).
     std::function<QString()> janelaAposSucesso;
     // After an interrupted run the window forgets the file (the user must choose it again).
@@ -255,12 +279,14 @@ struct ResultadoImportacao
     Situacao situacao = Situacao::Concluida;
     QString mensagem;   // the refusal or failure text
     bool mensagemComoErro = false;
+    bool erroFatalDepois = false; // the fatal-error box follows the text's own
     bool houveErro = false;
     int gravadas = 0;
     QString arquivoLog;
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
     int linhasComFalha = 0; // lines taken back after a failure (continuaAposFalha)
+    bool perguntaLog = false; // the refusal's text asks whether to open the log
 };
 
 // Called after every line with its number and the count; false cancels.

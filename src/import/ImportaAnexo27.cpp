@@ -1,6 +1,7 @@
 #include "ImportaAnexo27.h"
 
 #include "annexes/descriptions/DescricaoAnexo27.h"
+#include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -294,6 +295,8 @@ ImportadorAnexo ImportadorAnexo27()
          p(N.nivel)},
     };
     i.prefixoLog = QStringLiteral("FUNDEF");
+    i.falhaAbertura = QStringLiteral("Erro ao tentar abrir Arquivo.");
+    i.falhaMovimento = QStringLiteral("Erro ao verificar exitência de Movimento.");
     i.primeiraTipo1 = false;
     i.passaLinha = false;
     i.textoFalha = QStringLiteral(
@@ -305,7 +308,14 @@ ImportadorAnexo ImportadorAnexo27()
     i.aoIniciar = [memoria] { *memoria = Memoria(); };
     i.layout = LayoutDe;
     i.critica = [memoria](const CamposLinha& c, QChar tipo, int numero, LogImportacao& log) {
-        return Critica(*memoria, c, tipo, numero, log);
+        try {
+            return Critica(*memoria, c, tipo, numero, log);
+        } catch (const std::exception&) {
+            // A lookup the database refused: said, the line counts as refused
+            // (with no log line) and the run goes on.
+            MostraErro(QStringLiteral("Erro ao tentar carregar dados do Arquivo."));
+            return 999;
+        }
     };
     i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha&) {
         Memoria& m = *memoria;

@@ -3,6 +3,7 @@
 #include "ImportaGenericoComum.h"
 
 #include "annexes/descriptions/Descricoes.h"
+#include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
@@ -108,8 +109,12 @@ qint64 NumeroRegra(const QString& campo)
 
 QVariant DataArquivo(const QString& texto)
 {
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? QVariant(TextoDataBanco(d)) : QVariant();
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    if (const std::optional<QDate> d = LeData(t)) return TextoDataBanco(*d);
+    // Kept as the file has it: dropped, it would leave the row without a date and
+    // the checks with nothing to report.
+    return t;
 }
 
 QString TextoMensagem(int codigo)

@@ -5,6 +5,10 @@
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 
+#include <QHash>
+#include <array>
+#include <memory>
+
 using namespace Descricao21;
 
 namespace {
@@ -59,40 +63,7 @@ QString v(const CamposLinha& c, const char* nome)
 
 QVariant valor(const CamposLinha& c, const char* nome)
 {
-    return QVariant::fromValue(ValorRegra(v(c, nome)));
-}
-
-// The transfer of the process, in any period; written earlier in the run too.
-QVariant convenio(const CamposLinha& c)
-{
-    static const QString sql = [] {
-        const TabelaAnexo& t = Tabela(Nivel::Convenio);
-        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-            .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.coluna(0)));
-    }();
-    return Estado().BancoOrgao.escalar(sql, {v(c, "NumeroProcesso")});
-}
-
-// The file's fields (the layout's names) bound to the level's described columns, by index.
-struct Campo
-{
-    int coluna;
-    QVariant valor;
-};
-
-Colunas colunas(Nivel nivel, std::initializer_list<Campo> campos)
-{
-    const TabelaAnexo& t = Tabela(nivel);
-    Colunas r;
-    for (const Campo& k : campos)
-        r.append({t.coluna(k.coluna), k.valor});
-    return r;
-}
-
-// The level's agreement key.
-Colunas doConvenio(Nivel nivel, const CamposLinha& c)
-{
-    return {{Tabela(nivel).chaves.at(1), convenio(c)}};
+    return CampoDoValor(QVariant::fromValue(ValorRegra(v(c, nome))));
 }
 
 QVariant data(const CamposLinha& c, const char* nome)
@@ -100,7 +71,102 @@ QVariant data(const CamposLinha& c, const char* nome)
     return DataArquivo(v(c, nome));
 }
 
-void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
+// A level's two statements, made once from the description: a new row of the
+// period (the period, the key, then the columns after it) and a stored row's
+// columns after its key rewritten by its id.
+struct Comandos
+{
+    QString insere, atualiza;
+};
+
+const Comandos& comandos(Nivel n)
+{
+    static const auto feitos = [] {
+        std::array<Comandos, 3> r;
+        for (const Nivel k : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
+            const TabelaAnexo& t = Tabela(k);
+            QStringList depois;
+            for (const QString& c : t.nomes(1))
+                depois << Identificador(c);
+            if (k != Nivel::Convenio) depois << Identificador(t.chaves.at(1)); // the child's agreement
+            const QStringList todas = QStringList{Identificador(t.periodo), Identificador(t.coluna(0))} + depois;
+            r[size_t(k)].insere = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(Identificador(t.nome), todas.join(QStringLiteral(", ")),
+                                           QStringList(todas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+            r[size_t(k)].atualiza =
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                    .arg(Identificador(t.nome), depois.join(QStringLiteral(" = ?, ")), Identificador(t.campo()));
+        }
+        return r;
+    }();
+    return feitos[size_t(n)];
+}
+
+// What the run knows of the stored rows, so that no line searches a table (a
+// file of many lines would search ever longer ones): each level's first row of
+// the period by its key, and each process's first transfer of any period. Keys
+// as the columns compare them (NOCASE). Read after the replace, kept up to date
+// as the lines are written.
+struct Lidos
+{
+    // The rows come in id order: a key seen again keeps its first row.
+    static void primeiro(QHash<QString, qint64>& h, const QString& chave, qint64 id)
+    {
+        if (!h.contains(chave)) h.insert(chave, id);
+    }
+
+    std::array<QHash<QString, qint64>, 3> doPeriodo;
+    QHash<QString, qint64> convenios;
+
+    void le()
+    {
+        const Banco& b = Estado().BancoOrgao;
+        for (const Nivel n : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
+            const TabelaAnexo& t = Tabela(n);
+            QHash<QString, qint64>& h = doPeriodo[size_t(n)];
+            h.clear();
+            for (Consulta q = b.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %2 IS NOT NULL "
+                                                        "ORDER BY %1")
+                                             .arg(Identificador(t.campo()), Identificador(t.coluna(0)),
+                                                  Identificador(t.nome), Identificador(t.periodo)),
+                                         {Estado().BimReferenciaAtual});
+                 !q.eof(); q.proximo())
+                primeiro(h, SemCaixa(q.texto(1)), q.inteiro(0));
+        }
+        const TabelaAnexo& t = Tabela(Nivel::Convenio);
+        convenios.clear();
+        for (Consulta q = b.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")
+                                         .arg(Identificador(t.campo()), Identificador(t.coluna(0)),
+                                              Identificador(t.nome)));
+             !q.eof(); q.proximo())
+            primeiro(convenios, SemCaixa(q.texto(1)), q.inteiro(0));
+    }
+
+    // The transfer of the process, in any period; written earlier in the run too.
+    QVariant convenio(const CamposLinha& c) const
+    {
+        const auto it = convenios.constFind(SemCaixa(v(c, "NumeroProcesso")));
+        return it == convenios.constEnd() ? QVariant() : QVariant(*it);
+    }
+
+    // The period's row of the key rewritten, or a new one added.
+    void grava(Nivel n, const QString& chave, QVariantList valores)
+    {
+        const Banco& b = Estado().BancoOrgao;
+        const QString k = SemCaixa(chave);
+        QHash<QString, qint64>& h = doPeriodo[size_t(n)];
+        if (const auto it = h.constFind(k); it != h.constEnd()) {
+            b.executa(comandos(n).atualiza, valores << *it);
+            return;
+        }
+        b.executa(comandos(n).insere, QVariantList{Estado().BimReferenciaAtual, chave} + valores);
+        const qint64 id = b.ultimoId();
+        h.insert(k, id);
+        if (n == Nivel::Convenio) primeiro(convenios, k, id);
+    }
+};
+
+void Grava(Lidos& l, const CamposLinha& c, QChar tipo)
 {
     if (tipo == u'1') {
         if (v(c, "idMovimento").trimmed().isEmpty())
@@ -109,41 +175,19 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                 true);
         // A new transfer takes the database's own id: the file's may already stand
         // for a transfer of another period.
-        const Nivel n = Nivel::Convenio;
-        GravaPorChave(TabelaConvenio(), colunas(n, {{0, v(c, "NumeroProcesso")}}),
-                      colunas(n, {{1, v(c, "CNPJRecebedor")},
-                                  {2, v(c, "NomeRecebedor")},
-                                  {3, v(c, "Objeto")},
-                                  {4, v(c, "FonteRecurso01")},
-                                  {5, CampoDoValor(valor(c, "ValorFonte01"))},
-                                  {6, v(c, "FonteRecurso02")},
-                                  {7, CampoDoValor(valor(c, "ValorFonte02"))},
-                                  {8, v(c, "FonteRecurso03")},
-                                  {9, CampoDoValor(valor(c, "ValorFonte03"))},
-                                  {10, data(c, "InicioVigencia")},
-                                  {11, data(c, "TerminoVigencia")},
-                                  {12, data(c, "DataAssinatura")},
-                                  {13, data(c, "DataPublicacao")}}));
+        l.grava(Nivel::Convenio, v(c, "NumeroProcesso"),
+                {v(c, "CNPJRecebedor"), v(c, "NomeRecebedor"), v(c, "Objeto"), v(c, "FonteRecurso01"),
+                 valor(c, "ValorFonte01"), v(c, "FonteRecurso02"), valor(c, "ValorFonte02"), v(c, "FonteRecurso03"),
+                 valor(c, "ValorFonte03"), data(c, "InicioVigencia"), data(c, "TerminoVigencia"),
+                 data(c, "DataAssinatura"), data(c, "DataPublicacao")});
     } else if (tipo == u'2') {
-        const Nivel n = Nivel::Execucao;
-        GravaPorChave(TabelaExecucao(), colunas(n, {{0, v(c, "CodigoContaEspecifica")}}),
-                      colunas(n, {{1, data(c, "DataEntregaRecurso")},
-                                  {2, CampoDoValor(valor(c, "ValoRepasse"))},
-                                  {3, CampoDoValor(valor(c, "RecApliFinanceira"))},
-                                  {4, CampoDoValor(valor(c, "ValorExecutado"))},
-                                  {5, data(c, "DataRecSaldo")},
-                                  {6, data(c, "DataPrestContas")}}) +
-                          doConvenio(n, c));
+        l.grava(Nivel::Execucao, v(c, "CodigoContaEspecifica"),
+                {data(c, "DataEntregaRecurso"), valor(c, "ValoRepasse"), valor(c, "RecApliFinanceira"),
+                 valor(c, "ValorExecutado"), data(c, "DataRecSaldo"), data(c, "DataPrestContas"), l.convenio(c)});
     } else if (tipo == u'3') {
-        const Nivel n = Nivel::Aditivo;
-        GravaPorChave(TabelaAditivo(), colunas(n, {{0, v(c, "NumeroTermo")}}),
-                      colunas(n, {{1, v(c, "Objetivo")},
-                                  {2, CampoDoValor(valor(c, "ValorAditivo"))},
-                                  {3, data(c, "InicioVigencia")},
-                                  {4, data(c, "TerminoVigencia")},
-                                  {5, data(c, "DataAssinatura")},
-                                  {6, data(c, "DataPublicacao")}}) +
-                          doConvenio(n, c));
+        l.grava(Nivel::Aditivo, v(c, "NumeroTermo"),
+                {v(c, "Objetivo"), valor(c, "ValorAditivo"), data(c, "InicioVigencia"), data(c, "TerminoVigencia"),
+                 data(c, "DataAssinatura"), data(c, "DataPublicacao"), l.convenio(c)});
     }
 }
 
@@ -157,6 +201,8 @@ ImportadorAnexo ImportadorGenerico21()
     i.primeiraTipo1 = false;
     i.layout = LayoutDe;
     i.critica = Aceita;
-    i.grava = Grava;
+    auto lidos = std::make_shared<Lidos>();
+    i.aoIniciar = [lidos] { lidos->le(); };
+    i.grava = [lidos](const CamposLinha& c, QChar tipo, ContextoLinha&) { Grava(*lidos, c, tipo); };
     return i;
 }

@@ -29,7 +29,7 @@ Anexo26::LinhaConta contaDa(const CamposLinha& c)
 } // namespace
 
 // The body's bank accounts: one line an account and holder. An account named by
-// several lines is one account with each of their holders.
+// several lines is one account, holding the last of their holders.
 ImportadorAnexo ImportadorGenerico26()
 {
     ImportadorAnexo i = BaseGenerica(26, {});
@@ -86,14 +86,20 @@ ImportadorAnexo ImportadorGenerico26()
         Anexo26::LinhaConta l = contaDa(c);
         if (Anexo26::IdBancoDoTexto(b, l.banco) == 0)
             throw ImportacaoInterrompida(QStringLiteral(" Código de Banco('") + l.banco +
-                                         QStringLiteral("') não existente!"));
-        const bool existia = !Anexo26::ContaDoBimestre(b, bim, l).isNull();
-        Anexo26::Inclui(b, bim, l);
-        if (existia) {
-            // The account takes the line's description, as a new one would.
-            Anexo26::Atualiza(b, bim, l);
-            ++contexto.atualizacoes;
-        }
+                                             QStringLiteral("') não existente!"),
+                                         false, true);
+        if (Anexo26::GravaImportada(b, bim, l)) ++contexto.atualizacoes;
+    };
+    i.mensagemLinhasRecusadas = QStringLiteral("Ocorreu um problema na importação.");
+    // The lines counted with the trailer, which the new accounts leave out.
+    i.mensagemConclusao = [](const ResultadoImportacao& r, int linhas) {
+        if (r.atualizacoes <= 0) return MensagemSucesso;
+        return QStringLiteral("O seu arquivo de importação contém %1 linhas, contudo houveram %2 atualizações "
+                              "devido ao conjunto  Banco/Agência/CC estarem repetidos.\rA importação final deste "
+                              "arquivo inseriu %3 novas Contas Correntes distintas.")
+            .arg(linhas)
+            .arg(r.atualizacoes)
+            .arg(linhas - r.atualizacoes - 1);
     };
     return i;
 }

@@ -6,6 +6,10 @@
 #include "shell/Estado.h"
 
 #include <QDate>
+#include <QHash>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -45,32 +49,115 @@ QVariant ValorLinha(const CamposLinha& c, const QString& nome)
     return QVariant::fromValue(ValorRegra(c.value(nome)));
 }
 
-// The period's row of these keys, or 0.
-qint64 IdDoPeriodo(const TabelaAnexo& t, const Colunas& chaves)
+struct ChaveVeiculo
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                      .arg(Identificador(t.campo()), Identificador(t.nome), Identificador(t.periodo));
-    QVariantList p{Estado().BimReferenciaAtual};
-    for (const ColunaValor& k : chaves) {
-        sql += QStringLiteral(" AND %1 = ?").arg(Identificador(k.coluna));
-        p << k.valor;
-    }
-    return banco().escalar(sql + QStringLiteral(" ORDER BY 1 LIMIT 1"), p).toLongLong();
+    QString processo;
+    qint64 origem = 0;
+    qint64 situacao = 0;
+    QString placa;
+    bool operator==(const ChaveVeiculo&) const = default;
+};
+size_t qHash(const ChaveVeiculo& k, size_t semente = 0)
+{
+    return qHashMulti(semente, k.processo, k.origem, k.situacao, k.placa);
 }
 
-// The row of the keys updated, or added under the table's next id (the largest
-// of every period plus one).
-void Grava(const TabelaAnexo& t, const Colunas& chaves, const Colunas& valores)
+// The period's rows by their keys, read once a run and kept as the run adds
+// rows: a line finds its row at once, whatever the period already holds. Each
+// key keeps its row of the smallest id, the one a search of the period finds
+// first. A key with no value (a blank field, a null column) matches none.
+struct ChavesDoPeriodo
 {
-    if (IdDoPeriodo(t, chaves) > 0) {
-        GravaPorChave(t.nome, chaves, valores);
-        return;
+    bool lidas = false;
+    QHash<QString, qint64> origens[3]; // by process number: acquisitions, leases, cessions
+    QHash<ChaveVeiculo, qint64> veiculos;
+};
+
+const QList<const TabelaAnexo*>& TabelasOrigem()
+{
+    static const QList<const TabelaAnexo*> t{&Descricao28::Aquisicoes(), &Descricao28::Locacoes(),
+                                             &Descricao28::Cessoes()};
+    return t;
+}
+
+// The whole number a key column holds; none for a null, a text or a fraction,
+// which no whole number of a line equals.
+std::optional<qint64> Inteiro(const Consulta& q, int coluna)
+{
+    if (q.tipo(coluna) != Consulta::Tipo::Inteiro) return std::nullopt;
+    return q.inteiro(coluna);
+}
+
+// Read in the order of the ids: a key seen again keeps its first row.
+template <typename Chave> void Guarda(QHash<Chave, qint64>& linhas, const Chave& chave, qint64 id)
+{
+    if (!linhas.contains(chave)) linhas.insert(chave, id);
+}
+
+void LeChaves(ChavesDoPeriodo& k)
+{
+    const QString bim = Estado().BimReferenciaAtual;
+    for (int i = 0; i < 3; ++i) {
+        const TabelaAnexo& t = *TabelasOrigem().at(i);
+        for (Consulta q =
+                 banco().consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY 1")
+                                      .arg(Identificador(t.campo()), Identificador(t.coluna(0)),
+                                           Identificador(t.nome), Identificador(t.periodo)),
+                                  {bim});
+             !q.eof(); q.proximo())
+            if (!q.valor(1).isNull()) Guarda(k.origens[i], SemCaixa(q.texto(1)), q.inteiro(0));
+    }
+    const TabelaAnexo& t = Descricao28::Veiculos();
+    const auto c = [&t](Veiculo v) { return Identificador(t.coluna(int(v))); };
+    for (Consulta q = banco().consulta(
+             QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ? ORDER BY 1")
+                 .arg(Identificador(t.campo()), c(Veiculo::Processo), c(Veiculo::Origem),
+                      c(Veiculo::Situacao), c(Veiculo::Placa), Identificador(t.nome),
+                      Identificador(t.periodo)),
+             {bim});
+         !q.eof(); q.proximo()) {
+        const std::optional<qint64> origem = Inteiro(q, 2), situacao = Inteiro(q, 3);
+        if (q.valor(1).isNull() || q.valor(4).isNull() || !origem || !situacao) continue;
+        Guarda(k.veiculos,
+               ChaveVeiculo{SemCaixa(q.texto(1)), *origem, *situacao, SemCaixa(q.texto(4))},
+               q.inteiro(0));
+    }
+    k.lidas = true;
+}
+
+// The row of the key updated, or added under the table's next id (the largest
+// of every period plus one) and kept under its key.
+template <typename Chave>
+void Grava(const TabelaAnexo& t, QHash<Chave, qint64>& linhas, const std::optional<Chave>& chave,
+           const Colunas& chaves, const Colunas& valores)
+{
+    if (chave) {
+        if (const auto achada = linhas.constFind(*chave); achada != linhas.cend()) {
+            QStringList sets;
+            QVariantList p;
+            for (const ColunaValor& v : valores) {
+                sets << Identificador(v.coluna) + QStringLiteral(" = ?");
+                p << v.valor;
+            }
+            banco().executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                .arg(Identificador(t.nome), sets.join(QStringLiteral(", ")),
+                                     Identificador(t.campo())),
+                            p << *achada);
+            return;
+        }
     }
     const qint64 id =
         banco().escalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
                             .arg(Identificador(t.campo()), Identificador(t.nome)))
             .toLongLong();
     InsereDoPeriodo(t.nome, Colunas{{t.campo(), id}} + chaves + valores);
+    if (chave) Guarda(linhas, *chave, id);
+}
+
+std::optional<QString> ChaveTexto(const QString& campo)
+{
+    if (campo.isNull()) return std::nullopt;
+    return SemCaixa(campo);
 }
 
 Colunas Textos(const CamposLinha& c, const TabelaAnexo& t, std::initializer_list<int> indices)
@@ -81,7 +168,7 @@ Colunas Textos(const CamposLinha& c, const TabelaAnexo& t, std::initializer_list
     return r;
 }
 
-void GravaVeiculo(const CamposLinha& c)
+void GravaVeiculo(const CamposLinha& c, ChavesDoPeriodo& chaves)
 {
     const TabelaAnexo& t = Descricao28::Veiculos();
     const auto campo = [&](Veiculo v) { return c.value(t.coluna(int(v))); };
@@ -107,25 +194,27 @@ void GravaVeiculo(const CamposLinha& c)
             throw ImportacaoInterrompida(QString::fromUtf8(aviso));
     }
     // The origin of its kind, typed in the file before it, in the period.
-    const QList<const TabelaAnexo*> origens{&Descricao28::Aquisicoes(), &Descricao28::Locacoes(),
-                                            &Descricao28::Cessoes()};
     bool ok = false;
     const int situacao = campo(Veiculo::Situacao).trimmed().toInt(&ok);
     const QString processo = campo(Veiculo::Processo);
-    const qint64 origem =
-        ok && situacao >= 1 && situacao <= 3
-            ? IdDoPeriodo(*origens.at(situacao - 1), {{origens.at(situacao - 1)->coluna(0), processo}})
-            : 0;
+    const qint64 origem = ok && situacao >= 1 && situacao <= 3 && !processo.isNull()
+                              ? chaves.origens[situacao - 1].value(SemCaixa(processo))
+                              : 0;
     if (origem <= 0)
         throw ImportacaoInterrompida(
             QStringLiteral("Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão)."));
     const QString n = t.coluna(int(Veiculo::Tanque));
     const QVariant tanque = c.value(n).trimmed().isEmpty() ? QVariant() : QVariant(c.value(n).trimmed().toDouble());
-    Grava(t,
+    const QString placa = campo(Veiculo::Placa);
+    const std::optional<ChaveVeiculo> chave =
+        placa.isNull()
+            ? std::nullopt
+            : std::optional(ChaveVeiculo{SemCaixa(processo), origem, situacao, SemCaixa(placa)});
+    Grava(t, chaves.veiculos, chave,
           {{t.coluna(int(Veiculo::Processo)), processo},
            {t.coluna(int(Veiculo::Origem)), origem},
            {t.coluna(int(Veiculo::Situacao)), situacao},
-           {t.coluna(int(Veiculo::Placa)), campo(Veiculo::Placa)}},
+           {t.coluna(int(Veiculo::Placa)), placa}},
           {{t.coluna(int(Veiculo::Tipo)), numero(Veiculo::Tipo)},
            {t.coluna(int(Veiculo::MarcaModelo)), numero(Veiculo::MarcaModelo)},
            {t.coluna(int(Veiculo::Ano)), campo(Veiculo::Ano)},
@@ -169,6 +258,7 @@ ImportadorAnexo ImportadorGenerico28()
     ImportadorAnexo i = BaseGenerica(28, {Descricao28::Veiculos().nome, Descricao28::Aquisicoes().nome,
                                           Descricao28::Locacoes().nome, Descricao28::Cessoes().nome});
     i.tiposPrimeira = QStringLiteral("1234");
+    i.paradaComErroFatal = true;
     // The run stops at a refused vehicle: the file comes in whole or not at all.
     i.recusaComLinhaRecusada = QStringLiteral("Ocorreu um problema na importação dos dados do VEÍCULO. Nenhum registro "
                                               "foi gravado.\rVerifique o(s) erro(s) no arquivo ");
@@ -194,20 +284,26 @@ ImportadorAnexo ImportadorGenerico28()
         }
     };
     i.critica = CriticaLinha;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
-        const auto origem = [&c](const TabelaAnexo& t, std::initializer_list<int> textos,
-                                 std::initializer_list<int> datas, int valor) {
+    auto chaves = std::make_shared<ChavesDoPeriodo>();
+    i.aoIniciar = [chaves] { *chaves = ChavesDoPeriodo(); };
+    i.grava = [chaves](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        ChavesDoPeriodo& k = *chaves;
+        if (!k.lidas) LeChaves(k);
+        const auto origem = [&c, &k](int kind, std::initializer_list<int> textos,
+                                     std::initializer_list<int> datas, int valor) {
+            const TabelaAnexo& t = *TabelasOrigem().at(kind);
             Colunas v = Textos(c, t, textos);
             for (int d : datas)
                 v.append({t.coluna(d), DataLinha(c, t.coluna(d))});
             if (valor >= 0) v.append({t.coluna(valor), ValorLinha(c, t.coluna(valor))});
-            Grava(t, {{t.coluna(0), c.value(t.coluna(0))}}, v);
+            const QString processo = c.value(t.coluna(0));
+            Grava(t, k.origens[kind], ChaveTexto(processo), {{t.coluna(0), processo}}, v);
         };
         switch (tipo.unicode()) {
-        case u'1': origem(Descricao28::Aquisicoes(), {1, 2}, {3}, 4); break;
-        case u'2': origem(Descricao28::Locacoes(), {1, 2}, {3, 4, 5}, 6); break;
-        case u'3': origem(Descricao28::Cessoes(), {1, 2}, {3, 4}, -1); break;
-        case u'4': GravaVeiculo(c); break;
+        case u'1': origem(0, {1, 2}, {3}, 4); break;
+        case u'2': origem(1, {1, 2}, {3, 4, 5}, 6); break;
+        case u'3': origem(2, {1, 2}, {3, 4}, -1); break;
+        case u'4': GravaVeiculo(c, k); break;
         default: throw ImportacaoInterrompida(QStringLiteral("O Arquivo selecionado não contém dados do Anexo28."));
         }
     };

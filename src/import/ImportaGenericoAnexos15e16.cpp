@@ -45,15 +45,20 @@ int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 {
     const QString campo = c.value(QStringLiteral("Campo"));
     const QString documento = c.value(Documento);
+    // The texts differ by record type, word for word as the users know them.
+    const QString curto = QStringLiteral("Não possível carrega o Anexo 15, pois ");
+    const QString longo = QStringLiteral("Não é possível carregar o Anexo 15, pois ");
+    const QString& naoPossivel = tipo == u'1' ? curto : longo;
+    const QString& naoPossivelDocumento = tipo == u'2' ? curto : longo;
     QString falha;
     if ((tipo == u'1' || tipo == u'2') && IdLinha(campo, VarianteDaLinha(tipo)).isNull())
-        falha = QStringLiteral("Não é possível carregar o Anexo 15, pois codigo do campo ") + campo +
+        falha = naoPossivel + QStringLiteral("codigo do campo ") + campo +
                 QStringLiteral(" não existe.");
     else if (tipo == u'2' && documento.trimmed().isEmpty())
         falha = QStringLiteral("Não é possível carregar o Anexo 15, pois o Número do Documento do Participante não "
                                "foi informado.");
     else if ((tipo == u'2' || tipo == u'3') && !documento.trimmed().isEmpty() && PessoaDoDocumento(documento).isNull())
-        falha = QStringLiteral("Não é possível carregar o Anexo 15, pois o documento ") + documento +
+        falha = naoPossivelDocumento + QStringLiteral("o documento ") + documento +
                 QStringLiteral(" não está cadastrado em Pessoa.");
     if (falha.isEmpty())
         return 0;

@@ -3,6 +3,8 @@
 #include "ImportaGenericoComum.h"
 
 #include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "platform/Banco.h"
+#include "shell/Estado.h"
 #include "shell/DadosOrgao.h"
 #include "shell/TabelaAnexos.h"
 
@@ -33,10 +35,31 @@ ImportadorAnexo ImportadorGenerico18()
     };
     i.critica = Aceita;
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        // A blank type is the empty text the window writes for the lines without types.
-        GravaPorChave(t.nome,
-                      {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))},
-                       {Descricao18::ColunaTipo(), c.value(Descricao18::ColunaTipo()).trimmed()}},
+        // The type is written as the line has it, a blank too.
+        const QString tipo = c.value(Descricao18::ColunaTipo());
+        const QVariant campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        // A row of the line whose type differs only in blanks (the window's
+        // empty text, an older null) is the same row: it takes the line's type,
+        // so that the line finds it and no second row of the line is added.
+        const Banco banco = Estado().BancoOrgao;
+        const QString coluna = Identificador(Descricao18::ColunaTipo());
+        const QString linhas =
+            QStringLiteral("FROM %1 WHERE %2 = ? AND %3 = ? AND TRIM(COALESCE(%4, '')) = ?")
+                .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo()),
+                     coluna);
+        const QVariantList chave{Estado().BimReferenciaAtual, campo, tipo.trimmed()};
+        const QString mesmo = QStringLiteral(" AND %1 IS ? LIMIT 1").arg(coluna);
+        if (banco.escalar(QStringLiteral("SELECT 1 ") + linhas + mesmo, chave + QVariantList{tipo})
+                .isNull()) {
+            const QVariant outra = banco.escalar(QStringLiteral("SELECT rowid ") + linhas +
+                                                     QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                                 chave);
+            if (!outra.isNull())
+                banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                  .arg(Identificador(t.nome), coluna),
+                              {tipo, outra});
+        }
+        GravaPorChave(t.nome, {{t.campo(), campo}, {Descricao18::ColunaTipo(), tipo}},
                       ValoresRegra(c, t.nomes()));
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo18"); };

@@ -33,7 +33,9 @@ Moeda ValorRegra(const QString& campo);
 qint64 NumeroRegra(const QString& campo);
 // Whether the text reads as a number (blanks at both ends allowed).
 bool TextoNumerico(const QString& texto);
-// A date of a file, dd/mm/yyyy, as the tables keep it; a blank or unreadable one is none.
+// A date of a file (day first, as the screens read one) as the tables keep it; a
+// blank one is none, any other text (an impossible date) is kept trimmed, as the
+// file has it, for the checks to report.
 QVariant DataArquivo(const QString& texto);
 // A numbered message as the log writes it: a blank, the code, " - ", the text.
 QString TextoMensagem(int codigo);

@@ -145,6 +145,14 @@ ImportadorAnexo ImportadorPessoalAnterior()
     i.movimento = {QStringLiteral("tabPessoalMovimento"), QStringLiteral("BimReferencia")};
     i.apagadas = {i.movimento};
     i.prefixoLog = QStringLiteral("PE");
+    // One log a period ("PE032016.LOG"): the faults of every run of the period gather there.
+    i.nomeLog = [] {
+        return CaminhoPrograma(QStringLiteral("PE") +
+                               FormataBimestreTela(Estado().BimReferenciaAtual) +
+                               QStringLiteral(".LOG"));
+    };
+    i.sucessoBancoAnterior =
+        QStringLiteral("Importação a partir de banco de dados efetuada com sucesso.");
     i.passaLinha = false;
     i.copiadasBancoAnterior = {{QStringLiteral("tabPessoalFuncionarios"), QString()},
                                {QStringLiteral("tabPessoalCargo"), QString()},

@@ -1,6 +1,10 @@
 #include "Banco.h"
 
+#include "LeituraJet.h"
+
 #include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -122,6 +126,15 @@ struct Banco::Conexao
     // are the connection's own: they neither count nor write anything first.
     bool gravando = false;
     quint64 comandos = 0;  // statements run, those that write the waiting rows aside
+    // Temporary copies of Jet files read through this connection, by alias (the
+    // empty one for the file it opened): removed once detached or closed.
+    QHash<QString, QString> temporarios;
+    void removeTemporarios()
+    {
+        for (const QString& arquivo : std::as_const(temporarios))
+            QFile::remove(arquivo);
+        temporarios.clear();
+    }
     bool temSentencas() const
     {
         return std::any_of(agrupadas.cbegin(), agrupadas.cend(), [](const Agrupada& g) { return !g.comandos.empty(); });
@@ -148,6 +161,7 @@ struct Banco::Conexao
             if (db.isOpen()) db.close();
         }
         QSqlDatabase::removeDatabase(nome);
+        removeTemporarios();
     }
 };
 
@@ -208,6 +222,37 @@ void Banco::fecha()
         if (db.isOpen()) db.close();
     }
     m_conexao.reset();
+}
+
+namespace {
+
+void confereExistente(const QString& caminho)
+{
+    // Opening or attaching a missing file would make an empty database there.
+    if (!QFileInfo(caminho).isFile())
+        throw ErroBanco(QStringLiteral("Banco de dados"), 3024,
+                        QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
+                            .arg(QDir::toNativeSeparators(caminho)));
+}
+
+} // namespace
+
+Banco Banco::abreLeitura(const QString& caminho, const QStringList& tabelas)
+{
+    confereExistente(caminho);
+    const FormatoBanco formato = FormatoDoArquivo(caminho);
+    // Anything that is no Jet file goes to SQLite, which says what it is not.
+    if (!EJet(formato) && formato != FormatoBanco::JetPosterior) return abre(caminho);
+    const QString copia = LeituraJet::CopiaTemporaria(caminho, tabelas);
+    Banco b;
+    try {
+        b = abre(copia);
+    } catch (...) {
+        QFile::remove(copia);
+        throw;
+    }
+    b.m_conexao->temporarios.insert(QString(), copia);
+    return b;
 }
 
 namespace {
@@ -706,6 +751,28 @@ void Banco::anexa(const QString& caminhoArquivo, const QString& apelido) const
 void Banco::desanexa(const QString& apelido) const
 {
     executa(QStringLiteral("DETACH DATABASE ") + Identificador(apelido));
+    const QString copia = m_conexao->temporarios.take(apelido.toLower());
+    if (!copia.isEmpty()) QFile::remove(copia);
+}
+
+void Banco::anexaLeitura(const QString& caminhoArquivo, const QString& apelido, const QStringList& tabelas) const
+{
+    confereExistente(caminhoArquivo);
+    const FormatoBanco formato = FormatoDoArquivo(caminhoArquivo);
+    if (!EJet(formato) && formato != FormatoBanco::JetPosterior) {
+        anexa(caminhoArquivo, apelido);
+        return;
+    }
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0, QStringLiteral("O banco de dados não está aberto."));
+    const QString copia = LeituraJet::CopiaTemporaria(caminhoArquivo, tabelas);
+    try {
+        anexa(copia, apelido);
+    } catch (...) {
+        QFile::remove(copia);
+        throw;
+    }
+    m_conexao->temporarios.insert(apelido.toLower(), copia);
 }
 
 void Banco::copiaCompactada(const QString& destino) const

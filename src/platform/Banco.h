@@ -80,6 +80,13 @@ public:
 
     // Opens (creating it when missing) the SQLite file at the path.
     static Banco abre(const QString& caminho);
+    // Opens a database of another year or installation that is only read: this
+    // program's own file where it stands, or a Jet 3/Jet 4 file of the previous
+    // installation, whose tables (those named, or every one) are read into a
+    // temporary database that goes with the connection (LeituraJet.h). The kind
+    // is told by the file's first bytes. A missing file throws ErroBanco, a Jet
+    // file in use or damaged ErroJet.
+    static Banco abreLeitura(const QString& caminho, const QStringList& tabelas = {});
 
     bool aberto() const;
     QString caminho() const;
@@ -117,6 +124,10 @@ public:
     // ATTACH of another database file under an alias; the path is a bound value.
     void anexa(const QString& caminhoArquivo, const QString& apelido) const;
     void desanexa(const QString& apelido) const;
+    // The same for a database only read, as abreLeitura reads it: a Jet file's
+    // temporary copy is attached, and removed when it is detached.
+    void anexaLeitura(const QString& caminhoArquivo, const QString& apelido,
+                      const QStringList& tabelas = {}) const;
     // A compacted copy of this database into a new file (VACUUM INTO).
     void copiaCompactada(const QString& destino) const;
 

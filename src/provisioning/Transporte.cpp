@@ -450,8 +450,9 @@ bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novo
     try {
         // Attaching a missing file would create it.
         if (!QFileInfo(origem).isFile()) throw arquivoAusente(origem);
-        // Attaching is refused inside a transaction: it comes first.
-        b.anexa(origem, Anterior);
+        // Attaching is refused inside a transaction: it comes first. The previous
+        // installation's Jet file comes as a temporary copy of its tables.
+        b.anexaLeitura(origem, Anterior);
         anexado = true;
         {
             Transacao t(b);

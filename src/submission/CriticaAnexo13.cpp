@@ -7,6 +7,9 @@
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "store/PesquisasNumeros.h"
+
+#include <optional>
 
 namespace {
 
@@ -23,11 +26,14 @@ QString nome(const TabelaAnexo& t, Aditivo a)
     return Identificador(t.coluna(int(a)));
 }
 
-bool numerico(const QString& t)
+// The number a receipt holds: in the body's form (a decimal comma, thousands
+// points) or a plain one ("1.5", "1e3"); nothing when it holds none.
+std::optional<double> numero(const QString& t)
 {
+    if (const std::optional<double> n = PesquisasNumeros::LeNumero(t)) return n;
     bool ok = false;
-    t.trimmed().toDouble(&ok);
-    return ok;
+    const double d = t.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
 }
 
 QString detalhe(const QString& numeroContrato)
@@ -114,7 +120,7 @@ void contratos(ContextoCritica& c)
          !q.eof(); q.proximo()) {
         const QString d = detalhe(q.texto(0));
         const QString recibo = q.texto(1);
-        if (!recibo.trimmed().isEmpty() && !numerico(recibo))
+        if (!recibo.trimmed().isEmpty() && !numero(recibo))
             c.problemas.InsereProblema(
                 titulo, d,
                 QStringLiteral(" - Número do Recibo do Anexo 38 possui formato inválido. Deve conter apenas "
@@ -155,10 +161,11 @@ void contratos(ContextoCritica& c)
             insere(" - Pessoa contratada não informada", "Cadastrar corretamente a Pessoa Física/Jurídica. ");
         const QString recibo = q.texto(1);
         if (recibo.trimmed().isEmpty()) continue;
-        if (!numerico(recibo))
+        const std::optional<double> n = numero(recibo);
+        if (!n)
             insere(" - Número do recibo do Anexo 38 em formato inválido",
                    "Cadastrar corretamente o Número do Recibo do Anexo 38 no formato de número. ");
-        else if (!ValidaLimiteLong(recibo.trimmed().toDouble()))
+        else if (!ValidaLimiteLong(*n))
             insere(" - Número do recibo do Anexo 38 em formato inválido, valor maior que o permitido.",
                    "Cadastrar corretamente o Número do Recibo do Anexo 38 no formato de número. ");
     }

@@ -6,6 +6,8 @@
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 
+#include <functional>
+
 namespace {
 
 using Descricao28::Veiculo;
@@ -47,38 +49,67 @@ struct Verificacao28
                   QStringLiteral(" - Data em formato inválido"), QString::fromUtf8(solucao));
     }
 
+    // One check over every row of the period: the checks run one after the
+    // other, each over the whole table, in the order of their numbers.
+    void emCadaLinha(const TabelaAnexo& t, const std::function<void(const Consulta&)>& verifica)
+    {
+        for (Consulta q = doPeriodo(c, t); !q.eof(); q.proximo())
+            verifica(q);
+    }
+    // The start and end dates of columns i and i + 1, when both are given: each
+    // one failing has its row, the start's first.
+    void periodo(const Consulta& q, int i, const char* inicio, const char* termino)
+    {
+        if (q.valor(i).isNull() || q.valor(i + 1).isNull()) return;
+        datas(q.valor(i), inicio);
+        datas(q.valor(i + 1), termino);
+    }
+
     void aquisicoes()
     {
-        for (Consulta q = doPeriodo(c, Descricao28::Aquisicoes()); !q.eof(); q.proximo()) {
-            const AquisicaoAnexo28 a{q.inteiro(0), q.texto(1), q.texto(2), q.texto(3), q.texto(4), data(q.valor(5)),
+        const TabelaAnexo& t = Descricao28::Aquisicoes();
+        emCadaLinha(t, [this](const Consulta& q) {
+            const AquisicaoAnexo28 a{q.inteiro(0), q.texto(1),       q.texto(2),
+                                     q.texto(3),   q.texto(4),       data(q.valor(5)),
                                      ValorCampo(q.valor(6))};
-            registro(ValidaAquisicaoAnexo28(a), QStringLiteral("AQUISIÇÃO - Processo Origem:") + a.processoOrigem);
+            registro(ValidaAquisicaoAnexo28(a),
+                     QStringLiteral("AQUISIÇÃO - Processo Origem:") + a.processoOrigem);
+        });
+        emCadaLinha(t, [this](const Consulta& q) {
             datas(q.valor(5), "Cadastrar corretamente as datas da aquisição ");
-        }
+        });
     }
     void locacoes()
     {
-        for (Consulta q = doPeriodo(c, Descricao28::Locacoes()); !q.eof(); q.proximo()) {
-            const LocacaoAnexo28 l{q.inteiro(0),      q.texto(1),       q.texto(2),       q.texto(3),
-                                   q.texto(4),        data(q.valor(5)), data(q.valor(6)), data(q.valor(7)),
-                                   ValorCampo(q.valor(8))};
-            registro(ValidaLocacaoAnexo28(l), QStringLiteral("LOCAÇÃO - Processo Origem:") + l.processoOrigem);
+        const TabelaAnexo& t = Descricao28::Locacoes();
+        emCadaLinha(t, [this](const Consulta& q) {
+            const LocacaoAnexo28 l{q.inteiro(0),     q.texto(1),       q.texto(2),
+                                   q.texto(3),       q.texto(4),       data(q.valor(5)),
+                                   data(q.valor(6)), data(q.valor(7)), ValorCampo(q.valor(8))};
+            registro(ValidaLocacaoAnexo28(l),
+                     QStringLiteral("LOCAÇÃO - Processo Origem:") + l.processoOrigem);
+        });
+        emCadaLinha(t, [this](const Consulta& q) {
             datas(q.valor(5), "Cadastrar corretamente a data do contrato da locação ");
-            if (q.valor(6).isNull() || q.valor(7).isNull()) continue;
-            datas(q.valor(6), "Cadastrar corretamente a data do início da locação ");
-            datas(q.valor(7), "Cadastrar corretamente a data do término da locação ");
-        }
+        });
+        emCadaLinha(t, [this](const Consulta& q) {
+            periodo(q, 6, "Cadastrar corretamente a data do início da locação ",
+                    "Cadastrar corretamente a data do término da locação ");
+        });
     }
     void cessoes()
     {
-        for (Consulta q = doPeriodo(c, Descricao28::Cessoes()); !q.eof(); q.proximo()) {
+        const TabelaAnexo& t = Descricao28::Cessoes();
+        emCadaLinha(t, [this](const Consulta& q) {
             const CessaoAnexo28 s{q.inteiro(0), q.texto(1),       q.texto(2),      q.texto(3),
                                   q.texto(4),   data(q.valor(5)), data(q.valor(6))};
-            registro(ValidaCessaoAnexo28(s), QStringLiteral("CESSÃO - Processo Origem:") + s.processoOrigem);
-            if (q.valor(5).isNull() || q.valor(6).isNull()) continue;
-            datas(q.valor(5), "Cadastrar corretamente a data de início da cessão ");
-            datas(q.valor(6), "Cadastrar corretamente a data de término da cessão ");
-        }
+            registro(ValidaCessaoAnexo28(s),
+                     QStringLiteral("CESSÃO - Processo Origem:") + s.processoOrigem);
+        });
+        emCadaLinha(t, [this](const Consulta& q) {
+            periodo(q, 5, "Cadastrar corretamente a data de início da cessão ",
+                    "Cadastrar corretamente a data de término da cessão ");
+        });
     }
     void veiculos()
     {

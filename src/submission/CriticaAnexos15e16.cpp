@@ -76,7 +76,9 @@ void Critica15(ContextoCritica& c)
     const Moeda rcl = linha15(c, LinhaRcl);
     if (dtp.zero() || rcl.zero())
         return;
-    if (!Percentuais::Iguais(Percentuais::De(dtp, rcl), linha15(c, LinhaPercentual)))
+    // Both sides to two places, halves to the even neighbour, the quotient rounded once.
+    if (Percentuais::CentavosAoParDe(dtp, rcl) !=
+        Percentuais::CentavosAoPar(linha15(c, LinhaPercentual)))
         c.problemas.InsereProblema(titulo, QString(), QStringLiteral("Percentual da DTP sobre RCL não está correto."),
                                    QStringLiteral("Revise valor informado pelo VADU ou revise o valor caso tenha "
                                                   "realizado importação dos dados do Anexo 15."));

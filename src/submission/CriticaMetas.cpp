@@ -4,8 +4,8 @@
 
 #include "annexes/descriptions/DescricaoAnexo39.h"
 #include "annexes/descriptions/DescricoesMetas.h"
+#include "annexes/statements/Metas.h"
 #include "platform/Banco.h"
-#include "platform/Percentual.h"
 #include "shell/Estado.h"
 
 namespace {
@@ -175,7 +175,7 @@ void Critica31(ContextoCritica& c)
             const auto anterior = ValorCampo(r.valor(IndiceAno(ano - 1) + 1));
             if (!posterior || !anterior || anterior->zero())
                 continue;
-            if (Moeda::deCentavos(PercentualDe(*posterior, *anterior).centavos()) != *ValorCampo(v))
+            if (Metas::PercentualComparado(*posterior, *anterior) != *ValorCampo(v))
                 c.problemas.InsereProblema(titulo, ComparacaoDiverge(ano, r.texto(0)), SolucaoCadastro());
         }
     }

@@ -2,14 +2,16 @@
 
 #include "platform/Banco.h"
 
-// Another database attached beside an open one for as long as this lives.
+// Another database, only read, attached beside an open one for as long as this
+// lives: this program's file, or a Jet file of the previous installation whose
+// tables (those named, or every one) come as a temporary copy.
 class BancoAnexado
 {
 public:
-    BancoAnexado(const Banco& banco, const QString& arquivo, QString apelido)
+    BancoAnexado(const Banco& banco, const QString& arquivo, QString apelido, const QStringList& tabelas = {})
         : m_banco(banco), m_apelido(std::move(apelido))
     {
-        m_banco.anexa(arquivo, m_apelido);
+        m_banco.anexaLeitura(arquivo, m_apelido, tabelas);
     }
     ~BancoAnexado()
     {

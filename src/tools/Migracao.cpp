@@ -93,7 +93,7 @@ void copiaConfiguracao(const CaminhosOrgao& c)
 {
     Banco novo = Banco::abre(c.bancoNovo);
     {
-        BancoAnexado anexado(novo, c.bancoAnterior, Apelido);
+        BancoAnexado anexado(novo, c.bancoAnterior, Apelido, QStringList{QStringLiteral("tabChave")} + TabelasResponsaveis);
         Transacao t(novo);
 
         const QStringList chaveAnterior = colunasDe(novo, Apelido, QStringLiteral("tabChave"));
@@ -250,7 +250,8 @@ Banco AbreListaAnterior(const QString& caminho)
 {
     if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile())
         throw Erro(Origem, 53, QStringLiteral("Arquivo não encontrado: %1").arg(nativo(caminho)));
-    return Banco::abre(caminho);
+    // The previous installation's list is a Jet file; this program's, SQLite.
+    return Banco::abreLeitura(caminho, {QStringLiteral("OrgaosCad"), QStringLiteral("Orgaos")});
 }
 
 void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz)

@@ -5,6 +5,7 @@
 #include "annexes/descriptions/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
+#include "platform/LeituraJet.h"
 #include "shell/Estado.h"
 
 #include <QFileInfo>
@@ -21,6 +22,14 @@ QList<const TabelaAnexo*> Tabelas()
             &Descricao28::Veiculos()};
 }
 
+QStringList TabelasLidas()
+{
+    QStringList r{QStringLiteral("tabChave")};
+    for (const TabelaAnexo* t : Tabelas())
+        r << t->nome;
+    return r;
+}
+
 QString Colunas(const TabelaAnexo& t)
 {
     QStringList c{Identificador(t.campo()), Identificador(t.periodo)};
@@ -33,7 +42,10 @@ QString Colunas(const TabelaAnexo& t)
 class Anexado : public BancoAnexado
 {
 public:
-    explicit Anexado(const QString& caminho) : BancoAnexado(Estado().BancoOrgao, existente(caminho), Apelido) {}
+    explicit Anexado(const QString& caminho)
+        : BancoAnexado(Estado().BancoOrgao, existente(caminho), Apelido, TabelasLidas())
+    {
+    }
 
 private:
     static QString existente(const QString& caminho)
@@ -52,6 +64,9 @@ QString Confere(const QString& caminho)
         Anexado a(caminho);
         orgao = a.banco().escalar(
             QStringLiteral("SELECT Codigo_tabOrgaos FROM %1.tabChave ORDER BY rowid LIMIT 1").arg(Apelido));
+    } catch (const ErroJet& e) {
+        // A Jet file in use or damaged: what the user can mend.
+        return e.descricao();
     } catch (...) {
         return QStringLiteral("Não foi possível abrir o banco selecionado!");
     }

@@ -4,6 +4,7 @@
 #include "platform/Encerramento.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "support/EscritorJet.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -74,7 +75,11 @@ struct AnoAnteriorTeste
     {
         Banco::abre(caminhoBanco).executa(sql);
     }
+
+    // The same database as the previous installation's Jet file, at the same path.
+    void emJet() { EscritorJet::ConverteParaJet(caminhoBanco); }
 };
+
 
 const QString ResumoCompleto = QStringLiteral(
     "Dados do Órgão Importados com Sucesso.\r\n"
@@ -143,8 +148,11 @@ private Q_SLOTS:
         InstalaEncerramento({});
     }
 
+    void importaDaPastaPadrao_data() { EscritorJet::FormatosDoAnterior(); }
     void importaDaPastaPadrao()
     {
+        QFETCH(bool, jet);
+        if (jet) m_anterior->emJet();
         criaAtual(true);
         frmConfSistema w;
         w.show();
@@ -252,9 +260,12 @@ private Q_SLOTS:
         QCOMPARE(m_m->textos().last(), ResumoCompleto);
     }
 
+    void outroOrgao_data() { EscritorJet::FormatosDoAnterior(); }
     void outroOrgao()
     {
+        QFETCH(bool, jet);
         m_anterior->apaga(QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'P002'"));
+        if (jet) m_anterior->emJet();
         criaAtual(true);
         frmConfSistema w;
         controle(w)->click();
@@ -268,9 +279,12 @@ private Q_SLOTS:
                  QStringLiteral("00000000000191"));
     }
 
+    void semLinhaDeChave_data() { EscritorJet::FormatosDoAnterior(); }
     void semLinhaDeChave()
     {
+        QFETCH(bool, jet);
         m_anterior->apaga(QStringLiteral("DELETE FROM tabChave"));
+        if (jet) m_anterior->emJet();
         criaAtual(true);
         frmConfSistema w;
         controle(w)->click();
@@ -318,19 +332,60 @@ private Q_SLOTS:
                  QStringLiteral("Não foi possível abrir o banco selecionado!"));
     }
 
+    void bancoSemTabChave_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoSemTabChave()
     {
+        QFETCH(bool, jet);
         criaAtual(false);
         m_p->defineConfiguracao(QStringLiteral("Instalacao/PastaAnterior"),
                                 m_p->caminho(QStringLiteral("naoexiste")));
         m_escolha = m_p->caminho(QStringLiteral("outro.mdb"));
-        Banco::abre(m_escolha).executa(QStringLiteral("CREATE TABLE x (a TEXT)"));
+        if (jet)
+            EscritorJet::Escreve(m_escolha, {{QStringLiteral("x"), {{QStringLiteral("a")}}, {}}});
+        else
+            Banco::abre(m_escolha).executa(QStringLiteral("CREATE TABLE x (a TEXT)"));
         frmConfSistema w;
         controle(w)->click();
         QCOMPARE(m_m->caixas.size(), 2);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar realizar Importação.")));
         QCOMPARE(m_m->ultima().icone, Icone::Critico);
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString(),
+                 QStringLiteral("00000000000191"));
+    }
+
+    // A Jet file in use or damaged: its plain box, then the import's own notice.
+    void jetEmUsoOuDanificado_data()
+    {
+        QTest::addColumn<bool>("emUso");
+        QTest::newRow("em uso") << true;
+        QTest::newRow("danificado") << false;
+    }
+    void jetEmUsoOuDanificado()
+    {
+        QFETCH(bool, emUso);
+        m_anterior->emJet();
+        const QString nativo = QDir::toNativeSeparators(m_anterior->caminhoBanco);
+        QString esperado;
+        if (emUso) {
+            const QString trava = QFileInfo(m_anterior->caminhoBanco).dir().filePath(QStringLiteral("Vadu.ldb"));
+            QFile f(trava);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            esperado = QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo de bloqueio "
+                                      "'%2'). Feche o programa que o utiliza e tente novamente.")
+                           .arg(nativo, QDir::toNativeSeparators(trava));
+        } else {
+            QFile f(m_anterior->caminhoBanco);
+            QVERIFY(f.resize(f.size() - 1000));
+            esperado = QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido (o tamanho do "
+                                      "arquivo não é de páginas inteiras). Repare o arquivo na instalação anterior "
+                                      "e tente novamente.")
+                           .arg(nativo);
+        }
+        criaAtual(true);
+        frmConfSistema w;
+        controle(w)->click();
+        QCOMPARE(m_m->textos(), (QStringList{esperado, QStringLiteral("Não foi possível abrir o banco selecionado!")}));
         QCOMPARE(banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString(),
                  QStringLiteral("00000000000191"));
     }

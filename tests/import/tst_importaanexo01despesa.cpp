@@ -1,9 +1,11 @@
 // The Annex 01 expenditure file: registers, expenditure lines, updates and the Annex 02 rebuild.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
+#include "support/EscritorJet.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "platform/Valores.h"
 
+#include <QDir>
 #include <QFile>
 #include <limits>
 #include <QTest>
@@ -220,9 +222,12 @@ private Q_SLOTS:
                  1);
     }
 
-    // From an older database of the body only the open period's rows come.
+    // From an older database of the body only the open period's rows come; the
+    // previous installation's Jet file as this program's own.
+    void bancoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoAnterior()
     {
+        QFETCH(bool, jet);
         QVERIFY(!Importa(ImportadorAnexo01Despesa(),
                          escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
                      .houveErro);
@@ -233,6 +238,7 @@ private Q_SLOTS:
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
         QFile::remove(anterior);
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo01Despesa(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);

@@ -4,12 +4,14 @@
 #include "ArquivosImportacao.h"
 #include "CadastrosAnexo14.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
+#include "support/EscritorJet.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "shell/DadosOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -358,13 +360,19 @@ private Q_SLOTS:
 
     // An older database of the same body: its rows of every period come in beside
     // what is stored, a row whose key is stored is left out; another body's is refused.
+    void bancoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void bancoAnterior()
     {
+        QFETCH(bool, jet);
         QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
         banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
         QFile::remove(anterior);
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        const QString sqlite = anterior + QStringLiteral(".sqlite");
+        QFile::remove(sqlite);
+        QVERIFY(QFile::copy(anterior, sqlite));
+        if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
         ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
@@ -372,9 +380,12 @@ private Q_SLOTS:
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
 
         {
-            Banco outro = Banco::abre(anterior);
+            Banco outro = Banco::abre(sqlite);
             outro.executa(QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'X001'"));
             outro.fecha();
+            QFile::remove(anterior);
+            QVERIFY(QFile::copy(sqlite, anterior));
+            if (jet) EscritorJet::ConverteParaJet(anterior);
         }
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
@@ -386,6 +397,7 @@ private Q_SLOTS:
         const QString maiusculas = m_programa->caminho(QStringLiteral("ANTERIOR.MDB"));
         QFile::remove(maiusculas);
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), maiusculas));
+        if (jet) EscritorJet::ConverteParaJet(maiusculas);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
         m_escolhido = maiusculas;
         JanelaImportacao w(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"));

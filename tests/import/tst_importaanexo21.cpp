@@ -76,6 +76,69 @@ private Q_SLOTS:
                  QStringList{"1|T-1|50000"});
     }
 
+    // The run reads the stored keys once and keeps them: a key matches as the
+    // columns compare (letter case aside), its first row of the period is the one
+    // rewritten, and a process of an earlier period or of an earlier line of the
+    // file gives the child its transfer.
+    void chavesLidasUmaVez()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso) VALUES (5, '201604', "
+            "'pr-1'), (6, '201604', 'PR-1'), (7, '201602', 'ANTIGO')"));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo21Execucao (idExecucao, BimReferencia, "
+                                       "CodigoContaEspecifica) VALUES (3, '201604', ?)"),
+                        {QStringLiteral("conta-1").leftJustified(50, u' ')});
+        const ResultadoImportacao r =
+            Importa(imp(), escreve({Convenio("PR-1"), Execucao("PR-1", "CONTA-1"), Aditivo("ANTIGO", "T-1"),
+                                    Convenio("PR-2"), Execucao("PR-2", "CONTA-2"), Aditivo("pr-2", "T-2"),
+                                    Aditivo("pr-2", "t-2")}),
+                    false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, BimReferencia, NumeroProcesso, ValorFonte01 FROM "
+                                       "tabAnexo21Movimento ORDER BY 1")),
+                 (QStringList{"1|201602|ANTIGO|", "5|201604|pr-1|10000000", "6|201604|PR-1|", "7|201602|ANTIGO|",
+                              "8|201604|PR-2|10000000"}));
+        QCOMPARE(linhas(QStringLiteral("SELECT idExecucao, TRIM(CodigoContaEspecifica), idMovimento FROM "
+                                       "tabAnexo21Execucao ORDER BY 1")),
+                 (QStringList{"3|conta-1|5", "4|CONTA-2|8"}));
+        QCOMPARE(linhas(QStringLiteral("SELECT TRIM(NumeroTermo), idMovimento FROM tabAnexo21Aditivos ORDER BY 1")),
+                 (QStringList{"T-1|1", "T-2|8"}));
+    }
+
+    // A date of the file is kept: one the screens read is stored as that date,
+    // any other text as the file has it, for the checks to report; only a
+    // blank one is none.
+    void datasComoLidas_data()
+    {
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("inexistente") << QByteArray("31/02/2016") << QStringLiteral("31/02/2016");
+        QTest::newRow("sem sentido") << QByteArray("99/99/2016") << QStringLiteral("99/99/2016");
+        QTest::newRow("dia e mês de um algarismo") << QByteArray("1/2/2016") << QStringLiteral("2016-02-01 00:00:00");
+        QTest::newRow("antes de 1900") << QByteArray("15/03/1899") << QStringLiteral("1899-03-15 00:00:00");
+        QTest::newRow("em branco") << QByteArray("          ") << QStringLiteral("nulo");
+    }
+    void datasComoLidas()
+    {
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, gravada);
+        QByteArray convenio = Convenio("PR-1");
+        convenio.replace(391, 10, campo);
+        QByteArray execucao = Execucao("PR-1", "CONTA-1");
+        execucao.replace(121, 10, campo);
+        QByteArray aditivo = Aditivo("PR-1", "T-1");
+        aditivo.replace(233, 10, campo);
+        const ResultadoImportacao r = Importa(imp(), escreve({convenio, execucao, aditivo}), false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(DataAssinatura, 'nulo') FROM tabAnexo21Movimento "
+                                       "WHERE NumeroProcesso = 'PR-1'")),
+                 QStringList{gravada});
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(DataRecSaldo, 'nulo') FROM tabAnexo21Execucao")),
+                 QStringList{gravada});
+        QCOMPARE(linhas(QStringLiteral("SELECT COALESCE(DataPublicacao, 'nulo') FROM tabAnexo21Aditivos")),
+                 QStringList{gravada});
+    }
+
     void semIdDesfazTudo()
     {
         const ResultadoImportacao r =

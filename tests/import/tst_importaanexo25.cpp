@@ -6,7 +6,9 @@
 #include "LinhasImportacao.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaAnexo25.h"
+#include "support/EscritorJet.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -42,6 +44,33 @@ class TesteImportaAnexo25 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho25()} + detalhes + QList<QByteArray>{"9"});
     }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
+
+    // An older database of the body: this program's file, or the previous
+    // installation's Jet file made from it.
+    QString anterior(bool jet, const QStringList& ajustes)
+    {
+        const QString caminho = m_programa->caminho(QStringLiteral("anterior.mdb"));
+        QFile::remove(caminho);
+        banco().executa(QStringLiteral("VACUUM INTO ?"), {caminho});
+        {
+            Banco b = Banco::abre(caminho);
+            for (const QString& sql : QStringList{QStringLiteral("DELETE FROM tabChave"),
+                                                  QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"),
+                                                  QStringLiteral("DELETE FROM tabAnexo25Movimento"),
+                                                  QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, "
+                                                                 "NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
+                                                                 "DataConcessao) VALUES (10, 'P-10', '201405', 'José "
+                                                                 "Conceição', 15005000, '2014-09-01 00:00:00')"),
+                                                  QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, "
+                                                                 "idMovimento, BimReferencia, NumeroProcesso, valor) "
+                                                                 "VALUES (20, 10, '201406', 'P-10', 10000000)")} +
+                                          ajustes)
+                b.executa(sql);
+            b.fecha();
+        }
+        if (jet) EscritorJet::ConverteParaJet(caminho);
+        return caminho;
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -86,6 +115,64 @@ private Q_SLOTS:
                               e.arg(7) + "702 - Data de concessão não informada ou inválida",
                               e.arg(7) + "703 - Empenho para o suprimento não existente",
                               e.arg(8) + "707 - CPF Inválido"}));
+    }
+
+    // The accounting's return and rendering dates, which no line check reads, are
+    // kept as the file has them when they are no date, for the checks to report.
+    void datasDaPrestacaoComoLidas()
+    {
+        QByteArray p = Prestacao("ANTIGO");
+        p.replace(76, 20, "31/02/201699/99/2016");
+        QByteArray q = Prestacao("ANTIGO");
+        q.replace(76, 20, "1/2/2016  15/03/1899");
+        const ResultadoImportacao r = Importa(ImportadorAnexo25(), escreve({p, q}), false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QVERIFY(!r.houveErro);
+        QCOMPARE(linhas(QStringLiteral("SELECT dataRecolhimento, dataPrestacao FROM tabAnexo25PrestacaoContas "
+                                       "ORDER BY idPrestacao")),
+                 (QStringList{"31/02/2016|99/99/2016", "2016-02-01 00:00:00|1899-03-15 00:00:00"}));
+    }
+
+    // Both tables copied whole, ids and periods kept, from either kind of file.
+    void bancoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
+    void bancoAnterior()
+    {
+        QFETCH(bool, jet);
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {}));
+        QCOMPARE(r.mensagem, MensagemSucesso);
+        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
+                                       "DataConcessao FROM tabAnexo25Movimento ORDER BY 1")),
+                 (QStringList{"3|ANTIGO|201602|||",
+                              "10|P-10|201405|José Conceição|15005000|2014-09-01 00:00:00"}));
+        QCOMPARE(linhas(QStringLiteral("SELECT idPrestacao, idMovimento, BimReferencia, valor FROM "
+                                       "tabAnexo25PrestacaoContas")),
+                 QStringList{"20|10|201406|10000000"});
+    }
+
+    // Another body's file, and a file without one of the tables: nothing written.
+    void bancoAnteriorRecusado_data()
+    {
+        QTest::addColumn<bool>("jet");
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("mensagem");
+        for (const bool jet : {false, true}) {
+            const char* tipo = jet ? "jet" : "sqlite";
+            QTest::addRow("%s, outro órgão", tipo)
+                << jet << QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'X001'") << MensagemOrgao;
+            QTest::addRow("%s, sem tabela", tipo)
+                << jet << QStringLiteral("DROP TABLE tabAnexo25PrestacaoContas")
+                << QStringLiteral("0 - A tabela tabAnexo25PrestacaoContas não existe no banco de dados escolhido.");
+        }
+    }
+    void bancoAnteriorRecusado()
+    {
+        QFETCH(bool, jet);
+        QFETCH(QString, ajuste);
+        QFETCH(QString, mensagem);
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {ajuste}));
+        QCOMPARE(r.mensagem, mensagem);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25PrestacaoContas")), 0);
     }
 
     void valorInvalidoDesfazTudo()

@@ -1,11 +1,16 @@
-// The Annex 26 file of the generic import: accounts with their holders in,
-// refused lines logged with their codes, an unknown bank taking the whole run
-// back (the replace with it).
+// The Annex 26 file of the generic import: accounts with their holders in (a
+// repeated account takes the later holder), refused lines logged with their
+// codes, an unknown bank taking the whole run back (the replace with it), and
+// the window's closing boxes.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "import/ui/JanelaImportacao.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include <QTest>
 
@@ -60,9 +65,9 @@ private Q_SLOTS:
     {
         const QString caminho = escreve({
             Conta("001", "1234", "5678-9", "MOVIMENTO", "52998224725"),
-            // The same account with another holder: one account with both.
+            // The same account with another holder: one account, its holder replaced.
             Conta("001", "1234", "5678-9", "FOLHA", "11222333000181"),
-            Conta("001", "1234", "5678-9", "FOLHA", "52998224725"),
+            Conta("001", "1234", "5678-9", "FOLHA", "11222333000181"),
             Conta("   ", "", "", "", ""),
             Conta("003", "1", "2", "OUTRA", "99999999999"),
         });
@@ -71,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
-        QCOMPARE(linhas(), (QStringList{"1234|5678-9|FOLHA|Pessoa", "1234|5678-9|FOLHA|Empresa"}));
+        QCOMPARE(linhas(), QStringList{"1234|5678-9|FOLHA|Empresa"});
         const QString e = QStringLiteral(" - Arquivo : Cadastro de Contas Correntes - Num. Linha : %1 - Erro : ");
         QCOMPARE(LinhasDoLog(r.arquivoLog),
                  (QStringList{e.arg(4) + "Responsável já cadastrado para essa conta.",
@@ -96,6 +101,7 @@ private Q_SLOTS:
                     true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QCOMPARE(r.mensagem, QStringLiteral(" Código de Banco('XYZ') não existente!"));
+        QVERIFY(r.erroFatalDepois);
         QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});
 
         // Accounts that payments name are not replaced.
@@ -108,7 +114,60 @@ private Q_SLOTS:
         QVERIFY(p.mensagem.contains(QStringLiteral("pagamento(s) do Anexo 14")));
         QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});
     }
+
+    // The window's closing boxes: the repeated accounts counted against the file's
+    // lines, the refused lines' question, the unknown bank's box and then the
+    // fatal-error box (nothing of the file stays).
+    void caixasDaJanela_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("detalhes");
+        QTest::addColumn<QStringList>("caixas");
+        QTest::addColumn<QStringList>("contas");
+        const QByteArray a = Conta("001", "1", "10", "A", "52998224725");
+        const QByteArray b = Conta("001", "1", "10", "B", "11222333000181");
+        const QByteArray c = Conta("001", "2", "20", "C", "52998224725");
+        QTest::newRow("contas repetidas")
+            << QList<QByteArray>{a, b, c, Conta("001", "2", "20", "D", "11222333000181")}
+            << QStringList{"O seu arquivo de importação contém 5 linhas, contudo houveram 2 atualizações devido ao "
+                           "conjunto  Banco/Agência/CC estarem repetidos.\rA importação final deste arquivo "
+                           "inseriu 2 novas Contas Correntes distintas."}
+            << QStringList{"1|10|B|Empresa", "2|20|D|Empresa"};
+        QTest::newRow("sem repetidas") << QList<QByteArray>{a, c} << QStringList{"Importação efetuada com sucesso."}
+                                       << QStringList{"1|10|A|Pessoa", "2|20|C|Pessoa"};
+        QTest::newRow("linha recusada")
+            << QList<QByteArray>{a, b, Conta("001", "3", "30", "E", "99999999999")}
+            << QStringList{"Ocorreu um problema na importação.\rVerifique o(s) erro(s) no arquivo {log}. "
+                           "Deseja abrí-lo ? "}
+            << QStringList{"1|10|B|Empresa"};
+        QTest::newRow("banco inexistente")
+            << QList<QByteArray>{a, b, c, Conta("998", "4", "40", "F", "52998224725")}
+            << QStringList{" Código de Banco('998') não existente!", MensagemErroFatal} << QStringList();
+    }
+    void caixasDaJanela()
+    {
+        QFETCH(QList<QByteArray>, detalhes);
+        QFETCH(QStringList, caixas);
+        QFETCH(QStringList, contas);
+        const QString caminho = escreve(detalhes);
+        JanelaImportacao::DefineEscolhaArquivo([caminho](QWidget*, const QString&) { return caminho; });
+        JanelaImportacao w(imp(), QStringLiteral("frmImpAnexoGenerico"));
+        w.show();
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAbrir")), Qt::LeftButton);
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Nao); // the log is not opened
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QStringList t = textos();
+        static const QRegularExpression log(QStringLiteral("arquivo .*\\.LOG\\."));
+        t.replaceInStrings(log, QStringLiteral("arquivo {log}."));
+        QCOMPARE(t, caixas);
+        if (caixas.last() == MensagemErroFatal) {
+            QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Erro"));
+            QCOMPARE(m_caixas->caixas.at(1).titulo, QStringLiteral("Erro"));
+            QCOMPARE(int(m_caixas->caixas.at(1).icone), int(Icone::Critico));
+        }
+        QCOMPARE(linhas(), contas);
+    }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo26)
+QTEST_MAIN(TesteImportaAnexo26)
 #include "tst_importaanexo26.moc"

@@ -4,8 +4,12 @@
 #include "ArquivosImportacao.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaAnexo27.h"
+#include "import/ui/JanelaImportacao.h"
 #include "shell/DadosOrgao.h"
 
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -155,6 +159,65 @@ private Q_SLOTS:
         QCOMPARE(textos().at(1), QStringLiteral("Deseja substituir todos os registros Bimestral do Cad. de Pessoal ?"));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Codigo) FROM tabAnexo27Lotacao"), QStringLiteral("L2"));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Codigo) FROM tabAnexo27NivelFuncional"), QStringLiteral("0001,0002"));
+    }
+
+    // A table the stored-data question cannot read: the error box, and the run
+    // asks only when the header carries "R".
+    void falhaAoVerificarMovimento_data()
+    {
+        QTest::addColumn<QByteArray>("substitui");
+        QTest::addColumn<bool>("pergunta");
+        QTest::newRow("sem R") << QByteArray("A27") << false;
+        QTest::newRow("com R") << QByteArray("A27R") << true;
+    }
+    void falhaAoVerificarMovimento()
+    {
+        QFETCH(QByteArray, substitui);
+        QFETCH(bool, pergunta);
+        banco().executa(
+            QStringLiteral("ALTER TABLE tabAnexo27Lotacao RENAME TO tabAnexo27LotacaoFora"));
+        const auto volta = qScopeGuard([] {
+            banco().executa(
+                QStringLiteral("ALTER TABLE tabAnexo27LotacaoFora RENAME TO tabAnexo27Lotacao"));
+        });
+        QCOMPARE(
+            PerguntaSubstituicao(ImportadorAnexo27(), QString::fromLatin1(Cabecalho(substitui))),
+            pergunta);
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().startsWith(
+            QStringLiteral("Erro ao verificar exitência de Movimento.\r")));
+    }
+
+    // A line whose lookup the database refuses: the error box, no log line, and
+    // the run goes on with the next line.
+    void falhaAoLerLinha()
+    {
+        banco().executa(
+            QStringLiteral("ALTER TABLE tabAnexo27TipoCargo RENAME TO tabAnexo27TipoCargoFora"));
+        const auto volta = qScopeGuard([] {
+            banco().executa(QStringLiteral(
+                "ALTER TABLE tabAnexo27TipoCargoFora RENAME TO tabAnexo27TipoCargo"));
+        });
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo27(),
+                    escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola")}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QVERIFY(r.houveErro);
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().startsWith(
+            QStringLiteral("Erro ao tentar carregar dados do Arquivo.\r")));
+        QVERIFY(!QFile::exists(r.arquivoLog));
+        QCOMPARE(tudo("SELECT COUNT(*) FROM tabAnexo27Cargo"), QStringLiteral("0"));
+        QCOMPARE(tudo("SELECT Codigo FROM tabAnexo27Lotacao"), QStringLiteral("L1"));
+    }
+
+    // A chosen file that cannot be read: the window's own notice.
+    void falhaAoAbrirArquivo()
+    {
+        JanelaImportacao j(ImportadorAnexo27(), QStringLiteral("frmImpAnexo27Pessoal"));
+        j.abreArquivo(m_programa->caminho(QStringLiteral("nenhum.txt")));
+        QCOMPARE(textos(), QStringList{QStringLiteral("Erro ao tentar abrir Arquivo.")});
+        QVERIFY(!j.findChild<QPushButton*>(QStringLiteral("cmdOk"))->isEnabled());
     }
 
     // A file without its trailer fails at its end: nothing of the run stays, the

@@ -6,8 +6,13 @@
 #include "LinhasImportacao.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "import/ui/JanelaImportacao.h"
+#include "platform/Desktop.h"
 
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -84,6 +89,30 @@ private Q_SLOTS:
                  (QStringList{"1|8|1|ABC1234|2012|50", "2|1|2|XYZ9876|2010|50"}));
     }
 
+    // Rows the period held before the run are found by their keys as the
+    // columns compare them (letters without case), the first of a repeated key.
+    void linhasJaGravadas()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
+            "VALUES (20, '201604', 'p-a'), (21, '201604', 'P-A')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo28Veiculo (idVeiculo, idOrigem, BimReferencia, situacao, "
+            "processoOrigem, placa, anoFabricacao) VALUES (30, 20, '201604', 1, 'p-a', "
+            "'abc1234', '2001')"));
+        const ResultadoImportacao r = Importa(
+            imp(), escreve({Aquisicao("P-A", 500000), Veiculo("1", "P-A", "ABC1234", "2013")}),
+            false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(
+            linhas(QStringLiteral("SELECT idAquisicao, COALESCE(valorAquisicao / 10000, '-') FROM "
+                                  "tabAnexo28Aquisicao WHERE BimReferencia = '201604' ORDER BY 1")),
+            (QStringList{"20|5000", "21|-"}));
+        QCOMPARE(
+            linhas(QStringLiteral("SELECT idVeiculo, placa, anoFabricacao FROM tabAnexo28Veiculo")),
+            QStringList{"30|abc1234|2013"});
+    }
+
     void recusas_data()
     {
         QTest::addColumn<QList<QByteArray>>("detalhes");
@@ -124,7 +153,7 @@ private Q_SLOTS:
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Recusada));
-        QVERIFY(r.mensagem.endsWith(r.arquivoLog + QStringLiteral(".")));
+        QVERIFY(r.mensagem.endsWith(r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ")));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
         const QString e = QStringLiteral(" - Arquivo :  - Erro : ");
         QCOMPARE(LinhasDoLog(r.arquivoLog),
@@ -132,6 +161,61 @@ private Q_SLOTS:
                                   "valores numéricos. Veículo Placa: AAA0001",
                               e + "Linha 4: Ano da Fabricação do Veículo '0000' inválido.; Veículo Placa: AAA0002",
                               e + "Linha 5: Ano da Fabricação do Veículo maior que o atual; Veículo Placa: AAA0003"}));
+    }
+
+    // The window at the end of a run that stopped: a refused line (a year
+    // "0000") gives the fatal box, then asks whether to open the log; a vehicle
+    // without its origin gives its warning, then the fatal box.
+    void janelaAoParar_data()
+    {
+        QTest::addColumn<QByteArray>("veiculo");
+        QTest::addColumn<QStringList>("inicios");
+        QTest::addColumn<int>("abertos");
+        QTest::newRow("ano 0000")
+            << Veiculo("1", "P-A", "AAA0002", "0000")
+            << QStringList{MensagemErroFatal,
+                           QStringLiteral("Ocorreu um problema na importação dos dados do "
+                                          "VEÍCULO. Nenhum registro foi gravado.\rVerifique "
+                                          "o(s) erro(s) no arquivo ")}
+            << 1;
+        QTest::newRow("sem processo")
+            << Veiculo("1", "P-X", "AAA0002")
+            << QStringList{QStringLiteral("Tentativa de inserir um veículo sem processo "
+                                          "(Aquisição/Locação/Cessão)."),
+                           MensagemErroFatal}
+            << 0;
+    }
+    void janelaAoParar()
+    {
+        QFETCH(QByteArray, veiculo);
+        QFETCH(QStringList, inicios);
+        QFETCH(int, abertos);
+        QStringList abertosAgora;
+        const Desktop::Abridor anterior = Desktop::InstalaAbridor([&abertosAgora](const QUrl& u) {
+            abertosAgora << u.toLocalFile();
+            return true;
+        });
+        const auto volta = qScopeGuard([&anterior] { Desktop::InstalaAbridor(anterior); });
+        const QString caminho = escreve({Aquisicao("P-A", 1), veiculo});
+        JanelaImportacao w(imp(), QStringLiteral("frmImpAnexoGenerico"));
+        w.show();
+        w.abreArquivo(caminho);
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Ok);
+        m_caixas->responde(Resposta::Sim);
+        QTest::mouseClick(Filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+        QCOMPARE(textos().size(), inicios.size());
+        for (int i = 0; i < inicios.size(); ++i)
+            QVERIFY2(textos().at(i).startsWith(inicios.at(i)), qPrintable(textos().at(i)));
+        QCOMPARE(abertosAgora.size(), abertos);
+        if (abertos > 0) {
+            QVERIFY(textos().last().endsWith(abertosAgora.first() +
+                                             QStringLiteral(". Deseja abrí-lo ? ")));
+            QCOMPARE(m_caixas->caixas.last().botoes, Botoes::SimNao);
+        }
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo28Aquisicao WHERE BimReferencia = '201604'")),
+                 0);
     }
 };
 

@@ -61,10 +61,20 @@ private Q_SLOTS:
                                  L({{1, "2"}, {3, "01"}, {5, Vs({1, 2, 3})}}),
                                  L({{1, "3"}, {3, Vs({1, 1})}, {31, "99999999999999"}})}
             << QStringList{"2|1|2|"} << QStringList()
-            << QStringList{" - Arquivo : Despesa com Pessoal (Anexo 15) - Num. Linha : 3 - Erro : Não é possível carregar o Anexo 15, pois codigo do campo 99 não existe.",
+            << QStringList{" - Arquivo : Despesa com Pessoal (Anexo 15) - Num. Linha : 3 - Erro : Não possível carrega o Anexo 15, pois codigo do campo 99 não existe.",
                            " - Arquivo : Despesa com Pessoal (Anexo 15) - Num. Linha : 4 - Erro : Não é possível carregar o Anexo 15, pois o Número do Documento do Participante "
                            "não foi informado.",
                            " - Arquivo : Despesa com Pessoal (Anexo 15) - Num. Linha : 5 - Erro : Não é possível carregar o Anexo 15, pois o documento 99999999999999 não está "
+                           "cadastrado em Pessoa."};
+        // A consortium line's own texts: its missing line, its unknown member.
+        QTest::newRow("linhas de consórcio recusadas")
+            << "A"
+            << QList<QByteArray>{L({{1, "1"}, {3, "02"}, {12, Vs({1, 2})}}),
+                                 L({{1, "2"}, {3, "99"}, {5, Vs({1, 2, 3})}, {47, "11222333000181"}}),
+                                 L({{1, "2"}, {3, "01"}, {5, Vs({1, 2, 3})}, {47, "99999999999999"}})}
+            << QStringList{"2|1|2|"} << QStringList()
+            << QStringList{" - Arquivo : Despesa com Pessoal (Anexo 15) - Num. Linha : 3 - Erro : Não é possível carregar o Anexo 15, pois codigo do campo 99 não existe.",
+                           " - Arquivo : Despesa com Pessoal (Anexo 15) - Num. Linha : 4 - Erro : Não possível carrega o Anexo 15, pois o documento 99999999999999 não está "
                            "cadastrado em Pessoa."};
     }
     void anexo15()

@@ -292,7 +292,7 @@ private Q_SLOTS:
                                  L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({11, 22})}})}
             << QStringLiteral("SELECT Campo, '[' || TipoOperacao || ']', NoQuadrimestre / 100, "
                               "AteQuadrimestre / 100 FROM tabAnexo18Movimento ORDER BY Campo, TipoOperacao")
-            << QStringList{"5|[]|1|2", "17|[1]|11|22", "17|[3]|30|40"} << QStringList();
+            << QStringList{"5|[ ]|1|2", "17|[1]|11|22", "17|[3]|30|40"} << QStringList();
         QTest::newRow("19")
             << 19
             << QList<QByteArray>{L({{1, "1"}, {2, "00012"}, {13, "2"}, {14, "Livre"},
@@ -377,6 +377,23 @@ private Q_SLOTS:
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
     }
 
+    // A blank type stays a blank, and the row the window stored for the line
+    // (its type empty, or null from an older save) is the one the line updates.
+    void anexo18SobreOsDaJanela()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "
+                                       "NoQuadrimestre, AteQuadrimestre) VALUES ('201604', 5, '', 700, 700), "
+                                       "('201604', 6, NULL, 800, 800), ('201604', 17, '1', 900, 900)"));
+        const QString caminho = escreve({Cabecalho(18), L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
+                                         L({{1, "1"}, {3, "06"}, {12, Vs({3, 4})}}),
+                                         L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({5, 6})}}), "9"});
+        QCOMPARE(int(Importa(imp(18), caminho, false).situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral("SELECT Campo, '[' || COALESCE(TipoOperacao, 'nulo') || ']', "
+                                       "NoQuadrimestre / 100, AteQuadrimestre / 100 FROM tabAnexo18Movimento "
+                                       "ORDER BY Campo")),
+                 (QStringList{"5|[ ]|1|2", "6|[ ]|3|4", "17|[1]|5|6"}));
+    }
+
     // After the import, Annex 17 opens in the form the body's menu type gives.
     void anexo17AbreAFormaDoMenu_data()
     {
@@ -435,6 +452,40 @@ private Q_SLOTS:
                 " - Arquivo : Contratos e Aditivos - Num. Linha : 11 - Erro : Linha 11: 970 - "
                 "Contrato "
                 "não encontrado. Favor verificar dados de importação."}));
+    }
+
+    // The run keeps what it knows of the stored contracts and amendments as the
+    // tables hold it: a key compared without case, a contract of another period
+    // found by its trimmed number (the first one), the rows the file itself
+    // wrote; a second run of the same importer reads the tables afresh.
+    void contratosJaGravados()
+    {
+        const auto campo = [](const char* t, int n) { return QString::fromLatin1(t).leftJustified(n, u' '); };
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, BimReferencia, NumeroContrato, "
+                                       "NumeroProcessoDespesa, ValorContrato) VALUES (50, '201602', ' CT-A ', 'X', 0), "
+                                       "(51, '201602', 'CT-A', 'Y', 0), (60, '201604', ?, ?, 0)"),
+                        {campo("CT-B", 30), campo("proc-1", 20)});
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                                       "Valor) VALUES (50, '201604', ?, 0)"),
+                        {campo("AD-9", 16)});
+        const QString caminho = escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
+                                         Contrato("CT-B", "11222333000181"), Aditivo("CT-A", "AD-1"),
+                                         Aditivo("CT-A", "AD-9", V(7)), Contrato("CT-C", "11222333000181"),
+                                         Aditivo("CT-C", "AD-1"), Aditivo("CT-C", "ad-1", V(3000)), "9"});
+        const ImportadorAnexo importador = imp(13);
+        for (int vez = 1; vez <= 2; ++vez) {
+            const ResultadoImportacao r = Importa(importador, caminho, false);
+            QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+            QCOMPARE(r.gravadas, 6);
+            QCOMPARE(linhas(QStringLiteral("SELECT idContrato > 60, TRIM(NumeroContrato), ValorContrato / 100 "
+                                           "FROM tabAnexo13Contratos ORDER BY idContrato")),
+                     (QStringList{"0|CT-A|0", "0|CT-A|0", "0|CT-B|150000", "1|CT-C|150000"}));
+            QCOMPARE(linhas(QStringLiteral("SELECT TRIM(c.NumeroContrato), c.idContrato > 60, TRIM(a.NumeroTermo), "
+                                           "a.Valor / 100 FROM tabAnexo13Aditivos a JOIN tabAnexo13Contratos c "
+                                           "ON c.idContrato = a.idContrato ORDER BY a.idAditivo")),
+                     (QStringList{"CT-A|0|AD-9|7", "CT-A|0|AD-1|2500", "CT-C|1|AD-1|3000"}));
+            QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = 50")), 2);
+        }
     }
 
     void documentos_data()
@@ -609,10 +660,10 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "06"}, {12, V(1)}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
-        QTest::newRow("29 valor em branco")
+        QTest::newRow("29 valor não numérico")
             << 29
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
-                                 L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}})}
+                                 L({{1, "1"}, {3, "02"}, {40, Vs({1, 2}) + "00000000001x00"}})}
             << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
         QTest::newRow("34 linha sem número")
             << 34

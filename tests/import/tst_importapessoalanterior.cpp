@@ -3,10 +3,12 @@
 // the older collection layout refused with a plain notice.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
+#include "support/EscritorJet.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ImportaPessoalAnterior.h"
 #include "shell/DadosOrgao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -54,6 +56,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabPessoalCargo VALUES ('000001', 'Professor', 1)"));
         banco().executa(QStringLiteral("INSERT INTO tabPessoalNivelFuncional VALUES ('0001', 'Um')"));
         banco().executa(QStringLiteral("INSERT INTO tabPessoalLotacao VALUES ('0002', 'Escola')"));
+        ApagaLogs(Estado().PastaPrograma, QStringLiteral("PE*.LOG"));
     }
 
     void linhas()
@@ -81,6 +84,16 @@ private Q_SLOTS:
                               "confere com número do CPF"}));
     }
 
+    // The log is the period's, bimester before year: every run of the period adds to it.
+    void logDoPeriodo()
+    {
+        const QString arquivo = escreve({Pessoa("52998224725", "Ana", "")});
+        const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), arquivo, false);
+        QCOMPARE(r.arquivoLog, CaminhoPrograma(QStringLiteral("PE032016.LOG")));
+        QVERIFY(Importa(ImportadorPessoalAnterior(), arquivo, false).houveErro);
+        QCOMPARE(LinhasDoLog(r.arquivoLog).size(), 2);
+    }
+
     void primeiraLinhaDeFolhaRecusaOArquivo()
     {
         const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), escreve({Folha("11144477735", "M1")}), false);
@@ -89,17 +102,21 @@ private Q_SLOTS:
     }
 
     // A body database of this program: its personnel tables come in beside ours.
+    void copiaDeBancoDoPrograma_data() { EscritorJet::FormatosDoAnterior(); }
     void copiaDeBancoDoPrograma()
     {
+        QFETCH(bool, jet);
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
         QFile::remove(anterior);
         banco().executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
                                        "VALUES ('201603', '11144477735', 'M1', 1), ('201602', '11144477735', 'M0', 1)"));
         Estado().CodigoOrgao = tudo("SELECT Codigo_tabOrgaos FROM tabChave");
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
+        if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabPessoalMovimento"));
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), anterior);
-        QCOMPARE(r.mensagem, MensagemSucesso);
+        QCOMPARE(r.mensagem,
+                 QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"), QStringLiteral("M1"));
     }
 
@@ -111,6 +128,16 @@ private Q_SLOTS:
         QTest::newRow("coleta antiga") << QStringLiteral("tabColetaChave") << MensagemBancoColeta;
         QTest::newRow("outro banco") << QStringLiteral("tabQualquer") << MensagemNaoBancoPrograma;
         QTest::newRow("não é banco") << QString() << MensagemNaoBancoPrograma;
+        QTest::newRow("coleta antiga em jet") << QStringLiteral("jet tabColetaChave") << MensagemBancoColeta;
+        QTest::newRow("outro banco em jet") << QStringLiteral("jet tabQualquer") << MensagemNaoBancoPrograma;
+        QTest::newRow("jet danificado") << QStringLiteral("jet danificado")
+                                        << QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido "
+                                                          "(o tamanho do arquivo não é de páginas inteiras). Repare o "
+                                                          "arquivo na instalação anterior e tente novamente.");
+        QTest::newRow("jet em uso") << QStringLiteral("jet em uso")
+                                    << QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo "
+                                                      "de bloqueio '%2'). Feche o programa que o utiliza e tente "
+                                                      "novamente.");
     }
     void oQueNaoSeLe()
     {
@@ -118,18 +145,32 @@ private Q_SLOTS:
         QFETCH(QString, aviso);
         const QString caminho = m_programa->caminho(QStringLiteral("coleta.mdb"));
         QFile::remove(caminho);
+        const QString trava = m_programa->caminho(QStringLiteral("coleta.ldb"));
+        QFile::remove(trava);
         if (tabela.isEmpty()) {
             QFile f(caminho);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, 'x'));
+        } else if (tabela.startsWith(QLatin1String("jet "))) {
+            using namespace EscritorJet;
+            const QString nome = tabela.mid(4).startsWith(QLatin1String("tab")) ? tabela.mid(4) : QStringLiteral("tabChave");
+            Escreve(caminho, {{nome, {{QStringLiteral("Codigo_tabColetaOrgao")}}, {{QStringLiteral("P001")}}}});
+            if (tabela == QLatin1String("jet danificado")) {
+                QFile f(caminho);
+                QVERIFY(f.resize(f.size() - 1));
+            } else if (tabela == QLatin1String("jet em uso")) {
+                QFile f(trava);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
         } else {
             Banco outro = Banco::abre(caminho);
             outro.executa(QStringLiteral("CREATE TABLE %1 (Codigo_tabColetaOrgao TEXT)").arg(tabela));
             outro.fecha();
         }
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), caminho);
+        QFile::remove(trava);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
-        QCOMPARE(r.mensagem, aviso);
+        QCOMPARE(r.mensagem, aviso.arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(trava)));
         QCOMPARE(tudo("SELECT COUNT(*) FROM tabPessoalFuncionarios"), QStringLiteral("0"));
     }
 };

@@ -3,9 +3,11 @@
 #include "platform/Ponteiro.h"
 #include "provisioning/Transporte.h"
 #include "shell/Estado.h"
+#include "support/EscritorJet.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -173,6 +175,19 @@ struct Migracao
         }
         return r;
     }
+    // Last year's database as the previous installation's Jet file, at the same path.
+    void emJet()
+    {
+        anterior.fecha();
+        EscritorJet::ConverteParaJet(origem);
+        anterior = Banco::abreLeitura(origem);
+    }
+    QByteArray resumoOrigem() const
+    {
+        QFile f(origem);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
+    }
     qint64 conta(const QString& tabela) const
     {
         return novo.escalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toLongLong();
@@ -205,11 +220,16 @@ private Q_SLOTS:
     }
     void cleanup() { Ponteiro::Instala({}); }
 
+    void carregaOAnoAnterior_data() { EscritorJet::FormatosDoAnterior(); }
     void carregaOAnoAnterior()
     {
+        QFETCH(bool, jet);
         Migracao g;
+        if (jet) g.emJet();
+        const QByteArray antes = g.resumoOrigem();
         MensagensGravadas m;
         QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QCOMPARE(g.resumoOrigem(), antes);
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
         QCOMPARE(m_ponteiro, (QList<bool>{true, false}));
 
@@ -372,6 +392,9 @@ private Q_SLOTS:
         QTest::newRow("tabela ausente na origem") << "tabela";
         QTest::newRow("tabela de trabalho que sobrou") << "trabalho";
         QTest::newRow("origem ausente") << "origem";
+        QTest::newRow("tabela ausente no arquivo jet") << "jet tabela";
+        QTest::newRow("arquivo jet danificado") << "jet danificado";
+        QTest::newRow("arquivo jet em uso") << "jet em uso";
     }
     void tudoOuNada()
     {
@@ -386,14 +409,30 @@ private Q_SLOTS:
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo26Extratos"));
         else if (falha == QLatin1String("trabalho"))
             g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
-        else
+        else if (falha == QLatin1String("jet tabela"))
+            g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo26Extratos"));
+        else if (falha == QLatin1String("origem"))
             origem = g.p.caminho(QStringLiteral("NADA/") + NomeBancoPadrao);
+        if (falha.startsWith(QLatin1String("jet"))) g.emJet();
+        QString motivo;
+        if (falha == QLatin1String("jet tabela")) {
+            motivo = QStringLiteral("no such table: anterior.tabAnexo26Extratos");
+        } else if (falha == QLatin1String("jet danificado")) {
+            QFile f(origem);
+            QVERIFY(f.resize(f.size() - 10));
+            motivo = QStringLiteral("está danificado e não pode ser lido");
+        } else if (falha == QLatin1String("jet em uso")) {
+            QFile f(QFileInfo(origem).dir().filePath(QStringLiteral("Vadu.ldb")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            motivo = QStringLiteral("está em uso por outro programa");
+        }
         const QStringList antes = g.retrato();
 
         QVERIFY(!ImportaAnoAnterior(origem, g.destino, true));
 
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro Importando Dados dos Anexos\r")));
+        QVERIFY2(m.ultima().texto.contains(motivo), qPrintable(m.ultima().texto));
         QCOMPARE(m.ultima().titulo, QStringLiteral("Mensagem do Sistema"));
         QCOMPARE(m.ultima().icone, Icone::Critico);
         QCOMPARE(g.retrato(), antes);

@@ -99,6 +99,14 @@ private Q_SLOTS:
                     linha(C, "Contrato: C201603",
                           " - Número do recibo do Anexo 38 em formato inválido, valor maior que o permitido.",
                           "Cadastrar corretamente o Número do Recibo do Anexo 38 no formato de número. ")});
+        QTest::newRow("recibo com vírgula decimal é numérico")
+            << QStringList({"UPDATE tabAnexo13Contratos SET NumeroReciboAnexo38 = '12,5'"}) << QStringList();
+        QTest::newRow("recibo com pontos de milhar, acima do limite")
+            << QStringList({"UPDATE tabAnexo13Contratos SET NumeroReciboAnexo38 = '2.147.483.648' "
+                            "WHERE BimReferencia = '201603'"})
+            << QStringList({linha(C, "Contrato: C201603",
+                                  " - Número do recibo do Anexo 38 em formato inválido, valor maior que o permitido.",
+                                  "Cadastrar corretamente o Número do Recibo do Anexo 38 no formato de número. ")});
         QTest::newRow("recibo no limite; contrato do ano anterior não lido")
             << QStringList({"UPDATE tabAnexo13Contratos SET NumeroReciboAnexo38 = '2147483647' "
                             "WHERE BimReferencia = '201603'",

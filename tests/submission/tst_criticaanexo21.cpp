@@ -56,6 +56,17 @@ private Q_SLOTS:
                                   "Cadastrar corretamente a data de inicio vigente. "),
                             linha("21", "Anexo 21  - Data da publicação em formato inválido",
                                   "Cadastrar corretamente a data de publicação. ")});
+        QTest::newRow("datas inexistentes guardadas como o arquivo as trouxe")
+            << QStringList({"UPDATE tabAnexo21Movimento SET DataAssinatura = '31/02/2016', "
+                            "DataPublicacao = '99/99/2016'",
+                            "INSERT INTO tabAnexo21Execucao (idExecucao, BimReferencia, CodigoContaEspecifica, "
+                            "idMovimento, DataPrestContas) VALUES (1, '201603', 'C-1', 1, '31/02/2016')"})
+            << QStringList({linha("21", "Anexo 21  - Data da assinatura em formato inválido",
+                                  "Cadastrar corretamente a data de de assinatura. "),
+                            linha("21", "Anexo 21  - Data da publicação em formato inválido",
+                                  "Cadastrar corretamente a data de publicação. "),
+                            linha("21", "Anexo 21  - Data de prestação de contas em formato inválido",
+                                  "Cadastrar corretamente a data de prestação de contas. ")});
         QTest::newRow("aditivo e execução sem transferência, datas")
             << QStringList({"INSERT INTO tabAnexo21Aditivos (idAditivo, BimReferencia, NumeroTermo, idMovimento, "
                             "DataAssinatura) VALUES (1, '201603', 'T-1', 99, 'x')",

@@ -43,6 +43,13 @@ private Q_SLOTS:
                                   "Cadastrar corretamente a data do recolhimento. "),
                             linha(A25, "Anexo 25  - Data da prestação em formato inválido",
                                   "Cadastrar corretamente a data da prestação. ")});
+        QTest::newRow("datas inexistentes guardadas como o arquivo as trouxe")
+            << QStringList({"UPDATE tabAnexo25PrestacaoContas SET dataRecolhimento = '31/02/2016', "
+                            "dataPrestacao = '99/99/2016'"})
+            << QStringList({linha(A25, "Anexo 25  - Data do recolhimento em formato inválido",
+                                  "Cadastrar corretamente a data do recolhimento. "),
+                            linha(A25, "Anexo 25  - Data da prestação em formato inválido",
+                                  "Cadastrar corretamente a data da prestação. ")});
         QTest::newRow("outro bimestre não conta")
             << QStringList({"UPDATE tabAnexo25PrestacaoContas SET DataEntrega = 'xx', BimReferencia = '201602'"})
             << QStringList();

@@ -62,6 +62,31 @@ private Q_SLOTS:
             << QStringList({"UPDATE tabAnexo28Aquisicao SET dataAquisicao = '1899-05-01'"})
             << QStringList({linha(T + QLatin1Char(' '), QStringLiteral("Anexo 28  - Data em formato inválido"),
                                   QStringLiteral("Cadastrar corretamente as datas da aquisição "))});
+        // Each check over every row before the next check: the record checks of
+        // the acquisitions, then their dates; the leases' contract dates, then
+        // their periods.
+        const auto data = [](const char* solucao) {
+            return linha(T + QLatin1Char(' '), QStringLiteral("Anexo 28  - Data em formato inválido"),
+                         QString::fromUtf8(solucao));
+        };
+        QTest::newRow("cada verificação em todas as linhas")
+            << QStringList({"UPDATE tabAnexo28Aquisicao SET dataAquisicao = '1899-05-01'",
+                            "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem, "
+                            "cnpj, dataAquisicao, valorAquisicao) "
+                            "VALUES (2, '201603', 'P-A2', '11222333000181', '1899-05-02', 1)",
+                            "UPDATE tabAnexo28Locacao SET inicioLocacao = '1899-05-01'",
+                            "INSERT INTO tabAnexo28Locacao SELECT 2, BimReferencia, 'P-L2', cnpj, "
+                            "nomeLocatario, '1899-05-01', '2016-05-01', terminoLocacao, valorLocacao "
+                            "FROM tabAnexo28Locacao"})
+            << QStringList({linha(T,
+                                  QStringLiteral("AQUISIÇÃO - Processo Origem:P-A2Por favor, Informe "
+                                                 "corretamente: ") +
+                                      Cr + QStringLiteral("*Nome do Contratado.") + Cr,
+                                  QString()),
+                            data("Cadastrar corretamente as datas da aquisição "),
+                            data("Cadastrar corretamente as datas da aquisição "),
+                            data("Cadastrar corretamente a data do contrato da locação "),
+                            data("Cadastrar corretamente a data do início da locação ")});
         QTest::newRow("locação sem término")
             << QStringList({"UPDATE tabAnexo28Locacao SET terminoLocacao = NULL"})
             << QStringList({linha(T,

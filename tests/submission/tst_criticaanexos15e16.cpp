@@ -84,6 +84,21 @@ private Q_SLOTS:
             << QStringList({"UPDATE tabAnexo15Movimento SET liquidadas = 5400000 WHERE Anexo15_Campos_idAnexo15_campos = 13",
                             "UPDATE tabAnexo15Movimento SET liquidadas = 540040 WHERE Anexo15_Campos_idAnexo15_campos = 14"})
             << QStringList();
+        // Rounded to two places with halves to the even neighbour, both sides.
+        const auto percentual = [](qint64 dtp, qint64 gravado) {
+            return QStringList{
+                QStringLiteral("UPDATE tabAnexo15Movimento SET liquidadas = %1 WHERE Anexo15_Campos_idAnexo15_campos = 13")
+                    .arg(dtp),
+                QStringLiteral("UPDATE tabAnexo15Movimento SET liquidadas = %1 WHERE Anexo15_Campos_idAnexo15_campos = 14")
+                    .arg(gravado)};
+        };
+        const QStringList errado{linha(A15, "Percentual da DTP sobre RCL não está correto.",
+                                       "Revise valor informado pelo VADU ou revise o valor caso tenha realizado "
+                                       "importação dos dados do Anexo 15.")};
+        QTest::newRow("12,125 gravado é 12,12") << percentual(1212000, 121250) << QStringList();
+        QTest::newRow("12,135 gravado é 12,14") << percentual(1214000, 121350) << QStringList();
+        QTest::newRow("12,125 calculado é 12,12") << percentual(1212500, 121200) << QStringList();
+        QTest::newRow("12,125 calculado não é 12,13") << percentual(1212500, 121300) << errado;
         QTest::newRow("sem linhas no período: uma por linha e nada mais")
             << QStringList({"DELETE FROM tabAnexo15Movimento WHERE Anexo15_Campos_idAnexo15_campos <> 12"})
             << QStringList();

@@ -161,13 +161,18 @@ private Q_SLOTS:
             << QStringList({semMovimento(A31)});
         QTest::newRow("um centavo a mais") << QStringList({"UPDATE tabAnexo31Movimento SET Porc_a = " + v(11001)})
                                            << QStringList({diverge("Primeira", "Segundo / Primeiro")});
-        QTest::newRow("dízima arredondada")
-            << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = " + v(300) + ", v2005 = " + v(100) +
-                            ", Porc_a = " + v(3333)})
-            << QStringList();
+        // The first comparison over the given years (centavos) and stored percentage.
+        const auto primeira = [](qint64 primeiro, qint64 segundo, qint64 percentual) {
+            return QStringList({"UPDATE tabAnexo31Movimento SET v2004 = " + v(primeiro) +
+                                ", v2005 = " + v(segundo) + ", Porc_a = " + v(percentual)});
+        };
+        QTest::newRow("dízima arredondada") << primeira(300, 100, 3333) << QStringList();
         QTest::newRow("dízima a mais")
-            << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = " + v(300) + ", v2005 = " + v(100) +
-                            ", Porc_a = " + v(3334)})
+            << primeira(300, 100, 3334) << QStringList({diverge("Primeira", "Segundo / Primeiro")});
+        // 2.800,11 over 1.400,02 is 200,00499...%: one rounding to two places gives 200,00.
+        QTest::newRow("arredondado uma vez") << primeira(140002, 280011, 20000) << QStringList();
+        QTest::newRow("arredondado duas vezes")
+            << primeira(140002, 280011, 20001)
             << QStringList({diverge("Primeira", "Segundo / Primeiro")});
         QTest::newRow("ano nulo sem comparação")
             << QStringList({"UPDATE tabAnexo31Movimento SET v2004 = NULL, Porc_a = 1"})

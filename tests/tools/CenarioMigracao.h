@@ -7,6 +7,7 @@
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "support/EscritorJet.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Migracao.h"
 
@@ -96,6 +97,14 @@ struct Instalacoes
     QString bancoNovo(const QString& pasta) const
     {
         return atual->caminho(pasta + QLatin1Char('/') + NomeBancoPadrao);
+    }
+    // The previous installation as it really was: its bodies list and body
+    // databases Jet 4 files, at the same paths.
+    void emJet() const
+    {
+        EscritorJet::ConverteParaJet(lista);
+        EscritorJet::ConverteParaJet(bancoAnterior(PastaP));
+        EscritorJet::ConverteParaJet(bancoAnterior(PastaC));
     }
 };
 

@@ -185,9 +185,12 @@ private Q_SLOTS:
     }
 
     // The previous installation in the default folder: no notice, no dialog.
+    void pagina2ListaInstalacaoPadrao_data() { EscritorJet::FormatosDoAnterior(); }
     void pagina2ListaInstalacaoPadrao()
     {
+        QFETCH(bool, jet);
         auto i = Monta(false);
+        if (jet) i->emJet();
         i->atual->defineConfiguracao(QStringLiteral("Instalacao/PastaAnterior"),
                                      i->anterior->pasta());
         bool perguntou = false;
@@ -276,24 +279,30 @@ private Q_SLOTS:
     void importaOrgaosMarcados_data()
     {
         QTest::addColumn<bool>("camaraQuebrada");
-        QTest::newRow("dois orgaos") << false;
-        QTest::newRow("um orgao quebrado") << true;
+        QTest::addColumn<bool>("jet");
+        QTest::newRow("dois orgaos") << false << false;
+        QTest::newRow("um orgao quebrado") << true << false;
+        // The previous installation's own files: its list and body databases in Jet.
+        QTest::newRow("jet, dois orgaos") << false << true;
+        QTest::newRow("jet, um orgao quebrado") << true << true;
     }
     void importaOrgaosMarcados()
     {
         QFETCH(bool, camaraQuebrada);
+        QFETCH(bool, jet);
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
             return Orgaos::EstruturaBancoOrgao(pasta);
         };
         Estado().ModoImportacao.clear();
+        if (camaraQuebrada)
+            Banco::abre(i->bancoAnterior(PastaC)).executa(QStringLiteral("DROP TABLE tabChave"));
+        if (jet) i->emJet();
         const QString escolhido = i->anterior->caminho(QStringLiteral("lista 2015.mdb"));
         QVERIFY(QFile::copy(i->lista, escolhido));
         frmImportaConfiguracao::InstalaSeletorArquivo(
             [&](QWidget*, const QString&, const QString&, const QString&) { return escolhido; });
-        if (camaraQuebrada)
-            Banco::abre(i->bancoAnterior(PastaC)).executa(QStringLiteral("DROP TABLE tabChave"));
         MensagensGravadas caixas;
         Roteiro r;
         Pagina3 pagina3;

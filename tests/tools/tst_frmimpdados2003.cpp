@@ -2,8 +2,10 @@
 // is no body database is refused aloud and the window stays open.
 #include "../classification/CorpoTeste.h"
 #include "../classification/JanelaTeste.h"
+#include "support/EscritorJet.h"
 #include "tools/ui/frmImpDados2003.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,6 +29,31 @@ private Q_SLOTS:
         QVERIFY(j.isVisible());
         JanelaTeste::clica(j, "cmdSair");
         QVERIFY(!j.isVisible());
+    }
+
+    // The previous installation's Jet file, typed as the path: its vehicles come in.
+    void importaDoArquivoJet()
+    {
+        const QString anterior = m_programa->caminho(QStringLiteral("Vadu2015.mdb"));
+        QFile::remove(anterior);
+        banco().executa(QStringLiteral("VACUUM INTO ?"), {anterior});
+        {
+            Banco b = Banco::abre(anterior);
+            b.executa(QStringLiteral("DELETE FROM tabChave"));
+            b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+            b.executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
+                                     "VALUES (31, '201506', 'Aquisição nº 31')"));
+            b.fecha();
+        }
+        EscritorJet::ConverteParaJet(anterior);
+        m_caixas->responde(Resposta::Sim);
+        frmImpDados2003 j;
+        j.show();
+        j.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(anterior);
+        JanelaTeste::clica(j, "cmdImportar");
+        QCOMPARE(textos().last(), QStringLiteral("Importação executada com sucesso"));
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT processoOrigem FROM tabAnexo28Aquisicao WHERE idAquisicao = 31")),
+                 QVariant(QStringLiteral("Aquisição nº 31")));
     }
 };
 

@@ -47,8 +47,10 @@ private Q_SLOTS:
         Migracao::ReiniciaMigracao();
     }
 
+    void listaAnteriorJuntaCadastroEOrgaos_data() { EscritorJet::FormatosDoAnterior(); }
     void listaAnteriorJuntaCadastroEOrgaos()
     {
+        QFETCH(bool, jet);
         auto i = Monta(false);
         // A registered body that the previous list no longer publishes is not offered.
         {
@@ -56,6 +58,7 @@ private Q_SLOTS:
             lista.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) "
                                          "VALUES ('X999', 'PMSUMIDO')"));
         }
+        if (jet) i->emJet();
         MatrizGrid m;
         Migracao::CarregaOrgaosAnteriores(Migracao::AbreListaAnterior(i->lista), m);
         QCOMPARE(m.ultimaLinha(), 2);
@@ -157,13 +160,18 @@ private Q_SLOTS:
     void migraDoisOrgaos_data()
     {
         QTest::addColumn<bool>("comOrgaoAberto");
-        QTest::newRow("primeiro inicio") << false;
-        QTest::newRow("menu de utilitarios") << true;
+        QTest::addColumn<bool>("jet");
+        QTest::newRow("primeiro inicio") << false << false;
+        QTest::newRow("menu de utilitarios") << true << false;
+        QTest::newRow("jet, primeiro inicio") << false << true;
+        QTest::newRow("jet, menu de utilitarios") << true << true;
     }
     void migraDoisOrgaos()
     {
         QFETCH(bool, comOrgaoAberto);
+        QFETCH(bool, jet);
         auto i = Monta(comOrgaoAberto);
+        if (jet) i->emJet();
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
 
@@ -226,7 +234,7 @@ private Q_SLOTS:
             QVERIFY(!b.existeTabela(QStringLiteral("Anexo13Aditivos2015")));
         }
         // The previous installation is only read.
-        QCOMPARE(conta(Banco::abre(i->bancoAnterior(PastaP)),
+        QCOMPARE(conta(Banco::abreLeitura(i->bancoAnterior(PastaP)),
                        QStringLiteral("SELECT count(*) FROM tabResponsavelInformacao")),
                  qint64(3));
 
@@ -254,6 +262,12 @@ private Q_SLOTS:
                                                   << "Erro Importando Dados";
         QTest::newRow("transporte dos anexos falha") << "semAnexo13"
                                                      << "Erro Importando Dados dos Anexos";
+        QTest::newRow("jet sem tabela de configuracao") << "jet semChave"
+                                                        << "Erro Importando Dados";
+        QTest::newRow("jet sem pessoas responsaveis") << "jet semResponsaveis"
+                                                      << "Tabela tabResponsavelInformacao não encontrada.";
+        QTest::newRow("jet danificado") << "jet danificado"
+                                        << "está danificado e não pode ser lido";
     }
     void orgaoComFalhaNaoDeixaNada()
     {
@@ -266,14 +280,19 @@ private Q_SLOTS:
                 QFile f(arquivo);
                 QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 f.write(QByteArray(4096, 'x'));
-            } else {
+            } else if (defeito != QLatin1String("jet danificado")) {
                 Banco b = Banco::abre(arquivo);
-                if (defeito == QLatin1String("semChave"))
+                if (defeito.endsWith(QLatin1String("semChave")))
                     b.executa(QStringLiteral("DROP TABLE tabChave"));
-                else if (defeito == QLatin1String("semResponsaveis"))
+                else if (defeito.endsWith(QLatin1String("semResponsaveis")))
                     b.executa(QStringLiteral("DROP TABLE tabResponsavelInformacao"));
                 else
                     b.executa(QStringLiteral("DROP TABLE tabAnexo13ItensMovimento"));
+            }
+            if (defeito.startsWith(QLatin1String("jet"))) i->emJet();
+            if (defeito == QLatin1String("jet danificado")) {
+                QFile f(arquivo);
+                QVERIFY(f.resize(f.size() - 4095));
             }
         }
         const QStringList antes = orgaosCad();

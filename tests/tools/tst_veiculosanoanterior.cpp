@@ -3,8 +3,10 @@
 // kept, and an id already used for another row refusing the whole import.
 #include "../classification/CorpoTeste.h"
 #include "platform/Erro.h"
+#include "support/EscritorJet.h"
 #include "tools/VeiculosAnoAnterior.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -39,7 +41,10 @@ class TesteVeiculosAnoAnterior : public QObject, CorpoTeste
         for (const char* s : sql)
             banco().executa(QString::fromUtf8(s));
         banco().desanexa(QStringLiteral("x"));
+        if (m_jet) EscritorJet::ConverteParaJet(m_anterior);
     }
+    bool m_jet = false;
+
 
 private Q_SLOTS:
     void initTestCase()
@@ -49,12 +54,16 @@ private Q_SLOTS:
     }
     void init()
     {
+        m_jet = false;
         prepara(QStringLiteral("P001"), QStringLiteral("201601"),
                 {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
     }
 
+    void confere_data() { EscritorJet::FormatosDoAnterior(); }
     void confere()
     {
+        QFETCH(bool, jet);
+        m_jet = jet;
         QCOMPARE(VeiculosAnoAnterior::Confere(m_programa->caminho(QStringLiteral("nada.mdb"))),
                  QStringLiteral("Não foi possível abrir o banco selecionado!"));
         criaAnterior({"UPDATE x.tabChave SET Codigo_tabOrgaos = 'Z999'"});
@@ -67,8 +76,11 @@ private Q_SLOTS:
         QCOMPARE(VeiculosAnoAnterior::Confere(m_anterior), QString());
     }
 
+    void importaOUltimoBimestre_data() { EscritorJet::FormatosDoAnterior(); }
     void importaOUltimoBimestre()
     {
+        QFETCH(bool, jet);
+        m_jet = jet;
         criaAnterior({"INSERT INTO x.tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) VALUES "
                       "(3, '201506', 'P-6'), (4, '201505', 'P-5')",
                       "INSERT INTO x.tabAnexo28Veiculo (idVeiculo, idOrigem, BimReferencia, situacao, placa) VALUES "
@@ -81,6 +93,24 @@ private Q_SLOTS:
                  (QStringList{"3|201601|P-6", "8|201601|ATUAL"}));
         QCOMPARE(linhas(QStringLiteral("SELECT idVeiculo, idOrigem, BimReferencia FROM tabAnexo28Veiculo")),
                  QStringList{"10|3|201601"});
+    }
+
+    // A Jet file damaged, or without the settings table: refused before anything is read.
+    void jetRecusado()
+    {
+        m_jet = true;
+        criaAnterior({});
+        {
+            QFile f(m_anterior);
+            QVERIFY(f.resize(f.size() - 1));
+        }
+        QCOMPARE(VeiculosAnoAnterior::Confere(m_anterior),
+                 QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido (o tamanho do arquivo não é "
+                                "de páginas inteiras). Repare o arquivo na instalação anterior e tente novamente.")
+                     .arg(QDir::toNativeSeparators(m_anterior)));
+        EscritorJet::Escreve(m_anterior, {{QStringLiteral("tabAnexo28Veiculo"), {{QStringLiteral("idVeiculo"), EscritorJet::Tipo::Longo}}, {}}});
+        QCOMPARE(VeiculosAnoAnterior::Confere(m_anterior), QStringLiteral("Não foi possível abrir o banco selecionado!"));
+        m_jet = false;
     }
 
     // An id of the file the exercise already uses would be skipped and its

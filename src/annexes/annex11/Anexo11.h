@@ -79,6 +79,9 @@ struct Secao
     Leiaute leiaute = Leiaute::Receita;
     bool calculada = false;    // no cell is typed
     bool todasLinhas = false;  // grey lines are typed as well
+    // While a line is typed, its percentage cell shows the amount up to the
+    // bimester with the earlier bimesters' (its sum puts the percentage back).
+    bool acumulado = false;
     Fluxo fluxo;
     Semeadura semeadura = Semeadura::Nenhuma;
 };

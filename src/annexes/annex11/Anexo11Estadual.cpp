@@ -58,6 +58,8 @@ Anexo11::Forma Monta()
     f.secoes[6].calculada = true; // the FUNDEB indicators
     f.secoes[7].todasLinhas = true;
     f.secoes[8].calculada = true; // 25 % of the net revenue
+    for (int secao : {0, 2}) // the tax revenue, the additional revenue
+        f.secoes[secao].acumulado = true;
     f.somaValores = &SomaValores;
     f.semeia = &PreencheGrid;
     f.textoLinha = [](int campo) -> QString {

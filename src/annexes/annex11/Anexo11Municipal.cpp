@@ -65,6 +65,8 @@ Anexo11::Forma Monta()
     f.secoes[5].calculada = true;  // the FUNDEB indicators
     f.secoes[6].todasLinhas = true; // both control lines are typed
     f.secoes[7].calculada = true;  // 25 % of the tax revenue
+    for (int secao : {0, 1, 8}) // the tax revenue, the additional revenue, the MDE spending
+        f.secoes[secao].acumulado = true;
     f.somaValores = &SomaValores;
     f.semeia = &PreencheGrid;
     f.textoLinha = [](int campo) -> QString {

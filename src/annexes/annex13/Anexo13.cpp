@@ -41,6 +41,7 @@ DefinicaoRegistro Contratos()
 {
     DefinicaoRegistro d = doAno(Descricao13::Contratos());
     d.ordem = Descricao13::Contratos().coluna(int(Descricao13::Contrato::Processo));
+    d.erros = Descricao13::ErrosContratos();
     return d;
 }
 
@@ -48,6 +49,7 @@ DefinicaoRegistro Aditivos()
 {
     DefinicaoRegistro d = doAno(Descricao13::Aditivos());
     d.fixas = {{Descricao13::ColunaContrato(), qint64(0)}};
+    d.erros = Descricao13::ErrosAditivos();
     return d;
 }
 
@@ -65,6 +67,13 @@ QString CriticaContrato(const Contrato& c, bool novo)
     if (novo && (c.idPessoa.isNull() || c.idPessoa.toLongLong() == 0))
         return QStringLiteral("Pessoa não selecionado.");
     return {};
+}
+
+QString CriticaExclusaoContrato(qint64 idContrato)
+{
+    const QString r = ValidaContratoAnexo13(QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {}, {},
+                                            QString::number(idContrato));
+    return r.trimmed().isEmpty() ? QString() : r;
 }
 
 QString CriticaAditivo(qint64 idContrato, const Aditivo& a)

@@ -22,6 +22,10 @@ DefinicaoRegistro Contratos();
 DefinicaoRegistro Aditivos();
 QString ColunaContrato();
 
+// The check before a stored contract is deleted: the refusal while amendments
+// hang on it (shown as it stands, its leading blank kept), or empty.
+QString CriticaExclusaoContrato(qint64 idContrato);
+
 // A contract row as typed (null: a blank cell).
 struct Contrato
 {

@@ -197,6 +197,7 @@ DefinicaoRegistro DefinicaoPessoal()
     d.ordem = N.nome;
     d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
     d.campos.last().leitura = Juncao(N.codGrau, N.grau, t.nome, false);
+    d.erros = Descricao27::ErrosPessoal();
     return d;
 }
 
@@ -298,15 +299,16 @@ std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const 
     return c.texto(0);
 }
 
-std::optional<QString> DescricaoCodigo(const Banco& banco, const QString& tabela,
-                                       const QString& bim, const QString& codigo)
+std::optional<CodigoCadastrado> BuscaCodigo(const Banco& banco, const QString& tabela,
+                                            const QString& bim, const QString& codigo)
 {
-    Consulta c = banco.consulta(
-        ComNomesAnexo27(QStringLiteral("SELECT {descricao} FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
-            .arg(Identificador(tabela)),
-        {bim, codigo});
+    Consulta c =
+        banco.consulta(ComNomesAnexo27(QStringLiteral("SELECT {codigo}, {descricao} FROM %1 WHERE "
+                                                      "{periodo} = ? AND {codigo} = ? LIMIT 1"))
+                           .arg(Identificador(tabela)),
+                       {bim, codigo});
     if (c.eof()) return std::nullopt;
-    return c.texto(0);
+    return CodigoCadastrado{c.texto(0), c.texto(1)};
 }
 
 bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)

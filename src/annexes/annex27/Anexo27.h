@@ -89,9 +89,14 @@ inline const QString AvisoChaveFolha = QStringLiteral(
     "Existe um Registro, no Bimestre Referente, com Matrícula, CPF e Vínculo Iguais. Altere uns desses campos!");
 // The name of the period's staff member of that CPF.
 std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf);
-// The description of a code of the period's posts or places.
-std::optional<QString> DescricaoCodigo(const Banco& banco, const QString& tabela, const QString& bim,
-                                       const QString& codigo);
+// A code of the period's posts or places as stored (the lookup ignores case),
+// with its description.
+struct CodigoCadastrado
+{
+    QString codigo, descricao;
+};
+std::optional<CodigoCadastrado> BuscaCodigo(const Banco& banco, const QString& tabela,
+                                            const QString& bim, const QString& codigo);
 // The period's level whose "code-description" is the text.
 bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto);
 // A form of entry or of leaving by the first two characters, as "code-description".

@@ -159,13 +159,22 @@ Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia)
     return Moeda::deBruto(v.toLongLong());
 }
 
+Moeda Soma(const ValoresLinhas& valores, int linha)
+{
+    return ValorLinha(valores, linha, Liquidadas) + ValorLinha(valores, linha, Inscritas);
+}
+
 void Totaliza(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda rcl)
 {
     const int variante = VarianteDoMenu(c.tipoMenu);
     AplicaFormulas(Formulas(variante), valores, Colunas);
     if (!TemApuracao(c.tipoMenu) || !ApuracaoCalculada(c.tipoMenu))
         return;
-    const Moeda dtp = ValorLinha(valores, LinhaLiquida, Liquidadas) + ValorLinha(valores, LinhaLiquida, Inscritas);
+    // A prefecture's DTP is always its statement's line 11; another body's is the
+    // line 13 it typed or stored, line 11 only while that is zero.
+    const Moeda liquida = Soma(valores, LinhaLiquida);
+    const Moeda guardada = Soma(valores, LinhaDtp);
+    const Moeda dtp = c.prefeitura() || guardada.zero() ? liquida : guardada;
     const auto poe = [&](int linha, Moeda v) {
         valores[linha] = QVector<Moeda>(Colunas);
         valores[linha][Liquidadas] = v;
@@ -274,6 +283,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
             ValoresLinhas porLinha;
             for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
                 porLinha.insert(it.key(), v.value(it.value()));
+            d.dtpGuardada = Soma(porLinha, LinhaDtp);
             Totaliza(porLinha, c, d.limites, d.rcl);
             for (int l = LinhaRcl; l <= LinhaAlerta; ++l)
                 banco.executa(D::Sql(QStringLiteral("UPDATE {movimento} SET {liquidadas} = ?, {inscritas} = 0 WHERE "

@@ -75,8 +75,13 @@ Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia);
 // row, is absent.
 QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bimReferencia);
 
+// A line's (a) + (b).
+Moeda Soma(const ValoresLinhas& valores, int linha);
+
 // Recomputes the statement lines and, where the limit lines are computed, lines
-// 12 to 17 from the RCL given (the DTP is line 11, a + b).
+// 12 to 17 from the RCL given. The DTP (line 13) is line 11, a + b, for a
+// prefecture; another body keeps the line 13 it holds, line 11 standing in only
+// while that is zero.
 void Totaliza(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda rcl);
 void TotalizaConsorcio(ValoresLinhas& bloco);
 
@@ -106,6 +111,9 @@ struct Dados
     ValoresLinhas valores;
     Limites limites;
     Moeda rcl;
+    // Where the limit lines are computed: line 13 (a + b) as it was stored
+    // before this load recomputed it; zero when the body has none of its own.
+    Moeda dtpGuardada;
     QList<Consorcio> consorcios;
     QList<Ente> entes;
 };

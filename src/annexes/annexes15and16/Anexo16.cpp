@@ -38,11 +38,16 @@ bool Semestral(const QString& periodicidadeRgf) { return periodicidadeRgf != QLa
 const QList<Secao>& Secoes()
 {
     static const QList<Secao> s{
-        {"GridDivida", "Dívida Consolidada", 1, 11},
-        {"GridDeducoes", "Dívida Consolidada", 12, 17},
-        {"GridContratual", "Detalhamento da Dívida Contratual", 18, 30},
-        {"GridNaoIntegracaoDC", "Outros Valores não Integrantes da DC", 31, 35},
-        {"GridPrevidenciaria", "Regime Previdenciário", 36, 45},
+        {"GridDivida", "Dívida Consolidada", 1, 11,
+         "Erro ao tentar gravar dados de Divida Consolidada (I)."},
+        {"GridDeducoes", "Dívida Consolidada", 12, 17,
+         "Erro ao tentar gravar dados de Deduções (II)."},
+        {"GridContratual", "Detalhamento da Dívida Contratual", 18, 30,
+         "Erro ao tentar gravar dados de Dividas Contratuais (III)."},
+        {"GridNaoIntegracaoDC", "Outros Valores não Integrantes da DC", 31, 35,
+         "Erro ao tentar gravar dados de Não Integrantes da DC."},
+        {"GridPrevidenciaria", "Regime Previdenciário", 36, 45,
+         "Erro ao tentar gravar dados de Previdenciária."},
     };
     return s;
 }
@@ -109,10 +114,26 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
 }
 
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, const QString& tipoMenu,
-           const QString& periodicidadeRgf)
+           const QString& periodicidadeRgf, QString* etapa)
 {
+    QString ignorada;
+    QString& passo = etapa ? *etapa : ignorada;
     Totaliza(valores, tipoMenu, periodicidadeRgf);
-    GravaMovimento(banco, Tabela(), bimReferencia, valores);
+    const TabelaMovimento& t = Tabela();
+    Transacao tr(banco);
+    passo = ErroExclusao;
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
+                  {bimReferencia});
+    // The period has no row left: completing a section's lines inserts them all.
+    for (const Secao& s : Secoes()) {
+        passo = QString::fromUtf8(s.erroGravacao);
+        TabelaMovimento secao = t;
+        secao.primeiro = s.primeira;
+        secao.ultimo = s.ultima;
+        CompletaMovimento(banco, secao, bimReferencia, valores);
+    }
+    tr.confirma();
 }
 
 } // namespace Anexo16

@@ -32,13 +32,15 @@ inline constexpr qint64 PercentualSenado = 120000;
 qint64 PercentualAlerta(const QString& tipoMenu);
 bool Semestral(const QString& periodicidadeRgf);
 
-// One tab of the window: its grid's name, caption and lines.
+// One tab of the window: its grid's name, caption and lines, and what a save
+// says when it fails on them.
 struct Secao
 {
     const char* grade;
     const char* aba;
     int primeira;
     int ultima;
+    const char* erroGravacao;
 };
 const QList<Secao>& Secoes();
 // Lines the user types; the others are computed, or (line 19) kept as stored.
@@ -62,8 +64,13 @@ struct Dados
 // lines, puts the Annex 15 RCL on line 13 and recomputes.
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu,
               const QString& periodicidadeRgf);
-// Recomputes, then replaces the period's 45 rows in one transaction.
+// What a failed save says before anything is inserted.
+inline const QString ErroExclusao = QStringLiteral("Erro ao excluir os registros anteriores.");
+// Recomputes, then replaces the period's 45 rows in one transaction: the old
+// rows go, then each section's lines are inserted. etapa, where given, holds
+// the text of the step under way (ErroExclusao, then each section's
+// erroGravacao), so that a failure, which undoes everything, says where it stopped.
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, const QString& tipoMenu,
-           const QString& periodicidadeRgf);
+           const QString& periodicidadeRgf, QString* etapa = nullptr);
 
 } // namespace Anexo16

@@ -23,4 +23,10 @@ Moeda De(Moeda parte, Moeda todo);
 // Two percentages (or amounts) agree when they are the same in whole centavos.
 inline bool Iguais(Moeda a, Moeda b) { return a.centavos() == b.centavos(); }
 
+// The personnel-spending check rounds its percentages with halves to the even
+// neighbour: a value in whole centavos so rounded, and parte / todo x 100 in
+// whole centavos of a point, rounded once so (zero when todo is zero).
+qint64 CentavosAoPar(Moeda valor);
+qint64 CentavosAoParDe(Moeda parte, Moeda todo);
+
 } // namespace Percentuais

@@ -83,6 +83,11 @@ QString MinimoEnsino(const QString& codigoOrgao)
     return codigoOrgao.startsWith(QLatin1Char('G')) ? QStringLiteral("18%") : QStringLiteral("25%");
 }
 
+Moeda MinimoSaude(const QString& esfera)
+{
+    return Moeda::deInteiro(esfera == QLatin1String("E") ? 12 : 15);
+}
+
 void CalculaResultado(Figuras& f)
 {
     for (const char* coluna : {"lblrreo1a", "lblrreo1b"}) {
@@ -233,7 +238,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     f[cel("lblrreo5c", 7)] = ValorLinha(ativos, 4, Anexo10::G);
 
     // Health: the body's minimum, own spending liquidated and the percentage applied.
-    f[cel("lblrreo5b", 8)] = Anexo12::PercentualMinimo(c.codigoOrgao);
+    f[cel("lblrreo5b", 8)] = MinimoSaude(c.esfera);
     const ValoresLinhas saude = CarregaMovimento(banco, Anexo12::Movimento(), bim);
     if (saude.isEmpty()) falta("Anexo 12");
     f[cel("lblrreo5a", 8)] = ValorLinha(saude, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas);

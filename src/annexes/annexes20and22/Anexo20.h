@@ -38,6 +38,9 @@ struct Contexto
 
 // The education minimum: 18 % for a state executive ("G"), 25 % for any other.
 QString MinimoEnsino(const QString& codigoOrgao);
+// The health minimum the summary shows: 12 % for a body of the state sphere
+// ("E"), 15 % for any other, an empty sphere included.
+Moeda MinimoSaude(const QString& esfera);
 
 struct Resumo
 {

@@ -102,3 +102,17 @@ struct Formula
     int coluna = -1;
     bool semNegativo = false;
 };
+
+// What a register's grid says when the database fails at each of its steps:
+// the reading of its rows, the showing of one, its insert, update and delete,
+// and the test before a delete (what hangs on the row). An annex gives its own
+// where its windows word them otherwise.
+struct TextosErroRegistro
+{
+    QString carga = QStringLiteral("Erro na Exibição dos Dados");
+    QString exibicao = QStringLiteral("Erro na Exibição dos Dados");
+    QString inclusao = QStringLiteral("Erro na Inclusão dados no Anexo");
+    QString atualizacao = QStringLiteral("Erro na Atualização.");
+    QString exclusao = QStringLiteral("Erro na Exclusão.");
+    QString verificaExclusao = QStringLiteral("Erro na Exclusão.");
+};

@@ -69,4 +69,25 @@ const QString& DescricaoBaseLegal()
     return c;
 }
 
+const TextosErroRegistro& ErrosContratos()
+{
+    static const TextosErroRegistro e{.carga = QStringLiteral("Erro na exibição dos Dados"),
+                                      .exibicao = QStringLiteral("Erro Na Exibição dos Dados do Contrato"),
+                                      .inclusao = QStringLiteral("Erro Gravando Dados do Contrato"),
+                                      .atualizacao = QStringLiteral("Erro Atualizando Contrato"),
+                                      .exclusao = QStringLiteral("Erro Deletando Contrato"),
+                                      .verificaExclusao = QStringLiteral("Erro na Exclusão do Contrato")};
+    return e;
+}
+
+const TextosErroRegistro& ErrosAditivos()
+{
+    static const TextosErroRegistro e{.carga = QStringLiteral("Erro na exibição dos Dados."),
+                                      .exibicao = QStringLiteral("Erro na Exibição dos Dados"),
+                                      .inclusao = QStringLiteral("Erro ao tentar inserir dados."),
+                                      .atualizacao = QStringLiteral("Erro na Atualização"),
+                                      .exclusao = QStringLiteral("Erro ao tentar Excluir Dados")};
+    return e;
+}
+
 } // namespace Descricao13

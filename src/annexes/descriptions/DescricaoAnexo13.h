@@ -25,4 +25,8 @@ const QString& DescricaoBaseLegal();
 enum class Contrato { Processo, Recibo, Numero, Valor, Inicio, Termino, Assinatura, Publicacao, Pessoa };
 enum class Aditivo { Termo, Objetivo, Fundamento, Valor, Inicio, Termino, Assinatura, Publicacao };
 
+// What the contracts' and the amendments' grids say when a step fails.
+const TextosErroRegistro& ErrosContratos();
+const TextosErroRegistro& ErrosAditivos();
+
 } // namespace Descricao13

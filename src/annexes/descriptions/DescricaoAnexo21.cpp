@@ -26,4 +26,15 @@ const TabelaAnexo& Tabela(Nivel n)
     return t[int(n)];
 }
 
+const TextosErroRegistro& Erros(Nivel n)
+{
+    static const TextosErroRegistro e[] = {
+        {.verificaExclusao = QStringLiteral("Erro ao tentar Excluir.")},
+        {},
+        {.inclusao = QStringLiteral("Erro Gravando Dados da Execução"),
+         .atualizacao = QStringLiteral("Erro Atualizando Execução"),
+         .exclusao = QStringLiteral("Erro Excluindo a Execução")}};
+    return e[int(n)];
+}
+
 } // namespace Descricao21

@@ -23,4 +23,8 @@ inline const QString& TabelaExecucao()
     return Tabela(Nivel::Execucao).nome;
 }
 
+// What each level's grid says when a step fails (a transfer's test before its
+// delete included).
+const TextosErroRegistro& Erros(Nivel nivel);
+
 } // namespace Descricao21

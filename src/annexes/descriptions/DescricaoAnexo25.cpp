@@ -26,4 +26,15 @@ const QString& TabelaBaseLegal()
     return t;
 }
 
+const TextosErroRegistro& Erros(Nivel n)
+{
+    static const TextosErroRegistro e[] = {
+        {.carga = QStringLiteral("Erro na Atualização."),
+         .exibicao = QStringLiteral("Erro na Exibição dos Dados do Grid Anexo"),
+         .atualizacao = QStringLiteral("Erro Atualizando Concessão"),
+         .verificaExclusao = QStringLiteral("Erro na Inclusão dados no Anexo")},
+        {.exibicao = QStringLiteral("Erro na Exibição dos Dados do Grid de Prestações")}};
+    return e[int(n)];
+}
+
 } // namespace Descricao25

@@ -18,4 +18,8 @@ inline const QString& TabelaPrestacao()
 }
 const QString& TabelaBaseLegal();
 
+// What each level's grid says when a step fails; an advance's test before its
+// delete is worded as its insert.
+const TextosErroRegistro& Erros(Nivel nivel);
+
 } // namespace Descricao25

@@ -85,6 +85,13 @@ const Nomes& Nome()
     return n;
 }
 
+const TextosErroRegistro& ErrosPessoal()
+{
+    static const TextosErroRegistro e{
+        .verificaExclusao = QStringLiteral("Erro ao tentar Integridade dos dados para Excluir.")};
+    return e;
+}
+
 } // namespace Descricao27
 
 QString ComNomesAnexo27(const QString& sql)

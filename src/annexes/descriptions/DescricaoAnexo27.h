@@ -42,6 +42,10 @@ struct Nomes
 };
 const Nomes& Nome();
 
+// What the staff register's grid says when a step fails (the payroll test
+// before a delete included).
+const TextosErroRegistro& ErrosPessoal();
+
 } // namespace Descricao27
 
 // A statement with "{marca}" marks, each one of the Descricao27::Nomes members

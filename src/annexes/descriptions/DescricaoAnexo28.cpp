@@ -83,6 +83,12 @@ const QList<CodigoVeiculo>& Codigos()
     return l;
 }
 
+const TextosErroRegistro& ErrosOrigens()
+{
+    static const TextosErroRegistro e{.verificaExclusao = QStringLiteral("Erro ao Tentar Verificar Exclusão.")};
+    return e;
+}
+
 } // namespace Descricao28
 
 QString ComNomesAnexo28(const QString& sql)

@@ -29,6 +29,10 @@ const QList<CodigoVeiculo>& Codigos();
 enum class Veiculo { Origem, Situacao, Processo, Especie, Tipo, MarcaModelo, Ano, Placa, Renavam,
                      Combustivel, Tanque, Categoria };
 
+// What the origins' grids say when a step fails (the vehicles looked for
+// before an origin's delete included).
+const TextosErroRegistro& ErrosOrigens();
+
 } // namespace Descricao28
 
 // A statement with "{veiculos}", "{idVeiculo}", "{periodo}" and a mark for each

@@ -57,4 +57,14 @@ const QList<Formula>& Formulas()
     return f;
 }
 
+const TextosErroRegistro& ErrosDespesas()
+{
+    static const TextosErroRegistro e{.carga = QStringLiteral("Erro Preenchendo Grid"),
+                                      .exibicao = QStringLiteral("Erro Preenchendo Dados"),
+                                      .inclusao = QStringLiteral("Erro Adicionando Dados no Grid"),
+                                      .atualizacao = QStringLiteral("Erro Adicionando Dados no Grid"),
+                                      .exclusao = QStringLiteral("Erro Deletando Item")};
+    return e;
+}
+
 } // namespace Descricao39

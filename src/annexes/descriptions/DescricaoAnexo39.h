@@ -40,4 +40,7 @@ inline constexpr int UltimaLinha = 17;
 // 5 = 6 + 7 + 8, 10 = 5 - 9, 11 = 12 + 13 + 14, 15 = 16 + 17.
 const QList<Formula>& Formulas();
 
+// What the expenses' grid says when a step fails.
+const TextosErroRegistro& ErrosDespesas();
+
 } // namespace Descricao39

@@ -69,6 +69,8 @@ struct DefinicaoRegistro
     bool todosPeriodos = false;
     // The period column; a described table's is its description's.
     QString colunaPeriodo = QStringLiteral("BimReferencia");
+    // What its grid says when a step fails.
+    TextosErroRegistro erros{};
 };
 
 struct LinhaRegistro

@@ -103,7 +103,7 @@ ExecucaoConvenio execucao(const Linha& v, qint64 idMovimento)
     return e;
 }
 
-QVariant d(const Consulta& c, int i) { return ValorDoCampo(TipoValor::Data, c.valor(i)); }
+QVariant d(const Consulta& c, int i) { return ValoresRegistro::DataGuardada(c.valor(i)); }
 QVariant m(const Consulta& c, int i) { return ValorDoCampo(TipoValor::Valor, c.valor(i)); }
 
 } // namespace
@@ -143,6 +143,8 @@ Moeda Total(const Linha& v)
 
 QString CriticaConvenio(const Linha& v)
 {
+    if (ValoresRegistro::TemDataIlegivel(v, {ColT::Inicio, ColT::Termino, ColT::Assinatura, ColT::Publicacao}))
+        return ValoresRegistro::MsgDataIlegivel;
     if (!ValidaConvenioAnexo21(convenio(v))) return Estado().MensagemValidacao;
     return {};
 }
@@ -189,6 +191,8 @@ QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMoviment
 QString CriticaAditivo(const Linha& v, qint64 idMovimento)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaAditivo;
+    if (ValoresRegistro::TemDataIlegivel(v, {ColA::Inicio, ColA::Termino, ColA::Assinatura, ColA::Publicacao}))
+        return ValoresRegistro::MsgDataIlegivel;
     if (!ValidaAditivoAnexo21(aditivo(v, idMovimento))) return Estado().MensagemValidacao;
     return {};
 }
@@ -231,6 +235,8 @@ Moeda Saldo(const Linha& v)
 QString CriticaExecucao(const Linha& v, qint64 idMovimento)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaExecucao;
+    if (ValoresRegistro::TemDataIlegivel(v, {ColE::DataEntrega, ColE::DataRecolhimento, ColE::DataPrestacao}))
+        return ValoresRegistro::MsgDataIlegivel;
     if (!ValidaExecucaoAnexo21(execucao(v, idMovimento))) return Estado().MensagemValidacao;
     return {};
 }

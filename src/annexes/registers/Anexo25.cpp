@@ -104,13 +104,14 @@ QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores
     for (; !c.eof(); c.proximo())
         r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5),
                   c.texto(6), FormataCPFCNPJ(c.texto(7), true), c.texto(8), c.texto(9),
-                  ValorDoCampo(TipoValor::Data, c.valor(10)), c.texto(11),
+                  ValoresRegistro::DataGuardada(c.valor(10)), c.texto(11),
                   ValorDoCampo(TipoValor::Valor, c.valor(12))});
     return r;
 }
 
 QString CriticaConcessao(const Linha& v)
 {
+    if (ValoresRegistro::TemDataIlegivel(v, {ColC::Data})) return ValoresRegistro::MsgDataIlegivel;
     const ConcessaoAnexo25 c = concessao(v);
     if (!ValidaConcessaoAnexo25(c)) return Estado().MensagemValidacao;
     const Banco& b = Estado().BancoOrgao;
@@ -154,13 +155,13 @@ QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
                             {idMovimento});
     QList<Linha> r;
     for (; !c.eof(); c.proximo()) {
-        const QVariant entrega = ValorDoCampo(TipoValor::Data, c.valor(3));
+        const QVariant entrega = ValoresRegistro::DataGuardada(c.valor(3));
         const QVariant prazo = ValorDoCampo(TipoValor::Inteiro, c.valor(4));
         const QDate limite = DataLimite(entrega, prazo);
         r.append({c.inteiro(0), c.inteiro(1), c.texto(2), entrega, prazo,
                   limite.isValid() ? QVariant(limite) : QVariant(),
                   ValorDoCampo(TipoValor::Valor, c.valor(5)), ValorDoCampo(TipoValor::Valor, c.valor(6)),
-                  ValorDoCampo(TipoValor::Data, c.valor(7)), ValorDoCampo(TipoValor::Data, c.valor(8))});
+                  ValoresRegistro::DataGuardada(c.valor(7)), ValoresRegistro::DataGuardada(c.valor(8))});
     }
     return r;
 }
@@ -175,7 +176,7 @@ qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento)
 
 QDate DataLimite(const QVariant& entrega, const QVariant& prazo)
 {
-    const QDate d = entrega.toDate();
+    const QDate d = ValoresRegistro::Data(entrega);
     if (!d.isValid() || prazo.isNull() || prazo.toLongLong() < 0) return {};
     return d.addDays(prazo.toLongLong());
 }
@@ -183,6 +184,8 @@ QDate DataLimite(const QVariant& entrega, const QVariant& prazo)
 QString CriticaPrestacao(const Linha& v, const QString& processo)
 {
     if (processo.trimmed().isEmpty()) return MsgSelecioneConcessao;
+    if (ValoresRegistro::TemDataIlegivel(v, {ColP::DataEntrega, ColP::DataRecolhimento, ColP::DataPrestacao}))
+        return ValoresRegistro::MsgDataIlegivel;
     if (!ValidaPrestacaoAnexo25(prestacao(v))) return Estado().MensagemValidacao;
     return {};
 }

@@ -144,6 +144,23 @@ void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& l)
     l.idResponsavel = entrada;
 }
 
+bool GravaImportada(const Banco& b, const QString& bimestre, LinhaConta& l)
+{
+    const QVariant existente = ContaDoBimestre(b, bimestre, l);
+    if (existente.isNull()) {
+        Inclui(b, bimestre, l);
+        return false;
+    }
+    l.idConta = existente.toLongLong();
+    l.bimestre = bimestre;
+    l.idResponsavel = b.escalar(Sql("SELECT {IdResponsavel} FROM {TabelaResponsavel} WHERE {IdConta} = ? AND "
+                                    "{Periodo} = ? ORDER BY {IdResponsavel} LIMIT 1"),
+                                {l.idConta, bimestre})
+                          .toLongLong();
+    Atualiza(b, bimestre, l);
+    return true;
+}
+
 QString Exclui(const Banco& b, const LinhaConta& l)
 {
     const qint64 outras =

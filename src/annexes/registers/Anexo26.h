@@ -53,6 +53,11 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& linha);
 // The row's person (a first entry when the account had none) and the account's
 // description.
 void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& linha);
+// An imported line: the bimester's account of the same bank, agency and number
+// takes the line's description, and its first entry the line's person (the
+// holder is replaced); without one, a new account with its entry. Answers whether
+// the account was stored. Throws ErroBanco, having stored nothing.
+bool GravaImportada(const Banco& b, const QString& bimestre, LinhaConta& linha);
 // Deletes the row's entry, and the account with its last one. Refused (the answer
 // says why, nothing is deleted) while Annex 14 payments name an account it would delete.
 QString Exclui(const Banco& b, const LinhaConta& linha);

@@ -166,9 +166,12 @@ void Grava(const Banco& banco, const QString& bimReferencia, Dados d)
                                                "VALUES (?, ?, ?, ?, ?)")),
                           {bimReferencia, campo, tipo, no, ate});
     };
+    // The lines without types store the empty text, not null: the key the
+    // import looks their rows up by.
+    static const QString semTipo = QStringLiteral("");
     for (int campo = 1; campo <= Linhas; ++campo) {
         if (campo != LinhaTipos) {
-            grava(campo, QString(), d.valores[campo]);
+            grava(campo, semTipo, d.valores[campo]);
             continue;
         }
         for (int t = 0; t < Tipos; ++t)

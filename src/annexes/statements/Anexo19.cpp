@@ -93,11 +93,15 @@ RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
                                                    int(Col::Bruta)));
     const QString liquida =
         Identificador(t().coluna(Descricao19::PrimeiroValor + int(Col::Liquida) - int(Col::Bruta)));
+    // A total row is one flagged so or one whose description says it (an
+    // import may bring it without the flag).
+    const QString linha = sql(QStringLiteral("COALESCE({totalizador}, 0) = 0 AND "
+                                             "COALESCE({descricao}, '') NOT LIKE 'TOTAL%'"));
     const Consulta c = banco.consulta(
-        sql(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN COALESCE({totalizador}, 0) = 0 THEN COALESCE(%1, 0) END), "
-                           "SUM(CASE WHEN COALESCE({totalizador}, 0) = 0 THEN COALESCE(%2, 0) END), "
+        sql(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %3 THEN COALESCE(%1, 0) END), "
+                           "SUM(CASE WHEN %3 THEN COALESCE(%2, 0) END), "
                            "SUM(COALESCE(%1, 0)), SUM(COALESCE(%2, 0)) FROM {tabela} WHERE {periodo} = ?"))
-            .arg(rpenl, liquida),
+            .arg(rpenl, liquida, linha),
         {bimReferencia});
     RestosECaixa r;
     r.presente = c.inteiro(0) > 0;

@@ -33,7 +33,8 @@ void RefazTotais(const Banco& banco, const QString& bimReferencia);
 
 // What the fiscal-limits statement takes of the period: the unpaid commitments
 // not processed of the year and the net cash availability, summed over the rows
-// of every section that are no total; over every row when those sums are both
+// of every section that are no total (neither flagged as one nor described as
+// "TOTAL..."); over every row when those sums are both
 // zero (a period that holds only total rows, as an import may leave it). One
 // reading; present is false when the period has no row.
 struct RestosECaixa

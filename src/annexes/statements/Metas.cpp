@@ -2,7 +2,9 @@
 
 #include "annexes/descriptions/DescricaoAnexo39.h"
 #include "annexes/descriptions/DescricoesMetas.h"
-#include "platform/Percentual.h"
+#include "platform/Erro.h"
+
+#include <limits>
 
 namespace Metas {
 
@@ -29,8 +31,8 @@ const Anexo& Anexo31()
                          [](ValoresLinhas& v) {
                              for (QVector<Moeda>& linha : v)
                                  for (int k = 1; k < D::Anos; ++k)
-                                     linha[D::IndicePercentual(k)] = EmCentavos(
-                                         PercentualDe(linha[D::IndiceAno(k)], linha[D::IndiceAno(k - 1)]));
+                                     linha[D::IndicePercentual(k)] = PercentualComparado(
+                                         linha[D::IndiceAno(k)], linha[D::IndiceAno(k - 1)]);
                          }};
     return a;
 }
@@ -66,8 +68,29 @@ const Anexo& Anexo34()
 const Anexo& Anexo39Saldos()
 {
     namespace D = Descricao39;
-    static const Anexo a{TabelaMovimento::De(D::Saldos(), 1, D::UltimaLinha), D::Catalogo(), D::Formulas(), {}, false};
+    static const Anexo a{TabelaMovimento::De(D::Saldos(), 1, D::UltimaLinha), D::Catalogo(),
+                         D::Formulas()};
     return a;
+}
+
+Moeda PercentualComparado(Moeda posterior, Moeda anterior)
+{
+    if (anterior.zero()) return Moeda();
+    // Hundredths of a percent straight from the amounts: rounded first to the
+    // ten-thousandth and then to the hundredth, 200,00499...% would become 200,01.
+    __int128 numerador = __int128(posterior.bruto()) * 100 * 100;
+    __int128 denominador = anterior.bruto();
+    if (denominador < 0) {
+        numerador = -numerador;
+        denominador = -denominador;
+    }
+    __int128 centesimos = numerador / denominador;
+    const __int128 resto = numerador % denominador;
+    if (2 * (resto < 0 ? -resto : resto) >= denominador) centesimos += numerador < 0 ? -1 : 1;
+    if (centesimos > std::numeric_limits<qint64>::max() ||
+        centesimos < std::numeric_limits<qint64>::min())
+        throw Erro(QStringLiteral("Metas"), 6, QStringLiteral("Percentual fora do limite."));
+    return Moeda::deCentavos(qint64(centesimos));
 }
 
 namespace {
@@ -154,8 +177,8 @@ void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
 
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia)
 {
-    if (anexo.completaNaCarga)
-        CompletaMovimento(banco, anexo.tabela, bimReferencia);
+    // Only the save writes: zero rows given at the load would read as a
+    // statement filled in, and the check's missing movement would never show.
     Dados d;
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
         if (anexo.tabela.linhas().contains(l.campo))

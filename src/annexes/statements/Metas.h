@@ -7,8 +7,10 @@
 
 // The fiscal-goal statements on fixed lines (Annexes 29 to 33 and 36): the
 // catalogue's lines 1 to N, each with the values of its columns, some lines and
-// columns computed from others. Every line of the period is stored: a save
-// replaces the period's N rows in one transaction.
+// columns computed from others. A load writes nothing: a line without a row of
+// the period shows zeros, so a statement never saved stays without movement for
+// the submission's check. Every line of the period is stored: a save replaces
+// the period's N rows in one transaction.
 namespace Metas {
 
 struct Anexo
@@ -18,9 +20,6 @@ struct Anexo
     QList<Formula> formulas;
     // What the sums cannot say: computed after the formulas (Annex 31's percentages).
     std::function<void(ValoresLinhas&)> calcula{};
-    // Whether the load gives the period its zero rows; else a period has none
-    // until its first save (the Annex 39 balances).
-    bool completaNaCarga = true;
     int colunas() const { return int(tabela.colunas.size()); }
 };
 
@@ -35,6 +34,11 @@ const Anexo& Anexo34();
 // The Annex 39 balance lines (assets, liabilities, guarantees and the contingent ones).
 const Anexo& Anexo39Saldos();
 
+// Annex 31's comparison: the later year as a percentage of the earlier one,
+// rounded once to two places, halves away from zero; zero over a zero year.
+// The window computes it and the check compares the stored one with it.
+Moeda PercentualComparado(Moeda posterior, Moeda anterior);
+
 // Recomputes in place: every line 1 to N present with every column, the
 // formulas, then the annex's own computation.
 void Totaliza(const Anexo& anexo, ValoresLinhas& valores);
@@ -45,8 +49,8 @@ struct Dados
     ValoresLinhas valores;
 };
 
-// Gives the period a zero row for every line it lacks (one transaction, where the
-// annex asks for it), then reads the catalogue lines and the period's values, recomputed.
+// Reads the catalogue lines and the period's values, recomputed; a line the
+// period has no row for is zero. Nothing is written.
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia);
 // Annex 35, tax waivers: free rows numbered over the whole table.
 DefinicaoRegistro Registro35();

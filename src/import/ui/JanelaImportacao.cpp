@@ -159,7 +159,11 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         m_progresso->setValue(0);
         m_ok->setEnabled(true);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        if (!m_imp.falhaAbertura.isEmpty())
+            MostraMensagem(m_imp.falhaAbertura);
+        else
+            MsgBox(QString::fromUtf8(e.what()), Botoes::Ok, Icone::Exclamacao,
+                   QStringLiteral("Erro"));
     }
 }
 
@@ -204,6 +208,12 @@ void JanelaImportacao::importa()
     using S = ResultadoImportacao::Situacao;
     switch (r.situacao) {
     case S::Recusada:
+        if (r.perguntaLog) {
+            MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+            if (MsgBox(r.mensagem, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
+                Desktop::AbreArquivoOuAvisa(r.arquivoLog);
+            return;
+        }
         MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
         return;
     case S::Interrompida:
@@ -221,6 +231,8 @@ void JanelaImportacao::importa()
             MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, TituloSistema);
         else
             MsgBox(r.mensagem, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        if (!r.mensagem.isEmpty() && r.erroFatalDepois)
+            MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
         return;
     case S::Falhou:
         MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, r.mensagemComoErro ? TituloSistema : QStringLiteral("Erro"));
@@ -234,20 +246,26 @@ void JanelaImportacao::importa()
     }
     if (r.linhasComFalha > 0)
         MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
-    if (r.atualizacoes > 0 &&
+    // Only where the run lists the lines that updated stored rows.
+    if (r.atualizacoes > 0 && !r.arquivoAtualizacoes.isEmpty() &&
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
                    QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
         Desktop::AbreArquivoOuAvisa(r.arquivoAtualizacoes);
     if (r.houveErro) {
-        const QString pergunta = QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
-                                                "salvos.\rVerifique o(s) erro(s) no arquivo ") +
-                                 r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ");
+        const QString primeira = !m_imp.mensagemLinhasRecusadas.isEmpty()
+                                     ? m_imp.mensagemLinhasRecusadas
+                                     : QStringLiteral("Ocorreu um problema na importação, porém alguns registros já "
+                                                      "foram salvos.");
+        const QString pergunta =
+            primeira + QStringLiteral("\rVerifique o(s) erro(s) no arquivo ") + r.arquivoLog +
+            QStringLiteral(". Deseja abrí-lo ? ");
         if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
             Desktop::AbreArquivoOuAvisa(r.arquivoLog);
         return;
     }
-    MsgBox(MensagemSucesso, Botoes::Ok, Icone::Informacao, TituloPrograma);
+    MsgBox(m_imp.mensagemConclusao ? m_imp.mensagemConclusao(r, m_total->text().toInt()) : MensagemSucesso,
+           Botoes::Ok, Icone::Informacao, TituloPrograma);
     if (const QString janela = m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso() : QString(); !janela.isEmpty()) {
         // The annex window shows what came in; it opens once this modal window has closed.
         accept();

@@ -111,23 +111,31 @@ private Q_SLOTS:
         QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3), QStringLiteral("7,00"));
     }
 
-    // While a revenue line is typed, its percentage cell shows the amount up to
-    // the bimester with the earlier bimesters'; the written line shows the percentage.
+    // While a revenue line, or a line of the MDE spending, is typed, its
+    // percentage cell shows the amount up to the bimester with the earlier
+    // bimesters'; the written line shows the percentage.
     void acumuladoSegueADigitacao_data()
     {
         QTest::addColumn<QString>("orgao");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("colunas");
         QTest::addColumn<int>("linha");
         QTest::addColumn<int>("campo");
-        QTest::newRow("municipal") << "P001" << "GridRecEduca" << 3 << 3;
-        QTest::newRow("municipal, other revenue") << "P001" << "GridOutraReceitas" << 3 << 45;
+        QTest::addColumn<int>("coluna"); // the column typed, 100
+        QTest::addColumn<QString>("acumulado");
+        QTest::newRow("municipal") << "P001" << "GridRecEduca" << 7 << 3 << 3 << 4 << "25,00";
+        QTest::newRow("municipal, other revenue") << "P001" << "GridOutraReceitas" << 7 << 3 << 45 << 4 << "25,00";
+        QTest::newRow("municipal, MDE spending") << "P001" << "griddespacoes" << 10 << 3 << 92 << 5 << "125,00";
     }
     void acumuladoSegueADigitacao()
     {
         QFETCH(QString, orgao);
         QFETCH(QString, nome);
+        QFETCH(int, colunas);
         QFETCH(int, linha);
         QFETCH(int, campo);
+        QFETCH(int, coluna);
+        QFETCH(QString, acumulado);
         limpa(orgao.toLatin1().constData(), "201603");
         banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
                                        "VALUES ('201601', ?, ?), ('201602', ?, ?)"),
@@ -135,10 +143,12 @@ private Q_SLOTS:
         frmAnexo11_mun w;
         w.show();
         Grade* g = grade(w, nome.toLatin1().constData());
-        QCOMPARE(g->quantidadeColunas(), 7);
-        QVERIFY(digita(*g, linha, 4, QStringLiteral("100")));
+        QCOMPARE(g->quantidadeColunas(), colunas);
+        QVERIFY(digita(*g, linha, coluna, QStringLiteral("100")));
         QVERIFY(g->emEdicao());
-        QCOMPARE(g->texto(linha, 6), QStringLiteral("25,00"));
+        QCOMPARE(g->texto(linha, 6), acumulado);
+        QVERIFY(g->atualiza());
+        QVERIFY(g->texto(linha, 6) != acumulado);
         m_caixas->responde(Resposta::Nao);
         QVERIFY(w.close());
     }

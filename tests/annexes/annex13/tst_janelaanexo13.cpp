@@ -9,10 +9,12 @@
 #include "annexes/annex13/ui/frmAnexo13.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "platform/ui/Janelas.h"
+#include "shell/Rotinas.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -64,6 +66,35 @@ class TesteJanelaAnexo13 : public QObject, CorpoTeste
         for (const auto& [coluna, texto] : celulas)
             QVERIFY(digita(g, Grade::LinhaNova, int(coluna), QString::fromUtf8(texto)));
     }
+    // Picks the register's first person for the new-row line.
+    static void escolhePessoa(Grade& g)
+    {
+        Janelas::InstalaExibidorModal([](QDialog& d) {
+            JanelaTeste::clica(d, "cmdConsultar");
+            Grade* lista = d.findChild<Grade*>(QStringLiteral("GridOrgaos"));
+            if (!lista || !lista->defineLinhaAtual(1)) return 0;
+            Q_EMIT lista->cliqueDuplo();
+            return d.result();
+        });
+        botao(g, Grade::LinhaNova, int(ColContrato::Pessoa));
+    }
+    static QStringList linhasDoBanco(const QString& sql)
+    {
+        QStringList r;
+        for (Consulta c = banco().consulta(sql); !c.eof(); c.proximo())
+            r << c.texto(0);
+        return r;
+    }
+    // Types a whole amendment on the new-row line.
+    static void digitaAditivo(Grade& a, const char* termo)
+    {
+        const std::pair<ColAditivo, const char*> celulas[] = {
+            {ColAditivo::Termo, termo}, {ColAditivo::Objetivo, "VALOR"},
+            {ColAditivo::Fundamento, "56"}, {ColAditivo::Valor, "10"},
+        };
+        for (const auto& [coluna, texto] : celulas)
+            QVERIFY(digita(a, Grade::LinhaNova, int(coluna), QString::fromUtf8(texto)));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -113,14 +144,7 @@ private Q_SLOTS:
         QCOMPARE(textos(), QStringList{QStringLiteral("Pessoa não selecionado.")});
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")), 0);
 
-        Janelas::InstalaExibidorModal([](QDialog& d) {
-            JanelaTeste::clica(d, "cmdConsultar");
-            Grade* lista = d.findChild<Grade*>(QStringLiteral("GridOrgaos"));
-            if (!lista || !lista->defineLinhaAtual(1)) return 0;
-            Q_EMIT lista->cliqueDuplo();
-            return d.result();
-        });
-        botao(*g, Grade::LinhaNova, int(ColContrato::Pessoa));
+        escolhePessoa(*g);
         QCOMPARE(g->texto(Grade::LinhaNova, ColContrato::Pessoa), QStringLiteral("ACME (11222333000181)"));
         clica(*j, "cmdGravar");
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos WHERE BimReferencia = '201603' "
@@ -131,6 +155,150 @@ private Q_SLOTS:
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->valor(1, ColContrato::Id).toLongLong(),
                  conta(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos")));
+    }
+
+    // Each row the window writes is its own: the next save says nothing of
+    // values changed outside the window, and asks for no save again.
+    void gravacaoPropria_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char* c : {"contrato novo", "contrato anterior", "aditivo novo", "contrato excluído"})
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+    void gravacaoPropria()
+    {
+        QFETCH(QString, caso);
+        contrato("201601", "ANTIGO", m_pessoa);
+        contrato("201603", "ATUAL", m_pessoa);
+        auto j = abre();
+        Grade* g = contratos(*j);
+        if (caso == QStringLiteral("contrato novo")) {
+            digitaContrato(*g, "C-1");
+            escolhePessoa(*g);
+        } else if (caso == QStringLiteral("contrato anterior")) {
+            QVERIFY(digita(*g, 2, int(ColContrato::Numero), QStringLiteral("MUDADO")));
+        } else if (caso == QStringLiteral("aditivo novo")) {
+            QVERIFY(g->defineLinhaAtual(2));
+            abas(*j)->setCurrentIndex(1);
+            digitaAditivo(*aditivos(*j), "T-1");
+        } else {
+            QVERIFY(g->defineLinhaAtual(1));
+            clica(*j, "cmdExcluir");
+        }
+        clica(*j, "cmdGravar");
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos().filter(QStringLiteral("fora desta janela")), QStringList());
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")) +
+                     conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos")),
+                 caso == QStringLiteral("contrato excluído") ? 1 : caso == QStringLiteral("contrato anterior") ? 2 : 3);
+        // A new contract shows its number at once: its amendments page opens on it.
+        if (caso == QStringLiteral("contrato novo")) {
+            abas(*j)->setCurrentIndex(1);
+            QVERIFY(j->findChild<QLabel*>(QStringLiteral("lblAditivo"))->text().endsWith(QStringLiteral("C-1")));
+        }
+    }
+
+    // A change of an earlier period's amendment, typed or picked in the legal
+    // basis lookup, is refused with its notice alone: the row's other checks do
+    // not follow, and nothing is written.
+    void aditivoAnteriorRecusado_data()
+    {
+        QTest::addColumn<bool>("consulta");
+        QTest::newRow("digitado") << false;
+        QTest::newRow("base legal da consulta") << true;
+    }
+    void aditivoAnteriorRecusado()
+    {
+        QFETCH(bool, consulta);
+        const qint64 c = contrato("201603", "C1", m_pessoa);
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                                       "Objetivo, FundamentoLegal, Valor) VALUES (?, '201602', 'T-1', '', '56', 0)"),
+                        {c});
+        auto j = abre();
+        QVERIFY(contratos(*j)->defineLinhaAtual(1));
+        abas(*j)->setCurrentIndex(1);
+        Grade* a = aditivos(*j);
+        QCOMPARE(a->quantidadeLinhas(), 1);
+        if (consulta) {
+            // The lookup's second legal basis, as a double click picks it.
+            Janelas::InstalaExibidorModal([](QDialog& d) {
+                d.show();
+                Grade* lista = d.findChild<Grade*>(QStringLiteral("GridEX1"));
+                if (!lista || !lista->defineLinhaAtual(2)) return 0;
+                Q_EMIT lista->cliqueDuplo();
+                return d.result();
+            });
+            botao(*a, 1, int(ColAditivo::Fundamento));
+        } else {
+            digita(*a, 1, int(ColAditivo::Termo), QStringLiteral("T-2"));
+        }
+        clica(*j, "cmdGravar");
+        // Typed or picked, the change is refused before it reaches the row, so the row's own
+        // check (its blank objective) has nothing to say.
+        QCOMPARE(textos(), QStringList{QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ")});
+        QCOMPARE(linhasDoBanco(QStringLiteral("SELECT NumeroTermo || FundamentoLegal FROM tabAnexo13Aditivos")),
+                 QStringList{QStringLiteral("T-156")});
+    }
+
+    // The deletes: a contract with amendments is refused at once, nothing
+    // asked; a contract without them and an amendment each ask their own question.
+    void exclusoes_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("comAditivo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<qint64>("restam");
+        QTest::newRow("contrato com aditivo")
+            << 0 << true << QStringLiteral(" Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)")
+            << false << qint64(2);
+        QTest::newRow("contrato sem aditivo")
+            << 0 << false << QStringLiteral("Confirma exclusão da Linha ?") << true << qint64(0);
+        QTest::newRow("aditivo") << 1 << true << QStringLiteral("Confirma exclusão da Linha?") << true << qint64(1);
+    }
+    void exclusoes()
+    {
+        QFETCH(int, pagina);
+        QFETCH(bool, comAditivo);
+        QFETCH(QString, texto);
+        QFETCH(bool, pergunta);
+        QFETCH(qint64, restam);
+        const qint64 c = contrato("201603", "C1", m_pessoa);
+        if (comAditivo) aditivo(c, "201603", "T-1");
+        auto j = abre();
+        QVERIFY(contratos(*j)->defineLinhaAtual(1));
+        abas(*j)->setCurrentIndex(pagina);
+        if (pagina == 1) QVERIFY(aditivos(*j)->defineLinhaAtual(1));
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Sim);
+        clica(*j, "cmdExcluir");
+        QCOMPARE(textos(), QStringList{texto});
+        QCOMPARE(m_caixas->ultima().botoes == Botoes::SimNao, pergunta);
+        if (pergunta) QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Excluir"));
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")) +
+                     conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos")),
+                 restam);
+    }
+
+    // "Anexo 38" brings the court's Annex 38 receipts up to date for the body's
+    // folder and leaves both grids as they are.
+    void atualizaAnexo38()
+    {
+        contrato("201603", "C1", m_pessoa);
+        auto j = abre();
+        auto* b = j->findChild<QPushButton*>(QStringLiteral("cmdAnexo38"));
+        QVERIFY(b);
+        QCOMPARE(b->text(), QStringLiteral("Anexo &38"));
+        QCOMPARE(b->toolTip(), QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
+                                              "Inexigibilidades"));
+        QStringList chamadas;
+        const auto antes = Rotinas().SincronizaAnexo38;
+        Rotinas().SincronizaAnexo38 = [&](const QString& pasta) { chamadas << pasta; };
+        clica(*j, "cmdAnexo38");
+        Rotinas().SincronizaAnexo38 = antes;
+        QCOMPARE(chamadas, QStringList{Estado().PastaDados});
+        QCOMPARE(contratos(*j)->quantidadeLinhas(), 1);
+        QCOMPARE(textos(), QStringList());
     }
 
     // The row check's first fault is the message, and nothing is written.
@@ -194,7 +362,6 @@ private Q_SLOTS:
         abas(*j)->setCurrentIndex(0);
         QCOMPARE(a->quantidadeLinhas(), 0);
         QVERIFY(g->defineLinhaAtual(1));
-        m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
         QCOMPARE(textos().last(), QStringLiteral(" Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")), 2);

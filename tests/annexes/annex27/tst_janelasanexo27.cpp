@@ -15,6 +15,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -309,6 +310,96 @@ private Q_SLOTS:
                  Cpf1 + QStringLiteral("|0001|01|15005000|2015-02-01"));
         QCOMPARE(g->quantidadeLinhas(), 2);
         captura(j, QStringLiteral("frmAnexo27"));
+    }
+
+    // The period's registers of the payroll tests: Ana's CPF, post C1, place L1, level 0001.
+    static void registrosDaFolha()
+    {
+        pessoa(QStringLiteral("201603"), Cpf1, QStringLiteral("Ana"));
+        codigo("tabAnexo27Cargo", QStringLiteral("201603"), QStringLiteral("C1"),
+               QStringLiteral("Professor"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("L1"),
+               QStringLiteral("Escola"));
+        codigo("tabAnexo27NivelFuncional", QStringLiteral("201603"), QStringLiteral("0001"),
+               QStringLiteral("Um"));
+    }
+    // A whole payroll row typed on the new row, the post and place codes as given.
+    static void digitaFolha(Grade& g, const QString& cargo, const QString& lotacao)
+    {
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::Matricula), QStringLiteral("10")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::CPF), Cpf1));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::Vinculo), QStringLiteral("1")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::DataAdmissao), QStringLiteral("01/02/2015")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::CodCargo), cargo));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::NivelFuncional), QStringLiteral("0001-Um")));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::CodLotacao), lotacao));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::FormaIngresso), QStringLiteral("01")));
+        g.defineValor(Col::SituacaoFuncional, QStringLiteral("1"));
+        QVERIFY(digita(g, Grade::LinhaNova, int(Col::VencimentoBase), QStringLiteral("100")));
+    }
+
+    // A post or place code typed in another case takes the stored code's, and
+    // the payroll stores that one.
+    void codigoNaCaixaDoCadastro()
+    {
+        registrosDaFolha();
+        frmAnexo27 j;
+        j.show();
+        Grade* g = gradeDe(j);
+        digitaFolha(*g, QStringLiteral("c1"), QStringLiteral(" l1 "));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::CodCargo), QStringLiteral("C1"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::Cargo), QStringLiteral("Professor"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::CodLotacao), QStringLiteral("L1"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::Lotacao), QStringLiteral("Escola"));
+        clica(j, "cmdGravar");
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT CodCargo || '|' || CodLotacao FROM tabAnexo27Movimento"))
+                     .toString(),
+                 QStringLiteral("C1|L1"));
+    }
+
+    // After a row is written, by the button or by leaving it, the cursor is
+    // back on Matrícula.
+    void voltaAMatriculaAposGravar()
+    {
+        registrosDaFolha();
+        folha(1, QStringLiteral("201603"), Cpf1, QStringLiteral("1"));
+        frmAnexo27 j;
+        j.show();
+        Grade* g = gradeDe(j);
+        digitaFolha(*g, QStringLiteral("C1"), QStringLiteral("L1"));
+        clica(j, "cmdGravar");
+        QCoreApplication::processEvents();
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        QCOMPARE(g->linhaAtual(), 2);
+        QCOMPARE(g->colunaAtual(), int(Col::Matricula));
+        // A stored row changed, then left for another row: that one, on Matrícula.
+        QVERIFY(digita(*g, 2, int(Col::VencimentoBase), QStringLiteral("200")));
+        QVERIFY(g->defineCelulaAtual(1, int(Col::INSS)));
+        QCoreApplication::processEvents();
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT vencimentoBase FROM tabAnexo27Movimento WHERE idAnexo27 = 2")),
+                 2000000);
+        QCOMPARE(g->linhaAtual(), 1);
+        QCOMPARE(g->colunaAtual(), int(Col::Matricula));
+    }
+
+    // A failure after an edit shows the window's own text.
+    void falhaAposEdicao()
+    {
+        registrosDaFolha();
+        frmAnexo27 j;
+        j.show();
+        Grade* g = gradeDe(j);
+        banco().executa(
+            QStringLiteral("ALTER TABLE tabAnexo27Cargo RENAME TO tabAnexo27CargoFora"));
+        const auto volta = qScopeGuard([] {
+            banco().executa(
+                QStringLiteral("ALTER TABLE tabAnexo27CargoFora RENAME TO tabAnexo27Cargo"));
+        });
+        QVERIFY(digita(*g, Grade::LinhaNova, int(Col::CodCargo), QStringLiteral("C1")));
+        QVERIFY(textos().last().startsWith(QStringLiteral("Erro ao tentar validar células.\r")));
     }
 
     // The payroll copy: both questions; ids consecutive above the whole table's.

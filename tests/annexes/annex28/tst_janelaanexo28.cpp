@@ -49,6 +49,14 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
     }
     static Grade* grade(frmAnexo28& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
     static Grade* veiculos(frmAnexo28& j) { return grade(j, "GridVeiculo"); }
+    // The vehicles of the first acquisition, chosen as the user does (a double click).
+    static Grade* veiculosDaPrimeiraAquisicao(frmAnexo28& j)
+    {
+        Grade* g = grade(j, "GridAquisicao");
+        if (!g->defineLinhaAtual(1)) return nullptr;
+        Q_EMIT g->cliqueDuplo();
+        return veiculos(j);
+    }
     static QTabWidget* abas(frmAnexo28& j) { return j.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 
     static void digitaCelulas(Grade& g, const Celulas& celulas)
@@ -445,6 +453,28 @@ private Q_SLOTS:
         QCOMPARE(v->quantidadeLinhas(), 0);
     }
 
+    // A tank of no litres, however many zeros it is typed with, is refused and nothing is stored.
+    void tanqueZerado_data()
+    {
+        QTest::addColumn<QString>("tanque");
+        for (const char* t : {"0", "00", "0000", "0,0", "00,00"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void tanqueZerado()
+    {
+        QFETCH(QString, tanque);
+        aquisicao(1, "201603", "P-1");
+        auto j = abre();
+        Grade* v = veiculosDaPrimeiraAquisicao(*j);
+        QVERIFY(v);
+        digitaVeiculo(*v, "ABC1234");
+        QVERIFY(digita(*v, Grade::LinhaNova, int(ColVeiculo::Tanque), tanque));
+        clica(*j, "cmdGravar");
+        QVERIFY(textos().last().contains(QStringLiteral("*Capacidade do Tanque do Veículo.")));
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo")), 0);
+        v->cancelaEdicao();
+    }
+
     // With no origin chosen the vehicle grid lists nothing and a vehicle is
     // refused by the row check, naming the missing origin.
     void veiculoSemOrigem()
@@ -470,10 +500,8 @@ private Q_SLOTS:
     {
         aquisicao(1, "201603", "P-1");
         auto j = abre();
-        Grade* g = grade(*j, "GridAquisicao");
-        QVERIFY(g->defineLinhaAtual(1));
-        Q_EMIT g->cliqueDuplo();
-        Grade* v = veiculos(*j);
+        Grade* v = veiculosDaPrimeiraAquisicao(*j);
+        QVERIFY(v);
         QVERIFY(digita(*v, Grade::LinhaNova, int(ColVeiculo::Placa), QStringLiteral("MEIO123")));
         m_caixas->responde(Resposta::Ok);
         m_caixas->responde(Resposta::Nao);

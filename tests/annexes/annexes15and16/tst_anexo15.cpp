@@ -157,6 +157,27 @@ private Q_SLOTS:
         QVERIFY(!Percentuais::Iguais(reais(54.005), reais(54.0)));
     }
 
+    void centavosAoPar_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<qint64>("centavos");
+        QTest::newRow("meio para o par abaixo") << 12.125 << qint64(1212);
+        QTest::newRow("meio para o par acima") << 12.135 << qint64(1214);
+        QTest::newRow("além do meio") << 12.1251 << qint64(1213);
+        QTest::newRow("negativo") << -12.125 << qint64(-1212);
+        QTest::newRow("negativo ímpar") << -12.135 << qint64(-1214);
+    }
+    void centavosAoPar()
+    {
+        QFETCH(double, valor);
+        QFETCH(qint64, centavos);
+        QCOMPARE(Percentuais::CentavosAoPar(reais(valor)), centavos);
+        // The same figure as a quotient, rounded once: valor / 100 x 100.
+        QCOMPARE(Percentuais::CentavosAoParDe(reais(valor), reais(100)), centavos);
+        QCOMPARE(Percentuais::CentavosAoParDe(reais(valor * 2), reais(200)), centavos);
+        QCOMPARE(Percentuais::CentavosAoParDe(reais(5), Moeda()), qint64(0));
+    }
+
     // A new period of a member body: 17 rows, the RCL on line 12, the limit
     // lines stored at once and the captions naming the body's rates.
     void novoPeriodo()
@@ -210,6 +231,36 @@ private Q_SLOTS:
         QCOMPARE(ValorLinha(r.valores, LinhaMaximo, Liquidadas), Moeda::deInteiro(60));
         QCOMPARE(linhas(QStringLiteral("Anexo15_Campos_idAnexo15_campos = 14")), 1);
         QCOMPARE(linhas(), 17);
+    }
+
+    void dtpDigitada_data()
+    {
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<double>("dtp"); // line 13 after a save and a new load
+        QTest::addColumn<double>("percentual");
+        QTest::newRow("autarquia guarda a sua") << "AUTARQUIA MUNICIPAL" << 600.0 << 60.0;
+        QTest::newRow("prefeitura segue a linha 11") << "PREFEITURA MUNICIPAL" << 540.0 << 54.0;
+    }
+    // "A" computes its limit lines; a body that is no prefecture keeps the DTP it
+    // typed, and line 14 follows it.
+    void dtpDigitada()
+    {
+        QFETCH(QString, descricao);
+        QFETCH(double, dtp);
+        QFETCH(double, percentual);
+        limpa();
+        rcl(1000);
+        const Contexto c = contexto(QStringLiteral("A"), descricao);
+        Dados d = Carrega(banco(), c);
+        d.valores[2][Liquidadas] = reais(540);
+        d.valores[LinhaDtp][Liquidadas] = reais(600);
+        Grava(banco(), c, d);
+        const Dados r = Carrega(banco(), c);
+        QCOMPARE(ValorLinha(r.valores, LinhaDtp, Liquidadas), reais(dtp));
+        QCOMPARE(ValorLinha(r.valores, LinhaPercentual, Liquidadas), reais(percentual));
+        QCOMPARE(conta(QStringLiteral("SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
+                                      "Anexo15_Campos_idAnexo15_campos = 14")),
+                 reais(percentual).bruto());
     }
 
     void variantes_data()

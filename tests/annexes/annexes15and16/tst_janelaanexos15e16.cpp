@@ -110,6 +110,36 @@ private Q_SLOTS:
         QCOMPARE(grade(j, "GridDespesaPessoal").texto(2, A), QStringLiteral("2.500,75"));
     }
 
+    // A body that is no prefecture types its DTP among the computed limit lines:
+    // line 14 follows at once, and both stay after a save.
+    void anexo15DtpDigitada()
+    {
+        orgao(QStringLiteral("P001"), QStringLiteral("A"), QStringLiteral("AUTARQUIA MUNICIPAL"));
+        {
+            frmAnexo15 j;
+            j.show();
+            Grade& a = grade(j, "GridApuracao");
+            Grade& d = grade(j, "GridDespesaPessoal");
+            QVERIFY(a.bloqueada(1, A));
+            // With none of its own yet, its DTP follows line 11 as it is typed.
+            escreve(d, 2, A, "100");
+            QCOMPARE(a.texto(2, A), QStringLiteral("100,00"));
+            escreve(d, 2, A, "300");
+            QCOMPARE(a.texto(2, A), QStringLiteral("300,00"));
+            escreve(a, 2, A, "600");
+            QCOMPARE(a.texto(3, A), QStringLiteral("6,00"));
+            escreve(d, 2, A, "50");
+            QCOMPARE(a.texto(2, A), QStringLiteral("600,00"));
+            m_caixas->responde(Resposta::Ok);
+            clica(j, "cmdGravar");
+            QCOMPARE(textos().last(), QStringLiteral("Valores gravados com sucesso!"));
+        }
+        frmAnexo15 j;
+        j.show();
+        QCOMPARE(grade(j, "GridApuracao").texto(2, A), QStringLiteral("600,00"));
+        QCOMPARE(grade(j, "GridApuracao").texto(3, A), QStringLiteral("6,00"));
+    }
+
     // A consortium body's member entities: shown under their caption, each
     // change stored at once, a deletion only after its question.
     void entes()
@@ -194,8 +224,11 @@ private Q_SLOTS:
             frmAnexo16 j(false);
             j.show();
             Grade& p = grade(j, "GridPrevidenciaria");
-            escreve(p, 8, A, "-5");
-            QTRY_COMPARE(p.texto(8, A), QStringLiteral("0,00"));
+            // The cell shows its zero as it is left, before its row is written.
+            QVERIFY(digita(p, 8, A, QStringLiteral("-5")));
+            QCOMPARE(p.texto(8, A), QStringLiteral("0,00"));
+            QVERIFY(p.atualiza());
+            QCOMPARE(p.texto(8, A), QStringLiteral("0,00"));
             QCOMPARE(textos().filter(QStringLiteral("Valores negativos não podem ser inseridos no campo.")).size(), 1);
             escreve(p, 2, A, "40");
             QCOMPARE(p.texto(1, A), QStringLiteral("40,00"));
@@ -213,8 +246,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tipoMenu");
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("alerta");
-        QTest::newRow("geral A") << "A" << "frmAnexo16" << "1.080,00";
-        QTest::newRow("outra G") << "G" << "frmAnexo16mn" << "900,00";
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("geral A") << "A" << "frmAnexo16" << "1.080,00"
+                                 << "LRF, art. 55, inciso I, alínea \"b\" c/c Resolução n° 012/2007 ZEL/QZ, art. 6º, "
+                                    "§2°, inciso II, \"b\"";
+        QTest::newRow("outra G") << "G" << "frmAnexo16mn" << "900,00"
+                                 << "LRF, art. 55, inciso I, alínea \"b\" - Anexo 16";
     }
     // Lines 4 and 5 typed give lines 3 and 1; line 13 is the Annex 15 RCL and
     // the limits follow it; the save and a new opening keep the values.
@@ -223,6 +260,7 @@ private Q_SLOTS:
         QFETCH(QString, tipoMenu);
         QFETCH(QString, janela);
         QFETCH(QString, alerta);
+        QFETCH(QString, legenda);
         orgao(QStringLiteral("G001"), tipoMenu, QStringLiteral("GOVERNO"));
         banco().executa(QStringLiteral("INSERT INTO tabAnexo15Movimento (BimReferencia, Anexo15_Campos_idAnexo15_campos, "
                                        "liquidadas) VALUES ('201602', 12, ?)"),
@@ -236,6 +274,24 @@ private Q_SLOTS:
             escreve(d, 5, A, "50");
             QCOMPARE(d.texto(3, A), QStringLiteral("150,00"));
             QCOMPARE(d.texto(1, A), QStringLiteral("150,00"));
+            // The third quadrimester shows no thousands points; the other columns do.
+            escreve(d, 4, A + 3, "1234,5");
+            QCOMPARE(d.texto(4, A + 3), QStringLiteral("1234,50"));
+            QCOMPARE(d.texto(3, A + 3), QStringLiteral("1234,50"));
+            escreve(d, 4, A + 1, "1234,5");
+            QCOMPARE(d.texto(4, A + 1), QStringLiteral("1.234,50"));
+            // The headings above the tabs; the general form has two more.
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblAll_0"))->text(), legenda);
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblAll_1"))->text(), QStringLiteral("em R$"));
+            auto* detalhamento = w->findChild<QLabel*>(QStringLiteral("Label27"));
+            auto* anexo = w->findChild<QLabel*>(QStringLiteral("lblAll_2"));
+            QCOMPARE(detalhamento != nullptr, tipoMenu == QLatin1String("A"));
+            QCOMPARE(anexo != nullptr, tipoMenu == QLatin1String("A"));
+            if (detalhamento) {
+                QCOMPARE(detalhamento->text(), QStringLiteral("DETALHAMENTO DA DÍVIDA CONTRATUAL"));
+                QCOMPARE(detalhamento->alignment(), Qt::AlignCenter);
+                QCOMPARE(anexo->text(), QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"));
+            }
             Grade& r = grade(*w, "GridDeducoes");
             QCOMPARE(r.texto(2, A), QStringLiteral("1.000,00"));
             QCOMPARE(r.texto(3, A), QStringLiteral("15,00"));
@@ -250,6 +306,46 @@ private Q_SLOTS:
         frmAnexo16 j(tipoMenu == QLatin1String("A"));
         QCOMPARE(grade(j, "GridDivida").texto(1, A), QStringLiteral("150,00"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")), 45);
+    }
+
+    void anexo16FalhaGravacao_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("exclusão") << "BEFORE DELETE ON tabAnexo16Movimento"
+                                  << "Erro ao excluir os registros anteriores.";
+        QTest::newRow("dívida consolidada") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 5"
+                                            << "Erro ao tentar gravar dados de Divida Consolidada (I).";
+        QTest::newRow("deduções") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 17"
+                                  << "Erro ao tentar gravar dados de Deduções (II).";
+        QTest::newRow("contratual") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 20"
+                                    << "Erro ao tentar gravar dados de Dividas Contratuais (III).";
+        QTest::newRow("não integrantes") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 31"
+                                         << "Erro ao tentar gravar dados de Não Integrantes da DC.";
+        QTest::newRow("previdenciária") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 45"
+                                        << "Erro ao tentar gravar dados de Previdenciária.";
+    }
+    // A save that fails names the step it stopped at, and the period keeps its rows.
+    void anexo16FalhaGravacao()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, texto);
+        orgao(QStringLiteral("G001"), QStringLiteral("A"), QStringLiteral("GOVERNO"));
+        frmAnexo16 j(true);
+        j.show();
+        Grade& d = grade(j, "GridDivida");
+        escreve(d, 4, A, "100");
+        banco().executa(QStringLiteral("CREATE TRIGGER falha16 %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                            .arg(gatilho));
+        const bool gravou = j.Gravar();
+        banco().executa(QStringLiteral("DROP TRIGGER falha16"));
+        QVERIFY(!gravou);
+        QVERIFY2(textos().last().startsWith(texto), qPrintable(textos().last()));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")), 45);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE SaldoExercAnt <> 0")), 0);
+        QCOMPARE(d.texto(4, A), QStringLiteral("100,00"));
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(j.close());
     }
 };
 

@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo5c", 6)], ValorLinha(ativos, 1, Anexo10::C));
         QCOMPARE(f[c("lblrreo5b", 7)], ValorLinha(ativos, 4, Anexo10::F));
         QCOMPARE(f[c("lblrreo5c", 7)], ValorLinha(ativos, 4, Anexo10::G));
-        QCOMPARE(f[c("lblrreo5b", 8)], Anexo12::PercentualMinimo(QStringLiteral("P001")));
+        QCOMPARE(f[c("lblrreo5b", 8)], r(15));
         QCOMPARE(f[c("lblrreo5a", 8)], r(3100));
         QCOMPARE(f[c("lblrreo5c", 8)], r(17));
         QCOMPARE(f[c("lblrreo5c", 9)], r(6000));
@@ -191,6 +191,27 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo3a", 9)], r(3));
         QCOMPARE(f[c("lblrreo3a", 7)], r(60));
         QCOMPARE(f[c("lblrreo3a", 1)], r(193));
+    }
+
+    void minimoSaude_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<qint64>("minimo");
+        QTest::newRow("câmara municipal") << "C001" << "M" << qint64(15);
+        QTest::newRow("prefeitura") << "P001" << "M" << qint64(15);
+        QTest::newRow("órgão estadual") << "P001" << "E" << qint64(12);
+        QTest::newRow("governo") << "G001" << "E" << qint64(12);
+        QTest::newRow("esfera vazia") << "G001" << "" << qint64(15);
+    }
+    // The health minimum follows the sphere, not the body code; also without rows.
+    void minimoSaude()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, esfera);
+        QFETCH(qint64, minimo);
+        const Contexto contexto{bim(), codigo, esfera, QStringLiteral("A")};
+        QCOMPARE(Carrega(banco(), contexto).figuras[c("lblrreo5b", 8)], r(minimo));
     }
 
     // A source without rows is named; its figures are zero, the others stand.

@@ -223,6 +223,21 @@ private Q_SLOTS:
         QCOMPARE(t(v, 13, Percentual), QStringLiteral("900,00"));
     }
 
+    // A total row an import brought without its flag is still a total: its
+    // description says so, and it stays out of the sums.
+    void restosSemMarcaDeTotal()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
+                                       "DisponibilidadeCaixaLiquida, RPENLdoExercicio, TipoTotalizador) VALUES "
+                                       "(1, ?, 1, 'Saúde', ?, ?, 0), (2, ?, 1, 'TOTAL DOS RECURSOS VINCULADOS (I)', "
+                                       "?, ?, 0), (3, ?, 2, 'Livre', ?, ?, NULL)"),
+                        {QString::fromLatin1(Bim), m(100), m(10), QString::fromLatin1(Bim), m(100), m(10),
+                         QString::fromLatin1(Bim), m(50), m(5)});
+        const ValoresLinhas v = Calcula(banco(), ctx(), Iniciais()).valores;
+        QCOMPARE(t(v, 13, Valor), QStringLiteral("15,00"));
+        QCOMPARE(t(v, 13, Percentual), QStringLiteral("150,00"));
+    }
+
     // A body that reports by semester reads the second period in bimester 06;
     // menu "B" the first.
     void segundoPeriodoNoBimestre06()

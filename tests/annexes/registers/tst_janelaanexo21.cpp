@@ -7,6 +7,7 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
+#include "shell/ModelosRelatorio.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +26,17 @@ class TesteJanelaAnexo21 : public QObject, CorpoTeste
     static qint64 n(const char* tabela)
     {
         return conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
+    }
+
+    // A complete transfer of the bimester, stored as the window would, with its signature date.
+    static void transferencia(const char* bimestre, const QVariant& assinatura = {})
+    {
+        banco().executa(QStringLiteral(
+                            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
+                            "CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, "
+                            "TerminoVigencia, DataAssinatura) VALUES (7, ?, 'PR-0', '11222333000181', 'X', 'Y', "
+                            "'100', 10000, '2016-01-01 00:00:00', '2016-12-31 00:00:00', ?)"),
+                        {QString::fromLatin1(bimestre), assinatura});
     }
 
 private Q_SLOTS:
@@ -105,13 +117,86 @@ private Q_SLOTS:
         QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridExecucao"))->quantidadeLinhas(), 1);
     }
 
+    // A date an import kept as the file had it (no date) shows as that text; the
+    // row is not written over it until the date is typed again.
+    void dataGuardadaComoTexto()
+    {
+        transferencia("201603", QStringLiteral("31/02/2016"));
+        auto j = std::make_unique<frmAnexo21>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
+        QCOMPARE(g->texto(1, int(ColT::Assinatura)), QStringLiteral("31/02/2016"));
+        QCOMPARE(g->texto(1, int(ColT::Inicio)), QStringLiteral("01/01/2016"));
+        // The report prints it as it stands too.
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        valores.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
+        const QString html = ModelosRelatorio::Gera(QStringLiteral("Anexo21.rpt"), valores).html;
+        QVERIFY(html.contains(QStringLiteral(">01/01/2016<")));
+        QVERIFY(html.contains(QStringLiteral(">31/02/2016<")));
+        QVERIFY(digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Data Inválida.")});
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
+                                                "tabAnexo21Movimento")).toString(),
+                 QStringLiteral("X|31/02/2016"));
+        QVERIFY(digita(*g, 1, int(ColT::Assinatura), QStringLiteral("28/02/2016")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
+                                                "tabAnexo21Movimento")).toString(),
+                 QStringLiteral("OUTRO|2016-02-28 00:00:00"));
+    }
+
+    // A typed date before 1900 gets its notice and the cell takes back what it
+    // held, as a date that does not exist does; none is replaced by today's.
+    void datasDigitadas_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("fica");
+        const QString antes1900 = QStringLiteral("A Data não pode ser Antes de 1900.");
+        const QString invalida = QStringLiteral("Data Inválida.");
+        const QString t = QStringLiteral("GridAnexo21"), e = QStringLiteral("GridExecucao");
+        const int inicio = int(ColT::Inicio), publicacao = int(ColT::Publicacao), entrega = int(ColE::DataEntrega);
+        QTest::newRow("1899") << t << inicio << QString() << "15/03/1899" << antes1900 << QString();
+        QTest::newRow("último dia de 1899") << t << publicacao << QString() << "31/12/1899" << antes1900 << QString();
+        QTest::newRow("1900") << t << inicio << QString() << "01/01/1900" << QString() << "01/01/1900";
+        QTest::newRow("1899 sobre uma data") << t << inicio << "05/03/2016" << "15/03/1899" << antes1900
+                                             << "05/03/2016";
+        QTest::newRow("inexistente sobre uma data") << t << inicio << "05/03/2016" << "31/02/2016" << invalida
+                                                    << "05/03/2016";
+        QTest::newRow("execução, 1899") << e << entrega << "05/03/2016" << "01/01/1850" << antes1900 << "05/03/2016";
+    }
+    void datasDigitadas()
+    {
+        QFETCH(QString, grade);
+        QFETCH(int, coluna);
+        QFETCH(QString, antes);
+        QFETCH(QString, digitada);
+        QFETCH(QString, aviso);
+        QFETCH(QString, fica);
+        transferencia("201603");
+        auto j = std::make_unique<frmAnexo21>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
+        if (grade != g->objectName()) {
+            QVERIFY(g->defineLinhaAtual(1));
+            j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        }
+        auto* alvo = j->findChild<Grade*>(grade);
+        if (!antes.isEmpty()) QVERIFY(digita(*alvo, Grade::LinhaNova, coluna, antes));
+        m_caixas->limpa();
+        QVERIFY(digita(*alvo, Grade::LinhaNova, coluna, digitada));
+        QTRY_COMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        QCOMPARE(alvo->texto(Grade::LinhaNova, coluna), fica);
+        alvo->cancelaEdicao();
+    }
+
     void outroBimestreESemTransferencia()
     {
-        banco().executa(QStringLiteral(
-            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, CNPJRecebedor, "
-            "NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, TerminoVigencia) VALUES "
-            "(7, '201602', 'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
-            "'2016-12-31 00:00:00')"));
+        transferencia("201602");
         auto j = std::make_unique<frmAnexo21>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         QCOMPARE(g->quantidadeLinhas(), 0);

@@ -33,6 +33,15 @@ class TesteJanelaAnexo25 : public QObject, CorpoTeste
         QVERIFY(g.defineValor(int(ColC::Empenho), QString::fromLatin1(empenho)));
         QVERIFY(digita(g, Grade::LinhaNova, int(ColC::Valor), QStringLiteral("1500,50")));
     }
+    // A complete advance of the bimester, stored as the window would.
+    static void concessaoGravada(const char* bimestre)
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, "
+                                       "OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, Nome, CPF, "
+                                       "DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, 'P-0', ?, 'U', "
+                                       "'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"),
+                        {QString::fromLatin1(bimestre)});
+    }
     static qint64 concessoes() { return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")); }
 
 private Q_SLOTS:
@@ -114,12 +123,77 @@ private Q_SLOTS:
         QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridPrestacoes"))->quantidadeLinhas(), 1);
     }
 
+    // Dates an import kept as the file had them (no date) show as those texts; the
+    // accounting is not written over them until they are typed again.
+    void datasGuardadasComoTexto()
+    {
+        concessaoGravada("201603");
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
+            "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) VALUES (1, 4, '201603', "
+            "'2016-03-02 00:00:00', 30, 10000, 0, '31/02/2016', '99/99/2016', 'P-0')"));
+        auto j = std::make_unique<frmAnexo25>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        QVERIFY(g->defineLinhaAtual(1));
+        j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        auto* h = j->findChild<Grade*>(QStringLiteral("GridPrestacoes"));
+        QCOMPARE(h->quantidadeLinhas(), 1);
+        QCOMPARE(h->texto(1, int(ColP::DataRecolhimento)), QStringLiteral("31/02/2016"));
+        QCOMPARE(h->texto(1, int(ColP::DataPrestacao)), QStringLiteral("99/99/2016"));
+        QCOMPARE(h->texto(1, int(ColP::DataLimite)), QStringLiteral("01/04/2016"));
+        QVERIFY(digita(*h, 1, int(ColP::Valor), QStringLiteral("200")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Data Inválida.")});
+        const QString sql = QStringLiteral("SELECT valor || '|' || dataRecolhimento || '|' || dataPrestacao FROM "
+                                           "tabAnexo25PrestacaoContas");
+        QCOMPARE(banco().escalar(sql).toString(), QStringLiteral("10000|31/02/2016|99/99/2016"));
+        QVERIFY(digita(*h, 1, int(ColP::DataRecolhimento), QStringLiteral("28/02/2016")));
+        QVERIFY(digita(*h, 1, int(ColP::DataPrestacao), QStringLiteral("01/03/2016")));
+        clica(*j, "cmdGravar");
+        QCOMPARE(banco().escalar(sql).toString(),
+                 QStringLiteral("2000000|2016-02-28 00:00:00|2016-03-01 00:00:00"));
+    }
+
+    // A typed date before 1900 gets its notice and the cell takes back what it
+    // held; none is replaced by today's.
+    void datasAntesDe1900_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("concessão") << "GridAnexo" << int(ColC::Data) << "15/03/1899" << QString();
+        QTest::newRow("concessão, 1900") << "GridAnexo" << int(ColC::Data) << "01/01/1900" << "01/01/1900";
+        QTest::newRow("prestação") << "GridPrestacoes" << int(ColP::DataEntrega) << "31/12/1899" << QString();
+        QTest::newRow("recolhimento") << "GridPrestacoes" << int(ColP::DataRecolhimento) << "01/01/1000"
+                                      << QString();
+    }
+    void datasAntesDe1900()
+    {
+        QFETCH(QString, grade);
+        QFETCH(int, coluna);
+        QFETCH(QString, digitada);
+        QFETCH(QString, fica);
+        concessaoGravada("201603");
+        auto j = std::make_unique<frmAnexo25>();
+        j->show();
+        auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+        if (grade != g->objectName()) {
+            QVERIFY(g->defineLinhaAtual(1));
+            j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        }
+        auto* alvo = j->findChild<Grade*>(grade);
+        QVERIFY(digita(*alvo, Grade::LinhaNova, coluna, digitada));
+        QTRY_COMPARE(textos(), fica.isEmpty() ? QStringList{QStringLiteral("A Data não pode ser Antes de 1900.")}
+                                              : QStringList());
+        QCOMPARE(alvo->texto(Grade::LinhaNova, coluna), fica);
+        alvo->cancelaEdicao();
+    }
+
     void cpfInvalidoEOutroBimestre()
     {
-        banco().executa(QStringLiteral(
-            "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, OrgaoBeneficiado, "
-            "ObjetoSolicitacao, FundamentoLegal, Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) "
-            "VALUES (4, 'P-0', '201602', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"));
+        concessaoGravada("201602");
         auto j = std::make_unique<frmAnexo25>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QCOMPARE(g->quantidadeLinhas(), 0);

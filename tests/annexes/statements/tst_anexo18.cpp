@@ -86,6 +86,22 @@ private Q_SLOTS:
         QVERIFY(!d.valores.contains(38));
     }
 
+    // A period's first save: 41 rows, the lines without types under the empty
+    // text (never null), line 17 once per type code.
+    void primeiraGravacao()
+    {
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo18Movimento"));
+        Grava(banco(), QStringLiteral("201604"), Carrega(banco(), QStringLiteral("201604")));
+        QCOMPARE(linhasPeriodo(), 41);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo18Movimento WHERE TipoOperacao = ''")), 36);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo18Movimento WHERE TipoOperacao IS NULL")), 0);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT group_concat(TipoOperacao, ',') FROM (SELECT TipoOperacao FROM "
+                                             "tabAnexo18Movimento WHERE Campo = 17 ORDER BY TipoOperacao)"))
+                     .toString(),
+                 QStringLiteral("0,1,2,3,4"));
+    }
+
     void gravaNoLugarPorTipo()
     {
         banco().executa(QStringLiteral("INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "

@@ -1,12 +1,15 @@
 // The windows of Annexes 29 to 37 driven through their named grids and boxes:
 // the year captions, the computed lines and columns following the typing, grey
-// lines only for "P" bodies (locked for every body), the save and the reopening.
+// lines only for "P" bodies (locked for every body), the save and the reopening;
+// an opening that is not saved leaves the period without movement for the check.
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/ui/JanelasMetas.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "submission/Criticas.h"
+#include "submission/CriticasAnexos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +18,44 @@
 
 using namespace JanelaTeste;
 
+Q_DECLARE_METATYPE(RotinaCritica)
+
 class TesteJanelasMetas : public QObject, CorpoTeste
 {
     Q_OBJECT
 
     static Grade* grade(QWidget& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
+    // The problem rows of an annex's check over the open period.
+    static QStringList critica(const RotinaCritica& rotina)
+    {
+        ListaProblemas lista;
+        ContextoCritica c{Estado().BancoOrgao, Estado(), lista};
+        rotina(c);
+        return lista.textos();
+    }
+    static std::unique_ptr<JanelaAnexo> abreMetas(int anexo)
+    {
+        switch (anexo) {
+        case 29:
+            return Demonstrativo::abre<frmAnexo29>();
+        case 30:
+            return Demonstrativo::abre<frmAnexo30>();
+        case 31:
+            return Demonstrativo::abre<frmAnexo31>();
+        case 32:
+            return Demonstrativo::abre<frmAnexo32>();
+        case 33:
+            return Demonstrativo::abre<frmAnexo33>();
+        case 34:
+            return Demonstrativo::abre<frmAnexo34>();
+        case 35:
+            return Demonstrativo::abre<frmAnexo35>();
+        case 36:
+            return Demonstrativo::abre<frmAnexo36>();
+        default:
+            return Demonstrativo::abre<frmAnexo37>();
+        }
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -36,6 +72,54 @@ private Q_SLOTS:
         RegistraJanelasDemonstrativos();
         for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34", "frmAnexo35", "frmAnexo36", "frmAnexo37"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
+    }
+
+    // Opening a statement, in the first period of an exercise or in one whose
+    // lines have rows of an earlier period only, and closing it unsaved writes
+    // nothing: the check still finds the annex without movement.
+    void aberturaNaoGrava_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("anterior");
+        QTest::addColumn<RotinaCritica>("rotina");
+        const QList<std::pair<int, RotinaCritica>> anexos{
+            {29, Critica29}, {30, Critica30}, {31, Critica31}, {32, Critica32}, {33, Critica33},
+            {34, Critica34}, {35, Critica35}, {36, Critica36}, {37, Critica37}};
+        for (const auto& [anexo, rotina] : anexos)
+            for (bool anterior : {false, true})
+                QTest::addRow("%d %s", anexo,
+                              anterior ? "linhas de período anterior" : "primeira abertura")
+                    << anexo << QStringLiteral("tabAnexo%1Movimento").arg(anexo) << anterior
+                    << rotina;
+    }
+    void aberturaNaoGrava()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QString, tabela);
+        QFETCH(bool, anterior);
+        QFETCH(RotinaCritica, rotina);
+        if (anterior) {
+            const bool registro = anexo == 35 || anexo == 37;
+            for (int campo = 1; campo <= (registro ? 1 : 58); ++campo)
+                banco().executa(
+                    QStringLiteral("INSERT INTO %1 (BimReferencia, %2) VALUES ('201602', ?)")
+                        .arg(tabela, registro ? QStringLiteral("ID") : QStringLiteral("campo")),
+                    {campo});
+        }
+        const qint64 antes = conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela));
+        auto j = abreMetas(anexo);
+        QVERIFY(textos().isEmpty());
+        QVERIFY(j->close());
+        j.reset();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'")
+                           .arg(tabela)),
+                 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)), antes);
+        const QStringList problemas = critica(rotina);
+        QVERIFY2(!problemas.isEmpty() && problemas.last().contains(QStringLiteral(
+                                             "\tMovimento do Anexo não informado.\t")),
+                 qPrintable(problemas.join(u'\n')));
     }
 
     void titulosDosAnos_data()
@@ -166,12 +250,17 @@ private Q_SLOTS:
         QVERIFY(digita(*g2, 2, 4, QStringLiteral("1")));
         QCOMPARE(g2->texto(2, 5), QStringLiteral("33,33"));
         QCOMPARE(g1->texto(2, 5), QStringLiteral("110,00"));
+        // 200,00499...%: rounded once to two places, as the check computes it.
+        QVERIFY(digita(*g1, 1, 3, QStringLiteral("1400,02")));
+        QVERIFY(digita(*g1, 1, 4, QStringLiteral("2800,11")));
+        QCOMPARE(g1->texto(1, 5), QStringLiteral("200,00"));
         captura(*j, QStringLiteral("frmAnexo31"));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.reset();
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo31Movimento WHERE BimReferencia = '201603'")), 16);
+        QCOMPARE(critica(Critica31), QStringList());
         auto k = Demonstrativo::abre<frmAnexo31>();
         QCOMPARE(grade(*k, "GridMeta2")->texto(2, 5), QStringLiteral("33,33"));
         QCOMPARE(grade(*k, "GridMeta2")->texto(5, 3), QStringLiteral("3,00"));
@@ -231,12 +320,15 @@ private Q_SLOTS:
 
     void anexo36MargensGravaEReabre()
     {
-        // Rows for lines 1 to 7 only: the load adds lines 8 to 10.
+        // Rows for lines 1 to 7 only: lines 8 to 10 show zeros, written at the save.
         for (int campo = 1; campo <= 7; ++campo)
             banco().executa(QStringLiteral("INSERT INTO tabAnexo36Movimento VALUES ('201603', ?, ?)"),
                             {campo, campo == 1 ? 50000000 : 0});
         auto j = Demonstrativo::abre<frmAnexo36>();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo36Movimento WHERE BimReferencia = '201603'")), 10);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo36Movimento WHERE BimReferencia = '201603'")),
+                 7);
+        QCOMPARE(Demonstrativo::texto(*j, "txtvalor(8)"), QStringLiteral("0,00"));
         QCOMPARE(Demonstrativo::texto(*j, "txtvalor(1)"), QStringLiteral("5.000,00"));
         QVERIFY(!Demonstrativo::caixa(*j, "txtvalor(4)")->isEnabled());
         Demonstrativo::digita(*j, "txtvalor(1)", "500");
@@ -254,6 +346,9 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.reset();
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo36Movimento WHERE BimReferencia = '201603'")),
+                 10);
         auto k = Demonstrativo::abre<frmAnexo36>();
         QCOMPARE(Demonstrativo::texto(*k, "txtvalor(10)"), QStringLiteral("240,00"));
         QCOMPARE(Demonstrativo::texto(*k, "txtvalor(9)"), QStringLiteral("30,00"));
@@ -307,7 +402,9 @@ private Q_SLOTS:
         Grade* g2 = grade(*j, "GridMeta2");
         Grade* g3 = grade(*j, "GridMeta3");
         QVERIFY(g1 && g2 && g3);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")),
+                 0);
         QCOMPARE(g1->quantidadeLinhas(), 30);
         QCOMPARE(g2->quantidadeLinhas(), 17);
         QCOMPARE(g3->quantidadeLinhas(), 11);
@@ -378,8 +475,8 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 0);
     }
 
-    // A save that fails half-way leaves the period's 58 rows as they were and
-    // what was typed on the screen, to be saved again.
+    // A save that fails half-way leaves the period's rows as they were (none
+    // yet) and what was typed on the screen, to be saved again.
     void anexo34GravacaoRecusadaNaoMudaNada()
     {
         auto j = Demonstrativo::abre<frmAnexo34>();
@@ -392,8 +489,9 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(textos().size(), 1);
         QVERIFY(textos().first().startsWith(QStringLiteral("Erro na Atualização")));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE V2005 <> 0")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")),
+                 0);
         QCOMPARE(g2->texto(1, 3), QStringLiteral("40,00"));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");

@@ -1,6 +1,6 @@
 // The goal statements on fixed lines (Annexes 29 to 34 and 36, and the Annex 39
-// balances): their computed lines and columns, the zero rows a first load makes,
-// the save by line number and a failed save that leaves the period's rows as they
+// balances): their computed lines and columns, a load that shows zeros and writes
+// nothing, the save by line number and a failed save that leaves the period's rows as they
 // were; Annex 34's projection rows, their result and their check.
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
@@ -62,6 +62,14 @@ private Q_SLOTS:
             << "2=30000/10000/3333/20000/20000/20000/10000/0/0/0/0;4=10000/10000/10000/10000/10000/10000/10000/0/0/0/0;"
                "5=20000/0/0/10000/0/10000/10000/0/0/0/0;10=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000;"
                "13=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000";
+        // One rounding to two places, halves away from zero: 200,00499...% is 200,00, never 200,01.
+        QTest::newRow("31 percentual arredondado uma vez")
+            << 31 << "1=140002/280011"
+            << "1=140002/280011/20000/0/0/0/0/0/0/0/0";
+        QTest::newRow("31 meio centésimo para cima") << 31 << "1=80000/100"
+                                                     << "1=80000/100/13/0/0/0/0/0/0/0/0";
+        QTest::newRow("31 meio centésimo negativo") << 31 << "1=80000/-100"
+                                                    << "1=80000/-100/-13/0/0/0/0/0/0/0/0";
         QTest::newRow("32 totais dos blocos, percentuais somados")
             << 32 << "1=100/10/200/20/300/30;2=1/1/1/1/1/1;4=5/5/5/5/5/5"
             << "101=101/11/201/21/301/31;102=5/5/5/5/5/5";
@@ -130,25 +138,50 @@ private Q_SLOTS:
                 QVERIFY2(!l.at(f.campo - 1).digitada, qPrintable(QString::number(f.campo)));
     }
 
-    void cargaCompletaEGravaPorLinha_data()
+    // The first opening in an exercise, and a later period whose lines have rows of
+    // an earlier period only: every line shows zeros and nothing is written until the save.
+    void cargaNaoGravaEGravaPorLinha_data()
     {
-        catalogoTravaAsLinhasCalculadas_data();
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<bool>("anterior"); // every line has a row of 201602
+        const QList<std::pair<int, int>> anexos{{29, 11}, {30, 8},  {31, 16}, {32, 6},
+                                                {33, 13}, {34, 58}, {36, 10}, {39, 17}};
+        for (const auto& [anexo, linhas] : anexos) {
+            QTest::addRow("%d primeira abertura", anexo) << anexo << linhas << false;
+            QTest::addRow("%d só linhas de período anterior", anexo) << anexo << linhas << true;
+        }
     }
-    void cargaCompletaEGravaPorLinha()
+    void cargaNaoGravaEGravaPorLinha()
     {
         QFETCH(int, anexo);
         QFETCH(int, linhas);
-        if (anexo == 39) QSKIP("No zero rows at the load: saldos39SoAposGravar");
+        QFETCH(bool, anterior);
         const Metas::Anexo& a = DoNumero(anexo);
         const QString tabela = a.tabela.tabela;
-        // A row of an earlier period only: the open one gets its own zero rows.
-        banco().executa(QStringLiteral("INSERT INTO %1 (BimReferencia, campo) VALUES ('201602', 1)").arg(tabela));
+        const QString coluna = a.tabela.colunas.first();
+        if (anterior)
+            for (int campo : a.tabela.linhas())
+                banco().executa(
+                    QStringLiteral(
+                        "INSERT INTO %1 (BimReferencia, %2, %3) VALUES ('201602', ?, 70000)")
+                        .arg(tabela, a.tabela.colunaCampo, coluna),
+                    {campo});
+        const QString antes = AssinaturaMovimento(banco(), tabela, QStringLiteral("201602"));
         Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
         QCOMPARE(int(d.linhas.size()), linhas);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'").arg(tabela)), linhas);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603' AND %2 <> 0")
-                           .arg(tabela, a.tabela.colunas.first())),
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'")
+                           .arg(tabela)),
                  0);
+        QCOMPARE(AssinaturaMovimento(banco(), tabela, QStringLiteral("201602")), antes);
+        // Every line, every column at zero: nothing is carried over from the earlier period.
+        for (int campo : a.tabela.linhas())
+            QVERIFY2(d.valores.contains(campo), qPrintable(QString::number(campo)));
+        for (auto l = d.valores.cbegin(); l != d.valores.cend(); ++l) {
+            QCOMPARE(int(l.value().size()), a.colunas());
+            for (Moeda m : l.value())
+                QVERIFY2(m.zero(), qPrintable(QString::number(l.key())));
+        }
 
         // A typed line: the first the catalogue opens.
         const int digitada = [&] {
@@ -168,7 +201,7 @@ private Q_SLOTS:
         ValoresLinhas esperados = d.valores;
         Metas::Totaliza(a, esperados);
         QCOMPARE(e.valores, esperados);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201602'").arg(tabela)), 1);
+        QCOMPARE(AssinaturaMovimento(banco(), tabela, QStringLiteral("201602")), antes);
     }
 
     void saldos39SoAposGravar()

@@ -209,9 +209,6 @@ JanelaDemonstrativo::Tela TelaEstadual()
     return TelaAnexo11(Anexo11Estadual::Forma(), grades, abas);
 }
 
-// The grids whose percentage cell follows the typing with the amount up to the bimester.
-const QStringList Acumuladas{QStringLiteral("GridRecEduca"), QStringLiteral("GridOutraReceitas")};
-
 } // namespace
 
 frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela, QWidget* pai)
@@ -232,7 +229,7 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
         connect(g, &Grade::aposEdicao, this, [this, g, i](int coluna) {
-            if (coluna > 2 && Acumuladas.contains(g->objectName()))
+            if (coluna > 2 && m_forma.secoes[i].acumulado)
                 mostraAcumulado(g);
             const Celula p = Proxima(m_forma, m_ctx, i, g->linhaAtual(), coluna, g->quantidadeLinhas());
             if (p.linha > 0)

@@ -8,9 +8,10 @@
 // The Annex 11 statement window of either form, on the statement window: one
 // grid per section of the form over the form's one set of values. Its hooks:
 // the cells of a line take typing one by one (Anexo11::Editavel), the cursor
-// follows the form's flow (Anexo11::Proxima), and in the revenue grids the
-// percentage cell of a line in edit shows its amount up to the bimester with
-// the earlier bimesters' (the sum puts the percentage back once it is written).
+// follows the form's flow (Anexo11::Proxima), and in the sections that say so
+// (Secao::acumulado) the percentage cell of a line in edit shows its amount up
+// to the bimester with the earlier bimesters' (the sum puts the percentage back
+// once it is written).
 class frmAnexo11 : public JanelaDemonstrativo
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Rotinas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QHBoxLayout>
@@ -60,11 +61,10 @@ QString EscolheBaseLegal(QWidget* pai)
     return f.selecionado;
 }
 
-GradeRegistro::Exclusao exclusao()
+// The delete's question; the contracts' and the amendments' differ by a blank.
+GradeRegistro::Exclusao exclusao(const QString& pergunta)
 {
-    return {.pergunta = QStringLiteral("Confirma exclusão da Linha ?"),
-            .titulo = QStringLiteral("Excluir"),
-            .icone = Icone::Pergunta};
+    return {.pergunta = pergunta, .titulo = QStringLiteral("Excluir"), .icone = Icone::Pergunta};
 }
 
 } // namespace
@@ -85,8 +85,19 @@ frmAnexo13::frmAnexo13(QWidget* pai)
     criaAditivos();
     corpo()->addWidget(m_abas);
 
-    QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    excluir->setToolTip(QStringLiteral("Excluir linha selecionada"));
+    QPushButton* anexo38 =
+        Botao(this, QStringLiteral("cmdAnexo38"), QStringLiteral("Anexo &38"),
+              QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
+                             "Inexigibilidades"));
+    botoes()->addWidget(anexo38);
+    // The receipts the contracts cite come from the court; neither grid changes.
+    connect(anexo38, &QPushButton::clicked, this, [] {
+        if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38"))) return;
+        Ampulheta a;
+        Rotinas().SincronizaAnexo38(Estado().PastaDados);
+    });
+    QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
+                                 QStringLiteral("Excluir linha selecionada"));
     botoes()->addWidget(excluir);
     connect(excluir, &QPushButton::clicked, this, [this] {
         (m_abas->currentIndex() == 0 ? m_contratos : m_aditivos)->excluiLinha();
@@ -123,6 +134,22 @@ frmAnexo13::frmAnexo13(QWidget* pai)
 
     observa(m_contratos, false);
     observa(m_aditivos, false);
+    // Each row the grids store is the window's own writing, not an outside
+    // change; a new row is read back from the register, with the number the
+    // database gave it (the key the amendments hang on).
+    for (GradeRegistro* g : {m_contratos, m_aditivos}) {
+        connect(g, &Grade::inclusao, this, [this, g](const BufferLinha&, bool& falhou) {
+            if (falhou) return;
+            marcaGravado();
+            g->defineQuantidadeLinhas(g->quantidadeLinhas() + 1);
+        });
+        connect(g, &Grade::atualizacao, this, [this](int, const BufferLinha&, bool& falhou) {
+            if (!falhou) marcaGravado();
+        });
+        connect(g, &Grade::exclusao, this, [this](int, bool& falhou) {
+            if (!falhou) marcaGravado();
+        });
+    }
     FormataGridsForm(*this);
     PreencheGrid();
 }
@@ -148,19 +175,21 @@ void frmAnexo13::criaContratos()
     };
     m_contratos = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo13::Contratos(),
                                                   Estado().BimReferenciaAtual),
-                                    colunas, exclusao(), pagina);
+                                    colunas, exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
     m_contratos->setObjectName(QStringLiteral("GridContrato"));
     GradeRegistro* g = m_contratos;
     // The person's name and number, read with the row (it is not a column of
     // the table).
-    connect(g, &Grade::leituraLinha, this, [](int, BufferLinha& b) {
+    g->completaLinha = [](BufferLinha& b) {
         b.define(int(ColContrato::Pessoa),
                  Anexo13::RotuloPessoa(Estado().BancoOrgao, b.valor(int(ColContrato::IdPessoa)).toLongLong()));
-    });
+    };
     connect(g, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna == int(ColContrato::Pessoa)) escolhePessoa();
     });
     g->aposEditar = [this](int coluna) { aposEditarContrato(coluna); };
+    // A contract with amendments is refused before any question.
+    g->antesExcluir = [](const LinhaRegistro& l) { return Anexo13::CriticaExclusaoContrato(l.seq); };
     g->critica = [g] {
         return Anexo13::CriticaContrato(
             {g->valor(ColContrato::Processo), g->valor(ColContrato::Recibo), g->valor(ColContrato::Numero),
@@ -234,7 +263,7 @@ void frmAnexo13::criaAditivos()
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
     };
     m_aditivos = new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), Estado().BimReferenciaAtual), colunas,
-                                   exclusao(), pagina);
+                                   exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
     m_aditivos->setObjectName(QStringLiteral("GridAditivo"));
     GradeRegistro* g = m_aditivos;
     // The contract's own numbers, on every row of it.
@@ -247,9 +276,14 @@ void frmAnexo13::criaAditivos()
         b.define(int(ColAditivo::Contrato), m_contratos->valor(l, ColContrato::Numero));
     });
     connect(g, &Grade::botaoCelula, this, [this, g](int coluna) {
-        if (coluna != int(ColAditivo::Fundamento)) return;
-        const QString escolhido = EscolheBaseLegal(this);
-        if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
+        // A pick would change an amendment of another period: refused first.
+        if (coluna != int(ColAditivo::Fundamento) || m_registro->recusaOutroPeriodo(Aditivos)) return;
+        try {
+            const QString escolhido = EscolheBaseLegal(this);
+            if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
+        } catch (const std::exception&) {
+            MostraErro(QStringLiteral("Erro ao tenta Localizar Base Legal."));
+        }
     });
     g->aposEditar = [this](int coluna) { aposEditarAditivo(coluna); };
     g->critica = [this, g] {

@@ -1392,6 +1392,7 @@ void frmAnexo14::defineNiveis()
         return r < 0 ? qint64(0) : m_modelo->valor(r, ColE::Id).toLongLong();
     };
     e.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Empenho, id); };
+    e.erroPendencias = QStringLiteral("Erro ao Tentar Verificar Exclusão.");
     m_registro->defineNivel(AbaEmpenhos, e);
 
     auto nivel = [this](int aba, int pai, int colunaChave, int colunaPeriodo,

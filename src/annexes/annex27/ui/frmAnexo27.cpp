@@ -115,6 +115,17 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         return Anexo27::CriticaFolha(l);
     };
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
+    // A row written goes back to Matrícula, once the grid is done with the row
+    // (it may still move on to where the user was going).
+    const auto voltaAMatricula = [g = m_grade](bool falhou) {
+        if (falhou) return;
+        QMetaObject::invokeMethod(
+            g, [g] { g->defineColunaAtual(Col::Matricula); }, Qt::QueuedConnection);
+    };
+    connect(m_grade, &Grade::inclusao, this,
+            [voltaAMatricula](const BufferLinha&, bool& falhou) { voltaAMatricula(falhou); });
+    connect(m_grade, &Grade::atualizacao, this,
+            [voltaAMatricula](int, const BufferLinha&, bool& falhou) { voltaAMatricula(falhou); });
     connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {
         if (coluna == int(Col::Matricula) || coluna == int(Col::CPF) || coluna == int(Col::Vinculo))
             m_grade->defineEditavel(coluna, m_grade->naLinhaNova());
@@ -187,13 +198,16 @@ void frmAnexo27::aposEditar(int coluna)
         case Col::CodCargo:
         case Col::CodLotacao: {
             const bool cargo = c == Col::CodCargo;
-            const auto desc = Anexo27::DescricaoCodigo(banco, cargo ? N.cargo : N.lotacao, bim, texto);
+            const auto achado =
+                Anexo27::BuscaCodigo(banco, cargo ? N.cargo : N.lotacao, bim, texto);
             const Col descricao = cargo ? Col::Cargo : Col::Lotacao;
-            if (!desc)
+            if (!achado)
                 return recusa(cargo ? QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!")
                                     : QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"),
                               {c, descricao});
-            m_grade->defineValor(descricao, *desc);
+            // The payroll keeps the code as the register has it ("c1" typed, "C1" stored).
+            m_grade->defineValor(c, achado->codigo);
+            m_grade->defineValor(descricao, achado->descricao);
             return;
         }
         case Col::NivelFuncional:
@@ -214,7 +228,7 @@ void frmAnexo27::aposEditar(int coluna)
         default: return;
         }
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar validar celulas."));
+        MostraErro(QStringLiteral("Erro ao tentar validar células."));
     }
 }
 

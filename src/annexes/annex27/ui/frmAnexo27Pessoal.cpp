@@ -113,7 +113,7 @@ void frmAnexo27Pessoal::aposEditar(int coluna)
                 MostraMensagem(QStringLiteral("Informe o CPF Correto."));
                 m_grade->defineValor(Col::CPF, QVariant());
                 m_grade->setFocus();
-            } else if (Anexo27::CPFCadastrado(Estado().BancoOrgao, Estado().BimReferenciaAtual, cpf)) {
+            } else if (cpfCadastrado(cpf)) {
                 MostraMensagem(QStringLiteral("CPF já Cadastrado."));
                 m_grade->defineValor(Col::CPF, QVariant());
                 m_grade->setFocus();
@@ -126,6 +126,17 @@ void frmAnexo27Pessoal::aposEditar(int coluna)
         }
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar validar celulas."));
+    }
+}
+
+bool frmAnexo27Pessoal::cpfCadastrado(const QString& cpf)
+{
+    try {
+        return Anexo27::CPFCadastrado(Estado().BancoOrgao, Estado().BimReferenciaAtual, cpf);
+    } catch (...) {
+        // Not found when the register cannot say: the insert's key then decides.
+        MostraErro(QStringLiteral("Erro ao verificar Chave Primárira"));
+        return false;
     }
 }
 

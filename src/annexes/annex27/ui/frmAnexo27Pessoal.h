@@ -24,6 +24,8 @@ protected:
 
 private:
     void aposEditar(int coluna);
+    // Whether the open bimester has the CPF; a register that cannot say is told and answers false.
+    bool cpfCadastrado(const QString& cpf);
 
     GradeRegistro* m_grade = nullptr;
 };

@@ -253,13 +253,9 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
     n.esvaziaAbaixoAoMostrar = false;
     n.preenche = [g](qint64) { g->Preenche(); };
     n.pendencias = [this, g, s, nivel](qint64 chave) {
-        try {
-            return Anexo28::PendenciaOrigem(Estado().BancoOrgao, s,
-                                            valores(*g, m_registro->linhaDaChave(nivel, chave)));
-        } catch (...) {
-            return QStringLiteral("Erro ao Tentar Verificar Exclusão.");
-        }
+        return Anexo28::PendenciaOrigem(Estado().BancoOrgao, s, valores(*g, m_registro->linhaDaChave(nivel, chave)));
     };
+    n.erroPendencias = Descricao28::ErrosOrigens().verificaExclusao;
     m_registro->defineNivel(nivel, n);
 
     auto* aba = new QWidget(m_abas);

@@ -38,6 +38,17 @@ Contexto ContextoAtual()
 
 int CampoBloco(int bloco, int linha) { return 100 * (bloco + 1) + linha; }
 
+// The menu letter that lays the screen out; empty when it cannot be read (the
+// window then says so as it opens, and reads nothing).
+QString TipoMenuDaTela()
+{
+    try {
+        return RetornaTipoMenu();
+    } catch (...) {
+        return {};
+    }
+}
+
 } // namespace
 
 void frmAnexo15::verificaCamposClassificacao()
@@ -99,11 +110,16 @@ frmAnexo15::frmAnexo15(QWidget* pai)
                            .emReais = true,
                            .ajuda = 10015,
                            .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
+                           .erroFormulario = QStringLiteral("Erro ao tentar Carregar Formulário."),
                            .tabelas = {Descricao15::Movimento().nome, Descricao15::Entes().nome},
                            .tamanho = {15000, 9000}},
-                          TelaAnexo15(!TemApuracao(RetornaTipoMenu())), pai)
+                          TelaAnexo15(!TemApuracao(TipoMenuDaTela())), pai)
 {
-    m_contexto = ContextoAtual();
+    try {
+        m_contexto = ContextoAtual();
+    } catch (...) {
+        falhaFormulario();
+    }
     const bool mn = !TemApuracao(m_contexto.tipoMenu);
     const bool consorcio = VarianteDoMenu(m_contexto.tipoMenu) == VarianteConsorcio;
 
@@ -209,12 +225,15 @@ void frmAnexo15::carregaDados()
 {
     m_dados = Carrega(Estado().BancoOrgao, m_contexto);
     valores(0) = m_dados.valores;
+    m_dtpPropria = m_dados.dtpGuardada;
+    m_dtpMostrada = Soma(m_dados.valores, LinhaDtp);
     grade(0)->defineLinhas(m_dados.demonstrativo);
-    // Computed limit lines, and those of a prefecture, are not typed.
+    // A prefecture types no limit line; where they are computed, another body
+    // types only its DTP (line 13), which the computation then keeps.
     QList<LinhaDemonstrativo> apuracao = m_dados.apuracao;
-    const bool digita = !ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura();
+    const bool calculada = ApuracaoCalculada(m_contexto.tipoMenu);
     for (LinhaDemonstrativo& l : apuracao)
-        l.digitada = digita;
+        l.digitada = !m_contexto.prefeitura() && (!calculada || l.campo == LinhaDtp);
     grade(1)->defineLinhas(apuracao);
     mostraConsorcios();
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
@@ -259,9 +278,13 @@ void frmAnexo15::preparaEntes()
     connect(m_entes, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna != int(C::Nome))
             return;
-        if (const auto p = LocalizaPessoa(this)) {
-            m_entes->defineValor(C::IdPessoa, p->idPessoa.toLongLong());
-            m_entes->defineValor(C::Nome, p->nome);
+        try {
+            if (const auto p = LocalizaPessoa(this)) {
+                m_entes->defineValor(C::IdPessoa, p->idPessoa.toLongLong());
+                m_entes->defineValor(C::Nome, p->nome);
+            }
+        } catch (...) {
+            MostraErro(QStringLiteral("Erro ao tenta Localizar Base Legal."));
         }
     });
     // Each entity row is stored at once, not by the save.
@@ -339,7 +362,19 @@ void frmAnexo15::totaliza()
         for (int l = 1; l <= LinhasConsorcio; ++l)
             blocos[CampoBloco(k, l)] = v.value(l);
     }
-    Totaliza(valores(0), m_contexto, m_dados.limites, m_dados.rcl);
+    ValoresLinhas& v = valores(0);
+    if (ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura()) {
+        // Line 13 shows the DTP in use; the body's own is the one stored or the
+        // one typed over what was shown, so that a DTP taken from line 11 keeps
+        // following it while the body has none of its own.
+        const Moeda mostrada = Soma(v, LinhaDtp);
+        if (mostrada != m_dtpMostrada)
+            m_dtpPropria = mostrada;
+        v[LinhaDtp] = QVector<Moeda>(Colunas);
+        v[LinhaDtp][Liquidadas] = m_dtpPropria;
+    }
+    Totaliza(v, m_contexto, m_dados.limites, m_dados.rcl);
+    m_dtpMostrada = Soma(v, LinhaDtp);
 }
 
 void frmAnexo15::aposDigitar(int)

@@ -54,5 +54,9 @@ private:
     QPlainTextEdit* m_nota = nullptr;
     QCheckBox* m_semInformacao = nullptr;
     QString m_notaGuardada;
+    // A body that is no prefecture, of computed limit lines: its own DTP (zero:
+    // none, line 11 stands in) and the DTP line 13 last showed.
+    Moeda m_dtpPropria;
+    Moeda m_dtpMostrada;
     qint64 m_idConsorcio = 0;
 };

@@ -4,7 +4,9 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Anexo16;
 
@@ -21,7 +23,12 @@ JanelaDemonstrativo::Tela TelaAnexo16()
         {QStringLiteral("Saldo do Exercício Anterior"), SaldoExercAnt, 1900, true, true, 10},
         {QStringLiteral("Saldo Até o 1º ") + periodo, SaldoAte1Quad, 1900},
         {QStringLiteral("Saldo Até o 2º ") + periodo, SaldoAte2Quad, 1900},
-        {QStringLiteral("Saldo Até o 3º Quadrimestre"), SaldoAte3Quad, 1900, !semestral}};
+        // The third quadrimester shows its amounts without thousands points.
+        {.titulo = QStringLiteral("Saldo Até o 3º Quadrimestre"),
+         .indice = SaldoAte3Quad,
+         .largura = 1900,
+         .visivel = !semestral,
+         .agrupa = false}};
     const QString saldo = QStringLiteral("SALDO DO EXERCÍCIO DE ") + Estado().BimReferenciaAtual.left(4);
     JanelaDemonstrativo::Tela t;
     for (int i = 0; i < Secoes().size(); ++i) {
@@ -50,9 +57,22 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
            .ajuda = 10016,
            .erroGravacao = QStringLiteral("Erro ao tentar gravar dados do Anexo 16."),
            .tabelas = {Tabela().tabela},
-           .tamanho = {15000, 8400}},
+           .tamanho = {15000, 8400},
+           .nomeLegenda = QStringLiteral("lblAll_0"),
+           .nomeEmReais = QStringLiteral("lblAll_1")},
           TelaAnexo16(), pai)
 {
+    // Hook: the general form heads its tabs with two more texts.
+    if (formaGeral) {
+        auto* detalhamento = new QLabel(QStringLiteral("DETALHAMENTO DA DÍVIDA CONTRATUAL"), this);
+        detalhamento->setObjectName(QStringLiteral("Label27"));
+        detalhamento->setAlignment(Qt::AlignCenter);
+        auto* anexo =
+            new QLabel(QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"), this);
+        anexo->setObjectName(QStringLiteral("lblAll_2"));
+        corpo()->insertWidget(0, detalhamento);
+        corpo()->insertWidget(1, anexo);
+    }
     PreencheGrid();
 }
 
@@ -82,9 +102,18 @@ void frmAnexo16::totaliza()
 
 void frmAnexo16::aposDigitar(int indice)
 {
-    // A cell typed warns; the row written after it only keeps the rule.
-    if (indice >= 0 && ValorLinha(valores(), LinhaSemNegativo, indice) < Moeda())
+    // A cell typed warns and shows its zero at once; the row written after it
+    // only keeps the rule.
+    if (indice >= 0 && ValorLinha(valores(), LinhaSemNegativo, indice) < Moeda()) {
         MostraErro(QStringLiteral("Valores negativos não podem ser inseridos no campo."));
+        valores()[LinhaSemNegativo][indice] = Moeda();
+        for (int i = 0; i < Secoes().size(); ++i) {
+            GradeDemonstrativo* g = grade(i);
+            const int linha = g->linhaDoCampo(LinhaSemNegativo);
+            if (linha > 0 && g->linhaAtual() == linha)
+                g->defineValor(g->colunaDoIndice(indice), QVariant::fromValue(Moeda()));
+        }
+    }
     somavalor();
     // The row just written shows its recomputed values once the grid has let it go.
     QTimer::singleShot(0, this, [this] { somavalor(); });
@@ -92,7 +121,15 @@ void frmAnexo16::aposDigitar(int indice)
 
 bool frmAnexo16::gravaDados()
 {
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(), RetornaTipoMenu(), Estado().PeriodicidadeRGF);
+    // Each step of the save has its own words for a failure.
+    QString etapa = ErroExclusao;
+    try {
+        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(), RetornaTipoMenu(),
+              Estado().PeriodicidadeRGF, &etapa);
+    } catch (const std::exception& e) {
+        MostraErro(etapa, e);
+        return false;
+    }
     somavalor();
     return true;
 }

@@ -57,6 +57,7 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
                              QWidget* pai)
     : GradeRegistro(doRegistro(registro), colunas, std::move(exclusao), pai)
 {
+    erros = registro.definicao().erros;
     m_registro = std::move(registro);
 }
 
@@ -103,8 +104,9 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
         try {
             if (l >= 1 && l <= quantidadeLinhas()) preencheBuffer(linha(l), v);
+            if (completaLinha) completaLinha(v);
         } catch (...) {
-            MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+            MostraErro(erros.exibicao);
         }
     });
     connect(this, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
@@ -126,7 +128,7 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             falhou = true;
         } catch (...) {
             falhou = true;
-            MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
+            MostraErro(erros.inclusao);
         }
     });
     connect(this, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
@@ -144,7 +146,7 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             falhou = true;
         } catch (...) {
             falhou = true;
-            MostraErro(QStringLiteral("Erro na Atualização."));
+            MostraErro(erros.atualizacao);
         }
     });
     connect(this, &Grade::antesExclusao, this, [this](PedidoExclusao& pedido) {
@@ -155,7 +157,10 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             try {
                 aviso = antesExcluir(gravada(linha(l)));
             } catch (...) {
-                aviso = QStringLiteral("Erro na Exclusão.");
+                // The test could not be made: the row stays.
+                MostraErro(erros.verificaExclusao);
+                pedido.cancelar = true;
+                return;
             }
             if (!aviso.isEmpty()) {
                 MostraMensagem(aviso);
@@ -185,7 +190,7 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             falhou = true;
         } catch (...) {
             falhou = true;
-            MostraErro(QStringLiteral("Erro na Exclusão."));
+            MostraErro(erros.exclusao);
         }
     });
 }
@@ -209,7 +214,7 @@ bool GradeRegistro::Preenche(const QString& filtro)
         filtra({});
     } catch (...) {
         filtra({});
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+        MostraErro(erros.carga);
         return false;
     }
     defineLeituraSobDemanda(m_porPaginas);

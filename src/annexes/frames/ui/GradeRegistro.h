@@ -99,6 +99,12 @@ public:
     std::function<void(int coluna)> aposEditar;
     // Before a stored row is deleted: a non-empty answer is shown and the row stays.
     std::function<QString(const LinhaRegistro& linha)> antesExcluir;
+    // What a row shows besides its fields (a name read from another table), as
+    // it is read; a failure shows erros.exibicao.
+    std::function<void(BufferLinha& valores)> completaLinha;
+    // What the grid says when a step fails: the register's own, or the
+    // window's for a grid over a store.
+    TextosErroRegistro erros;
 
 protected:
     // Tab and Shift+Tab pass over the columns nobody types (computed, hidden):

@@ -20,6 +20,7 @@
 JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
     : QWidget(pai), m_erroCarga(d.erroCarga), m_erroGravacao(d.erroGravacao), m_sucesso(d.sucesso)
 {
+    m_erroFormulario = d.erroFormulario.isEmpty() ? d.erroCarga : d.erroFormulario;
     setObjectName(d.nome);
     setWindowTitle(d.titulo);
     auto* topo = new QHBoxLayout;
@@ -58,6 +59,7 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
     if (!d.tabelas.isEmpty())
         m_vigia = new VigiaMovimento(this, d.tabelas, [this] { releAlterado(); });
+    if (m_vigia) m_vigia->defineErro(m_erroCarga);
     // The design size is the window's normal one; inside the main window it opens maximized.
     if (d.tamanho.isValid())
         resize(Pixels(d.tamanho.width()), Pixels(d.tamanho.height()));
@@ -69,6 +71,14 @@ void JanelaAnexo::vigia(std::function<QString()> assinatura)
 {
     delete m_vigia;
     m_vigia = new VigiaMovimento(this, std::move(assinatura), [this] { releAlterado(); });
+    m_vigia->defineErro(m_erroCarga);
+}
+
+void JanelaAnexo::falhaFormulario()
+{
+    m_formularioFalhou = true;
+    m_carregado = false;
+    MostraErro(m_erroFormulario);
 }
 
 void JanelaAnexo::observa(Grade* grade, bool guardaNaJanela)
@@ -92,6 +102,8 @@ bool JanelaAnexo::PreencheGrid()
 {
     // What was typed and not written belongs to the values about to be replaced.
     for (Grade* g : m_grades) g->cancelaEdicao();
+    // Without its own steps the window has nothing to read into.
+    if (m_formularioFalhou) return false;
     try {
         carregaDados();
         m_carregado = true;

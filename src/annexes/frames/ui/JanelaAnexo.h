@@ -43,6 +43,9 @@ public:
         int ajuda = 0;
         QString erroCarga = QStringLiteral("Erro na exibição dos Dados.");
         QString erroGravacao = QStringLiteral("Erro ao tentar gravar dados.");
+        // The window's own steps of its opening besides the fill (the body's
+        // kind read to lay the screen out); empty: erroCarga.
+        QString erroFormulario{};
         // Empty for a register whose rows are stored one by one as they are
         // written: the stored row is what the user sees.
         QString sucesso = QStringLiteral("Valores gravados com sucesso!");
@@ -90,6 +93,9 @@ protected:
     void vigia(std::function<QString()> assinatura);
     // The window has just written the rows itself (a cell stored at once).
     void marcaGravado();
+    // Inside the catch of a failed step of the window's own opening: its box
+    // (erroFormulario) shows, and the window stays unloaded, reading nothing.
+    void falhaFormulario();
 
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -100,6 +106,8 @@ private:
 
     QString m_erroCarga;
     QString m_erroGravacao;
+    QString m_erroFormulario;
+    bool m_formularioFalhou = false;
     QString m_sucesso;
     bool m_carregado = false;
     bool m_maximizada = false;

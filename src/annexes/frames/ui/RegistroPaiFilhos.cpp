@@ -42,6 +42,7 @@ void RegistroPaiFilhos::adicionaRegistro(int id, int pai, GradeRegistro* grade,
     n.grade = grade;
     n.colunaChave = grade->colunaNumero();
     n.pendencia = pendencia;
+    n.erroPendencias = grade->erros.verificaExclusao;
     // The question is the register's own (GradeRegistro asks it).
     n.perguntaExclusao.clear();
     const RegistroLivre base = grade->registro();
@@ -246,16 +247,21 @@ bool RegistroPaiFilhos::podeExcluir(int id, qint64 chave) const
     if (!temNivel(id) || chave == 0) return true;
     const Nivel& n = nivel(id);
     QString texto;
-    if (n.pendencias) {
-        texto = n.pendencias(chave);
-    } else {
-        for (int f : filhos(id)) {
-            const Nivel& c = nivel(f);
-            if (c.quantidade && c.quantidade(chave) > 0) {
-                texto = c.pendencia;
-                break;
+    try {
+        if (n.pendencias) {
+            texto = n.pendencias(chave);
+        } else {
+            for (int f : filhos(id)) {
+                const Nivel& c = nivel(f);
+                if (c.quantidade && c.quantidade(chave) > 0) {
+                    texto = c.pendencia;
+                    break;
+                }
             }
         }
+    } catch (...) {
+        MostraErro(n.erroPendencias);
+        return false;
     }
     if (texto.isEmpty()) return true;
     MostraMensagem(texto);

@@ -71,6 +71,8 @@ public:
         QString perguntaExclusao = QStringLiteral("Confirma a Exclusão da Linha ?");
         // The refusal of a parent's delete while rows of this level hang on it.
         QString pendencia;
+        // Shown when what hangs on a row cannot be read: the delete is refused.
+        QString erroPendencias = QStringLiteral("Erro na Exclusão.");
 
         // Reads the rows of the parent's key (0 for the top level).
         std::function<void(qint64 chavePai)> preenche;
@@ -136,7 +138,8 @@ public:
     void mostra(int nivel);
     int nivelDaPagina(int pagina) const;
 
-    // Whether a row may be deleted: what hangs on it is told, and false.
+    // Whether a row may be deleted: what hangs on it is told, and false; so is a
+    // database that cannot say (the level's erroPendencias).
     bool podeExcluir(int nivel, qint64 chave) const;
     // Whether the grid's current row is a stored row of another period that
     // may not be changed; its notice is shown.

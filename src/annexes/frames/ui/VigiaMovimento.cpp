@@ -72,7 +72,7 @@ void VigiaMovimento::confere()
                 marca();
             }
         } catch (...) {
-            MostraErro(QStringLiteral("Erro na exibição dos Dados."));
+            MostraErro(m_erro);
         }
         m_recarregando = false;
     }

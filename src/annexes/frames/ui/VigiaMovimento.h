@@ -18,6 +18,8 @@ public:
     // The same with the window's own reading of what its rows hold.
     VigiaMovimento(QWidget* janela, std::function<QString()> assinatura, std::function<void()> recarrega);
 
+    // The window's text for rows that cannot be read.
+    void defineErro(const QString& texto) { m_erro = texto; }
     // The window has just read or written the rows: what they hold now is its own.
     void marca();
     // Reads the window again when the rows changed since (the window is brought forward).
@@ -34,5 +36,6 @@ private:
     std::function<QString()> m_leitura;
     std::function<void()> m_recarrega;
     QString m_assinatura;
+    QString m_erro = QStringLiteral("Erro na exibição dos Dados.");
     bool m_recarregando = false;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "platform/Mensagens.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QList>
@@ -85,6 +87,20 @@ template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito
     QObject::connect(&g, &Grade::inclusao, contexto, [feito](const BufferLinha&, bool&) { feito(); });
     QObject::connect(&g, &Grade::atualizacao, contexto, [feito](int, const BufferLinha&, bool&) { feito(); });
     QObject::connect(&g, &Grade::exclusao, contexto, [feito](int, bool&) { feito(); });
+}
+
+// A date typed before 1900 is refused with its notice, and the cell takes back
+// what it held: a date put in its place (today's) would pass every check unseen.
+inline void RecusaDatasAntesDe1900(Grade& g)
+{
+    QObject::connect(&g, &Grade::antesAtualizarCelula, &g, [&g](int coluna, const QVariant&, bool& cancelar) {
+        const QVariant v = g.valor(coluna);
+        if (v.typeId() != QMetaType::QDate || v.toDate() >= QDate(1900, 1, 1)) return;
+        cancelar = true;
+        // Said once the editor has gone, as the grid says its own refusals.
+        QMetaObject::invokeMethod(
+            &g, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); }, Qt::QueuedConnection);
+    });
 }
 
 inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),

@@ -120,6 +120,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .exclui = &Anexo21::ExcluiConvenio};
     m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(), Pergunta, aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
+    m_convenios->erros = Descricao21::Erros(Descricao21::Nivel::Convenio);
     QHBoxLayout* legenda = GradesRegistros::Legenda(
         aba0, m_anteriores,
         {{QStringLiteral("#e0e0e0"), "Formalizações de Bimestres Anteriores"},
@@ -145,6 +146,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     m_aditivos = pagina("Aditivos", "lblProcesso", m_processo, colunasAditivo(), "GridAditivos");
     m_execucoes = pagina("Execução/Prestação de Contas", "lblProcessoExe", m_processoExe, colunasExecucao(),
                          "GridExecucao");
+    m_aditivos->erros = Descricao21::Erros(Descricao21::Nivel::Aditivo);
+    m_execucoes->erros = Descricao21::Erros(Descricao21::Nivel::Execucao);
 
     // Transfers, and the amendments and executions of the chosen one; a transfer
     // with either is not deleted, one of another bimester not changed.
@@ -159,6 +162,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     c.releAoMostrar = false;
     c.preenche = [this](qint64) { m_convenios->Preenche(); };
     c.pendencias = [](qint64 id) { return Anexo21::Pendencias(Estado().BancoOrgao, id); };
+    c.erroPendencias = m_convenios->erros.verificaExclusao;
     m_registro->defineNivel(Convenios, c);
     defineFilho(Aditivos, m_aditivos, 1);
     defineFilho(Execucoes, m_execucoes, 2);
@@ -216,6 +220,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
     for (GradeRegistro* grade : {m_convenios, m_aditivos, m_execucoes}) {
+        GradesRegistros::RecusaDatasAntesDe1900(*grade);
         observa(grade, false);
         GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
     }

@@ -91,6 +91,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     auto* aba0 = new QWidget(m_abas);
     m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(), Pergunta, aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
+    m_concessoes->erros = Descricao25::Erros(Descricao25::Nivel::Concessao);
     m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
     m_anteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
     QHBoxLayout* legenda = GradesRegistros::Legenda(
@@ -105,6 +106,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     auto* aba1 = new QWidget(m_abas);
     m_prestacoes = new GradeRegistro(GradeRegistro::Armazem{}, colunasPrestacao(), Pergunta, aba1);
     m_prestacoes->setObjectName(QStringLiteral("GridPrestacoes"));
+    m_prestacoes->erros = Descricao25::Erros(Descricao25::Nivel::Prestacao);
     m_suprimento = new QLabel(QStringLiteral("Processo : "), aba1);
     m_suprimento->setObjectName(QStringLiteral("lblSuprimento"));
     auto* l1 = new QVBoxLayout(aba1);
@@ -124,6 +126,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     c.perguntaExclusao.clear();
     c.releAoMostrar = false;
     c.preenche = [this](qint64) { m_concessoes->Preenche(); };
+    c.erroPendencias = m_concessoes->erros.verificaExclusao;
     m_registro->defineNivel(Concessoes, c);
     RegistroPaiFilhos::Nivel p;
     p.pai = Concessoes;
@@ -213,6 +216,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
     for (GradeRegistro* grade : {m_concessoes, m_prestacoes}) {
+        GradesRegistros::RecusaDatasAntesDe1900(*grade);
         observa(grade, false);
         GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
     }

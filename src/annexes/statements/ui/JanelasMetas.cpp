@@ -20,6 +20,8 @@ QString Ano(int desvio)
 }
 
 const QString LDO = QStringLiteral("LEI DE DIRETRIZES ORÇAMENTÁRIAS");
+// The box windows word a failed reading of their rows otherwise than the grids.
+const QString ErroCargaCaixas = QStringLiteral("Erro ao Tentar Carregar Registros.");
 const QString MetasAnuais = QStringLiteral("METAS ANUAIS");
 
 JanelaAnexo::Definicao Definicao(const char* nome, const char* titulo, int ajuda, const TabelaAnexo& tabela)
@@ -134,6 +136,7 @@ JanelaCaixasMetas::Tela Tela32()
                                        {"lbl2005" + s, "lblperca" + p, "lbl2004" + s, "lblpercb" + p, "lbl2003" + s,
                                         "lblpercc" + p}};
     };
+    t.definicao.erroCarga = ErroCargaCaixas;
     t.itens = {{titulos}, {{}, 1}, {{}, 2}, {{}, 3}, total(TotalPatrimonio, "a", "1"),
                {{QStringLiteral("REGIME PREVIDENCIÁRIO")}}, {titulos}, {{}, 4}, {{}, 5}, {{}, 6},
                total(TotalPrevidencia, "b", "2")};
@@ -161,6 +164,7 @@ JanelaCaixasMetas::Tela Tela33()
     };
     const auto calculada = [](int campo) { return JanelaCaixasMetas::Item{{}, campo, Tipo::Calculada}; };
     // Line 2 repeats line 1: it is computed and stored, never shown.
+    t.definicao.erroCarga = ErroCargaCaixas;
     t.itens = {{anos("RECEITAS REALIZADAS", 'a')}, calculada(1), {{}, 3}, {{}, 4},
                {anos("DESPESAS LIQUIDADAS", 'd')}, calculada(5), calculada(6), {{}, 7}, {{}, 8}, {{}, 9},
                calculada(10), {{}, 11}, {{}, 12},
@@ -188,6 +192,7 @@ JanelaCaixasMetas::Tela Tela36()
         return JanelaCaixasMetas::Item{{}, campo, Tipo::Digitada, {}, recuada};
     };
     const auto calculada = [](int campo) { return JanelaCaixasMetas::Item{{}, campo, Tipo::Calculada}; };
+    t.definicao.erroCarga = ErroCargaCaixas;
     t.itens = {{{QStringLiteral("EVENTOS"), QStringLiteral("Valor Previsto para ") + Ano(0)}},
                digitada(1, false), digitada(2, true), digitada(3, true), calculada(4), digitada(5, false),
                calculada(6), calculada(7), digitada(8, true), digitada(9, true), calculada(10)};

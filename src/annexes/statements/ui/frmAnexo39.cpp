@@ -163,6 +163,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     m_grade = new GradeRegistro(Despesas(), ColunasDespesas(),
                                 {.pergunta = QStringLiteral("Deseja Realmente Excluir?")}, aba);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
+    m_grade->erros = D::ErrosDespesas();
     m_grade->defineColunasCongeladas(2);
     m_grade->critica = [g = m_grade] {
         return g->valor(2).toString().trimmed().isEmpty()
