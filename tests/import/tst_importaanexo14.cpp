@@ -4,10 +4,13 @@
 #include "ArquivosImportacao.h"
 #include "CadastrosAnexo14.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
+#include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/frmAnexo14.h"
 #include "support/EscritorJet.h"
 #include "import/ImportaAnexo14.h"
 #include "import/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"
+#include "platform/ui/Grade.h"
 #include "shell/DadosOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -405,6 +409,38 @@ private Q_SLOTS:
         QCOMPARE(textos(), QStringList{QStringLiteral("Importação efetuada com sucesso.")});
         QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
+    }
+
+    // The Annex 14 window open while a file replaces the period's chain: brought
+    // forward, it reads the chain again as it opens (the lower tabs empty, their
+    // rows gone), and the row typed and not stored gives way with a word.
+    void janelaAbertaLeDeNovoAposImportacao()
+    {
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
+        frmAnexo14 w;
+        w.show();
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
+        w.btnLiquidacao_Click();
+        Grade* liq = w.grade(frmAnexo14::AbaLiquidacoes);
+        QCOMPARE(liq->quantidadeLinhas(), 1);
+        QVERIFY(liq->defineLinhaAtual(Grade::LinhaNova));
+        QVERIFY(liq->defineValor(6, QStringLiteral("PP-9")));
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
+                     .houveErro);
+        m_caixas->limpa();
+        QEvent ativa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &ativa);
+        QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
+        QCOMPARE(Filho<QLabel>(w, "Label17_1")->text(), QStringLiteral("2"));
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaEmpenhos));
+        QCOMPARE(liq->quantidadeLinhas(), 0);
+        QVERIFY(!liq->emEdicao());
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(textos().first().contains(QStringLiteral("descartado")));
+        // Read once: brought forward again, nothing more.
+        QCoreApplication::sendEvent(&w, &ativa);
+        QCOMPARE(textos().size(), 1);
+        QVERIFY(w.close());
     }
 
     // The window from the registry, offscreen: the file chosen and imported, the

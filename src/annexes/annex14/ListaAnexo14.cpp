@@ -1,5 +1,6 @@
 #include "ListaAnexo14.h"
 
+#include "ModoEmpresa.h"
 #include "SaldosAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo26.h"
@@ -379,6 +380,29 @@ Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
         parametros << nota.trimmed();
     }
     return consulta(sql, parametros);
+}
+
+QString AssinaturaCadeia(const Banco& b)
+{
+    // Per table its count and largest id, then the counters of the new ids; each a
+    // statement of its own, so that SQLite answers it from the tree without a scan.
+    static const QString sql = [] {
+        QStringList partes;
+        for (const QString& t : TabelasCadeia())
+            partes << QStringLiteral("(SELECT count(*) FROM %1) || '/' || "
+                                     "ifnull((SELECT max(rowid) FROM %1), 0)")
+                          .arg(Identificador(t));
+        partes << QStringLiteral(
+                      "ifnull((SELECT group_concat(s, ',') FROM (SELECT name || ':' || seq AS s "
+                      "FROM sqlite_sequence WHERE name IN (%1) ORDER BY name)), '')")
+                      .arg(QStringList(TabelasCadeia().size(), QStringLiteral("?"))
+                               .join(QStringLiteral(", ")));
+        return QStringLiteral("SELECT ") + partes.join(QStringLiteral(" || '#' || "));
+    }();
+    QVariantList nomes;
+    for (const QString& t : TabelasCadeia())
+        nomes << t;
+    return b.escalar(sql, nomes).toString();
 }
 
 } // namespace Anexo14

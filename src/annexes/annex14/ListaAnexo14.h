@@ -110,4 +110,11 @@ CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento);
 Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
                                  const QString& nota);
 
+// What the six tables of the chain hold, in short: two readings differ when rows
+// were added or removed in between, by anyone (an import). An import replaces a
+// period's rows, and the database never gives a row's id twice, so the counters
+// move even when as many rows come as went. Cheap on a year of rows: the window
+// reads it again after every row it writes.
+QString AssinaturaCadeia(const Banco& banco);
+
 } // namespace Anexo14

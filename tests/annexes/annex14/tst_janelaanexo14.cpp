@@ -769,8 +769,10 @@ private Q_SLOTS:
         m_mensagens->limpa();
         m_mensagens->responde(Resposta::Cancelar);
         QVERIFY(!w.close());
+        // The question every annex window asks, once for the whole window.
         QCOMPARE(m_mensagens->textos(),
-                 QStringList{QStringLiteral("Deseja gravar as alterações antes de fechar?")});
+                 QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar "
+                                            "as alterações antes de fechar?")});
         // Sim writes it, here refused (no amount): the window stays open with the message.
         m_mensagens->responde(Resposta::Sim);
         QVERIFY(!w.close());
@@ -781,6 +783,41 @@ private Q_SLOTS:
                      .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes"))
                      .toLongLong(),
                  0);
+    }
+
+    // Rows typed on two tabs and not stored: one question for the window, and
+    // Sim stores both, the tab in sight first.
+    void fecharComLinhasEmDuasAbasPerguntaUmaVez()
+    {
+        cadastraClassificacao();
+        frmAnexo14 w;
+        w.show();
+        escolheEmpenho(w, m_cadeia.e1);
+        digitaEmpenho(*w.gradeEmpenho(), QDate(2016, 8, 8), QStringLiteral("33901301"));
+        w.btnAnulacaoEmpenho_Click();
+        QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesEmpenho));
+        Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        for (const auto& [c, v] : QList<QPair<int, QVariant>>{{3, QStringLiteral("AE-1")},
+                                                             {4, QStringLiteral("10,00")},
+                                                             {5, QStringLiteral("Erro")},
+                                                             {6, QDate(2016, 5, 11)}})
+            QVERIFY(g->defineValor(c, v));
+        QVERIFY(w.gradeEmpenho()->emEdicao() && g->emEdicao());
+        m_mensagens->limpa();
+        m_mensagens->responde(Resposta::Sim);
+        QVERIFY(w.close());
+        QCOMPARE(m_mensagens->caixas.size(), 1);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Anulacoes WHERE "
+                                             "nota_anulacao = 'AE-1'"))
+                     .toLongLong(),
+                 1);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT count(*) FROM tabAnexo14Movimento WHERE nota_empenho = 'NE-10'"))
+                     .toLongLong(),
+                 1);
     }
 
     void excluirEmpenhoComFilhosEhRecusado()

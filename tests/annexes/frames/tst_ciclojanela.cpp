@@ -5,6 +5,9 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "../statements/DemonstrativoTeste.h"
+#include "annexes/annex14/CadeiaAnexo14.h"
+#include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/frmAnexo14.h"
 #include "annexes/annex11/ui/frmAnexo11_mun.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
 #include "annexes/annexes20and22/ui/frmAnexo22a.h"
@@ -18,6 +21,7 @@
 #include "annexes/statements/ui/frmAnexo10.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -41,6 +45,35 @@ using Abre = std::function<std::unique_ptr<JanelaAnexo>()>;
 template <typename J> Abre abre()
 {
     return [] { return std::unique_ptr<JanelaAnexo>(Demonstrativo::abre<J>().release()); };
+}
+
+// Annex 14 stores each row as it is written: its typed amount is that of a stored
+// annulment of the period's commitment, on the tab the window opens for it. The
+// commitment and its annulment are stored once for the case.
+Abre abreAnexo14()
+{
+    return [] {
+        const Banco& b = Estado().BancoOrgao;
+        if (b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong() == 0) {
+            Anexo14::Empenho e;
+            e.processoDespesa = QStringLiteral("P-1");
+            e.nota = QStringLiteral("NE-1");
+            e.tipoEmpenho = 1;
+            e.valor = Moeda::deInteiro(1000);
+            Anexo14::Anulacao a;
+            a.idPai = Anexo14::Cadeia().insere(e).id;
+            a.nota = QStringLiteral("AE-1");
+            a.valor = Moeda::deInteiro(10);
+            a.motivo = QStringLiteral("Erro");
+            a.data = QDate(2016, 5, 10);
+            a.referencia = e.nota;
+            Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+        }
+        auto j = Demonstrativo::abre<frmAnexo14>();
+        j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));
+        j->btnAnulacaoEmpenho_Click();
+        return std::unique_ptr<JanelaAnexo>(j.release());
+    };
 }
 
 } // namespace
@@ -75,7 +108,9 @@ class TesteCicloJanela : public QObject, CorpoTeste
         prepara(QStringLiteral("P001"), bim,
                 {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento",
                  "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento", "tabAnexo29Movimento", "tabAnexo30Movimento",
-                 "tabAnexo34Movimento"});
+                 "tabAnexo34Movimento", "tabAnexo14Movimento", "tabAnexo14_Liquidacao",
+                 "tabAnexo14_Pagamento", "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao",
+                 "tabAnexo14AnulacaoPagamento"});
     }
 
     // The statement windows and a typed amount cell of each.
@@ -101,6 +136,7 @@ private Q_SLOTS:
         QTest::newRow("29") << abre<frmAnexo29>() << Campo{"GridMeta", 2, 3} << "201603";
         QTest::newRow("30") << abre<frmAnexo30>() << Campo{"GridMeta", 1, 5} << "201603";
         QTest::newRow("34") << abre<frmAnexo34>() << Campo{"GridMeta1", 4, 3} << "201603";
+        QTest::newRow("14") << abreAnexo14() << Campo{"GridAnulacoesEmpenho", 1, 4} << "201603";
     }
     void pergunta()
     {
@@ -183,6 +219,7 @@ private Q_SLOTS:
         QTest::newRow("34") << abre<frmAnexo34>();
         QTest::newRow("20") << abre<frmAnexo22a>();
         QTest::newRow("22") << abre<frmAnexo22b>();
+        QTest::newRow("14") << abreAnexo14();
     }
     void botoes()
     {
