@@ -49,6 +49,25 @@ QChar TipoDe(QByteArrayView linha)
     return linha.isEmpty() ? QChar(u' ') : QChar(char16_t(uchar(linha.front())));
 }
 
+// The number of the first line after the trailer at index `fim` that holds
+// anything (blanks and the end-of-file mark some editors add hold nothing);
+// 0 when there is none.
+int LinhaAposFinal(const QList<QByteArrayView>& linhas, qsizetype fim)
+{
+    for (qsizetype i = fim + 1; i < linhas.size(); ++i)
+        if (std::any_of(linhas[i].begin(), linhas[i].end(),
+                        [](char c) { return c != ' ' && c != '\t' && c != '\x1a'; }))
+            return int(i) + 1;
+    return 0;
+}
+
+// A file whose trailer is not its end is refused as one without a trailer:
+// its lines after the trailer would be passed over.
+QString MensagemAposFinal(const ImportadorAnexo& imp, int linha)
+{
+    return imp.mensagemSemFinal.isEmpty() ? MensagemLinhasAposFinal.arg(linha) : imp.mensagemSemFinal;
+}
+
 } // namespace
 
 QString DecodificaWindows1252(QByteArrayView bytes)
@@ -270,20 +289,26 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     if (!comBOM) {
         bool fim = false;
         bool recusada = false;
-        for (qsizetype i = 1; i < linhas.size() && !fim && !recusada; ++i) {
+        qsizetype i = 1;
+        for (; i < linhas.size() && !recusada; ++i) {
             ++r.linhas;
-            if (TipoDe(linhas[i]) == u'9')
+            if (TipoDe(linhas[i]) == u'9') {
                 fim = true;
-            else if (imp.verificaLinhaArquivo) {
+                break;
+            }
+            if (imp.verificaLinhaArquivo) {
                 const QString aviso = imp.verificaLinhaArquivo(linhas[i], r.linhas);
                 recusada = !aviso.isEmpty();
                 if (recusada)
                     recusa(aviso);
             }
         }
-        // The run refuses a file without its trailer: so does the check.
+        // The run refuses a file without its trailer, or with lines after it: so does the check.
         if (!fim && !recusada)
             recusa(imp.mensagemSemFinal.isEmpty() ? MensagemSemLinhaFinal : imp.mensagemSemFinal);
+        else if (fim)
+            if (const int depois = LinhaAposFinal(linhas, i))
+                recusa(MensagemAposFinal(imp, depois));
     }
     if (imp.verificaContagem) {
         const QString aviso = imp.verificaContagem(r.linhas);
@@ -334,8 +359,14 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         int total = 0;
         for (qsizetype i = 1; i < linhas.size(); ++i) {
             ++total;
-            if (TipoDe(linhas[i]) == u'9')
-                break;
+            if (TipoDe(linhas[i]) != u'9')
+                continue;
+            if (const int depois = LinhaAposFinal(linhas, i)) {
+                r.situacao = S::Recusada;
+                r.mensagem = MensagemAposFinal(imp, depois);
+                return r;
+            }
+            break;
         }
         // The run's one transaction keeps its pages in memory up to this size, rather
         // than spilling them to the file before the commit; the connection's own size

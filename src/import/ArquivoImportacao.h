@@ -15,8 +15,9 @@
 
 // The fixed-width import files that the bodies' accounting systems export:
 // a header line, detail lines whose first character is their record type, and
-// a trailer, the first line beginning with "9". Files are Windows-1252 text;
-// columns are counted from 1 over the bytes of the line.
+// a trailer, the first line beginning with "9", after which only blank lines
+// may follow. Files are Windows-1252 text; columns are counted from 1 over the
+// bytes of the line.
 
 // One field of a record: start column, width (0: to the end of the line), and
 // whether blanks are cut off.
@@ -236,6 +237,10 @@ inline const QString MensagemFimDeLinha =
                    "novamente com o fim de linha do Windows (CR LF).");
 inline const QString MensagemSemLinhaFinal =
     QStringLiteral("O arquivo de importação não tem a linha final (a linha iniciada por 9).");
+// %1: the first line after the trailer.
+inline const QString MensagemLinhasAposFinal =
+    QStringLiteral("O arquivo de importação tem linhas depois da linha final (a linha iniciada por "
+                   "9), a partir da linha %1, que não seriam importadas.");
 
 // Why a line's bytes cannot become text: a NUL (SQLite's text functions stop
 // at it) or one of the five bytes Windows-1252 leaves undefined; empty when
@@ -267,8 +272,9 @@ struct ResultadoImportacao
 using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 
 // The run, all in one transaction: the replace (when asked), every good line
-// and the closing hook. A refused file, a failure or a cancel leaves the
-// database as it was; refused lines are logged and skipped.
+// and the closing hook. A refused file (lines after its trailer, a first
+// detail line of another type), a failure or a cancel leaves the database as
+// it was; refused lines are logged and skipped.
 ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho, bool substituir,
                             const ProgressoImportacao& progresso = {});
 

@@ -112,6 +112,26 @@ private Q_SLOTS:
         QCOMPARE(r.linhasComFalha, falhas);
     }
 
+    // A trailer before the end: the file is refused by the check and by the
+    // run, nothing stored, rather than its last lines passed over.
+    void linhasDepoisDaFinal()
+    {
+        QList<QByteArray> linhas{Cabecalho, Fonte()};
+        for (int i = 0; i < 10; ++i)
+            linhas << Receita({1, 2, 3, 4}, QByteArray::number(11120200 + i));
+        linhas << "9";
+        for (int i = 10; i < 21; ++i)
+            linhas << Receita({1, 2, 3, 4}, QByteArray::number(11120200 + i));
+        QCOMPARE(linhas.size(), 24);
+        const QString arquivo = EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
+        const QString texto = MensagemLinhasAposFinal.arg(14);
+        QCOMPARE(VerificaArquivo(arquivo, ImportadorAnexo01Receita()).erro, texto);
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), arquivo, false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, texto);
+        QCOMPARE(receitas(), QStringList());
+    }
+
     void fonteDuplicada()
     {
         const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte()}), false);

@@ -556,6 +556,14 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("O Arquivo selecionado contém dados inválidos para o "
                                           "Anexo 10. O arquivo está incompleto ou finalizado "
                                           "incorretamente.")};
+        QTest::newRow("linhas depois da final")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10), d10, "9", d10}
+            << QStringList{QStringLiteral("O Arquivo selecionado contém dados inválidos para o "
+                                          "Anexo 10. O arquivo está incompleto ou finalizado "
+                                          "incorretamente.")};
+        QTest::newRow("linhas em branco depois da final")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10), d10, "9", "", "  \x1a"}
+            << QStringList();
         QList<QByteArray> ordem = Arquivo05();
         ordem[2] = Anexo05(4);
         QTest::newRow("05 ordem")
