@@ -43,10 +43,31 @@ public:
     QString value(const QString& nome) const;
     bool contains(const QString& nome) const { return acha(nome) != nullptr; }
     qsizetype size() const { return m_campos.size(); }
+    // The name of the field last read by value(), whose value a writer converts
+    // as it reads it: the field a failed conversion names. Empty before any.
+    QString ultimoLido() const { return m_ultimo ? m_ultimo->first : QString(); }
+    // The name of the first field holding exactly this text; empty when none does.
+    QString campoComValor(const QString& valor) const;
 
 private:
     const std::pair<QString, QString>* acha(const QString& nome) const;
     QList<std::pair<QString, QString>> m_campos;
+    mutable const std::pair<QString, QString>* m_ultimo = nullptr;
+};
+
+// Thrown by a reader of a field whose text is no value of its kind (an amount
+// that is not a number, a blank key): the run's failure then names the line
+// and the field that holds `valor`.
+class ValorRecusado : public Erro
+{
+public:
+    ValorRecusado(QString descricao, QString valor) : Erro(std::move(descricao)), m_valor(std::move(valor))
+    {
+    }
+    const QString& valor() const { return m_valor; }
+
+private:
+    QString m_valor;
 };
 
 QString DecodificaWindows1252(QByteArrayView bytes);
@@ -96,6 +117,9 @@ private:
 
 // Full path of a run's log: the program folder, the prefix, "ddMMyyhhmmss", ".LOG".
 QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento);
+// The same when no file has that name; else with "_2", "_3"... before ".LOG",
+// the first that none has: a run never writes over an earlier run's log.
+QString NomeLogLivre(const QString& prefixo, const QDateTime& momento);
 
 // What a writer knows of the line it writes, and the count of lines whose write
 // added to a row already stored (listed in the run's second log, when it has one).
@@ -185,6 +209,10 @@ struct ImportadorAnexo
     // description in the error box, instead of the fatal-error text.
     QString textoFalha;
     bool falhaComLinha = false; // the text is followed by the line being handled instead
+    // The fatal-error text of a failure while a line is handled is followed by
+    // its number and, for a value refused (ValorRecusado), by its field and
+    // columns and what is wrong with it (blank, a tab, the line too short).
+    bool falhaNomeiaCampo = false;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
     // When set, a refused line refuses the whole file: nothing is written and
