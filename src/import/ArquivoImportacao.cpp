@@ -68,18 +68,20 @@ QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const L
                      QByteArrayView linha, int numero)
 {
     const auto* erro = dynamic_cast<const Erro*>(&e);
-    const QString descricao = erro ? erro->descricao() : QString::fromUtf8(e.what());
+    QString descricao = erro ? erro->descricao() : QString::fromUtf8(e.what());
+    if (!descricao.endsWith(u'.'))
+        descricao += u'.';
     const QString texto = QStringLiteral("Linha %1").arg(numero);
     const auto* recusado = dynamic_cast<const ValorRecusado*>(&e);
     if (!recusado)
-        return texto + QStringLiteral(": ") + descricao + u'.';
+        return texto + QStringLiteral(": ") + descricao;
     QString nome = campos.ultimoLido();
     if (nome.isEmpty() || campos.value(nome) != recusado->valor())
         nome = campos.campoComValor(recusado->valor());
     const auto campo = std::find_if(layout.crbegin(), layout.crend(),
                                     [&nome](const CampoLayout& c) { return c.nome == nome; });
     if (nome.isEmpty() || campo == layout.crend())
-        return texto + QStringLiteral(": ") + descricao + u'.';
+        return texto + QStringLiteral(": ") + descricao;
     const int fim = campo->tamanho > 0 ? campo->inicio + campo->tamanho - 1 : 0;
     QString r = texto + QStringLiteral(", campo ") + nome +
                 (fim > 0 ? QStringLiteral(" (colunas %1 a %2)").arg(campo->inicio).arg(fim)
@@ -90,7 +92,7 @@ QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const L
         return r + QStringLiteral(": o campo contém o caractere de tabulação.");
     if (recusado->valor().trimmed().isEmpty())
         return r + QStringLiteral(": o campo está em branco.");
-    return r + QStringLiteral(": ") + descricao + u'.';
+    return r + QStringLiteral(": ") + descricao;
 }
 
 // A file whose trailer is not its end is refused as one without a trailer:
