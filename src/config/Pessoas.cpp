@@ -361,7 +361,9 @@ QStringList LinhasRelatorio()
         ++contador;
         l << QStringLiteral("<tr>") << QStringLiteral("<td>%1</td>").arg(contador);
         for (int campo = 0; campo < 3; ++campo)
-            l << QStringLiteral("<td>") << CodificaHTML(r.texto(campo)) << QStringLiteral("</td>");
+            // Names come from imported files: markup in them is shown, never run.
+            l << QStringLiteral("<td>") << CodificaHTML(r.texto(campo).toHtmlEscaped())
+              << QStringLiteral("</td>");
         l << QStringLiteral("<td>")
           << (r.inteiro(3) != 0 ? QStringLiteral("Sim") : QStringLiteral("N&atilde;o"))
           << QStringLiteral("</td>");

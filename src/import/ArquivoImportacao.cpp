@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -48,6 +49,58 @@ QList<QByteArrayView> Linhas(const QByteArray& conteudo)
 QChar TipoDe(QByteArrayView linha)
 {
     return linha.isEmpty() ? QChar(u' ') : QChar(char16_t(uchar(linha.front())));
+}
+
+// The number of the first line after the trailer at index `fim` that holds
+// anything (blanks and the end-of-file mark some editors add hold nothing);
+// 0 when there is none.
+int LinhaAposFinal(const QList<QByteArrayView>& linhas, qsizetype fim)
+{
+    for (qsizetype i = fim + 1; i < linhas.size(); ++i)
+        if (std::any_of(linhas[i].begin(), linhas[i].end(),
+                        [](char c) { return c != ' ' && c != '\t' && c != '\x1a'; }))
+            return int(i) + 1;
+    return 0;
+}
+
+// What the fatal-error text adds for a failure of the line `numero`: the line,
+// and for a value refused its field, columns and what is wrong with it.
+QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const Layout& layout,
+                     QByteArrayView linha, int numero)
+{
+    const auto* erro = dynamic_cast<const Erro*>(&e);
+    QString descricao = erro ? erro->descricao() : QString::fromUtf8(e.what());
+    if (!descricao.endsWith(u'.'))
+        descricao += u'.';
+    const QString texto = QStringLiteral("Linha %1").arg(numero);
+    const auto* recusado = dynamic_cast<const ValorRecusado*>(&e);
+    if (!recusado)
+        return texto + QStringLiteral(": ") + descricao;
+    QString nome = campos.ultimoLido();
+    if (nome.isEmpty() || campos.value(nome) != recusado->valor())
+        nome = campos.campoComValor(recusado->valor());
+    const auto campo = std::find_if(layout.crbegin(), layout.crend(),
+                                    [&nome](const CampoLayout& c) { return c.nome == nome; });
+    if (nome.isEmpty() || campo == layout.crend())
+        return texto + QStringLiteral(": ") + descricao;
+    const int fim = campo->tamanho > 0 ? campo->inicio + campo->tamanho - 1 : 0;
+    QString r = texto + QStringLiteral(", campo ") + nome +
+                (fim > 0 ? QStringLiteral(" (colunas %1 a %2)").arg(campo->inicio).arg(fim)
+                         : QStringLiteral(" (da coluna %1 ao fim da linha)").arg(campo->inicio));
+    if (fim > 0 && linha.size() < fim)
+        return r + QStringLiteral(": a linha tem só %1 colunas.").arg(linha.size());
+    if (recusado->valor().contains(u'\t'))
+        return r + QStringLiteral(": o campo contém o caractere de tabulação.");
+    if (recusado->valor().trimmed().isEmpty())
+        return r + QStringLiteral(": o campo está em branco.");
+    return r + QStringLiteral(": ") + descricao;
+}
+
+// A file whose trailer is not its end is refused as one without a trailer:
+// its lines after the trailer would be passed over.
+QString MensagemAposFinal(const ImportadorAnexo& imp, int linha)
+{
+    return imp.mensagemSemFinal.isEmpty() ? MensagemLinhasAposFinal.arg(linha) : imp.mensagemSemFinal;
 }
 
 } // namespace
@@ -129,7 +182,17 @@ const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
 QString CamposLinha::value(const QString& nome) const
 {
     const auto* c = acha(nome);
+    if (c)
+        m_ultimo = c;
     return c ? c->second : QString();
+}
+
+QString CamposLinha::campoComValor(const QString& valor) const
+{
+    for (const auto& [nome, texto] : m_campos)
+        if (texto == valor)
+            return nome;
+    return {};
 }
 
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
@@ -195,7 +258,7 @@ Moeda CentavosImportados(const QString& campo)
     bool ok = false;
     const qint64 n = campo.trimmed().toLongLong(&ok);
     if (!ok)
-        throw Erro(QStringLiteral("Valor inválido: '") + campo + u'\'');
+        throw ValorRecusado(QStringLiteral("Valor inválido: '") + campo + u'\'', campo);
     return Moeda::deCentavos(n);
 }
 
@@ -223,6 +286,15 @@ void LogImportacao::grava(const QString& rotulo, const QString& texto)
 QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento)
 {
     return CaminhoPrograma(prefixo + momento.toString(QStringLiteral("ddMMyyhhmmss")) + QStringLiteral(".LOG"));
+}
+
+QString NomeLogLivre(const QString& prefixo, const QDateTime& momento)
+{
+    const QString nome = NomeLogImportacao(prefixo, momento);
+    QString livre = nome;
+    for (int n = 2; QFileInfo::exists(livre); ++n)
+        livre = nome.chopped(4) + u'_' + QString::number(n) + QStringLiteral(".LOG");
+    return livre;
 }
 
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& imp)
@@ -271,20 +343,26 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     if (!comBOM) {
         bool fim = false;
         bool recusada = false;
-        for (qsizetype i = 1; i < linhas.size() && !fim && !recusada; ++i) {
+        qsizetype i = 1;
+        for (; i < linhas.size() && !recusada; ++i) {
             ++r.linhas;
-            if (TipoDe(linhas[i]) == u'9')
+            if (TipoDe(linhas[i]) == u'9') {
                 fim = true;
-            else if (imp.verificaLinhaArquivo) {
+                break;
+            }
+            if (imp.verificaLinhaArquivo) {
                 const QString aviso = imp.verificaLinhaArquivo(linhas[i], r.linhas);
                 recusada = !aviso.isEmpty();
                 if (recusada)
                     recusa(aviso);
             }
         }
-        // The run refuses a file without its trailer: so does the check.
+        // The run refuses a file without its trailer, or with lines after it: so does the check.
         if (!fim && !recusada)
             recusa(imp.mensagemSemFinal.isEmpty() ? MensagemSemLinhaFinal : imp.mensagemSemFinal);
+        else if (fim)
+            if (const int depois = LinhaAposFinal(linhas, i))
+                recusa(MensagemAposFinal(imp, depois));
     }
     if (imp.verificaContagem) {
         const QString aviso = imp.verificaContagem(r.linhas);
@@ -338,14 +416,21 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     ResultadoImportacao r;
     const Banco banco = Estado().BancoOrgao;
     QString atual; // the line being handled, for the failure's text
+    QString detalhe; // the line and field a failure stopped at (falhaNomeiaCampo)
     try {
         const QByteArray conteudo = LeArquivo(caminho);
         const QList<QByteArrayView> linhas = Linhas(conteudo);
         int total = 0;
         for (qsizetype i = 1; i < linhas.size(); ++i) {
             ++total;
-            if (TipoDe(linhas[i]) == u'9')
-                break;
+            if (TipoDe(linhas[i]) != u'9')
+                continue;
+            if (const int depois = LinhaAposFinal(linhas, i)) {
+                r.situacao = S::Recusada;
+                r.mensagem = MensagemAposFinal(imp, depois);
+                return r;
+            }
+            break;
         }
         // The run's one transaction keeps its pages in memory up to this size, rather
         // than spilling them to the file before the commit; the connection's own size
@@ -379,18 +464,13 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 imp.aoIniciar();
             r.houveErro = false;
             r.gravadas = 0;
+            // A run within the same second as an earlier one writes logs of its own.
             const QDateTime momento = QDateTime::currentDateTime();
-            log = LogImportacao(imp.nomeLog ? imp.nomeLog()
-                                            : NomeLogImportacao(imp.prefixoLog, momento));
+            log = LogImportacao(imp.nomeLog ? imp.nomeLog() : NomeLogLivre(imp.prefixoLog, momento));
             r.arquivoLog = log.caminho();
             contexto = ContextoLinha();
             if (!imp.prefixoLogAtualizacoes.isEmpty())
-                contexto.arquivoAtualizacoes = NomeLogImportacao(imp.prefixoLogAtualizacoes, momento);
-            // A run within the same second as the last one must not add to its logs
-            // (a log the importer names gathers every run's lines).
-            if (!imp.nomeLog) QFile::remove(r.arquivoLog);
-            if (!contexto.arquivoAtualizacoes.isEmpty())
-                QFile::remove(contexto.arquivoAtualizacoes);
+                contexto.arquivoAtualizacoes = NomeLogLivre(imp.prefixoLogAtualizacoes, momento);
             const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
                                       : imp.primeiraTipo1         ? QStringLiteral("1")
                                                                   : QString();
@@ -411,7 +491,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                     break;
                 }
                 const int numero = int(i) + 1;
-                const CamposLinha campos = CortaLinha(linha, imp.layout(tipo));
+                const Layout layout = imp.layout(tipo);
+                const CamposLinha campos = CortaLinha(linha, layout);
                 const auto trata = [&] {
                     if (const QString motivo = MotivoBytesRecusados(linha); !motivo.isEmpty()) {
                         log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero), motivo);
@@ -437,6 +518,12 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                         if (passada > 0)
                             throw Erro(QStringLiteral("A importação foi reiniciada mais de uma vez."));
                         reinicia = true;
+                    } catch (const ImportacaoInterrompida&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        if (imp.falhaNomeiaCampo)
+                            detalhe = DetalheFalha(e, campos, layout, linha, numero);
+                        throw;
                     }
                 } else {
                     try {
@@ -488,6 +575,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     } catch (const std::exception& e) {
         r.situacao = S::Falhou;
         r.mensagem = MensagemErroFatal;
+        if (!detalhe.isEmpty())
+            r.mensagem += QStringLiteral("\r\n") + detalhe;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
             r.mensagem = imp.textoFalha + (imp.falhaComLinha ? atual

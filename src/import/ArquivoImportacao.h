@@ -15,8 +15,9 @@
 
 // The fixed-width import files that the bodies' accounting systems export:
 // a header line, detail lines whose first character is their record type, and
-// a trailer, the first line beginning with "9". Files are Windows-1252 text;
-// columns are counted from 1 over the bytes of the line.
+// a trailer, the first line beginning with "9", after which only blank lines
+// may follow. Files are Windows-1252 text; columns are counted from 1 over the
+// bytes of the line.
 
 // One field of a record: start column, width (0: to the end of the line), and
 // whether blanks are cut off.
@@ -42,10 +43,31 @@ public:
     QString value(const QString& nome) const;
     bool contains(const QString& nome) const { return acha(nome) != nullptr; }
     qsizetype size() const { return m_campos.size(); }
+    // The name of the field last read by value(), whose value a writer converts
+    // as it reads it: the field a failed conversion names. Empty before any.
+    QString ultimoLido() const { return m_ultimo ? m_ultimo->first : QString(); }
+    // The name of the first field holding exactly this text; empty when none does.
+    QString campoComValor(const QString& valor) const;
 
 private:
     const std::pair<QString, QString>* acha(const QString& nome) const;
     QList<std::pair<QString, QString>> m_campos;
+    mutable const std::pair<QString, QString>* m_ultimo = nullptr;
+};
+
+// Thrown by a reader of a field whose text is no value of its kind (an amount
+// that is not a number, a blank key): the run's failure then names the line
+// and the field that holds `valor`.
+class ValorRecusado : public Erro
+{
+public:
+    ValorRecusado(QString descricao, QString valor) : Erro(std::move(descricao)), m_valor(std::move(valor))
+    {
+    }
+    const QString& valor() const { return m_valor; }
+
+private:
+    QString m_valor;
 };
 
 QString DecodificaWindows1252(QByteArrayView bytes);
@@ -95,6 +117,9 @@ private:
 
 // Full path of a run's log: the program folder, the prefix, "ddMMyyhhmmss", ".LOG".
 QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento);
+// The same when no file has that name; else with "_2", "_3"... before ".LOG",
+// the first that none has: a run never writes over an earlier run's log.
+QString NomeLogLivre(const QString& prefixo, const QDateTime& momento);
 
 // What a writer knows of the line it writes, and the count of lines whose write
 // added to a row already stored (listed in the run's second log, when it has one).
@@ -192,6 +217,10 @@ struct ImportadorAnexo
     // description in the error box, instead of the fatal-error text.
     QString textoFalha;
     bool falhaComLinha = false; // the text is followed by the line being handled instead
+    // The fatal-error text of a failure while a line is handled is followed by
+    // its number and, for a value refused (ValorRecusado), by its field and
+    // columns and what is wrong with it (blank, a tab, the line too short).
+    bool falhaNomeiaCampo = false;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
     // When set, a refused line refuses the whole file: nothing is written and
@@ -260,6 +289,10 @@ inline const QString MensagemFimDeLinha =
                    "novamente com o fim de linha do Windows (CR LF).");
 inline const QString MensagemSemLinhaFinal =
     QStringLiteral("O arquivo de importação não tem a linha final (a linha iniciada por 9).");
+// %1: the first line after the trailer.
+inline const QString MensagemLinhasAposFinal =
+    QStringLiteral("O arquivo de importação tem linhas depois da linha final (a linha iniciada por "
+                   "9), a partir da linha %1, que não seriam importadas.");
 
 // Why a line's bytes cannot become text: a NUL (SQLite's text functions stop
 // at it) or one of the five bytes Windows-1252 leaves undefined; empty when
@@ -293,8 +326,9 @@ struct ResultadoImportacao
 using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 
 // The run, all in one transaction: the replace (when asked), every good line
-// and the closing hook. A refused file, a failure or a cancel leaves the
-// database as it was; refused lines are logged and skipped.
+// and the closing hook. A refused file (lines after its trailer, a first
+// detail line of another type), a failure or a cancel leaves the database as
+// it was; refused lines are logged and skipped.
 ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho, bool substituir,
                             const ProgressoImportacao& progresso = {});
 

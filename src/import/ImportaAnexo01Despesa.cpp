@@ -92,7 +92,6 @@ enum Verificacao {
     VerNatureza,
     VerFonteMunicipal,
     VerFonteEstadual,
-    VerProjeto,
     VerFuncao,
     VerSubfuncao,
     VerRegistroMunicipal,
@@ -118,9 +117,6 @@ const QString SqlVerificacao[Verificacoes] = {
     QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual r ON "
                    "f.FontesGovernoEstadual_idFontesGovernoEstadual = r.idFontesGovernoEstadual WHERE "
                    "f.BimReferencia = ? AND r.codigo = ?"),
-    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
-                   "ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
-                   "p.idClassificacaoProgramaticaPrograma WHERE j.codigo = ? AND p.codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"),
     QStringLiteral("SELECT 1 FROM FontesGovernoMunicipal WHERE codigo = ?"),
@@ -164,6 +160,18 @@ struct Memoria
     QHash<QString, quint8> naturezas; // FalhasNatureza by the nature's parts
     QHash<QString, QString> unidades;
     std::optional<QString> esfera;
+    // The registers that the programme, project and unit lines look their rows
+    // up in, each read whole at its first need and kept as this run's lines
+    // add to it (they only add): a long list of projects or units costs the
+    // same per line as a short one.
+    // The period's projects by their programme's id and their code (ChaveProjeto), the first of each.
+    std::optional<QHash<QString, qint64>> projetos;
+    // The programme and project codes of every project joined to its
+    // programme, of any period (ParDeCodigos): the expenditure line's project check.
+    std::optional<QSet<QString>> pares;
+    // Every unit's code after its body's, as the unit line's check joins them.
+    std::optional<QSet<QString>> codigosUnidades;
+    std::optional<qint64> proximaUnidade; // the unit register's next number
     // The period's expenditure rows, the first stored row of each key; read at
     // the first expenditure line.
     std::optional<Guardadas> despesas;
@@ -239,6 +247,91 @@ QString IdUnidade(Memoria& m, const QString& codigo)
     const QString id = RetornaIdUnidadeOrcamentaria(codigo);
     m.unidades.insert(codigo, id);
     return id;
+}
+
+// A programme's and a project's codes as their NOCASE columns compare them.
+QString ParDeCodigos(const QString& programa, const QString& projeto)
+{
+    return SemCaixa(programa) + u'\x1f' + SemCaixa(projeto);
+}
+
+// Texts a statement's rows give in their first column into a set, as NOCASE
+// compares them (`semCaixa`) or exactly.
+void Acrescenta(QSet<QString>& conjunto, const QString& sql, const QVariantList& parametros, bool semCaixa)
+{
+    for (Consulta c = Estado().BancoOrgao.consulta(sql, parametros); !c.eof(); c.proximo())
+        conjunto.insert(semCaixa ? SemCaixa(c.texto(0)) : c.texto(0));
+}
+
+const QString SqlPares = QStringLiteral(
+    "SELECT p.codigo || char(31) || j.codigo FROM ClassificacaoProgramaticaProjeto j JOIN "
+    "ClassificacaoProgramaticaPrograma p ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
+    "p.idClassificacaoProgramaticaPrograma WHERE p.codigo IS NOT NULL AND j.codigo IS NOT NULL");
+
+// Whether a project of that code hangs on a programme of that code, in any period.
+bool ProjetoRegistrado(Memoria& m, const QString& projeto, const QString& programa)
+{
+    if (!m.pares) {
+        m.pares.emplace();
+        Acrescenta(*m.pares, SqlPares, {}, true);
+    }
+    return m.pares->contains(ParDeCodigos(programa, projeto));
+}
+
+// The projects that hang on a programme just added (an old id may have some) join the pairs.
+void ProgramaAcrescentado(Memoria& m, const QVariant& id)
+{
+    if (m.pares)
+        Acrescenta(*m.pares, SqlPares + QStringLiteral(" AND p.idClassificacaoProgramaticaPrograma = ?"), {id}, true);
+}
+
+QString ChaveProjeto(const QVariant& idPrograma, const QString& codigo)
+{
+    return QString::number(idPrograma.toLongLong()) + u'\x1f' + SemCaixa(codigo);
+}
+
+// The period's project of that code under that programme; null when none.
+QVariant ProjetoDoPeriodo(Memoria& m, const QVariant& idPrograma, const QString& codigo)
+{
+    if (!m.projetos) {
+        m.projetos.emplace();
+        // The first of a key in the order its programme's index keeps them.
+        for (Consulta c = Estado().BancoOrgao.consulta(
+                 QStringLiteral("SELECT idClassificacaoProgramaticaProjeto, "
+                                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo FROM "
+                                "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? AND codigo IS NOT NULL "
+                                "AND typeof(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma) = 'integer' "
+                                "ORDER BY idClassificacaoProgramaticaProjeto"),
+                 {Estado().BimReferenciaAtual});
+             !c.eof(); c.proximo())
+            if (const QString chave = ChaveProjeto(c.valor(1), c.texto(2)); !m.projetos->contains(chave))
+                m.projetos->insert(chave, c.inteiro(0));
+    }
+    const auto achado = m.projetos->constFind(ChaveProjeto(idPrograma, codigo));
+    return achado == m.projetos->constEnd() ? QVariant() : QVariant(*achado);
+}
+
+// Every unit's code after its body's, with the rows' own condition after it.
+const QString SqlUnidades = QStringLiteral(
+    "SELECT o.codigo || u.codigo FROM ClassificacaoInstitucionalOrgao o JOIN "
+    "ClassificacaoInstitucionalUnidadeOrcamentaria u ON o.idClassificacaoInstitucionalOrgao = "
+    "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE o.codigo || u.codigo IS NOT NULL");
+
+// Whether a unit of that code (its body's code and its own) is registered.
+bool UnidadeRegistrada(Memoria& m, const QString& codigo)
+{
+    if (!m.codigosUnidades) {
+        m.codigosUnidades.emplace();
+        Acrescenta(*m.codigosUnidades, SqlUnidades, {}, false);
+    }
+    return m.codigosUnidades->contains(codigo);
+}
+
+// A unit or a body just added (`condicao` picks its rows): the codes it joins enter the units'.
+void UnidadesAcrescentadas(Memoria& m, const QString& condicao, const QVariant& id)
+{
+    if (m.codigosUnidades)
+        Acrescenta(*m.codigosUnidades, SqlUnidades + QStringLiteral(" AND ") + condicao, {id}, false);
 }
 
 QString Natureza(const CamposLinha& c)
@@ -363,7 +456,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         const QString fonte = CodigoFonte(c);
         if (!Existe(m, municipal ? VerFonteMunicipal : VerFonteEstadual, bim, fonte))
             espacado(210, QStringLiteral(". Fonte: '") + fonte + u'\'');
-        if (!Existe(m, VerProjeto, c.value(Atividade), c.value(Programa)))
+        if (!ProjetoRegistrado(m, c.value(Atividade), c.value(Programa)))
             espacado(211);
         const QString fs = c.value(FuncaoSub);
         const auto resto = [&fs] { return QStringLiteral(". Função/SubFunção: '") + fs + u'\''; };
@@ -393,7 +486,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     return codigo;
 }
 
-void GravaPrograma(const CamposLinha& c, const IdsAnteriores& anteriores)
+void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
@@ -407,17 +500,20 @@ void GravaPrograma(const CamposLinha& c, const IdsAnteriores& anteriores)
                   {c.value(QStringLiteral("DescricaoPrograma")), id});
     else if (const qint64 antigo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaPrograma"),
                                                     QStringLiteral("idClassificacaoProgramaticaPrograma"),
-                                                    c.value(QStringLiteral("CodigoPrograma"))))
+                                                    c.value(QStringLiteral("CodigoPrograma")))) {
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
                                  "bimestre_referencia, codigo, descricao) VALUES (?, ?, ?, ?)"),
                   {antigo, bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
-    else
+        ProgramaAcrescentado(m, antigo);
+    } else {
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, descricao) "
                                  "VALUES (?, ?, ?)"),
                   {bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
+        ProgramaAcrescentado(m, b.ultimoId());
+    }
 }
 
-void GravaProjeto(const CamposLinha& c, const IdsAnteriores& anteriores)
+void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
@@ -431,30 +527,33 @@ void GravaProjeto(const CamposLinha& c, const IdsAnteriores& anteriores)
     if (!idPrograma.isValid())
         throw ImportacaoInterrompida(QStringLiteral("Existe um projeto relacionado a um programa não cadastrado.\r") +
                                      programa + QStringLiteral(" - ") + projeto + QStringLiteral(" - ") + descricao);
-    const QVariant id = b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM "
-                                                 "ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
-                                                 "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
-                                                 "AND bimestre_referencia = ?"),
-                                  {projeto, idPrograma, bim});
-    if (id.isValid())
+    const QVariant id = ProjetoDoPeriodo(m, idPrograma, projeto);
+    if (id.isValid()) {
         b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? WHERE "
                                  "idClassificacaoProgramaticaProjeto = ?"),
                   {descricao, id});
-    else if (const qint64 antigo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaProjeto"),
-                                                    QStringLiteral("idClassificacaoProgramaticaProjeto"),
-                                                    programa + u'|' + projeto))
+        return;
+    }
+    qint64 novo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaProjeto"),
+                                   QStringLiteral("idClassificacaoProgramaticaProjeto"), programa + u'|' + projeto);
+    if (novo) {
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
                                  "bimestre_referencia, ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
                                  "codigo, descricao) VALUES (?, ?, ?, ?, ?)"),
-                  {antigo, bim, idPrograma, projeto, descricao});
-    else
+                  {novo, bim, idPrograma, projeto, descricao});
+    } else {
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
                                  "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
                                  "VALUES (?, ?, ?, ?)"),
                   {bim, idPrograma, projeto, descricao});
+        novo = b.ultimoId();
+    }
+    m.projetos->insert(ChaveProjeto(idPrograma, projeto), novo);
+    if (m.pares)
+        m.pares->insert(ParDeCodigos(programa, projeto));
 }
 
-void GravaUnidade(const CamposLinha& c)
+void GravaUnidade(Memoria& m, const CamposLinha& c)
 {
     const Banco b = Estado().BancoOrgao;
     const QString codigo = c.value(QStringLiteral("CodigoUnidade"));
@@ -468,14 +567,7 @@ void GravaUnidade(const CamposLinha& c)
     const QString orgao = codigo.left(2);
     const QString unidade = codigo.mid(2, 9);
     QString idOrgao = RetornaIdOrgaoInstitucional(orgao);
-    const bool existe = b.escalar(QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalOrgao o JOIN "
-                                              "ClassificacaoInstitucionalUnidadeOrcamentaria u ON "
-                                              "o.idClassificacaoInstitucionalOrgao = "
-                                              "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE "
-                                              "o.codigo || u.codigo = ?"),
-                               {codigo})
-                            .isValid();
-    if (existe) {
+    if (UnidadeRegistrada(m, codigo)) {
         b.executa(QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ?, cnpj = '' WHERE "
                                  "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? AND codigo = ?"),
                   {nome, idOrgao, unidade});
@@ -488,14 +580,25 @@ void GravaUnidade(const CamposLinha& c)
                                  "codigo, descricao, cnpj) VALUES (?, ?, '', '')"),
                   {novo, orgao});
         idOrgao = QString::number(novo);
+        UnidadesAcrescentadas(m, QStringLiteral("o.idClassificacaoInstitucionalOrgao = ?"), novo);
     }
-    const int id = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
-                                 QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"));
+    // The register's largest number plus one, read once: then one more for each unit this run adds.
+    if (!m.proximaUnidade)
+        if (const int proximo = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+                                              QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria")))
+            m.proximaUnidade = proximo;
+    const int id = m.proximaUnidade ? int(*m.proximaUnidade) : 0;
     b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
                              "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
                              "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome, cnpj) "
                              "VALUES (?, ?, ?, ?, '')"),
               {id, idOrgao, unidade, nome});
+    // Past the largest number the register takes, the next one is refused as ProximoCodigo refuses it.
+    if (m.proximaUnidade && *m.proximaUnidade < std::numeric_limits<qint32>::max())
+        ++*m.proximaUnidade;
+    else
+        m.proximaUnidade.reset();
+    UnidadesAcrescentadas(m, QStringLiteral("u.idClassificacaoInstitucionalUnidadeOrcamentaria = ?"), id);
 }
 
 // SQLite's TRIM: blanks only, at both ends.
@@ -721,15 +824,15 @@ void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
 {
     switch (tipo.unicode()) {
     case u'1':
-        GravaPrograma(c, m.anteriores->programas);
+        GravaPrograma(m, c, m.anteriores->programas);
         m.esqueceRegistros();
         break;
     case u'2':
-        GravaProjeto(c, m.anteriores->projetos);
+        GravaProjeto(m, c, m.anteriores->projetos);
         m.esqueceRegistros();
         break;
     case u'3':
-        GravaUnidade(c);
+        GravaUnidade(m, c);
         m.esqueceRegistros();
         break;
     case u'4':

@@ -2,7 +2,10 @@
 
 #include "IdsAnteriores.h"
 
+#include <QHash>
+#include <QSet>
 #include <memory>
+#include <optional>
 
 #include "annexes/descriptions/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
@@ -40,18 +43,92 @@ QString CodigoFonte(const CamposLinha& c)
     return CompletaZerosEsquerda(c.value(QStringLiteral("CodigoFonte")), 10);
 }
 
-// The register row of the source linked to the open period, or null.
-QVariant FonteDoPeriodo(const QString& codigo)
+// A revenue row's key as the statements match it: the code as TRIM leaves it
+// (compared exactly), the source as its NOCASE column compares it.
+QString ChaveReceita(const QString& codigo, const QString& fonte)
 {
-    const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
-    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT f.idFontes FROM Fontes f JOIN %1 r ON f.%1_id%1 = r.id%1 "
-                                                      "WHERE f.BimReferencia = ? AND r.codigo = ?")
-                                           .arg(registro),
-                                       {Estado().BimReferenciaAtual, codigo});
+    return codigo + u'\x1f' + SemCaixa(fonte);
+}
+
+// What one run keeps between its lines, each read once at its first need: the
+// open period's revenue keys and sources change only through this run's
+// lines, which add to them; the earlier periods' rows not at all. A long file
+// then costs the same per line as a short one.
+struct Memoria
+{
+    std::optional<bool> municipal;
+    std::optional<QSet<QString>> fontes;   // the codes of the period's sources, as NOCASE compares them
+    std::optional<QSet<QString>> receitas; // the keys of the period's revenue rows
+    // The realised amounts of the earlier periods by key, summed.
+    std::optional<QHash<QString, Moeda>> anteriores;
+};
+
+bool Municipal(Memoria& m)
+{
+    if (!m.municipal)
+        m.municipal = Municipal();
+    return *m.municipal;
+}
+
+QString Registro(Memoria& m)
+{
+    return Municipal(m) ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+}
+
+// The codes of the sources linked to the open period.
+QSet<QString>& FontesDoPeriodo(Memoria& m)
+{
+    if (!m.fontes) {
+        m.fontes.emplace();
+        for (Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT r.codigo FROM Fontes f JOIN %1 r ON "
+                                                                      "f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
+                                                                      "AND r.codigo IS NOT NULL")
+                                                           .arg(Registro(m)),
+                                                       {Estado().BimReferenciaAtual});
+             !c.eof(); c.proximo())
+            m.fontes->insert(SemCaixa(c.texto(0)));
+    }
+    return *m.fontes;
+}
+
+// Whether a source of that code is linked to the open period.
+bool FonteDoPeriodo(Memoria& m, const QString& codigo)
+{
+    return FontesDoPeriodo(m).contains(SemCaixa(codigo));
+}
+
+QSet<QString>& ReceitasDoPeriodo(Memoria& m)
+{
+    if (!m.receitas) {
+        m.receitas.emplace();
+        for (Consulta c = Estado().BancoOrgao.consulta(
+                 ComTabelasAnexo01(QStringLiteral("SELECT TRIM({codigoReceita}), {fonteReceita} FROM {receita} WHERE "
+                                                  "{periodo} = ? AND {codigoReceita} IS NOT NULL AND {fonteReceita} "
+                                                  "IS NOT NULL")),
+                 {Estado().BimReferenciaAtual});
+             !c.eof(); c.proximo())
+            m.receitas->insert(ChaveReceita(c.texto(0), c.texto(1)));
+    }
+    return *m.receitas;
+}
+
+const QHash<QString, Moeda>& Anteriores(Memoria& m)
+{
+    if (!m.anteriores) {
+        m.anteriores.emplace();
+        for (Consulta c = Estado().BancoOrgao.consulta(
+                 ComTabelasAnexo01(QStringLiteral("SELECT TRIM({codigoReceita}), {fonteReceita}, SUM({realizadoBimestre}) "
+                                                  "AS s FROM {receita} WHERE {periodo} < ? AND {codigoReceita} IS NOT "
+                                                  "NULL AND {fonteReceita} IS NOT NULL GROUP BY 1, 2")),
+                 {Estado().BimReferenciaAtual});
+             !c.eof(); c.proximo())
+            m.anteriores->insert(ChaveReceita(c.texto(0), c.texto(1)), c.moeda(QStringLiteral("s")));
+    }
+    return *m.anteriores;
 }
 
 
-int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
+int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
     int codigo = 0;
     const QString rotulo = QStringLiteral("RECEITA - Num. Linha : ") + QString::number(numeroLinha);
@@ -61,7 +138,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     };
     const QString fonte = CodigoFonte(c);
     const auto partes = [&] {
-        if (!Municipal() || c.value(QStringLiteral("TipoFonte")) != u"1")
+        if (!Municipal(m) || c.value(QStringLiteral("TipoFonte")) != u"1")
             return;
         if (RetornaIdIdentificadorUso(fonte.left(1)).isEmpty())
             falta(963);
@@ -89,12 +166,9 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
         falta(100);
     if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita}).isValid())
         falta(966, QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
-    if (b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE TRIM({codigoReceita}) = ? AND "
-                                 "{periodo} = ? AND {fonteReceita} = ?")),
-                  {receita, Estado().BimReferenciaAtual, fonte})
-            .isValid())
+    if (ReceitasDoPeriodo(m).contains(ChaveReceita(receita, fonte)))
         falta(105);
-    if (!FonteDoPeriodo(fonte).isValid())
+    if (!FonteDoPeriodo(m, fonte))
         falta(210);
     for (const QString& v : Amounts)
         if (c.value(v).contains(u'-')) {
@@ -116,14 +190,14 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     return codigo;
 }
 
-void GravaFonte(const CamposLinha& c, const IdsAnteriores& anteriores)
+void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco b = Estado().BancoOrgao;
     const QString fonte = CodigoFonte(c);
     const QString descricao = c.value(QStringLiteral("DescricaoFonte"));
     const QString tipo = c.value(QStringLiteral("TipoFonte"));
-    const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
-    if (Municipal()) {
+    const QString registro = Registro(m);
+    if (Municipal(m)) {
         const bool padrao = tipo != u"0";
         const QVariantList valores = {padrao ? fonte.left(1) : QString(), padrao ? fonte.mid(1, 1) : QString(),
                                       padrao ? fonte.mid(2, 3) : QString(), padrao ? fonte.mid(5, 5) : QString(),
@@ -147,38 +221,50 @@ void GravaFonte(const CamposLinha& c, const IdsAnteriores& anteriores)
         b.executa(QStringLiteral("INSERT INTO FontesGovernoEstadual (codigo, descricao) VALUES (?, ?)"),
                   {fonte, tipo == u"1" ? QString() : descricao});
     }
-    if (FonteDoPeriodo(fonte).isValid()) {
+    if (FonteDoPeriodo(m, fonte)) {
         MostraMensagem(QStringLiteral("Fonte de recursos ") + fonte +
                        QStringLiteral(" duplicada no arquivo de importação. Favor rever dados e refazer a importação."));
         return;
     }
-    const QString id = Municipal() ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
+    const QString id = Municipal(m) ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
     if (const qint64 antigo = anteriores.livre(b, QStringLiteral("Fontes"), QStringLiteral("idFontes"), id))
         b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, %1_id%1) VALUES (?, ?, ?)").arg(registro),
                   {antigo, Estado().BimReferenciaAtual, id});
     else
         b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)").arg(registro),
                   {Estado().BimReferenciaAtual, id});
+    // The register row's code, as the period's sources are matched.
+    if (!id.isEmpty())
+        FontesDoPeriodo(m).insert(SemCaixa(fonte));
 }
 
-void GravaReceita(const CamposLinha& c)
+void GravaReceita(Memoria& m, const CamposLinha& c)
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
     const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
     const QString fonte = CodigoFonte(c);
+    const QString chave = ChaveReceita(receita, fonte);
     const Moeda inicial = CentavosImportados(c.value(Amounts[0]));
     const Moeda atualizado = CentavosImportados(c.value(Amounts[1]));
     const Moeda realizado = CentavosImportados(c.value(Amounts[2]));
-    const QVariant existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE {periodo} = ? "
-                                                        "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
-                                         {bim, receita, fonte});
+    // The period's row of the key, which the line check refuses a line for:
+    // only a row stored by some other way gets here, and it is looked for as always.
+    QVariant existente;
+    Moeda jaNoAno;
+    if (ReceitasDoPeriodo(m).contains(chave)) {
+        existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE {periodo} = ? AND "
+                                                               "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+                              {bim, receita, fonte});
+        Consulta doPeriodo = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM "
+                                                                         "{receita} WHERE TRIM({codigoReceita}) = ? "
+                                                                         "AND {fonteReceita} = ? AND {periodo} = ? AND "
+                                                                         "rowid IS NOT ?")),
+                                        {receita, fonte, bim, existente});
+        jaNoAno = doPeriodo.moeda(QStringLiteral("s"));
+    }
     // The year so far: the earlier periods' realised amounts and this line's.
-    Consulta anteriores = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM {receita} "
-                                                    "WHERE TRIM({codigoReceita}) = ? AND {fonteReceita} = ? AND "
-                                                    "{periodo} <= ? AND rowid IS NOT ?")),
-                                     {receita, fonte, bim, existente});
-    const Moeda exercicio = anteriores.moeda(QStringLiteral("s")) + realizado;
+    const Moeda exercicio = Anteriores(m).value(chave) + jaNoAno + realizado;
     const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
                                   QVariant::fromValue(realizado), QVariant::fromValue(exercicio)};
     if (existente.isValid())
@@ -190,6 +276,7 @@ void GravaReceita(const CamposLinha& c)
                                  "{realizadoBimestre}, {realizadoExercicio}, {codigoReceita}, "
                                  "{periodo}, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                   valores + QVariantList{receita, bim, fonte});
+    ReceitasDoPeriodo(m).insert(chave);
 }
 
 } // namespace
@@ -220,13 +307,17 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.copiadasBancoAnterior = {{Descricao01::Receita().nome, Descricao01::Receita().periodo}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
+    auto memoria = std::make_shared<Memoria>();
+    i.aoIniciar = [memoria] { *memoria = Memoria(); };
     i.layout = LayoutDe;
-    i.critica = Critica;
-    i.grava = [anteriores](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
+        return Critica(*memoria, c, tipo, numeroLinha, log);
+    };
+    i.grava = [anteriores, memoria](const CamposLinha& c, QChar tipo, ContextoLinha&) {
         if (tipo == u'1')
-            GravaFonte(c, *anteriores);
+            GravaFonte(*memoria, c, *anteriores);
         else
-            GravaReceita(c);
+            GravaReceita(*memoria, c);
     };
     return i;
 }

@@ -57,6 +57,7 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
     i.aceitaD012 = true;
     i.verificaAposBOM = true;
     i.verificaQualquerNome = true;
+    i.falhaNomeiaCampo = true;
     return i;
 }
 
@@ -95,7 +96,7 @@ Moeda ValorRegra(const QString& campo)
 {
     QString t = campo;
     if (!TextoNumerico(ConvertePontoDecimal(t)))
-        throw Erro(QStringLiteral("Valor não numérico: '") + campo + u'\'');
+        throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
     return ValorImportado(campo);
 }
 
@@ -103,7 +104,7 @@ qint64 NumeroRegra(const QString& campo)
 {
     bool ok = false;
     const qint64 n = campo.trimmed().toLongLong(&ok);
-    if (!ok) throw Erro(QStringLiteral("Número inválido: '") + campo + u'\'');
+    if (!ok) throw ValorRecusado(QStringLiteral("Número inválido: '") + campo + u'\'', campo);
     return n;
 }
 

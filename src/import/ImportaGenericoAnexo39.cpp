@@ -19,7 +19,7 @@ QVariant AnoDoArquivo(const QString& campo)
     QString t = campo.trimmed();
     QString numero = t;
     if (!TextoNumerico(ConvertePontoDecimal(numero)))
-        throw Erro(QStringLiteral("Valor não numérico: '") + campo + u'\'');
+        throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
     return QVariant::fromValue(ConverteValor(t));
 }
 

@@ -13,8 +13,9 @@
 QString NumeroAnexo(int anexo);
 // The window's rules for one annex: the tag "Ann_" and the period in columns 2-11
 // (none for Annex 13), the replace flag in column 18, the "D012" body of the
-// state sphere, the notices, the "DF" log; `apagadas` are emptied on a replace
-// and the first of them is where stored data are looked for.
+// state sphere, the notices, the "DF" log, a failure's text naming its line and
+// field; `apagadas` are emptied on a replace and the first of them is where
+// stored data are looked for.
 ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas);
 
 // A field cut as it stands, blanks kept.
@@ -27,9 +28,9 @@ bool EmBranco(const CamposLinha& campos, const QString& nome);
 int Aceita(const CamposLinha&, QChar, int, LogImportacao&);
 
 // The amount of a field in hundredths; a field that is not a number (blank
-// included) throws, which ends the run and takes it back.
+// included) throws ValorRecusado, which ends the run and takes it back.
 Moeda ValorRegra(const QString& campo);
-// A whole number of a key field; anything else throws.
+// A whole number of a key field; anything else throws ValorRecusado.
 qint64 NumeroRegra(const QString& campo);
 // Whether the text reads as a number (blanks at both ends allowed).
 bool TextoNumerico(const QString& texto);

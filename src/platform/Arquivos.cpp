@@ -12,13 +12,6 @@
 
 namespace Arquivos {
 
-bool CopiaArquivo(const QString& origem, const QString& destino)
-{
-    if (!QFileInfo(origem).isFile()) return false;
-    if (QFileInfo::exists(destino) && !QFile::remove(destino)) return false;
-    return QFile::copy(origem, destino);
-}
-
 static ObservadorPassos& observador()
 {
     static ObservadorPassos o;
@@ -57,6 +50,25 @@ bool Remove(const QString& caminho)
     if (!QFileInfo::exists(caminho) && !QFileInfo(caminho).isSymLink()) return true;
     if (!passo(QStringLiteral("remove %1").arg(caminho))) return false;
     return QFile::remove(caminho) || !QFileInfo::exists(caminho);
+}
+
+QString CopiaParcial(const QString& destino)
+{
+    return destino + QStringLiteral(".copiando");
+}
+
+bool CopiaArquivo(const QString& origem, const QString& destino)
+{
+    if (!QFileInfo(origem).isFile()) return false;
+    // Written beside the destination under another name and then renamed over
+    // it: the destination is never deleted first, so a kill leaves the old file
+    // or the new one. What a killed copy left under that name goes first.
+    const QString parcial = CopiaParcial(destino);
+    if (!Remove(parcial)) return false;
+    if (!passo(QStringLiteral("copia %1 %2").arg(origem, parcial))) return false;
+    if (QFile::copy(origem, parcial) && Renomeia(parcial, destino)) return true;
+    QFile::remove(parcial);
+    return false;
 }
 
 bool CopiaPasta(const QString& origem, const QString& destino)

@@ -43,21 +43,38 @@ public:
     }
     constexpr bool zero() const { return m_bruto == 0; }
 
-    constexpr Moeda operator+(Moeda o) const { return deBruto(m_bruto + o.m_bruto); }
-    constexpr Moeda operator-(Moeda o) const { return deBruto(m_bruto - o.m_bruto); }
-    constexpr Moeda operator-() const { return deBruto(-m_bruto); }
-    constexpr Moeda& operator+=(Moeda o)
+    // Sums and differences beyond the range are refused with Erro (ErroLimite),
+    // never wrapped into another amount.
+    constexpr Moeda operator+(Moeda o) const
     {
-        m_bruto += o.m_bruto;
-        return *this;
+        Moeda r;
+        if (__builtin_add_overflow(m_bruto, o.m_bruto, &r.m_bruto))
+            foraDoLimite();
+        return r;
     }
-    constexpr Moeda& operator-=(Moeda o)
+    constexpr Moeda operator-(Moeda o) const
     {
-        m_bruto -= o.m_bruto;
-        return *this;
+        Moeda r;
+        if (__builtin_sub_overflow(m_bruto, o.m_bruto, &r.m_bruto))
+            foraDoLimite();
+        return r;
     }
+    constexpr Moeda operator-() const { return Moeda() - *this; }
+    constexpr Moeda& operator+=(Moeda o) { return *this = *this + o; }
+    constexpr Moeda& operator-=(Moeda o) { return *this = *this - o; }
     constexpr auto operator<=>(const Moeda&) const = default;
 
+    // The number of the Erro of a sum beyond the range, and the largest amount
+    // as the texts that refuse one give it.
+    static constexpr long ErroLimite = 7;
+    static constexpr const char* Maior = "922.337.203.685.477,58";
+
 private:
+    [[noreturn]] static void foraDoLimite()
+    {
+        throw Erro(QStringLiteral("Moeda"), ErroLimite,
+                   QStringLiteral("A soma dos valores passa do limite de %1.").arg(QLatin1String(Maior)));
+    }
+
     qint64 m_bruto = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Banco.h"
 #include "Marcas.h"
+#include "Moeda.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -345,9 +346,14 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
             const ColunaRelatorio& col = m.colunas.at(k);
             const QVariant v = c.valor(indices.at(k));
             if (col.soma) {
+                // A total beyond the range of amounts stops the report, never wrapped.
                 const qint64 b = bruto(v).value_or(0);
-                somaGrupo[k] += b;
-                somaGeral[k] += b;
+                if (__builtin_add_overflow(somaGrupo[k], b, &somaGrupo[k]) ||
+                    __builtin_add_overflow(somaGeral[k], b, &somaGeral[k]))
+                    falha(QStringLiteral("O total da coluna %1 do relatório %2 passa do limite dos valores (%3) "
+                                         "e não pode ser impresso.")
+                              .arg(Relatorio::Substitui(col.legenda, valores), nomeModelo,
+                                   QLatin1String(Moeda::Maior)));
             }
             const QString texto = formata(col, v);
             const QString celula = aDireita(col) ? texto.toHtmlEscaped() : celulaTexto(texto);

@@ -36,7 +36,7 @@ QStringList LinhasRelatorio()
     QStringList l;
     l << MontaCabecalhoHTML(QStringLiteral("Relação de Órgaos Jurisdicionados"));
     l << QStringLiteral("<table class=\"table table-striped table-hover\"><caption><h2>") +
-             e.PastaDados + QStringLiteral(" - ") + e.DescricaoOrgao +
+             e.PastaDados.toHtmlEscaped() + QStringLiteral(" - ") + e.DescricaoOrgao.toHtmlEscaped() +
              QStringLiteral("</h2><h3 style=\"font-variant: small-caps;\">Opcionalidades dos "
                             "Anexos</h3></caption>");
     l << QStringLiteral("<thead>") << QStringLiteral("<tr>")
@@ -63,7 +63,8 @@ QStringList LinhasRelatorio()
     int contador = 1;
     for (Consulta r = c; !r.eof(); r.proximo(), ++contador) {
         l << QStringLiteral("<tr>") << QStringLiteral("<td>%1</td>").arg(contador);
-        l << QStringLiteral("<td>") << CodificaHTML(r.texto(QStringLiteral("Descricao")))
+        // Every text is escaped before it is written: no markup of the database is run.
+        l << QStringLiteral("<td>") << CodificaHTML(r.texto(QStringLiteral("Descricao")).toHtmlEscaped())
           << QStringLiteral("</td>");
         l << QStringLiteral("<td>");
         if (const auto texto = TextoPeriodicidade(r.valor(QStringLiteral("Bimestre"))))

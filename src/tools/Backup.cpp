@@ -123,6 +123,7 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
             fechaTudo();
             return TextoRecusa(d);
         }
+        EsquemaBackup::RefazVisoes(b, referencia);
         const QString ultimo =
             b.escalar(QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento"))
                 .toString()

@@ -43,7 +43,9 @@ struct DadosBackup
 // The checks of a backup file unpacked into `banco` (a closed file): empty when
 // it is a sound body database of this program, of this year and of this body,
 // with the structure of this version's scripts (or an earlier version's that
-// the updater upgrades), else the refusal text. Fills `dados` when given.
+// the updater upgrades), else the refusal text; the saved queries the updater
+// makes again are made again in it as this version's scripts make them (the
+// file is the restore's own copy). Fills `dados` when given.
 QString VerificaBancoRestaurado(const QString& banco, DadosBackup* dados = nullptr);
 
 // The question asked before the live database is replaced; true goes on.

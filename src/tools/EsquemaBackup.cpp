@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
+#include <QRegularExpression>
 
 namespace {
 
@@ -34,14 +34,23 @@ const QStringList TabelasNovas = {Descricao14::TabelaRetencoes(), Descricao26::R
                                   QStringLiteral("UGs_Permitidas")};
 const QStringList ColunasNovas = {
     QStringLiteral("pessoa.pessoaordenador"),
-    tabelaColuna(Descricao13::Contratos().nome, Descricao13::Contratos().coluna(int(Descricao13::Contrato::Pessoa))),
+    tabelaColuna(Descricao13::Contratos().nome,
+                 Descricao13::Contratos().coluna(int(Descricao13::Contrato::Pessoa))),
     QStringLiteral("tabchave.orgao_sas"), QStringLiteral("taborgaos.naoexigecontador")};
 // The accounts named their person themselves before the responsible persons had
 // a table of their own: the column (and its index) the updater drops.
 const QStringList ColunasAntigas = {
     tabelaColuna(Descricao26::Conta().nome, Descricao26::Responsavel().coluna(0))};
-const QStringList IndicesNovos = {indice(Descricao13::ColunaContrato(), Descricao13::Aditivos().nome)};
-const QStringList IndicesAntigos = {indice(Descricao26::Responsavel().coluna(0), Descricao26::Conta().nome)};
+const QStringList IndicesNovos = {
+    indice(Descricao13::ColunaContrato(), Descricao13::Aditivos().nome)};
+const QStringList IndicesAntigos = {
+    indice(Descricao26::Responsavel().coluna(0), Descricao26::Conta().nome)};
+
+// The saved queries that the updater makes again at each run: an earlier
+// version's database may lack them or hold them otherwise. A restore makes
+// them again from the scripts (RefazVisoes), so they are not compared.
+const QStringList VisoesRefeitas = {QStringLiteral("viewAnexo01Despesa"),
+                                    QStringLiteral("viewAnexo02Municipal")};
 
 // Objects of one type by name without case.
 QHash<QString, ObjetoEsquema> porNome(const Banco& b, const QString& tipo)
@@ -52,11 +61,119 @@ QHash<QString, ObjetoEsquema> porNome(const Banco& b, const QString& tipo)
     return r;
 }
 
-QSet<QString> colunas(const Banco& b, const QString& tabela)
+// SQLite's affinity of a declared type.
+QString afinidade(const QString& tipo)
 {
-    QSet<QString> r;
-    for (const QString& c : ColunasDe(b, tabela)) r.insert(c.toLower());
-    return r;
+    const QString t = tipo.toUpper();
+    if (t.contains(QLatin1String("INT"))) return QStringLiteral("INTEGER");
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
+        return QStringLiteral("TEXT");
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB"))) return QStringLiteral("BLOB");
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
+        return QStringLiteral("REAL");
+    return QStringLiteral("NUMERIC");
+}
+
+// A column's definition after its name, normalised.
+QString declaracao(const ItemTabela& c)
+{
+    const QString d = TextoNormalizado(c.definicao);
+    const QString nome = TextoNormalizado(c.nome);
+    return d.startsWith(nome) ? d.mid(nome.size()).trimmed() : d;
+}
+
+// The affinity of a declaration that is a type alone, as the older widths of
+// the text columns were declared ("varchar(8)", "TEXT COLLATE NOCASE",
+// "VARCHAR(6) NULL"); empty for any other (a key, a check, a default, a
+// generated value, a reference).
+QString afinidadeSimples(const QString& declarada)
+{
+    static const QRegularExpression simples(
+        QStringLiteral("^([a-z][a-z0-9_]*(?: [a-z][a-z0-9_]*)*?)?"
+                       "(?:\\(\\d+(?:,\\d+)?\\))?(?: collate nocase)?(?: null)?$"));
+    const QRegularExpressionMatch m = simples.match(declarada);
+    if (!m.hasMatch()) return {};
+    const QString tipo = m.captured(1);
+    for (const char* proibida : {"primary", "unique", "check", "default", "generated", "references",
+                                 "as", "not", "collate", "constraint"})
+        if (tipo.split(u' ').contains(QLatin1String(proibida))) return {};
+    return afinidade(tipo);
+}
+
+// What stands before the columns (the kind of table) and after them (its
+// options), normalised.
+QString antesDasColunas(const QString& sql)
+{
+    return TextoNormalizado(sql.left(sql.indexOf(u'(')));
+}
+QString depoisDasColunas(const QString& sql)
+{
+    const qsizetype fecha = sql.lastIndexOf(u')');
+    return fecha < 0 ? QString() : TextoNormalizado(sql.mid(fecha + 1));
+}
+
+// The differences of one table of the backup from the scripts': its kind and
+// options, its constraints, and each column's definition (an earlier version's
+// type alone, of the same affinity, is taken), names and order. Missing columns
+// only those an earlier version lacked; columns of its own only those it had.
+QStringList diferencasDaTabela(const ObjetoEsquema& t, const ObjetoEsquema& ref)
+{
+    if (TextoNormalizado(t.sql) == TextoNormalizado(ref.sql)) return {};
+    QStringList d;
+    const QString chave = ref.nome.toLower();
+    if (antesDasColunas(t.sql) != antesDasColunas(ref.sql) ||
+        depoisDasColunas(t.sql) != depoisDasColunas(ref.sql))
+        d << QStringLiteral("a tabela %1 difere da do VADU").arg(ref.nome);
+    QStringList restricoes, restricoesRef;
+    QList<ItemTabela> colunas, colunasRef;
+    for (const ItemTabela& i : ItensDaTabela(t.sql)) {
+        if (i.nome.isEmpty())
+            restricoes << TextoNormalizado(i.definicao);
+        else
+            colunas << i;
+    }
+    for (const ItemTabela& i : ItensDaTabela(ref.sql)) {
+        if (i.nome.isEmpty())
+            restricoesRef << TextoNormalizado(i.definicao);
+        else
+            colunasRef << i;
+    }
+    if (restricoes != restricoesRef)
+        d << QStringLiteral("as restrições da tabela %1 diferem das do VADU").arg(ref.nome);
+    const auto acha = [](const QList<ItemTabela>& lista, const QString& nome) -> const ItemTabela* {
+        for (const ItemTabela& i : lista)
+            if (i.nome.compare(nome, Qt::CaseInsensitive) == 0) return &i;
+        return nullptr;
+    };
+    QStringList ordem, ordemRef;
+    for (const ItemTabela& c : colunas) {
+        const QString nome = c.nome.toLower();
+        const ItemTabela* r = acha(colunasRef, c.nome);
+        if (!r) {
+            if (!ColunasAntigas.contains(chave + u'.' + nome) ||
+                afinidadeSimples(declaracao(c)).isEmpty())
+                d << QStringLiteral("a coluna %1 da tabela %2 não é do VADU").arg(nome, ref.nome);
+            continue;
+        }
+        ordem << nome;
+        const QString declarada = declaracao(c);
+        const QString devida = declaracao(*r);
+        if (declarada != devida && (afinidadeSimples(declarada).isEmpty() ||
+                                    afinidadeSimples(declarada) != afinidadeSimples(devida)))
+            d << QStringLiteral("a coluna %1 da tabela %2 difere da do VADU").arg(nome, ref.nome);
+    }
+    for (const ItemTabela& r : colunasRef) {
+        const QString nome = r.nome.toLower();
+        if (acha(colunas, r.nome))
+            ordemRef << nome;
+        else if (!ColunasNovas.contains(chave + u'.' + nome))
+            d << QStringLiteral("falta a coluna %1 da tabela %2").arg(nome, ref.nome);
+    }
+    if (ordem != ordemRef)
+        d << QStringLiteral("as colunas da tabela %1 não estão na ordem do VADU").arg(ref.nome);
+    return d;
 }
 
 } // namespace
@@ -67,12 +184,14 @@ void CriaEsquemaReferencia(const QString& pastaPrograma, const QString& arquivo)
 {
     const QString pasta = QDir(pastaPrograma).filePath(QStringLiteral("ScriptSQL/CreateTable"));
     if (!QFileInfo(pasta).isDir())
-        throw Erro(Origem, 76, QStringLiteral("Pasta de scripts não encontrada: %1")
-                                   .arg(QDir::toNativeSeparators(pasta)));
+        throw Erro(Origem, 76,
+                   QStringLiteral("Pasta de scripts não encontrada: %1")
+                       .arg(QDir::toNativeSeparators(pasta)));
     // Built over an older file the scripts would fail or, worse, add to it.
     if (!Arquivos::Remove(arquivo))
-        throw Erro(Origem, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
-                                  .arg(QDir::toNativeSeparators(arquivo)));
+        throw Erro(Origem, 0,
+                   QStringLiteral("Não foi possível apagar o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(arquivo)));
     Banco b = Banco::abre(arquivo);
     try {
         Transacao t(b);
@@ -87,7 +206,8 @@ void CriaEsquemaReferencia(const QString& pastaPrograma, const QString& arquivo)
                                                 QStringLiteral("] AS ") + texto);
             } catch (const Erro& e) {
                 throw Erro(e.origem(), e.numero(),
-                           e.descricao() + QStringLiteral(" (arquivo %1)").arg(QDir::toNativeSeparators(a)));
+                           e.descricao() +
+                               QStringLiteral(" (arquivo %1)").arg(QDir::toNativeSeparators(a)));
             }
         }
         t.confirma();
@@ -109,14 +229,7 @@ QString Diferencas(const Banco& banco, const Banco& referencia)
                 d << QStringLiteral("falta a tabela %1").arg(r.value().nome);
             continue;
         }
-        const QSet<QString> tem = colunas(banco, r.value().nome);
-        const QSet<QString> deve = colunas(referencia, r.value().nome);
-        for (const QString& c : deve)
-            if (!tem.contains(c) && !ColunasNovas.contains(r.key() + u'.' + c))
-                d << QStringLiteral("falta a coluna %1 da tabela %2").arg(c, r.value().nome);
-        for (const QString& c : tem)
-            if (!deve.contains(c) && !ColunasAntigas.contains(r.key() + u'.' + c))
-                d << QStringLiteral("a coluna %1 da tabela %2 não é do VADU").arg(c, r.value().nome);
+        d << diferencasDaTabela(tabelas.value(r.key()), r.value());
     }
     for (auto t = tabelas.cbegin(); t != tabelas.cend(); ++t)
         if (!tabelasRef.contains(t.key()))
@@ -139,11 +252,22 @@ QString Diferencas(const Banco& banco, const Banco& referencia)
         }
     }
 
-    // Views only read; the updater makes again those that differ or are missing.
+    // Every figure read through a saved query is what its statement says: the
+    // scripts' own statement, but for those the restore makes again.
+    const auto visoes = porNome(banco, QStringLiteral("view"));
     const auto visoesRef = porNome(referencia, QStringLiteral("view"));
-    for (const ObjetoEsquema& v : porNome(banco, QStringLiteral("view")))
-        if (!visoesRef.contains(v.nome.toLower()))
+    for (const ObjetoEsquema& v : visoes) {
+        const auto r = visoesRef.constFind(v.nome.toLower());
+        if (r == visoesRef.cend())
             d << QStringLiteral("a consulta %1 não é do VADU").arg(v.nome);
+        else if (!VisoesRefeitas.contains(v.nome, Qt::CaseInsensitive) &&
+                 TextoNormalizado(r.value().sql) != TextoNormalizado(v.sql))
+            d << QStringLiteral("a consulta %1 difere da do VADU").arg(v.nome);
+    }
+    for (const ObjetoEsquema& r : visoesRef)
+        if (!visoes.contains(r.nome.toLower()) &&
+            !VisoesRefeitas.contains(r.nome, Qt::CaseInsensitive))
+            d << QStringLiteral("falta a consulta %1").arg(r.nome);
 
     // A trigger runs on its own at the next write: none but the program's own.
     const auto gatilhosRef = porNome(referencia, QStringLiteral("trigger"));
@@ -160,6 +284,23 @@ QString Diferencas(const Banco& banco, const Banco& referencia)
         texto += QStringLiteral(" e mais %1 diferenças").arg(d.size() - Mostradas);
     return QStringLiteral("O banco de dados do backup não tem a estrutura do VADU ") +
            QStringLiteral("desta versão: ") + texto + u'.';
+}
+
+} // namespace EsquemaBackup
+
+namespace EsquemaBackup {
+
+void RefazVisoes(const Banco& banco, const Banco& referencia)
+{
+    Transacao t(banco);
+    for (const QString& nome : VisoesRefeitas) {
+        const ObjetoEsquema v =
+            ObjetoDoEsquema(referencia, QStringLiteral("main"), QStringLiteral("view"), nome);
+        if (v.nome.isEmpty()) continue;
+        banco.executa(QStringLiteral("DROP VIEW IF EXISTS main.[") + Identificador(v.nome) + u']');
+        banco.executa(v.sql);
+    }
+    t.confirma();
 }
 
 } // namespace EsquemaBackup

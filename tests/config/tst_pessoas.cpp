@@ -484,6 +484,18 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("JOS&Eacute;")));
     }
+
+    // A name brought by a persons file reaches the page the browser opens as text, never as markup.
+    void relatorioEscapaNomes()
+    {
+        pessoa(QStringLiteral("11144477735"), 0,
+               QStringLiteral("<script>alert('xss')</script><img src=x onerror=alert(1)>JOSÉ & \"FILHOS\""));
+        const QString tudo = LinhasRelatorio().join(QLatin1Char('\n'));
+        QVERIFY(!tudo.contains(QStringLiteral("<script")));
+        QVERIFY(!tudo.contains(QStringLiteral("<img")));
+        QVERIFY(tudo.contains(QStringLiteral("<td>\n&lt;script&gt;alert('xss')&lt;/script&gt;&lt;img src=x "
+                                             "onerror=alert(1)&gt;JOS&Eacute; &amp; &quot;FILHOS&quot;\n</td>")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestePessoas)

@@ -188,7 +188,8 @@ private Q_SLOTS:
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         });
-        QCOMPARE(textos(), QStringList{MensagemErroFatal});
+        QCOMPARE(textos(), QStringList{MensagemErroFatal +
+                                       QStringLiteral("\r\nLinha 3, campo A (colunas 12 a 25): o campo está em branco.")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 0);
     }
 

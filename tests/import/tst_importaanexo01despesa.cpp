@@ -196,6 +196,37 @@ private Q_SLOTS:
                  QStringLiteral("02||010000000|Secretaria de Administração"));
     }
 
+    // Registers the file names again are updated, not added twice; new units take
+    // the register's next numbers; a project of any period passes the check.
+    void registrosRepetidos()
+    {
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+                                       "bimestre_referencia, codigo, descricao) VALUES (70, '201602', '00009', 'Antigo')"));
+        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
+                                       "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+                                       "codigo, descricao) VALUES (70, '201602', '00005', 'Antigo')"));
+        QByteArray deOutroPeriodo = Despesa();
+        deOutroPeriodo.replace(37, 10, "0000900005");
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Despesa(),
+            escreve({Cabecalho(), Programa(), Projeto(), "20000100002Reforma", Unidade(), "302010000000Secretaria nova",
+                     "302010000001Outra", Despesa(), deOutroPeriodo, "9"}),
+            false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(lidas(r.arquivoLog), QStringList());
+        QCOMPARE(LinhasDaConsulta(QStringLiteral("SELECT codigo, descricao FROM ClassificacaoProgramaticaProjeto WHERE "
+                                                 "bimestre_referencia = '201604'")),
+                 QStringList{QStringLiteral("00002|Reforma")});
+        const QStringList unidades = LinhasDaConsulta(QStringLiteral(
+            "SELECT idClassificacaoInstitucionalUnidadeOrcamentaria, codigo, nome FROM "
+            "ClassificacaoInstitucionalUnidadeOrcamentaria ORDER BY 1"));
+        QCOMPARE(unidades.size(), 2);
+        QCOMPARE(unidades.at(0).section(u'|', 1), QStringLiteral("010000000|Secretaria nova"));
+        QCOMPARE(unidades.at(1).section(u'|', 1), QStringLiteral("010000001|Outra"));
+        QCOMPARE(unidades.at(1).section(u'|', 0, 0).toLongLong(), unidades.at(0).section(u'|', 0, 0).toLongLong() + 1);
+        QCOMPARE(despesas().size(), 2);
+    }
+
     // A kept period's row is found by its key with the stored unit code trimmed, as
     // typed rows may hold it; a row of another period with the same key is not touched.
     void somaAsGuardadas()

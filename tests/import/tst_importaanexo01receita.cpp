@@ -112,6 +112,50 @@ private Q_SLOTS:
         QCOMPARE(r.linhasComFalha, falhas);
     }
 
+    // A trailer before the end: the file is refused by the check and by the
+    // run, nothing stored, rather than its last lines passed over.
+    void linhasDepoisDaFinal()
+    {
+        QList<QByteArray> linhas{Cabecalho, Fonte()};
+        for (int i = 0; i < 10; ++i)
+            linhas << Receita({1, 2, 3, 4}, QByteArray::number(11120200 + i));
+        linhas << "9";
+        for (int i = 10; i < 21; ++i)
+            linhas << Receita({1, 2, 3, 4}, QByteArray::number(11120200 + i));
+        QCOMPARE(linhas.size(), 24);
+        const QString arquivo = EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
+        const QString texto = MensagemLinhasAposFinal.arg(14);
+        QCOMPARE(VerificaArquivo(arquivo, ImportadorAnexo01Receita()).erro, texto);
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), arquivo, false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+        QCOMPARE(r.mensagem, texto);
+        QCOMPARE(receitas(), QStringList());
+    }
+
+    // The year's realised amount takes every earlier period's row of the code
+    // and source, the stored code's blanks cut; a line of a key the file or the
+    // period already holds is refused.
+    void somaDoAnoEChavesRepetidas()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                                       "FonteRecursos, ValorRealizadoBimestre) VALUES ('201601', ' 11120200  ', ?, ?), "
+                                       "('201603', '11120200', '0100100000', ?), ('201605', '11120200', ?, ?)"),
+                        {QString::fromLatin1(Padrao), m(1), m(2), QString::fromLatin1(Padrao), m(1000)});
+        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                                       "FonteRecursos, ValorRealizadoBimestre) VALUES ('201604', '11130000', ?, ?)"),
+                        {QString::fromLatin1(Padrao), m(5)});
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo01Receita(),
+                    escreve({Fonte(), Receita(), Receita(), Receita({1, 2, 3, 4}, "11130000")}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        // 30,00 of the line, 10,00, 1,00 and 2,00 of the earlier bimesters.
+        QCOMPARE(receitas(), (QStringList{QStringLiteral("11130000|0100100000|0,00|5,00|0,00"),
+                                          QStringLiteral("11120200|0100100000|1200,00|30,00|43,00")}));
+        QCOMPARE(log(r).size(), 2);
+        QVERIFY(log(r).at(0).startsWith(QStringLiteral("4 - Erro : 105 - ")));
+        QVERIFY(log(r).at(1).startsWith(QStringLiteral("5 - Erro : 105 - ")));
+    }
+
     void fonteDuplicada()
     {
         const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte()}), false);

@@ -197,13 +197,16 @@ private Q_SLOTS:
 
     void contagem()
     {
-        // Lines after the trailer are never read.
-        const QString caminho = escreve({Cabecalho(), Detalhe("04", "122", Bons), Detalhe("04", "123", Bons), "9",
-                                         Detalhe("04", "124", Bons)});
-        const ArquivoVerificado v = VerificaArquivo(caminho, ImportadorAnexo02());
+        const QList<QByteArray> linhas = {Cabecalho(), Detalhe("04", "122", Bons), Detalhe("04", "123", Bons), "9"};
+        const ArquivoVerificado v = VerificaArquivo(escreve(linhas), ImportadorAnexo02());
         QCOMPARE(v.erro, QString());
         QCOMPARE(v.linhas, 3);
         QCOMPARE(v.cabecalho, QString::fromLatin1(Cabecalho()));
+        // Lines after the trailer would never be read: the file is refused.
+        const ArquivoVerificado depois =
+            VerificaArquivo(escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}), ImportadorAnexo02());
+        QCOMPARE(depois.erro, MensagemLinhasAposFinal.arg(5));
+        QCOMPARE(depois.linhas, 3);
     }
 
     void linhas_data()

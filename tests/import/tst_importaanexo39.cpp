@@ -116,19 +116,22 @@ private Q_SLOTS:
     void anoInvalidoDesfazTudo_data()
     {
         QTest::addColumn<QByteArray>("ano");
-        QTest::newRow("letters") << QByteArray("00000000001x00");
-        QTest::newRow("blank") << QByteArray("              ");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("letters") << QByteArray("00000000001x00")
+                                 << QStringLiteral("Valor não numérico: '00000000001x00'.");
+        QTest::newRow("blank") << QByteArray("              ") << QStringLiteral("o campo está em branco.");
     }
     void anoInvalidoDesfazTudo()
     {
         QFETCH(QByteArray, ano);
+        QFETCH(QString, motivo);
         QList<QByteArray> anos = Onze("1");
         anos[5] = ano;
         const QString caminho = escreve({Linha("Boa", Onze("1")), Linha("Ruim", anos)});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
-        QCOMPARE(r.mensagem, MensagemErroFatal);
+        QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo ano5 (colunas 328 a 341): ") + motivo);
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 

@@ -120,6 +120,20 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")), 0);
     }
 
+    // A line too short for its amounts stops the run, which names the line and the field.
+    void anexo15LinhaCurta()
+    {
+        const ResultadoImportacao r =
+            Importa(imp(15), escreve(15, {L({{1, "1"}, {3, "02"}, {12, Vs({1, 2})}}), L({{1, "1"}, {3, "02"}, {12, V(1)}}, 30)}),
+                    false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
+        const CampoLayout campo = imp(15).layout(u'1').at(2);
+        QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo %1 (colunas 26 a 39): a linha tem só 30 "
+                                                                "colunas.")
+                                                     .arg(campo.nome));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Movimento")), 0);
+    }
+
     // Annex 16 finds its rows by line: a later line replaces an earlier one;
     // an amount that is no number takes the whole file back.
     void anexo16()

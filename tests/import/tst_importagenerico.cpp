@@ -607,6 +607,14 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("O Arquivo selecionado contém dados inválidos para o "
                                           "Anexo 10. O arquivo está incompleto ou finalizado "
                                           "incorretamente.")};
+        QTest::newRow("linhas depois da final")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10), d10, "9", d10}
+            << QStringList{QStringLiteral("O Arquivo selecionado contém dados inválidos para o "
+                                          "Anexo 10. O arquivo está incompleto ou finalizado "
+                                          "incorretamente.")};
+        QTest::newRow("linhas em branco depois da final")
+            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10), d10, "9", "", "  \x1a"}
+            << QStringList();
         QList<QByteArray> ordem = Arquivo05();
         ordem[2] = Anexo05(4);
         QTest::newRow("05 ordem")
@@ -659,7 +667,8 @@ private Q_SLOTS:
             << 9
             << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "06"}, {12, V(1)}})}
-            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+            << int(ResultadoImportacao::Situacao::Falhou)
+            << MensagemErroFatal + "\r\nLinha 3, campo DespValor (colunas 26 a 39): o campo está em branco.";
         QTest::newRow("29 valor não numérico")
             << 29
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
@@ -669,7 +678,8 @@ private Q_SLOTS:
             << 34
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "xx"}, {40, Vs({1, 2, 3})}})}
-            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+            << int(ResultadoImportacao::Situacao::Falhou)
+            << MensagemErroFatal + "\r\nLinha 3, campo Campo (colunas 3 a 4): Número inválido: 'xx'.";
         QTest::newRow("03 nao numerico")
             << 3
             << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
@@ -703,6 +713,80 @@ private Q_SLOTS:
         QCOMPARE(int(r.situacao), situacao);
         QCOMPARE(r.mensagem, mensagem);
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+
+    // Runs in the same second keep each its own log: none is written over.
+    void logsDoMesmoSegundo()
+    {
+        QByteArray comTab = Anexo05(1);
+        comTab[58] = '\t';
+        const QString arquivo = escreve({Cabecalho(5), comTab, "9"});
+        // The logs of earlier runs of this second and the next two, when the runs below take place.
+        const QDateTime agora = QDateTime::currentDateTime();
+        QStringList anteriores;
+        for (int s = 0; s < 3; ++s) {
+            anteriores << NomeLogImportacao(QStringLiteral("DF"), agora.addSecs(s));
+            QFile f(anteriores.last());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior\r\n");
+        }
+        const ResultadoImportacao primeira = Importa(imp(5), arquivo, false);
+        const ResultadoImportacao segunda = Importa(imp(5), arquivo, false);
+        for (const ResultadoImportacao& r : {primeira, segunda}) {
+            QVERIFY(r.houveErro);
+            QVERIFY2(!anteriores.contains(r.arquivoLog), qPrintable(r.arquivoLog));
+            QCOMPARE(LinhasDoLog(r.arquivoLog).size(), 1);
+        }
+        QVERIFY(primeira.arquivoLog != segunda.arquivoLog);
+        for (const QString& a : anteriores)
+            QCOMPARE(BytesDoArquivo(a), QByteArray("anterior\r\n"));
+    }
+
+    // A run that stops at a value it cannot read says at which line, in which
+    // field and columns, and what is wrong there.
+    void falhaNomeiaLinhaECampo_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QByteArray>("detalhe");
+        QTest::addColumn<int>("coluna"); // where the field named starts
+        QTest::addColumn<QString>("motivo");
+        const QByteArray comTab = "0000000\t000100";
+        QTest::newRow("16 linha curta") << 16 << L({{1, "1"}, {3, "01"}, {12, V(1)}}, 30) << 26
+                                        << QStringLiteral("a linha tem só 30 colunas.");
+        QTest::newRow("17 sem número") << 17 << L({{1, "1"}, {12, Vs({1, 2, 3, 4, 5, 6})}}) << 3
+                                       << QStringLiteral("o campo está em branco.");
+        QTest::newRow("18 tabulação") << 18 << L({{1, "1"}, {3, "01"}, {12, comTab}}) << 12
+                                      << QStringLiteral("o campo contém o caractere de tabulação.");
+        QTest::newRow("19 linha curta")
+            << 19 << L({{1, "1"}, {2, "00001"}, {13, "1"}, {14, "Caixa"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}, 380)
+            << 381 << QStringLiteral("a linha tem só 380 colunas.");
+        QTest::newRow("35 tabulação")
+            << 35 << L({{1, "1"}, {3, "Setor"}, {53, "Tributo"}, {103, "Modalidade"}, {153, comTab}}, 220) << 153
+            << QStringLiteral("o campo contém o caractere de tabulação.");
+        QTest::newRow("35 texto") << 35 << L({{1, "1"}, {3, "Setor"}, {153, "00000000001x00"}}, 220) << 153
+                                  << QStringLiteral("Valor não numérico: '00000000001x00'.");
+    }
+    void falhaNomeiaLinhaECampo()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QByteArray, detalhe);
+        QFETCH(int, coluna);
+        QFETCH(QString, motivo);
+        const Layout layout = imp(anexo).layout(u'1');
+        const auto campo = std::find_if(layout.begin(), layout.end(),
+                                        [coluna](const CampoLayout& c) { return c.inicio == coluna; });
+        QVERIFY(campo != layout.end());
+        const QString onde = QStringLiteral("Linha 3, campo %1 (colunas %2 a %3): ")
+                                 .arg(campo->nome)
+                                 .arg(coluna)
+                                 .arg(coluna + campo->tamanho - 1);
+        const QByteArray bom = anexo == 35 ? L({{1, "1"}, {3, "S"}, {153, Vs({1, 2, 3, 4})}}, 220)
+                               : anexo == 19
+                                   ? L({{1, "1"}, {2, "00002"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}, {381, "0"}}, 390)
+                                   : L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}});
+        const ResultadoImportacao r = Importa(imp(anexo), escreve({Cabecalho(anexo), bom, detalhe, "9"}), false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
+        QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\n") + onde + motivo);
     }
 
     void substituicao()

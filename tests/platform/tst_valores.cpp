@@ -74,6 +74,30 @@ private Q_SLOTS:
         }
     }
 
+    // A sum or difference beyond the range is refused, never wrapped into another amount.
+    void somasNosLimites()
+    {
+        const Moeda maior = Moeda::deBruto(std::numeric_limits<qint64>::max());
+        const Moeda menor = Moeda::deBruto(std::numeric_limits<qint64>::min());
+        const Moeda um = Moeda::deBruto(1);
+        QCOMPARE((maior - um) + um, maior);
+        QCOMPARE((menor + um) - um, menor);
+        QCOMPARE(-maior, menor + um);
+        QVERIFY_THROWS_EXCEPTION(Erro, maior + um);
+        QVERIFY_THROWS_EXCEPTION(Erro, menor - um);
+        QVERIFY_THROWS_EXCEPTION(Erro, -menor);
+        Moeda soma;
+        try {
+            for (int i = 0; i < 1000; ++i)
+                soma += Moeda::deCentavos(99999999999999);
+            QFAIL("somado além do limite");
+        } catch (const Erro& e) {
+            QCOMPARE(e.numero(), Moeda::ErroLimite);
+            QCOMPARE(e.descricao(), QStringLiteral("A soma dos valores passa do limite de 922.337.203.685.477,58."));
+        }
+        QVERIFY(soma > Moeda());
+    }
+
     void textoDoValor_data()
     {
         QTest::addColumn<TipoValor>("tipo");

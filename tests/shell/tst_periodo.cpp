@@ -378,6 +378,23 @@ private Q_SLOTS:
         QVERIFY(!bytes.contains("arquivo.bat"));
     }
 
+    // Texts of the database reach the page the browser opens as text, never as markup.
+    void relatorioEscapaTextos()
+    {
+        const QString hostil = QStringLiteral("<script>alert('xss')</script><img src=x onerror=alert(1)>");
+        banco().executa(QStringLiteral("UPDATE tabIndice SET Descricao = ? WHERE Descricao LIKE 'Anexo 01 %'"),
+                        {QStringLiteral("Anexo 01 - ") + hostil + QStringLiteral(" Balanço & \"Anexo\"")});
+        Estado().DescricaoOrgao = hostil;
+        const QString tudo = Periodicidade::LinhasRelatorio().join(QLatin1Char('\n'));
+        QVERIFY(!tudo.contains(QStringLiteral("<script")));
+        QVERIFY(!tudo.contains(QStringLiteral("<img")));
+        const QString escapado = QStringLiteral("&lt;script&gt;alert('xss')&lt;/script&gt;&lt;img src=x "
+                                                "onerror=alert(1)&gt;");
+        QVERIFY(tudo.contains(QStringLiteral("<td>\nAnexo 01 - ") + escapado +
+                              QStringLiteral(" Balan&ccedil;o &amp; &quot;Anexo&quot;\n</td>")));
+        QVERIFY(tudo.contains(QStringLiteral("<h2>PMTESTE - ") + escapado + QStringLiteral("</h2>")));
+    }
+
     void relatorioSemLinhas_data()
     {
         QTest::addColumn<bool>("semOrgao");

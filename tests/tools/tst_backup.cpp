@@ -401,7 +401,30 @@ private Q_SLOTS:
                                          << "a consulta viewEstranha não é do VADU";
         QTest::newRow("índice único")
             << "CREATE UNIQUE INDEX idxPessoaNome ON Pessoa (Nome)" << "o índice idxPessoaNome não é do VADU";
+        QTest::newRow("consulta trocada")
+            << "DROP VIEW viewAnexo01DespFuncMovimento\n"
+               "CREATE VIEW viewAnexo01DespFuncMovimento AS SELECT * FROM tabDespFuncMovimento WHERE 0"
+            << "a consulta viewAnexo01DespFuncMovimento difere da do VADU";
+        QTest::newRow("coluna gerada oculta")
+            << "ALTER TABLE Pessoa ADD COLUMN Oculta INTEGER GENERATED ALWAYS AS (1) VIRTUAL"
+            << "a coluna oculta da tabela Pessoa não é do VADU";
+        // Every person already there passes the check; every new one is refused.
+        QTest::newRow("restrição que recusa as linhas novas")
+            << "PRAGMA writable_schema = ON\n"
+               "UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
+               "printf(', CHECK (idPessoa <= %d))', (SELECT coalesce(max(idPessoa), 0) FROM Pessoa)) "
+               "WHERE type = 'table' AND name = 'Pessoa'"
+            << "as restrições da tabela Pessoa diferem das do VADU";
+        QTest::newRow("coluna de outro tipo")
+            << "PRAGMA writable_schema = ON\n"
+               "UPDATE sqlite_master SET sql = replace(sql, 'Nome TEXT COLLATE NOCASE', 'Nome BLOB') "
+               "WHERE type = 'table' AND name = 'Pessoa'"
+            << "a coluna nome da tabela Pessoa difere da do VADU";
         QTest::newRow("versão anterior") << "ANTERIOR" << "";
+        // A saved query the updater makes again is made again by the restore.
+        QTest::newRow("consulta do atualizador trocada")
+            << "DROP VIEW viewAnexo02Municipal\nCREATE VIEW viewAnexo02Municipal AS SELECT 1 AS x"
+            << "";
     }
     void esquemaDoBackup()
     {
@@ -432,7 +455,8 @@ private Q_SLOTS:
                     b.executa(linha);
                 }
             } else {
-                b.executa(altera);
+                for (const QString& comando : altera.split(QLatin1Char('\n')))
+                    b.executa(comando);
             }
             b.fecha();
         }
@@ -442,12 +466,24 @@ private Q_SLOTS:
         QFile::remove(arquivo);
         Compactador::Compacta(copia, arquivo);
         const QByteArray antes = bytes(vivo());
+        const auto visoes = [] {
+            QStringList r;
+            for (Consulta c = Estado().BancoOrgao.consulta(QStringLiteral(
+                     "SELECT name, sql FROM sqlite_master WHERE type = 'view' ORDER BY name"));
+                 !c.eof(); c.proximo())
+                r << c.texto(0) + QLatin1Char('|') + c.texto(1);
+            return r;
+        };
+        const QStringList visoesAntes = visoes();
         MensagensGravadas m;
         restauraPelaJanela(arquivo, m, Resposta::Sim);
         QVERIFY(Estado().BancoOrgao.aberto());
         if (motivo.isEmpty()) {
             QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
-            QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("UGs_Permitidas")));
+            // Every saved query reads as this version's.
+            QCOMPARE(visoes(), visoesAntes);
+            if (altera == QLatin1String("ANTERIOR"))
+                QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("UGs_Permitidas")));
             // The live database of this version comes back for the tests after this one.
             Estado().BancoOrgao.fecha();
             grava(vivo(), antes);

@@ -633,6 +633,28 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ErroRelatorio, Relatorio::Gera(m, b(), {}));
     }
 
+    // A thousand Annex 19 rows at the largest amount a file carries: the report
+    // is refused with the column whose total does not fit, never printed wrapped.
+    void totalAlemDoLimite()
+    {
+        b().executa(QStringLiteral("DELETE FROM tabAnexo19Movimento"));
+        b().executa(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                   "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
+                                   "ValorDisponibilidade, TipoTotalizador) SELECT i, '201602', 1, 'Linha', ?, 0 FROM n"),
+                    {QVariant::fromValue(Moeda::deCentavos(99999999999999))});
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
+        try {
+            ModelosRelatorio::Gera(QStringLiteral("Anexo19.rpt"), v);
+            QFAIL("impresso além do limite");
+        } catch (const ErroRelatorio& e) {
+            QCOMPARE(e.descricao(), QStringLiteral("O total da coluna DISPONIBILIDADE DE CAIXA BRUTA do relatório "
+                                                   "Anexo19.rpt passa do limite dos valores (922.337.203.685.477,58) "
+                                                   "e não pode ser impresso."));
+        }
+        b().executa(QStringLiteral("DELETE FROM tabAnexo19Movimento"));
+    }
+
     void listaDeOrgaosDoBancoData()
     {
         const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("OrgaosJurisdicionados.rpt"), {});

@@ -45,6 +45,17 @@ void insere(const Banco& banco, const QString& bim, int tipo, const QString& des
                   p);
 }
 
+// Called in the handler of `e`: a sum beyond the range of amounts is told with
+// the column (and the section, `onde`) it is of; any other error goes on as it was.
+[[noreturn]] void foraDoLimite(const Erro& e, int coluna, const QString& onde)
+{
+    if (e.origem() != QLatin1String("Moeda") || e.numero() != Moeda::ErroLimite)
+        throw;
+    throw Erro(QStringLiteral("Anexo 19"), Moeda::ErroLimite,
+               QStringLiteral("O total da coluna \"%1\"%2 do Anexo 19 passa do limite dos valores (%3).")
+                   .arg(t().colunas.at(coluna).titulo, onde, QLatin1String(Moeda::Maior)));
+}
+
 } // namespace
 
 DefinicaoRegistro Definicao(int tipo)
@@ -68,48 +79,66 @@ Moeda Liquida(const QList<QVariant>& v)
 QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo)
 {
     QVector<Moeda> r(Descricao19::Valores);
-    if (tipo == Secoes) {
-        const QVector<Moeda> i = Total(banco, bimReferencia, 1);
-        const QVector<Moeda> ii = Total(banco, bimReferencia, 2);
-        for (int k = 0; k < r.size(); ++k)
-            r[k] = i[k] + ii[k];
-        return r;
+    // Summed here, each sum checked: a total beyond the range of amounts is
+    // refused with the column it is of, never wrapped (nor SQLite's bare
+    // "integer overflow").
+    int k = 0;
+    try {
+        if (tipo == Secoes) {
+            const QVector<Moeda> i = Total(banco, bimReferencia, 1);
+            const QVector<Moeda> ii = Total(banco, bimReferencia, 2);
+            for (k = 0; k < r.size(); ++k)
+                r[k] = i[k] + ii[k];
+            return r;
+        }
+        for (Consulta c = banco.consulta(sql(QStringLiteral("SELECT %1 FROM {tabela} WHERE {periodo} = ? AND "
+                                                            "{tipo} = ? AND COALESCE({totalizador}, 0) = 0"))
+                                             .arg(valores()),
+                                         {bimReferencia, tipo});
+             !c.eof(); c.proximo())
+            for (k = 0; k < r.size(); ++k)
+                r[k] += Moeda::deBruto(c.valor(k).toLongLong());
+    } catch (const Erro& e) {
+        foraDoLimite(e, Descricao19::PrimeiroValor + k, QStringLiteral(" da seção %1").arg(tipo));
     }
-    QStringList somas;
-    for (const QString& n : t().nomes(Descricao19::PrimeiroValor, Descricao19::Valores))
-        somas << QStringLiteral("SUM(COALESCE(%1, 0))").arg(Identificador(n));
-    const Consulta c = banco.consulta(sql(QStringLiteral("SELECT %1 FROM {tabela} WHERE {periodo} = ? AND {tipo} = ? "
-                                                         "AND COALESCE({totalizador}, 0) = 0"))
-                                          .arg(somas.join(QStringLiteral(", "))),
-                                      {bimReferencia, tipo});
-    for (int k = 0; k < r.size(); ++k)
-        r[k] = Moeda::deBruto(c.valor(k).toLongLong());
     return r;
 }
 
 RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
 {
-    const QString rpenl = Identificador(t().coluna(Descricao19::PrimeiroValor + int(Col::RpenlExercicio) -
-                                                   int(Col::Bruta)));
-    const QString liquida =
-        Identificador(t().coluna(Descricao19::PrimeiroValor + int(Col::Liquida) - int(Col::Bruta)));
-    // A total row is one flagged so or one whose description says it (an
-    // import may bring it without the flag).
-    const QString linha = sql(QStringLiteral("COALESCE({totalizador}, 0) = 0 AND "
-                                             "COALESCE({descricao}, '') NOT LIKE 'TOTAL%'"));
-    const Consulta c = banco.consulta(
-        sql(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %3 THEN COALESCE(%1, 0) END), "
-                           "SUM(CASE WHEN %3 THEN COALESCE(%2, 0) END), "
-                           "SUM(COALESCE(%1, 0)), SUM(COALESCE(%2, 0)) FROM {tabela} WHERE {periodo} = ?"))
-            .arg(rpenl, liquida, linha),
-        {bimReferencia});
+    const int rpenl = Descricao19::PrimeiroValor + int(Col::RpenlExercicio) - int(Col::Bruta);
+    const int liquida = Descricao19::PrimeiroValor + int(Col::Liquida) - int(Col::Bruta);
     RestosECaixa r;
-    r.presente = c.inteiro(0) > 0;
-    r.rpenlExercicio = Moeda::deBruto(c.valor(1).toLongLong());
-    r.caixaLiquida = Moeda::deBruto(c.valor(2).toLongLong());
+    // Summed here, each sum checked, as the section totals are.
+    Moeda restos[2], caixa[2]; // of the rows that are no total, of every row
+    int coluna = rpenl;
+    try {
+        // A total row is one flagged so or one whose description says it (an import may
+        // bring it without the flag).
+        for (Consulta c = banco.consulta(sql(QStringLiteral("SELECT CASE WHEN COALESCE({totalizador}, 0) = 0 AND "
+                                                            "COALESCE({descricao}, '') NOT LIKE 'TOTAL%' THEN 0 "
+                                                            "ELSE 1 END, %1, %2 FROM {tabela} WHERE {periodo} = ?"))
+                                             .arg(Identificador(t().coluna(rpenl)), Identificador(t().coluna(liquida))),
+                                         {bimReferencia});
+             !c.eof(); c.proximo()) {
+            r.presente = true;
+            const Moeda rp = Moeda::deBruto(c.valor(1).toLongLong());
+            const Moeda cx = Moeda::deBruto(c.valor(2).toLongLong());
+            for (int i = c.valor(0).toLongLong() == 0 ? 0 : 1; i < 2; ++i) {
+                coluna = rpenl;
+                restos[i] += rp;
+                coluna = liquida;
+                caixa[i] += cx;
+            }
+        }
+    } catch (const Erro& e) {
+        foraDoLimite(e, coluna, QString());
+    }
+    r.rpenlExercicio = restos[0];
+    r.caixaLiquida = caixa[0];
     if (r.rpenlExercicio.zero() && r.caixaLiquida.zero()) {
-        r.rpenlExercicio = Moeda::deBruto(c.valor(3).toLongLong());
-        r.caixaLiquida = Moeda::deBruto(c.valor(4).toLongLong());
+        r.rpenlExercicio = restos[1];
+        r.caixaLiquida = caixa[1];
     }
     return r;
 }

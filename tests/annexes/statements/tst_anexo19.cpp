@@ -71,6 +71,33 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM tabAnexo19Movimento")), 0);
     }
 
+    // A thousand rows at the largest amount a file carries: the rebuild is
+    // refused with the column, the period's rows as they were.
+    void totalAlemDoLimite()
+    {
+        banco().executa(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                       "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
+                                       "ValorDisponibilidade, DisponibilidadeCaixaLiquida, TipoTotalizador) SELECT "
+                                       "100 + i, '201602', 1, 'Linha', ?, ?, 0 FROM n"),
+                        {QVariant::fromValue(Moeda::deCentavos(99999999999999)),
+                         QVariant::fromValue(Moeda::deCentavos(99999999999999))});
+        const auto recusa = [](const std::function<void()>& soma, const char* coluna, const char* onde) {
+            try {
+                soma();
+                QFAIL("total além do limite aceito");
+            } catch (const Erro& e) {
+                QCOMPARE(e.descricao(), QStringLiteral("O total da coluna \"%1\"%2 do Anexo 19 passa do limite dos "
+                                                       "valores (922.337.203.685.477,58).")
+                                            .arg(QString::fromUtf8(coluna), QString::fromUtf8(onde)));
+            }
+        };
+        const qint64 antes = conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo19Movimento"));
+        recusa([] { Anexo19::RefazTotais(banco(), QStringLiteral("201602")); }, "Disp. Bruta(a)", " da seção 1");
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo19Movimento")), antes);
+        recusa([] { Anexo19::RestosDoExercicio(banco(), QStringLiteral("201602")); },
+               "Disp. Liquida(f)=(a-(b+c+d+e))", "");
+    }
+
     void regimeDoPeriodoAnterior()
     {
         Anexo19::RefazTotais(banco(), QStringLiteral("201601"));
