@@ -246,6 +246,12 @@ void JanelaImportacao::importa()
     }
     if (r.linhasComFalha > 0)
         MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
+    if (r.linhasComFalha > 0 && r.gravadas == 0) {
+        // Every line failed: nothing came in, and no success is claimed.
+        MsgBox(QStringLiteral("Nenhum registro do arquivo foi gravado."), Botoes::Ok, Icone::Exclamacao,
+               TituloPrograma);
+        return;
+    }
     // Only where the run lists the lines that updated stored rows.
     if (r.atualizacoes > 0 && !r.arquivoAtualizacoes.isEmpty() &&
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
