@@ -33,8 +33,7 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
             m_paginas << corpo();
             for (const QList<Item>& q : p.quadros)
                 corpo()->addWidget(monta(tela, q, legendas, this));
-            if (p.estica)
-                corpo()->addStretch(1);
+            if (p.estica) corpo()->addStretch(1);
             continue;
         }
         QScrollArea* rolagem = nullptr;
@@ -57,11 +56,9 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
         }
         for (const QList<Item>& q : p.quadros)
             l->addWidget(monta(tela, q, legendas, w));
-        if (p.estica)
-            l->addStretch(1);
+        if (p.estica) l->addStretch(1);
         m_paginas << l;
-        if (rolagem)
-            rolagem->setWidget(w);
+        if (rolagem) rolagem->setWidget(w);
         m_abas->addTab(rolagem ? static_cast<QWidget*>(rolagem) : w, p.aba);
     }
     if (m_abas) {
@@ -70,13 +67,14 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
     }
 }
 
-MatrizValores* JanelaCaixas::monta(const Tela& tela, const QList<Item>& itens, const QHash<int, QString>& legendas,
-                                   QWidget* pai)
+MatrizValores* JanelaCaixas::monta(const Tela& tela, const QList<Item>& itens,
+                                   const QHash<int, QString>& legendas, QWidget* pai)
 {
     auto* m = new MatrizValores(tela.normaliza, pai, tela.caracteres);
     for (const Item& i : itens) {
         if (i.colunasTitulo > 0) {
-            m->adicionaTituloGrupo(i.titulos.value(0), i.colunaTitulo, i.colunasTitulo, i.nomesTitulos.value(0));
+            m->adicionaTituloGrupo(i.titulos.value(0), i.colunaTitulo, i.colunasTitulo,
+                                   i.nomesTitulos.value(0));
             continue;
         }
         if (!i.titulos.isEmpty()) {
@@ -96,11 +94,11 @@ MatrizValores* JanelaCaixas::monta(const Tela& tela, const QList<Item>& itens, c
         if (tipos.isEmpty())
             for (int c = 0; c < nomes.size(); ++c)
                 tipos << (tela.tipo ? tela.tipo(i.campo, c) : Tipo::Digitada);
-        if (tipos.isEmpty())
-            tipos << Tipo::Rotulo;
+        if (tipos.isEmpty()) tipos << Tipo::Rotulo;
         bool digitada = false;
         for (int c = 0; c < nomes.size(); ++c)
-            digitada = digitada || (!nomes[c].isEmpty() && tipos.value(c, tipos.last()) == Tipo::Digitada);
+            digitada =
+                digitada || (!nomes[c].isEmpty() && tipos.value(c, tipos.last()) == Tipo::Digitada);
         m->adicionaLinha(i.campo, legenda, nomes, tipos, i.negrito.value_or(!digitada), i.recuada);
     }
     connect(m, &MatrizValores::alterado, this, [this] { totaliza(); });
@@ -126,13 +124,11 @@ void JanelaCaixas::mostraValores(const ValoresLinhas& valores)
 QWidget* JanelaCaixas::caixa(int campo, int coluna) const
 {
     for (MatrizValores* m : m_matrizes)
-        if (QWidget* w = m->controle(campo, coluna))
-            return w;
+        if (QWidget* w = m->controle(campo, coluna)) return w;
     return nullptr;
 }
 
 void JanelaCaixas::habilita(int campo, int coluna, bool sim)
 {
-    if (QWidget* w = caixa(campo, coluna))
-        w->setEnabled(sim);
+    if (QWidget* w = caixa(campo, coluna)) w->setEnabled(sim);
 }

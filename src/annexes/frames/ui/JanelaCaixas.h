@@ -37,10 +37,10 @@ public:
         // colunaTitulo (1: the first after the captions).
         int colunaTitulo = 0;
         int colunasTitulo = 0;
-        int campo = 0;        // else a line: its number
-        QString legenda{};    // its caption; empty: the catalogue's
-        QStringList nomes{};  // its boxes' names (empty: no box); none: Tela::nome per column
-        QList<Tipo> tipos{};  // their kinds (the last for the rest); none: Tela::tipo
+        int campo = 0;       // else a line: its number
+        QString legenda{};   // its caption; empty: the catalogue's
+        QStringList nomes{}; // its boxes' names (empty: no box); none: Tela::nome per column
+        QList<Tipo> tipos{}; // their kinds (the last for the rest); none: Tela::tipo
         // Bold caption; unset: bold when the line has no typed box.
         std::optional<bool> negrito{};
         bool recuada = false; // its caption indented under the line above
@@ -53,12 +53,12 @@ public:
     }
     struct Pagina
     {
-        QString aba{};            // the tab's caption
-        QString referencia{};     // a caption above the boxes (the legal reference)
+        QString aba{};        // the tab's caption
+        QString referencia{}; // a caption above the boxes (the legal reference)
         QString nomeReferencia{};
         QList<QList<Item>> quadros{}; // one matrix each, one under the other
-        bool rola = false;        // the page scrolls (a lone matrix without stretch scrolls itself)
-        bool estica = true;       // a stretch below the matrices
+        bool rola = false;  // the page scrolls (a lone matrix without stretch scrolls itself)
+        bool estica = true; // a stretch below the matrices
     };
     struct Tela
     {
@@ -73,7 +73,7 @@ public:
         // The characters a typed box takes, and how its text becomes its amount.
         QString caracteres = QStringLiteral("[-0-9.,]*");
         MatrizValores::Normaliza normaliza = &ValorDigitado;
-        // The tabs' name, where the pages are tabs (none: one page without tabs), and the one shown first.
+        // The tabs' name where the pages are tabs (none: one page, no tabs); the tab shown first.
         QString nomeAbas{};
         int abaInicial = 0;
         QList<QPair<QString, QString>> rotulos{}; // fixed labels above, centred (name, text)
@@ -96,8 +96,8 @@ protected:
     QTabWidget* abas() const { return m_abas; }
 
 private:
-    MatrizValores* monta(const Tela& tela, const QList<Item>& itens, const QHash<int, QString>& legendas,
-                         QWidget* pai);
+    MatrizValores* monta(const Tela& tela, const QList<Item>& itens,
+                         const QHash<int, QString>& legendas, QWidget* pai);
 
     QList<MatrizValores*> m_matrizes;
     QList<QVBoxLayout*> m_paginas;
