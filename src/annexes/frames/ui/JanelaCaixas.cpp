@@ -33,6 +33,7 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
             m_paginas << corpo();
             for (const QList<Item>& q : p.quadros)
                 corpo()->addWidget(monta(tela, q, legendas, this));
+            if (p.abaixo) p.abaixo(corpo());
             if (p.estica) corpo()->addStretch(1);
             continue;
         }
@@ -56,6 +57,7 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
         }
         for (const QList<Item>& q : p.quadros)
             l->addWidget(monta(tela, q, legendas, w));
+        if (p.abaixo) p.abaixo(l);
         if (p.estica) l->addStretch(1);
         m_paginas << l;
         if (rolagem) rolagem->setWidget(w);

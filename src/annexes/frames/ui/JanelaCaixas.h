@@ -59,6 +59,9 @@ public:
         QList<QList<Item>> quadros{}; // one matrix each, one under the other
         bool rola = false;  // the page scrolls (a lone matrix without stretch scrolls itself)
         bool estica = true; // a stretch below the matrices
+        // The window's own controls below the matrices, made as the page is
+        // built, so that they take their place in the tab order.
+        std::function<void(QVBoxLayout* pagina)> abaixo{};
     };
     struct Tela
     {
