@@ -190,21 +190,19 @@ JanelaCaixas::Tela TelaAnexo12mun()
                                          QStringLiteral("Inscritos em 31 de dezembro de 2005"),
                                          QStringLiteral("Cancelados em 2006(h)")})} +
                         Linhas(30, 30) +
-                        QList<
-                            Item>{{.campo = Compensacao,
-                                   .legenda = QStringLiteral("COMPENSAÇÃO DE RESTOS A PAGAR "
-                                                             "CANCELADOS EM 2006 (VI)"),
-                                   .nomes =
-                                       {QString(), QString(), QStringLiteral("txtCompensacao")},
-                                   .tipos = {Tipo::Calculada}}}),
+                        QList<Item>{{.campo = Compensacao,
+                                     .legenda = QStringLiteral("COMPENSAÇÃO DE RESTOS A PAGAR "
+                                                               "CANCELADOS EM 2006 (VI)"),
+                                     .nomes = {QString(), QString(),
+                                               QStringLiteral("txtCompensacao")},
+                                     .tipos = {Tipo::Calculada}}}),
              Pagina(
                  "Despesas com Saúde (por Subfunção)",
-                 Cabecalho(
-                     {porSubfuncao, dotacao, QStringLiteral("DOTAÇÃO ATUALIZADA"), liquidadas,
-                      QStringLiteral("%")},
-                     {QString(), QString(), QString(), QStringLiteral("(i)"),
-                      QStringLiteral("(i / total i)")},
-                     4) +
+                 Cabecalho({porSubfuncao, dotacao, QStringLiteral("DOTAÇÃO ATUALIZADA"), liquidadas,
+                            QStringLiteral("%")},
+                           {QString(), QString(), QString(), QStringLiteral("(i)"),
+                            QStringLiteral("(i / total i)")},
+                           4) +
                      QList<Item>{Total(
                          Limite,
                          "PARTICIPAÇÃO DAS DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE NA "
@@ -229,11 +227,8 @@ JanelaCaixas::Tela TelaAnexo12mun()
                                    QStringLiteral("lbltotalDespPropia_c")})})},
         .colunas = Colunas,
         .nome = &nome,
-        .tipo =
-            [](int campo, int coluna) {
-                return Digitada(campo, coluna) ? Tipo::Digitada : Tipo::Calculada;
-            },
-        .caracteres = QStringLiteral("[0-9.]*(,[0-9]{0,2})?"),
+        .tipo = JanelaCaixas::TipoPor(&Digitada),
+        .caracteres = JanelaCaixas::SemSinal(),
         .nomeAbas = QStringLiteral("SSTab1")};
 }
 

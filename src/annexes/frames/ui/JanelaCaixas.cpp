@@ -69,6 +69,19 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
     }
 }
 
+std::function<JanelaCaixas::Tipo(int, int)> JanelaCaixas::TipoPor(bool (*digitada)(int, int))
+{
+    return [digitada](int campo, int coluna) {
+        return digitada(campo, coluna) ? Tipo::Digitada : Tipo::Calculada;
+    };
+}
+
+std::function<JanelaCaixas::Tipo(int, int)> JanelaCaixas::TipoPor(bool (*digitada)(int))
+{
+    return
+        [digitada](int campo, int) { return digitada(campo) ? Tipo::Digitada : Tipo::Calculada; };
+}
+
 MatrizValores* JanelaCaixas::monta(const Tela& tela, const QList<Item>& itens,
                                    const QHash<int, QString>& legendas, QWidget* pai)
 {

@@ -82,6 +82,13 @@ public:
         QList<QPair<QString, QString>> rotulos{}; // fixed labels above, centred (name, text)
     };
 
+    // What most statements type: digits and the comma, no sign, two decimals at most.
+    static QString SemSinal() { return QStringLiteral("[0-9.]*(,[0-9]{0,2})?"); }
+    // The kinds of a line's boxes by the annex's rule of typed lines or cells: the rest is
+    // computed.
+    static std::function<Tipo(int, int)> TipoPor(bool (*digitada)(int campo, int coluna));
+    static std::function<Tipo(int, int)> TipoPor(bool (*digitada)(int campo));
+
     JanelaCaixas(const Tela& tela, QWidget* pai = nullptr);
 
 protected:

@@ -158,7 +158,7 @@ JanelaCaixas::Tela Tela32()
          JanelaCaixas::Titulos({QStringLiteral("REGIME PREVIDENCIÁRIO")}), JanelaCaixas::Titulos(titulos), Linha(4),
          Linha(5), Linha(6), total(TotalPrevidencia, "b", "2")},
         // No minus sign: net equity is typed as it stands, two decimals at most.
-        QStringLiteral("[0-9.]*(,[0-9]{0,2})?"));
+        JanelaCaixas::SemSinal());
 }
 
 JanelaCaixas::Tela Tela33()
@@ -204,7 +204,7 @@ JanelaCaixas::Tela Tela36()
          Linha(1), Linha(2, digitada, true), Linha(3, digitada, true), Linha(4, calculada), Linha(5),
          Linha(6, calculada), Linha(7, calculada), Linha(8, digitada, true), Linha(9, digitada, true),
          Linha(10, calculada)},
-        QStringLiteral("[0-9.]*(,[0-9]{0,2})?"));
+        JanelaCaixas::SemSinal());
 }
 
 } // namespace

@@ -84,8 +84,7 @@ JanelaCaixas::Tela TelaAnexo05()
                         .arg(campo <= 8 ? campo : campo + 1)
                         .arg(QChar(u'a' + coluna));
                 },
-            .tipo = [](int campo,
-                       int) { return Anexo05::Digitada(campo) ? Tipo::Digitada : Tipo::Calculada; },
+            .tipo = JanelaCaixas::TipoPor(&Anexo05::Digitada),
             .normaliza = &Anexo05::NormalizaDigitado,
             .nomeAbas = QStringLiteral("SSTab1"),
             .abaInicial = 1};

@@ -66,12 +66,9 @@ JanelaCaixas::Tela TelaAnexo10()
                                                                      .arg(campo)
                                                                : QString();
             },
-        .tipo =
-            [](int campo, int coluna) {
-                return Anexo10::Digitada(campo, coluna) ? Tipo::Digitada : Tipo::Calculada;
-            },
+        .tipo = JanelaCaixas::TipoPor(&Anexo10::Digitada),
         // Only digits, the comma and at most two decimals go in.
-        .caracteres = QStringLiteral("[0-9.]*(,[0-9]{0,2})?"),
+        .caracteres = JanelaCaixas::SemSinal(),
         .nomeAbas = QStringLiteral("SSTab1")};
 }
 

@@ -82,9 +82,9 @@ JanelaCaixas::Tela TelaAnexo17(Forma forma)
                     .arg(QChar(u'a' + coluna))
                     .arg(campo);
             },
-        .tipo = [](int campo, int) { return Digitada(campo) ? Tipo::Digitada : Tipo::Calculada; },
+        .tipo = JanelaCaixas::TipoPor(&Digitada),
         // Only digits, the comma and at most two decimals go in: no amount is negative.
-        .caracteres = QStringLiteral("[0-9.]*(,[0-9]{0,2})?"),
+        .caracteres = JanelaCaixas::SemSinal(),
         .nomeAbas = QStringLiteral("SSTab1")};
 }
 

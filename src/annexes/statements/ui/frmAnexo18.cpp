@@ -73,12 +73,9 @@ JanelaCaixas::Tela TelaAnexo18()
                            ? QStringLiteral("txt%1(%2)").arg(QChar(u'a' + coluna)).arg(campo)
                            : QString();
             },
-        .tipo =
-            [](int campo, int coluna) {
-                return Digitada(campo, coluna) ? Tipo::Digitada : Tipo::Calculada;
-            },
+        .tipo = JanelaCaixas::TipoPor(&Digitada),
         // Only digits, the comma and at most two decimals go in.
-        .caracteres = QStringLiteral("[0-9.]*(,[0-9]{0,2})?"),
+        .caracteres = JanelaCaixas::SemSinal(),
         .nomeAbas = QStringLiteral("SSTab1")};
 }
 
