@@ -209,7 +209,6 @@ JanelaCaixas::Tela TelaAnexo20()
                       // The figures are read once, as the window opens; only its own
                       // balances are watched.
                       .tabelas = {Descricao20::Saldos().nome}},
-        .paginas = {},
         .nomeAbas = QStringLiteral("SSTAB1"),
         .abaInicial = 1};
     for (const QList<SecaoTela>& secoes : Tela(MinimoEnsino(Estado().CodigoOrgao))) {

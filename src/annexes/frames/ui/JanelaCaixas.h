@@ -66,7 +66,7 @@ public:
     struct Tela
     {
         JanelaAnexo::Definicao definicao;
-        QList<Pagina> paginas;
+        QList<Pagina> paginas{};
         // Where the captions come from; none: the items give them.
         const CatalogoAnexo* catalogo = nullptr;
         // The boxes of a line: how many columns, each one's name (empty: none) and kind.
