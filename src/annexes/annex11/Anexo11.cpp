@@ -272,15 +272,6 @@ void Soma(ValoresLinhas& v, const QList<Formula>& formulas, const QList<int>& va
         }
 }
 
-Formula Linha(int campo, std::initializer_list<int> termos)
-{
-    Formula f;
-    f.campo = campo;
-    for (int t : termos)
-        f.termos.append({std::abs(t), t < 0 ? -1 : 1});
-    return f;
-}
-
 Moeda Razao(Moeda a, Moeda b)
 {
     return PercentualDe(a, b);
@@ -342,6 +333,35 @@ void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l)
         aplicado += V(v, campo, Liquidadas);
     Define(v, l.aplicado, AteBimestre, aplicado);
     Define(v, l.percentual, AteBimestre, Razao(aplicado, V(v, l.receita, AteBimestre)));
+}
+
+void Totaliza(ValoresLinhas& v, const QList<Passo>& passos)
+{
+    for (const Passo& p : passos) {
+        for (const Calculo& c : p.linhas) {
+            Formula f;
+            f.campo = c.campo;
+            for (int t : c.termos)
+                f.termos.append({std::abs(t), t < 0 ? -1 : 1});
+            if (c.parte == 100) {
+                Soma(v, {f}, p.valores);
+                continue;
+            }
+            // A share of the sum, rounded once.
+            for (int valor : p.valores) {
+                Moeda soma;
+                for (const Termo& t : f.termos)
+                    soma += t.sinal < 0 ? -V(v, t.campo, valor) : V(v, t.campo, valor);
+                Define(v, c.campo, valor, Parcela(c.parte / 100.0, soma));
+            }
+        }
+        if (p.primeiro > 0)
+            Percentuais(v, p.primeiro, p.ultimo, p.leiaute);
+        if (p.indicadores)
+            IndicadoresFUNDEB(v, *p.indicadores);
+        if (p.limite)
+            LimiteConstitucional(v, *p.limite);
+    }
 }
 
 int LinhasDoPeriodo(const Banco& banco, const QString& bim)

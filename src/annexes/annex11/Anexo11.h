@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Banco;
 
@@ -166,11 +167,9 @@ QString Assinatura(const Banco& banco, const QString& bim);
 // Sum of the line's ateoBimestre over the periods before the open one.
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo);
 
-// --- Building blocks of the sums, shared by both forms ---
+// --- Building blocks of the statement (Totaliza) ---
 // Each formula over the given values of its lines, in order.
 void Soma(ValoresLinhas& v, const QList<Formula>& formulas, const QList<int>& valores);
-// A line: the sum of the listed lines (a negative number subtracts).
-Formula Linha(int campo, std::initializer_list<int> termos);
 // Percentual (and LiquidadasPercentual in spending sections) of lines
 // primeiro..ultimo: 100 x realised / updated, zero on a zero base.
 void Percentuais(ValoresLinhas& v, int primeiro, int ultimo, Leiaute leiaute);
@@ -206,6 +205,31 @@ struct LinhasLimite
     QList<int> despesas{};
 };
 void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l);
+
+// --- The statement as data ---
+// A computed line: in each value of its step, the sum of the listed lines (a
+// negative number subtracts), or `parte` percent of that sum.
+struct Calculo
+{
+    int campo = 0;
+    QList<int> termos;
+    int parte = 100;
+};
+// One step of a form's statement: its lines, in order, over the values given;
+// then the percentages of lines primeiro..ultimo (none when 0) in the step's
+// layout; or the FUNDEB indicators, or the deductions for the constitutional limit.
+struct Passo
+{
+    QList<Calculo> linhas{};
+    QList<int> valores{};
+    int primeiro = 0;
+    int ultimo = 0;
+    Leiaute leiaute = Leiaute::Receita;
+    std::optional<LinhasIndicadores> indicadores{};
+    std::optional<LinhasLimite> limite{};
+};
+// Runs a form's statement, step by step, over its values.
+void Totaliza(ValoresLinhas& v, const QList<Passo>& passos);
 
 // --- Building blocks of the seeding ---
 // Period rows of lines primeiro..ultimo with zero in the given values; a line

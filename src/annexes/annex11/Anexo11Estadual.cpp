@@ -86,116 +86,97 @@ const Anexo11::Forma& Forma()
     return f;
 }
 
-void SomaValorReceitasResultantedeImpostos(ValoresLinhas& v)
+namespace {
+
+// The form's statement, in the order it runs: each section's lines, then its percentages.
+const QList<Passo>& Calculos()
 {
-    Soma(v,
-         {Linha(2, {3, 4, 5, 6, -7, 8, -9}), Linha(10, {11, 12, 13, 14, -15}), Linha(16, {17, 18, 19, 20, -21}),
-          Linha(22, {23, 24, 25, 26, -27}), Linha(1, {2, 10, 16, 22}), Linha(28, {29, 30, 31, 32}),
-          Linha(33, {1, 28})},
-         ValoresReceita);
-    Percentuais(v, 1, 33, Leiaute::Receita);
+    static const QList<Passo> p{
+        // The tax revenue and the constitutional transfers.
+        {.linhas = {{2, {3, 4, 5, 6, -7, 8, -9}},
+                    {10, {11, 12, 13, 14, -15}},
+                    {16, {17, 18, 19, 20, -21}},
+                    {22, {23, 24, 25, 26, -27}},
+                    {1, {2, 10, 16, 22}},
+                    {28, {29, 30, 31, 32}},
+                    {33, {1, 28}}},
+         .valores = ValoresReceita,
+         .primeiro = 1,
+         .ultimo = 33},
+        // The transfers' deductions: a quarter of the ICMS less its own
+        // deductions, half of the IPVA, a quarter of the IPI on exports.
+        {.linhas = {{34, {2, -8, 9}, 25}, {35, {16}, 50}, {36, {31}, 25}, {37, {34, 35, 36}}, {38, {33, -37}}},
+         .valores = ValoresReceita,
+         .primeiro = 34,
+         .ultimo = 38},
+        // The additional revenue for education.
+        {.linhas = {{40, {41, 42, 43, 44, 45, 46}}, {47, {48, 49}}},
+         .valores = ValoresReceita,
+         .primeiro = 39,
+         .ultimo = 51},
+        // The FUNDEB revenue: a fifth of each tax net of the transfers'
+        // deductions, its total and its net result.
+        {.linhas = {{53, {2, -34}, 20},
+                    {54, {10}, 20},
+                    {55, {16, -35}, 20},
+                    {56, {29}, 20},
+                    {57, {30}, 20},
+                    {58, {31, -36}, 20},
+                    {52, {53, 54, 55, 56, 57, 58}},
+                    {59, {60, 61, 62}},
+                    {63, {60, -52}}},
+         .valores = ValoresReceita,
+         .primeiro = 52,
+         .ultimo = 63},
+        // The FUNDEB spending.
+        {.linhas = {{64, {65, 66}}, {67, {68, 69}}, {70, {64, 67}}},
+         .valores = ValoresDespesa,
+         .primeiro = 64,
+         .ultimo = 70,
+         .leiaute = Leiaute::Despesa},
+        // The revenue for the typical MDE actions: 25 % of the net revenue.
+        {.linhas = {{84, {38}, 25}}, .valores = ValoresReceita, .primeiro = 84, .ultimo = 84},
+        // The deductions for the FUNDEB limit.
+        {.linhas = {{71, {72, 73}}, {74, {75, 76}}, {77, {71, 74}}}, .valores = {AteBimestre}},
+        {.indicadores = LinhasIndicadores{.primeira = 78,
+                                          .magisterio = 64,
+                                          .outras = 67,
+                                          .total = 70,
+                                          .deducao60 = {72, 75},
+                                          .deducao40 = {73, 76},
+                                          .deducaoTotal = 77,
+                                          .recebido = 59}},
+        // The spending on the typical MDE actions.
+        {.linhas = {{85, {86, 87}}, {88, {89, 90}}, {91, {92, 93}}, {97, {85, 88, 91, 94, 95, 96}}},
+         .valores = ValoresDespesa,
+         .primeiro = 85,
+         .ultimo = 97,
+         .leiaute = Leiaute::Despesa},
+        {.limite = LinhasLimite{.resultadoFundeb = 63,
+                                .primeira = 98,
+                                .total = 105,
+                                .aplicado = 106,
+                                .percentual = 107,
+                                .receita = 38,
+                                .despesas = {97}}},
+        // The other spending paid by the additional revenue, and the grand total.
+        {.linhas = {{112, {108, 109, 110, 111}}, {113, {112, 97}}},
+         .valores = ValoresDespesa,
+         .primeiro = 108,
+         .ultimo = 113,
+         .leiaute = Leiaute::Despesa},
+        // The unpaid commitments with tied resources, and the FUNDEB cash flow.
+        {.linhas = {{114, {115, 116}}}, .valores = {AteBimestre, Cancelado}},
+        {.linhas = {{119, {120, 121}}}, .valores = {AteBimestre}},
+    };
+    return p;
 }
 
-void SomaValorDeducoesdeTransfConstitucionais(ValoresLinhas& v)
-{
-    for (int c : ValoresReceita) {
-        Define(v, 34, c, Parcela(0.25, V(v, 2, c) - (V(v, 8, c) - V(v, 9, c))));
-        Define(v, 35, c, Parcela(0.5, V(v, 16, c)));
-        Define(v, 36, c, Parcela(0.25, V(v, 31, c)));
-    }
-    Soma(v, {Linha(37, {34, 35, 36}), Linha(38, {33, -37})}, ValoresReceita);
-    Percentuais(v, 34, 38, Leiaute::Receita);
-}
-
-void SomaValorReceitasAdicionaisFinanciamentoEnsino(ValoresLinhas& v)
-{
-    Soma(v, {Linha(40, {41, 42, 43, 44, 45, 46}), Linha(47, {48, 49})}, ValoresReceita);
-    Percentuais(v, 39, 51, Leiaute::Receita);
-}
-
-void SomaValorReceitasdoFUNDEB(ValoresLinhas& v)
-{
-    for (int c : ValoresReceita) {
-        Define(v, 53, c, Parcela(0.2, V(v, 2, c) - V(v, 34, c)));
-        Define(v, 54, c, Parcela(0.2, V(v, 10, c)));
-        Define(v, 55, c, Parcela(0.2, V(v, 16, c) - V(v, 35, c)));
-        Define(v, 56, c, Parcela(0.2, V(v, 29, c)));
-        Define(v, 57, c, Parcela(0.2, V(v, 30, c)));
-        Define(v, 58, c, Parcela(0.2, V(v, 31, c) - V(v, 36, c)));
-    }
-    Soma(v, {Linha(52, {53, 54, 55, 56, 57, 58}), Linha(59, {60, 61, 62}), Linha(63, {60, -52})}, ValoresReceita);
-    Percentuais(v, 52, 63, Leiaute::Receita);
-}
-
-void SomaDespesasFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(64, {65, 66}), Linha(67, {68, 69}), Linha(70, {64, 67})}, ValoresDespesa);
-    Percentuais(v, 64, 70, Leiaute::Despesa);
-}
-
-void CalculaReceitaAcoesTipoMDE(ValoresLinhas& v)
-{
-    for (int c : ValoresReceita)
-        Define(v, 84, c, Parcela(0.25, V(v, 38, c)));
-    Percentuais(v, 84, 84, Leiaute::Receita);
-}
-
-void SomaValorDeducoesFinsdLimitedoFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(71, {72, 73}), Linha(74, {75, 76}), Linha(77, {71, 74})}, {AteBimestre});
-}
-
-void SomaValorIndicadoresdoFUNDEB(ValoresLinhas& v)
-{
-    IndicadoresFUNDEB(v, {.primeira = 78, .magisterio = 64, .outras = 67, .total = 70, .deducao60 = {72, 75},
-                          .deducao40 = {73, 76}, .deducaoTotal = 77, .recebido = 59});
-}
-
-void SomaValorDespesasAcoesTipicasdeMDE(ValoresLinhas& v)
-{
-    Soma(v,
-         {Linha(85, {86, 87}), Linha(88, {89, 90}), Linha(91, {92, 93}), Linha(97, {85, 88, 91, 94, 95, 96})},
-         ValoresDespesa);
-    Percentuais(v, 85, 97, Leiaute::Despesa);
-}
-
-void CalculaDeducoesConsFinsLimiteConst(ValoresLinhas& v)
-{
-    LimiteConstitucional(v, {.resultadoFundeb = 63, .primeira = 98, .total = 105, .aplicado = 106, .percentual = 107,
-                             .receita = 38, .despesas = {97}});
-}
-
-void SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(ValoresLinhas& v)
-{
-    Soma(v, {Linha(112, {108, 109, 110, 111}), Linha(113, {112, 97})}, ValoresDespesa);
-    Percentuais(v, 108, 113, Leiaute::Despesa);
-}
-
-void SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(ValoresLinhas& v)
-{
-    Soma(v, {Linha(114, {115, 116})}, {AteBimestre, Cancelado});
-}
-
-void SomaValorFluxoFinaceirodosRecursosdoFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(119, {120, 121})}, {AteBimestre});
-}
+} // namespace
 
 void SomaValores(ValoresLinhas& v)
 {
-    SomaValorReceitasResultantedeImpostos(v);
-    SomaValorDeducoesdeTransfConstitucionais(v);
-    SomaValorReceitasAdicionaisFinanciamentoEnsino(v);
-    SomaValorReceitasdoFUNDEB(v);
-    SomaDespesasFUNDEB(v);
-    CalculaReceitaAcoesTipoMDE(v);
-    SomaValorDeducoesFinsdLimitedoFUNDEB(v);
-    SomaValorIndicadoresdoFUNDEB(v);
-    SomaValorDespesasAcoesTipicasdeMDE(v);
-    CalculaDeducoesConsFinsLimiteConst(v);
-    SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(v);
-    SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(v);
-    SomaValorFluxoFinaceirodosRecursosdoFUNDEB(v);
+    Totaliza(v, Calculos());
 }
 
 void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Contexto& ctx)

@@ -4,25 +4,12 @@
 
 // The state form of the education statement (bodies whose sphere is the
 // state): 123 lines in fourteen sections, with the deductions of the
-// constitutional transfers that only this form has. The sums are named as the
-// window's computations and run by SomaValores in this order.
+// constitutional transfers that only this form has. Its computed lines are
+// data (its statement), run by Anexo11::Totaliza as the municipal form's are.
 namespace Anexo11Estadual {
 
 const Anexo11::Forma& Forma();
-
-void SomaValorReceitasResultantedeImpostos(ValoresLinhas& v);
-void SomaValorDeducoesdeTransfConstitucionais(ValoresLinhas& v);
-void SomaValorReceitasAdicionaisFinanciamentoEnsino(ValoresLinhas& v);
-void SomaValorReceitasdoFUNDEB(ValoresLinhas& v);
-void SomaDespesasFUNDEB(ValoresLinhas& v);
-void CalculaReceitaAcoesTipoMDE(ValoresLinhas& v);
-void SomaValorDeducoesFinsdLimitedoFUNDEB(ValoresLinhas& v);
-void SomaValorIndicadoresdoFUNDEB(ValoresLinhas& v);
-void SomaValorDespesasAcoesTipicasdeMDE(ValoresLinhas& v);
-void CalculaDeducoesConsFinsLimiteConst(ValoresLinhas& v);
-void SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(ValoresLinhas& v);
-void SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(ValoresLinhas& v);
-void SomaValorFluxoFinaceirodosRecursosdoFUNDEB(ValoresLinhas& v);
+// Every computed line of the form: its statement (data) run in order.
 void SomaValores(ValoresLinhas& v);
 
 // The period's rows the window's load creates: a new period's lines with the

@@ -93,98 +93,88 @@ const Anexo11::Forma& Forma()
     return f;
 }
 
-void SomaValorReceitasResultantedeImpostos(ValoresLinhas& v)
+namespace {
+
+// The form's statement, in the order it runs: each section's lines, then its percentages.
+const QList<Passo>& Calculos()
 {
-    Soma(v,
-         {Linha(2, {3, 4, 5, 6, -7}), Linha(8, {9, 10, 11, 12, -13}), Linha(14, {15, 16, 17, 18, -19}),
-          Linha(20, {21, 22, 23, 24, -25}), Linha(26, {27, 28, 29, 30, -31}), Linha(1, {2, 8, 14, 20}),
-          Linha(33, {34, 35}), Linha(32, {33, 36, 37, 38, 39, 40, 41}), Linha(42, {1, 32})},
-         ValoresReceita);
-    Percentuais(v, 1, 42, Leiaute::Receita);
+    static const QList<Passo> p{
+        // The tax revenue and the constitutional transfers.
+        {.linhas = {{2, {3, 4, 5, 6, -7}},
+                    {8, {9, 10, 11, 12, -13}},
+                    {14, {15, 16, 17, 18, -19}},
+                    {20, {21, 22, 23, 24, -25}},
+                    {26, {27, 28, 29, 30, -31}},
+                    {1, {2, 8, 14, 20}},
+                    {33, {34, 35}},
+                    {32, {33, 36, 37, 38, 39, 40, 41}},
+                    {42, {1, 32}}},
+         .valores = ValoresReceita,
+         .primeiro = 1,
+         .ultimo = 42},
+        // The additional revenue for education.
+        {.linhas = {{44, {45, 46, 47, 48, 49, 50}}, {51, {52, 53}}, {56, {43, 44, 51, 54, 55}}},
+         .valores = ValoresReceita,
+         .primeiro = 43,
+         .ultimo = 56},
+        // The FUNDEB revenue and its net result.
+        {.linhas = {{57, {58, 59, 60, 61, 62, 63}}, {64, {65, 66, 67}}, {68, {65, -57}}},
+         .valores = ValoresReceita,
+         .primeiro = 57,
+         .ultimo = 68},
+        // The FUNDEB spending.
+        {.linhas = {{69, {70, 71}}, {72, {73, 74}}, {75, {69, 72}}},
+         .valores = ValoresDespesa,
+         .primeiro = 69,
+         .ultimo = 75,
+         .leiaute = Leiaute::Despesa},
+        // The revenue for the typical MDE actions: 25 % of the tax revenue.
+        {.linhas = {{89, {42}, 25}}, .valores = ValoresReceita, .primeiro = 89, .ultimo = 89},
+        // The deductions for the FUNDEB limit.
+        {.linhas = {{76, {77, 78}}, {79, {80, 81}}, {82, {76, 79}}}, .valores = {AteBimestre}},
+        {.indicadores = LinhasIndicadores{.primeira = 83,
+                                          .magisterio = 69,
+                                          .outras = 72,
+                                          .total = 75,
+                                          .deducao60 = {77, 80},
+                                          .deducao40 = {78, 81},
+                                          .deducaoTotal = 82,
+                                          .recebido = 64}},
+        // The spending on the typical MDE actions.
+        {.linhas = {{91, {92, 93}},
+                    {94, {95, 96}},
+                    {90, {91, 94}},
+                    {97, {98, 99}},
+                    {104, {90, 97, 100, 101, 102, 103}}},
+         .valores = ValoresDespesa,
+         .primeiro = 90,
+         .ultimo = 104,
+         .leiaute = Leiaute::Despesa},
+        {.limite = LinhasLimite{.resultadoFundeb = 68,
+                                .primeira = 105,
+                                .total = 112,
+                                .aplicado = 113,
+                                .percentual = 114,
+                                .receita = 42,
+                                .despesas = {90, 97}}},
+        // The other spending paid by the additional revenue, and the grand total.
+        {.linhas = {{119, {115, 116, 117, 118}}, {120, {119, 104}}},
+         .valores = ValoresDespesa,
+         .primeiro = 115,
+         .ultimo = 120,
+         .leiaute = Leiaute::Despesa},
+        // The unpaid commitments with tied resources, and the FUNDEB cash flow.
+        {.linhas = {{121, {122, 123}}}, .valores = {AteBimestre, Cancelado}},
+        {.linhas = {{126, {127, 128}}}, .valores = {AteBimestre}},
+    };
+    return p;
 }
 
-void SomaValorReceitasAdicionaisFinanciamentoEnsino(ValoresLinhas& v)
-{
-    Soma(v, {Linha(44, {45, 46, 47, 48, 49, 50}), Linha(51, {52, 53}), Linha(56, {43, 44, 51, 54, 55})},
-         ValoresReceita);
-    Percentuais(v, 43, 56, Leiaute::Receita);
-}
-
-void SomaValorReceitasdoFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(57, {58, 59, 60, 61, 62, 63}), Linha(64, {65, 66, 67}), Linha(68, {65, -57})}, ValoresReceita);
-    Percentuais(v, 57, 68, Leiaute::Receita);
-}
-
-void SomaDespesasFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(69, {70, 71}), Linha(72, {73, 74}), Linha(75, {69, 72})}, ValoresDespesa);
-    Percentuais(v, 69, 75, Leiaute::Despesa);
-}
-
-void CalculaReceitaAcoesTipoMDE(ValoresLinhas& v)
-{
-    for (int valor : ValoresReceita)
-        Define(v, 89, valor, Parcela(0.25, V(v, 42, valor)));
-    Percentuais(v, 89, 89, Leiaute::Receita);
-}
-
-void SomaValorDeducoesFinsdLimitedoFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(76, {77, 78}), Linha(79, {80, 81}), Linha(82, {76, 79})}, {AteBimestre});
-}
-
-void SomaValorIndicadoresdoFUNDEB(ValoresLinhas& v)
-{
-    IndicadoresFUNDEB(v, {.primeira = 83, .magisterio = 69, .outras = 72, .total = 75, .deducao60 = {77, 80},
-                          .deducao40 = {78, 81}, .deducaoTotal = 82, .recebido = 64});
-}
-
-void SomaValorDespesasAcoesTipicasdeMDE(ValoresLinhas& v)
-{
-    Soma(v,
-         {Linha(91, {92, 93}), Linha(94, {95, 96}), Linha(90, {91, 94}), Linha(97, {98, 99}),
-          Linha(104, {90, 97, 100, 101, 102, 103})},
-         ValoresDespesa);
-    Percentuais(v, 90, 104, Leiaute::Despesa);
-}
-
-void CalculaDeducoesConsFinsLimiteConst(ValoresLinhas& v)
-{
-    LimiteConstitucional(v, {.resultadoFundeb = 68, .primeira = 105, .total = 112, .aplicado = 113, .percentual = 114,
-                             .receita = 42, .despesas = {90, 97}});
-}
-
-void SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(ValoresLinhas& v)
-{
-    Soma(v, {Linha(119, {115, 116, 117, 118}), Linha(120, {119, 104})}, ValoresDespesa);
-    Percentuais(v, 115, 120, Leiaute::Despesa);
-}
-
-void SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(ValoresLinhas& v)
-{
-    Soma(v, {Linha(121, {122, 123})}, {AteBimestre, Cancelado});
-}
-
-void SomaValorFluxoFinaceirodosRecursosdoFUNDEB(ValoresLinhas& v)
-{
-    Soma(v, {Linha(126, {127, 128})}, {AteBimestre});
-}
+} // namespace
 
 void SomaValores(ValoresLinhas& v)
 {
-    SomaValorReceitasResultantedeImpostos(v);
-    SomaValorReceitasAdicionaisFinanciamentoEnsino(v);
-    SomaValorReceitasdoFUNDEB(v);
-    SomaDespesasFUNDEB(v);
-    CalculaReceitaAcoesTipoMDE(v);
-    SomaValorDeducoesFinsdLimitedoFUNDEB(v);
-    SomaValorIndicadoresdoFUNDEB(v);
-    SomaValorDespesasAcoesTipicasdeMDE(v);
-    CalculaDeducoesConsFinsLimiteConst(v);
-    SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(v);
-    SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(v);
-    SomaValorFluxoFinaceirodosRecursosdoFUNDEB(v);
+    Totaliza(v, Calculos());
 }
 
 void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Contexto& ctx)

@@ -3,24 +3,12 @@
 #include "Anexo11.h"
 
 // The municipal form of the education statement (every body whose sphere is
-// not the state): 130 lines in thirteen sections. The sums are named as the
-// window's computations and run by SomaValores in this order.
+// not the state): 130 lines in thirteen sections. Its computed lines are data
+// (its statement), run by Anexo11::Totaliza as the state form's are.
 namespace Anexo11Municipal {
 
 const Anexo11::Forma& Forma();
-
-void SomaValorReceitasResultantedeImpostos(ValoresLinhas& v);
-void SomaValorReceitasAdicionaisFinanciamentoEnsino(ValoresLinhas& v);
-void SomaValorReceitasdoFUNDEB(ValoresLinhas& v);
-void SomaDespesasFUNDEB(ValoresLinhas& v);
-void CalculaReceitaAcoesTipoMDE(ValoresLinhas& v);
-void SomaValorDeducoesFinsdLimitedoFUNDEB(ValoresLinhas& v);
-void SomaValorIndicadoresdoFUNDEB(ValoresLinhas& v);
-void SomaValorDespesasAcoesTipicasdeMDE(ValoresLinhas& v);
-void CalculaDeducoesConsFinsLimiteConst(ValoresLinhas& v);
-void SomaOutrasDespesasCusteadasReceitasAdicionaisFinanEnsino(ValoresLinhas& v);
-void SomaValorRestosaPagarInscritosDispoFinanRecImpostosVincEnsino(ValoresLinhas& v);
-void SomaValorFluxoFinaceirodosRecursosdoFUNDEB(ValoresLinhas& v);
+// Every computed line of the form: its statement (data) run in order.
 void SomaValores(ValoresLinhas& v);
 
 // The period's rows the window's load creates (top-up, new period with the

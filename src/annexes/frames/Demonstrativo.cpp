@@ -42,3 +42,15 @@ QList<int> Campos(const QList<LinhaDemonstrativo>& linhas)
         r << l.campo;
     return r;
 }
+
+QHash<int, QString> CarregaLegendas(const Banco& banco, const CatalogoDemonstrativo& catalogo)
+{
+    const QString campo = Identificador(catalogo.colunaCampo);
+    QHash<int, QString> r;
+    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, rowid")
+                                         .arg(campo, Identificador(catalogo.colunaDescricao),
+                                              Identificador(catalogo.tabela)));
+         !c.eof(); c.proximo())
+        r.insert(int(c.inteiro(0)), r.value(int(c.inteiro(0)), c.texto(1)));
+    return r;
+}

@@ -2,6 +2,7 @@
 
 #include "Movimento.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -25,3 +26,6 @@ using CatalogoDemonstrativo = CatalogoAnexo;
 QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemonstrativo& catalogo,
                                         const QVariantList& secoes = {});
 QList<int> Campos(const QList<LinhaDemonstrativo>& linhas);
+// The catalogue's captions by line number (a line listed twice: its first row),
+// for a catalogue with or without sections and group flags.
+QHash<int, QString> CarregaLegendas(const Banco& banco, const CatalogoDemonstrativo& catalogo);

@@ -1,22 +1,15 @@
 #include "frmAnexo12mun.h"
 
 #include "annexes/annex12/Anexo12Mun.h"
-#include "annexes/frames/ui/MatrizValores.h"
-#include "platform/Mensagens.h"
-#include "platform/ui/Formulario.h"
-#include "shell/Ajuda.h"
 #include "shell/Estado.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-using Tipo = MatrizValores::Tipo;
+using Tipo = JanelaCaixas::Tipo;
+using Item = JanelaCaixas::Item;
 using namespace Anexo12Mun;
 
 // The boxes keep the names of the form: initial values and the a column of
@@ -34,17 +27,6 @@ QString nome(int campo, int coluna)
         .arg(letra);
 }
 
-void linha(MatrizValores& m, int campo, const char* legenda, bool recuada = true)
-{
-    QStringList nomes;
-    QList<Tipo> tipos;
-    for (int c = Inicial; c < Colunas; ++c) {
-        nomes << nome(campo, c);
-        tipos << (Digitada(campo, c) ? Tipo::Digitada : Tipo::Calculada);
-    }
-    m.adicionaLinha(campo, QString::fromUtf8(legenda), nomes, tipos, !recuada, recuada);
-}
-
 // The lines of the form: number, caption, indented under a heading.
 struct Linha
 {
@@ -52,7 +34,7 @@ struct Linha
     const char* legenda;
     bool recuada;
 };
-const Linha Linhas[] = {
+const Linha LinhasForma[] = {
     {1, "RECEITA DE IMPOSTOS E TRANSFERÊNCIAS CONSTITUCIONAIS E LEGAIS(I)", false},
     {2, "Impostos", true},
     {3, "Multas, Juros de Mora,Atualização Monetária e Dívida Ativa dos Impostos", true},
@@ -103,171 +85,181 @@ const Linha Linhas[] = {
      true},
 };
 
-// Lines primeiro..ultimo of the form on a page.
-void linhas(MatrizValores& m, int primeiro, int ultimo)
+// Lines primeiro..ultimo of the form, their captions the form's own (no catalogue
+// holds this numbering): a heading in bold, its parts indented.
+QList<Item> Linhas(int primeiro, int ultimo)
 {
-    for (const Linha& l : Linhas)
-        if (l.campo >= primeiro && l.campo <= ultimo) linha(m, l.campo, l.legenda, l.recuada);
+    QList<Item> r;
+    for (const Linha& l : LinhasForma)
+        if (l.campo >= primeiro && l.campo <= ultimo)
+            r << Item{.campo = l.campo,
+                      .legenda = QString::fromUtf8(l.legenda),
+                      .negrito = !l.recuada,
+                      .recuada = l.recuada};
+    return r;
 }
 
-void total(MatrizValores& m, int campo, const char* legenda, const QStringList& nomes)
+Item Total(int campo, const char* legenda, const QStringList& nomes)
 {
-    m.adicionaLinha(campo, QString::fromUtf8(legenda), nomes, Tipo::Rotulo);
+    return {.campo = campo,
+            .legenda = QString::fromUtf8(legenda),
+            .nomes = nomes,
+            .tipos = {Tipo::Rotulo}};
+}
+
+// A page's headings: the captions over the columns, the realised columns' period
+// (named on the pages that show it) and the columns' letters.
+QList<Item> Cabecalho(const QStringList& titulos, const QStringList& letras, int periodo)
+{
+    QStringList nomes(5);
+    if (periodo > 0) nomes[3] = QStringLiteral("lblateosem%1").arg(periodo);
+    QStringList textos(5);
+    textos[3] = QStringLiteral("<ate o sem. atual>");
+    return {JanelaCaixas::Titulos(titulos), JanelaCaixas::Titulos(textos, nomes),
+            JanelaCaixas::Titulos(letras)};
+}
+
+JanelaCaixas::Pagina Pagina(const char* aba, QList<Item> itens)
+{
+    return {.aba = QString::fromUtf8(aba), .quadros = {itens}, .rola = true, .estica = false};
+}
+
+JanelaCaixas::Tela TelaAnexo12mun()
+{
+    const QString dotacao = QStringLiteral("DOTAÇÃO INICIAL");
+    const QString liquidadas = QStringLiteral("DEPSESAS LIQUIDADAS");
+    const QString porSubfuncao = QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)");
+    const QStringList proprias{QString(), QString(), QString(), QStringLiteral("(e)"),
+                               QStringLiteral("(e/desp. saúde)")};
+    return {
+        .definicao =
+            {.nome = QStringLiteral("frmAnexo12mun"),
+             .titulo = QStringLiteral(
+                 "Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "),
+             .ajuda = 1200,
+             .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
+             .tamanho = {16500, 9000}},
+        .paginas =
+            {Pagina("Receitas",
+                    Cabecalho({QStringLiteral("RECEITA"), QStringLiteral("PREVISÃO  INICIAL"),
+                               QStringLiteral("PREVISÃO ATUALIZADA"),
+                               QStringLiteral("RECEITAS REALIZADAS"), QStringLiteral("%")},
+                              {QString(), QString(), QStringLiteral("(a)"), QStringLiteral("(b)"),
+                               QStringLiteral("(b / a)")},
+                              1) +
+                        Linhas(1, 14) +
+                        QList<Item>{Total(
+                            TotalReceitas, "TOTAL",
+                            {QStringLiteral("lblprevinicrec"), QStringLiteral("lbltotalrec_a"),
+                             QStringLiteral("lbltotalrec_b"), QStringLiteral("lbltotalrec_c")})}),
+             Pagina("Despesas com Saúde (por Natureza)",
+                    Cabecalho(
+                        {QStringLiteral("DESPESAS COM SAÚDE\n(Por Grupo de Natureza de Despesa)"),
+                         dotacao, QStringLiteral("DOTAÇÃO ATUALIZADA"),
+                         QStringLiteral("DESPESAS LIQUIDADAS"), QStringLiteral("%")},
+                        {QString(), QString(), QStringLiteral("(c)"), QStringLiteral("(d)"),
+                         QStringLiteral("(d / c)")},
+                        2) +
+                        Linhas(15, 22) +
+                        QList<Item>{Total(TotalDespesas, "TOTAL(IV)",
+                                          {QStringLiteral("lblprevinicdesp"),
+                                           QStringLiteral("lbldescomSaude_a(0)"),
+                                           QStringLiteral("lbldescomSaude_b"),
+                                           QStringLiteral("lbldescomSaude_c")})}),
+             Pagina("Despesas Próprias com  Ações e Serviços Públicos de  Saúde",
+                    Cabecalho(
+                        {QStringLiteral("DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
+                         dotacao, QStringLiteral("DOTAÇÃO ATUALIZADA"), liquidadas,
+                         QStringLiteral("%")},
+                        proprias, 3) +
+                        Linhas(23, 29) +
+                        QList<Item>{Total(TotalProprias,
+                                          "TOTAL DAS DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS "
+                                          "PÚBLICOS DE SAÚDE (V)",
+                                          {QStringLiteral("lbldescomSaude_i"),
+                                           QStringLiteral("lbldescomSaude_a(1)"),
+                                           QStringLiteral("lbltotaldespropia"),
+                                           QStringLiteral("lblporcentpropia")}),
+                                    JanelaCaixas::Titulos(
+                                        {QStringLiteral("CONTROLE DE RESTOS A PAGAR VINC. A SAUDE"),
+                                         QStringLiteral("INSCRITOS EM EXERCÍCIOS ANTERIORES"),
+                                         QString(), QStringLiteral("RESTOS A PAGAR"), QString()}),
+                                    JanelaCaixas::Titulos(
+                                        {QString(), QStringLiteral("Aplicação minima em 2005(f)"),
+                                         QStringLiteral("Aplçicação apurada em 2005(g)"),
+                                         QStringLiteral("Inscritos em 31 de dezembro de 2005"),
+                                         QStringLiteral("Cancelados em 2006(h)")})} +
+                        Linhas(30, 30) +
+                        QList<Item>{{.campo = Compensacao,
+                                     .legenda = QStringLiteral("COMPENSAÇÃO DE RESTOS A PAGAR "
+                                                               "CANCELADOS EM 2006 (VI)"),
+                                     .nomes = {QString(), QString(),
+                                               QStringLiteral("txtCompensacao")},
+                                     .tipos = {Tipo::Calculada}}}),
+             Pagina(
+                 "Despesas com Saúde (por Subfunção)",
+                 Cabecalho({porSubfuncao, dotacao, QStringLiteral("DOTAÇÃO ATUALIZADA"), liquidadas,
+                            QStringLiteral("%")},
+                           {QString(), QString(), QString(), QStringLiteral("(i)"),
+                            QStringLiteral("(i / total i)")},
+                           4) +
+                     QList<Item>{Total(
+                         Limite,
+                         "PARTICIPAÇÃO DAS DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE NA "
+                         "RECEITA DE IMPOSTOS E TRANSFERÊNCIAS CONSTITUCIONAIS LEGAIS - LIMITE "
+                         "CONSTITUCIONAL <%> (V - VI/I)",
+                         {QStringLiteral("lbllimite")})} +
+                     Linhas(31, 37) +
+                     QList<Item>{Total(
+                         TotalSubfuncoes, "TOTAL",
+                         {QStringLiteral("lbltotali"), QStringLiteral("lbltotal_c"),
+                          QStringLiteral("lbltotal_e"), QStringLiteral("lblpercent_e")})}),
+             Pagina("Evolução do Percentual da Despesa com Saúde",
+                    Cabecalho({porSubfuncao, dotacao, QStringLiteral("DOTAÇÃO ATUALIZADA"),
+                               liquidadas, QStringLiteral("%")},
+                              proprias, 0) +
+                        Linhas(38, 44) +
+                        QList<Item>{
+                            Total(TotalEvolucao, "DESPESAS COM  AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
+                                  {QStringLiteral("lbltotalDespPropia_i"),
+                                   QStringLiteral("lbltotalDespPropia_a"),
+                                   QStringLiteral("lbltotalDespPropia_b"),
+                                   QStringLiteral("lbltotalDespPropia_c")})})},
+        .colunas = Colunas,
+        .nome = &nome,
+        .tipo = JanelaCaixas::TipoPor(&Digitada),
+        .caracteres = JanelaCaixas::SemSinal(),
+        .nomeAbas = QStringLiteral("SSTab1")};
 }
 
 } // namespace
 
-frmAnexo12mun::frmAnexo12mun(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo12mun"),
-                   .titulo = QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "),
-                   .ajuda = 1200,
-                   .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
-                   .tamanho = {16500, 9000}},
-                  pai)
+frmAnexo12mun::frmAnexo12mun(QWidget* pai) : JanelaCaixas(TelaAnexo12mun(), pai)
 {
-    auto* abas = new QTabWidget(this);
-    abas->setObjectName(QStringLiteral("SSTab1"));
-    const auto pagina = [&](const QString& titulo, const QStringList& cabecalho,
-                            const QStringList& letras, int periodo) {
-        auto* rolagem = new QScrollArea(abas);
-        rolagem->setWidgetResizable(true);
-        auto* m =
-            new MatrizValores(&ValorDigitado, rolagem, QStringLiteral("[0-9.]*(,[0-9]{0,2})?"));
-        m->adicionaTitulos(cabecalho);
-        QStringList nomes(5);
-        QStringList textos(5);
-        if (periodo > 0) {
-            nomes[3] = QStringLiteral("lblateosem%1").arg(periodo);
-        }
-        textos[3] = QStringLiteral("<ate o sem. atual>");
-        const QList<QLabel*> t = m->adicionaTitulos(textos, nomes);
-        if (periodo > 0) m_periodos << t[3];
-        m->adicionaTitulos(letras);
-        rolagem->setWidget(m);
-        abas->addTab(rolagem, titulo);
-        connect(m, &MatrizValores::alterado, this, &frmAnexo12mun::TotalizaValores);
-        m_paginas << m;
-        return m;
-    };
-
-    MatrizValores& p1 = *pagina(QStringLiteral("Receitas"),
-                                {QStringLiteral("RECEITA"), QStringLiteral("PREVISÃO  INICIAL"),
-                                 QStringLiteral("PREVISÃO ATUALIZADA"),
-                                 QStringLiteral("RECEITAS REALIZADAS"), QStringLiteral("%")},
-                                {QString(), QString(), QStringLiteral("(a)"), QStringLiteral("(b)"),
-                                 QStringLiteral("(b / a)")},
-                                1);
-    linhas(p1, 1, 14);
-    total(p1, TotalReceitas, "TOTAL",
-          {QStringLiteral("lblprevinicrec"), QStringLiteral("lbltotalrec_a"),
-           QStringLiteral("lbltotalrec_b"), QStringLiteral("lbltotalrec_c")});
-
-    const QString dotacao = QStringLiteral("DOTAÇÃO INICIAL");
-    MatrizValores& p2 =
-        *pagina(QStringLiteral("Despesas com Saúde (por Natureza)"),
-                {QStringLiteral("DESPESAS COM SAÚDE\n(Por Grupo de Natureza de Despesa)"), dotacao,
-                 QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DESPESAS LIQUIDADAS"),
-                 QStringLiteral("%")},
-                {QString(), QString(), QStringLiteral("(c)"), QStringLiteral("(d)"),
-                 QStringLiteral("(d / c)")},
-                2);
-    linhas(p2, 15, 22);
-    total(p2, TotalDespesas, "TOTAL(IV)",
-          {QStringLiteral("lblprevinicdesp"), QStringLiteral("lbldescomSaude_a(0)"),
-           QStringLiteral("lbldescomSaude_b"), QStringLiteral("lbldescomSaude_c")});
-
-    MatrizValores& p3 = *pagina(
-        QStringLiteral("Despesas Próprias com  Ações e Serviços Públicos de  Saúde"),
-        {QStringLiteral("DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"), dotacao,
-         QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
-         QStringLiteral("%")},
-        {QString(), QString(), QString(), QStringLiteral("(e)"), QStringLiteral("(e/desp. saúde)")},
-        3);
-    linhas(p3, 23, 29);
-    total(p3, TotalProprias,
-          "TOTAL DAS DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE (V)",
-          {QStringLiteral("lbldescomSaude_i"), QStringLiteral("lbldescomSaude_a(1)"),
-           QStringLiteral("lbltotaldespropia"), QStringLiteral("lblporcentpropia")});
-    p3.adicionaTitulos({QStringLiteral("CONTROLE DE RESTOS A PAGAR VINC. A SAUDE"),
-                        QStringLiteral("INSCRITOS EM EXERCÍCIOS ANTERIORES"), QString(),
-                        QStringLiteral("RESTOS A PAGAR"), QString()});
-    p3.adicionaTitulos({QString(), QStringLiteral("Aplicação minima em 2005(f)"),
-                        QStringLiteral("Aplçicação apurada em 2005(g)"),
-                        QStringLiteral("Inscritos em 31 de dezembro de 2005"),
-                        QStringLiteral("Cancelados em 2006(h)")});
-    linhas(p3, 30, 30);
-    p3.adicionaLinha(Compensacao,
-                     QStringLiteral("COMPENSAÇÃO DE RESTOS A PAGAR CANCELADOS EM 2006 (VI)"),
-                     {QString(), QString(), QStringLiteral("txtCompensacao")}, Tipo::Calculada);
-
-    MatrizValores& p4 = *pagina(
-        QStringLiteral("Despesas com Saúde (por Subfunção)"),
-        {QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)"), dotacao,
-         QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
-         QStringLiteral("%")},
-        {QString(), QString(), QString(), QStringLiteral("(i)"), QStringLiteral("(i / total i)")},
-        4);
-    p4.adicionaLinha(
-        Limite,
-        QStringLiteral(
-            "PARTICIPAÇÃO DAS DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE NA RECEITA DE "
-            "IMPOSTOS E TRANSFERÊNCIAS CONSTITUCIONAIS LEGAIS - LIMITE CONSTITUCIONAL <%> "
-            "(V - VI/I)"),
-        {QStringLiteral("lbllimite")}, Tipo::Rotulo);
-    linhas(p4, 31, 37);
-    total(p4, TotalSubfuncoes, "TOTAL",
-          {QStringLiteral("lbltotali"), QStringLiteral("lbltotal_c"), QStringLiteral("lbltotal_e"),
-           QStringLiteral("lblpercent_e")});
-
-    MatrizValores& p5 = *pagina(
-        QStringLiteral("Evolução do Percentual da Despesa com Saúde"),
-        {QStringLiteral("DESPESAS COM SAÚDE\n(Por Subfunção)"), dotacao,
-         QStringLiteral("DOTAÇÃO ATUALIZADA"), QStringLiteral("DEPSESAS LIQUIDADAS"),
-         QStringLiteral("%")},
-        {QString(), QString(), QString(), QStringLiteral("(e)"), QStringLiteral("(e/desp. saúde)")},
-        0);
-    linhas(p5, 38, 44);
-    total(p5, TotalEvolucao, "DESPESAS COM  AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
-          {QStringLiteral("lbltotalDespPropia_i"), QStringLiteral("lbltotalDespPropia_a"),
-           QStringLiteral("lbltotalDespPropia_b"), QStringLiteral("lbltotalDespPropia_c")});
-
     auto* aviso = new QLabel(
         QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);
     aviso->setObjectName(QStringLiteral("Label34"));
-    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
-    corpo()->addWidget(aviso);
-    corpo()->addWidget(abas, 1);
-    for (MatrizValores* m : m_paginas)
-        connect(m, &MatrizValores::digitado, this, &frmAnexo12mun::marcaAlterado);
-
-    abas->setCurrentIndex(0);
-    for (QLabel* l : m_periodos)
-        l->setText(TituloPeriodo(Estado().BimReferenciaAtual));
+    corpo()->insertWidget(0, aviso);
+    for (int periodo = 1; periodo <= 4; ++periodo)
+        findChild<QLabel*>(QStringLiteral("lblateosem%1").arg(periodo))
+            ->setText(TituloPeriodo(Estado().BimReferenciaAtual));
     PreencheGrid();
 }
 
 void frmAnexo12mun::carregaDados()
 {
-    const ValoresLinhas v = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
-    for (MatrizValores* m : m_paginas)
-        m->mostraValores(v);
+    mostraValores(Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
 }
 
-void frmAnexo12mun::TotalizaValores()
+void frmAnexo12mun::totaliza()
 {
-    ValoresLinhas v;
-    for (MatrizValores* m : m_paginas)
-        m->leValores(v);
+    ValoresLinhas v = leValores();
     Totaliza(v);
-    for (MatrizValores* m : m_paginas)
-        m->mostraValores(v);
+    mostraValores(v);
 }
 
 bool frmAnexo12mun::gravaDados()
 {
-    ValoresLinhas v;
-    for (MatrizValores* m : m_paginas)
-        m->leValores(v);
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
+    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
     return true;
 }

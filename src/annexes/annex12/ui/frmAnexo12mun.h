@@ -1,29 +1,19 @@
 #pragma once
 
-#include "annexes/frames/ui/JanelaAnexo.h"
-
-#include <QList>
-
-class MatrizValores;
-class QLabel;
+#include "annexes/frames/ui/JanelaCaixas.h"
 
 // The older municipal form of the health-spending statement, built from
 // boxes on five pages (Anexo12Mun). No menu opens it. Leaving a typed box
 // recomputes every total and percentage; "&Gravar" stores the period's lines
 // under the form's own numbering.
-class frmAnexo12mun : public JanelaAnexo
+class frmAnexo12mun : public JanelaCaixas
 {
     Q_OBJECT
 public:
     explicit frmAnexo12mun(QWidget* pai = nullptr);
 
-    void TotalizaValores();
-
 protected:
     void carregaDados() override;
     bool gravaDados() override;
-
-private:
-    QList<MatrizValores*> m_paginas;
-    QList<QLabel*> m_periodos;
+    void totaliza() override;
 };

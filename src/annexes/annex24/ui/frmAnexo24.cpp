@@ -1,7 +1,6 @@
 #include "frmAnexo24.h"
 
 #include "annexes/descriptions/DescricaoAnexo24.h"
-#include "annexes/frames/ui/MatrizValores.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/Formulario.h"
@@ -10,11 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace Anexo24;
 using Descricao24::Limites;
@@ -71,8 +67,7 @@ QString textoPercentual(const std::optional<Moeda>& p)
 {
     const Moeda v = p.value_or(Moeda());
     QString t = FormataValor(v, false);
-    if (t.endsWith(QLatin1String(",00")))
-        t.chop(3);
+    if (t.endsWith(QLatin1String(",00"))) t.chop(3);
     return t + QLatin1Char('%');
 }
 
@@ -81,72 +76,109 @@ QString textoAtingido(Moeda p)
     return FormataValor(p, false) + QLatin1Char('%');
 }
 
+using Item = JanelaCaixas::Item;
+
+// A value of the period's row, on its line under its column's caption.
+Item Valor(int coluna)
+{
+    return {.campo = coluna,
+            .legenda = legenda(coluna),
+            .nomes = {nomeCaixa(coluna)},
+            .tipos = {JanelaCaixas::Tipo::Digitada}};
+}
+
+// A line of the window's own controls under a column's caption.
+Item Controles(const QString& legenda, JanelaCaixas::Controles controles)
+{
+    return {.legenda = legenda, .controles = std::move(controles)};
+}
+
+// A limit's tab: its revenue and spending, then its legal percentage and value
+// and the percentage reached, computed as the boxes are left.
+JanelaCaixas::Pagina PaginaLimite(const Descricao24::Limite& l, int indice)
+{
+    const QString valor = QStringLiteral("lb") + tabela().coluna(l.valor);
+    const QString atingido = nomeCaixa(l.atingido) + QStringLiteral("_Perc");
+    return {
+        .aba = l.aba,
+        .referencia = l.referencia,
+        .nomeReferencia = QStringLiteral("lblReferencia%1").arg(indice),
+        .quadros = {{Valor(l.receita), Valor(l.despesa),
+                     // The payroll tab's heading has its colon.
+                     JanelaCaixas::Titulos(
+                         {QString(),
+                          Descricao24::Textos().limiteLegal +
+                              (l.codigo == QLatin1String("DP") ? QStringLiteral(":") : QString()),
+                          Descricao24::Textos().limiteAtingido}),
+                     Controles(Descricao24::Textos().percentual,
+                               [valor, atingido](QWidget* pai) {
+                                   QLabel* p = MatrizValores::Rotulo(
+                                       pai, valor + QStringLiteral("_Perc"), QStringLiteral("0"));
+                                   QLineEdit* a = CaixaNomeada(pai, atingido);
+                                   a->setAlignment(Qt::AlignRight);
+                                   a->setReadOnly(true);
+                                   a->setFocusPolicy(Qt::NoFocus);
+                                   a->setText(QStringLiteral("0"));
+                                   return QList<QWidget*>{p, a};
+                               }),
+                     Controles(Descricao24::Textos().valor, [valor](QWidget* pai) {
+                         return QList<QWidget*>{MatrizValores::Rotulo(pai, valor)};
+                     })}}};
+}
+
+JanelaCaixas::Tela TelaAnexo24()
+{
+    using namespace Descricao24;
+    JanelaCaixas::Tela t{
+        .definicao = {.nome = QStringLiteral("frmAnexo24"),
+                      .titulo = QStringLiteral("Anexo 24 - Despesas do Poder Legislativo"),
+                      .ajuda = 10024,
+                      .sucesso = QStringLiteral("Registro gravado com sucesso!"),
+                      .tabelas = {tabela().nome}},
+        .paginas = {{.aba = Textos().abaRemuneracao,
+                     .referencia = Textos().referenciaRemuneracao,
+                     .nomeReferencia = QStringLiteral("lblReferencia0"),
+                     .quadros = {{Controles(legenda(Habitantes),
+                                            [](QWidget* pai) {
+                                                return QList<QWidget*>{caixaContagem(
+                                                    pai, Habitantes, 100,
+                                                    QStringLiteral("[0-9.]*(,[0-9]*)?"))};
+                                            }),
+                                  Controles(legenda(Vereadores),
+                                            [](QWidget* pai) {
+                                                return QList<QWidget*>{
+                                                    caixaContagem(pai, Vereadores, 30,
+                                                                  QStringLiteral("[0-9.]*"))};
+                                            }),
+                                  Valor(RemunVereadores), Valor(RemunPresidente),
+                                  Controles(legenda(AtoNormativo),
+                                            [](QWidget* pai) {
+                                                auto* ato = new QPlainTextEdit(pai);
+                                                ato->setObjectName(nomeCaixa(AtoNormativo));
+                                                ato->setTabChangesFocus(true);
+                                                ato->setFixedHeight(Pixels(900, pai));
+                                                return QList<QWidget*>{ato};
+                                            })}}}},
+        .nomeAbas = QStringLiteral("Tab19")};
+    for (const Descricao24::Limite& l : Limites())
+        t.paginas << PaginaLimite(l, int(t.paginas.size()));
+    return t;
+}
+
 } // namespace
 
 frmAnexo24::frmAnexo24(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo24"),
-                   .titulo = QStringLiteral("Anexo 24 - Despesas do Poder Legislativo"),
-                   .ajuda = 10024,
-                   .sucesso = QStringLiteral("Registro gravado com sucesso!"),
-                   .tabelas = {tabela().nome}},
-                  pai)
+    : JanelaCaixas(TelaAnexo24(), pai),
+      m_habitantes(findChild<QLineEdit*>(nomeCaixa(Descricao24::Habitantes))),
+      m_vereadores(findChild<QLineEdit*>(nomeCaixa(Descricao24::Vereadores))),
+      m_ato(findChild<QPlainTextEdit*>(nomeCaixa(Descricao24::AtoNormativo)))
 {
-    auto* abas = new QTabWidget(this);
-    abas->setObjectName(QStringLiteral("Tab19"));
-    const auto novaAba = [&](const QString& rotulo, const QString& referencia) {
-        auto* pagina = new QWidget(abas);
-        auto* l = new QVBoxLayout(pagina);
-        auto* ref = new QLabel(referencia, pagina);
-        ref->setObjectName(QStringLiteral("lblReferencia%1").arg(abas->count()));
-        l->addWidget(ref);
-        auto* m = new MatrizValores(&ValorDigitado, pagina);
-        l->addWidget(m);
-        l->addStretch(1);
-        abas->addTab(pagina, rotulo);
-        connect(m, &MatrizValores::alterado, this, &frmAnexo24::recalcula);
-        connect(m, &MatrizValores::digitado, this, &frmAnexo24::marcaAlterado);
-        m_matrizes << m;
-        return m;
-    };
-
-    MatrizValores* pagamento = novaAba(Descricao24::Textos().abaRemuneracao, Descricao24::Textos().referenciaRemuneracao);
-    m_habitantes = caixaContagem(this, Descricao24::Habitantes, 100, QStringLiteral("[0-9.]*(,[0-9]*)?"));
-    m_vereadores = caixaContagem(this, Descricao24::Vereadores, 30, QStringLiteral("[0-9.]*"));
-    pagamento->adicionaLinhaControles(legenda(Descricao24::Habitantes), {m_habitantes});
-    pagamento->adicionaLinhaControles(legenda(Descricao24::Vereadores), {m_vereadores});
-    for (int c : {Descricao24::RemunVereadores, Descricao24::RemunPresidente})
-        pagamento->adicionaLinha(c, legenda(c), {nomeCaixa(c)}, MatrizValores::Tipo::Digitada);
-    m_ato = new QPlainTextEdit(this);
-    m_ato->setObjectName(nomeCaixa(Descricao24::AtoNormativo));
-    m_ato->setTabChangesFocus(true);
-    m_ato->setFixedHeight(Pixels(900, this));
-    pagamento->adicionaLinhaControles(legenda(Descricao24::AtoNormativo), {m_ato});
-
     for (const Descricao24::Limite& l : Limites()) {
-        MatrizValores* m = novaAba(l.aba, l.referencia);
-        for (int c : {l.receita, l.despesa})
-            m->adicionaLinha(c, legenda(c), {nomeCaixa(c)}, MatrizValores::Tipo::Digitada);
-        // The payroll tab's heading has its colon.
-        m->adicionaTitulos({QString(),
-                            Descricao24::Textos().limiteLegal + (l.codigo == QLatin1String("DP") ? QStringLiteral(":")
-                                                                                                  : QString()),
-                            Descricao24::Textos().limiteAtingido});
-        BlocoLimite b;
-        b.percentual = MatrizValores::Rotulo(this, QStringLiteral("lb") + tabela().coluna(l.valor) +
-                                                       QStringLiteral("_Perc"),
-                                             QStringLiteral("0"));
-        b.valor = MatrizValores::Rotulo(this, QStringLiteral("lb") + tabela().coluna(l.valor));
-        b.atingido = CaixaNomeada(this, nomeCaixa(l.atingido) + QStringLiteral("_Perc"));
-        b.atingido->setAlignment(Qt::AlignRight);
-        b.atingido->setReadOnly(true);
-        b.atingido->setFocusPolicy(Qt::NoFocus);
-        b.atingido->setText(QStringLiteral("0"));
-        m->adicionaLinhaControles(Descricao24::Textos().percentual, {b.percentual, b.atingido});
-        m->adicionaLinhaControles(Descricao24::Textos().valor, {b.valor});
-        m_blocos << b;
+        const QString valor = QStringLiteral("lb") + tabela().coluna(l.valor);
+        m_blocos << BlocoLimite{
+            findChild<QLabel*>(valor + QStringLiteral("_Perc")), findChild<QLabel*>(valor),
+            findChild<QLineEdit*>(nomeCaixa(l.atingido) + QStringLiteral("_Perc"))};
     }
-    abas->setCurrentIndex(0);
-
     connect(m_habitantes, &QLineEdit::editingFinished, this, [this] {
         m_habitantes->setText(contagem(m_habitantes->text()));
         recalcula();
@@ -154,8 +186,7 @@ frmAnexo24::frmAnexo24(QWidget* pai)
     connect(m_vereadores, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_vereadores->setText(contagem(t)); });
     connect(m_ato, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_ato->signalsBlocked())
-            return;
+        if (m_ato->signalsBlocked()) return;
         if (m_ato->toPlainText().size() > MaximoAto) {
             const QSignalBlocker bloqueio(m_ato);
             m_ato->setPlainText(m_ato->toPlainText().left(MaximoAto));
@@ -164,17 +195,17 @@ frmAnexo24::frmAnexo24(QWidget* pai)
         marcaAlterado();
     });
     observa({m_habitantes, m_vereadores});
-
-    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
-    corpo()->addWidget(abas);
     PreencheGrid();
+}
+
+void frmAnexo24::totaliza()
+{
+    recalcula();
 }
 
 void frmAnexo24::leCaixas()
 {
-    ValoresLinhas v;
-    for (MatrizValores* m : std::as_const(m_matrizes))
-        m->leValores(v);
+    const ValoresLinhas v = leValores();
     m_dados.habitantes = leContagem(m_habitantes);
     m_dados.vereadores = leContagem(m_vereadores);
     m_dados.remunVereadores = ValorLinha(v, Descricao24::RemunVereadores, 0);
@@ -202,8 +233,7 @@ void frmAnexo24::mostraCaixas()
         v[Limites().at(i).receita] = {m_dados.limites[i].receita};
         v[Limites().at(i).despesa] = {m_dados.limites[i].despesa};
     }
-    for (MatrizValores* m : std::as_const(m_matrizes))
-        m->mostraValores(v);
+    mostraValores(v);
     m_habitantes->setText(FormataInteiro(m_dados.habitantes));
     m_vereadores->setText(FormataInteiro(m_dados.vereadores));
     const QSignalBlocker bloqueio(m_ato);
@@ -223,10 +253,8 @@ void frmAnexo24::mostraCalculados()
 void frmAnexo24::mostraVazio()
 {
     // A period without its row: empty boxes, and nothing computed yet.
-    for (MatrizValores* m : std::as_const(m_matrizes))
-        for (int c = 0; c < tabela().colunas.size(); ++c)
-            if (auto* e = qobject_cast<QLineEdit*>(m->controle(c, 0)))
-                e->clear();
+    for (int c = 0; c < tabela().colunas.size(); ++c)
+        if (auto* e = qobject_cast<QLineEdit*>(caixa(c, 0))) e->clear();
     m_habitantes->clear();
     m_vereadores->clear();
     {
@@ -243,7 +271,8 @@ void frmAnexo24::mostraVazio()
 void frmAnexo24::carregaDados()
 {
     m_faixas = CarregaFaixas(Estado().BancoOrgao);
-    const std::optional<Dados> d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_faixas);
+    const std::optional<Dados> d =
+        Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_faixas);
     m_dados = d.value_or(Dados());
     if (d) {
         mostraCaixas();

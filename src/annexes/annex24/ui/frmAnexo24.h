@@ -1,9 +1,8 @@
 #pragma once
 
 #include "annexes/annex24/Anexo24.h"
-#include "annexes/frames/ui/JanelaAnexo.h"
+#include "annexes/frames/ui/JanelaCaixas.h"
 
-class MatrizValores;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,7 +12,7 @@ class QPlainTextEdit;
 // and value, the percentage reached). Any input left recomputes every limit
 // from the inhabitants' band; the save writes the period's row in place. The
 // rules are in Anexo24.
-class frmAnexo24 : public JanelaAnexo
+class frmAnexo24 : public JanelaCaixas
 {
     Q_OBJECT
 public:
@@ -22,6 +21,7 @@ public:
 protected:
     void carregaDados() override;
     bool gravaDados() override;
+    void totaliza() override;
 
 private:
     struct BlocoLimite
@@ -39,9 +39,8 @@ private:
 
     Anexo24::Faixas m_faixas;
     Anexo24::Dados m_dados;
-    QList<MatrizValores*> m_matrizes;
-    QLineEdit* m_habitantes = nullptr;
-    QLineEdit* m_vereadores = nullptr;
-    QPlainTextEdit* m_ato = nullptr;
+    QLineEdit* m_habitantes;
+    QLineEdit* m_vereadores;
+    QPlainTextEdit* m_ato;
     QList<BlocoLimite> m_blocos;
 };

@@ -2,7 +2,6 @@
 
 #include "annexes/descriptions/DescricoesAnexos20e22.h"
 #include "annexes/frames/Formulas.h"
-#include "annexes/frames/ui/MatrizValores.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
@@ -10,15 +9,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Anexo20;
 
 namespace {
 
-using Tipo = MatrizValores::Tipo;
+using Tipo = JanelaCaixas::Tipo;
+using Item = JanelaCaixas::Item;
 
 struct LinhaTela
 {
@@ -49,9 +47,10 @@ QString u(const char* texto)
 // function and the pension scheme: filled and stored in the report, not shown.
 bool oculta(const QString& nome)
 {
-    static const QStringList ocultas{c("lblrreo2b", 3), c("lblrreo2b", 4), c("lblrreo2b", 5), SaldoNoBimestre};
-    return nome.startsWith(QLatin1String("lblrreo1a(")) || nome.startsWith(QLatin1String("lblbo01(")) ||
-           ocultas.contains(nome);
+    static const QStringList ocultas{c("lblrreo2b", 3), c("lblrreo2b", 4), c("lblrreo2b", 5),
+                                     SaldoNoBimestre};
+    return nome.startsWith(QLatin1String("lblrreo1a(")) ||
+           nome.startsWith(QLatin1String("lblbo01(")) || ocultas.contains(nome);
 }
 
 Tipo tipoDe(const QString& nome)
@@ -86,7 +85,8 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
          {{u("Despesas Empenhadas"), {c("lblrreo1a", 11), c("lblrreo1b", 11)}},
           {u("Despesas Liquidadas"), {c("lblrreo1a", 12), c("lblrreo1b", 12)}}}}};
     const QStringList metas{u("Meta Fixada no Anexo de Metas Fiscais da LDO   (a)"),
-                            u("Resultado Apurado até o Bimestre ( b)"), u("% em Relação à Meta (b/a)")};
+                            u("Resultado Apurado até o Bimestre ( b)"),
+                            u("% em Relação à Meta (b/a)")};
     QList<SecaoTela> aba2{
         {u("RECEITA CORRENTE LIQUIDA - RCL"),
          {u("Até o Bimestre")},
@@ -102,11 +102,14 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
          {{u("Resultado Nominal"), {MetaNominal, c("lblrreo2b", 6), c("lblrreo2c", 6)}},
           {u("Resultado Primário"), {MetaPrimaria, c("lblrreo2b", 7), c("lblrreo2c", 7)}}}}};
     SecaoTela restos{u("MOVIMENTAÇÃO DOS RESTOS A PAGAR"),
-                     {u("Inscrição"), u("Cancelamento até o bimestre"), u("Pagamento até o bimestre"), u("Saldo")},
+                     {u("Inscrição"), u("Cancelamento até o bimestre"),
+                      u("Pagamento até o bimestre"), u("Saldo")},
                      {}};
-    const char* poderes[] = {"Poder Executivo", "Poder Legislativo", "Poder Judiciário", "Ministério Publico"};
+    const char* poderes[] = {"Poder Executivo", "Poder Legislativo", "Poder Judiciário",
+                             "Ministério Publico"};
     const auto restosLinha = [&](int i, const QString& legenda) {
-        restos.linhas << LinhaTela{legenda, {c("lblrreo3a", i), c("lblrreo3b", i), c("lblrreo3c", i), c("lblrreo3d", i)}};
+        restos.linhas << LinhaTela{
+            legenda, {c("lblrreo3a", i), c("lblrreo3b", i), c("lblrreo3c", i), c("lblrreo3d", i)}};
     };
     restosLinha(1, u("POR PODER E MINISTÉRIO PÚBLICO"));
     restosLinha(2, u("RESTOS A PAGAR PROCESSADOS"));
@@ -115,17 +118,21 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
     restosLinha(7, u("RESTOS A PAGAR NÃO PROCESSADOS"));
     for (int i = 0; i < 4; ++i)
         restosLinha(8 + i, u(poderes[i]));
-    const QStringList limites{u("Valor Apurado até o Bimestre"), u("% Minimo a Aplicar no Exercício"),
-                              u("% Aplicado até o Bimestre")};
+    const QStringList limites{u("Valor Apurado até o Bimestre"),
+                              u("% Minimo a Aplicar no Exercício"), u("% Aplicado até o Bimestre")};
     const QString limitesAnuais = u("Limites Constitucionais Anuais");
     QList<SecaoTela> aba4{
         {u("DESPESAS COM AÇÕES TÍPICAS DE  - MDE"),
          limites,
-         {{u("Mínimo Anual de %1 das Receitas de Impostos na Manutenção e Desenvolvimento do Ensino").arg(minimo),
+         {{u("Mínimo Anual de %1 das Receitas de Impostos na Manutenção e Desenvolvimento do "
+             "Ensino")
+               .arg(minimo),
            {c("lblrreo4a", 1), c("lblrreo4b", 1), c("lblrreo4c", 1)}},
-          {u("Mínimo Anual de 60% do FUNDEB na Remuneração do Magistério com Ensino Fundamental e Médio"),
+          {u("Mínimo Anual de 60% do FUNDEB na Remuneração do Magistério com Ensino Fundamental e "
+             "Médio"),
            {c("lblrreo4a", 2), c("lblrreo4b", 2), c("lblrreo4c", 2)}},
-          {u("Complementação da União ao FUNDEB"), {c("lblrreo4a", 3), c("lblrreo4b", 0), c("lblrreo4c", 3)}}},
+          {u("Complementação da União ao FUNDEB"),
+           {c("lblrreo4a", 3), c("lblrreo4b", 0), c("lblrreo4c", 3)}}},
          limitesAnuais},
         {u("RECEITAS DE OPERAÇÕES DE CRÉDITO E DESPEAS DE CAPITAL"),
          apurado,
@@ -136,25 +143,82 @@ QList<QList<SecaoTela>> Tela(const QString& minimo)
                        {{u("Regime Próprio de Previdência Social"), {}}}};
     // Each caption stands beside its figures: rows 1 to 3 hold revenue, expense and result.
     const char* legendas[] = {"Receitas  Previdenciárias(IV)", "Despesas Previdenciárias(V)",
-                              "Resultado Previdenciário(IV-V)", "Repasse da Contribuição Patronal (III)",
+                              "Resultado Previdenciário(IV-V)",
+                              "Repasse da Contribuição Patronal (III)",
                               "Repasse Recebido para Cobertura de Déficit dp RPPS(VI)"};
     for (int i = 1; i <= 5; ++i)
-        projecao.linhas << LinhaTela{u(legendas[i - 1]), {c("lblrreo5a", i), c("lblrreo5b", i), c("lblrreo5c", i)}};
-    QList<SecaoTela> aba5{
-        projecao,
-        {u("RECEITA DE ALIENAÇÃO DE ATIVOS E APLICAÇÃO DE RECURSOS"),
-         apurado,
-         {{u("Receita de Capital  Resultante da Alienação de Ativos"), {c("lblrreo5b", 6), c("lblrreo5c", 6)}},
-          {u("Aplicação de Recursos da Alienação de Ativos"), {c("lblrreo5b", 7), c("lblrreo5c", 7)}}}},
-        {u("DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
-         limites,
-         {{u("Despesas Próprias em Ações e Serviços Públicos de Saúde"),
-           {c("lblrreo5a", 8), c("lblrreo5b", 8), c("lblrreo5c", 8)}}},
-         limitesAnuais},
-        {u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"),
-         {u("% RCL"), u("Valor Exercício")},
-         {{u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"), {c("lblrreo5b", 9), c("lblrreo5c", 9)}}}}};
+        projecao.linhas << LinhaTela{u(legendas[i - 1]),
+                                     {c("lblrreo5a", i), c("lblrreo5b", i), c("lblrreo5c", i)}};
+    QList<SecaoTela> aba5{projecao,
+                          {u("RECEITA DE ALIENAÇÃO DE ATIVOS E APLICAÇÃO DE RECURSOS"),
+                           apurado,
+                           {{u("Receita de Capital  Resultante da Alienação de Ativos"),
+                             {c("lblrreo5b", 6), c("lblrreo5c", 6)}},
+                            {u("Aplicação de Recursos da Alienação de Ativos"),
+                             {c("lblrreo5b", 7), c("lblrreo5c", 7)}}}},
+                          {u("DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"),
+                           limites,
+                           {{u("Despesas Próprias em Ações e Serviços Públicos de Saúde"),
+                             {c("lblrreo5a", 8), c("lblrreo5b", 8), c("lblrreo5c", 8)}}},
+                           limitesAnuais},
+                          {u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"),
+                           {u("% RCL"), u("Valor Exercício")},
+                           {{u("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"),
+                             {c("lblrreo5b", 9), c("lblrreo5c", 9)}}}}};
     return {aba1, aba2, {restos}, aba4, aba5};
+}
+
+// A section's boxes: the heading over its last two columns, its headings (the
+// window hides the "No Bimestre" ones with their cells) and its lines numbered
+// from 1, a line without cells a heading in bold.
+QList<Item> Quadro(const SecaoTela& s, int aba)
+{
+    QList<Item> r;
+    if (!s.grupo.isEmpty())
+        r << Item{.titulos = {s.grupo},
+                  .nomesTitulos = {QStringLiteral("lblGrupo%1").arg(aba)},
+                  .colunaTitulo = int(s.colunas.size()) - 1,
+                  .colunasTitulo = 2};
+    r << JanelaCaixas::Titulos(QStringList{s.titulo} + s.colunas);
+    int campo = 0;
+    for (const LinhaTela& linha : s.linhas) {
+        QList<Tipo> tipos;
+        for (const QString& n : linha.celulas)
+            tipos << tipoDe(n);
+        r << Item{.campo = ++campo,
+                  .legenda = linha.legenda,
+                  .nomes = linha.celulas,
+                  .tipos = tipos,
+                  .negrito = linha.celulas.isEmpty()};
+    }
+    return r;
+}
+
+JanelaCaixas::Tela TelaAnexo20()
+{
+    JanelaCaixas::Tela t{
+        .definicao = {.nome = QStringLiteral("frmAnexo22a"),
+                      .titulo =
+                          QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"),
+                      .legenda = QStringLiteral("LRF - Art. 48 - Anexo 22"),
+                      .emReais = true,
+                      .textoEmReais = QStringLiteral("Valores em Real"),
+                      .ajuda = 10020,
+                      .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
+                      .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados."),
+                      // The figures are read once, as the window opens; only its own
+                      // balances are watched.
+                      .tabelas = {Descricao20::Saldos().nome}},
+        .nomeAbas = QStringLiteral("SSTAB1"),
+        .abaInicial = 1};
+    for (const QList<SecaoTela>& secoes : Tela(MinimoEnsino(Estado().CodigoOrgao))) {
+        JanelaCaixas::Pagina p{.aba = QStringLiteral("RREO(%1)").arg(t.paginas.size() + 1),
+                               .rola = true};
+        for (const SecaoTela& s : secoes)
+            p.quadros << Quadro(s, int(t.paginas.size()));
+        t.paginas << p;
+    }
+    return t;
 }
 
 Contexto contexto()
@@ -165,70 +229,31 @@ Contexto contexto()
 
 } // namespace
 
-frmAnexo22a::frmAnexo22a(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo22a"),
-                   .titulo = QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"),
-                   .legenda = QStringLiteral("LRF - Art. 48 - Anexo 22"),
-                   .emReais = true,
-                   .textoEmReais = QStringLiteral("Valores em Real"),
-                   .ajuda = 10020,
-                   .erroCarga = QStringLiteral("Erro ao tentar Carregar Dados."),
-                   .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados."),
-                   // The figures are read once, as the window opens; only its own
-                   // balances are watched.
-                   .tabelas = {Descricao20::Saldos().nome}},
-                  pai)
+frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaCaixas(TelaAnexo20(), pai)
 {
-    m_abas = new QTabWidget(this);
-    m_abas->setObjectName(QStringLiteral("SSTAB1"));
-    const QString minimo = MinimoEnsino(Estado().CodigoOrgao);
-    int aba = 0;
-    for (const QList<SecaoTela>& secoes : Tela(minimo)) {
-        auto* pagina = new QWidget;
-        auto* l = new QVBoxLayout(pagina);
-        for (const SecaoTela& s : secoes) {
-            auto* m = new MatrizValores(&ValorDigitado, pagina);
-            if (!s.grupo.isEmpty())
-                m->adicionaTituloGrupo(s.grupo, int(s.colunas.size()) - 1, 2,
-                                       QStringLiteral("lblGrupo%1").arg(m_abas->count()));
-            const QList<QLabel*> titulos = m->adicionaTitulos(QStringList{s.titulo} + s.colunas);
-            for (int i = 0; i < s.colunas.size(); ++i)
-                if (s.colunas.at(i) == QLatin1String("No Bimestre")) titulos.value(i + 1)->setVisible(false);
-            int campo = 0;
-            for (const LinhaTela& linha : s.linhas) {
-                QList<Tipo> tipos;
-                for (const QString& n : linha.celulas)
-                    tipos << tipoDe(n);
-                if (tipos.isEmpty()) tipos << Tipo::Rotulo;
-                m->adicionaLinha(++campo, linha.legenda, linha.celulas, tipos, linha.celulas.isEmpty());
-                for (const QString& n : linha.celulas)
-                    if (oculta(n)) m->controle(campo, int(linha.celulas.indexOf(n)))->setVisible(false);
-            }
-            connect(m, &MatrizValores::digitado, this, &frmAnexo22a::marcaAlterado);
-            // A balance typed enters the deficit or surplus as it is left.
-            connect(m, &MatrizValores::alterado, this, [this] { mostra(daTela()); });
-            l->addWidget(m);
-        }
-        l->addStretch(1);
-        auto* rolagem = new QScrollArea(m_abas);
-        rolagem->setWidgetResizable(true);
-        rolagem->setWidget(pagina);
-        m_abas->addTab(rolagem, QStringLiteral("RREO(%1)").arg(++aba));
-    }
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QLatin1String("No Bimestre")) l->setVisible(false);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (oculta(w->objectName())) w->setVisible(false);
     // The fixed cells: dashes where a forecast has no bimester figure, the legal minimums.
     for (int i = 0; i < 4; ++i)
         findChild<QLabel*>(c("lblbo01", i))->setText(QStringLiteral("-"));
-    findChild<QLabel*>(c("lblrreo4b", 0))->setText(FormataValor(Moeda::deInteiro(BaseComplementacao)));
-    findChild<QLabel*>(c("lblrreo4b", 1))->setText(minimo);
+    findChild<QLabel*>(c("lblrreo4b", 0))
+        ->setText(FormataValor(Moeda::deInteiro(BaseComplementacao)));
+    findChild<QLabel*>(c("lblrreo4b", 1))->setText(MinimoEnsino(Estado().CodigoOrgao));
     findChild<QLabel*>(c("lblrreo4b", 2))->setText(QStringLiteral("60%"));
-    m_abas->setCurrentIndex(1);
 
     m_aviso = new QLabel(this);
     m_aviso->setObjectName(QStringLiteral("lblSemMovimento"));
     m_aviso->setWordWrap(true);
-    corpo()->addWidget(m_abas, 1);
     corpo()->addWidget(m_aviso);
     PreencheGrid();
+}
+
+// A balance typed enters the deficit or surplus as it is left.
+void frmAnexo22a::totaliza()
+{
+    mostra(daTela());
 }
 
 void frmAnexo22a::mostra(const Figuras& f)
@@ -256,11 +281,12 @@ void frmAnexo22a::carregaDados()
     const Resumo r = Carrega(Estado().BancoOrgao, contexto());
     m_lidas = m_gravadas = r.figuras;
     mostra(r.figuras);
-    m_aviso->setText(r.semMovimento.isEmpty()
-                         ? QString()
-                         : QStringLiteral("Sem movimento neste bimestre: %1. Os valores que vêm desses anexos "
-                                          "aparecem como 0,00.")
-                               .arg(r.semMovimento.join(QStringLiteral(", "))));
+    m_aviso->setText(
+        r.semMovimento.isEmpty()
+            ? QString()
+            : QStringLiteral("Sem movimento neste bimestre: %1. Os valores que vêm desses anexos "
+                             "aparecem como 0,00.")
+                  .arg(r.semMovimento.join(QStringLiteral(", "))));
 }
 
 bool frmAnexo22a::gravaDados()

@@ -112,71 +112,89 @@ void AdicionaRotulos(QWidget* janela, QVBoxLayout* corpo, const QList<QPair<QStr
     }
 }
 
-JanelaCaixasMetas::Tela Tela32()
+using Item = JanelaCaixas::Item;
+
+// A goal's boxes: the catalogue's captions, each box named by its column's prefix and line ("txt2005(3)").
+JanelaCaixas::Tela TelaCaixas(JanelaAnexo::Definicao definicao, QList<QPair<QString, QString>> rotulos,
+                              const Metas::Anexo& anexo, const QStringList& prefixos, QList<Item> itens,
+                              const QString& caracteres = QStringLiteral("[-0-9.,]*"))
+{
+    definicao.erroCarga = ErroCargaCaixas;
+    return {.definicao = std::move(definicao),
+            .paginas = {{.quadros = {std::move(itens)}}},
+            .catalogo = &anexo.catalogo,
+            .colunas = int(prefixos.size()),
+            .nome = [prefixos](int campo, int c) { return QStringLiteral("%1(%2)").arg(prefixos.at(c)).arg(campo); },
+            .caracteres = caracteres,
+            .rotulos = std::move(rotulos)};
+}
+
+Item Linha(int campo, Tipo tipo = Tipo::Digitada, bool recuada = false)
+{
+    return {.campo = campo, .tipos = {tipo}, .recuada = recuada};
+}
+
+JanelaCaixas::Tela Tela32()
 {
     using namespace Descricao32;
-    JanelaCaixasMetas::Tela t{
+    const QStringList titulos{QStringLiteral("PATRIMÔNIO LIQUIDO"), Ano(-2), QStringLiteral("%"), Ano(-3),
+                              QStringLiteral("%"), Ano(-4), QStringLiteral("%")};
+    const auto total = [](int campo, const char* sufixo, const char* porc) {
+        const QString s = QLatin1String(sufixo), p = QLatin1String(porc);
+        return Item{.campo = campo,
+                    .legenda = QStringLiteral("TOTAL"),
+                    .nomes = {"lbl2005" + s, "lblperca" + p, "lbl2004" + s, "lblpercb" + p, "lbl2003" + s,
+                              "lblpercc" + p},
+                    .tipos = {Tipo::Rotulo}};
+    };
+    return TelaCaixas(
         Definicao("frmAnexo32", "Anexo 32 -  Evolução do Patrimônio Liquido", 10032, Tabela()),
         {{QStringLiteral("Label1"), LDO},
          {QStringLiteral("Label2"), QStringLiteral("ANEXOS DE METAS FISCAIS")},
          {QStringLiteral("Label3"), QStringLiteral(" Evolução do Patrimônio Liquido")},
          {QStringLiteral("Label4"),
           QStringLiteral("LRF, art.4º, §2º, inciso IIIc/c Resolução n° 012/2007, art. 2° “a”, 4”")}},
+        Metas::Anexo32(),
         {QStringLiteral("txt2005"), QStringLiteral("txtporc_a"), QStringLiteral("txt2004"),
          QStringLiteral("txtporc_b"), QStringLiteral("txt2003"), QStringLiteral("txtporc_c")},
-        {},
-        &Metas::Anexo32(),
+        {JanelaCaixas::Titulos(titulos), Linha(1), Linha(2), Linha(3), total(TotalPatrimonio, "a", "1"),
+         JanelaCaixas::Titulos({QStringLiteral("REGIME PREVIDENCIÁRIO")}), JanelaCaixas::Titulos(titulos), Linha(4),
+         Linha(5), Linha(6), total(TotalPrevidencia, "b", "2")},
         // No minus sign: net equity is typed as it stands, two decimals at most.
-        QStringLiteral("[0-9.]*(,[0-9]{0,2})?")};
-    const QStringList titulos{QStringLiteral("PATRIMÔNIO LIQUIDO"), Ano(-2), QStringLiteral("%"), Ano(-3),
-                              QStringLiteral("%"), Ano(-4), QStringLiteral("%")};
-    const auto total = [](int campo, const char* sufixo, const char* porc) {
-        const QString s = QLatin1String(sufixo), p = QLatin1String(porc);
-        return JanelaCaixasMetas::Item{{}, campo, Tipo::Rotulo,
-                                       {"lbl2005" + s, "lblperca" + p, "lbl2004" + s, "lblpercb" + p, "lbl2003" + s,
-                                        "lblpercc" + p}};
-    };
-    t.definicao.erroCarga = ErroCargaCaixas;
-    t.itens = {{titulos}, {{}, 1}, {{}, 2}, {{}, 3}, total(TotalPatrimonio, "a", "1"),
-               {{QStringLiteral("REGIME PREVIDENCIÁRIO")}}, {titulos}, {{}, 4}, {{}, 5}, {{}, 6},
-               total(TotalPrevidencia, "b", "2")};
-    return t;
+        JanelaCaixas::SemSinal());
 }
 
-JanelaCaixasMetas::Tela Tela33()
+JanelaCaixas::Tela Tela33()
 {
     using namespace Descricao33;
-    JanelaCaixasMetas::Tela t{
+    const auto anos = [](const char* titulo, char a) {
+        QStringList r{QString::fromUtf8(titulo)};
+        for (int k = 0; k < 3; ++k)
+            r << QStringLiteral("%1 (%2)").arg(Ano(-2 - k)).arg(QChar(a + k));
+        return JanelaCaixas::Titulos(r);
+    };
+    const Tipo calculada = Tipo::Calculada;
+    // Line 2 repeats line 1: it is computed and stored, never shown.
+    return TelaCaixas(
         Definicao("frmAnexo33", "Anexo 33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos", 10033,
                   Tabela()),
         {{QStringLiteral("Label1"), QStringLiteral("ANEXOS DE METAS FISCAIS")},
          {QStringLiteral("Label2"), QStringLiteral("ORIGEM E APLICAÇÃO DOS RECURSOS OBTIDOS COM A ALIENAÇÃO DE ATIVOS")},
          {QStringLiteral("Label3"), QStringLiteral("LRF, art. 4°, § 2°, inciso III c/c Resolução n° 012/2007, art. 2° "
                                                    "“a”, “5”;")}},
-        {QStringLiteral("txt2005"), QStringLiteral("txt2004"), QStringLiteral("txt2003")},
-        {},
-        &Metas::Anexo33()};
-    const auto anos = [](const char* titulo, char a) {
-        QStringList r{QString::fromUtf8(titulo)};
-        for (int k = 0; k < 3; ++k)
-            r << QStringLiteral("%1 (%2)").arg(Ano(-2 - k)).arg(QChar(a + k));
-        return r;
-    };
-    const auto calculada = [](int campo) { return JanelaCaixasMetas::Item{{}, campo, Tipo::Calculada}; };
-    // Line 2 repeats line 1: it is computed and stored, never shown.
-    t.definicao.erroCarga = ErroCargaCaixas;
-    t.itens = {{anos("RECEITAS REALIZADAS", 'a')}, calculada(1), {{}, 3}, {{}, 4},
-               {anos("DESPESAS LIQUIDADAS", 'd')}, calculada(5), calculada(6), {{}, 7}, {{}, 8}, {{}, 9},
-               calculada(10), {{}, 11}, {{}, 12},
-               {{QString(), QStringLiteral("(g) = ((Ia-IId)+IIIh)"), QStringLiteral("(h)=((Ib-IIe)+IIIi)"),
-                 QStringLiteral("(i)=(Ic-IIf)")}},
-               calculada(LinhaSaldo)};
-    return t;
+        Metas::Anexo33(), {QStringLiteral("txt2005"), QStringLiteral("txt2004"), QStringLiteral("txt2003")},
+        {anos("RECEITAS REALIZADAS", 'a'), Linha(1, calculada), Linha(3), Linha(4), anos("DESPESAS LIQUIDADAS", 'd'),
+         Linha(5, calculada), Linha(6, calculada), Linha(7), Linha(8), Linha(9), Linha(10, calculada), Linha(11),
+         Linha(12),
+         JanelaCaixas::Titulos({QString(), QStringLiteral("(g) = ((Ia-IId)+IIIh)"),
+                                QStringLiteral("(h)=((Ib-IIe)+IIIi)"), QStringLiteral("(i)=(Ic-IIf)")}),
+         Linha(LinhaSaldo, calculada)});
 }
 
-JanelaCaixasMetas::Tela Tela36()
+JanelaCaixas::Tela Tela36()
 {
-    JanelaCaixasMetas::Tela t{
+    const Tipo digitada = Tipo::Digitada, calculada = Tipo::Calculada;
+    return TelaCaixas(
         Definicao("frmAnexo36", "Anexo 36 - Margem De Expansão Das Despesa Obrigatórias De Caràter Continuado", 10036,
                   Descricao36::Tabela()),
         {{QStringLiteral("Label1"), LDO},
@@ -184,19 +202,12 @@ JanelaCaixasMetas::Tela Tela36()
          {QStringLiteral("Label3"), QStringLiteral(" MARGEM DE EXPANSÃO DAS DESPESA OBRIGATÓRIAS DE CARÀTER CONTINUADO")},
          {QStringLiteral("Label4"), QStringLiteral("LRF, art. 4°, § 2°, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. "
                                                    "2°, inciso II, alínea “a”, 8.")}},
-        {QStringLiteral("txtvalor")},
-        {},
-        &Metas::Anexo36(),
-        QStringLiteral("[0-9.]*(,[0-9]{0,2})?")};
-    const auto digitada = [](int campo, bool recuada) {
-        return JanelaCaixasMetas::Item{{}, campo, Tipo::Digitada, {}, recuada};
-    };
-    const auto calculada = [](int campo) { return JanelaCaixasMetas::Item{{}, campo, Tipo::Calculada}; };
-    t.definicao.erroCarga = ErroCargaCaixas;
-    t.itens = {{{QStringLiteral("EVENTOS"), QStringLiteral("Valor Previsto para ") + Ano(0)}},
-               digitada(1, false), digitada(2, true), digitada(3, true), calculada(4), digitada(5, false),
-               calculada(6), calculada(7), digitada(8, true), digitada(9, true), calculada(10)};
-    return t;
+        Metas::Anexo36(), {QStringLiteral("txtvalor")},
+        {JanelaCaixas::Titulos({QStringLiteral("EVENTOS"), QStringLiteral("Valor Previsto para ") + Ano(0)}),
+         Linha(1), Linha(2, digitada, true), Linha(3, digitada, true), Linha(4, calculada), Linha(5),
+         Linha(6, calculada), Linha(7, calculada), Linha(8, digitada, true), Linha(9, digitada, true),
+         Linha(10, calculada)},
+        JanelaCaixas::SemSinal());
 }
 
 } // namespace
@@ -281,68 +292,41 @@ frmAnexo31::frmAnexo31(QWidget* pai) : JanelaMetas(Tela31(), pai)
     PreencheGrid();
 }
 
-JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai), m_tela(tela)
+JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, const Metas::Anexo& anexo, QWidget* pai)
+    : JanelaCaixas(tela, pai), m_anexo(anexo)
 {
-    AdicionaRotulos(this, corpo(), m_tela.rotulos);
-    // The captions are the catalogue's; without it the lines still show their boxes.
-    QHash<int, QString> legendas;
-    try {
-        for (const LinhaDemonstrativo& l : CarregaLinhas(Estado().BancoOrgao, m_tela.anexo->catalogo))
-            legendas.insert(l.campo, l.descricao);
-    } catch (...) {
-    }
-    m_matriz = new MatrizValores(&ValorDigitado, this, m_tela.caracteres);
-    for (const Item& i : m_tela.itens) {
-        if (!i.titulos.isEmpty()) {
-            m_matriz->adicionaTitulos(i.titulos);
-            continue;
-        }
-        QStringList nomes = i.nomes;
-        if (nomes.isEmpty())
-            for (const QString& p : m_tela.prefixos)
-                nomes << QStringLiteral("%1(%2)").arg(p).arg(i.campo);
-        m_matriz->adicionaLinha(i.campo, i.tipo == Tipo::Rotulo ? QStringLiteral("TOTAL") : legendas.value(i.campo),
-                                nomes, {i.tipo}, i.tipo != Tipo::Digitada, i.recuada);
-    }
-    corpo()->addWidget(m_matriz);
-    corpo()->addStretch(1);
-    connect(m_matriz, &MatrizValores::alterado, this, &JanelaCaixasMetas::somavalor);
-    connect(m_matriz, &MatrizValores::digitado, this, &JanelaCaixasMetas::marcaAlterado);
 }
 
 void JanelaCaixasMetas::carregaDados()
 {
-    m_matriz->mostraValores(Metas::Carrega(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual).valores);
+    mostraValores(Metas::Carrega(Estado().BancoOrgao, m_anexo, Estado().BimReferenciaAtual).valores);
 }
 
-void JanelaCaixasMetas::somavalor()
+void JanelaCaixasMetas::totaliza()
 {
-    ValoresLinhas v;
-    m_matriz->leValores(v);
-    Metas::Totaliza(*m_tela.anexo, v);
-    m_matriz->mostraValores(v);
+    ValoresLinhas v = leValores();
+    Metas::Totaliza(m_anexo, v);
+    mostraValores(v);
 }
 
 bool JanelaCaixasMetas::gravaDados()
 {
-    ValoresLinhas v;
-    m_matriz->leValores(v);
-    Metas::Grava(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual, v);
-    somavalor();
+    Metas::Grava(Estado().BancoOrgao, m_anexo, Estado().BimReferenciaAtual, leValores());
+    totaliza();
     return true;
 }
 
-frmAnexo32::frmAnexo32(QWidget* pai) : JanelaCaixasMetas(Tela32(), pai)
+frmAnexo32::frmAnexo32(QWidget* pai) : JanelaCaixasMetas(Tela32(), Metas::Anexo32(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo33::frmAnexo33(QWidget* pai) : JanelaCaixasMetas(Tela33(), pai)
+frmAnexo33::frmAnexo33(QWidget* pai) : JanelaCaixasMetas(Tela33(), Metas::Anexo33(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), pai)
+frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), Metas::Anexo36(), pai)
 {
     PreencheGrid();
 }

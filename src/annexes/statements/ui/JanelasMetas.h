@@ -5,7 +5,7 @@
 
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/frames/ui/GradeRegistro.h"
-#include "annexes/frames/ui/MatrizValores.h"
+#include "annexes/frames/ui/JanelaCaixas.h"
 
 class QTabWidget;
 
@@ -100,43 +100,22 @@ private:
     GradeRegistro* m_projecao;
 };
 
-// The windows of the goal statements in boxes: the amount matrix generated from
-// a list of items, each a row of column headings or a line (its kind, its
-// controls; its caption is the catalogue's). Leaving a typed box recomputes
-// the derived lines; the rules are in Metas.
-class JanelaCaixasMetas : public JanelaAnexo
+// The windows of the goal statements in boxes: a box statement (JanelaCaixas)
+// over the goal's catalogue; leaving a typed box recomputes the derived lines.
+// The rules are in Metas.
+class JanelaCaixasMetas : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    struct Item
-    {
-        QStringList titulos{}; // a row of headings (the first over the captions)
-        int campo = 0;         // else a line
-        MatrizValores::Tipo tipo = MatrizValores::Tipo::Digitada;
-        QStringList nomes{}; // its controls' names; none: each column's prefix and the line, "txt2005(3)"
-        bool recuada = false;  // its caption indented under the line above
-    };
-    struct Tela
-    {
-        JanelaAnexo::Definicao definicao;
-        QList<QPair<QString, QString>> rotulos;
-        QStringList prefixos; // one per column
-        QList<Item> itens;
-        const Metas::Anexo* anexo = nullptr;
-        QString caracteres = QStringLiteral("[-0-9.,]*");
-    };
-
-    explicit JanelaCaixasMetas(const Tela& tela, QWidget* pai = nullptr);
-
-    void somavalor();
+    JanelaCaixasMetas(const Tela& tela, const Metas::Anexo& anexo, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;
     bool gravaDados() override;
+    void totaliza() override;
 
 private:
-    Tela m_tela;
-    MatrizValores* m_matriz;
+    const Metas::Anexo& m_anexo;
 };
 
 // Annex 32, net equity of the body and of its pension scheme, with their totals.

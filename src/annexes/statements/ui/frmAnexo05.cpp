@@ -1,132 +1,104 @@
 #include "frmAnexo05.h"
 
-#include "annexes/frames/ui/MatrizValores.h"
+#include "annexes/descriptions/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo05.h"
-#include "platform/Mensagens.h"
-#include "platform/ui/Formulario.h"
-#include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-using Tipo = MatrizValores::Tipo;
+using Tipo = JanelaCaixas::Tipo;
+using Item = JanelaCaixas::Item;
 
-// Boxes are named by box number and column: the box number is the line for
-// lines 1 to 8 and the line plus one for lines 11 to 20.
-QStringList caixas(int campo)
+// The headings of columns a, b and c, dated by the period as it loads.
+const QStringList& Datados()
 {
-    const int numero = campo <= 8 ? campo : campo + 1;
-    return {QStringLiteral("txt%1a").arg(numero), QStringLiteral("txt%1b").arg(numero),
-            QStringLiteral("txt%1c").arg(numero)};
+    static const QStringList n{QStringLiteral("labTitulo_A"), QStringLiteral("labTitulo_B"),
+                               QStringLiteral("labTitulo_C"), QStringLiteral("Label10"),
+                               QStringLiteral("Label5"),      QStringLiteral("Label7")};
+    return n;
 }
 
-void linha(MatrizValores& m, int campo, const char* legenda, bool recuada = false)
+// Above each tab's lines: its heading, the dated headings (named) and the letters.
+QList<Item> Cabecalho(const char* titulo, const QStringList& nomes)
 {
-    const Tipo t = Anexo05::Digitada(campo) ? Tipo::Digitada : Tipo::Calculada;
-    m.adicionaLinha(campo, QString::fromUtf8(legenda), caixas(campo), t, recuada);
+    return {JanelaCaixas::Titulos({QString::fromUtf8(titulo), QString(), QStringLiteral("SALDO")}),
+            JanelaCaixas::Titulos({QString(), QString(), QString(), QString()},
+                                  QStringList{QString()} + nomes),
+            JanelaCaixas::Titulos(
+                {QString(), QStringLiteral("(a)"), QStringLiteral("(b)"), QStringLiteral("(c)")})};
+}
+
+Item Total(int campo, const char* a, const char* b, const char* c)
+{
+    return {.campo = campo,
+            .nomes = {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c)},
+            .tipos = {Tipo::Rotulo}};
+}
+
+JanelaCaixas::Tela TelaAnexo05()
+{
+    const auto recuada = [](int campo) { return Item{.campo = campo, .recuada = true}; };
+    QList<Item> divida = Cabecalho("DÍVIDA FISCAL LÍQUIDA", Datados().mid(0, 3));
+    divida << Item{.campo = 1} << Item{.campo = 2} << recuada(3) << recuada(4) << recuada(5)
+           << Item{.campo = 6} << Item{.campo = 7} << Item{.campo = 8}
+           << Total(9, "labTotal_A", "labTotal_B", "labTotal_C")
+           << JanelaCaixas::Titulos({QStringLiteral("RESULTADO NOMINAL"), QString(),
+                                     QStringLiteral("PERÍODO DE REFERÊNCIA")})
+           << JanelaCaixas::Titulos({QString(), QString(), QStringLiteral("No Bimestre\n(c - b)"),
+                                     QStringLiteral("Até o Bimestre\n(c - a)")},
+                                    {QString(), QString(), QString(), QStringLiteral("lblesp")})
+           << Total(Anexo05::LinhaResultado, "", "labResultado_Nominal_1", "labResultado_Nominal_2")
+           << JanelaCaixas::Titulos({QStringLiteral("DISCRIMINAÇÃO DA META FISCAL"), QString(),
+                                     QString(), QStringLiteral("VALOR CORRENTE")})
+           // The target: opened or locked by the period once the window is built.
+           << Item{.campo = Anexo05::LinhaMeta,
+                   .nomes = {QString(), QString(), QStringLiteral("txt9c")},
+                   .tipos = {Tipo::Digitada}};
+    QList<Item> previdencia = Cabecalho("DÍVIDA FISCAL LÍQUIDA PREVIDENCIÁRIA", Datados().mid(3));
+    previdencia << Item{.campo = 11} << recuada(12) << recuada(13) << Item{.campo = 14}
+                << recuada(15) << recuada(16) << recuada(17) << recuada(18) << Item{.campo = 19}
+                << Item{.campo = 20} << Total(21, "labTotal_D", "labTotal_E", "labTotal_F");
+    return {.definicao = {.nome = QStringLiteral("frmAnexo05"),
+                          .titulo = QStringLiteral("Anexo 05 - Demonstrativo do Resultado Nominal"),
+                          .ajuda = 10005,
+                          .erroCarga = QStringLiteral("Erro ao tentar carregar registro."),
+                          .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados")},
+            .paginas = {{.aba = QStringLiteral("DEMONSTRATIVO"),
+                         .referencia = QStringLiteral("LRF, art 53, inciso III"),
+                         .quadros = {divida}},
+                        {.aba = QStringLiteral("REGIME PREVIDENCIÁRIO"),
+                         .referencia = QStringLiteral(
+                             "LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, "
+                             "art. 4°, inciso III"),
+                         .quadros = {previdencia}}},
+            .catalogo = &Descricao05::Catalogo(),
+            .colunas = Anexo05::Colunas,
+            // Boxes are named by box number and column: the box number is the
+            // line for lines 1 to 8 and the line plus one for lines 11 to 20.
+            .nome =
+                [](int campo, int coluna) {
+                    return QStringLiteral("txt%1%2")
+                        .arg(campo <= 8 ? campo : campo + 1)
+                        .arg(QChar(u'a' + coluna));
+                },
+            .tipo = JanelaCaixas::TipoPor(&Anexo05::Digitada),
+            .normaliza = &Anexo05::NormalizaDigitado,
+            .nomeAbas = QStringLiteral("SSTab1"),
+            .abaInicial = 1};
 }
 
 } // namespace
 
-frmAnexo05::frmAnexo05(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo05"),
-                   .titulo = QStringLiteral("Anexo 05 - Demonstrativo do Resultado Nominal"),
-                   .ajuda = 10005,
-                   .erroCarga = QStringLiteral("Erro ao tentar carregar registro."),
-                   .erroGravacao = QStringLiteral("Erro ao Tentar Gravar os Dados")},
-                  pai)
+frmAnexo05::frmAnexo05(QWidget* pai) : JanelaCaixas(TelaAnexo05(), pai)
 {
-    m_abas = new QTabWidget(this);
-    m_abas->setObjectName(QStringLiteral("SSTab1"));
-
-    auto* aba1 = new QWidget(m_abas);
-    auto* l1 = new QVBoxLayout(aba1);
-    l1->addWidget(new QLabel(QStringLiteral("LRF, art 53, inciso III"), aba1));
-    m_divida = new MatrizValores(&Anexo05::NormalizaDigitado, aba1);
-    MatrizValores& d = *m_divida;
-    d.adicionaTitulos({QStringLiteral("DÍVIDA FISCAL LÍQUIDA"), QString(), QStringLiteral("SALDO")});
-    m_titulos << d.adicionaTitulos({QString(), QString(), QString(), QString()},
-                                   {QString(), QStringLiteral("labTitulo_A"), QStringLiteral("labTitulo_B"),
-                                    QStringLiteral("labTitulo_C")})
-                     .mid(1);
-    d.adicionaTitulos({QString(), QStringLiteral("(a)"), QStringLiteral("(b)"), QStringLiteral("(c)")});
-    linha(d, 1, "DÍVIDA CONSOLIDADA (I)");
-    linha(d, 2, "DEDUÇÕES (II)");
-    linha(d, 3, "Disponibilidade de Caixa bruta", true);
-    linha(d, 4, " Demais Haveres Financeiros", true);
-    linha(d, 5, "(-) RP  Processados(Exceto Precatórios)", true);
-    linha(d, 6, "DÍVIDA CONSOLIDADA LÍQUIDA (III) = (I - II)");
-    linha(d, 7, "RECEITA DE PRIVATIZAÇÕES (IV)");
-    linha(d, 8, "PASSIVOS RECONHECIDOS (V)");
-    d.adicionaLinha(9, QStringLiteral("DÍVIDA FISCAL LÍQUIDA (VI) = (III + IV - V)"),
-                    {QStringLiteral("labTotal_A"), QStringLiteral("labTotal_B"), QStringLiteral("labTotal_C")},
-                    Tipo::Rotulo);
-    d.adicionaTitulos({QStringLiteral("RESULTADO NOMINAL"), QString(), QStringLiteral("PERÍODO DE REFERÊNCIA")});
-    d.adicionaTitulos({QString(), QString(), QStringLiteral("No Bimestre\n(c - b)"),
-                       QStringLiteral("Até o Bimestre\n(c - a)")},
-                      {QString(), QString(), QString(), QStringLiteral("lblesp")});
-    d.adicionaLinha(Anexo05::LinhaResultado, QStringLiteral("RESULTADO NOMINAL"),
-                    {QString(), QStringLiteral("labResultado_Nominal_1"), QStringLiteral("labResultado_Nominal_2")},
-                    Tipo::Rotulo);
-    d.adicionaTitulos({QStringLiteral("DISCRIMINAÇÃO DA META FISCAL"), QString(), QString(),
-                       QStringLiteral("VALOR CORRENTE")});
-    d.adicionaLinha(Anexo05::LinhaMeta,
-                    QStringLiteral("Meta de Resultado Nominal Fixada no Anexo de Metas Fiscais da LDO p/ o  "
-                                   "Exercício de  Referência"),
-                    {QString(), QString(), QStringLiteral("txt9c")}, Tipo::Digitada);
-    d.habilita(Anexo05::LinhaMeta, 2, false);
-    l1->addWidget(m_divida);
-    l1->addStretch(1);
-
-    auto* aba2 = new QWidget(m_abas);
-    auto* l2 = new QVBoxLayout(aba2);
-    l2->addWidget(new QLabel(
-        QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, art. 4°, inciso III"), aba2));
-    m_previdencia = new MatrizValores(&Anexo05::NormalizaDigitado, aba2);
-    MatrizValores& p = *m_previdencia;
-    p.adicionaTitulos({QStringLiteral("DÍVIDA FISCAL LÍQUIDA PREVIDENCIÁRIA"), QString(), QStringLiteral("SALDO")});
-    m_titulos << p.adicionaTitulos({QString(), QString(), QString(), QString()},
-                                   {QString(), QStringLiteral("Label10"), QStringLiteral("Label5"),
-                                    QStringLiteral("Label7")})
-                     .mid(1);
-    p.adicionaTitulos({QString(), QStringLiteral("(a)"), QStringLiteral("(b)"), QStringLiteral("(c)")});
-    linha(p, 11, "DÍVIDA CONSOLIDADA PREVIDENCIÁRIA(VII)");
-    linha(p, 12, "Passivo Atuarial", true);
-    linha(p, 13, "Demais Dívidas", true);
-    linha(p, 14, "DEDUÇÕES (VIII)");
-    linha(p, 15, " Disponibilidade de Caixa Bruta", true);
-    linha(p, 16, "Investimentos", true);
-    linha(p, 17, "Haveres Financeiros", true);
-    linha(p, 18, "(-) Restos a Pagar Processados", true);
-    linha(p, 19, "DÍVIDA CONSOLIDADA LÍQUIDA PREVIDENCIÁRIA (IX) = (VII - VIII)");
-    linha(p, 20, "PASSIVOS RECONHECIDOS (X)");
-    p.adicionaLinha(21, QStringLiteral("DÍVIDA FISCAL LÍQUIDA PREVIDENCIÁRIA (XI) = (IX - X)"),
-                    {QStringLiteral("labTotal_D"), QStringLiteral("labTotal_E"), QStringLiteral("labTotal_F")},
-                    Tipo::Rotulo);
-    l2->addWidget(m_previdencia);
-    l2->addStretch(1);
-
-    m_abas->addTab(aba1, QStringLiteral("DEMONSTRATIVO"));
-    m_abas->addTab(aba2, QStringLiteral("REGIME PREVIDENCIÁRIO"));
-    m_abas->setCurrentIndex(1);
-
-    botaoGravar()->setFocusPolicy(Qt::StrongFocus);
-    corpo()->addWidget(m_abas);
-    for (MatrizValores* m : {m_divida, m_previdencia})
-        connect(m, &MatrizValores::digitado, this, &frmAnexo05::marcaAlterado);
-    connect(m_divida, &MatrizValores::alterado, this, &frmAnexo05::TotalizaDividaConsolidada);
-    connect(m_previdencia, &MatrizValores::alterado, this, &frmAnexo05::TotalizaDividaConsolidada);
-
+    for (const QString& n : Datados())
+        m_titulos << findChild<QLabel*>(n);
     PreencheGrid();
-    m_divida->habilita(Anexo05::LinhaMeta, 2,
-                       Anexo05::MetaEditavel(Estado().BimReferenciaAtual, RetornaTipoMenu()));
+    habilita(Anexo05::LinhaMeta, 2,
+             Anexo05::MetaEditavel(Estado().BimReferenciaAtual, RetornaTipoMenu()));
 }
 
 void frmAnexo05::carregaDados()
@@ -134,28 +106,20 @@ void frmAnexo05::carregaDados()
     const QStringList titulos = Anexo05::TitulosColunas(Estado().BimReferenciaAtual);
     for (int i = 0; i < m_titulos.size(); ++i)
         m_titulos[i]->setText(titulos.value(i % 3));
-    const ValoresLinhas v = Anexo05::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
-    m_divida->mostraValores(v);
-    m_previdencia->mostraValores(v);
+    mostraValores(Anexo05::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
 }
 
-void frmAnexo05::TotalizaDividaConsolidada()
+void frmAnexo05::totaliza()
 {
-    ValoresLinhas v;
-    m_divida->leValores(v);
-    m_previdencia->leValores(v);
+    ValoresLinhas v = leValores();
     Anexo05::Totaliza(v);
-    m_divida->mostraValores(v);
-    m_previdencia->mostraValores(v);
+    mostraValores(v);
 }
 
 bool frmAnexo05::gravaDados()
 {
-    TotalizaDividaConsolidada();
-    ValoresLinhas v;
-    m_divida->leValores(v);
-    m_previdencia->leValores(v);
-    Anexo05::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, v);
+    totaliza();
+    Anexo05::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
     carregaDados();
     return true;
 }

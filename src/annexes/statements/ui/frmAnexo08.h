@@ -1,24 +1,18 @@
 #pragma once
 
-#include "annexes/frames/ui/JanelaAnexo.h"
-
-class MatrizValores;
+#include "annexes/frames/ui/JanelaCaixas.h"
 
 // Credit-operation revenue against capital spending for the open period. A
 // period without stored rows starts from its Annex 01 sums; leaving a typed
 // cell checks lines 1 to 4 and recomputes. The rules are in Anexo08.
-class frmAnexo08 : public JanelaAnexo
+class frmAnexo08 : public JanelaCaixas
 {
     Q_OBJECT
 public:
     explicit frmAnexo08(QWidget* pai = nullptr);
 
-    void TotalizaColunas();
-
 protected:
     void carregaDados() override;
     bool gravaDados() override;
-
-private:
-    MatrizValores* m_matriz;
+    void totaliza() override;
 };
