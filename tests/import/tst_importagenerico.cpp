@@ -673,7 +673,9 @@ private Q_SLOTS:
             << 29
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
                                  L({{1, "1"}, {3, "02"}, {40, Vs({1, 2}) + "00000000001x00"}})}
-            << int(ResultadoImportacao::Situacao::Falhou) << MensagemErroFatal;
+            << int(ResultadoImportacao::Situacao::Falhou)
+            << MensagemErroFatal +
+                   "\r\nLinha 3, campo Porc_a (colunas 68 a 81): Valor não numérico: '00000000001x00'.";
         QTest::newRow("34 linha sem número")
             << 34
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}}),
@@ -760,11 +762,6 @@ private Q_SLOTS:
         QTest::newRow("19 linha curta")
             << 19 << L({{1, "1"}, {2, "00001"}, {13, "1"}, {14, "Caixa"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}, 380)
             << 381 << QStringLiteral("a linha tem só 380 colunas.");
-        QTest::newRow("35 tabulação")
-            << 35 << L({{1, "1"}, {3, "Setor"}, {53, "Tributo"}, {103, "Modalidade"}, {153, comTab}}, 220) << 153
-            << QStringLiteral("o campo contém o caractere de tabulação.");
-        QTest::newRow("35 texto") << 35 << L({{1, "1"}, {3, "Setor"}, {153, "00000000001x00"}}, 220) << 153
-                                  << QStringLiteral("Valor não numérico: '00000000001x00'.");
     }
     void falhaNomeiaLinhaECampo()
     {

@@ -85,7 +85,8 @@ private Q_SLOTS:
         const QByteArray boa = L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}});
         const ResultadoImportacao r = Importa(imp(anexo), escreve(anexo, {boa, linha}), false);
         QCOMPARE(int(r.situacao), int(S::Falhou));
-        QCOMPARE(r.mensagem, MensagemErroFatal);
+        // The fatal text, then the line and field that stopped the run.
+        QVERIFY2(r.mensagem.startsWith(MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo ")), qPrintable(r.mensagem));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo%1Movimento").arg(anexo)), 0);
     }
 
