@@ -447,6 +447,14 @@ private Q_SLOTS:
             << valor << "7.25" << "7,25" << QVariant::fromValue(Moeda::deCentavos(725));
         QTest::newRow("dois decimais") << valor << "3,999" << "3,99"
                                        << QVariant::fromValue(Moeda::deCentavos(399));
+        // "120.000,00" typed: each point arrives as the comma, and a text of two
+        // commas is no amount, refused aloud with zero kept (never 120,00).
+        QTest::newRow("milhar com ponto")
+            << valor << "120.000,00" << "120,00,00" << QVariant::fromValue(Moeda());
+        QTest::newRow("sem milhar") << valor << "120000,00" << "120000,00"
+                                    << QVariant::fromValue(Moeda::deCentavos(12000000));
+        QTest::newRow("negativo") << valor << "-3,00" << "-3,00"
+                                  << QVariant::fromValue(Moeda::deCentavos(-300));
         // A minus past the sign is no amount: refused ("Valor Inválido."), zero kept.
         QTest::newRow("menos fora do sinal")
             << valor << "-4-0" << "-4-0" << QVariant::fromValue(Moeda());
@@ -469,6 +477,7 @@ private Q_SLOTS:
         QFETCH(QString, teclas);
         QFETCH(QString, editor);
         QFETCH(QVariant, guardado);
+        MensagensGravadas m;
         MatrizGrid matriz(2, 1);
         matriz.define(0, 1, QStringLiteral("x"));
         Grade grade;
@@ -491,6 +500,10 @@ private Q_SLOTS:
         QCOMPARE(caixa->text(), editor);
         enter(caixa);
         QVERIFY(grade.atualiza());
+        // A text that reads as no value is refused aloud, once the editor has gone.
+        QCoreApplication::processEvents();
+        const bool recusado = !teclas.isEmpty() && !LeTexto(TipoValor(tipo), editor).has_value();
+        QCOMPARE(m.textos(), recusado ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
         const QVariant v = matriz.valor(1, 1);
         QCOMPARE(v.isNull(), guardado.isNull());
         if (!guardado.isNull()) {

@@ -150,6 +150,37 @@ private Q_SLOTS:
         QVERIFY(j->close());
     }
 
+    // An amount box refuses a text of more than one comma aloud ("120,000,00",
+    // "120.000,00" with its points as commas) and holds zero; the usual forms read.
+    void caixaComVirgulasDemaisRecusada_data()
+    {
+        QTest::addColumn<Abre>("abre");
+        QTest::addColumn<QString>("bim");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<bool>("recusada");
+        for (const auto& [nome, janela] : {std::pair{"05", abre<frmAnexo05>()}, std::pair{"08", abre<frmAnexo08>()}}) {
+            QTest::addRow("%s vírgulas", nome) << janela << "201603" << "120,000,00" << "0,00" << true;
+            QTest::addRow("%s milhar", nome) << janela << "201603" << "120.000,00" << "120.000,00" << false;
+            QTest::addRow("%s sem milhar", nome) << janela << "201603" << "120000,00" << "120.000,00" << false;
+            QTest::addRow("%s uma casa", nome) << janela << "201603" << "1,5" << "1,50" << false;
+        }
+    }
+    void caixaComVirgulasDemaisRecusada()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        QFETCH(bool, recusada);
+        preparaPeriodo();
+        auto j = abre();
+        Demonstrativo::digita(*j, "txt1a", teclas.toUtf8().constData());
+        QCOMPARE(Demonstrativo::caixa(*j, "txt1a")->text(), mostrada);
+        QCOMPARE(textos(), recusada ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(j->close());
+    }
+
     // Rows an import stored while the window was open are read as it is brought
     // forward; what was typed and not stored gives way to them with a word.
     void importacaoDescartaComAviso()
