@@ -158,6 +158,35 @@ private Q_SLOTS:
         QCOMPARE(d.grade.model()->rowCount(), 0);
     }
 
+    // A heading is never cut: a column narrower than its heading (whole, or its
+    // widest word when headings wrap) opens as wide as that.
+    void titulosInteiros_data()
+    {
+        QTest::addColumn<bool>("quebra");
+        QTest::newRow("sem quebra") << false;
+        QTest::newRow("com quebra") << true;
+    }
+    void titulosInteiros()
+    {
+        QFETCH(bool, quebra);
+        Grade grade;
+        if (quebra)
+            grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        grade.adicionaColuna({.titulo = QStringLiteral("Fonte de Recursos"), .largura = 300});
+        grade.adicionaColuna({.titulo = QStringLiteral("Código Projeto\\Atividade"), .largura = 300});
+        grade.adicionaColuna({.titulo = QStringLiteral("Valor"), .largura = 3000});
+        QFont fonte = grade.horizontalHeader()->font();
+        fonte.setPointSize(fonte.pointSize() + 4); // a font set after the columns, as the windows do
+        grade.horizontalHeader()->setFont(fonte);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const QFontMetrics fm(fonte);
+        const auto cabe = [&](int c, const QString& t) { return grade.columnWidth(c) > fm.horizontalAdvance(t); };
+        QVERIFY(cabe(0, quebra ? QStringLiteral("Recursos") : QStringLiteral("Fonte de Recursos")));
+        QVERIFY(cabe(1, quebra ? QStringLiteral("Projeto\\Atividade") : QStringLiteral("Código Projeto\\Atividade")));
+        QCOMPARE(grade.columnWidth(2), qRound(3000 * grade.logicalDpiX() / 1440.0));
+    }
+
     void colunasOcultasELargura()
     {
         Dono d;

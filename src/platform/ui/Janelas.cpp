@@ -1,7 +1,9 @@
 #include "Janelas.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -21,8 +23,25 @@ Exibidor InstalaExibidorModal(Exibidor e)
     return anterior;
 }
 
+namespace {
+
+// A dialog of boxes and buttons alone keeps the size its contents ask for, and the
+// window frame then draws no resize handle along its bottom edge; one that shows a
+// grid, a list or a text (a scrolled area of its own) may still grow.
+void fixaTamanhoSemRolagem(QDialog& janela)
+{
+    for (const QAbstractScrollArea* a : janela.findChildren<QAbstractScrollArea*>())
+        if (a->window() == &janela) return;
+    janela.setFixedSize(janela.size());
+}
+
+} // namespace
+
 int ExibeModal(QDialog& janela)
 {
+    // Where its constructor put it was reckoned before its layout had a size.
+    CentralizaNaPrincipal(janela);
+    fixaTamanhoSemRolagem(janela);
     if (g_exibidor) return g_exibidor(janela);
     return janela.exec();
 }
@@ -58,14 +77,41 @@ QWidget* ExibeFilha(QWidget* janela)
     QObject::connect(janela, &QObject::destroyed, s, &QMdiSubWindow::close,
                      Qt::QueuedConnection);
     s->show();
-    if (pedido.isValid()) {
-        const QSize moldura = s->size() - janela->size();
-        const QSize area = g_area->viewport()->size();
-        s->resize((pedido + moldura).boundedTo(area));
-        s->move(qMax(0, qMin(s->x(), area.width() - s->width())),
-                qMax(0, qMin(s->y(), area.height() - s->height())));
-    }
+    const QSize area = g_area->viewport()->size();
+    const QSize moldura = s->size() - janela->size();
+    // Its contents may ask for more than the size it was given; within the area.
+    const QSize alvo = (pedido.isValid() ? pedido + moldura : s->size()).expandedTo(s->minimumSizeHint());
+    if (alvo.boundedTo(area) != s->size()) s->resize(alvo.boundedTo(area));
+    // In the middle of the area, not where the area would cascade it: a window maximized
+    // at once comes back there too when it is restored.
+    s->move(qMax(0, (area.width() - s->width()) / 2), qMax(0, (area.height() - s->height()) / 2));
     return janela;
+}
+
+void CentralizaNaPrincipal(QWidget& janela)
+{
+    if (!janela.isWindow()) return;
+    if (QLayout* l = janela.layout()) l->activate();
+    QSize tamanho = janela.testAttribute(Qt::WA_Resized) ? janela.size() : janela.sizeHint();
+    tamanho = tamanho.expandedTo(janela.minimumSizeHint());
+    // The caption, with room for the frame's icon and buttons.
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    tamanho.setWidth(qMax(tamanho.width(), fm.horizontalAdvance(janela.windowTitle()) + 140));
+    tamanho = tamanho.boundedTo(janela.maximumSize());
+    const QWidget* principal = g_area ? g_area->window() : nullptr;
+    const QScreen* tela = principal && principal->isVisible() ? principal->screen()
+                          : janela.screen()                 ? janela.screen()
+                                                            : QGuiApplication::primaryScreen();
+    const QRect disponivel = tela ? tela->availableGeometry() : QRect(QPoint(), tamanho);
+    tamanho = tamanho.boundedTo(disponivel.size());
+    if (tamanho != janela.size()) janela.resize(tamanho);
+    const QRect referencia =
+        principal && principal->isVisible() && principal != &janela ? principal->frameGeometry() : disponivel;
+    QRect r(QPoint(), tamanho);
+    r.moveCenter(referencia.center());
+    r.moveLeft(qBound(disponivel.left(), r.left(), qMax(disponivel.left(), disponivel.right() - r.width())));
+    r.moveTop(qBound(disponivel.top(), r.top(), qMax(disponivel.top(), disponivel.bottom() - r.height())));
+    janela.move(r.topLeft());
 }
 
 void Centraliza(QWidget& janela)

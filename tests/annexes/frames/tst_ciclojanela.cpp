@@ -135,6 +135,29 @@ private Q_SLOTS:
         QVERIFY(j->close());
     }
 
+    // Esc closes the window as "&Fechar" does: with typed values, through the same
+    // question (Cancelar stays); a grid's row in edit takes the first Esc itself.
+    void escapePergunta_data() { demonstrativos(); }
+    void escapePergunta()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(Campo, campo);
+        preparaPeriodo();
+        auto j = abre();
+        escreve(*j, campo, QStringLiteral("123"));
+        QVERIFY(j->alterado());
+        m_caixas->responde(Resposta::Cancelar);
+        QWidget* alvo = j->focusWidget() ? j->focusWidget() : j.get();
+        QTest::keyClick(alvo, Qt::Key_Escape);
+        QCOMPARE(textos(), QStringList{Pergunta});
+        QVERIFY(j->isVisible());
+        QCOMPARE(le(*j, campo), QStringLiteral("123,00"));
+        m_caixas->responde(Resposta::Nao);
+        QTest::keyClick(j->focusWidget() ? j->focusWidget() : j.get(), Qt::Key_Escape);
+        QCOMPARE(textos(), (QStringList{Pergunta, Pergunta}));
+        QVERIFY(!j->isVisible());
+    }
+
     // An amount emptied in a statement grid is zero, on the screen as in the values.
     void vazioEZero_data() { demonstrativos(); }
     void vazioEZero()
