@@ -124,6 +124,22 @@ private Q_SLOTS:
         QVERIFY((moldura->geometry().center() - m_area->viewport()->rect().center()).manhattanLength() <= 2);
     }
 
+    // The area growing (the main window maximized after a child opened) keeps the
+    // child in its middle, until the user moves it.
+    void filhaFicaNoMeioQuandoAAreaCresce()
+    {
+        auto* f = new Filha;
+        f->resize(300, 200);
+        Janelas::ExibeFilha(f);
+        QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
+        m_area->resize(1000, 700);
+        QTRY_VERIFY((moldura->geometry().center() - m_area->viewport()->rect().center()).manhattanLength() <= 2);
+        moldura->move(10, 10);
+        m_area->resize(900, 650);
+        QCoreApplication::processEvents();
+        QCOMPARE(moldura->pos(), QPoint(10, 10));
+    }
+
     // A dialog opens in the middle of the main window, at least as wide as its
     // caption; one of boxes and buttons alone keeps its size, one with a grid may grow.
     void dialogoNoMeioDaPrincipal_data()
@@ -158,6 +174,28 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1,%2").arg(visto.center().x()).arg(visto.center().y())));
         QVERIFY(visto.width() > QFontMetrics(QApplication::font()).horizontalAdvance(d.windowTitle()));
         QCOMPARE(minimo == maximo, !grade);
+    }
+
+    // A fixed-size dialog grows with what it shows during its work (a status line).
+    void dialogoFixoCresceComOQueMostra()
+    {
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLineEdit(&d));
+        auto* status = new QLineEdit(&d);
+        status->hide();
+        l->addWidget(status);
+        const Janelas::Exibidor anterior = Janelas::InstalaExibidorModal([](QDialog& j) {
+            j.show();
+            return 0;
+        });
+        Janelas::ExibeModal(d);
+        Janelas::InstalaExibidorModal(anterior);
+        const int antes = d.height();
+        status->show();
+        QTRY_VERIFY(d.height() > antes);
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(d.height() >= l->totalSizeHint().height());
     }
 };
 

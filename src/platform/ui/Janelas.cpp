@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +26,26 @@ Exibidor InstalaExibidorModal(Exibidor e)
 
 namespace {
 
+// Keeps a fixed-size dialog as large as what it shows: a status line or a progress
+// bar shown during its work makes it grow, never squeezes the rest.
+class TamanhoFixo : public QObject
+{
+public:
+    explicit TamanhoFixo(QWidget& janela) : QObject(&janela) { janela.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* janela = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::LayoutRequest && janela->layout()) {
+            const QSize pedido = janela->layout()->totalSizeHint();
+            if (pedido.width() > janela->width() || pedido.height() > janela->height())
+                janela->setFixedSize(janela->size().expandedTo(pedido));
+        }
+        return false;
+    }
+};
+
 // A dialog of boxes and buttons alone keeps the size its contents ask for, and the
 // window frame then draws no resize handle along its bottom edge; one that shows a
 // grid, a list or a text (a scrolled area of its own) may still grow.
@@ -33,7 +54,49 @@ void fixaTamanhoSemRolagem(QDialog& janela)
     for (const QAbstractScrollArea* a : janela.findChildren<QAbstractScrollArea*>())
         if (a->window() == &janela) return;
     janela.setFixedSize(janela.size());
+    // Once a dialog: one shown again keeps the filter it has.
+    if (!janela.property("vaduTamanhoFixo").toBool()) {
+        janela.setProperty("vaduTamanhoFixo", true);
+        new TamanhoFixo(janela);
+    }
 }
+
+const char* const NoMeio = "vaduNoMeio";
+
+// Puts a child window in the middle of its area (its top-left corner inside it).
+void centraNaArea(QMdiSubWindow& s, const QSize& area)
+{
+    s.setProperty(NoMeio, false);
+    s.move(qMax(0, (area.width() - s.width()) / 2), qMax(0, (area.height() - s.height()) / 2));
+    s.setProperty(NoMeio, true);
+}
+
+// Child windows stay in the middle of the area when it changes size (the main
+// window maximized after the first of them opened), until the user moves one.
+class MeioDaArea : public QObject
+{
+public:
+    explicit MeioDaArea(QMdiArea& area) : QObject(&area), m_area(area) { area.viewport()->installEventFilter(this); }
+    void observa(QMdiSubWindow& s) { s.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == m_area.viewport() && evento->type() == QEvent::Resize) {
+            for (QMdiSubWindow* s : m_area.subWindowList())
+                if (s->property(NoMeio).toBool() && !s->isMaximized() && !s->isMinimized())
+                    centraNaArea(*s, m_area.viewport()->size());
+        } else if (evento->type() == QEvent::Move && objeto->property(NoMeio).toBool()) {
+            // Moved by the user (or by the area's own arrangement): it stays where it went.
+            auto* s = static_cast<QMdiSubWindow*>(objeto);
+            if (!s->isMaximized()) s->setProperty(NoMeio, false);
+        }
+        return false;
+    }
+
+private:
+    QMdiArea& m_area;
+};
 
 } // namespace
 
@@ -84,7 +147,10 @@ QWidget* ExibeFilha(QWidget* janela)
     if (alvo.boundedTo(area) != s->size()) s->resize(alvo.boundedTo(area));
     // In the middle of the area, not where the area would cascade it: a window maximized
     // at once comes back there too when it is restored.
-    s->move(qMax(0, (area.width() - s->width()) / 2), qMax(0, (area.height() - s->height()) / 2));
+    centraNaArea(*s, area);
+    static QPointer<MeioDaArea> meio;
+    if (!meio || meio->parent() != g_area) meio = new MeioDaArea(*g_area);
+    meio->observa(*s);
     return janela;
 }
 
