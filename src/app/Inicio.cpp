@@ -1,5 +1,6 @@
 #include "Inicio.h"
 
+#include "IconePrograma.h"
 #include "Servicos.h"
 #include "Splash.h"
 #include "frmMenu.h"
@@ -133,6 +134,7 @@ int ExecutaPrograma(QApplication& app, const std::function<bool()>& inicio)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     CarregaTraducoesQt();
     app.setApplicationName(QStringLiteral("VADU"));
+    app.setWindowIcon(IconePrograma());
     static MensageiroQt mensageiro;
     InstalaMensageiro(&mensageiro);
     InstalaAbridorQt();

@@ -379,7 +379,9 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
                                         "o órgão possua portal da transparência."),
                          Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
         if (!ValidaURL(f.LinkPortal))
-            return Falha{QStringLiteral("URL do portal da transparência com o formato inválido."),
+            return Falha{QStringLiteral("URL do portal da transparência com o formato inválido. Informe o "
+                                        "endereço completo, começando por https:// (por exemplo, "
+                                        "https://transparencia.natal.rn.gov.br)."),
                          Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
     }
     const Responsavel& i = f.Informacao;

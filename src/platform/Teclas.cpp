@@ -14,6 +14,12 @@ int FiltraTeclaDecimal(int codigo, EstadoTexto& e, int casas)
         e.tamanho = 0;
     };
     if (codigo == Tecla::Retrocesso) return codigo;
+    // A text that holds a comma already is no amount once a second one goes in
+    // ("120.000,00" typed, each point arriving as the comma): every key of it goes
+    // in as typed, and the cell or box refuses it aloud when it is left, rather
+    // than keep "120,00", an amount a thousand times too small.
+    if (t.count(QChar(',')) > 1 && ((codigo >= '0' && codigo <= '9') || codigo == Tecla::Virgula))
+        return codigo;
     if (codigo == Tecla::Virgula) {
         if (e.tamanho == n || t == QLatin1String("0") || t == QLatin1String("0,") ||
             t == QLatin1String(",")) {
@@ -35,7 +41,8 @@ int FiltraTeclaDecimal(int codigo, EstadoTexto& e, int casas)
             trocaSelecaoPorZero();
             return codigo;
         }
-        return 0;
+        // The comma stays out of the selection: a second one.
+        return virgula != 0 ? codigo : 0;
     }
     if (codigo >= '0' && codigo <= '9') {
         if (virgula == 0 || n - virgula < casas || e.inicio < virgula || e.tamanho > 0)

@@ -27,7 +27,8 @@ struct EstadoTexto
 };
 
 // Amount with a decimal comma and at most `casas` decimals; may rewrite the text
-// and caret (estado). Answers the key to use.
+// and caret (estado). Answers the key to use. A second comma goes in, and so does
+// every digit after it: the text then reads as no amount, refused when it is left.
 int FiltraTeclaDecimal(int codigo, EstadoTexto& estado, int casas);
 // Amount keys: a typed point becomes the comma.
 void FiltraTeclaValor(int& codigo);

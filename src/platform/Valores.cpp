@@ -80,6 +80,11 @@ std::optional<Moeda> LeValor(const QString& texto)
     return montaMoeda(r.captured(1) == QLatin1String("-"), inteiros, decimais);
 }
 
+bool VirgulasDemais(const QString& texto)
+{
+    return texto.count(QLatin1Char(',')) > 1;
+}
+
 std::optional<qint64> LeDigitos(QStringView texto)
 {
     if (texto.isEmpty() || texto.size() > 18) return std::nullopt;

@@ -26,6 +26,11 @@ enum class TipoValor {
 // ignored, comma before the decimals, blanks at both ends allowed), rounded half
 // away from zero to four decimals. Empty when not an amount or beyond the range.
 std::optional<Moeda> LeValor(const QString& texto);
+// More than one decimal comma: no amount, whatever reader takes the text. The amount
+// keys turn a typed point into the comma, so "120.000,00" arrives as "120,000,00";
+// the readers refuse it as "Valor Inválido." rather than stop at the second comma
+// and keep 120,00, a thousand times too small.
+bool VirgulasDemais(const QString& texto);
 // Reads the number at the start of a text with a decimal POINT ("2580.89abc"):
 // blanks anywhere are skipped, then an optional sign, digits and one point; the
 // first other character ends it, no number at the start is zero. Empty beyond the range.

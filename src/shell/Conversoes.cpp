@@ -47,7 +47,12 @@ QString ConvertePontoDecimal(QString& texto)
 
 Moeda ConverteValor(QString& texto)
 {
+    const bool virgulasDemais = VirgulasDemais(texto);
     ConvertePontoDecimal(texto);
+    if (virgulasDemais) {
+        MostraErro(QStringLiteral("Valor Inválido."), erroTipos());
+        return Moeda();
+    }
     const auto valor = LeValorInicial(texto);
     if (!valor) {
         MostraErro(QStringLiteral("Erro ao formatar valor."), erroEstouro());

@@ -23,7 +23,8 @@ QString ConvertePontoDecimal(QString& texto);
 // Reads a typed amount: the text goes through ConvertePontoDecimal (the caller's
 // variable keeps that form) and the number at its start is read, blanks ignored;
 // a text that does not begin with a number reads as 0 ("12,50abc" -> 12.5,
-// "R$ 10,00" -> 0). Beyond the range of an amount: the error box and 0.
+// "R$ 10,00" -> 0). Beyond the range of an amount: the error box and 0. More than
+// one comma ("120,000,00", VirgulasDemais): the error box "Valor Inválido." and 0.
 Moeda ConverteValor(QString& texto);
 
 // An amount text in the screen form "#,##0.00" ("2580,5" -> "2.580,50"). Blank:

@@ -75,10 +75,12 @@ struct PlanoCopia
 {
     QStringList inteiras;                          // taken as they are
     QList<std::pair<QString, QString>> filtradas;  // table, period column
-    // The tables the copy changes: the filtered ones and the stamps'.
+    bool usuarios = false;                         // the users' table, its digests emptied
+    // The tables the copy changes: the filtered ones, the stamps' and the users'.
     QStringList alteradas() const
     {
         QStringList r{TabelaChave};
+        if (usuarios) r << TabelaUsuariosEnvio;
         for (const auto& [tabela, coluna] : filtradas) r << tabela;
         return r;
     }
@@ -91,6 +93,9 @@ PlanoCopia planoDaCopia(const Banco& banco)
         QString coluna;
         if (RegraDaTabela(tabela, banco.colunas(tabela), &coluna) == RegraTabela::Filtrada)
             p.filtradas.append({tabela, coluna});
+        else if (tabela.compare(TabelaUsuariosEnvio, Qt::CaseInsensitive) == 0 &&
+                 banco.colunas(tabela).contains(ColunaSenhaEnvio, Qt::CaseInsensitive))
+            p.usuarios = true;
         else if (tabela.compare(TabelaChave, Qt::CaseInsensitive) != 0)
             p.inteiras << tabela;
     }
@@ -99,7 +104,15 @@ PlanoCopia planoDaCopia(const Banco& banco)
 
 void filtraCopia(const Banco& copia, const QString& bim, const PlanoCopia& plano)
 {
+    // What the copy deletes or empties is overwritten in its pages too, not only
+    // left out of its rows: the digests must not stay behind in free space.
+    copia.executa(QStringLiteral("PRAGMA secure_delete = ON"));
     Transacao t(copia);
+    // The court needs no login of the body: the copy carries the users, not their
+    // password digests, which are what a guess would be tried against.
+    if (plano.usuarios)
+        copia.executa(QStringLiteral("UPDATE %1 SET %2 = NULL")
+                          .arg(Identificador(TabelaUsuariosEnvio), Identificador(ColunaSenhaEnvio)));
     copia.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
     copia.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"),
                   {QLatin1Char(' ') + VersaoPrograma()});

@@ -5,13 +5,18 @@
 #include <functional>
 
 // The submission file of the open period: a copy of the body database in which
-// the period tables keep only the open period's rows, stamped, compacted and
-// packed, written in the body folder and copied to the folder the user chose.
+// the period tables keep only the open period's rows and the users keep no
+// password digest, stamped, compacted and packed, written in the body folder and
+// copied to the folder the user chose.
 // The live body database is only read: the copy is made with VACUUM INTO and
 // every filter and stamp is applied to the copy.
 
 inline const QString NomeCopiaEnvio = QStringLiteral("export.mdb");
 inline const QString NomeCopiaCompactada = QStringLiteral("export2.mdb");
+
+// The users' table and its password digest column, left empty in the copy.
+inline const QString TabelaUsuariosEnvio = QStringLiteral("tabUsuarios");
+inline const QString ColunaSenhaEnvio = QStringLiteral("Senha");
 
 // "data" + two-digit bimester + last two digits of the year + ".lrf".
 QString NomeArquivoEnvio(const QString& bimReferencia);

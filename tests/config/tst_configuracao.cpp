@@ -368,7 +368,10 @@ private Q_SLOTS:
             << 0 << "txtLinkPortalTransparencia";
         QTest::newRow("link sem esquema")
             << "LinkPortal" << "www.natal.rn.gov.br"
-            << QStringLiteral("URL do portal da transparência com o formato inválido.") << 0
+            << QStringLiteral("URL do portal da transparência com o formato inválido. Informe o endereço "
+                              "completo, começando por https:// (por exemplo, "
+                              "https://transparencia.natal.rn.gov.br).")
+            << 0
             << "txtLinkPortalTransparencia";
         QTest::newRow("link no meio") << "LinkPortal" << "Portal: http://natal.rn.gov.br/x ok"
                                       << sem << -1 << sem;

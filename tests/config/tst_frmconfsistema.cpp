@@ -309,14 +309,30 @@ private Q_SLOTS:
         w.show();
         auto* link = controle<QLineEdit>(w, "txtLinkPortalTransparencia");
         auto* rotulo = controle<QLabel>(w, "lblLinkPortalTransparencia");
+        // The body's answer is stored: the warning that asks for it has gone.
+        QVERIFY(controle<QLabel>(w, "lblAtencao")->isHidden());
         QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(1)"),
                           Qt::LeftButton);
         QVERIFY(link->isHidden());
         QVERIFY(rotulo->isHidden());
+        QVERIFY(controle<QLabel>(w, "lblAtencao")->isHidden());
         QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(0)"),
                           Qt::LeftButton);
         QVERIFY(!link->isHidden());
         QVERIFY(!rotulo->isHidden());
+    }
+
+    // The red warning asks for the portal answer, and goes as soon as it is given.
+    void atencaoAteResponderOPortal()
+    {
+        configuraCompleto();
+        banco().executa(QStringLiteral("UPDATE tabChave SET PossuiPortalTransparencia = NULL"));
+        frmConfSistema w;
+        w.show();
+        auto* atencao = controle<QLabel>(w, "lblAtencao");
+        QVERIFY(!atencao->isHidden());
+        QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(0)"), Qt::LeftButton);
+        QVERIFY(atencao->isHidden());
     }
 
     void abaArquivosSemPreenchimento()

@@ -158,6 +158,35 @@ private Q_SLOTS:
         QCOMPARE(d.grade.model()->rowCount(), 0);
     }
 
+    // A heading is never cut: a column narrower than its heading (whole, or its
+    // widest word when headings wrap) opens as wide as that.
+    void titulosInteiros_data()
+    {
+        QTest::addColumn<bool>("quebra");
+        QTest::newRow("sem quebra") << false;
+        QTest::newRow("com quebra") << true;
+    }
+    void titulosInteiros()
+    {
+        QFETCH(bool, quebra);
+        Grade grade;
+        if (quebra)
+            grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        grade.adicionaColuna({.titulo = QStringLiteral("Fonte de Recursos"), .largura = 300});
+        grade.adicionaColuna({.titulo = QStringLiteral("Código Projeto\\Atividade"), .largura = 300});
+        grade.adicionaColuna({.titulo = QStringLiteral("Valor"), .largura = 3000});
+        QFont fonte = grade.horizontalHeader()->font();
+        fonte.setPointSize(fonte.pointSize() + 4); // a font set after the columns, as the windows do
+        grade.horizontalHeader()->setFont(fonte);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const QFontMetrics fm(fonte);
+        const auto cabe = [&](int c, const QString& t) { return grade.columnWidth(c) > fm.horizontalAdvance(t); };
+        QVERIFY(cabe(0, quebra ? QStringLiteral("Recursos") : QStringLiteral("Fonte de Recursos")));
+        QVERIFY(cabe(1, quebra ? QStringLiteral("Projeto\\Atividade") : QStringLiteral("Código Projeto\\Atividade")));
+        QCOMPARE(grade.columnWidth(2), qRound(3000 * grade.logicalDpiX() / 1440.0));
+    }
+
     void colunasOcultasELargura()
     {
         Dono d;
@@ -447,6 +476,14 @@ private Q_SLOTS:
             << valor << "7.25" << "7,25" << QVariant::fromValue(Moeda::deCentavos(725));
         QTest::newRow("dois decimais") << valor << "3,999" << "3,99"
                                        << QVariant::fromValue(Moeda::deCentavos(399));
+        // "120.000,00" typed: each point arrives as the comma, and a text of two
+        // commas is no amount, refused aloud with zero kept (never 120,00).
+        QTest::newRow("milhar com ponto")
+            << valor << "120.000,00" << "120,00,00" << QVariant::fromValue(Moeda());
+        QTest::newRow("sem milhar") << valor << "120000,00" << "120000,00"
+                                    << QVariant::fromValue(Moeda::deCentavos(12000000));
+        QTest::newRow("negativo") << valor << "-3,00" << "-3,00"
+                                  << QVariant::fromValue(Moeda::deCentavos(-300));
         // A minus past the sign is no amount: refused ("Valor Inválido."), zero kept.
         QTest::newRow("menos fora do sinal")
             << valor << "-4-0" << "-4-0" << QVariant::fromValue(Moeda());
@@ -469,6 +506,7 @@ private Q_SLOTS:
         QFETCH(QString, teclas);
         QFETCH(QString, editor);
         QFETCH(QVariant, guardado);
+        MensagensGravadas m;
         MatrizGrid matriz(2, 1);
         matriz.define(0, 1, QStringLiteral("x"));
         Grade grade;
@@ -491,6 +529,10 @@ private Q_SLOTS:
         QCOMPARE(caixa->text(), editor);
         enter(caixa);
         QVERIFY(grade.atualiza());
+        // A text that reads as no value is refused aloud, once the editor has gone.
+        QCoreApplication::processEvents();
+        const bool recusado = !teclas.isEmpty() && !LeTexto(TipoValor(tipo), editor).has_value();
+        QCOMPARE(m.textos(), recusado ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
         const QVariant v = matriz.valor(1, 1);
         QCOMPARE(v.isNull(), guardado.isNull());
         if (!guardado.isNull()) {

@@ -1,7 +1,11 @@
 // Child windows of the main window's MDI area.
 #include "platform/ui/Janelas.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
@@ -107,6 +111,91 @@ private Q_SLOTS:
             QCOMPARE(w->size(), esperado);
         QVERIFY(m_area->viewport()->rect().contains(moldura->geometry()));
         QVERIFY(w->width() > 300 && w->height() > 200);
+    }
+
+    // A child window opens in the middle of the area, not where the area would
+    // cascade it; restored from maximized it comes back there.
+    void filhaNoMeioDaArea()
+    {
+        auto* f = new Filha;
+        f->resize(300, 200);
+        Janelas::ExibeFilha(f);
+        QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
+        QVERIFY((moldura->geometry().center() - m_area->viewport()->rect().center()).manhattanLength() <= 2);
+    }
+
+    // The area growing (the main window maximized after a child opened) keeps the
+    // child in its middle, until the user moves it.
+    void filhaFicaNoMeioQuandoAAreaCresce()
+    {
+        auto* f = new Filha;
+        f->resize(300, 200);
+        Janelas::ExibeFilha(f);
+        QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
+        m_area->resize(1000, 700);
+        QTRY_VERIFY((moldura->geometry().center() - m_area->viewport()->rect().center()).manhattanLength() <= 2);
+        moldura->move(10, 10);
+        m_area->resize(900, 650);
+        QCoreApplication::processEvents();
+        QCOMPARE(moldura->pos(), QPoint(10, 10));
+    }
+
+    // A dialog opens in the middle of the main window, at least as wide as its
+    // caption; one of boxes and buttons alone keeps its size, one with a grid may grow.
+    void dialogoNoMeioDaPrincipal_data()
+    {
+        QTest::addColumn<bool>("grade");
+        QTest::newRow("caixas") << false;
+        QTest::newRow("grade") << true;
+    }
+    void dialogoNoMeioDaPrincipal()
+    {
+        QFETCH(bool, grade);
+        m_area->setGeometry(40, 30, 700, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(m_area));
+        QDialog d;
+        d.setWindowTitle(QStringLiteral("Uma legenda de janela bem comprida que não cabe no que o conteúdo pede"));
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLineEdit(&d));
+        if (grade) l->addWidget(new QTableView(&d));
+        // Its constructor centred it before it had a size, as the windows do.
+        d.move(0, 0);
+        QRect visto;
+        QSize minimo, maximo;
+        const Janelas::Exibidor anterior = Janelas::InstalaExibidorModal([&](QDialog& j) {
+            visto = QRect(j.pos(), j.size());
+            minimo = j.minimumSize();
+            maximo = j.maximumSize();
+            return 0;
+        });
+        Janelas::ExibeModal(d);
+        Janelas::InstalaExibidorModal(anterior);
+        QVERIFY2((visto.center() - m_area->frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(visto.center().x()).arg(visto.center().y())));
+        QVERIFY(visto.width() > QFontMetrics(QApplication::font()).horizontalAdvance(d.windowTitle()));
+        QCOMPARE(minimo == maximo, !grade);
+    }
+
+    // A fixed-size dialog grows with what it shows during its work (a status line).
+    void dialogoFixoCresceComOQueMostra()
+    {
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLineEdit(&d));
+        auto* status = new QLineEdit(&d);
+        status->hide();
+        l->addWidget(status);
+        const Janelas::Exibidor anterior = Janelas::InstalaExibidorModal([](QDialog& j) {
+            j.show();
+            return 0;
+        });
+        Janelas::ExibeModal(d);
+        Janelas::InstalaExibidorModal(anterior);
+        const int antes = d.height();
+        status->show();
+        QTRY_VERIFY(d.height() > antes);
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(d.height() >= l->totalSizeHint().height());
     }
 };
 

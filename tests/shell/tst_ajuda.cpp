@@ -194,6 +194,8 @@ private Q_SLOTS:
         QTest::newRow("usuários") << ContextoAjudaUsuarios;
         QTest::newRow("grupos") << ContextoAjudaGrupos;
         QTest::newRow("configuração e movimento") << 10001;
+        QTest::newRow("importação") << 552;
+        QTest::newRow("relatório da receita do anexo 01") << 555;
         for (int n = 1; n <= 44; ++n) {
             const QString marca = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
             const int contexto = Tutorial::ContextoAjuda(marca);

@@ -54,7 +54,11 @@ private Q_SLOTS:
         QTest::newRow("vírgula no fim de 12") << "12" << 2 << 0 << 44 << 44 << "12" << 2;
         QTest::newRow("vírgula deixando 3 decimais") << "1234" << 1 << 0 << 44 << 0 << "1234" << 1;
         QTest::newRow("vírgula com 2 depois") << "1234" << 2 << 0 << 44 << 44 << "1234" << 2;
-        QTest::newRow("segunda vírgula") << "7,25" << 1 << 0 << 44 << 0 << "7,25" << 1;
+        // A second comma goes in, and the digits after it: the text is refused when left.
+        QTest::newRow("segunda vírgula") << "7,25" << 4 << 0 << 44 << 44 << "7,25" << 4;
+        QTest::newRow("segunda vírgula antes") << "7,25" << 1 << 0 << 44 << 44 << "7,25" << 1;
+        QTest::newRow("dígito depois da segunda vírgula")
+            << "120,00," << 7 << 0 << int('0') << int('0') << "120,00," << 7;
         QTest::newRow("vírgula sobre a vírgula") << "7,25" << 1 << 1 << 44 << 44 << "7,25" << 1;
         QTest::newRow("vírgula sobre 7, no início") << "7,25" << 0 << 2 << 44 << 44 << "025" << 1;
         QTest::newRow("terceiro decimal") << "3,50" << 4 << 0 << int('9') << 0 << "3,50" << 4;

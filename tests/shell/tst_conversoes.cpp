@@ -75,12 +75,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reescrito");
         QTest::newRow("brasileiro") << "2.580,75" << m(25807500) << "2580.75";
         QTest::newRow("negativo") << "-5,00" << m(-50000) << "-5.00";
+        QTest::newRow("sem milhar") << "120000,00" << m(1200000000) << "120000.00";
+        QTest::newRow("uma casa") << "1,5" << m(15000) << "1.5";
+        QTest::newRow("negativo de tres") << "-3,00" << m(-30000) << "-3.00";
         QTest::newRow("letras") << "abc" << m(0) << "abc";
         QTest::newRow("vazio") << "" << m(0) << "";
         QTest::newRow("simbolo antes") << "R$ 10,00" << m(0) << "R$ 10.00";
         QTest::newRow("letras depois") << "12,50abc" << m(125000) << "12.50abc";
         QTest::newRow("brancos em volta") << "  7,5 " << m(75000) << "  7.5 ";
-        QTest::newRow("segundo ponto termina") << "1,580,25" << m(15800) << "1.580.25";
         QTest::newRow("ponto e milhar") << "2.5" << m(250000) << "25";
         QTest::newRow("brancos no meio") << "1 000,5" << m(10005000) << "1 000.5";
         QTest::newRow("sinal mais") << "+3,25" << m(32500) << "+3.25";
@@ -108,17 +110,28 @@ private Q_SLOTS:
         QVERIFY(caixas.caixas.isEmpty());
     }
 
-    void converteValorEstouro_data()
+    // Beyond the range, and more than one comma: no amount ("120.000,00" typed
+    // arrives as "120,000,00", never the 120,00 before its second comma).
+    void converteValorRecusado_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::newRow("um a mais") << "922.337.203.685.477,5808";
-        QTest::newRow("negativo um a mais") << "-922337203685477,5809";
-        QTest::newRow("muitos digitos") << "99999999999999999999999";
-        QTest::newRow("arredondamento passa") << "922337203685477,58075";
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("numero");
+        const QString estouro = QStringLiteral("Erro ao formatar valor.");
+        QTest::newRow("um a mais") << "922.337.203.685.477,5808" << estouro << "6";
+        QTest::newRow("negativo um a mais") << "-922337203685477,5809" << estouro << "6";
+        QTest::newRow("muitos digitos") << "99999999999999999999999" << estouro << "6";
+        QTest::newRow("arredondamento passa") << "922337203685477,58075" << estouro << "6";
+        const QString invalido = QStringLiteral("Valor Inválido.");
+        QTest::newRow("duas virgulas") << "1,580,25" << invalido << "13";
+        QTest::newRow("milhar digitado com ponto") << "120,000,00" << invalido << "13";
+        QTest::newRow("virgula no fim") << "7,25," << invalido << "13";
     }
-    void converteValorEstouro()
+    void converteValorRecusado()
     {
         QFETCH(QString, texto);
+        QFETCH(QString, contexto);
+        QFETCH(QString, numero);
         MensagensGravadas caixas;
         QString variavel = texto;
         QCOMPARE(ConverteValor(variavel).bruto(), 0);
@@ -130,9 +143,9 @@ private Q_SLOTS:
         QCOMPARE(c.botoes, Botoes::Ok);
         const QStringList linhas = c.texto.split('\r');
         QCOMPARE(linhas.size(), 4);
-        QCOMPARE(linhas[0], QStringLiteral("Erro ao formatar valor."));
+        QCOMPARE(linhas[0], contexto);
         QVERIFY(linhas[1].startsWith(QStringLiteral("Origem.: ")));
-        QCOMPARE(linhas[2], QStringLiteral("Número.: 6"));
+        QCOMPARE(linhas[2], QStringLiteral("Número.: ") + numero);
         QVERIFY(linhas[3].startsWith(QStringLiteral("Descrição.: ")));
         QVERIFY(!c.texto.contains('\n'));
     }

@@ -196,6 +196,37 @@ private Q_SLOTS:
         copia.fecha();
     }
 
+    // The court needs no login of the body: the users go in the file without their
+    // password digests, neither in their rows nor left over in the pages.
+    void copiaSemAsSenhasDosUsuarios()
+    {
+        insere("tabUsuarios", {{"Codigo", "99"}, {"Nome", "Contador"}, {"Username", "CONTADOR"},
+                               {"Senha", "pbkdf2-digesto-do-contador-0123456789abcdef"}, {"Codigo_tabGrupos", "01"}});
+        const auto removeUsuario = qScopeGuard([] { banco().executa("DELETE FROM tabUsuarios WHERE Codigo = '99'"); });
+        QStringList senhas;
+        for (Consulta c = banco().consulta("SELECT Senha FROM tabUsuarios WHERE Senha <> ''"); !c.eof(); c.proximo())
+            senhas << c.texto(0);
+        QVERIFY(senhas.size() >= 2);
+        const qint64 usuarios = contaEm(banco(), "tabUsuarios");
+        GeraArquivoEnvio(m_destino.path());
+        QCOMPARE(contaEm(banco(), "tabUsuarios", "Senha IS NULL"), 0);
+
+        const QString lido = QDir(m_destino.path()).filePath("lido.mdb");
+        Compactador::Descompacta(QDir(m_destino.path()).filePath("data0316.lrf"), lido);
+        {
+            Banco copia = Banco::abre(lido);
+            QCOMPARE(contaEm(copia, "tabUsuarios"), usuarios);
+            QCOMPARE(contaEm(copia, "tabUsuarios", "Senha IS NULL"), usuarios);
+            QCOMPARE(contaEm(copia, "tabUsuarios", "Username = 'CONTADOR' AND Nome = 'Contador'"), 1);
+            copia.fecha();
+        }
+        QFile f(lido);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (const QString& senha : std::as_const(senhas))
+            QVERIFY2(!bytes.contains(senha.toUtf8()), qPrintable(senha));
+    }
+
     void arquivoDanificadoOuTruncadoRecusado_data()
     {
         QTest::addColumn<int>("estrago");

@@ -56,6 +56,12 @@ class tst_frmGerarDisquete : public QObject, public FixtureEnvio
     QList<Saida> m_relatorios; // reports sent to the preview or the printer
 
     QString pastaOrgao() const { return CaminhoPrograma(Estado().CaminhoDados); }
+    // What the window says of the file once a run has ended; empty while it says nothing.
+    static QString arquivo(const frmGerarDisquete& w)
+    {
+        const QLabel* l = w.findChild<QLabel*>("lblArquivo");
+        return l->isVisibleTo(&w) ? l->text() : QString();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -174,6 +180,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
         QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
                  QStringLiteral("Informações gravadas com sucesso."));
+        QCOMPARE(arquivo(w), "Arquivo gravado: " + QDir::toNativeSeparators(m_destino.filePath("data0316.lrf")));
         QVERIFY(w.findChild<QPushButton*>("Command1")->isEnabled());
         QCOMPARE(m_mensagens->textos(),
                  QStringList({"O sistema agora vai fazer a cópia do banco de dados de exportação. "
@@ -222,8 +229,25 @@ private Q_SLOTS:
         QCOMPARE(conta("Pessoa"), 0); // the persons in use only
         QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
         QVERIFY(!QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
+        // The run ends with a word: no file, and why.
+        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(), QStringLiteral("Inconsistências na geração do arquivo."));
+        QCOMPARE(arquivo(w), QStringLiteral("Nenhum arquivo foi gravado: corrija as inconsistências listadas e "
+                                            "grave novamente."));
+    }
+
+    // A file written in the body folder and not copied to the chosen one says both.
+    void copiaQueFalhaDizOndeFicouOArquivo()
+    {
+        frmGerarDisquete w;
+        const QString pasta = m_destino.filePath("nao-existe");
+        w.findChild<QLineEdit*>("txtArquivo")->setText(pasta);
+        QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_mensagens->ultima().texto, QStringLiteral("Operação de cópia falhou."));
         QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
-                 QStringLiteral("Verificando críticas à geração de arquivos..."));
+                 QStringLiteral("Problemas na Geração do Arquivo. Tente novamente."));
+        QCOMPARE(arquivo(w), "O arquivo foi gravado em " +
+                                 QDir::toNativeSeparators(QDir(pastaOrgao()).filePath("data0316.lrf")) +
+                                 ", mas não foi copiado para " + pasta + ".");
     }
 
     void tabelaDanificadaNaoGravaNada()
@@ -250,6 +274,9 @@ private Q_SLOTS:
         QVERIFY(m_mensagens->ultima().texto.startsWith("Erro ao Gerar arquivo.\r"));
         QCOMPARE(m_mostrados, 0);
         QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
+        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Problemas na Geração do Arquivo. Tente novamente."));
+        QCOMPARE(arquivo(w), QStringLiteral("Nenhum arquivo foi gravado."));
     }
 
     void janelaDeProblemas()

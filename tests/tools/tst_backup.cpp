@@ -526,6 +526,9 @@ private Q_SLOTS:
         QVERIFY2(todos.contains(Backup::NomeArquivoBackup), qPrintable(todos));
         QVERIFY2(!todos.contains(QStringLiteral("(Vadu.lrf)")) && !todos.contains(QStringLiteral("BackupVADU")),
                  qPrintable(todos));
+        // The example folder is one of this machine, in its form.
+        QVERIFY2(todos.contains(QStringLiteral(") ex: ") + QDir::toNativeSeparators(QDir::homePath() + "/")),
+                 qPrintable(todos));
         auto* fechar = janela.findChild<QPushButton*>(QStringLiteral("cmdFechar"));
         QVERIFY(fechar);
         QCOMPARE(fechar->text(), QStringLiteral("&Fechar"));

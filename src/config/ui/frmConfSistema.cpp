@@ -596,6 +596,7 @@ void frmConfSistema::escreveForm(const FormConfiguracao& f)
     m_portalSim->setChecked(f.Portal == OpcaoPortal::Sim);
     m_portalNao->setChecked(f.Portal == OpcaoPortal::Nao);
     m_portal->setExclusive(true);
+    mostraAtencaoPortal();
     m_txtLink->setText(f.LinkPortal);
     m_txtLink->setVisible(f.LinkVisivel);
     m_lblLink->setVisible(f.LinkVisivel);
@@ -697,6 +698,13 @@ void frmConfSistema::OptionPossuiPortalTransp_Click(int indice)
     const bool sim = indice == 0;
     m_lblLink->setVisible(sim);
     m_txtLink->setVisible(sim);
+    mostraAtencaoPortal();
+}
+
+void frmConfSistema::mostraAtencaoPortal()
+{
+    // The warning asks for the answer: once given, it has said what it had to.
+    m_lblAtencao->setVisible(!m_portalSim->isChecked() && !m_portalNao->isChecked());
 }
 
 // --- Fields left ---

@@ -80,6 +80,8 @@ private:
     void SelecionaBancoAnterior();
     void TabConf_Click(int aba);
     void OptionPossuiPortalTransp_Click(int indice);
+    // The red warning shows while the portal question has no answer.
+    void mostraAtencaoPortal();
     void saiCGC();
     void saiCPF(QLineEdit* campo);
     static void leCampos(const CamposPessoa& c, Configuracao::Responsavel& r);

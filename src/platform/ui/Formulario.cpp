@@ -1,5 +1,9 @@
 #include "Formulario.h"
 
+#include "FiltroTecla.h"
+#include "platform/Mensagens.h"
+#include "platform/Valores.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -60,4 +64,23 @@ int Pixels(int twips, const QWidget* referencia)
     else if (const QScreen* tela = QGuiApplication::primaryScreen())
         dpi = tela->logicalDotsPerInchX();
     return qMax(1, qRound(twips * dpi / 1440.0));
+}
+
+void AplicaCaixaValor(QLineEdit& caixa)
+{
+    InstalaFiltroTecla(caixa, [](int codigo, EstadoTexto&) {
+        FiltraTeclaValor(codigo);
+        return codigo;
+    });
+    QObject::connect(&caixa, &QLineEdit::editingFinished, &caixa, [&caixa] {
+        const QString texto = caixa.text();
+        if (texto.trimmed().isEmpty()) return;
+        if (const auto v = LeValor(texto)) {
+            caixa.setText(FormataValor(*v));
+            return;
+        }
+        // The text first, so that the box's focus leaving again for the message reads an amount.
+        caixa.setText(QStringLiteral("0,00"));
+        MostraMensagem(QStringLiteral("Valor Inválido."));
+    });
 }

@@ -25,6 +25,12 @@ QLabel* Cabecalho(QWidget* pai, const QString& texto, const QString& nome = {});
 // A text box named as the window's controls are; maximo 0: no limit.
 QLineEdit* CaixaNomeada(QWidget* pai, const QString& nome, int maximo = 0);
 
+// An amount box: the amount keys (a typed point arrives as the comma, the minus goes
+// in); leaving it shows the amount in the screen form ("1.500,50"), and a text that
+// reads as no amount ("120,000,00": "120.000,00" typed) says "Valor Inválido." and
+// holds "0,00", as an amount cell of a grid does. A blank box stays blank.
+void AplicaCaixaValor(QLineEdit& caixa);
+
 // The date mask dd/mm/yyyy of the forms' date boxes.
 inline const QString MascaraData = QStringLiteral("99/99/9999;_");
 void AplicaMascaraData(QLineEdit& caixa);

@@ -10,7 +10,9 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 
 // The frozen leading columns: a second view over the same model and selection,
 // laid over the left edge of the grid, as Qt's frozen-column example does.
@@ -172,17 +174,56 @@ void Grade::defineColuna(int coluna, const ColunaGrade& definicao)
     if (coluna < 1 || coluna > quantidadeColunas()) return;
     ColunaGrade& atual = m_modelo->coluna(coluna - 1);
     // Switching a flag while the grid runs keeps a width the user has dragged.
-    const bool aspecto = atual.largura != definicao.largura || atual.visivel != definicao.visivel;
+    const bool aspecto = atual.largura != definicao.largura || atual.visivel != definicao.visivel ||
+                         atual.titulo != definicao.titulo;
     atual = definicao;
     if (aspecto) aplicaColuna(coluna - 1);
     m_modelo->colunaMudou(coluna - 1);
+}
+
+int Grade::larguraTitulo(const QString& titulo) const
+{
+    // A heading that wraps breaks between its words, never inside one; one that does
+    // not wrap shows whole. Narrower than that it is cut ("te de Recur").
+    const QHeaderView* h = horizontalHeader();
+    const QFontMetrics fm(h->font());
+    int texto = 0;
+    if (h->defaultAlignment() & Qt::TextWordWrap) {
+        static const QRegularExpression brancos(QStringLiteral("\\s+"));
+        for (const QString& palavra : titulo.split(brancos, Qt::SkipEmptyParts))
+            texto = qMax(texto, fm.horizontalAdvance(palavra));
+    } else {
+        for (const QString& linha : titulo.split(QLatin1Char('\n')))
+            texto = qMax(texto, fm.horizontalAdvance(linha));
+    }
+    if (texto == 0) return 0;
+    return texto + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4;
+}
+
+void Grade::alargaParaTitulos()
+{
+    for (int c = 0; c < quantidadeColunas(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int minimo = larguraTitulo(m_modelo->colunas().at(c).titulo);
+        if (columnWidth(c) >= minimo) continue;
+        setColumnWidth(c, minimo);
+        if (m_congelada) m_congelada->setColumnWidth(c, minimo);
+    }
+    posicionaCongelada();
+}
+
+void Grade::showEvent(QShowEvent* evento)
+{
+    // The window has set the headings' font and wrap by now.
+    alargaParaTitulos();
+    QTableView::showEvent(evento);
 }
 
 void Grade::aplicaColuna(int c)
 {
     const ColunaGrade& col = m_modelo->colunas().at(c);
     const bool oculta = !col.visivel || col.largura <= 0;
-    const int pixels = Pixels(col.largura, this);
+    const int pixels = qMax(Pixels(col.largura, this), larguraTitulo(col.titulo));
     setColumnHidden(c, oculta);
     if (!oculta) setColumnWidth(c, pixels);
     if (m_congelada) {

@@ -249,6 +249,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyboardSearch(const QString&) override {}
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
     void updateGeometries() override;
 
@@ -274,6 +275,10 @@ private:
     bool moveAgora(int linhaModelo, int colunaModelo);
     void mudaAtual(const QModelIndex& atual, const QModelIndex& anterior);
     void aplicaColuna(int colunaModelo);
+    // The narrowest a column may be for its heading to show uncut; 0 without one.
+    int larguraTitulo(const QString& titulo) const;
+    // Every shown column at least as wide as its heading, in the headings' own font.
+    void alargaParaTitulos();
     void posicionaCongelada();
     void sincronizaCongelada();
 

@@ -24,8 +24,9 @@ QValidator* validador(TipoValor tipo, QObject* pai)
     switch (tipo) {
     case TipoValor::Valor:
     case TipoValor::Percentual:
-        // A minus anywhere, so that a misplaced one is refused aloud when the cell is left.
-        forma = QStringLiteral("[-0-9.]*(,[-0-9]*)?");
+        // A minus or a comma anywhere, so that a misplaced one is refused aloud when
+        // the cell is left rather than dropped into another number.
+        forma = QStringLiteral("[-0-9.,]*");
         break;
     case TipoValor::Inteiro:
         forma = QStringLiteral("-?[0-9]*");

@@ -1,7 +1,10 @@
 #include "Janelas.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -21,8 +24,87 @@ Exibidor InstalaExibidorModal(Exibidor e)
     return anterior;
 }
 
+namespace {
+
+// Keeps a fixed-size dialog as large as what it shows: a status line or a progress
+// bar shown during its work makes it grow, never squeezes the rest.
+class TamanhoFixo : public QObject
+{
+public:
+    explicit TamanhoFixo(QWidget& janela) : QObject(&janela) { janela.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* janela = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::LayoutRequest && janela->layout()) {
+            const QSize pedido = janela->layout()->totalSizeHint();
+            if (pedido.width() > janela->width() || pedido.height() > janela->height())
+                janela->setFixedSize(janela->size().expandedTo(pedido));
+        }
+        return false;
+    }
+};
+
+// A dialog of boxes and buttons alone keeps the size its contents ask for, and the
+// window frame then draws no resize handle along its bottom edge; one that shows a
+// grid, a list or a text (a scrolled area of its own) may still grow.
+void fixaTamanhoSemRolagem(QDialog& janela)
+{
+    for (const QAbstractScrollArea* a : janela.findChildren<QAbstractScrollArea*>())
+        if (a->window() == &janela) return;
+    janela.setFixedSize(janela.size());
+    // Once a dialog: one shown again keeps the filter it has.
+    if (!janela.property("vaduTamanhoFixo").toBool()) {
+        janela.setProperty("vaduTamanhoFixo", true);
+        new TamanhoFixo(janela);
+    }
+}
+
+const char* const NoMeio = "vaduNoMeio";
+
+// Puts a child window in the middle of its area (its top-left corner inside it).
+void centraNaArea(QMdiSubWindow& s, const QSize& area)
+{
+    s.setProperty(NoMeio, false);
+    s.move(qMax(0, (area.width() - s.width()) / 2), qMax(0, (area.height() - s.height()) / 2));
+    s.setProperty(NoMeio, true);
+}
+
+// Child windows stay in the middle of the area when it changes size (the main
+// window maximized after the first of them opened), until the user moves one.
+class MeioDaArea : public QObject
+{
+public:
+    explicit MeioDaArea(QMdiArea& area) : QObject(&area), m_area(area) { area.viewport()->installEventFilter(this); }
+    void observa(QMdiSubWindow& s) { s.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == m_area.viewport() && evento->type() == QEvent::Resize) {
+            for (QMdiSubWindow* s : m_area.subWindowList())
+                if (s->property(NoMeio).toBool() && !s->isMaximized() && !s->isMinimized())
+                    centraNaArea(*s, m_area.viewport()->size());
+        } else if (evento->type() == QEvent::Move && objeto->property(NoMeio).toBool()) {
+            // Moved by the user (or by the area's own arrangement): it stays where it went.
+            auto* s = static_cast<QMdiSubWindow*>(objeto);
+            if (!s->isMaximized()) s->setProperty(NoMeio, false);
+        }
+        return false;
+    }
+
+private:
+    QMdiArea& m_area;
+};
+
+} // namespace
+
 int ExibeModal(QDialog& janela)
 {
+    // Where its constructor put it was reckoned before its layout had a size.
+    CentralizaNaPrincipal(janela);
+    fixaTamanhoSemRolagem(janela);
     if (g_exibidor) return g_exibidor(janela);
     return janela.exec();
 }
@@ -58,14 +140,44 @@ QWidget* ExibeFilha(QWidget* janela)
     QObject::connect(janela, &QObject::destroyed, s, &QMdiSubWindow::close,
                      Qt::QueuedConnection);
     s->show();
-    if (pedido.isValid()) {
-        const QSize moldura = s->size() - janela->size();
-        const QSize area = g_area->viewport()->size();
-        s->resize((pedido + moldura).boundedTo(area));
-        s->move(qMax(0, qMin(s->x(), area.width() - s->width())),
-                qMax(0, qMin(s->y(), area.height() - s->height())));
-    }
+    const QSize area = g_area->viewport()->size();
+    const QSize moldura = s->size() - janela->size();
+    // Its contents may ask for more than the size it was given; within the area.
+    const QSize alvo = (pedido.isValid() ? pedido + moldura : s->size()).expandedTo(s->minimumSizeHint());
+    if (alvo.boundedTo(area) != s->size()) s->resize(alvo.boundedTo(area));
+    // In the middle of the area, not where the area would cascade it: a window maximized
+    // at once comes back there too when it is restored.
+    centraNaArea(*s, area);
+    static QPointer<MeioDaArea> meio;
+    if (!meio || meio->parent() != g_area) meio = new MeioDaArea(*g_area);
+    meio->observa(*s);
     return janela;
+}
+
+void CentralizaNaPrincipal(QWidget& janela)
+{
+    if (!janela.isWindow()) return;
+    if (QLayout* l = janela.layout()) l->activate();
+    QSize tamanho = janela.testAttribute(Qt::WA_Resized) ? janela.size() : janela.sizeHint();
+    tamanho = tamanho.expandedTo(janela.minimumSizeHint());
+    // The caption, with room for the frame's icon and buttons.
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    tamanho.setWidth(qMax(tamanho.width(), fm.horizontalAdvance(janela.windowTitle()) + 140));
+    tamanho = tamanho.boundedTo(janela.maximumSize());
+    const QWidget* principal = g_area ? g_area->window() : nullptr;
+    const QScreen* tela = principal && principal->isVisible() ? principal->screen()
+                          : janela.screen()                 ? janela.screen()
+                                                            : QGuiApplication::primaryScreen();
+    const QRect disponivel = tela ? tela->availableGeometry() : QRect(QPoint(), tamanho);
+    tamanho = tamanho.boundedTo(disponivel.size());
+    if (tamanho != janela.size()) janela.resize(tamanho);
+    const QRect referencia =
+        principal && principal->isVisible() && principal != &janela ? principal->frameGeometry() : disponivel;
+    QRect r(QPoint(), tamanho);
+    r.moveCenter(referencia.center());
+    r.moveLeft(qBound(disponivel.left(), r.left(), qMax(disponivel.left(), disponivel.right() - r.width())));
+    r.moveTop(qBound(disponivel.top(), r.top(), qMax(disponivel.top(), disponivel.bottom() - r.height())));
+    janela.move(r.topLeft());
 }
 
 void Centraliza(QWidget& janela)

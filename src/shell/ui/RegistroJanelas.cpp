@@ -128,6 +128,7 @@ QWidget* AbreJanela(const QString& nome, ModoJanela modo, const PreparaJanela& p
     case ModoJanela::Separada:
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window, true);
+        Janelas::CentralizaNaPrincipal(*w);
         w->show();
         abertas()[nome] = w;
         return w;

@@ -105,6 +105,11 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     m_lblStatus = new QLabel(QStringLiteral("Gerando banco de dados..."), this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setVisible(false);
+    m_lblArquivo = new QLabel(this);
+    m_lblArquivo->setObjectName(QStringLiteral("lblArquivo"));
+    m_lblArquivo->setWordWrap(true);
+    m_lblArquivo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblArquivo->setVisible(false);
 
     auto* pasta = new QHBoxLayout;
     pasta->addWidget(m_txtArquivo, 1);
@@ -119,6 +124,7 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     layout->addWidget(label1);
     layout->addLayout(pasta);
     layout->addWidget(m_lblStatus);
+    layout->addWidget(m_lblArquivo);
     layout->addLayout(botoes);
     resize(Pixels(10200), Pixels(6600));
 
@@ -212,22 +218,40 @@ void frmGerarDisquete::status(const QString& texto)
     QCoreApplication::processEvents();
 }
 
+void frmGerarDisquete::resultado(const QString& texto)
+{
+    m_lblArquivo->setText(texto);
+    m_lblArquivo->setVisible(true);
+}
+
+namespace {
+const QString NenhumArquivo = QStringLiteral("Nenhum arquivo foi gravado.");
+const QString ProblemasNaGeracao = QStringLiteral("Problemas na Geração do Arquivo. Tente novamente.");
+} // namespace
+
 void frmGerarDisquete::Executa()
 {
     if (m_executando || m_bloqueado || GeracaoEmAndamento()) return;
     m_executando = true;
     m_command1->setEnabled(false);
+    m_lblArquivo->setVisible(false);
     status(QStringLiteral("Verificando críticas à geração de arquivos..."));
     ListaProblemas lista;
     const ResultadoCriticas r = [&] {
         Ampulheta a;
         return ExecutaCriticas(lista, conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet));
     }();
-    if (!r.encerrada) {
-        if (!lista.vazia())
-            MostraProblemas(lista);
-        else
-            GravaArquivo();
+    // Every end of the run says what became of the file, never the checks' text left behind.
+    if (r.encerrada) {
+        status(ProblemasNaGeracao);
+        resultado(NenhumArquivo);
+    } else if (!lista.vazia()) {
+        MostraProblemas(lista);
+        status(QStringLiteral("Inconsistências na geração do arquivo."));
+        resultado(QStringLiteral("Nenhum arquivo foi gravado: corrija as inconsistências listadas e "
+                                 "grave novamente."));
+    } else {
+        GravaArquivo();
     }
     m_command1->setEnabled(!m_bloqueado);
     m_executando = false;
@@ -267,13 +291,17 @@ void frmGerarDisquete::GravaArquivo()
                                  [this](const QString& t) { status(t); });
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Gravar no Banco de Dados"), e);
-        status(QStringLiteral("Problemas na Geração do Arquivo. Tente novamente."));
+        status(ProblemasNaGeracao);
+        resultado(NenhumArquivo);
         return;
     }
     if (!envio.copiado) {
-        status(QStringLiteral("Problemas na Geração do Arquivo. Tente novamente."));
+        status(ProblemasNaGeracao);
+        resultado(QStringLiteral("O arquivo foi gravado em %1, mas não foi copiado para %2.")
+                      .arg(QDir::toNativeSeparators(envio.arquivoOrgao), m_txtArquivo->text()));
         return;
     }
     MostraResumo();
     status(QStringLiteral("Informações gravadas com sucesso."));
+    resultado(QStringLiteral("Arquivo gravado: ") + QDir::toNativeSeparators(envio.arquivoDestino));
 }

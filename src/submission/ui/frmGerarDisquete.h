@@ -38,12 +38,15 @@ private:
     // The summary of the run written into tabResumo, in the preview.
     void MostraResumo();
     void status(const QString& texto);
+    // Under the status, once a run ends: the file it wrote, or that it wrote none.
+    void resultado(const QString& texto);
 
     QTableWidget* m_grd;
     QLineEdit* m_txtArquivo;
     QPushButton* m_cmdArquivo;
     QPushButton* m_command1;
     QLabel* m_lblStatus;
+    QLabel* m_lblArquivo;
     bool m_bloqueado = false; // the load refused the generation
     bool m_executando = false;
 };

@@ -72,6 +72,12 @@ QProgressBar* barraOcupada(QWidget* pai, const char* nome)
 
 void repinta() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+// A folder of this machine in its own form (the user's), not another system's "C:\".
+QString exemploPasta()
+{
+    return QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/'));
+}
+
 } // namespace
 
 SeletorBackup InstalaSeletorBackup(SeletorBackup novo)
@@ -96,7 +102,7 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     layout->addWidget(rotulo(this, "Label2",
                              QStringLiteral("1 - Especifique o local onde deseja gerar o arquivo de "
                                             "backup (") + Backup::NomeArquivoBackup +
-                                 QStringLiteral(") ex: C:\\")));
+                                 QStringLiteral(") ex: ") + exemploPasta()));
     layout->addWidget(rotulo(this, "Label3",
                              QStringLiteral("2 - Anexe o arquivo de Backup gerado (") +
                                  Backup::NomeArquivoBackup + QStringLiteral(") em seu email")));

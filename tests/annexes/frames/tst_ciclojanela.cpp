@@ -171,6 +171,29 @@ private Q_SLOTS:
         QVERIFY(j->close());
     }
 
+    // Esc closes the window as "&Fechar" does: with typed values, through the same
+    // question (Cancelar stays); a grid's row in edit takes the first Esc itself.
+    void escapePergunta_data() { demonstrativos(); }
+    void escapePergunta()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(Campo, campo);
+        preparaPeriodo();
+        auto j = abre();
+        escreve(*j, campo, QStringLiteral("123"));
+        QVERIFY(j->alterado());
+        m_caixas->responde(Resposta::Cancelar);
+        QWidget* alvo = j->focusWidget() ? j->focusWidget() : j.get();
+        QTest::keyClick(alvo, Qt::Key_Escape);
+        QCOMPARE(textos(), QStringList{Pergunta});
+        QVERIFY(j->isVisible());
+        QCOMPARE(le(*j, campo), QStringLiteral("123,00"));
+        m_caixas->responde(Resposta::Nao);
+        QTest::keyClick(j->focusWidget() ? j->focusWidget() : j.get(), Qt::Key_Escape);
+        QCOMPARE(textos(), (QStringList{Pergunta, Pergunta}));
+        QVERIFY(!j->isVisible());
+    }
+
     // An amount emptied in a statement grid is zero, on the screen as in the values.
     void vazioEZero_data() { demonstrativos(); }
     void vazioEZero()
@@ -182,6 +205,37 @@ private Q_SLOTS:
         escreve(*j, campo, QStringLiteral("123"));
         escreve(*j, campo, QString());
         QCOMPARE(le(*j, campo), QStringLiteral("0,00"));
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(j->close());
+    }
+
+    // An amount box refuses a text of more than one comma aloud ("120,000,00",
+    // "120.000,00" with its points as commas) and holds zero; the usual forms read.
+    void caixaComVirgulasDemaisRecusada_data()
+    {
+        QTest::addColumn<Abre>("abre");
+        QTest::addColumn<QString>("bim");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<bool>("recusada");
+        for (const auto& [nome, janela] : {std::pair{"05", abre<frmAnexo05>()}, std::pair{"08", abre<frmAnexo08>()}}) {
+            QTest::addRow("%s vírgulas", nome) << janela << "201603" << "120,000,00" << "0,00" << true;
+            QTest::addRow("%s milhar", nome) << janela << "201603" << "120.000,00" << "120.000,00" << false;
+            QTest::addRow("%s sem milhar", nome) << janela << "201603" << "120000,00" << "120.000,00" << false;
+            QTest::addRow("%s uma casa", nome) << janela << "201603" << "1,5" << "1,50" << false;
+        }
+    }
+    void caixaComVirgulasDemaisRecusada()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        QFETCH(bool, recusada);
+        preparaPeriodo();
+        auto j = abre();
+        Demonstrativo::digita(*j, "txt1a", teclas.toUtf8().constData());
+        QCOMPARE(Demonstrativo::caixa(*j, "txt1a")->text(), mostrada);
+        QCOMPARE(textos(), recusada ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
         m_caixas->responde(Resposta::Nao);
         QVERIFY(j->close());
     }

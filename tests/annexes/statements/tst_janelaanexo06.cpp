@@ -104,6 +104,25 @@ private Q_SLOTS:
                  QVariant(QStringLiteral("-1.500,50")));
     }
 
+    // "120.000,00" typed: the points arrive as commas, and the box refuses the text
+    // aloud rather than keep 120,00.
+    void metaComPontosDeMilharRecusada()
+    {
+        auto j = Demonstrativo::abre<frmAnexo06>();
+        auto* meta = j->findChild<QLineEdit*>(QStringLiteral("txt43"));
+        meta->selectAll();
+        QTest::keyClicks(meta, QStringLiteral("120.000,00"));
+        QCOMPARE(meta->text(), QStringLiteral("120,000,00"));
+        QTest::keyClick(meta, Qt::Key_Return);
+        QCOMPARE(meta->text(), QStringLiteral("0,00"));
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valor Inválido.")});
+        meta->selectAll();
+        QTest::keyClicks(meta, QStringLiteral("120000,00"));
+        QTest::keyClick(meta, Qt::Key_Return);
+        QCOMPARE(meta->text(), QStringLiteral("120.000,00"));
+        QCOMPARE(textos().size(), 1);
+    }
+
     void metaFechadaNoBimestre02()
     {
         Estado().BimReferenciaAtual = QStringLiteral("201602");

@@ -5,11 +5,13 @@
 #include "platform/ui/AlteracoesPendentes.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
+#include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -180,8 +182,23 @@ void JanelaAnexo::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
+void JanelaAnexo::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void JanelaAnexo::showEvent(QShowEvent* evento)
 {
+    // A window opened apart from the main window opens in its middle, once.
+    if (isWindow() && !m_posicionada) {
+        m_posicionada = true;
+        Janelas::CentralizaNaPrincipal(*this);
+    }
     QWidget::showEvent(evento);
     // Inside the main window a statement opens maximized, once.
     auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());

@@ -27,7 +27,9 @@ class VigiaMovimento;
 // - when an import wrote the period's rows while the window had them open, the
 //   window reads them again as it is brought forward (VigiaMovimento).
 // Size: inside the main window it opens maximized, since every statement is
-// wider than a small default; restored, it takes its design size.
+// wider than a small default; restored, it takes its design size, in the middle of
+// the main window, where a window opened apart (Annex 26) opens too. Esc closes
+// it as "&Fechar" does.
 class JanelaAnexo : public QWidget
 {
     Q_OBJECT
@@ -99,6 +101,9 @@ protected:
 
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // Esc that no control took (a grid's row in edit takes it first) closes the
+    // window as "&Fechar" does, through the same question.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // The stored rows changed meanwhile (an import): they are read again.
@@ -111,6 +116,7 @@ private:
     QString m_sucesso;
     bool m_carregado = false;
     bool m_maximizada = false;
+    bool m_posicionada = false;
     QList<Grade*> m_grades;
     QVBoxLayout* m_corpo = nullptr;
     QHBoxLayout* m_botoes = nullptr;

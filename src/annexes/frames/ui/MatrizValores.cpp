@@ -1,5 +1,6 @@
 #include "MatrizValores.h"
 
+#include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/GradeTipos.h"
@@ -99,8 +100,10 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                     QRegularExpression(m_caracteres), e));
                 connect(e, &QLineEdit::textEdited, this, &MatrizValores::digitado);
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
-                    e->setText(FormataValor(m_normaliza(e->text())));
+                    const bool recusado = VirgulasDemais(e->text());
+                    e->setText(recusado ? Zero : FormataValor(m_normaliza(e->text())));
                     Q_EMIT alterado();
+                    if (recusado) MostraMensagem(QStringLiteral("Valor Inválido."));
                 });
                 // Entering a box selects its text, so that typing replaces it.
                 e->installEventFilter(this);

@@ -3,7 +3,6 @@
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
-#include "platform/ui/FiltroTecla.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
@@ -88,10 +87,7 @@ frmAnexo06::frmAnexo06(QWidget* pai)
     m_meta->setText(QStringLiteral("0,00"));
     m_meta->setEnabled(false);
     // The target may be a deficit: the minus sign is kept.
-    InstalaFiltroTecla(*m_meta, [](int codigo, EstadoTexto&) {
-        FiltraTeclaValor(codigo);
-        return codigo;
-    });
+    AplicaCaixaValor(*m_meta);
     meta->addWidget(m_meta, 1, 1);
     meta->setColumnStretch(0, 1);
     pagina(2)->addLayout(meta);
@@ -99,10 +95,6 @@ frmAnexo06::frmAnexo06(QWidget* pai)
     QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
     botoes()->addWidget(duplicados);
     observa({m_meta});
-    connect(m_meta, &QLineEdit::editingFinished, this, [this] {
-        if (const auto v = LeValor(m_meta->text()))
-            m_meta->setText(FormataValor(*v));
-    });
     connect(duplicados, &QPushButton::clicked, this, &frmAnexo06::ExcluirCamposDuplicados);
     PreencheGrid();
 }

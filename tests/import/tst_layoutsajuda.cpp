@@ -1,0 +1,506 @@
+// The help page of the import files' layouts (Ajuda/layouts.html) is made from the
+// importers' own layouts: every import of the menu, its header rules, each record
+// type's fields with their columns, width and form, so that a body's accounting
+// system can be made to write the file, and the page cannot say other than what the
+// import reads. The test makes the page and compares it with the shipped one;
+// with VADU_ESCREVE_AJUDA=1 it writes the page instead.
+#include "../classification/CorpoTeste.h"
+#include "annexes/descriptions/Descricoes.h"
+#include "import/ImportaAnexo01Despesa.h"
+#include "import/ImportaAnexo01Receita.h"
+#include "import/ImportaAnexo14.h"
+#include "import/ImportaAnexo25.h"
+#include "import/ImportaAnexo27.h"
+#include "import/ImportaGenerico.h"
+#include "shell/TabelaAnexos.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+using namespace TabelaAnexos;
+
+namespace {
+
+const QString Pagina = QStringLiteral(VADU_FONTES "/Ajuda/layouts.html");
+
+// One import of the menu: where it is, its importer and what its record types hold.
+struct Secao
+{
+    QString ancora;
+    QString titulo;
+    QString menu;
+    std::function<ImportadorAnexo()> importador;
+    // The record types by their character in column 1, each with what it holds; none:
+    // every detail line has the same fields.
+    QList<std::pair<QChar, QString>> tipos{};
+    QString nota{};
+};
+
+// The import windows the menu opens by name, and their importers.
+std::function<ImportadorAnexo()> ImportadorDaJanela(const QString& janela)
+{
+    static const QHash<QString, std::function<ImportadorAnexo()>> janelas = {
+        {QStringLiteral("frmImpAnexo1R"), &ImportadorAnexo01Receita},
+        {QStringLiteral("frmImpAnexo1D"), &ImportadorAnexo01Despesa},
+        {QStringLiteral("frmImpAnexo25"), &ImportadorAnexo25},
+        {QStringLiteral("frmImpAnexo27Pessoal"), &ImportadorAnexo27},
+    };
+    return janelas.value(janela);
+}
+
+// What the record types of an import hold, where its lines are not all alike.
+QList<std::pair<QChar, QString>> TiposDe(const QString& ancora)
+{
+    using T = QList<std::pair<QChar, QString>>;
+    static const QHash<QString, T> tipos = {
+        {QStringLiteral("anexo01-receita"), T{{u'1', QStringLiteral("Fonte de recursos")}, {u'2', QStringLiteral("Receita")}}},
+        {QStringLiteral("anexo01-despesa"),
+         T{{u'1', QStringLiteral("Programa")}, {u'2', QStringLiteral("Projeto/atividade")},
+           {u'3', QStringLiteral("Unidade orçamentária")}, {u'4', QStringLiteral("Despesa")}}},
+        {QStringLiteral("anexo04"),
+         T{{u'1', QStringLiteral("Linha de receita, os quatro valores")},
+           {u'2', QStringLiteral("Linha de receita, os quatro valores")},
+           {u'3', QStringLiteral("Linha de despesa")}, {u'4', QStringLiteral("Linha de despesa")},
+           {u'5', QStringLiteral("Linha de receita, só a previsão inicial")},
+           {u'6', QStringLiteral("Linha de receita, só o último valor")},
+           {u'7', QStringLiteral("Linha de receita, os dois últimos valores")}}},
+        {QStringLiteral("anexo12"),
+         T{{u'1', QStringLiteral("Receitas e despesas com saúde")}, {u'2', QStringLiteral("Restos a pagar")},
+           {u'3', QStringLiteral("Controle dos restos a pagar cancelados")},
+           {u'4', QStringLiteral("Controle da diferença do limite")}}},
+        {QStringLiteral("anexo13"), T{{u'3', QStringLiteral("Contrato")}, {u'4', QStringLiteral("Aditivo")}}},
+        {QStringLiteral("anexo14"),
+         T{{u'1', QStringLiteral("Empenho")}, {u'2', QStringLiteral("Liquidação")}, {u'3', QStringLiteral("Pagamento")},
+           {u'4', QStringLiteral("Anulação de empenho")}, {u'5', QStringLiteral("Anulação de liquidação")},
+           {u'6', QStringLiteral("Anulação de pagamento")},
+           {u'7', QStringLiteral("Empenho de bimestre anterior (conferido, não gravado)")},
+           {u'8', QStringLiteral("Pagamento das empresas regidas pela Lei 6.404/76")}}},
+        {QStringLiteral("anexo15"),
+         T{{u'1', QStringLiteral("Linha do demonstrativo")}, {u'2', QStringLiteral("Linha por ente consorciado")},
+           {u'3', QStringLiteral("Despesa executada por meio de consórcio público")}}},
+        {QStringLiteral("anexo21"),
+         T{{u'1', QStringLiteral("Transferência")}, {u'2', QStringLiteral("Execução")}, {u'3', QStringLiteral("Aditivo")}}},
+        {QStringLiteral("anexo25"), T{{u'1', QStringLiteral("Concessão")}, {u'2', QStringLiteral("Prestação de contas")}}},
+        {QStringLiteral("anexo27"),
+         T{{u'2', QStringLiteral("Cargo")}, {u'3', QStringLiteral("Lotação")}, {u'4', QStringLiteral("Nível funcional")},
+           {u'7', QStringLiteral("Pessoa")}, {u'8', QStringLiteral("Folha do bimestre")}}},
+        {QStringLiteral("anexo28"),
+         T{{u'1', QStringLiteral("Aquisição")}, {u'2', QStringLiteral("Locação")}, {u'3', QStringLiteral("Cessão")},
+           {u'4', QStringLiteral("Veículo")}}},
+    };
+    return tipos.value(ancora);
+}
+
+// What an import's tables alone do not say.
+QString NotaDe(const QString& ancora)
+{
+    static const QHash<QString, QString> notas = {
+        {QStringLiteral("anexo05"),
+         QStringLiteral("As 22 linhas do demonstrativo vêm todas e em ordem: a linha de detalhe n tem o número n nas "
+                        "colunas 3 e 4.")},
+        {QStringLiteral("anexo14"),
+         QStringLiteral("Nos órgãos estaduais (fora as empresas regidas pela Lei 6.404/76 e os órgãos excetuados), o "
+                        "pagamento e a sua anulação trazem uma coluna a mais antes do número do documento de "
+                        "pagamento: os campos que vêm depois dela andam uma coluna.")},
+    };
+    return notas.value(ancora);
+}
+
+// Every import the menu offers, in the menu's order.
+QList<Secao> Secoes()
+{
+    QList<Secao> r;
+    for (const Item& i : Itens()) {
+        if (i.menu != Menu::Importacao) continue;
+        const QString legenda = QString(i.legenda).remove(u'&').remove(QStringLiteral("...")).trimmed();
+        Secao s;
+        s.menu = QStringLiteral("Importação de Dados &gt; ");
+        if (!i.pai.isEmpty())
+            if (const Item* pai = Procura(i.pai.section(u'(', 0, 0), i.pai.section(u'(', 1).chopped(1).toInt()))
+                s.menu += QString(pai->legenda).remove(u'&').remove(QStringLiteral("...")).trimmed() +
+                          QStringLiteral(" &gt; ");
+        s.menu += legenda.toHtmlEscaped();
+        if (i.acao == Acao::Janela && ImportadorDaJanela(i.alvo)) {
+            s.importador = ImportadorDaJanela(i.alvo);
+            s.ancora = i.alvo == u"frmImpAnexo1R"   ? QStringLiteral("anexo01-receita")
+                       : i.alvo == u"frmImpAnexo1D" ? QStringLiteral("anexo01-despesa")
+                                                    : QStringLiteral("anexo%1").arg(i.anexo, 2, 10, QLatin1Char('0'));
+            s.titulo = i.anexo == 1 ? QStringLiteral("Anexo 01 - ") + legenda : legenda;
+        } else if (i.acao == Acao::ImportacaoAnexo14) {
+            s.importador = &ImportadorAnexo14;
+            s.ancora = QStringLiteral("anexo14");
+            s.titulo = legenda;
+        } else if (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) {
+            const int n = i.indice;
+            s.importador = [n] { return *ImportadorGenerico(n); };
+            s.ancora = n == 42 ? QStringLiteral("pessoas") : QStringLiteral("anexo%1").arg(n, 2, 10, QLatin1Char('0'));
+            s.titulo = legenda;
+        } else {
+            continue;
+        }
+        s.tipos = TiposDe(s.ancora);
+        s.nota = NotaDe(s.ancora);
+        r << s;
+    }
+    return r;
+}
+
+// The described columns of the tables an import writes, by name, for their caption and kind.
+using ColunasDescritas = QHash<QString, const ColunaAnexo*>;
+ColunasDescritas ColunasDe(const ImportadorAnexo& i)
+{
+    QStringList tabelas{i.movimento.tabela};
+    for (const auto* lista : {&i.apagadas, &i.outrosMovimentos, &i.copiadasBancoAnterior})
+        for (const TabelaPeriodo& t : *lista) tabelas << t.tabela;
+    for (const auto& [pergunta, t] : i.perguntasSubstituicao) tabelas << t.tabela;
+    ColunasDescritas r;
+    for (const TabelaAnexo* t : TabelasDescritas())
+        if (tabelas.contains(t->nome, Qt::CaseInsensitive))
+            for (const ColunaAnexo& c : t->colunas)
+                if (!r.contains(c.nome)) r.insert(c.nome, &c);
+    return r;
+}
+
+const QString Valor = QStringLiteral("Valor em centavos, só algarismos, zeros à esquerda (00000000012345 = 123,45)");
+const QString Percentual =
+    QStringLiteral("Percentual em centésimos, só algarismos, zeros à esquerda (00000000001250 = 12,50%)");
+const QString Data = QStringLiteral("Data, dd/mm/aaaa");
+const QString Numero = QStringLiteral("Número inteiro, só algarismos");
+const QString Codigo = QStringLiteral("Código");
+const QString Texto = QStringLiteral("Texto");
+
+// The fields whose form the name alone does not tell, by the import's anchor
+// ("*": every import) and the field's name.
+QString FormaConhecida(const QString& ancora, const QString& campo)
+{
+    static const QHash<QString, QString> formas = {
+        {QStringLiteral("*|FuncaoSubFuncao"), QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
+        {QStringLiteral("*|funcao_subfuncao"), QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
+        {QStringLiteral("*|programa_projeto"), QStringLiteral("Programa (5 algarismos) e projeto/atividade (5)")},
+        {QStringLiteral("*|CodigoPrograma"), QStringLiteral("Código do programa, até 5 algarismos")},
+        {QStringLiteral("*|CodigoProjeto"), QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
+        {QStringLiteral("*|Codigo_Programa"), QStringLiteral("Código do programa, até 5 algarismos")},
+        {QStringLiteral("*|Codigo_Atividade"), QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
+        {QStringLiteral("*|Codigo_FontedeRecursos"), QStringLiteral("Fonte de recursos, 10 algarismos")},
+        {QStringLiteral("*|CodigoFonte"), QStringLiteral("Fonte de recursos, até 10 algarismos")},
+        {QStringLiteral("*|fonte"), QStringLiteral("Fonte de recursos, 10 algarismos")},
+        {QStringLiteral("*|Codigo_ClassInstitucional"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
+        {QStringLiteral("*|CodigoUnidade"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
+        {QStringLiteral("*|unidade_orcamentaria"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
+        {QStringLiteral("*|natureza_despesa"), QStringLiteral("Natureza da despesa, 8 algarismos")},
+        {QStringLiteral("*|CodigoReceita"), QStringLiteral("Código da receita, algarismos")},
+        {QStringLiteral("anexo01-receita|TipoFonte"),
+         QStringLiteral("0: fonte própria do órgão (com a descrição); 1: fonte da tabela padrão")},
+        {QStringLiteral("*|tipo_documento_credor"),
+         QStringLiteral("0: CPF (nas colunas de credor_cpf); outro: CNPJ (nas de credor_cnpj)")},
+        {QStringLiteral("*|documento_credor"), QStringLiteral("CPF ou CNPJ do credor, só algarismos")},
+        {QStringLiteral("*|documento_ordenador"), QStringLiteral("CPF do ordenador, 11 algarismos")},
+        {QStringLiteral("*|documento_responsavel"), QStringLiteral("CPF do responsável, 11 algarismos")},
+        {QStringLiteral("*|documento_pagamento_tipo"), QStringLiteral("Tipo do documento de pagamento, 3 algarismos (003)")},
+        {QStringLiteral("*|numero_chave"), QStringLiteral("Chave de acesso do documento fiscal, 44 algarismos")},
+        {QStringLiteral("*|tipo_documento_fiscal"),
+         QStringLiteral("Tipo do documento fiscal, algarismos (contam os três últimos)")},
+        {QStringLiteral("*|Campo"), QStringLiteral("Número da linha do demonstrativo, algarismos")},
+        {QStringLiteral("anexo03|Campo"), QStringLiteral("Código da linha do demonstrativo, até 4 caracteres")},
+        {QStringLiteral("anexo03|AnoMes"), QStringLiteral("Ano e mês, aaaamm (ou a marca da linha do catálogo)")},
+        {QStringLiteral("anexo05|Linha"), QStringLiteral("A linha inteira (nenhuma coluna a mais a preencher)")},
+        {QStringLiteral("anexo09|Exercicio"), QStringLiteral("Ano, aaaa")},
+        {QStringLiteral("anexo25|dataprazo"), QStringLiteral("Prazo, em dias (número inteiro)")},
+        {QStringLiteral("anexo28|anoFabricacao"), QStringLiteral("Ano, aaaa")},
+        {QStringLiteral("anexo28|tanque"), Numero},
+        {QStringLiteral("anexo28|placa"), Texto},
+        {QStringLiteral("anexo28|situacao"), Codigo},
+        {QStringLiteral("anexo13|TipoDocumento"), QStringLiteral("0: CPF (colunas de CPF); 1: CNPJ (colunas de CNPJ)")},
+        {QStringLiteral("pessoas|idTipoDocumentoIdentificador"),
+         QStringLiteral("0: CPF; 1: CNPJ; 2: pessoa física estrangeira; 3: pessoa jurídica estrangeira")},
+        {QStringLiteral("pessoas|numeroDocumentoIdentificador"),
+         QStringLiteral("Número do documento, só algarismos (o CPF nas 11 últimas colunas)")},
+        {QStringLiteral("pessoas|PessoaOrdenador"),
+         QStringLiteral("1: ordenador de despesa; 0: não (uma pessoa jurídica tem 0)")},
+        {QStringLiteral("anexo26|numeroDocumentoIdentificador"),
+         QStringLiteral("CPF ou CNPJ do responsável pela conta, só algarismos")},
+        {QStringLiteral("anexo07|Seq"), Numero},
+        {QStringLiteral("anexo27|CPF"), QStringLiteral("CPF, com ou sem os pontos e o traço (000.000.000-00)")},
+        {QStringLiteral("anexo28|cnpj"), QStringLiteral("CNPJ ou CPF, só algarismos")},
+        {QStringLiteral("anexo28|CNPJCedente"), QStringLiteral("CNPJ ou CPF, só algarismos")},
+        {QStringLiteral("anexo09|Seq"), Numero},
+        {QStringLiteral("anexo13|NumeroReciboAnexo38"), Texto},
+        {QStringLiteral("anexo21|idMovimento"), Numero},
+    };
+    const QString proprio = formas.value(ancora + u'|' + campo);
+    return proprio.isEmpty() ? formas.value(QStringLiteral("*|") + campo) : proprio;
+}
+
+// The form of a field as the import reads it: the known ones, the described
+// column's kind, then what the name and width say.
+QString Forma(const QString& ancora, const CampoLayout& c, const ColunasDescritas& descritas)
+{
+    if (const QString f = FormaConhecida(ancora, c.nome); !f.isEmpty()) return f;
+    static const QRegularExpression porcento(QStringLiteral("porc|percent"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression data(QStringLiteral("data|^inicio|^termino|nascimento|admissao"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression documento(QStringLiteral("cpf|cnpj|^documento$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numero(QStringLiteral("^numero_?(habitantes|vereadores)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (porcento.match(c.nome).hasMatch()) return Percentual;
+    if (c.tamanho == 10 && data.match(c.nome).hasMatch()) return Data;
+    if (documento.match(c.nome).hasMatch()) {
+        if (c.nome.contains(QStringLiteral("cpf"), Qt::CaseInsensitive)) return QStringLiteral("CPF, 11 algarismos");
+        if (c.nome.contains(QStringLiteral("cnpj"), Qt::CaseInsensitive)) return QStringLiteral("CNPJ, 14 algarismos");
+        return QStringLiteral("CPF ou CNPJ, só algarismos");
+    }
+    if (numero.match(c.nome).hasMatch()) return Numero;
+    if (const ColunaAnexo* d = descritas.value(c.nome)) {
+        switch (d->tipo) {
+        case TipoValor::Valor: return c.tamanho == 14 ? Valor : Codigo;
+        case TipoValor::Percentual: return Percentual;
+        case TipoValor::Data: return Data;
+        case TipoValor::Inteiro: return Numero;
+        case TipoValor::Texto: break;
+        }
+    }
+    if (c.tamanho == 14) return Valor;
+    return c.tamanho >= 30 ? Texto : Codigo;
+}
+
+QString Colunas(const CampoLayout& c)
+{
+    if (c.tamanho == 0) return QStringLiteral("%1 até o fim da linha").arg(c.inicio);
+    if (c.tamanho == 1) return QString::number(c.inicio);
+    return QStringLiteral("%1 a %2").arg(c.inicio).arg(c.inicio + c.tamanho - 1);
+}
+
+QString Linha(const QStringList& celulas, const char* marca = "td")
+{
+    QString r = QStringLiteral("<tr>");
+    for (const QString& c : celulas)
+        r += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(marca), c);
+    return r + QStringLiteral("</tr>\n");
+}
+
+QString Tabela(const QString& id, const QString& ancora, const Layout& l, const ColunasDescritas& descritas)
+{
+    QString r = QStringLiteral("<table class=\"layout\" id=\"%1\">\n").arg(id);
+    r += Linha({QStringLiteral("Campo"), QStringLiteral("Colunas"), QStringLiteral("Tamanho"),
+                QStringLiteral("Tipo e forma")},
+               "th");
+    for (const CampoLayout& c : l) {
+        const ColunaAnexo* d = descritas.value(c.nome);
+        QString nome = QStringLiteral("<code>") + c.nome.toHtmlEscaped() + QStringLiteral("</code>");
+        if (d && !d->titulo.isEmpty() && d->titulo.compare(c.nome, Qt::CaseInsensitive) != 0)
+            nome += QStringLiteral("<br>") + d->titulo.toHtmlEscaped();
+        r += Linha({nome, Colunas(c), c.tamanho == 0 ? QStringLiteral("—") : QString::number(c.tamanho),
+                    Forma(ancora, c, descritas).toHtmlEscaped()});
+    }
+    return r + QStringLiteral("</table>\n");
+}
+
+QString Cabecalho(const ImportadorAnexo& i)
+{
+    QList<QStringList> linhas;
+    if (i.tag) {
+        Estado().BimReferenciaAtual = QStringLiteral("AAAABB");
+        const QString tag = i.tag();
+        QString forma = i.tagInicial ? QStringLiteral("Começa por <code>%1</code>").arg(tag.toHtmlEscaped())
+                                     : QStringLiteral("<code>%1</code>").arg(tag.toHtmlEscaped());
+        if (tag.contains(QStringLiteral("AAAABB")))
+            forma += QStringLiteral(" (AAAABB: o ano e o bimestre abertos, como 201602)");
+        linhas << QStringList{QStringLiteral("Identificação do arquivo"),
+                              QStringLiteral("%1 a %2").arg(i.tagInicio).arg(i.tagFim), forma};
+    }
+    if (i.colunaSubstituir > 0)
+        linhas << QStringList{QStringLiteral("Substituição"), QString::number(i.colunaSubstituir),
+                              QStringLiteral("<code>R</code> para substituir os dados do bimestre já gravados; "
+                                             "em branco para acrescentar")};
+    linhas << QStringList{QStringLiteral("Bimestre"),
+                          QStringLiteral("%1 a %2").arg(i.colunaPeriodo).arg(i.colunaPeriodo + 5),
+                          QStringLiteral("O bimestre aberto, aaaabb (201602)")};
+    linhas << QStringList{QStringLiteral("Órgão"),
+                          QStringLiteral("%1 a %2").arg(i.colunaOrgao).arg(i.colunaOrgao + 3),
+                          i.aceitaD012 ? QStringLiteral("O código do órgão (P001); os órgãos estaduais podem informar "
+                                                        "<code>D012</code>")
+                                       : QStringLiteral("O código do órgão (P001)")};
+    std::sort(linhas.begin(), linhas.end(), [](const QStringList& a, const QStringList& b) {
+        return a.at(1).section(u' ', 0, 0).toInt() < b.at(1).section(u' ', 0, 0).toInt();
+    });
+    QString r = QStringLiteral("<table class=\"layout\">\n");
+    r += Linha({QStringLiteral("Campo"), QStringLiteral("Colunas"), QStringLiteral("Conteúdo")}, "th");
+    for (const QStringList& l : linhas) r += Linha(l);
+    return r + QStringLiteral("</table>\n");
+}
+
+// The layouts of the import in each sphere: a state body's may differ.
+struct Leiautes
+{
+    std::function<Layout(QChar)> municipal;
+    std::function<Layout(QChar)> estadual;
+};
+
+Leiautes LeiautesDe(const Secao& s)
+{
+    Leiautes l;
+    for (const char* orgao : {"P001", "G001"}) {
+        Estado().CodigoOrgao = QString::fromLatin1(orgao);
+        const ImportadorAnexo i = s.importador();
+        QHash<QChar, Layout> porTipo;
+        for (QChar t : QStringLiteral("0123456789~")) porTipo.insert(t, i.layout(t));
+        (orgao[0] == 'P' ? l.municipal : l.estadual) = [porTipo](QChar t) { return porTipo.value(t); };
+    }
+    Estado().CodigoOrgao = QStringLiteral("P001");
+    return l;
+}
+
+bool Iguais(const Layout& a, const Layout& b)
+{
+    if (a.size() != b.size()) return false;
+    for (int k = 0; k < a.size(); ++k)
+        if (a[k].nome != b[k].nome || a[k].inicio != b[k].inicio || a[k].tamanho != b[k].tamanho) return false;
+    return true;
+}
+
+QString SecaoDaPagina(const Secao& s)
+{
+    Estado().CodigoOrgao = QStringLiteral("P001");
+    const ImportadorAnexo i = s.importador();
+    const ColunasDescritas descritas = ColunasDe(i);
+    const Leiautes l = LeiautesDe(s);
+    QString r = QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(s.ancora, s.titulo.toHtmlEscaped());
+    r += QStringLiteral("<p>Menu <b>%1</b>.</p>\n").arg(s.menu);
+    if (!s.nota.isEmpty()) r += QStringLiteral("<p>%1</p>\n").arg(s.nota.toHtmlEscaped());
+    r += QStringLiteral("<h3>Cabeçalho (primeira linha)</h3>\n") + Cabecalho(i);
+    const QString primeira = !i.tiposPrimeira.isEmpty() ? i.tiposPrimeira : i.primeiraTipo1 ? QStringLiteral("1") : QString();
+    if (s.tipos.isEmpty()) {
+        r += QStringLiteral("<h3>Linhas de detalhe</h3>\n");
+        if (!primeira.isEmpty())
+            r += QStringLiteral("<p>Todas com os mesmos campos; a primeira tem <code>%1</code> na coluna 1.</p>\n")
+                     .arg(primeira);
+        r += Tabela(s.ancora + QStringLiteral("-detalhe"), s.ancora, l.municipal(u'~'), descritas);
+    } else {
+        if (!primeira.isEmpty())
+            r += QStringLiteral("<p>O tipo de cada linha de detalhe é o caractere da coluna 1; a primeira linha de "
+                                "detalhe é %1 <code>%2</code>.</p>\n")
+                     .arg(primeira.size() == 1 ? QStringLiteral("do tipo") : QStringLiteral("de um dos tipos"),
+                          primeira.split(QString(), Qt::SkipEmptyParts).join(QStringLiteral(", ")));
+        else
+            r += QStringLiteral("<p>O tipo de cada linha de detalhe é o caractere da coluna 1.</p>\n");
+        for (const auto& [tipo, descricao] : s.tipos) {
+            const Layout m = l.municipal(tipo), e = l.estadual(tipo);
+            const QString titulo = QStringLiteral("Tipo %1 - %2").arg(tipo).arg(descricao.toHtmlEscaped());
+            const QString id = s.ancora + QStringLiteral("-tipo") + tipo;
+            if (Iguais(m, e)) {
+                r += QStringLiteral("<h3>%1</h3>\n").arg(titulo) + Tabela(id, s.ancora, m, descritas);
+            } else {
+                r += QStringLiteral("<h3>%1 (órgãos municipais)</h3>\n").arg(titulo) + Tabela(id + u'm', s.ancora, m, descritas);
+                r += QStringLiteral("<h3>%1 (órgãos estaduais)</h3>\n").arg(titulo) + Tabela(id + u'e', s.ancora, e, descritas);
+            }
+        }
+    }
+    r += QStringLiteral("<h3>Linha final</h3>\n<p><code>9</code> na coluna 1. O que vier depois dela não é lido.</p>\n");
+    return r;
+}
+
+QString PaginaDosLeiautes()
+{
+    QString r = QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<title>Layouts dos Arquivos de Importação - Ajuda do VADU Coleta 2016</title>\n"
+        "<link rel=\"stylesheet\" href=\"estilo.css\">\n</head>\n<body>\n"
+        "<p class=\"nav\"><a href=\"index.html\">Índice da Ajuda</a> | <a href=\"552.html\">Importação de Dados</a></p>\n"
+        "<h1>Layouts dos Arquivos de Importação</h1>\n"
+        "<p>O que cada arquivo de importação traz, coluna por coluna, como o VADU o lê: com estas tabelas o "
+        "sistema contábil do órgão pode ser programado para gravá-lo.</p>\n"
+        "<h2 id=\"regras\">Regras de todos os arquivos</h2>\n<ul>\n"
+        "<li>Arquivo texto em formato ANSI (Windows-1252), sem marca de ordem de bytes, com ao menos 160 "
+        "caracteres; cada linha termina com CR LF.</li>\n"
+        "<li>As colunas são contadas a partir de 1. Cada campo ocupa exatamente as suas colunas: um texto mais "
+        "curto é completado com brancos; os números são completados com zeros à esquerda.</li>\n"
+        "<li>A primeira linha é o cabeçalho; depois vêm as linhas de detalhe e, por último, a linha final, a "
+        "primeira que começa com <code>9</code>.</li>\n"
+        "<li>Valores: em centavos, só algarismos, sem ponto nem vírgula, com zeros à esquerda "
+        "(<code>00000000012345</code> é 123,45). Percentuais do mesmo modo, em centésimos "
+        "(<code>00000000001250</code> é 12,50%).</li>\n"
+        "<li>Datas: dd/mm/aaaa, com as barras (<code>05/03/2016</code>).</li>\n"
+        "<li>Um campo em branco é um campo não informado.</li>\n</ul>\n"
+        "<h2 id=\"arquivos\">Arquivos</h2>\n<ul>\n");
+    const QList<Secao> secoes = Secoes();
+    for (const Secao& s : secoes)
+        r += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n").arg(s.ancora, s.titulo.toHtmlEscaped());
+    r += QStringLiteral("</ul>\n");
+    for (const Secao& s : secoes) r += SecaoDaPagina(s);
+    return r + QStringLiteral("</body>\n</html>\n");
+}
+
+} // namespace
+
+class TstLayoutsAjuda : public QObject, CorpoTeste
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        criaCorpo();
+        Estado().BimReferenciaAtual = QStringLiteral("201602");
+    }
+
+    // Every import of the menu has its section, and every record type that a
+    // layout gives fields of is described.
+    void cadaImportacaoETipo()
+    {
+        int generica = 0;
+        for (const Item& i : Itens())
+            if (i.menu == Menu::Importacao &&
+                (i.acao == Acao::ImportacaoAnexo14 || (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) ||
+                 (i.acao == Acao::Janela && !i.alvo.isEmpty())))
+                ++generica;
+        const QList<Secao> secoes = Secoes();
+        QCOMPARE(secoes.size(), generica);
+        for (const Secao& s : secoes) {
+            const Leiautes l = LeiautesDe(s);
+            for (QChar t : QStringLiteral("0123456789")) {
+                const bool proprio = !l.municipal(t).isEmpty() && !Iguais(l.municipal(t), l.municipal(u'~'));
+                const bool descrito = std::any_of(s.tipos.cbegin(), s.tipos.cend(),
+                                                  [t](const auto& p) { return p.first == t; });
+                QVERIFY2(!proprio || descrito, qPrintable(s.ancora + QStringLiteral(" tipo ") + t));
+                if (descrito) QVERIFY2(!l.municipal(t).isEmpty(), qPrintable(s.ancora + QStringLiteral(" tipo ") + t));
+            }
+            if (s.tipos.isEmpty()) QVERIFY2(!l.municipal(u'~').isEmpty(), qPrintable(s.ancora));
+        }
+    }
+
+    // The import windows' help page leads to the layouts.
+    void ajudaDasJanelasLevaAosLeiautes()
+    {
+        QFile f(QStringLiteral(VADU_FONTES "/Ajuda/552.html"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("href=\"layouts.html\"")));
+    }
+
+    // The shipped page is the one the layouts make.
+    void paginaDosLeiautes()
+    {
+        const QString feita = PaginaDosLeiautes();
+        if (qEnvironmentVariableIntValue("VADU_ESCREVE_AJUDA") == 1) {
+            QFile f(Pagina);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(feita.toUtf8());
+        }
+        QFile f(Pagina);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(Pagina));
+        const QString lida = QString::fromUtf8(f.readAll());
+        if (lida != feita) {
+            const QStringList a = lida.split(u'\n'), b = feita.split(u'\n');
+            int k = 0;
+            while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+            QFAIL(qPrintable(QStringLiteral("Ajuda/layouts.html differs from the layouts at line %1:\n  page: %2\n  "
+                                            "made: %3\n(VADU_ESCREVE_AJUDA=1 writes it)")
+                                 .arg(k + 1)
+                                 .arg(a.value(k), b.value(k))));
+        }
+    }
+};
+
+QTEST_MAIN(TstLayoutsAjuda)
+#include "tst_layoutsajuda.moc"
