@@ -507,8 +507,9 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
         falha(QStringLiteral("Coluna do catálogo ausente: ") + QLatin1String(nome));
     };
     const quint32 mapaCatalogo = le32(a.paginas.at(2), 55);
-    QByteArray& linhaMapaCatalogo = a.paginas[int(mapaCatalogo >> 8)];
-    const QByteArray mapaAtual = linhaDaPagina(linhaMapaCatalogo, int(mapaCatalogo & 0xff));
+    // By index: pages added below may move the list's items.
+    const int paginaMapaCatalogo = int(mapaCatalogo >> 8);
+    const QByteArray mapaAtual = linhaDaPagina(a.paginas.at(paginaMapaCatalogo), int(mapaCatalogo & 0xff));
     if (mapaAtual.at(0) != 0) falha(QStringLiteral("Mapa do catálogo de tipo desconhecido."));
     QByteArray modelo;
     for (int pg = 0; pg < a.paginas.size() && modelo.isEmpty(); ++pg) {
@@ -575,6 +576,7 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
     for (int pg : paginasCatalogo) {
         if (pg - int(le32(mapaAtual, 1)) >= BitsMapa) falha(QStringLiteral("Catálogo além do seu mapa."));
         const int bit = pg - int(le32(mapaAtual, 1));
+        QByteArray& linhaMapaCatalogo = a.paginas[paginaMapaCatalogo];
         const int inicio = int(le16(linhaMapaCatalogo, CabecalhoDados + 2 * int(mapaCatalogo & 0xff)) & 0x1fff);
         linhaMapaCatalogo[inicio + 5 + bit / 8] = char(linhaMapaCatalogo[inicio + 5 + bit / 8] | (1 << (bit % 8)));
     }
