@@ -1,7 +1,7 @@
 #include "Anexo28.h"
 
 #include "annexes/frames/RegistroLivre.h"
-#include "annexes/registers/ValoresRegistro.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"

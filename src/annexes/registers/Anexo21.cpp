@@ -2,9 +2,9 @@
 
 #include "ArmazemAnexo21.h"
 #include "CriticasAnexos21e25.h"
-#include "ValoresRegistro.h"
 #include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"

@@ -2,9 +2,9 @@
 
 #include "ArmazemAnexo25.h"
 #include "CriticasAnexos21e25.h"
-#include "ValoresRegistro.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"

@@ -1,7 +1,7 @@
 #include "frmAnexo28.h"
 
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
-#include "annexes/registers/ui/GradesRegistros.h"
 #include "frmAnexo28Codigo.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
@@ -192,7 +192,8 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
             // A deleted origin is chosen no more: no vehicle can be typed for it.
             if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
         }};
-    auto* g = new GradeRegistro(GradesRegistros::Armazem(rotinas, bim), colunas, GradesRegistros::Pergunta, m_abas);
+    auto* g = new GradeRegistro(GradesRegistros::Armazem(rotinas, bim), colunas, ExclusaoDaLinha(),
+                                m_abas);
     g->setObjectName(QString::fromLatin1(nomeGrade));
     m_origens[nivel] = g;
     // The process number is grey and typed once, on the new row.
@@ -281,7 +282,8 @@ void frmAnexo28::criaVeiculos()
     nota("Label2", "Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os dados "
                    "dos veículos preencha os dados dos processos de Aquisição, Locação ou Cessão que eles "
                    "pertencem.");
-    m_veiculos = new GradeRegistro(GradeRegistro::Armazem{}, colunasVeiculo(), GradesRegistros::Pergunta, aba);
+    m_veiculos =
+        new GradeRegistro(GradeRegistro::Armazem{}, colunasVeiculo(), ExclusaoDaLinha(), aba);
     m_veiculos->setObjectName(QStringLiteral("GridVeiculo"));
     l->addWidget(m_veiculos, 1);
     m_abas->addTab(aba, QStringLiteral("Dados do Veiculo"));

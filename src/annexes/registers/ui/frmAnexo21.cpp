@@ -1,7 +1,7 @@
 #include "frmAnexo21.h"
 
-#include "GradesRegistros.h"
 #include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo21.h"
 #include "config/ui/JanelaConsulta.h"
@@ -25,7 +25,6 @@ using Anexo21::ColA;
 using Anexo21::ColE;
 using Anexo21::ColT;
 using GradesRegistros::Coluna;
-using GradesRegistros::Pergunta;
 
 namespace {
 
@@ -118,7 +117,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .inclui = [](QVector<QVariant>& v) { return Anexo21::InsereConvenio(v); },
         .atualiza = &Anexo21::AtualizaConvenio,
         .exclui = &Anexo21::ExcluiConvenio};
-    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(), Pergunta, aba0);
+    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(),
+                                    ExclusaoDaLinha(), aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
     m_convenios->erros = Descricao21::Erros(Descricao21::Nivel::Convenio);
     QHBoxLayout* legenda = GradesRegistros::Legenda(
@@ -135,7 +135,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         auto* aba = new QWidget(m_abas);
         rotulo = new QLabel(QStringLiteral("Nº Processo : "), aba);
         rotulo->setObjectName(QString::fromLatin1(nomeRotulo));
-        auto* g = new GradeRegistro(GradeRegistro::Armazem{}, colunas, Pergunta, aba);
+        auto* g = new GradeRegistro(GradeRegistro::Armazem{}, colunas, ExclusaoDaLinha(), aba);
         g->setObjectName(QString::fromLatin1(nomeGrade));
         auto* l = new QVBoxLayout(aba);
         l->addWidget(rotulo);

@@ -1,8 +1,8 @@
 #include "frmAnexo25.h"
 
-#include "GradesRegistros.h"
-#include "annexes/annex14/ui/frmLocalizaEmpenho.h"
 #include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/frames/ui/GradesRegistros.h"
+#include "annexes/frames/ui/LocalizaEmpenho.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ArmazemAnexo25.h"
@@ -15,6 +15,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +31,6 @@ using Anexo25::ColP;
 namespace {
 
 using GradesRegistros::Coluna;
-using GradesRegistros::Pergunta;
 
 QList<GradeRegistro::Coluna> colunasConcessao()
 {
@@ -89,7 +89,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
         .atualiza = &Anexo25::AtualizaConcessao,
         .exclui = &Anexo25::ExcluiConcessao};
     auto* aba0 = new QWidget(m_abas);
-    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(), Pergunta, aba0);
+    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(),
+                                     ExclusaoDaLinha(), aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_concessoes->erros = Descricao25::Erros(Descricao25::Nivel::Concessao);
     m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
@@ -104,7 +105,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas->addTab(aba0, QStringLiteral("Concessão de Adiantamentos"));
 
     auto* aba1 = new QWidget(m_abas);
-    m_prestacoes = new GradeRegistro(GradeRegistro::Armazem{}, colunasPrestacao(), Pergunta, aba1);
+    m_prestacoes =
+        new GradeRegistro(GradeRegistro::Armazem{}, colunasPrestacao(), ExclusaoDaLinha(), aba1);
     m_prestacoes->setObjectName(QStringLiteral("GridPrestacoes"));
     m_prestacoes->erros = Descricao25::Erros(Descricao25::Nivel::Prestacao);
     m_suprimento = new QLabel(QStringLiteral("Processo : "), aba1);
@@ -270,11 +272,16 @@ void frmAnexo25::botao(int col)
             Janelas::ExibeModal(janela);
             if (!janela.selecionado.isEmpty()) g->defineValor(ColC::Fundamento, janela.selecionado);
         } else if (ColC(col) == ColC::Empenho) {
-            frmLocalizaEmpenho janela(this);
-            janela.anexo = 25;
-            connect(&janela, &JanelaConsulta::escolha, g,
-                    [g](const QString& nota, const QString&) { g->defineValor(ColC::Empenho, nota); });
-            Janelas::ExibeModal(janela);
+            // The commitments' lookup is the commitment chain's, opened by its name.
+            AbreJanela(QStringLiteral("frmLocalizaEmpenho"), ModoJanela::Modal, [g](QWidget& w) {
+                auto* janela = qobject_cast<LocalizaEmpenho*>(&w);
+                if (!janela) return;
+                janela->anexo = 25;
+                connect(janela, &JanelaConsulta::escolha, g,
+                        [g](const QString& nota, const QString&) {
+                            g->defineValor(ColC::Empenho, nota);
+                        });
+            });
         }
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Clicar no Botão."), e);

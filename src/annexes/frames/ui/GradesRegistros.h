@@ -9,10 +9,11 @@
 #include <QLabel>
 #include <QList>
 #include <QString>
-#include <functional>
 #include <QVector>
+#include <functional>
 
-// What the register windows of Annexes 21, 25 and 26 share in setting up their grids.
+// What the register windows over a store of their own (GradeRegistro::Armazem) share in
+// setting up their grids: transfers, advances, accounts, the vehicle fleet.
 namespace GradesRegistros {
 
 // A column of one of their grids: amounts to the right; a width of 0 hides it.
@@ -84,8 +85,10 @@ inline bool GravaEmEdicao(std::initializer_list<GradeRegistro*> grades)
 // are then its own, not an import's.
 template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito)
 {
-    QObject::connect(&g, &Grade::inclusao, contexto, [feito](const BufferLinha&, bool&) { feito(); });
-    QObject::connect(&g, &Grade::atualizacao, contexto, [feito](int, const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::inclusao, contexto,
+                     [feito](const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::atualizacao, contexto,
+                     [feito](int, const BufferLinha&, bool&) { feito(); });
     QObject::connect(&g, &Grade::exclusao, contexto, [feito](int, bool&) { feito(); });
 }
 
@@ -93,19 +96,17 @@ template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito
 // what it held: a date put in its place (today's) would pass every check unseen.
 inline void RecusaDatasAntesDe1900(Grade& g)
 {
-    QObject::connect(&g, &Grade::antesAtualizarCelula, &g, [&g](int coluna, const QVariant&, bool& cancelar) {
-        const QVariant v = g.valor(coluna);
-        if (v.typeId() != QMetaType::QDate || v.toDate() >= QDate(1900, 1, 1)) return;
-        cancelar = true;
-        // Said once the editor has gone, as the grid says its own refusals.
-        QMetaObject::invokeMethod(
-            &g, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); }, Qt::QueuedConnection);
-    });
+    QObject::connect(
+        &g, &Grade::antesAtualizarCelula, &g, [&g](int coluna, const QVariant&, bool& cancelar) {
+            const QVariant v = g.valor(coluna);
+            if (v.typeId() != QMetaType::QDate || v.toDate() >= QDate(1900, 1, 1)) return;
+            cancelar = true;
+            // Said once the editor has gone, as the grid says its own refusals.
+            QMetaObject::invokeMethod(
+                &g, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); },
+                Qt::QueuedConnection);
+        });
 }
-
-inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                              .titulo = QStringLiteral("Atenção"),
-                                              .icone = Icone::Pergunta};
 
 // The row that tells the grey rows of earlier bimesters from the bimester's own:
 // the box that lists the earlier ones, then a sample of each colour with its text.

@@ -47,7 +47,8 @@ inline QVariant DataGuardada(const QVariant& campo)
 // The refusal of a row one of whose date cells still holds a text that reads as
 // no date: written, the text would be lost without a word.
 inline const QString MsgDataIlegivel = QStringLiteral("Data Inválida.");
-template <typename E> bool TemDataIlegivel(const QVector<QVariant>& linha, std::initializer_list<E> colunas)
+template <typename E>
+bool TemDataIlegivel(const QVector<QVariant>& linha, std::initializer_list<E> colunas)
 {
     for (const E c : colunas) {
         const QVariant v = linha.value(int(c) - 1);
