@@ -65,4 +65,67 @@ inline std::optional<qint64> Inteiro(const QVariant& v)
     return lido.toLongLong();
 }
 
+// A stored amount or whole number as a register lists it: nothing for an empty field.
+inline std::optional<Moeda> ValorGuardado(const QVariant& campo)
+{
+    return Valor(ValorDoCampo(TipoValor::Valor, campo));
+}
+inline std::optional<qint64> InteiroGuardado(const QVariant& campo)
+{
+    return Inteiro(ValorDoCampo(TipoValor::Inteiro, campo));
+}
+
+} // namespace ValoresRegistro
+
+// A date of a register's typed row: the date (invalid: none) or, where the field
+// holds a text, that text as it stands (an import keeps a file's date it could not
+// read, for the user to see and mend), read as a date where it reads as one.
+class DataRegistro
+{
+public:
+    DataRegistro() = default;
+    DataRegistro(QDate data) : m_data(data) {}
+
+    // A stored field: the date the database's own form names, any other text as it stands.
+    static DataRegistro DoCampo(const QVariant& campo)
+    {
+        return DaCelula(ValoresRegistro::DataGuardada(campo));
+    }
+    // A cell of a date column: its date, or the text it holds read as a date.
+    static DataRegistro DaCelula(const QVariant& celula)
+    {
+        DataRegistro d(ValoresRegistro::Data(celula));
+        if (!celula.isNull() && celula.typeId() != QMetaType::QDate) d.m_texto = celula.toString();
+        return d;
+    }
+
+    bool isValid() const { return m_data.isValid(); }
+    QDate data() const { return m_data; }
+    // A text that reads as no date: a row that holds one is not written over it.
+    bool ilegivel() const
+    {
+        return !m_data.isValid() && !m_texto.value_or(QString()).trimmed().isEmpty();
+    }
+    // As its cell shows it.
+    QVariant celula() const
+    {
+        if (m_texto) return *m_texto;
+        return m_data.isValid() ? QVariant(m_data) : QVariant();
+    }
+
+private:
+    QDate m_data{};
+    std::optional<QString> m_texto{};
+};
+
+namespace ValoresRegistro {
+
+// Whether any of a row's dates is a text that reads as no date (MsgDataIlegivel).
+inline bool TemDataIlegivel(std::initializer_list<DataRegistro> datas)
+{
+    for (const DataRegistro& d : datas)
+        if (d.ilegivel()) return true;
+    return false;
+}
+
 } // namespace ValoresRegistro

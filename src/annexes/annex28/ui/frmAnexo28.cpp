@@ -181,17 +181,18 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
 {
     const int s = situacao(nivel);
     const QString bim = Estado().BimReferenciaAtual;
-    const GradesRegistros::Rotinas rotinas{
+    const GradesRegistros::RotinasCelulas rotinas{
         .colunaId = int(ColOrigem::Id),
         .colunaPeriodo = int(ColOrigem::Bim),
         .lista = [s, bim] { return Anexo28::Origens(Estado().BancoOrgao, s, bim); },
         .inclui = [s](QVector<QVariant>& v) { return Anexo28::IncluiOrigem(s, v); },
         .atualiza = [s](const QVector<QVariant>& v) { Anexo28::AtualizaOrigem(s, v); },
-        .exclui = [this, s, nivel](qint64 id) {
-            Anexo28::ExcluiOrigem(s, id);
-            // A deleted origin is chosen no more: no vehicle can be typed for it.
-            if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
-        }};
+        .exclui =
+            [this, s, nivel](qint64 id) {
+                Anexo28::ExcluiOrigem(s, id);
+                // A deleted origin is chosen no more: no vehicle can be typed for it.
+                if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
+            }};
     auto* g = new GradeRegistro(GradesRegistros::Armazem(rotinas, bim), colunas, ExclusaoDaLinha(),
                                 m_abas);
     g->setObjectName(QString::fromLatin1(nomeGrade));
@@ -304,10 +305,11 @@ void frmAnexo28::criaVeiculos()
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
         const QString bim = Estado().BimReferenciaAtual;
-        const GradesRegistros::Rotinas rotinas{
+        const GradesRegistros::RotinasCelulas rotinas{
             .colunaId = int(ColVeiculo::Id),
             .colunaPeriodo = int(ColVeiculo::Bim),
-            .lista = [o, bim] { return Anexo28::Veiculos(Estado().BancoOrgao, o.situacao, o.id, bim); },
+            .lista =
+                [o, bim] { return Anexo28::Veiculos(Estado().BancoOrgao, o.situacao, o.id, bim); },
             .inclui = [o](QVector<QVariant>& v) { return Anexo28::IncluiVeiculo(v, o); },
             .atualiza = &Anexo28::AtualizaVeiculo,
             .exclui = &Anexo28::ExcluiVeiculo};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/LinhaTipada.h"
 #include "platform/Mensagens.h"
 
 #include <QCheckBox>
@@ -31,6 +32,53 @@ inline GradeRegistro::Coluna Coluna(const QString& titulo, int largura, int tama
             calculada};
 }
 
+// The store of a grid over typed rows (LinhaTipada): the rows listed, a new row
+// written (answering its id, which goes with the open period into the row, and
+// filling what else the store gives it, its parent's id say), a stored row
+// rewritten and deleted by its id.
+template <typename T> struct Rotinas
+{
+    LinhaTipada<T> linha;
+    int colunaId = 1;
+    int colunaPeriodo = 0;
+    std::function<QList<T>()> lista;
+    std::function<qint64(T& linha)> inclui;
+    std::function<void(const T& linha)> atualiza;
+    std::function<void(qint64 id)> exclui;
+};
+
+template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const QString& periodo)
+{
+    GradeRegistro::Armazem a;
+    a.periodo = periodo;
+    a.lista = [r] {
+        QList<LinhaRegistro> linhas;
+        for (const T& t : r.lista()) {
+            const QVector<QVariant> v = r.linha.Celulas(t);
+            linhas.append({v.value(r.colunaId - 1).toLongLong(), v});
+        }
+        return linhas;
+    };
+    a.inclui = [r, periodo](QVector<QVariant>& v) {
+        T t = r.linha.Le(v);
+        const QVector<QVariant> antes = r.linha.Celulas(t);
+        const qint64 id = r.inclui(t);
+        // Only what the store gave the row changes its cells; the rest stays as typed.
+        const QVector<QVariant> depois = r.linha.Celulas(t);
+        for (int i = 0; i < depois.size() && i < v.size(); ++i)
+            if (depois.at(i) != antes.value(i)) v[i] = depois.at(i);
+        v[r.colunaId - 1] = id;
+        if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
+        return id;
+    };
+    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(r.linha.Le(l.valores)); };
+    a.exclui = [r](const LinhaRegistro& l) {
+        r.exclui(l.seq);
+        return QString();
+    };
+    return a;
+}
+
 // The rows of a store as the grid keeps them, numbered by their id in `colunaId` (from 1).
 inline QList<LinhaRegistro> Linhas(const QList<QVector<QVariant>>& l, int colunaId)
 {
@@ -43,7 +91,7 @@ inline QList<LinhaRegistro> Linhas(const QList<QVector<QVariant>>& l, int coluna
 // The store of a grid from the annex's routines: the rows listed, a new row
 // written (it answers its id, which goes with the open period into the row), a
 // stored row rewritten and deleted by its id.
-struct Rotinas
+struct RotinasCelulas
 {
     int colunaId = 1;
     int colunaPeriodo = 0;
@@ -53,7 +101,7 @@ struct Rotinas
     std::function<void(qint64 id)> exclui;
 };
 
-inline GradeRegistro::Armazem Armazem(const Rotinas& r, const QString& periodo)
+inline GradeRegistro::Armazem Armazem(const RotinasCelulas& r, const QString& periodo)
 {
     GradeRegistro::Armazem a;
     a.periodo = periodo;

@@ -81,10 +81,13 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
     const QString bim = Estado().BimReferenciaAtual;
-    GradesRegistros::Rotinas concessoes{
+    GradesRegistros::RotinasCelulas concessoes{
         .colunaId = int(ColC::Id),
         .colunaPeriodo = int(ColC::Bim),
-        .lista = [this, bim] { return Anexo25::Concessoes(Estado().BancoOrgao, bim, m_anteriores->isChecked()); },
+        .lista =
+            [this, bim] {
+                return Anexo25::Concessoes(Estado().BancoOrgao, bim, m_anteriores->isChecked());
+            },
         .inclui = [](QVector<QVariant>& v) { return Anexo25::InsereConcessao(v); },
         .atualiza = &Anexo25::AtualizaConcessao,
         .exclui = &Anexo25::ExcluiConcessao};
@@ -141,7 +144,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(Estado().BancoOrgao, id); };
     p.preenche = [this](qint64 id) {
         const QString processo = m_processo;
-        const GradesRegistros::Rotinas r{
+        const GradesRegistros::RotinasCelulas r{
             .colunaId = int(ColP::Id),
             .colunaPeriodo = int(ColP::Bim),
             .lista = [id] { return Anexo25::Prestacoes(Estado().BancoOrgao, id); },
