@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QVariant>
-#include <QVector>
 #include <initializer_list>
 #include <optional>
 
@@ -42,19 +41,6 @@ inline QVariant DataGuardada(const QVariant& campo)
     if (campo.isNull()) return {};
     const QDateTime d = DataDoBanco(campo);
     return d.isValid() ? QVariant(d.date()) : QVariant(campo.toString());
-}
-
-// The refusal of a row one of whose date cells still holds a text that reads as
-// no date: written, the text would be lost without a word.
-inline const QString MsgDataIlegivel = QStringLiteral("Data Inválida.");
-template <typename E>
-bool TemDataIlegivel(const QVector<QVariant>& linha, std::initializer_list<E> colunas)
-{
-    for (const E c : colunas) {
-        const QVariant v = linha.value(int(c) - 1);
-        if (!Texto(v).isEmpty() && !Data(v).isValid()) return true;
-    }
-    return false;
 }
 
 // Nothing when the cell is empty or holds no whole number.
@@ -120,7 +106,9 @@ private:
 
 namespace ValoresRegistro {
 
-// Whether any of a row's dates is a text that reads as no date (MsgDataIlegivel).
+// The refusal of a row one of whose dates is still a text that reads as no date:
+// written, the text would be lost without a word.
+inline const QString MsgDataIlegivel = QStringLiteral("Data Inválida.");
 inline bool TemDataIlegivel(std::initializer_list<DataRegistro> datas)
 {
     for (const DataRegistro& d : datas)

@@ -79,47 +79,6 @@ template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const 
     return a;
 }
 
-// The rows of a store as the grid keeps them, numbered by their id in `colunaId` (from 1).
-inline QList<LinhaRegistro> Linhas(const QList<QVector<QVariant>>& l, int colunaId)
-{
-    QList<LinhaRegistro> r;
-    for (const QVector<QVariant>& v : l)
-        r.append({v.value(colunaId - 1).toLongLong(), v});
-    return r;
-}
-
-// The store of a grid from the annex's routines: the rows listed, a new row
-// written (it answers its id, which goes with the open period into the row), a
-// stored row rewritten and deleted by its id.
-struct RotinasCelulas
-{
-    int colunaId = 1;
-    int colunaPeriodo = 0;
-    std::function<QList<QVector<QVariant>>()> lista;
-    std::function<qint64(QVector<QVariant>& valores)> inclui;
-    std::function<void(const QVector<QVariant>& valores)> atualiza;
-    std::function<void(qint64 id)> exclui;
-};
-
-inline GradeRegistro::Armazem Armazem(const RotinasCelulas& r, const QString& periodo)
-{
-    GradeRegistro::Armazem a;
-    a.periodo = periodo;
-    a.lista = [r] { return Linhas(r.lista(), r.colunaId); };
-    a.inclui = [r, periodo](QVector<QVariant>& v) {
-        const qint64 id = r.inclui(v);
-        v[r.colunaId - 1] = id;
-        if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
-        return id;
-    };
-    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(l.valores); };
-    a.exclui = [r](const LinhaRegistro& l) {
-        r.exclui(l.seq);
-        return QString();
-    };
-    return a;
-}
-
 // The rows in edit of these grids written in this order, each with its check;
 // false at the first refused (it stays in edit, with its notice).
 inline bool GravaEmEdicao(std::initializer_list<GradeRegistro*> grades)

@@ -29,6 +29,8 @@ template <typename T> class LinhaTipada
 {
 public:
     LinhaTipada(std::initializer_list<CampoLinha<T>> campos) : m_campos(campos) {}
+    // Bindings put together (the columns several grids start with, and each one's own).
+    explicit LinhaTipada(QList<CampoLinha<T>> campos) : m_campos(std::move(campos)) {}
 
     // The row as the grid's cells hold it, one value a column from column 1.
     QVector<QVariant> Celulas(const T& linha) const
