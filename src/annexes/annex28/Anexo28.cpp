@@ -1,7 +1,7 @@
 #include "Anexo28.h"
 
 #include "annexes/frames/RegistroLivre.h"
-#include "annexes/registers/ValoresRegistro.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
@@ -17,10 +17,10 @@ namespace {
 
 const QChar CR(13);
 
-template <typename E> QVariant at(const Linha& v, E c) { return v.value(int(c) - 1); }
-
-QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
-std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
+QString texto(const QVariant& v)
+{
+    return ValoresRegistro::Texto(v);
+}
 
 void confere(bool ok)
 {
@@ -64,120 +64,88 @@ bool soDigitos(const QString& t)
     return true;
 }
 
-QString documentoGravado(int situacao, const QVariant& mostrado)
+// The open bimester's origins of a kind: the id, the period, then the table's
+// columns in order.
+Consulta origens(const Banco& banco, int situacao, const QString& bimReferencia)
 {
-    const QString t = texto(mostrado);
-    return guardaDigitos(situacao) ? semPontuacao(t) : t;
+    const TabelaAnexo& t = tabela(situacao);
+    return banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+            .arg((QStringList{t.campo(), t.periodo} + t.nomes()).join(QStringLiteral(", ")), t.nome,
+                 t.periodo, t.campo()),
+        {bimReferencia});
 }
 
-AquisicaoAnexo28 aquisicao(const Linha& v, qint64 id)
+// A stored text, a date and an amount as the register lists them.
+QString tx(const Consulta& c, int i)
 {
-    using C = ColAquisicao;
-    AquisicaoAnexo28 a;
-    a.id = id;
-    a.bimReferencia = texto(at(v, C::Bim));
-    a.processoOrigem = texto(at(v, C::Processo));
-    a.cnpj = documentoGravado(SituacaoVeiculo::Aquisicao, at(v, C::Cnpj));
-    a.nomeContratado = texto(at(v, C::Nome));
-    a.dataAquisicao = at(v, C::Data).toDate();
-    a.valorAquisicao = moeda(at(v, C::Valor));
-    return a;
+    return c.valor(i).toString();
+}
+QDate dt(const Consulta& c, int i)
+{
+    return ValorDoCampo(TipoValor::Data, c.valor(i)).toDate();
+}
+std::optional<Moeda> vl(const Consulta& c, int i)
+{
+    return ValoresRegistro::ValorGuardado(c.valor(i));
 }
 
-LocacaoAnexo28 locacao(const Linha& v, qint64 id)
+// The check of an origin of any kind: a new row is checked under the id and the
+// period it is about to take.
+template <typename T>
+QString criticaOrigem(T o, bool nova, int situacao, const QString& documento,
+                      bool (*valida)(const T&))
 {
-    using C = ColLocacao;
-    LocacaoAnexo28 l;
-    l.id = id;
-    l.bimReferencia = texto(at(v, C::Bim));
-    l.processoOrigem = texto(at(v, C::Processo));
-    l.cnpj = documentoGravado(SituacaoVeiculo::Locacao, at(v, C::Cnpj));
-    l.nomeLocatario = texto(at(v, C::Nome));
-    l.dataContrato = at(v, C::Contrato).toDate();
-    l.inicioLocacao = at(v, C::Inicio).toDate();
-    l.terminoLocacao = at(v, C::Termino).toDate();
-    l.valorLocacao = moeda(at(v, C::Valor));
-    return l;
+    const TabelaAnexo& t = tabela(situacao);
+    if (nova) {
+        o.bimReferencia = Estado().BimReferenciaAtual;
+        o.id = ProximoCodigo(t.nome, t.campo());
+    }
+    QString faltas = valida(o) ? QString() : Estado().MensagemValidacao;
+    // A number of neither 11 nor 14 digits is no CPF and no CNPJ: stored, it would
+    // reach the court empty or cut.
+    const QString doc = semPontuacao(documento);
+    if (!doc.isEmpty() && doc.size() != 11 && doc.size() != 14) {
+        if (faltas.isEmpty()) faltas = CabecalhoMensagemValidacao;
+        faltas +=
+            QStringLiteral("*Número de Caracteres insuficiente para determinar se é CPF ou CNPJ.") +
+            CR;
+    }
+    return faltas;
 }
 
-CessaoAnexo28 cessao(const Linha& v, qint64 id)
+// A new origin of the open bimester, under the next id.
+template <typename T> qint64 incluiOrigem(T& o, int situacao, bool (*insere)(const T&))
 {
-    using C = ColCessao;
-    CessaoAnexo28 c;
-    c.id = id;
-    c.bimReferencia = texto(at(v, C::Bim));
-    c.processoOrigem = texto(at(v, C::Processo));
-    c.cnpjCedente = documentoGravado(SituacaoVeiculo::Cessao, at(v, C::Cnpj));
-    c.orgaoCedente = texto(at(v, C::Nome));
-    c.inicioCessao = at(v, C::Inicio).toDate();
-    c.terminoCessao = at(v, C::Termino).toDate();
-    return c;
+    const TabelaAnexo& t = tabela(situacao);
+    o.bimReferencia = Estado().BimReferenciaAtual;
+    o.id = ProximoCodigoGravacao(t.nome, t.campo());
+    confere(insere(o));
+    return o.id;
 }
 
-// A row of the open bimester takes the open period whatever the grid holds.
-Linha doBimestre(Linha v)
+QString pendenciaOrigem(const Banco& banco, int situacao, qint64 id, const QString& bimReferencia,
+                        const QString& processo)
 {
-    if (v.size() >= int(ColOrigem::Bim)) v[int(ColOrigem::Bim) - 1] = Estado().BimReferenciaAtual;
-    return v;
-}
-
-bool validaOrigem(int situacao, const Linha& v, qint64 id)
-{
+    if (id == 0) return {};
+    if (!OrigemTemVeiculos(banco, situacao, id)) return {};
     switch (situacao) {
-    case SituacaoVeiculo::Locacao: return ValidaLocacaoAnexo28(locacao(v, id));
-    case SituacaoVeiculo::Cessao: return ValidaCessaoAnexo28(cessao(v, id));
-    default: return ValidaAquisicaoAnexo28(aquisicao(v, id));
+    case SituacaoVeiculo::Locacao:
+        return QStringLiteral("Existem Veículos referentes a Locação : ") + bimReferencia;
+    case SituacaoVeiculo::Cessao:
+        return QStringLiteral("Existem Veículos referentes a Cessão : ") + bimReferencia;
+    default:
+        return QStringLiteral("Existem Veículos referentes a Aquisição : ") + processo;
     }
 }
 
-// The tank's litres as typed ("50", "45,5"); none for a text that is no number.
-std::optional<double> litros(const QVariant& v)
-{
-    QString t = texto(v);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
-}
-
-QVariant textoLitros(const QVariant& campo)
-{
-    if (campo.isNull()) return {};
-    bool ok = false;
-    const double d = campo.toDouble(&ok);
-    return ok ? QVariant(QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))) : campo;
-}
-
-VeiculoAnexo28 veiculo(const Linha& v)
-{
-    using C = ColVeiculo;
-    VeiculoAnexo28 r;
-    r.id = at(v, C::Id).toLongLong();
-    r.idOrigem = at(v, C::Origem).toLongLong();
-    r.bimReferencia = texto(at(v, C::Bim));
-    r.situacao = at(v, C::Situacao).toLongLong();
-    r.processoOrigem = texto(at(v, C::Processo));
-    r.idEspecie = at(v, C::CodEspecie).toLongLong();
-    r.idTipo = at(v, C::CodTipo).toLongLong();
-    r.idMarcaModelo = at(v, C::CodMarcaModelo).toLongLong();
-    r.anoFabricacao = texto(at(v, C::Ano));
-    r.placa = texto(at(v, C::Placa));
-    r.renavam = texto(at(v, C::Renavam));
-    r.idCombustivel = at(v, C::CodCombustivel).toLongLong();
-    r.tanque = litros(at(v, C::Tanque));
-    r.idCategoria = at(v, C::CodCategoria).toLongLong();
-    return r;
-}
-
 // A new vehicle belongs to the chosen origin of the open bimester.
-void daOrigem(Linha& v, const OrigemEscolhida& o)
+void daOrigem(VeiculoAnexo28& v, const OrigemEscolhida& o)
 {
-    v.resize(int(ColVeiculo::Categoria));
-    v[int(ColVeiculo::Origem) - 1] = o.id == 0 ? QVariant() : QVariant(o.id);
-    v[int(ColVeiculo::Bim) - 1] = Estado().BimReferenciaAtual;
-    v[int(ColVeiculo::Situacao) - 1] = o.situacao == 0 ? QVariant() : QVariant(qint64(o.situacao));
-    v[int(ColVeiculo::Processo) - 1] = o.processo;
+    v.idOrigem = o.id;
+    v.bimReferencia = Estado().BimReferenciaAtual;
+    v.situacao = o.situacao;
+    v.processoOrigem = texto(o.processo);
 }
 
 } // namespace
@@ -187,62 +155,96 @@ int ColunasOrigem(int situacao)
     return 2 + int(tabela(situacao).colunas.size());
 }
 
-QList<Linha> Origens(const Banco& banco, int situacao, const QString& bimReferencia)
+QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const QString& bimReferencia)
 {
-    const TabelaAnexo& t = tabela(situacao);
-    Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                    .arg((QStringList{t.campo(), t.periodo} + t.nomes()).join(QStringLiteral(", ")),
-                                         t.nome, t.periodo, t.campo()),
-                                {bimReferencia});
-    QList<Linha> r;
-    for (; !c.eof(); c.proximo()) {
-        Linha v{c.inteiro(0), c.texto(1)};
-        for (int i = 0; i < t.colunas.size(); ++i)
-            v << ValorDoCampo(t.colunas.at(i).tipo, c.valor(i + 2));
-        QVariant& doc = v[int(ColOrigem::Cnpj) - 1];
-        if (guardaDigitos(situacao) && soDigitos(doc.toString())) doc = comPontuacao(doc.toString());
-        r.append(v);
-    }
+    Consulta c = origens(banco, SituacaoVeiculo::Aquisicao, bimReferencia);
+    QList<AquisicaoAnexo28> r;
+    for (; !c.eof(); c.proximo())
+        r.append({.id = c.inteiro(0),
+                  .bimReferencia = c.texto(1),
+                  .processoOrigem = tx(c, 2),
+                  .cnpj = tx(c, 3),
+                  .nomeContratado = tx(c, 4),
+                  .dataAquisicao = dt(c, 5),
+                  .valorAquisicao = vl(c, 6)});
     return r;
 }
 
-QString CriticaOrigem(int situacao, const Linha& linha, bool nova)
+QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia)
 {
-    const TabelaAnexo& t = tabela(situacao);
-    const Linha v = nova ? doBimestre(linha) : linha;
-    const qint64 id = nova ? ProximoCodigo(t.nome, t.campo()) : at(v, ColOrigem::Id).toLongLong();
-    QString faltas = validaOrigem(situacao, v, id) ? QString() : Estado().MensagemValidacao;
-    // A number of neither 11 nor 14 digits is no CPF and no CNPJ: stored, it would
-    // reach the court empty or cut.
-    const QString doc = semPontuacao(texto(at(v, ColOrigem::Cnpj)));
-    if (!doc.isEmpty() && doc.size() != 11 && doc.size() != 14) {
-        if (faltas.isEmpty()) faltas = CabecalhoMensagemValidacao;
-        faltas += QStringLiteral("*Número de Caracteres insuficiente para determinar se é CPF ou CNPJ.") + CR;
-    }
-    return faltas;
+    Consulta c = origens(banco, SituacaoVeiculo::Locacao, bimReferencia);
+    QList<LocacaoAnexo28> r;
+    for (; !c.eof(); c.proximo())
+        r.append({.id = c.inteiro(0),
+                  .bimReferencia = c.texto(1),
+                  .processoOrigem = tx(c, 2),
+                  .cnpj = tx(c, 3),
+                  .nomeLocatario = tx(c, 4),
+                  .dataContrato = dt(c, 5),
+                  .inicioLocacao = dt(c, 6),
+                  .terminoLocacao = dt(c, 7),
+                  .valorLocacao = vl(c, 8)});
+    return r;
 }
 
-qint64 IncluiOrigem(int situacao, const Linha& linha)
+QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia)
 {
-    const TabelaAnexo& t = tabela(situacao);
-    const Linha v = doBimestre(linha);
-    const qint64 id = ProximoCodigoGravacao(t.nome, t.campo());
-    switch (situacao) {
-    case SituacaoVeiculo::Locacao: confere(InsereLocacao(locacao(v, id))); break;
-    case SituacaoVeiculo::Cessao: confere(InsereCessao(cessao(v, id))); break;
-    default: confere(InsereAquisicao(aquisicao(v, id))); break;
-    }
-    return id;
+    Consulta c = origens(banco, SituacaoVeiculo::Cessao, bimReferencia);
+    QList<CessaoAnexo28> r;
+    for (; !c.eof(); c.proximo())
+        r.append({.id = c.inteiro(0),
+                  .bimReferencia = c.texto(1),
+                  .processoOrigem = tx(c, 2),
+                  .cnpjCedente = tx(c, 3),
+                  .orgaoCedente = tx(c, 4),
+                  .inicioCessao = dt(c, 5),
+                  .terminoCessao = dt(c, 6)});
+    return r;
 }
 
-void AtualizaOrigem(int situacao, const Linha& v)
+QString CriticaOrigem(const AquisicaoAnexo28& a, bool nova)
 {
-    const qint64 id = at(v, ColOrigem::Id).toLongLong();
-    switch (situacao) {
-    case SituacaoVeiculo::Locacao: confere(AtualizaLocacao(locacao(v, id))); break;
-    case SituacaoVeiculo::Cessao: confere(AtualizaCessao(cessao(v, id))); break;
-    default: confere(AtualizaAquisicao(aquisicao(v, id))); break;
-    }
+    return criticaOrigem(a, nova, SituacaoVeiculo::Aquisicao, a.cnpj, &ValidaAquisicaoAnexo28);
+}
+
+QString CriticaOrigem(const LocacaoAnexo28& l, bool nova)
+{
+    return criticaOrigem(l, nova, SituacaoVeiculo::Locacao, l.cnpj, &ValidaLocacaoAnexo28);
+}
+
+QString CriticaOrigem(const CessaoAnexo28& c, bool nova)
+{
+    return criticaOrigem(c, nova, SituacaoVeiculo::Cessao, c.cnpjCedente, &ValidaCessaoAnexo28);
+}
+
+qint64 IncluiOrigem(AquisicaoAnexo28& a)
+{
+    return incluiOrigem(a, SituacaoVeiculo::Aquisicao, &InsereAquisicao);
+}
+
+qint64 IncluiOrigem(LocacaoAnexo28& l)
+{
+    return incluiOrigem(l, SituacaoVeiculo::Locacao, &InsereLocacao);
+}
+
+qint64 IncluiOrigem(CessaoAnexo28& c)
+{
+    return incluiOrigem(c, SituacaoVeiculo::Cessao, &InsereCessao);
+}
+
+void AtualizaOrigem(const AquisicaoAnexo28& a)
+{
+    confere(AtualizaAquisicao(a));
+}
+
+void AtualizaOrigem(const LocacaoAnexo28& l)
+{
+    confere(AtualizaLocacao(l));
+}
+
+void AtualizaOrigem(const CessaoAnexo28& c)
+{
+    confere(AtualizaCessao(c));
 }
 
 void ExcluiOrigem(int situacao, qint64 id)
@@ -254,19 +256,32 @@ void ExcluiOrigem(int situacao, qint64 id)
     }
 }
 
-QString PendenciaOrigem(const Banco& banco, int situacao, const Linha& v)
+QString PendenciaOrigem(const Banco& banco, const AquisicaoAnexo28& a)
 {
-    const qint64 id = at(v, ColOrigem::Id).toLongLong();
-    if (id == 0) return {};
-    if (!OrigemTemVeiculos(banco, situacao, id)) return {};
-    switch (situacao) {
-    case SituacaoVeiculo::Locacao:
-        return QStringLiteral("Existem Veículos referentes a Locação : ") + texto(at(v, ColOrigem::Bim));
-    case SituacaoVeiculo::Cessao:
-        return QStringLiteral("Existem Veículos referentes a Cessão : ") + texto(at(v, ColOrigem::Bim));
-    default:
-        return QStringLiteral("Existem Veículos referentes a Aquisição : ") + texto(at(v, ColOrigem::Processo));
-    }
+    return pendenciaOrigem(banco, SituacaoVeiculo::Aquisicao, a.id, a.bimReferencia,
+                           a.processoOrigem);
+}
+
+QString PendenciaOrigem(const Banco& banco, const LocacaoAnexo28& l)
+{
+    return pendenciaOrigem(banco, SituacaoVeiculo::Locacao, l.id, l.bimReferencia,
+                           l.processoOrigem);
+}
+
+QString PendenciaOrigem(const Banco& banco, const CessaoAnexo28& c)
+{
+    return pendenciaOrigem(banco, SituacaoVeiculo::Cessao, c.id, c.bimReferencia, c.processoOrigem);
+}
+
+QString DocumentoMostrado(int situacao, const QString& guardado)
+{
+    return guardaDigitos(situacao) && soDigitos(guardado) ? comPontuacao(guardado) : guardado;
+}
+
+QString DocumentoGuardado(int situacao, const QString& mostrado)
+{
+    const QString t = mostrado.trimmed();
+    return guardaDigitos(situacao) ? semPontuacao(t) : t;
 }
 
 ResultadoCopiaAnexo28 CopiaBimestreAnterior(int situacao)
@@ -306,7 +321,8 @@ QString DocumentoParaDigitar(const QString& mostrado)
     return digitos.isEmpty() ? mostrado : digitos;
 }
 
-QList<Linha> Veiculos(const Banco& banco, int situacao, qint64 idOrigem, const QString& bimReferencia)
+QList<VeiculoAnexo28> Veiculos(const Banco& banco, int situacao, qint64 idOrigem,
+                               const QString& bimReferencia)
 {
     if (situacao == 0 || idOrigem == 0) return {};
     // The vehicle's columns as the grid shows them, each code followed by its description.
@@ -332,50 +348,75 @@ QList<Linha> Veiculos(const Banco& banco, int situacao, qint64 idOrigem, const Q
                                               "ORDER BY v.{idVeiculo}"));
     }();
     Consulta c = banco.consulta(sql, {bimReferencia, situacao, idOrigem});
-    QList<Linha> r;
-    // Ids and the situation are whole numbers; the rest is text as the grid shows it.
-    const QList<ColVeiculo> inteiros{ColVeiculo::Id,          ColVeiculo::Origem,         ColVeiculo::Situacao,
-                                     ColVeiculo::CodEspecie,  ColVeiculo::CodTipo,        ColVeiculo::CodMarcaModelo,
-                                     ColVeiculo::CodCombustivel, ColVeiculo::CodCategoria};
+    QList<VeiculoAnexo28> r;
     for (; !c.eof(); c.proximo()) {
-        Linha v;
-        for (int i = 0; i < c.colunas(); ++i) {
-            const ColVeiculo coluna = ColVeiculo(i + 1);
-            const QVariant campo = c.valor(i);
-            if (coluna == ColVeiculo::Tanque)
-                v << textoLitros(campo);
-            else if (inteiros.contains(coluna))
-                v << ValorDoCampo(TipoValor::Inteiro, campo);
-            else
-                v << (campo.isNull() ? QVariant() : QVariant(campo.toString()));
-        }
+        VeiculoAnexo28 v{.id = c.inteiro(0),
+                         .idOrigem = c.inteiro(1),
+                         .bimReferencia = tx(c, 2),
+                         .situacao = c.inteiro(3),
+                         .processoOrigem = tx(c, 4),
+                         .idEspecie = c.inteiro(5),
+                         .idTipo = c.inteiro(7),
+                         .idMarcaModelo = c.inteiro(9),
+                         .anoFabricacao = tx(c, 11),
+                         .placa = tx(c, 12),
+                         .renavam = tx(c, 13),
+                         .idCombustivel = c.inteiro(14),
+                         .idCategoria = c.inteiro(17),
+                         .especie = tx(c, 6),
+                         .tipo = tx(c, 8),
+                         .marcaModelo = tx(c, 10),
+                         .combustivel = tx(c, 15),
+                         .categoria = tx(c, 18)};
+        // The litres as the database holds them; a text that is no number to it as it stands.
+        bool ok = false;
+        const QVariant tanque = c.valor(16);
+        const double litros = tanque.toDouble(&ok);
+        if (ok)
+            v.tanque = litros;
+        else
+            v.textoTanque = tanque.toString();
         r.append(v);
     }
     return r;
 }
 
-QString CriticaVeiculo(const Linha& linha, bool nova, const OrigemEscolhida& origem)
+QString TextoTanque(const VeiculoAnexo28& v)
 {
-    Linha v = linha;
+    if (!v.tanque) return v.textoTanque;
+    return QString::number(*v.tanque, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::optional<double> Litros(const QString& digitado)
+{
+    QString t = digitado.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+QString CriticaVeiculo(VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem)
+{
     if (nova) {
         daOrigem(v, origem);
-        v[int(ColVeiculo::Id) - 1] = qint64(ProximoCodigo(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo()));
+        v.id = ProximoCodigo(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
     }
-    return ValidaVeiculoAnexo28(veiculo(v)) ? QString() : Estado().MensagemValidacao;
+    return ValidaVeiculoAnexo28(v) ? QString() : Estado().MensagemValidacao;
 }
 
-qint64 IncluiVeiculo(Linha& v, const OrigemEscolhida& origem)
+qint64 IncluiVeiculo(VeiculoAnexo28& v, const OrigemEscolhida& origem)
 {
     daOrigem(v, origem);
-    const qint64 id = ProximoCodigoGravacao(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
-    v[int(ColVeiculo::Id) - 1] = id;
-    confere(InsereVeiculo(veiculo(v)));
-    return id;
+    v.id = ProximoCodigoGravacao(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
+    confere(InsereVeiculo(v));
+    return v.id;
 }
 
-void AtualizaVeiculo(const Linha& v)
+void AtualizaVeiculo(const VeiculoAnexo28& v)
 {
-    confere(::AtualizaVeiculo(veiculo(v)));
+    confere(::AtualizaVeiculo(v));
 }
 
 void ExcluiVeiculo(qint64 id)

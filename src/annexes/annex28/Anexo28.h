@@ -6,17 +6,17 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVector>
+#include <optional>
 
 // Annex 28 as its window shows it: the open bimester's acquisitions, leases and
-// cessions (the origins) and the vehicles of one origin, as rows of typed values
-// in the grids' column order; the checks of a row before it is written, and the
-// writes through the Annex 28 store, which throw FalhaJaMostrada when the store
-// has shown its own box. The five code lists a vehicle's codes are picked from.
+// cessions (the origins) and the vehicles of one origin, as the store's typed rows
+// (ArmazemAnexo28.h); the checks of a row before it is written, and the writes
+// through the Annex 28 store, which throw FalhaJaMostrada when the store has shown
+// its own box. The five code lists a vehicle's codes are picked from.
 namespace Anexo28 {
 
-// Columns every origin grid starts with.
+// The grids' columns; the window binds each to its field of the row. Every origin
+// grid starts with ColOrigem.
 enum class ColOrigem { Id = 1, Bim, Processo, Cnpj, Nome };
 enum class ColAquisicao { Id = 1, Bim, Processo, Cnpj, Nome, Data, Valor };
 enum class ColLocacao { Id = 1, Bim, Processo, Cnpj, Nome, Contrato, Inicio, Termino, Valor };
@@ -26,25 +26,37 @@ enum class ColVeiculo {
     Ano, Placa, Renavam, CodCombustivel, Combustivel, Tanque, CodCategoria, Categoria
 };
 
-using Linha = QVector<QVariant>;
-
 // The number of grid columns of an origin kind (SituacaoVeiculo).
 int ColunasOrigem(int situacao);
 
-// The open bimester's origins of a kind, by id. Acquisitions and leases keep the
-// party's number as bare digits; it comes punctuated, as the grid shows it.
-QList<Linha> Origens(const Banco& banco, int situacao, const QString& bimReferencia);
+// The open bimester's origins of a kind, by id.
+QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const QString& bimReferencia);
+QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia);
+QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia);
 // The check before an origin row is written: the fault list, or empty. A new row
-// is checked under the id it is about to take.
-QString CriticaOrigem(int situacao, const Linha& v, bool nova);
-// Stores a new origin of the open bimester under the next id, which it answers.
-qint64 IncluiOrigem(int situacao, const Linha& v);
-void AtualizaOrigem(int situacao, const Linha& v);
+// is checked under the id and period it is about to take.
+QString CriticaOrigem(const AquisicaoAnexo28& a, bool nova);
+QString CriticaOrigem(const LocacaoAnexo28& l, bool nova);
+QString CriticaOrigem(const CessaoAnexo28& c, bool nova);
+// Stores a new origin of the open bimester under the next id, which it answers
+// and gives the row with the period.
+qint64 IncluiOrigem(AquisicaoAnexo28& a);
+qint64 IncluiOrigem(LocacaoAnexo28& l);
+qint64 IncluiOrigem(CessaoAnexo28& c);
+void AtualizaOrigem(const AquisicaoAnexo28& a);
+void AtualizaOrigem(const LocacaoAnexo28& l);
+void AtualizaOrigem(const CessaoAnexo28& c);
 void ExcluiOrigem(int situacao, qint64 id);
 // The refusal of an origin's delete while a vehicle of any period points at it
 // (ending with the process number of an acquisition, the period of a lease or a
 // cession); empty: nothing hangs on it.
-QString PendenciaOrigem(const Banco& banco, int situacao, const Linha& v);
+QString PendenciaOrigem(const Banco& banco, const AquisicaoAnexo28& a);
+QString PendenciaOrigem(const Banco& banco, const LocacaoAnexo28& l);
+QString PendenciaOrigem(const Banco& banco, const CessaoAnexo28& c);
+// The party's number as the grid shows it and as the store keeps it: acquisitions
+// and leases keep bare digits, shown punctuated; a cession keeps it as typed.
+QString DocumentoMostrado(int situacao, const QString& guardado);
+QString DocumentoGuardado(int situacao, const QString& mostrado);
 // The previous bimester's origins of a kind, with their vehicles, copied into the
 // open one (all or nothing; those already there are left out).
 ResultadoCopiaAnexo28 CopiaBimestreAnterior(int situacao);
@@ -65,7 +77,12 @@ QString DocumentoParaDigitar(const QString& mostrado);
 
 // The vehicles of one origin in the open bimester, with the descriptions of their
 // codes; a vehicle whose code names no row of its table is not listed.
-QList<Linha> Veiculos(const Banco& banco, int situacao, qint64 idOrigem, const QString& bimReferencia);
+QList<VeiculoAnexo28> Veiculos(const Banco& banco, int situacao, qint64 idOrigem,
+                               const QString& bimReferencia);
+// The tank's litres as the grid shows them ("45,5"), and as typed ("50", "45,5"):
+// none for a text that is no number.
+QString TextoTanque(const VeiculoAnexo28& v);
+std::optional<double> Litros(const QString& digitado);
 // The chosen origin a new vehicle belongs to (situacao 0: none chosen).
 struct OrigemEscolhida
 {
@@ -74,9 +91,10 @@ struct OrigemEscolhida
     QString processo{};
 };
 // The check before a vehicle row is written; a new row takes the chosen origin.
-QString CriticaVeiculo(const Linha& v, bool nova, const OrigemEscolhida& origem);
-qint64 IncluiVeiculo(Linha& v, const OrigemEscolhida& origem);
-void AtualizaVeiculo(const Linha& v);
+QString CriticaVeiculo(VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem);
+// A new vehicle takes the chosen origin, the open period and the next id, which it answers.
+qint64 IncluiVeiculo(VeiculoAnexo28& v, const OrigemEscolhida& origem);
+void AtualizaVeiculo(const VeiculoAnexo28& v);
 void ExcluiVeiculo(qint64 id);
 
 // The captions a vehicle's situation is shown by.

@@ -78,6 +78,14 @@ struct VeiculoAnexo28
     qint64 idCombustivel = 0;
     std::optional<double> tanque{}; // litres, a measure and no amount
     qint64 idCategoria = 0;
+    // As listed, never written: the descriptions of its codes, and the tank as it
+    // stands where it was stored as a text that is no number.
+    QString especie{};
+    QString tipo{};
+    QString marcaModelo{};
+    QString combustivel{};
+    QString categoria{};
+    QString textoTanque{};
 };
 
 // --- Store ---------------------------------------------------------------------

@@ -1,10 +1,9 @@
 #include "Anexo21.h"
 
-#include "ArmazemAnexo21.h"
 #include "CriticasAnexos21e25.h"
-#include "ValoresRegistro.h"
 #include "annexes/descriptions/ComNomes.h"
 #include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
@@ -14,17 +13,6 @@
 namespace Anexo21 {
 
 namespace {
-
-template <typename E> QVariant at(const Linha& v, E c) { return v.value(int(c) - 1); }
-
-using ValoresRegistro::Data;
-QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
-std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
-
-Moeda ouZero(const QVariant& v)
-{
-    return moeda(v).value_or(Moeda());
-}
 
 void confere(bool ok)
 {
@@ -41,9 +29,9 @@ qint64 maior(Nivel n)
     return Estado().BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
 }
 
-// A level's rows as its grid keeps them: the period, the id, then every column
-// in the table's order; `filtro` goes after WHERE with "{periodo}" and
-// "{movimento}" for those columns, and the rows come in id order.
+// A level's rows: the period, the id, then every column in the table's order;
+// `filtro` goes after WHERE with "{periodo}" and "{movimento}" for those columns,
+// and the rows come in id order.
 Consulta linhas(const Banco& b, Nivel n, const QString& filtro, const QVariantList& valores)
 {
     const TabelaAnexo& t = Tabela(n);
@@ -55,56 +43,14 @@ Consulta linhas(const Banco& b, Nivel n, const QString& filtro, const QVariantLi
                       valores);
 }
 
-Convenio convenio(const Linha& v)
+std::optional<Moeda> m(const Consulta& c, int i)
 {
-    Convenio c;
-    c.numeroProcesso = texto(at(v, ColT::Processo));
-    c.cnpjRecebedor = CnpjSemPontos(at(v, ColT::Cnpj).toString());
-    c.nomeRecebedor = texto(at(v, ColT::Nome));
-    c.objeto = texto(at(v, ColT::Objeto));
-    c.fonteRecurso01 = texto(at(v, ColT::Fonte1));
-    c.valorFonte01 = moeda(at(v, ColT::Valor1));
-    c.fonteRecurso02 = texto(at(v, ColT::Fonte2));
-    c.valorFonte02 = ouZero(at(v, ColT::Valor2));
-    c.fonteRecurso03 = texto(at(v, ColT::Fonte3));
-    c.valorFonte03 = ouZero(at(v, ColT::Valor3));
-    c.inicioVigencia = Data(at(v, ColT::Inicio));
-    c.terminoVigencia = Data(at(v, ColT::Termino));
-    c.dataAssinatura = Data(at(v, ColT::Assinatura));
-    c.dataPublicacao = Data(at(v, ColT::Publicacao));
-    return c;
+    return ValoresRegistro::ValorGuardado(c.valor(i));
 }
-
-AditivoConvenio aditivo(const Linha& v, qint64 idMovimento)
+DataRegistro d(const Consulta& c, int i)
 {
-    AditivoConvenio a;
-    a.idMovimento = idMovimento;
-    a.numeroTermo = texto(at(v, ColA::Termo));
-    a.objetivo = texto(at(v, ColA::Objetivo));
-    a.valorAditivo = moeda(at(v, ColA::Valor));
-    a.inicioVigencia = Data(at(v, ColA::Inicio));
-    a.terminoVigencia = Data(at(v, ColA::Termino));
-    a.dataAssinatura = Data(at(v, ColA::Assinatura));
-    a.dataPublicacao = Data(at(v, ColA::Publicacao));
-    return a;
+    return DataRegistro::DoCampo(c.valor(i));
 }
-
-ExecucaoConvenio execucao(const Linha& v, qint64 idMovimento)
-{
-    ExecucaoConvenio e;
-    e.idMovimento = idMovimento;
-    e.codigoContaEspecifica = texto(at(v, ColE::Conta));
-    e.dataEntregaRecurso = Data(at(v, ColE::DataEntrega));
-    e.valoRepasse = ouZero(at(v, ColE::Repasse));
-    e.recApliFinanceira = ouZero(at(v, ColE::Receita));
-    e.valorExecutado = moeda(at(v, ColE::Executado));
-    e.dataRecSaldo = Data(at(v, ColE::DataRecolhimento));
-    e.dataPrestContas = Data(at(v, ColE::DataPrestacao));
-    return e;
-}
-
-QVariant d(const Consulta& c, int i) { return ValoresRegistro::DataGuardada(c.valor(i)); }
-QVariant m(const Consulta& c, int i) { return ValorDoCampo(TipoValor::Valor, c.valor(i)); }
 
 } // namespace
 
@@ -121,43 +67,55 @@ QString CnpjComPontos(const QString& cnpj)
     return t.size() == 14 ? FormataCPFCNPJ(t, true) : t;
 }
 
-QList<Linha> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
+QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
 {
     Consulta c = linhas(b, Nivel::Convenio,
                         anteriores ? QStringLiteral("{periodo} <= ?") : QStringLiteral("{periodo} = ?"), {bimestre});
-    QList<Linha> r;
-    for (; !c.eof(); c.proximo()) {
-        Linha v{c.texto(0), c.inteiro(1), c.texto(2), CnpjComPontos(c.texto(3)), c.texto(4), c.texto(5),
-                c.texto(6), m(c, 7), c.texto(8), m(c, 9), c.texto(10), m(c, 11), QVariant(),
-                d(c, 12), d(c, 13), d(c, 14), d(c, 15)};
-        v[int(ColT::Total) - 1] = QVariant::fromValue(Total(v));
-        r.append(v);
-    }
+    QList<Convenio> r;
+    for (; !c.eof(); c.proximo())
+        r.append({.numeroProcesso = c.texto(2),
+                  .cnpjRecebedor = c.texto(3),
+                  .nomeRecebedor = c.texto(4),
+                  .objeto = c.texto(5),
+                  .fonteRecurso01 = c.texto(6),
+                  .valorFonte01 = m(c, 7),
+                  .fonteRecurso02 = c.texto(8),
+                  .valorFonte02 = m(c, 9),
+                  .fonteRecurso03 = c.texto(10),
+                  .valorFonte03 = m(c, 11),
+                  .inicioVigencia = d(c, 12),
+                  .terminoVigencia = d(c, 13),
+                  .dataAssinatura = d(c, 14),
+                  .dataPublicacao = d(c, 15),
+                  .idMovimento = c.inteiro(1),
+                  .bimReferencia = c.texto(0)});
     return r;
 }
 
-Moeda Total(const Linha& v)
+Moeda Total(const Convenio& c)
 {
-    return ouZero(at(v, ColT::Valor1)) + ouZero(at(v, ColT::Valor2)) + ouZero(at(v, ColT::Valor3));
+    return c.valorFonte01.value_or(Moeda()) + c.valorFonte02.value_or(Moeda()) +
+           c.valorFonte03.value_or(Moeda());
 }
 
-QString CriticaConvenio(const Linha& v)
+QString CriticaConvenio(const Convenio& c)
 {
-    if (ValoresRegistro::TemDataIlegivel(v, {ColT::Inicio, ColT::Termino, ColT::Assinatura, ColT::Publicacao}))
+    if (ValoresRegistro::TemDataIlegivel(
+            {c.inicioVigencia, c.terminoVigencia, c.dataAssinatura, c.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaConvenioAnexo21(convenio(v))) return Estado().MensagemValidacao;
+    if (!ValidaConvenioAnexo21(c)) return Estado().MensagemValidacao;
     return {};
 }
 
-qint64 InsereConvenio(const Linha& v)
+qint64 InsereConvenio(const Convenio& c)
 {
-    confere(::InsereConvenio(convenio(v)));
+    confere(::InsereConvenio(c));
     return maior(Nivel::Convenio);
 }
 
-void AtualizaConvenio(const Linha& v)
+void AtualizaConvenio(const Convenio& c)
 {
-    confere(::AtualizaConvenio(at(v, ColT::Id).toLongLong(), convenio(v)));
+    confere(::AtualizaConvenio(c.idMovimento, c));
 }
 
 void ExcluiConvenio(qint64 id)
@@ -178,34 +136,46 @@ QString Pendencias(const Banco& b, qint64 id)
     return r;
 }
 
-QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento)
+QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento)
 {
     Consulta c = linhas(b, Nivel::Aditivo, QStringLiteral("{movimento} = ? AND {periodo} = ?"),
                         {idMovimento, bimestre});
-    QList<Linha> r;
+    QList<AditivoConvenio> r;
     for (; !c.eof(); c.proximo())
-        r.append({c.texto(0), c.inteiro(1), c.texto(2), c.texto(3), m(c, 4), d(c, 5), d(c, 6), d(c, 7), d(c, 8)});
+        r.append({.idMovimento = idMovimento,
+                  .numeroTermo = c.texto(2),
+                  .objetivo = c.texto(3),
+                  .valorAditivo = m(c, 4),
+                  .inicioVigencia = d(c, 5),
+                  .terminoVigencia = d(c, 6),
+                  .dataAssinatura = d(c, 7),
+                  .dataPublicacao = d(c, 8),
+                  .idAditivo = c.inteiro(1),
+                  .bimReferencia = c.texto(0)});
     return r;
 }
 
-QString CriticaAditivo(const Linha& v, qint64 idMovimento)
+QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaAditivo;
-    if (ValoresRegistro::TemDataIlegivel(v, {ColA::Inicio, ColA::Termino, ColA::Assinatura, ColA::Publicacao}))
+    if (ValoresRegistro::TemDataIlegivel(
+            {a.inicioVigencia, a.terminoVigencia, a.dataAssinatura, a.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaAditivoAnexo21(aditivo(v, idMovimento))) return Estado().MensagemValidacao;
+    a.idMovimento = idMovimento;
+    if (!ValidaAditivoAnexo21(a)) return Estado().MensagemValidacao;
     return {};
 }
 
-qint64 InsereAditivo(const Linha& v, qint64 idMovimento)
+qint64 InsereAditivo(AditivoConvenio a, qint64 idMovimento)
 {
-    confere(::InsereAditivoConvenio(aditivo(v, idMovimento)));
+    a.idMovimento = idMovimento;
+    confere(::InsereAditivoConvenio(a));
     return maior(Nivel::Aditivo);
 }
 
-void AtualizaAditivo(const Linha& v)
+void AtualizaAditivo(const AditivoConvenio& a)
 {
-    confere(::AtualizaAditivoConvenio(at(v, ColA::Id).toLongLong(), aditivo(v, 0)));
+    confere(::AtualizaAditivoConvenio(a.idAditivo, a));
 }
 
 void ExcluiAditivo(qint64 id)
@@ -213,43 +183,51 @@ void ExcluiAditivo(qint64 id)
     confere(::ExcluiAditivoConvenio(QString::number(id)));
 }
 
-QList<Linha> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento)
+QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento)
 {
     Consulta c = linhas(b, Nivel::Execucao, QStringLiteral("{movimento} = ? AND {periodo} = ?"),
                         {idMovimento, bimestre});
-    QList<Linha> r;
-    for (; !c.eof(); c.proximo()) {
-        Linha v{c.texto(0), c.inteiro(1), c.texto(2), d(c, 3), m(c, 4), m(c, 5), m(c, 6), QVariant(), d(c, 7),
-                d(c, 8)};
-        v[int(ColE::Saldo) - 1] = QVariant::fromValue(Saldo(v));
-        r.append(v);
-    }
+    QList<ExecucaoConvenio> r;
+    for (; !c.eof(); c.proximo())
+        r.append({.idMovimento = idMovimento,
+                  .codigoContaEspecifica = c.texto(2),
+                  .dataEntregaRecurso = d(c, 3),
+                  .valoRepasse = m(c, 4),
+                  .recApliFinanceira = m(c, 5),
+                  .valorExecutado = m(c, 6),
+                  .dataRecSaldo = d(c, 7),
+                  .dataPrestContas = d(c, 8),
+                  .idExecucao = c.inteiro(1),
+                  .bimReferencia = c.texto(0)});
     return r;
 }
 
-Moeda Saldo(const Linha& v)
+Moeda Saldo(const ExecucaoConvenio& e)
 {
-    return ouZero(at(v, ColE::Repasse)) + ouZero(at(v, ColE::Receita)) - ouZero(at(v, ColE::Executado));
+    return e.valoRepasse.value_or(Moeda()) + e.recApliFinanceira.value_or(Moeda()) -
+           e.valorExecutado.value_or(Moeda());
 }
 
-QString CriticaExecucao(const Linha& v, qint64 idMovimento)
+QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaExecucao;
-    if (ValoresRegistro::TemDataIlegivel(v, {ColE::DataEntrega, ColE::DataRecolhimento, ColE::DataPrestacao}))
+    if (ValoresRegistro::TemDataIlegivel({e.dataEntregaRecurso, e.dataRecSaldo, e.dataPrestContas}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaExecucaoAnexo21(execucao(v, idMovimento))) return Estado().MensagemValidacao;
+    e.idMovimento = idMovimento;
+    if (!ValidaExecucaoAnexo21(e)) return Estado().MensagemValidacao;
     return {};
 }
 
-qint64 InsereExecucao(const Linha& v, qint64 idMovimento)
+qint64 InsereExecucao(ExecucaoConvenio e, qint64 idMovimento)
 {
-    confere(::InsereExecucaoConvenio(execucao(v, idMovimento)));
+    e.idMovimento = idMovimento;
+    confere(::InsereExecucaoConvenio(e));
     return maior(Nivel::Execucao);
 }
 
-void AtualizaExecucao(const Linha& v)
+void AtualizaExecucao(const ExecucaoConvenio& e)
 {
-    confere(::AtualizaExecucaoConvenio(at(v, ColE::Id).toLongLong(), execucao(v, 0)));
+    confere(::AtualizaExecucaoConvenio(e.idExecucao, e));
 }
 
 void ExcluiExecucao(qint64 id)

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "ArmazemAnexo21.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Banco.h"
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVector>
 
 // Annex 21 as its window shows it: the transfers of the bimester (and of the
 // earlier ones), and the amendments and executions of one transfer entered in the
-// bimester, as rows of typed values in the grids' column order; the checks of a
-// row before it is written and the writes through the store of Annex 21, which
-// throw FalhaJaMostrada when the store has shown its error.
+// bimester, as the store's typed rows (ArmazemAnexo21.h) with their ids and
+// periods; the checks of a row before it is written and the writes through the
+// store, which throw FalhaJaMostrada when the store has shown its error.
 namespace Anexo21 {
 
+// The grids' columns; the window binds each to its field of the row.
 enum class ColT {
     Bim = 1, Id, Processo, Cnpj, Nome, Objeto, Fonte1, Valor1, Fonte2, Valor2, Fonte3, Valor3, Total,
     Inicio, Termino, Assinatura, Publicacao
@@ -23,8 +23,6 @@ enum class ColA { Bim = 1, Id, Termo, Objetivo, Valor, Inicio, Termino, Assinatu
 enum class ColE {
     Bim = 1, Id, Conta, DataEntrega, Repasse, Receita, Executado, Saldo, DataRecolhimento, DataPrestacao
 };
-
-using Linha = QVector<QVariant>;
 
 inline const QString MsgOutroBimestre =
     QStringLiteral("Transferência Não Pode Ser Modificada,Pertence a Outro Bimestre");
@@ -38,28 +36,30 @@ inline const QString MsgCnpj = QStringLiteral("CNPJ Inválido");
 QString CnpjSemPontos(const QString& cnpj);
 QString CnpjComPontos(const QString& cnpj);
 
-QList<Linha> Convenios(const Banco& b, const QString& bimestre, bool anteriores);
+QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores);
 // The sum of the three sources' amounts, a missing one as zero.
-Moeda Total(const Linha& v);
-QString CriticaConvenio(const Linha& v);
-qint64 InsereConvenio(const Linha& v);
-void AtualizaConvenio(const Linha& v);
+Moeda Total(const Convenio& c);
+QString CriticaConvenio(const Convenio& c);
+// Answers the new transfer's id.
+qint64 InsereConvenio(const Convenio& c);
+void AtualizaConvenio(const Convenio& c);
 void ExcluiConvenio(qint64 id);
 // What hangs on a transfer, as the notice of a refused delete; empty: nothing.
 QString Pendencias(const Banco& b, qint64 id);
 
-QList<Linha> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento);
-QString CriticaAditivo(const Linha& v, qint64 idMovimento);
-qint64 InsereAditivo(const Linha& v, qint64 idMovimento);
-void AtualizaAditivo(const Linha& v);
+// The rows of the transfer chosen; a new one is checked and written under it.
+QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento);
+QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento);
+qint64 InsereAditivo(AditivoConvenio a, qint64 idMovimento);
+void AtualizaAditivo(const AditivoConvenio& a);
 void ExcluiAditivo(qint64 id);
 
-QList<Linha> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento);
+QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento);
 // Transfer plus investment revenue, less the amount spent.
-Moeda Saldo(const Linha& v);
-QString CriticaExecucao(const Linha& v, qint64 idMovimento);
-qint64 InsereExecucao(const Linha& v, qint64 idMovimento);
-void AtualizaExecucao(const Linha& v);
+Moeda Saldo(const ExecucaoConvenio& e);
+QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento);
+qint64 InsereExecucao(ExecucaoConvenio e, qint64 idMovimento);
+void AtualizaExecucao(const ExecucaoConvenio& e);
 void ExcluiExecucao(qint64 id);
 
 } // namespace Anexo21

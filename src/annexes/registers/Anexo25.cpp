@@ -1,10 +1,9 @@
 #include "Anexo25.h"
 
-#include "ArmazemAnexo25.h"
 #include "CriticasAnexos21e25.h"
-#include "ValoresRegistro.h"
 #include "annexes/descriptions/DescricaoAnexo14.h"
 #include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
@@ -15,46 +14,6 @@
 namespace Anexo25 {
 
 namespace {
-
-QVariant at(const Linha& v, ColC c) { return v.value(int(c) - 1); }
-QVariant at(const Linha& v, ColP c) { return v.value(int(c) - 1); }
-
-QString texto(const QVariant& v) { return ValoresRegistro::Texto(v); }
-std::optional<Moeda> moeda(const QVariant& v) { return ValoresRegistro::Valor(v); }
-
-QString semPontos(const QVariant& cpf)
-{
-    return CpfSemPontos(cpf.toString());
-}
-
-ConcessaoAnexo25 concessao(const Linha& v)
-{
-    ConcessaoAnexo25 c;
-    c.numeroProcesso = texto(at(v, ColC::Processo));
-    c.orgaoBeneficiado = texto(at(v, ColC::Unidade));
-    c.objetoSolicitacao = texto(at(v, ColC::Objeto));
-    c.fundamentoLegal = texto(at(v, ColC::Fundamento)).left(2);
-    c.nome = texto(at(v, ColC::Nome));
-    c.cpf = semPontos(at(v, ColC::Cpf));
-    c.matricula = texto(at(v, ColC::Matricula));
-    c.funcao = texto(at(v, ColC::Funcao));
-    c.dataConcessao = ValoresRegistro::Data(at(v, ColC::Data));
-    c.numeroEmpenho = texto(at(v, ColC::Empenho));
-    c.valorSuprimento = moeda(at(v, ColC::Valor));
-    return c;
-}
-
-PrestacaoContasAnexo25 prestacao(const Linha& v)
-{
-    PrestacaoContasAnexo25 p;
-    p.dataEntrega = ValoresRegistro::Data(at(v, ColP::DataEntrega));
-    p.dataprazo = ValoresRegistro::Inteiro(at(v, ColP::Prazo));
-    p.valor = moeda(at(v, ColP::Valor));
-    p.saldoNaoAplicado = moeda(at(v, ColP::Saldo));
-    p.dataRecolhimento = ValoresRegistro::Data(at(v, ColP::DataRecolhimento));
-    p.dataPrestacao = ValoresRegistro::Data(at(v, ColP::DataPrestacao));
-    return p;
-}
 
 using Descricao25::Nivel;
 using Descricao25::Tabela;
@@ -92,7 +51,7 @@ QString CpfSemPontos(const QString& cpf)
     return digitos.isEmpty() ? t : digitos;
 }
 
-QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores)
+QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores)
 {
     const TabelaAnexo& t = Tabela(Nivel::Concessao);
     Consulta c = b.consulta(
@@ -100,19 +59,29 @@ QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores
             .arg(colunasConcessao(), t.nome, Descricao25::TabelaBaseLegal(), t.coluna(FundamentoLegal), t.periodo,
                  anteriores ? QStringLiteral("<=") : QStringLiteral("="), t.campo()),
         {bimestre});
-    QList<Linha> r;
+    QList<ConcessaoAnexo25> r;
     for (; !c.eof(); c.proximo())
-        r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5),
-                  c.texto(6), FormataCPFCNPJ(c.texto(7), true), c.texto(8), c.texto(9),
-                  ValoresRegistro::DataGuardada(c.valor(10)), c.texto(11),
-                  ValorDoCampo(TipoValor::Valor, c.valor(12))});
+        r.append({.numeroProcesso = c.texto(1),
+                  .orgaoBeneficiado = c.texto(3),
+                  .objetoSolicitacao = c.texto(4),
+                  .fundamentoLegal = c.texto(5).trimmed().left(2),
+                  .nome = c.texto(6),
+                  .cpf = c.texto(7),
+                  .matricula = c.texto(8),
+                  .funcao = c.texto(9),
+                  .dataConcessao = DataRegistro::DoCampo(c.valor(10)),
+                  .numeroEmpenho = c.texto(11),
+                  .valorSuprimento = ValoresRegistro::ValorGuardado(c.valor(12)),
+                  .idMovimento = c.inteiro(0),
+                  .bimReferencia = c.texto(2),
+                  .textoFundamento = c.texto(5)});
     return r;
 }
 
-QString CriticaConcessao(const Linha& v)
+QString CriticaConcessao(const ConcessaoAnexo25& c)
 {
-    if (ValoresRegistro::TemDataIlegivel(v, {ColC::Data})) return ValoresRegistro::MsgDataIlegivel;
-    const ConcessaoAnexo25 c = concessao(v);
+    if (ValoresRegistro::TemDataIlegivel({c.dataConcessao}))
+        return ValoresRegistro::MsgDataIlegivel;
     if (!ValidaConcessaoAnexo25(c)) return Estado().MensagemValidacao;
     const Banco& b = Estado().BancoOrgao;
     QString itens;
@@ -129,15 +98,15 @@ QString CriticaConcessao(const Linha& v)
     return itens;
 }
 
-qint64 InsereConcessao(const Linha& v)
+qint64 InsereConcessao(const ConcessaoAnexo25& c)
 {
-    confere(::InsereConcessao(concessao(v)));
+    confere(::InsereConcessao(c));
     return maior(Nivel::Concessao);
 }
 
-void AtualizaConcessao(const Linha& v)
+void AtualizaConcessao(const ConcessaoAnexo25& c)
 {
-    confere(::AtualizaConcessao(at(v, ColC::Id).toLongLong(), concessao(v)));
+    confere(::AtualizaConcessao(c.idMovimento, c));
 }
 
 void ExcluiConcessao(qint64 id)
@@ -145,7 +114,7 @@ void ExcluiConcessao(qint64 id)
     confere(::ExcluiConcessao(QString::number(id)));
 }
 
-QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
+QList<PrestacaoContasAnexo25> Prestacoes(const Banco& b, qint64 idMovimento)
 {
     const TabelaAnexo& t = Tabela(Nivel::Prestacao);
     Consulta c = b.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
@@ -153,16 +122,17 @@ QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento)
                                          .join(QStringLiteral(", ")),
                                      t.nome, t.chaves.value(1), t.campo()),
                             {idMovimento});
-    QList<Linha> r;
-    for (; !c.eof(); c.proximo()) {
-        const QVariant entrega = ValoresRegistro::DataGuardada(c.valor(3));
-        const QVariant prazo = ValorDoCampo(TipoValor::Inteiro, c.valor(4));
-        const QDate limite = DataLimite(entrega, prazo);
-        r.append({c.inteiro(0), c.inteiro(1), c.texto(2), entrega, prazo,
-                  limite.isValid() ? QVariant(limite) : QVariant(),
-                  ValorDoCampo(TipoValor::Valor, c.valor(5)), ValorDoCampo(TipoValor::Valor, c.valor(6)),
-                  ValoresRegistro::DataGuardada(c.valor(7)), ValoresRegistro::DataGuardada(c.valor(8))});
-    }
+    QList<PrestacaoContasAnexo25> r;
+    for (; !c.eof(); c.proximo())
+        r.append({.idMovimento = c.inteiro(1),
+                  .dataEntrega = DataRegistro::DoCampo(c.valor(3)),
+                  .dataprazo = ValoresRegistro::InteiroGuardado(c.valor(4)),
+                  .valor = ValoresRegistro::ValorGuardado(c.valor(5)),
+                  .saldoNaoAplicado = ValoresRegistro::ValorGuardado(c.valor(6)),
+                  .dataRecolhimento = DataRegistro::DoCampo(c.valor(7)),
+                  .dataPrestacao = DataRegistro::DoCampo(c.valor(8)),
+                  .idPrestacao = c.inteiro(0),
+                  .bimReferencia = c.texto(2)});
     return r;
 }
 
@@ -174,34 +144,33 @@ qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento)
         .toLongLong();
 }
 
-QDate DataLimite(const QVariant& entrega, const QVariant& prazo)
+QDate DataLimite(const PrestacaoContasAnexo25& p)
 {
-    const QDate d = ValoresRegistro::Data(entrega);
-    if (!d.isValid() || prazo.isNull() || prazo.toLongLong() < 0) return {};
-    return d.addDays(prazo.toLongLong());
+    const QDate d = p.dataEntrega.data();
+    if (!d.isValid() || !p.dataprazo || *p.dataprazo < 0) return {};
+    return d.addDays(*p.dataprazo);
 }
 
-QString CriticaPrestacao(const Linha& v, const QString& processo)
+QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo)
 {
     if (processo.trimmed().isEmpty()) return MsgSelecioneConcessao;
-    if (ValoresRegistro::TemDataIlegivel(v, {ColP::DataEntrega, ColP::DataRecolhimento, ColP::DataPrestacao}))
+    if (ValoresRegistro::TemDataIlegivel({p.dataEntrega, p.dataRecolhimento, p.dataPrestacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaPrestacaoAnexo25(prestacao(v))) return Estado().MensagemValidacao;
+    if (!ValidaPrestacaoAnexo25(p)) return Estado().MensagemValidacao;
     return {};
 }
 
-qint64 InserePrestacao(const Linha& v, qint64 idMovimento, const QString& processo)
+qint64 InserePrestacao(PrestacaoContasAnexo25& p, qint64 idMovimento, const QString& processo)
 {
-    PrestacaoContasAnexo25 p = prestacao(v);
     p.idMovimento = idMovimento;
     p.numeroProcesso = processo;
     confere(::InserePrestacaoContas(p));
     return maior(Nivel::Prestacao);
 }
 
-void AtualizaPrestacao(const Linha& v)
+void AtualizaPrestacao(const PrestacaoContasAnexo25& p)
 {
-    confere(::AtualizaPrestacaoContas(at(v, ColP::Id).toLongLong(), prestacao(v)));
+    confere(::AtualizaPrestacaoContas(p.idPrestacao, p));
 }
 
 void ExcluiPrestacao(qint64 id)

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "ArmazemAnexo25.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Banco.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVector>
 
 // Annex 25 as its window shows it: the advances of the bimester (and of the
-// earlier ones) and the accountings of one advance, as rows of values in the
-// grids' column order, typed (QDate, Moeda, qint64, text); the checks of a row
-// before it is written and the writes through the store of Annex 25.
+// earlier ones) and the accountings of one advance, as the store's typed rows
+// (ArmazemAnexo25.h) with their ids and periods; the checks of a row before it is
+// written and the writes through the store of Annex 25.
 namespace Anexo25 {
 
+// The grids' columns; the window binds each to its field of the row.
 enum class ColC {
     Id = 1, Processo, Bim, Unidade, Objeto, Fundamento, Nome, Cpf, Matricula, Funcao, Data,
     Empenho, Valor
@@ -23,9 +23,6 @@ enum class ColP {
     Id = 1, IdMovimento, Bim, DataEntrega, Prazo, DataLimite, Valor, Saldo, DataRecolhimento,
     DataPrestacao
 };
-
-using Linha = QVector<QVariant>;
-
 
 inline const QString MsgOutroBimestre =
     QStringLiteral("Concessão Não Pode Ser Modificada,Pertence a Outro Bimestre");
@@ -38,25 +35,26 @@ inline const QString MsgCpf = QStringLiteral("Informe o CPF Correto.");
 // A CPF as typed or shown punctuated, as the store keeps it.
 QString CpfSemPontos(const QString& cpf);
 // The advances of the bimester, or of it and every earlier one; an advance whose
-// legal basis is unknown is not listed. The CPF comes punctuated.
-QList<Linha> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
+// legal basis is unknown is not listed. The CPF comes as stored (the grid punctuates it).
+QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
 // The refusal of an advance's row (the record check's notice, or the unknown
 // legal basis and commitment); empty when it may be written.
-QString CriticaConcessao(const Linha& v);
+QString CriticaConcessao(const ConcessaoAnexo25& c);
 // Writes through the store; answers the new advance's id. Throws FalhaJaMostrada.
-qint64 InsereConcessao(const Linha& v);
-void AtualizaConcessao(const Linha& v);
+qint64 InsereConcessao(const ConcessaoAnexo25& c);
+void AtualizaConcessao(const ConcessaoAnexo25& c);
 void ExcluiConcessao(qint64 id);
 
 // The accountings of an advance, of every bimester.
-QList<Linha> Prestacoes(const Banco& b, qint64 idMovimento);
+QList<PrestacaoContasAnexo25> Prestacoes(const Banco& b, qint64 idMovimento);
 qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento);
 // The application limit: the delivery plus the term in days; invalid when either
 // is missing or the term is negative.
-QDate DataLimite(const QVariant& entrega, const QVariant& prazo);
-QString CriticaPrestacao(const Linha& v, const QString& processo);
-qint64 InserePrestacao(const Linha& v, qint64 idMovimento, const QString& processo);
-void AtualizaPrestacao(const Linha& v);
+QDate DataLimite(const PrestacaoContasAnexo25& p);
+QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo);
+// A new accounting of the advance chosen, which takes its id and process number.
+qint64 InserePrestacao(PrestacaoContasAnexo25& p, qint64 idMovimento, const QString& processo);
+void AtualizaPrestacao(const PrestacaoContasAnexo25& p);
 void ExcluiPrestacao(qint64 id);
 
 } // namespace Anexo25

@@ -51,28 +51,34 @@ QVariantList valoresConvenio(const Convenio& c)
             ParametroTexto(c.fonteRecurso01),
             ParametroValor(c.valorFonte01),
             ParametroTexto(c.fonteRecurso02),
-            QVariant::fromValue(c.valorFonte02),
+            QVariant::fromValue(c.valorFonte02.value_or(Moeda())),
             ParametroTexto(c.fonteRecurso03),
-            QVariant::fromValue(c.valorFonte03),
-            ParametroData(c.inicioVigencia),
-            ParametroData(c.terminoVigencia),
-            ParametroData(c.dataAssinatura),
-            ParametroData(c.dataPublicacao)};
+            QVariant::fromValue(c.valorFonte03.value_or(Moeda())),
+            ParametroData(c.inicioVigencia.data()),
+            ParametroData(c.terminoVigencia.data()),
+            ParametroData(c.dataAssinatura.data()),
+            ParametroData(c.dataPublicacao.data())};
 }
 
 QVariantList valoresAditivo(const AditivoConvenio& a)
 {
-    return {ParametroTexto(a.objetivo),      ParametroValor(a.valorAditivo),
-            ParametroData(a.inicioVigencia), ParametroData(a.terminoVigencia),
-            ParametroData(a.dataAssinatura), ParametroData(a.dataPublicacao)};
+    return {ParametroTexto(a.objetivo),
+            ParametroValor(a.valorAditivo),
+            ParametroData(a.inicioVigencia.data()),
+            ParametroData(a.terminoVigencia.data()),
+            ParametroData(a.dataAssinatura.data()),
+            ParametroData(a.dataPublicacao.data())};
 }
 
 QVariantList valoresExecucao(const ExecucaoConvenio& e)
 {
-    return {ParametroTexto(e.codigoContaEspecifica), ParametroData(e.dataEntregaRecurso),
-            QVariant::fromValue(e.valoRepasse),      QVariant::fromValue(e.recApliFinanceira),
-            ParametroValor(e.valorExecutado),        ParametroData(e.dataRecSaldo),
-            ParametroData(e.dataPrestContas)};
+    return {ParametroTexto(e.codigoContaEspecifica),
+            ParametroData(e.dataEntregaRecurso.data()),
+            QVariant::fromValue(e.valoRepasse.value_or(Moeda())),
+            QVariant::fromValue(e.recApliFinanceira.value_or(Moeda())),
+            ParametroValor(e.valorExecutado),
+            ParametroData(e.dataRecSaldo.data()),
+            ParametroData(e.dataPrestContas.data())};
 }
 
 // A child row needs the agreement it belongs to.

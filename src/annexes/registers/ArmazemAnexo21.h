@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -29,13 +30,15 @@ struct Convenio
     QString fonteRecurso01{};
     std::optional<Moeda> valorFonte01{};
     QString fonteRecurso02{};
-    Moeda valorFonte02{};
+    std::optional<Moeda> valorFonte02{};
     QString fonteRecurso03{};
-    Moeda valorFonte03{};
-    QDate inicioVigencia{};
-    QDate terminoVigencia{};
-    QDate dataAssinatura{};
-    QDate dataPublicacao{};
+    std::optional<Moeda> valorFonte03{};
+    DataRegistro inicioVigencia{};
+    DataRegistro terminoVigencia{};
+    DataRegistro dataAssinatura{};
+    DataRegistro dataPublicacao{};
+    qint64 idMovimento = 0;
+    QString bimReferencia{};
 };
 
 bool InsereConvenio(const Convenio& convenio);
@@ -53,10 +56,12 @@ struct AditivoConvenio
     QString numeroTermo{};
     QString objetivo{};
     std::optional<Moeda> valorAditivo{};
-    QDate inicioVigencia{};
-    QDate terminoVigencia{};
-    QDate dataAssinatura{};
-    QDate dataPublicacao{};
+    DataRegistro inicioVigencia{};
+    DataRegistro terminoVigencia{};
+    DataRegistro dataAssinatura{};
+    DataRegistro dataPublicacao{};
+    qint64 idAditivo = 0;
+    QString bimReferencia{};
 };
 
 bool InsereAditivoConvenio(const AditivoConvenio& aditivo);
@@ -64,18 +69,21 @@ bool InsereAditivoConvenio(const AditivoConvenio& aditivo);
 bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& aditivo);
 bool ExcluiAditivoConvenio(const QString& idAditivo);
 
-// One execution of an agreement: the transfer and the financial income are 0 when
-// not given, the executed amount may be missing; invalid dates are stored empty.
+// One execution of an agreement: the transfer and the financial income are stored
+// as 0 when not given, the executed amount may be missing; invalid dates are stored
+// empty.
 struct ExecucaoConvenio
 {
     qint64 idMovimento = 0;
     QString codigoContaEspecifica{};
-    QDate dataEntregaRecurso{};
-    Moeda valoRepasse{};
-    Moeda recApliFinanceira{};
+    DataRegistro dataEntregaRecurso{};
+    std::optional<Moeda> valoRepasse{};
+    std::optional<Moeda> recApliFinanceira{};
     std::optional<Moeda> valorExecutado{};
-    QDate dataRecSaldo{};
-    QDate dataPrestContas{};
+    DataRegistro dataRecSaldo{};
+    DataRegistro dataPrestContas{};
+    qint64 idExecucao = 0;
+    QString bimReferencia{};
 };
 
 bool InsereExecucaoConvenio(const ExecucaoConvenio& execucao);

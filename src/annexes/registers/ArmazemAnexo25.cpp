@@ -50,16 +50,19 @@ QVariantList valoresConcessao(const ConcessaoAnexo25& c)
             ParametroTexto(c.cpf),
             ParametroTexto(c.matricula),
             ParametroTexto(c.funcao),
-            ParametroData(c.dataConcessao),
+            ParametroData(c.dataConcessao.data()),
             ParametroTexto(c.numeroEmpenho),
             ParametroValor(c.valorSuprimento)};
 }
 
 QVariantList valoresPrestacao(const PrestacaoContasAnexo25& p)
 {
-    return {ParametroData(p.dataEntrega),      exigido(p.dataprazo),
-            ParametroValor(p.valor),           ParametroValor(p.saldoNaoAplicado),
-            ParametroData(p.dataRecolhimento), ParametroData(p.dataPrestacao)};
+    return {ParametroData(p.dataEntrega.data()),
+            exigido(p.dataprazo),
+            ParametroValor(p.valor),
+            ParametroValor(p.saldoNaoAplicado),
+            ParametroData(p.dataRecolhimento.data()),
+            ParametroData(p.dataPrestacao.data())};
 }
 
 } // namespace

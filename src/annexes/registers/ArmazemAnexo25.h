@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -14,6 +15,8 @@
 // inserts take the new id (ProximoCodigo) and the open period themselves. An update
 // or delete whose id matches no row changes nothing and answers true. The window
 // shows the hourglass around them. An invalid date or a missing amount is stored empty.
+// A row as listed (Anexo25.h) also carries its id and the period it was typed in,
+// which the writes leave alone.
 
 struct ConcessaoAnexo25
 {
@@ -25,9 +28,13 @@ struct ConcessaoAnexo25
     QString cpf{};
     QString matricula{};
     QString funcao{};
-    QDate dataConcessao{};
+    DataRegistro dataConcessao{};
     QString numeroEmpenho{};
     std::optional<Moeda> valorSuprimento{};
+    qint64 idMovimento = 0;
+    QString bimReferencia{};
+    // The legal basis as listed, with its description ("01-Lei"); never written.
+    QString textoFundamento{};
 };
 
 bool InsereConcessao(const ConcessaoAnexo25& concessao);
@@ -43,12 +50,14 @@ struct PrestacaoContasAnexo25
 {
     qint64 idMovimento = 0;
     QString numeroProcesso{};
-    QDate dataEntrega{};
+    DataRegistro dataEntrega{};
     std::optional<qint64> dataprazo{};
     std::optional<Moeda> valor{};
     std::optional<Moeda> saldoNaoAplicado{};
-    QDate dataRecolhimento{};
-    QDate dataPrestacao{};
+    DataRegistro dataRecolhimento{};
+    DataRegistro dataPrestacao{};
+    qint64 idPrestacao = 0;
+    QString bimReferencia{};
 };
 
 bool InserePrestacaoContas(const PrestacaoContasAnexo25& prestacao);

@@ -1,27 +1,12 @@
 #pragma once
 
-#include "config/ui/JanelaConsulta.h"
+#include "annexes/frames/ui/LocalizaEmpenho.h"
 
-class QLineEdit;
-
-// "Localiza Empenho": the commitments up to the open period, narrowed by creditor
-// and note; the chosen note goes back to the opener (escolha, code = the note).
-// `anexo` names the annex whose grid takes the choice; only 25 takes one.
-class frmLocalizaEmpenho : public JanelaConsulta
+// "Localiza Empenho" over this folder's commitments up to the open period; only
+// the Annex 25 grid takes the chosen note (anexo = 25), which opens it by name.
+class frmLocalizaEmpenho : public LocalizaEmpenho
 {
     Q_OBJECT
 public:
     explicit frmLocalizaEmpenho(QWidget* pai = nullptr);
-
-    int anexo = 0;
-
-    void Consultar();
-    void NovaConsulta();
-
-protected:
-    bool entregaLinha(int linha) override;
-
-private:
-    QLineEdit* m_txtCredor;
-    QLineEdit* m_txtEmpenho;
 };

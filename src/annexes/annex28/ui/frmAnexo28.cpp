@@ -1,7 +1,7 @@
 #include "frmAnexo28.h"
 
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
-#include "annexes/registers/ui/GradesRegistros.h"
 #include "frmAnexo28Codigo.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
@@ -107,25 +107,150 @@ QList<Col> colunasVeiculo()
             descricao("Categoria")};
 }
 
-Anexo28::Linha valores(const Grade& g)
-{
-    Anexo28::Linha v;
-    for (int c = 1; c <= g.quantidadeColunas(); ++c)
-        v << g.valor(c);
-    return v;
-}
-
-Anexo28::Linha valores(const Grade& g, int linha)
-{
-    Anexo28::Linha v;
-    for (int c = 1; c <= g.quantidadeColunas(); ++c)
-        v << g.valor(linha, c);
-    return v;
-}
-
 int situacao(int nivel)
 {
     return nivel + 1;
+}
+
+// Where each grid holds its row's fields. Every kind of origin starts with the id,
+// the period, the process, the party's number and its name.
+template <typename T>
+QList<CampoLinha<T>> inicioOrigem(int situacao, QString T::*documento, QString T::*nome)
+{
+    return {
+        CampoDe::Numero(ColOrigem::Id, &T::id), CampoDe::Texto(ColOrigem::Bim, &T::bimReferencia),
+        CampoDe::Texto(ColOrigem::Processo, &T::processoOrigem),
+        CampoDe::Proprio<T>(
+            ColOrigem::Cnpj,
+            [situacao, documento](const T& o) {
+                const QString& d = o.*documento;
+                return d.isNull() ? QVariant() : QVariant(Anexo28::DocumentoMostrado(situacao, d));
+            },
+            [situacao, documento](T& o, const QVariant& v) {
+                o.*documento = Anexo28::DocumentoGuardado(situacao, ValoresRegistro::Texto(v));
+            }),
+        CampoDe::Texto(ColOrigem::Nome, nome)};
+}
+
+const LinhaTipada<AquisicaoAnexo28>& linhaAquisicao()
+{
+    using A = AquisicaoAnexo28;
+    using C = Anexo28::ColAquisicao;
+    static const LinhaTipada<A> l(
+        inicioOrigem<A>(SituacaoVeiculo::Aquisicao, &A::cnpj, &A::nomeContratado) +
+        QList<CampoLinha<A>>{CampoDe::Data(C::Data, &A::dataAquisicao),
+                             CampoDe::Valor(C::Valor, &A::valorAquisicao)});
+    return l;
+}
+
+const LinhaTipada<LocacaoAnexo28>& linhaLocacao()
+{
+    using L = LocacaoAnexo28;
+    using C = Anexo28::ColLocacao;
+    static const LinhaTipada<L> l(
+        inicioOrigem<L>(SituacaoVeiculo::Locacao, &L::cnpj, &L::nomeLocatario) +
+        QList<CampoLinha<L>>{CampoDe::Data(C::Contrato, &L::dataContrato),
+                             CampoDe::Data(C::Inicio, &L::inicioLocacao),
+                             CampoDe::Data(C::Termino, &L::terminoLocacao),
+                             CampoDe::Valor(C::Valor, &L::valorLocacao)});
+    return l;
+}
+
+const LinhaTipada<CessaoAnexo28>& linhaCessao()
+{
+    using S = CessaoAnexo28;
+    using C = Anexo28::ColCessao;
+    static const LinhaTipada<S> l(
+        inicioOrigem<S>(SituacaoVeiculo::Cessao, &S::cnpjCedente, &S::orgaoCedente) +
+        QList<CampoLinha<S>>{CampoDe::Data(C::Inicio, &S::inicioCessao),
+                             CampoDe::Data(C::Termino, &S::terminoCessao)});
+    return l;
+}
+
+const LinhaTipada<VeiculoAnexo28>& linhaVeiculo()
+{
+    using V = VeiculoAnexo28;
+    using C = ColVeiculo;
+    static const LinhaTipada<V> l{CampoDe::Numero(C::Id, &V::id),
+                                  CampoDe::Numero(C::Origem, &V::idOrigem),
+                                  CampoDe::Texto(C::Bim, &V::bimReferencia),
+                                  CampoDe::Numero(C::Situacao, &V::situacao),
+                                  CampoDe::Texto(C::Processo, &V::processoOrigem),
+                                  CampoDe::Numero(C::CodEspecie, &V::idEspecie),
+                                  CampoDe::Texto(C::Especie, &V::especie),
+                                  CampoDe::Numero(C::CodTipo, &V::idTipo),
+                                  CampoDe::Texto(C::Tipo, &V::tipo),
+                                  CampoDe::Numero(C::CodMarcaModelo, &V::idMarcaModelo),
+                                  CampoDe::Texto(C::MarcaModelo, &V::marcaModelo),
+                                  CampoDe::Texto(C::Ano, &V::anoFabricacao),
+                                  CampoDe::Texto(C::Placa, &V::placa),
+                                  CampoDe::Texto(C::Renavam, &V::renavam),
+                                  CampoDe::Numero(C::CodCombustivel, &V::idCombustivel),
+                                  CampoDe::Texto(C::Combustivel, &V::combustivel),
+                                  CampoDe::Proprio<V>(
+                                      C::Tanque,
+                                      [](const V& v) {
+                                          const QString t = Anexo28::TextoTanque(v);
+                                          return t.isNull() ? QVariant() : QVariant(t);
+                                      },
+                                      [](V& v, const QVariant& celula) {
+                                          const QString t = ValoresRegistro::Texto(celula);
+                                          v.tanque = Anexo28::Litros(t);
+                                          if (!v.tanque) v.textoTanque = t;
+                                      }),
+                                  CampoDe::Numero(C::CodCategoria, &V::idCategoria),
+                                  CampoDe::Texto(C::Categoria, &V::categoria)};
+    return l;
+}
+
+} // namespace
+
+// What tells the kinds of origin apart in their grids: the columns, the store of
+// their typed rows (given what the window does after a delete), the check of the
+// row in edit and what hangs on a stored row.
+struct TipoOrigemAnexo28
+{
+    QList<GradeRegistro::Coluna> colunas;
+    std::function<GradeRegistro::Armazem(const QString& bim,
+                                         const std::function<void(qint64 id)>& excluida)>
+        armazem;
+    std::function<QString(const Grade& g)> critica;
+    std::function<QString(const Grade& g, int linha)> pendencia;
+};
+
+namespace {
+
+template <typename T>
+TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
+                             const LinhaTipada<T>& linha,
+                             QList<T> (*lista)(const Banco&, const QString&))
+{
+    TipoOrigemAnexo28 t;
+    t.colunas = std::move(colunas);
+    t.armazem = [s, &linha, lista](const QString& bim,
+                                   const std::function<void(qint64)>& excluida) {
+        return GradesRegistros::Armazem(
+            GradesRegistros::Rotinas<T>{
+                .linha = linha,
+                .colunaId = int(ColOrigem::Id),
+                .colunaPeriodo = int(ColOrigem::Bim),
+                .lista = [lista, bim] { return lista(Estado().BancoOrgao, bim); },
+                .inclui = [](T& o) { return Anexo28::IncluiOrigem(o); },
+                .atualiza = [](const T& o) { Anexo28::AtualizaOrigem(o); },
+                .exclui =
+                    [s, excluida](qint64 id) {
+                        Anexo28::ExcluiOrigem(s, id);
+                        excluida(id);
+                    }},
+            bim);
+    };
+    t.critica = [&linha](const Grade& g) {
+        return Anexo28::CriticaOrigem(linha.Le(g), g.naLinhaNova());
+    };
+    t.pendencia = [&linha](const Grade& g, int l) {
+        return Anexo28::PendenciaOrigem(Estado().BancoOrgao, linha.Le(g, l));
+    };
+    return t;
 }
 
 } // namespace
@@ -144,9 +269,14 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     // The tabs are followed by the window's own rule (mudaAba), not the frame's.
     m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, nullptr, this);
-    criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição", colunasAquisicao());
-    criaOrigem(Locacoes, "GridLocacao", "Dados da Locação", colunasLocacao());
-    criaOrigem(Cessoes, "GridCessao", "Dados da Cessão", colunasCessao());
+    criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição",
+               tipoOrigem(situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
+                          &Anexo28::Aquisicoes));
+    criaOrigem(
+        Locacoes, "GridLocacao", "Dados da Locação",
+        tipoOrigem(situacao(Locacoes), colunasLocacao(), linhaLocacao(), &Anexo28::Locacoes));
+    criaOrigem(Cessoes, "GridCessao", "Dados da Cessão",
+               tipoOrigem(situacao(Cessoes), colunasCessao(), linhaCessao(), &Anexo28::Cessoes));
     criaVeiculos();
     corpo()->addWidget(m_abas, 1);
 
@@ -177,22 +307,16 @@ GradeRegistro* frmAnexo28::grade(int nivel) const
     return nivel >= Aquisicoes && nivel <= Cessoes ? m_origens[nivel] : m_veiculos;
 }
 
-void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titulo, const QList<Col>& colunas)
+void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titulo,
+                            const TipoOrigemAnexo28& tipo)
 {
     const int s = situacao(nivel);
-    const QString bim = Estado().BimReferenciaAtual;
-    const GradesRegistros::Rotinas rotinas{
-        .colunaId = int(ColOrigem::Id),
-        .colunaPeriodo = int(ColOrigem::Bim),
-        .lista = [s, bim] { return Anexo28::Origens(Estado().BancoOrgao, s, bim); },
-        .inclui = [s](QVector<QVariant>& v) { return Anexo28::IncluiOrigem(s, v); },
-        .atualiza = [s](const QVector<QVariant>& v) { Anexo28::AtualizaOrigem(s, v); },
-        .exclui = [this, s, nivel](qint64 id) {
-            Anexo28::ExcluiOrigem(s, id);
+    const GradeRegistro::Armazem armazem =
+        tipo.armazem(Estado().BimReferenciaAtual, [this, nivel](qint64 id) {
             // A deleted origin is chosen no more: no vehicle can be typed for it.
             if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
-        }};
-    auto* g = new GradeRegistro(GradesRegistros::Armazem(rotinas, bim), colunas, GradesRegistros::Pergunta, m_abas);
+        });
+    auto* g = new GradeRegistro(armazem, tipo.colunas, ExclusaoDaLinha(), m_abas);
     g->setObjectName(QString::fromLatin1(nomeGrade));
     m_origens[nivel] = g;
     // The process number is grey and typed once, on the new row.
@@ -237,7 +361,7 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
         }
         return true;
     };
-    g->critica = [g, s] { return Anexo28::CriticaOrigem(s, valores(*g), g->naLinhaNova()); };
+    g->critica = [g, critica = tipo.critica] { return critica(*g); };
     connect(g, &Grade::clique, this, [this, nivel] { escolheOrigem(nivel); });
     connect(g, &Grade::cliqueDuplo, this, [this, nivel] {
         escolheOrigem(nivel);
@@ -252,8 +376,8 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
     n.releAoMostrar = false;
     n.esvaziaAbaixoAoMostrar = false;
     n.preenche = [g](qint64) { g->Preenche(); };
-    n.pendencias = [this, g, s, nivel](qint64 chave) {
-        return Anexo28::PendenciaOrigem(Estado().BancoOrgao, s, valores(*g, m_registro->linhaDaChave(nivel, chave)));
+    n.pendencias = [this, g, nivel, pendencia = tipo.pendencia](qint64 chave) {
+        return pendencia(*g, m_registro->linhaDaChave(nivel, chave));
     };
     n.erroPendencias = Descricao28::ErrosOrigens().verificaExclusao;
     m_registro->defineNivel(nivel, n);
@@ -281,13 +405,16 @@ void frmAnexo28::criaVeiculos()
     nota("Label2", "Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os dados "
                    "dos veículos preencha os dados dos processos de Aquisição, Locação ou Cessão que eles "
                    "pertencem.");
-    m_veiculos = new GradeRegistro(GradeRegistro::Armazem{}, colunasVeiculo(), GradesRegistros::Pergunta, aba);
+    m_veiculos =
+        new GradeRegistro(GradeRegistro::Armazem{}, colunasVeiculo(), ExclusaoDaLinha(), aba);
     m_veiculos->setObjectName(QStringLiteral("GridVeiculo"));
     l->addWidget(m_veiculos, 1);
     m_abas->addTab(aba, QStringLiteral("Dados do Veiculo"));
 
     GradeRegistro* g = m_veiculos;
-    g->critica = [this, g] { return Anexo28::CriticaVeiculo(valores(*g), g->naLinhaNova(), origemEscolhida()); };
+    g->critica = [this, g] {
+        return Anexo28::CriticaVeiculo(linhaVeiculo().Le(*g), g->naLinhaNova(), origemEscolhida());
+    };
     connect(g, &Grade::botaoCelula, this, &frmAnexo28::escolheCodigo);
 
     RegistroPaiFilhos::Nivel n;
@@ -302,11 +429,13 @@ void frmAnexo28::criaVeiculos()
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
         const QString bim = Estado().BimReferenciaAtual;
-        const GradesRegistros::Rotinas rotinas{
+        const GradesRegistros::Rotinas<VeiculoAnexo28> rotinas{
+            .linha = linhaVeiculo(),
             .colunaId = int(ColVeiculo::Id),
             .colunaPeriodo = int(ColVeiculo::Bim),
-            .lista = [o, bim] { return Anexo28::Veiculos(Estado().BancoOrgao, o.situacao, o.id, bim); },
-            .inclui = [o](QVector<QVariant>& v) { return Anexo28::IncluiVeiculo(v, o); },
+            .lista =
+                [o, bim] { return Anexo28::Veiculos(Estado().BancoOrgao, o.situacao, o.id, bim); },
+            .inclui = [o](VeiculoAnexo28& v) { return Anexo28::IncluiVeiculo(v, o); },
             .atualiza = &Anexo28::AtualizaVeiculo,
             .exclui = &Anexo28::ExcluiVeiculo};
         g->defineArmazem(GradesRegistros::Armazem(rotinas, bim));

@@ -7,6 +7,7 @@
 class QPushButton;
 class QTabWidget;
 class RegistroPaiFilhos;
+struct TipoOrigemAnexo28;
 
 // Annex 28, the vehicle fleet of the open bimester: the acquisitions, leases and
 // cessions on the first three tabs, the vehicles of the chosen one on the fourth.
@@ -41,7 +42,7 @@ protected:
 
 private:
     void criaOrigem(Nivel nivel, const char* nomeGrade, const char* titulo,
-                    const QList<GradeRegistro::Coluna>& colunas);
+                    const TipoOrigemAnexo28& tipo);
     void criaVeiculos();
     // The current row of the origin grid becomes the chosen origin.
     void escolheOrigem(int nivel);

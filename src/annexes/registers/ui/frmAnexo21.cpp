@@ -1,7 +1,7 @@
 #include "frmAnexo21.h"
 
-#include "GradesRegistros.h"
 #include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo21.h"
 #include "config/ui/JanelaConsulta.h"
@@ -25,7 +25,6 @@ using Anexo21::ColA;
 using Anexo21::ColE;
 using Anexo21::ColT;
 using GradesRegistros::Coluna;
-using GradesRegistros::Pergunta;
 
 namespace {
 
@@ -84,12 +83,68 @@ QList<GradeRegistro::Coluna> colunasExecucao()
             Coluna("Data Prestação Contas", 1700, 10, D)};
 }
 
-template <typename E> Anexo21::Linha linhaDa(const Grade& g, E ultima)
+// Where each grid holds its row's fields.
+const LinhaTipada<Convenio>& linhaConvenio()
 {
-    Anexo21::Linha v;
-    for (int c = 1; c <= int(ultima); ++c)
-        v << g.valor(c);
-    return v;
+    using C = Convenio;
+    static const LinhaTipada<C> l{
+        CampoDe::Texto(ColT::Bim, &C::bimReferencia),
+        CampoDe::Numero(ColT::Id, &C::idMovimento),
+        CampoDe::Texto(ColT::Processo, &C::numeroProcesso),
+        CampoDe::Proprio<C>(
+            ColT::Cnpj,
+            [](const C& c) { return QVariant(Anexo21::CnpjComPontos(c.cnpjRecebedor)); },
+            [](C& c, const QVariant& v) {
+                c.cnpjRecebedor = Anexo21::CnpjSemPontos(v.toString());
+            }),
+        CampoDe::Texto(ColT::Nome, &C::nomeRecebedor),
+        CampoDe::Texto(ColT::Objeto, &C::objeto),
+        CampoDe::Texto(ColT::Fonte1, &C::fonteRecurso01),
+        CampoDe::Valor(ColT::Valor1, &C::valorFonte01),
+        CampoDe::Texto(ColT::Fonte2, &C::fonteRecurso02),
+        CampoDe::Valor(ColT::Valor2, &C::valorFonte02),
+        CampoDe::Texto(ColT::Fonte3, &C::fonteRecurso03),
+        CampoDe::Valor(ColT::Valor3, &C::valorFonte03),
+        CampoDe::Calculado<C>(ColT::Total,
+                              [](const C& c) { return QVariant::fromValue(Anexo21::Total(c)); }),
+        CampoDe::Data(ColT::Inicio, &C::inicioVigencia),
+        CampoDe::Data(ColT::Termino, &C::terminoVigencia),
+        CampoDe::Data(ColT::Assinatura, &C::dataAssinatura),
+        CampoDe::Data(ColT::Publicacao, &C::dataPublicacao)};
+    return l;
+}
+
+const LinhaTipada<AditivoConvenio>& linhaAditivo()
+{
+    using A = AditivoConvenio;
+    static const LinhaTipada<A> l{CampoDe::Texto(ColA::Bim, &A::bimReferencia),
+                                  CampoDe::Numero(ColA::Id, &A::idAditivo),
+                                  CampoDe::Texto(ColA::Termo, &A::numeroTermo),
+                                  CampoDe::Texto(ColA::Objetivo, &A::objetivo),
+                                  CampoDe::Valor(ColA::Valor, &A::valorAditivo),
+                                  CampoDe::Data(ColA::Inicio, &A::inicioVigencia),
+                                  CampoDe::Data(ColA::Termino, &A::terminoVigencia),
+                                  CampoDe::Data(ColA::Assinatura, &A::dataAssinatura),
+                                  CampoDe::Data(ColA::Publicacao, &A::dataPublicacao)};
+    return l;
+}
+
+const LinhaTipada<ExecucaoConvenio>& linhaExecucao()
+{
+    using E = ExecucaoConvenio;
+    static const LinhaTipada<E> l{
+        CampoDe::Texto(ColE::Bim, &E::bimReferencia),
+        CampoDe::Numero(ColE::Id, &E::idExecucao),
+        CampoDe::Texto(ColE::Conta, &E::codigoContaEspecifica),
+        CampoDe::Data(ColE::DataEntrega, &E::dataEntregaRecurso),
+        CampoDe::Valor(ColE::Repasse, &E::valoRepasse),
+        CampoDe::Valor(ColE::Receita, &E::recApliFinanceira),
+        CampoDe::Valor(ColE::Executado, &E::valorExecutado),
+        CampoDe::Calculado<E>(ColE::Saldo,
+                              [](const E& e) { return QVariant::fromValue(Anexo21::Saldo(e)); }),
+        CampoDe::Data(ColE::DataRecolhimento, &E::dataRecSaldo),
+        CampoDe::Data(ColE::DataPrestacao, &E::dataPrestContas)};
+    return l;
 }
 
 } // namespace
@@ -111,14 +166,19 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     auto* aba0 = new QWidget(m_abas);
     m_anteriores = new QCheckBox(QStringLiteral("Selecionar Formalização de Bimestres Anteriores"), aba0);
     m_anteriores->setObjectName(QStringLiteral("chkBim"));
-    const GradesRegistros::Rotinas convenios{
+    const GradesRegistros::Rotinas<Convenio> convenios{
+        .linha = linhaConvenio(),
         .colunaId = int(ColT::Id),
         .colunaPeriodo = int(ColT::Bim),
-        .lista = [this, bim] { return Anexo21::Convenios(Estado().BancoOrgao, bim, m_anteriores->isChecked()); },
-        .inclui = [](QVector<QVariant>& v) { return Anexo21::InsereConvenio(v); },
+        .lista =
+            [this, bim] {
+                return Anexo21::Convenios(Estado().BancoOrgao, bim, m_anteriores->isChecked());
+            },
+        .inclui = &Anexo21::InsereConvenio,
         .atualiza = &Anexo21::AtualizaConvenio,
         .exclui = &Anexo21::ExcluiConvenio};
-    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(), Pergunta, aba0);
+    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(),
+                                    ExclusaoDaLinha(), aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
     m_convenios->erros = Descricao21::Erros(Descricao21::Nivel::Convenio);
     QHBoxLayout* legenda = GradesRegistros::Legenda(
@@ -135,7 +195,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         auto* aba = new QWidget(m_abas);
         rotulo = new QLabel(QStringLiteral("Nº Processo : "), aba);
         rotulo->setObjectName(QString::fromLatin1(nomeRotulo));
-        auto* g = new GradeRegistro(GradeRegistro::Armazem{}, colunas, Pergunta, aba);
+        auto* g = new GradeRegistro(GradeRegistro::Armazem{}, colunas, ExclusaoDaLinha(), aba);
         g->setObjectName(QString::fromLatin1(nomeGrade));
         auto* l = new QVBoxLayout(aba);
         l->addWidget(rotulo);
@@ -184,10 +244,11 @@ frmAnexo21::frmAnexo21(QWidget* pai)
             else
                 g->defineValor(ColT::Cnpj, Anexo21::CnpjComPontos(cnpj));
         } else if (ColT(col) == ColT::Valor1 || ColT(col) == ColT::Valor2 || ColT(col) == ColT::Valor3) {
-            g->defineValor(ColT::Total, QVariant::fromValue(Anexo21::Total(linhaDa(*g, ColT::Publicacao))));
+            g->defineValor(ColT::Total,
+                           QVariant::fromValue(Anexo21::Total(linhaConvenio().Le(*g))));
         }
     };
-    g->critica = [g] { return Anexo21::CriticaConvenio(linhaDa(*g, ColT::Publicacao)); };
+    g->critica = [g] { return Anexo21::CriticaConvenio(linhaConvenio().Le(*g)); };
     connect(g, &Grade::botaoCelula, this, [this, g](int col) {
         if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3) return;
         AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal, [this, g, col](QWidget& w) {
@@ -202,15 +263,16 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     connect(m_aditivos, &Grade::antesEdicao, this,
             [this](int, bool&) { m_aditivos->defineEditavel(ColA::Termo, m_aditivos->naLinhaNova()); });
     m_aditivos->critica = [this] {
-        return Anexo21::CriticaAditivo(linhaDa(*m_aditivos, ColA::Publicacao), m_registro->escolhida(Convenios));
+        return Anexo21::CriticaAditivo(linhaAditivo().Le(*m_aditivos),
+                                       m_registro->escolhida(Convenios));
     };
     m_execucoes->aposEditar = [this](int col) {
         if (ColE(col) == ColE::Repasse || ColE(col) == ColE::Receita || ColE(col) == ColE::Executado)
-            m_execucoes->defineValor(ColE::Saldo,
-                                     QVariant::fromValue(Anexo21::Saldo(linhaDa(*m_execucoes, ColE::DataPrestacao))));
+            m_execucoes->defineValor(
+                ColE::Saldo, QVariant::fromValue(Anexo21::Saldo(linhaExecucao().Le(*m_execucoes))));
     };
     m_execucoes->critica = [this] {
-        return Anexo21::CriticaExecucao(linhaDa(*m_execucoes, ColE::DataPrestacao),
+        return Anexo21::CriticaExecucao(linhaExecucao().Le(*m_execucoes),
                                         m_registro->escolhida(Convenios));
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo21::mudaAba);
@@ -241,21 +303,28 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
     n.quantidade = [](qint64) { return qint64(0); }; // Pendencias says what hangs on a transfer
     n.preenche = [grade, nivel](qint64 id) {
         const QString bim = Estado().BimReferenciaAtual;
-        const GradesRegistros::Rotinas aditivos{
-            .colunaId = int(ColA::Id),
-            .colunaPeriodo = int(ColA::Bim),
-            .lista = [id, bim] { return Anexo21::Aditivos(Estado().BancoOrgao, bim, id); },
-            .inclui = [id](QVector<QVariant>& v) { return Anexo21::InsereAditivo(v, id); },
-            .atualiza = &Anexo21::AtualizaAditivo,
-            .exclui = &Anexo21::ExcluiAditivo};
-        const GradesRegistros::Rotinas execucoes{
-            .colunaId = int(ColE::Id),
-            .colunaPeriodo = int(ColE::Bim),
-            .lista = [id, bim] { return Anexo21::Execucoes(Estado().BancoOrgao, bim, id); },
-            .inclui = [id](QVector<QVariant>& v) { return Anexo21::InsereExecucao(v, id); },
-            .atualiza = &Anexo21::AtualizaExecucao,
-            .exclui = &Anexo21::ExcluiExecucao};
-        grade->defineArmazem(GradesRegistros::Armazem(nivel == Aditivos ? aditivos : execucoes, bim));
+        if (nivel == Aditivos)
+            grade->defineArmazem(GradesRegistros::Armazem(
+                GradesRegistros::Rotinas<AditivoConvenio>{
+                    .linha = linhaAditivo(),
+                    .colunaId = int(ColA::Id),
+                    .colunaPeriodo = int(ColA::Bim),
+                    .lista = [id, bim] { return Anexo21::Aditivos(Estado().BancoOrgao, bim, id); },
+                    .inclui = [id](AditivoConvenio& a) { return Anexo21::InsereAditivo(a, id); },
+                    .atualiza = &Anexo21::AtualizaAditivo,
+                    .exclui = &Anexo21::ExcluiAditivo},
+                bim));
+        else
+            grade->defineArmazem(GradesRegistros::Armazem(
+                GradesRegistros::Rotinas<ExecucaoConvenio>{
+                    .linha = linhaExecucao(),
+                    .colunaId = int(ColE::Id),
+                    .colunaPeriodo = int(ColE::Bim),
+                    .lista = [id, bim] { return Anexo21::Execucoes(Estado().BancoOrgao, bim, id); },
+                    .inclui = [id](ExecucaoConvenio& e) { return Anexo21::InsereExecucao(e, id); },
+                    .atualiza = &Anexo21::AtualizaExecucao,
+                    .exclui = &Anexo21::ExcluiExecucao},
+                bim));
         grade->Preenche();
     };
     n.esvazia = [grade] {

@@ -1,8 +1,8 @@
 #include "frmAnexo25.h"
 
-#include "GradesRegistros.h"
-#include "annexes/annex14/ui/frmLocalizaEmpenho.h"
 #include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/frames/ui/GradesRegistros.h"
+#include "annexes/frames/ui/LocalizaEmpenho.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ArmazemAnexo25.h"
@@ -15,6 +15,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +31,6 @@ using Anexo25::ColP;
 namespace {
 
 using GradesRegistros::Coluna;
-using GradesRegistros::Pergunta;
 
 QList<GradeRegistro::Coluna> colunasConcessao()
 {
@@ -52,18 +52,65 @@ QList<GradeRegistro::Coluna> colunasConcessao()
 QList<GradeRegistro::Coluna> colunasPrestacao()
 {
     const TabelaAnexo& t = Descricao25::Tabela(Descricao25::Nivel::Prestacao);
-    QList<GradeRegistro::Coluna> c = {Coluna(t.chaves.at(0), 0, 0, TipoValor::Inteiro),
-                                      Coluna(t.chaves.at(1), 0, 0, TipoValor::Inteiro),
-                                      Coluna("Bim.", 0, 6),
-                                      Coluna("Data Entrega Recursos", 1500, 10, TipoValor::Data),
-                                      Coluna("Prazo Aplicação", 1200, 4, TipoValor::Inteiro),
-                                      Coluna("Data Limite Aplicação", 1500, 10, TipoValor::Data),
-                                      Coluna("Valor Aplicado", 1600, 14, TipoValor::Valor),
-                                      Coluna("Saldo Não Aplicado", 1600, 14, TipoValor::Valor),
-                                      Coluna("Data Recolhimento Saldo", 1700, 10, TipoValor::Data),
-                                      Coluna("Data Prestação Contas", 1700, 10, TipoValor::Data)};
-    c[int(ColP::DataLimite) - 1].calculada = true;
-    return c;
+    return {Coluna(t.chaves.at(0), 0, 0, TipoValor::Inteiro),
+            Coluna(t.chaves.at(1), 0, 0, TipoValor::Inteiro),
+            Coluna("Bim.", 0, 6),
+            Coluna("Data Entrega Recursos", 1500, 10, TipoValor::Data),
+            Coluna("Prazo Aplicação", 1200, 4, TipoValor::Inteiro),
+            Coluna("Data Limite Aplicação", 1500, 10, TipoValor::Data, true),
+            Coluna("Valor Aplicado", 1600, 14, TipoValor::Valor),
+            Coluna("Saldo Não Aplicado", 1600, 14, TipoValor::Valor),
+            Coluna("Data Recolhimento Saldo", 1700, 10, TipoValor::Data),
+            Coluna("Data Prestação Contas", 1700, 10, TipoValor::Data)};
+}
+
+// Where each grid holds its row's fields.
+const LinhaTipada<ConcessaoAnexo25>& linhaConcessao()
+{
+    using C = ConcessaoAnexo25;
+    static const LinhaTipada<C> l{
+        CampoDe::Numero(ColC::Id, &C::idMovimento),
+        CampoDe::Texto(ColC::Processo, &C::numeroProcesso),
+        CampoDe::Texto(ColC::Bim, &C::bimReferencia),
+        CampoDe::Texto(ColC::Unidade, &C::orgaoBeneficiado),
+        CampoDe::Texto(ColC::Objeto, &C::objetoSolicitacao),
+        // Shown with its description; the store keeps the code.
+        CampoDe::Proprio<C>(
+            ColC::Fundamento, [](const C& c) { return QVariant(c.textoFundamento); },
+            [](C& c, const QVariant& v) {
+                c.textoFundamento = ValoresRegistro::Texto(v);
+                c.fundamentoLegal = c.textoFundamento.left(2);
+            }),
+        CampoDe::Texto(ColC::Nome, &C::nome),
+        CampoDe::Proprio<C>(
+            ColC::Cpf, [](const C& c) { return QVariant(FormataCPFCNPJ(c.cpf, true)); },
+            [](C& c, const QVariant& v) { c.cpf = Anexo25::CpfSemPontos(v.toString()); }),
+        CampoDe::Texto(ColC::Matricula, &C::matricula), CampoDe::Texto(ColC::Funcao, &C::funcao),
+        CampoDe::Data(ColC::Data, &C::dataConcessao),
+        CampoDe::Texto(ColC::Empenho, &C::numeroEmpenho),
+        CampoDe::Valor(ColC::Valor, &C::valorSuprimento)};
+    return l;
+}
+
+const LinhaTipada<PrestacaoContasAnexo25>& linhaPrestacao()
+{
+    using P = PrestacaoContasAnexo25;
+    static const LinhaTipada<P> l{
+        CampoDe::Numero(ColP::Id, &P::idPrestacao),
+        CampoDe::Numero(ColP::IdMovimento, &P::idMovimento),
+        CampoDe::Texto(ColP::Bim, &P::bimReferencia),
+        CampoDe::Data(ColP::DataEntrega, &P::dataEntrega),
+        CampoDe::Inteiro(ColP::Prazo, &P::dataprazo),
+        CampoDe::Calculado<P>(ColP::DataLimite,
+                              [](const P& p) {
+                                  const QDate limite = Anexo25::DataLimite(p);
+                                  return limite.isValid() ? QVariant(limite) : QVariant();
+                              }),
+        CampoDe::Valor(ColP::Valor, &P::valor),
+        CampoDe::Valor(ColP::Saldo, &P::saldoNaoAplicado),
+        CampoDe::Data(ColP::DataRecolhimento, &P::dataRecolhimento),
+        CampoDe::Data(ColP::DataPrestacao, &P::dataPrestacao)};
+    return l;
 }
 
 } // namespace
@@ -81,15 +128,20 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
     const QString bim = Estado().BimReferenciaAtual;
-    GradesRegistros::Rotinas concessoes{
+    const GradesRegistros::Rotinas<ConcessaoAnexo25> concessoes{
+        .linha = linhaConcessao(),
         .colunaId = int(ColC::Id),
         .colunaPeriodo = int(ColC::Bim),
-        .lista = [this, bim] { return Anexo25::Concessoes(Estado().BancoOrgao, bim, m_anteriores->isChecked()); },
-        .inclui = [](QVector<QVariant>& v) { return Anexo25::InsereConcessao(v); },
+        .lista =
+            [this, bim] {
+                return Anexo25::Concessoes(Estado().BancoOrgao, bim, m_anteriores->isChecked());
+            },
+        .inclui = &Anexo25::InsereConcessao,
         .atualiza = &Anexo25::AtualizaConcessao,
         .exclui = &Anexo25::ExcluiConcessao};
     auto* aba0 = new QWidget(m_abas);
-    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(), Pergunta, aba0);
+    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(),
+                                     ExclusaoDaLinha(), aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_concessoes->erros = Descricao25::Erros(Descricao25::Nivel::Concessao);
     m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
@@ -104,7 +156,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas->addTab(aba0, QStringLiteral("Concessão de Adiantamentos"));
 
     auto* aba1 = new QWidget(m_abas);
-    m_prestacoes = new GradeRegistro(GradeRegistro::Armazem{}, colunasPrestacao(), Pergunta, aba1);
+    m_prestacoes =
+        new GradeRegistro(GradeRegistro::Armazem{}, colunasPrestacao(), ExclusaoDaLinha(), aba1);
     m_prestacoes->setObjectName(QStringLiteral("GridPrestacoes"));
     m_prestacoes->erros = Descricao25::Erros(Descricao25::Nivel::Prestacao);
     m_suprimento = new QLabel(QStringLiteral("Processo : "), aba1);
@@ -139,14 +192,14 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(Estado().BancoOrgao, id); };
     p.preenche = [this](qint64 id) {
         const QString processo = m_processo;
-        const GradesRegistros::Rotinas r{
+        const GradesRegistros::Rotinas<PrestacaoContasAnexo25> r{
+            .linha = linhaPrestacao(),
             .colunaId = int(ColP::Id),
             .colunaPeriodo = int(ColP::Bim),
             .lista = [id] { return Anexo25::Prestacoes(Estado().BancoOrgao, id); },
             .inclui =
-                [id, processo](QVector<QVariant>& v) {
-                    v[int(ColP::IdMovimento) - 1] = id;
-                    return Anexo25::InserePrestacao(v, id, processo);
+                [id, processo](PrestacaoContasAnexo25& nova) {
+                    return Anexo25::InserePrestacao(nova, id, processo);
                 },
             .atualiza = &Anexo25::AtualizaPrestacao,
             .exclui = &Anexo25::ExcluiPrestacao};
@@ -183,11 +236,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
         }
     };
     g->critica = [g] {
-        Anexo25::Linha v;
-        for (int col = 1; col <= int(ColC::Valor); ++col)
-            v << g->valor(col);
         try {
-            return Anexo25::CriticaConcessao(v);
+            return Anexo25::CriticaConcessao(linhaConcessao().Le(*g));
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Dados."), e);
             return QStringLiteral(" ");
@@ -200,14 +250,12 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     GradeRegistro* h = m_prestacoes;
     h->aposEditar = [h](int col) {
         if (ColP(col) != ColP::Prazo && ColP(col) != ColP::DataEntrega) return;
-        const QDate limite = Anexo25::DataLimite(h->valor(ColP::DataEntrega), h->valor(ColP::Prazo));
+        const QDate limite = Anexo25::DataLimite(linhaPrestacao().Le(*h));
         if (limite.isValid()) h->defineValor(ColP::DataLimite, limite);
     };
     h->critica = [this, h] {
-        Anexo25::Linha v;
-        for (int col = 1; col <= int(ColP::DataPrestacao); ++col)
-            v << h->valor(col);
-        return Anexo25::CriticaPrestacao(v, m_idConcessao > 0 ? m_processo : QString());
+        return Anexo25::CriticaPrestacao(linhaPrestacao().Le(*h),
+                                         m_idConcessao > 0 ? m_processo : QString());
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo25::mudaAba);
 
@@ -270,11 +318,16 @@ void frmAnexo25::botao(int col)
             Janelas::ExibeModal(janela);
             if (!janela.selecionado.isEmpty()) g->defineValor(ColC::Fundamento, janela.selecionado);
         } else if (ColC(col) == ColC::Empenho) {
-            frmLocalizaEmpenho janela(this);
-            janela.anexo = 25;
-            connect(&janela, &JanelaConsulta::escolha, g,
-                    [g](const QString& nota, const QString&) { g->defineValor(ColC::Empenho, nota); });
-            Janelas::ExibeModal(janela);
+            // The commitments' lookup is the commitment chain's, opened by its name.
+            AbreJanela(QStringLiteral("frmLocalizaEmpenho"), ModoJanela::Modal, [g](QWidget& w) {
+                auto* janela = qobject_cast<LocalizaEmpenho*>(&w);
+                if (!janela) return;
+                janela->anexo = 25;
+                connect(janela, &JanelaConsulta::escolha, g,
+                        [g](const QString& nota, const QString&) {
+                            g->defineValor(ColC::Empenho, nota);
+                        });
+            });
         }
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Clicar no Botão."), e);

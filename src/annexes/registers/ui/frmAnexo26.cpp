@@ -1,6 +1,6 @@
 #include "frmAnexo26.h"
 
-#include "GradesRegistros.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/registers/Anexo26.h"
 #include "config/ui/bancos.h"
 #include "config/ui/frmLocalizaPessoas.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/LinhaTipada.h"
 #include "platform/Mensagens.h"
 
 #include <QCheckBox>
@@ -9,10 +10,11 @@
 #include <QLabel>
 #include <QList>
 #include <QString>
-#include <functional>
 #include <QVector>
+#include <functional>
 
-// What the register windows of Annexes 21, 25 and 26 share in setting up their grids.
+// What the register windows over a store of their own (GradeRegistro::Armazem) share in
+// setting up their grids: transfers, advances, accounts, the vehicle fleet.
 namespace GradesRegistros {
 
 // A column of one of their grids: amounts to the right; a width of 0 hides it.
@@ -30,40 +32,46 @@ inline GradeRegistro::Coluna Coluna(const QString& titulo, int largura, int tama
             calculada};
 }
 
-// The rows of a store as the grid keeps them, numbered by their id in `colunaId` (from 1).
-inline QList<LinhaRegistro> Linhas(const QList<QVector<QVariant>>& l, int colunaId)
+// The store of a grid over typed rows (LinhaTipada): the rows listed, a new row
+// written (answering its id, which goes with the open period into the row, and
+// filling what else the store gives it, its parent's id say), a stored row
+// rewritten and deleted by its id.
+template <typename T> struct Rotinas
 {
-    QList<LinhaRegistro> r;
-    for (const QVector<QVariant>& v : l)
-        r.append({v.value(colunaId - 1).toLongLong(), v});
-    return r;
-}
-
-// The store of a grid from the annex's routines: the rows listed, a new row
-// written (it answers its id, which goes with the open period into the row), a
-// stored row rewritten and deleted by its id.
-struct Rotinas
-{
+    LinhaTipada<T> linha;
     int colunaId = 1;
     int colunaPeriodo = 0;
-    std::function<QList<QVector<QVariant>>()> lista;
-    std::function<qint64(QVector<QVariant>& valores)> inclui;
-    std::function<void(const QVector<QVariant>& valores)> atualiza;
+    std::function<QList<T>()> lista;
+    std::function<qint64(T& linha)> inclui;
+    std::function<void(const T& linha)> atualiza;
     std::function<void(qint64 id)> exclui;
 };
 
-inline GradeRegistro::Armazem Armazem(const Rotinas& r, const QString& periodo)
+template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const QString& periodo)
 {
     GradeRegistro::Armazem a;
     a.periodo = periodo;
-    a.lista = [r] { return Linhas(r.lista(), r.colunaId); };
+    a.lista = [r] {
+        QList<LinhaRegistro> linhas;
+        for (const T& t : r.lista()) {
+            const QVector<QVariant> v = r.linha.Celulas(t);
+            linhas.append({v.value(r.colunaId - 1).toLongLong(), v});
+        }
+        return linhas;
+    };
     a.inclui = [r, periodo](QVector<QVariant>& v) {
-        const qint64 id = r.inclui(v);
+        T t = r.linha.Le(v);
+        const QVector<QVariant> antes = r.linha.Celulas(t);
+        const qint64 id = r.inclui(t);
+        // Only what the store gave the row changes its cells; the rest stays as typed.
+        const QVector<QVariant> depois = r.linha.Celulas(t);
+        for (int i = 0; i < depois.size() && i < v.size(); ++i)
+            if (depois.at(i) != antes.value(i)) v[i] = depois.at(i);
         v[r.colunaId - 1] = id;
         if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
         return id;
     };
-    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(l.valores); };
+    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(r.linha.Le(l.valores)); };
     a.exclui = [r](const LinhaRegistro& l) {
         r.exclui(l.seq);
         return QString();
@@ -84,8 +92,10 @@ inline bool GravaEmEdicao(std::initializer_list<GradeRegistro*> grades)
 // are then its own, not an import's.
 template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito)
 {
-    QObject::connect(&g, &Grade::inclusao, contexto, [feito](const BufferLinha&, bool&) { feito(); });
-    QObject::connect(&g, &Grade::atualizacao, contexto, [feito](int, const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::inclusao, contexto,
+                     [feito](const BufferLinha&, bool&) { feito(); });
+    QObject::connect(&g, &Grade::atualizacao, contexto,
+                     [feito](int, const BufferLinha&, bool&) { feito(); });
     QObject::connect(&g, &Grade::exclusao, contexto, [feito](int, bool&) { feito(); });
 }
 
@@ -93,19 +103,17 @@ template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito
 // what it held: a date put in its place (today's) would pass every check unseen.
 inline void RecusaDatasAntesDe1900(Grade& g)
 {
-    QObject::connect(&g, &Grade::antesAtualizarCelula, &g, [&g](int coluna, const QVariant&, bool& cancelar) {
-        const QVariant v = g.valor(coluna);
-        if (v.typeId() != QMetaType::QDate || v.toDate() >= QDate(1900, 1, 1)) return;
-        cancelar = true;
-        // Said once the editor has gone, as the grid says its own refusals.
-        QMetaObject::invokeMethod(
-            &g, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); }, Qt::QueuedConnection);
-    });
+    QObject::connect(
+        &g, &Grade::antesAtualizarCelula, &g, [&g](int coluna, const QVariant&, bool& cancelar) {
+            const QVariant v = g.valor(coluna);
+            if (v.typeId() != QMetaType::QDate || v.toDate() >= QDate(1900, 1, 1)) return;
+            cancelar = true;
+            // Said once the editor has gone, as the grid says its own refusals.
+            QMetaObject::invokeMethod(
+                &g, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); },
+                Qt::QueuedConnection);
+        });
 }
-
-inline const GradeRegistro::Exclusao Pergunta{.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                              .titulo = QStringLiteral("Atenção"),
-                                              .icone = Icone::Pergunta};
 
 // The row that tells the grey rows of earlier bimesters from the bimester's own:
 // the box that lists the earlier ones, then a sample of each colour with its text.
