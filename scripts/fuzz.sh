@@ -10,8 +10,11 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 "$RAIZ/scripts/pacotes.sh" clang-14 libclang-rt-14-dev
 
-TEMPO="${1:-60}"
-[ $# -gt 0 ] && shift
+TEMPO=60
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  TEMPO="$1"
+  shift
+fi
 ALVOS=("$@")
 [ ${#ALVOS[@]} -gt 0 ] || ALVOS=(fuzz_importacao fuzz_json fuzz_backup fuzz_bancobackup)
 
