@@ -224,7 +224,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     PreencheGrid();
 }
 
-// The application's focus moves while the closing window hides, after this part of it is gone.
+// The focus moves while the closing window hides, after this window's own members are gone.
 frmAnexo39::~frmAnexo39() { disconnect(m_foco); }
 
 void frmAnexo39::carregaDados()
