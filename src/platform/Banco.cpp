@@ -193,6 +193,9 @@ Banco Banco::abre(const QString& caminho)
                         QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
                             .arg(caminho, e.text()));
     }
+    // The connection goes by its name from here: a handle still held when a file that is no
+    // database is closed below would leave the connection "still in use".
+    db = QSqlDatabase();
     Banco b;
     b.m_conexao = std::move(c);
     // A file that is not a database fails here, not at the first statement.

@@ -434,6 +434,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
+        // Refused without a warning that its connection is still in use.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QVERIFY_THROWS_EXCEPTION(ErroBanco, Banco::abre(lixo));
     }
 };

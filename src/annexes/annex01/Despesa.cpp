@@ -72,9 +72,9 @@ bool existeCodigo(const QString& tabela, const QString& codigo)
 
 } // namespace
 
-Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
+Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
 {
-    const Consulta c = banco.consulta(
+    const Consulta c = b.consulta(
         ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({dotInicial}), SUM({dotAtualizada}), SUM({empBimestre}), "
                                          "SUM({empExercicio}), SUM({liqBimestre}), SUM({liqExercicio}) FROM {despesa} "
                                          "WHERE {periodo} = ?")),

@@ -63,9 +63,9 @@ QString Competencia()
     return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M") : QStringLiteral("E");
 }
 
-Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia)
+Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
 {
-    const Consulta c = banco.consulta(
+    const Consulta c = b.consulta(
         ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
                                          "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
                                          "WHERE {periodo} = ?")),

@@ -44,6 +44,7 @@ class TesteRegistroPaiFilhos : public QObject, CorpoTeste
     std::unique_ptr<QTabWidget> m_abas;
     GradeRegistro* m_contratos = nullptr;
     GradeRegistro* m_aditivos = nullptr;
+    std::unique_ptr<GradeRegistro> m_aditivosSemPagina; // side by side: on no page, ours
     std::unique_ptr<RegistroPaiFilhos> m_registro;
 
     qint64 aditivosDe(qint64 contrato)
@@ -65,6 +66,7 @@ class TesteRegistroPaiFilhos : public QObject, CorpoTeste
         m_aditivos = grade(a, "Valor", TipoValor::Valor, nullptr);
         m_abas->addTab(m_contratos, QStringLiteral("Contratos"));
         if (paginas) m_abas->addTab(m_aditivos, QStringLiteral("Aditivos"));
+        else m_aditivosSemPagina.reset(m_aditivos);
         m_registro = std::make_unique<RegistroPaiFilhos>(Estado().BimReferenciaAtual,
                                                          paginas ? m_abas.get() : nullptr);
         m_registro->adicionaRegistro(Contratos, -1, m_contratos);
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_registro.reset();
+        m_aditivosSemPagina.reset();
         m_abas.reset();
     }
 

@@ -206,7 +206,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     botoes()->addWidget(excluir);
     // "E&xcluir" deletes an expense: with the revenue or a total line last in
     // hand, or on a balance tab, it does nothing and asks nothing.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora == m_grade || agora == m_totais) m_totaisEmUso = agora == m_totais;
     });
     // A click on the fixed columns moves the current cell without the focus.
@@ -224,6 +224,9 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     m_totais->horizontalHeader()->hide();
     PreencheGrid();
 }
+
+// The focus moves while the closing window hides, after this window's own members are gone.
+frmAnexo39::~frmAnexo39() { disconnect(m_foco); }
 
 void frmAnexo39::carregaDados()
 {

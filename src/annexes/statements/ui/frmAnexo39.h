@@ -22,6 +22,7 @@ public:
     enum LinhaTotais { TotalDespesas = 1, Receita, Percentual };
 
     explicit frmAnexo39(QWidget* pai = nullptr);
+    ~frmAnexo39() override;
 
     // Recomputes every computed balance box.
     void totalizaColuna();
@@ -44,4 +45,5 @@ private:
     GradeDemonstrativo* m_totais;
     ValoresLinhas m_valores; // the totals grid's lines
     bool m_totaisEmUso = false; // the totals grid, not the expenses', had the focus last
+    QMetaObject::Connection m_foco; // the application's focus changes, watched for m_totaisEmUso
 };

@@ -1,0 +1,67 @@
+// An import file as the import window takes it: the file checks of the annex whose tag its
+// header carries and, when they pass, the run (the replace as the user would allow it), on a
+// body database of the program's own scripts. Each input's writes are taken back, so every
+// input meets the same database.
+#include "Ambiente.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ImportaAnexo01Despesa.h"
+#include "import/ImportaAnexo01Receita.h"
+#include "import/ImportaAnexo02.h"
+#include "import/ImportaAnexo14.h"
+#include "import/ImportaAnexo25.h"
+#include "import/ImportaAnexo27.h"
+#include "import/ImportaGenerico.h"
+#include "import/ImportaPessoalAnterior.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+QList<ImportadorAnexo> Importadores()
+{
+    QList<ImportadorAnexo> l{ImportadorAnexo01Despesa(), ImportadorAnexo01Receita(),
+                             ImportadorAnexo02(),        ImportadorAnexo14(),
+                             ImportadorAnexo25(),        ImportadorAnexo27(),
+                             ImportadorPessoalAnterior()};
+    for (int anexo = 1; anexo <= 42; ++anexo)
+        if (std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo)) l.append(*i);
+    return l;
+}
+
+// The importer whose tag the header carries; else one chosen by the file's size, whose
+// header check then refuses it.
+const ImportadorAnexo& Escolhe(const QList<ImportadorAnexo>& importadores, QByteArrayView conteudo)
+{
+    const QByteArrayView cabecalho = conteudo.first(qMax<qsizetype>(0, conteudo.indexOf('\n')));
+    for (const ImportadorAnexo& i : importadores) {
+        if (!i.tag) continue;
+        const QString tag =
+            CortaColunas(cabecalho, i.tagInicio, i.tagFim - i.tagInicio + 1).trimmed();
+        if (i.tagInicial ? tag.toUpper().startsWith(i.tag()) : tag == i.tag()) return i;
+    }
+    return importadores[qsizetype(conteudo.size()) % importadores.size()];
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    static AmbienteFuzz ambiente(false);
+    static const QList<ImportadorAnexo> importadores = Importadores();
+    const QByteArrayView conteudo(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
+    const QString caminho = ambiente.escreve(QStringLiteral("importacao.txt"), dados, tamanho);
+    const ImportadorAnexo& imp = Escolhe(importadores, conteudo);
+    {
+        Transacao desfeita(Estado().BancoOrgao);
+        try {
+            const ArquivoVerificado v = VerificaArquivo(caminho, imp);
+            if (v.erro.isEmpty()) Importa(imp, caminho, PerguntaSubstituicao(imp, v.cabecalho));
+        } catch (const std::exception&) {
+            // the window shows it in a box
+        }
+    }
+    ambiente.apaga(QStringLiteral("."), QStringLiteral("*.LOG"));
+    ambiente.esqueceCaixas();
+    return 0;
+}
