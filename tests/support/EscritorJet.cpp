@@ -217,7 +217,7 @@ struct PaginaLinhas
 class Escritor
 {
 public:
-    explicit Escritor(Arquivo& a) : m_a(a), m_longos{a, -1, 0, 0, 0x4c41564c, nullptr} {}
+    explicit Escritor(Arquivo& a) : m_longos{a, -1, 0, 0, 0x4c41564c, nullptr} {}
 
     // A long value: in the row when short, else on pages of long values.
     QByteArray longo(const QByteArray& dados)
@@ -332,7 +332,6 @@ public:
     }
 
 private:
-    Arquivo& m_a;
     PaginaLinhas m_longos;
 };
 
