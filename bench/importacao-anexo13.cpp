@@ -2,6 +2,7 @@
 // an amendment of its contract (40,000 lines), imported through the line checks
 // and the writer, against inserting the same rows into the same two tables with
 // SQLite in one transaction.
+#include "Importacao.h"
 #include "Medida.h"
 #include "Programa.h"
 
@@ -71,19 +72,23 @@ void Referencia(const Banco& b, const QVariant& pessoa)
     const QVariant valorAditivo = QVariant::fromValue(Moeda::deCentavos(2500));
     Transacao t(b);
     for (int i = 0; i < Contratos; ++i) {
-        b.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroContrato, "
-                                 "NumeroProcessoDespesa, NumeroReciboAnexo38, ValorContrato, InicioVigencia, "
-                                 "TerminoVigencia, DataAssinatura, DataPublicacao, Pessoa_idPessoa) VALUES "
-                                 "('201604', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        b.executa(QStringLiteral(
+                      "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroContrato, "
+                      "NumeroProcessoDespesa, NumeroReciboAnexo38, ValorContrato, InicioVigencia, "
+                      "TerminoVigencia, DataAssinatura, DataPublicacao, Pessoa_idPessoa) VALUES "
+                      "('201604', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {Campo(Numero(i), 30), Campo("PROC-" + QByteArray::number(i), 20),
                    QString::fromLatin1(QByteArray::number(1000 + i).rightJustified(14, '0')), valor,
-                   QDate(2016, 1, 1), QDate(2016, 12, 31), QDate(2016, 1, 10), QDate(2016, 1, 15), pessoa});
+                   QDate(2016, 1, 1), QDate(2016, 12, 31), QDate(2016, 1, 10), QDate(2016, 1, 15),
+                   pessoa});
         const qint64 contrato = b.ultimoId();
-        b.executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (BimReferencia, NumeroTermo, idContrato, "
-                                 "Objetivo, FundamentoLegal, Valor, InicioVigencia, TerminoVigencia, "
-                                 "DataAssinatura, DataPublicacao) VALUES ('201604', ?, ?, ?, '56', ?, ?, ?, ?, ?)"),
-                  {Campo("AD-1", 16), contrato, Campo("Prazo", 150), valorAditivo, QDate(2016, 2, 1),
-                   QDate(2016, 12, 31), QDate(2016, 2, 2), QDate(2016, 2, 3)});
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo13Aditivos (BimReferencia, NumeroTermo, idContrato, "
+                "Objetivo, FundamentoLegal, Valor, InicioVigencia, TerminoVigencia, "
+                "DataAssinatura, DataPublicacao) VALUES ('201604', ?, ?, ?, '56', ?, ?, ?, ?, ?)"),
+            {Campo("AD-1", 16), contrato, Campo("Prazo", 150), valorAditivo, QDate(2016, 2, 1),
+             QDate(2016, 12, 31), QDate(2016, 2, 2), QDate(2016, 2, 3)});
     }
     t.confirma();
 }
@@ -92,43 +97,28 @@ void Referencia(const Banco& b, const QVariant& pessoa)
 
 int main(int argc, char** argv)
 {
-    return Medida::Executa(argc, argv, "importacao-anexo13", [](ProgramaTeste& p, MensagensGravadas&) {
-        p.criaOrgao();
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        const Banco& b = Estado().BancoOrgao;
-        b.executa(QStringLiteral("DELETE FROM Pessoa"));
-        b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
-                                 "Nome) VALUES (?, 1, 'Empresa')"),
-                  {QString::fromLatin1(Cnpj)});
-        const QVariant pessoa = b.ultimoId();
-        const QString arquivo = p.caminho(QStringLiteral("contratos.txt"));
-        {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
-            f.write(Cabecalho(13, "201604", "P001", " ", "qualquer") + "\r\n");
-            for (int i = 0; i < Contratos; ++i)
-                f.write(Par(i));
-            f.write("9\r\n");
-        }
-        const ImportadorAnexo importador = *ImportadorGenerico(13);
-        auto limpa = [&] {
-            for (const char* t : {"tabAnexo13Contratos", "tabAnexo13Aditivos"})
-                b.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        };
-        auto nossa = [&] {
-            limpa();
-            return Medida::cronometra([&] {
-                const ResultadoImportacao r = Importa(importador, arquivo, false);
-                if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
-                    r.gravadas != 2 * Contratos)
-                    throw std::runtime_error(qPrintable(QStringLiteral("the import refused lines: ") + r.mensagem +
-                                                        QStringLiteral(" ") + r.arquivoLog));
-            });
-        };
-        auto referencia = [&] {
-            limpa();
-            return Medida::cronometra([&] { Referencia(b, pessoa); });
-        };
-        Medida::compara("importacao-anexo13", nossa, referencia);
-    });
+    return Medida::Executa(
+        argc, argv, "importacao-anexo13", [](ProgramaTeste& p, MensagensGravadas&) {
+            p.criaOrgao();
+            Estado().BimReferenciaAtual = QStringLiteral("201604");
+            const Banco& b = Estado().BancoOrgao;
+            b.executa(QStringLiteral("DELETE FROM Pessoa"));
+            b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
+                                     "idTipoDocumentoIdentificador, "
+                                     "Nome) VALUES (?, 1, 'Empresa')"),
+                      {QString::fromLatin1(Cnpj)});
+            const QVariant pessoa = b.ultimoId();
+            const QString arquivo = p.caminho(QStringLiteral("contratos.txt"));
+            {
+                QFile f(arquivo);
+                if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
+                f.write(Cabecalho(13, "201604", "P001", " ", "qualquer") + "\r\n");
+                for (int i = 0; i < Contratos; ++i)
+                    f.write(Par(i));
+                f.write("9\r\n");
+            }
+            MedidaImportacao::Compara("importacao-anexo13", b, *ImportadorGenerico(13), arquivo,
+                                      {"tabAnexo13Contratos", "tabAnexo13Aditivos"}, 2 * Contratos,
+                                      [&] { Referencia(b, pessoa); });
+        });
 }

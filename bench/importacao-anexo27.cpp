@@ -2,6 +2,7 @@
 // followed by the person's payroll line) imported through the line checks and the
 // writer, against inserting the same rows into the same two tables with SQLite in
 // one transaction.
+#include "Importacao.h"
 #include "Medida.h"
 #include "Programa.h"
 
@@ -38,15 +39,19 @@ QByteArray Cpf(int i)
 
 QByteArray Pessoa(int i)
 {
-    return "7 " + Cpf(i).leftJustified(14, ' ') + " " + ("Servidor " + QByteArray::number(i)).leftJustified(60, ' ') +
-           QByteArray("RG").leftJustified(15, ' ') + QByteArray("TIT").leftJustified(15, ' ') + "05/03/1980F01\r\n";
+    return "7 " + Cpf(i).leftJustified(14, ' ') + " " +
+           ("Servidor " + QByteArray::number(i)).leftJustified(60, ' ') +
+           QByteArray("RG").leftJustified(15, ' ') + QByteArray("TIT").leftJustified(15, ' ') +
+           "05/03/1980F01\r\n";
 }
 
 QByteArray Folha(int i)
 {
-    QByteArray l = "8 " + Cpf(i).leftJustified(14, ' ') + " " + QByteArray::number(i).leftJustified(10, ' ') + "011" +
-                   QByteArray("C1").leftJustified(10, ' ') + "0001" + QByteArray("L1").leftJustified(10, ' ') +
-                   "0101/02/2010" + "  " + QByteArray().leftJustified(10, ' ');
+    QByteArray l = "8 " + Cpf(i).leftJustified(14, ' ') + " " +
+                   QByteArray::number(i).leftJustified(10, ' ') + "011" +
+                   QByteArray("C1").leftJustified(10, ' ') + "0001" +
+                   QByteArray("L1").leftJustified(10, ' ') + "0101/02/2010" + "  " +
+                   QByteArray().leftJustified(10, ' ');
     for (qint64 v : {350000, 12000, 38500, 0, 100})
         l += QByteArray::number(v).rightJustified(14, '0');
     return l + "\r\n";
@@ -58,16 +63,22 @@ void Referencia(const Banco& b)
     Transacao t(b);
     for (int i = 0; i < Pessoas; ++i) {
         const QString cpf = QString::fromLatin1(Cpf(i));
-        b.executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, ID, TituloEleitor, "
-                                 "DataNascimento, Sexo, CodGrauInstrucao) VALUES ('201603', ?, ?, 'RG', 'TIT', "
-                                 "'1980-03-05', 'F', '01')"),
-                  {cpf, QStringLiteral("Servidor ") + QString::number(i)});
-        b.executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, vinculo, "
-                                 "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, "
-                                 "CodFormaIngresso, CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
-                                 "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) VALUES (?, '201603', ?, ?, "
-                                 "'01', '2010-02-01', NULL, 'C1', '0001', 'L1', '01', '', '1', ?, ?, ?, ?, ?)"),
-                  {i + 1, QString::number(i), cpf, 35000000, 1200000, 3850000, 0, 10000});
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, ID, TituloEleitor, "
+                "DataNascimento, Sexo, CodGrauInstrucao) VALUES ('201603', ?, ?, 'RG', 'TIT', "
+                "'1980-03-05', 'F', '01')"),
+            {cpf, QStringLiteral("Servidor ") + QString::number(i)});
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, "
+                "vinculo, "
+                "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, "
+                "CodFormaIngresso, CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
+                "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) VALUES (?, '201603', ?, "
+                "?, "
+                "'01', '2010-02-01', NULL, 'C1', '0001', 'L1', '01', '', '1', ?, ?, ?, ?, ?)"),
+            {i + 1, QString::number(i), cpf, 35000000, 1200000, 3850000, 0, 10000});
     }
     t.confirma();
 }
@@ -76,41 +87,28 @@ void Referencia(const Banco& b)
 
 int main(int argc, char** argv)
 {
-    return Medida::Executa(argc, argv, "importacao-anexo27", [](ProgramaTeste& p, MensagensGravadas&) {
-        p.criaOrgao();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        const Banco& b = Estado().BancoOrgao;
-        b.executa(QStringLiteral("INSERT INTO tabAnexo27Cargo VALUES ('C1', 'Professor', '01', '201603')"));
-        b.executa(QStringLiteral("INSERT INTO tabAnexo27Lotacao VALUES ('L1', 'Escola', '201603')"));
-        b.executa(QStringLiteral("INSERT INTO tabAnexo27NivelFuncional VALUES ('0001', 'Um', '201603')"));
-        const QString arquivo = p.caminho(QStringLiteral("fundeb.txt"));
-        {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
-            f.write(QByteArray(" A27       201603").leftJustified(36, ' ').append("P001").leftJustified(160, ' ') +
-                    "\r\n");
-            for (int i = 0; i < Pessoas; ++i)
-                f.write(Pessoa(i) + Folha(i));
-            f.write("9\r\n");
-        }
-        const ImportadorAnexo importador = ImportadorAnexo27();
-        auto limpa = [&] {
-            for (const char* t : {"tabAnexo27Pessoal", "tabAnexo27Movimento"})
-                b.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        };
-        auto nossa = [&] {
-            limpa();
-            return Medida::cronometra([&] {
-                const ResultadoImportacao r = Importa(importador, arquivo, false);
-                if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro || r.gravadas != 2 * Pessoas)
-                    throw std::runtime_error(qPrintable(QStringLiteral("the import refused lines: ") + r.mensagem +
-                                                        QStringLiteral(" ") + r.arquivoLog));
-            });
-        };
-        auto referencia = [&] {
-            limpa();
-            return Medida::cronometra([&] { Referencia(b); });
-        };
-        Medida::compara("importacao-anexo27", nossa, referencia);
-    });
+    return Medida::Executa(
+        argc, argv, "importacao-anexo27", [](ProgramaTeste& p, MensagensGravadas&) {
+            p.criaOrgao();
+            Estado().BimReferenciaAtual = QStringLiteral("201603");
+            const Banco& b = Estado().BancoOrgao;
+            b.executa(QStringLiteral(
+                "INSERT INTO tabAnexo27Cargo VALUES ('C1', 'Professor', '01', '201603')"));
+            b.executa(
+                QStringLiteral("INSERT INTO tabAnexo27Lotacao VALUES ('L1', 'Escola', '201603')"));
+            b.executa(QStringLiteral(
+                "INSERT INTO tabAnexo27NivelFuncional VALUES ('0001', 'Um', '201603')"));
+            const QString arquivo = p.caminho(QStringLiteral("fundeb.txt"));
+            {
+                QFile f(arquivo);
+                if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
+                f.write(MedidaImportacao::Cabecalho(" A27       201603"));
+                for (int i = 0; i < Pessoas; ++i)
+                    f.write(Pessoa(i) + Folha(i));
+                f.write("9\r\n");
+            }
+            MedidaImportacao::Compara("importacao-anexo27", b, ImportadorAnexo27(), arquivo,
+                                      {"tabAnexo27Pessoal", "tabAnexo27Movimento"}, 2 * Pessoas,
+                                      [&] { Referencia(b); });
+        });
 }

@@ -2,6 +2,7 @@
 // acquisition, a lease or a cession in turn, followed by nine vehicles of their
 // own plates) imported through the generic import's line check and writer, against
 // inserting the same rows into the same four tables with SQLite in one transaction.
+#include "Importacao.h"
 #include "Medida.h"
 #include "Programa.h"
 
@@ -47,12 +48,15 @@ QByteArray Placa(int i, int v)
 QByteArray Origem(int i)
 {
     const QByteArray valor = QByteArray::number(1000000).rightJustified(14, '0');
-    const QByteArray inicio = QByteArray::number(1 + i % 3) + Campo(Processo(i), 20) +
-                              Campo("11222333000181", 14);
+    const QByteArray inicio =
+        QByteArray::number(1 + i % 3) + Campo(Processo(i), 20) + Campo("11222333000181", 14);
     switch (i % 3) {
-    case 0: return inicio + Campo("VENDEDOR", 50) + "01/03/2016" + valor;
-    case 1: return inicio + Campo("LOCADORA", 50) + "01/03/2016" + "01/03/2016" + "31/12/2016" + valor;
-    default: return inicio + Campo("CEDENTE", 100) + "01/03/2016" + "31/12/2016";
+    case 0:
+        return inicio + Campo("VENDEDOR", 50) + "01/03/2016" + valor;
+    case 1:
+        return inicio + Campo("LOCADORA", 50) + "01/03/2016" + "01/03/2016" + "31/12/2016" + valor;
+    default:
+        return inicio + Campo("CEDENTE", 100) + "01/03/2016" + "31/12/2016";
     }
 }
 
@@ -88,8 +92,9 @@ void Referencia(const Banco& b)
                       {id, processo});
         }
         for (int v = 0; v < VeiculosPorOrigem; ++v)
-            b.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo VALUES (?, ?, '201604', ?, ?, 1, 1, 1, "
-                                     "'2012', ?, '123456789', 1, 50, 1)"),
+            b.executa(QStringLiteral(
+                          "INSERT INTO tabAnexo28Veiculo VALUES (?, ?, '201604', ?, ?, 1, 1, 1, "
+                          "'2012', ?, '123456789', 1, 50, 1)"),
                       {++veiculo, id, 1 + i % 3, processo, QString::fromLatin1(Placa(i, v))});
     }
     t.confirma();
@@ -99,45 +104,31 @@ void Referencia(const Banco& b)
 
 int main(int argc, char** argv)
 {
-    return Medida::Executa(argc, argv, "importacao-anexo28", [](ProgramaTeste& p, MensagensGravadas&) {
-        p.criaOrgao();
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        const Banco& b = Estado().BancoOrgao;
-        for (const char* t : {"tabAnexo28Especie", "tabAnexo28TipoVeiculo", "tabAnexo28MarcaModelo",
-                              "tabAnexo28Combustivel", "tabAnexo28Categoria"})
-            b.executa(QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (1, 'UM')").arg(QLatin1String(t)));
-        const QString arquivo = p.caminho(QStringLiteral("frota.txt"));
-        {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
-            f.write(QByteArray(" A28_201604201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ') +
-                    "\r\n");
-            for (int i = 0; i < Origens; ++i) {
-                f.write(Origem(i) + "\r\n");
-                for (int v = 0; v < VeiculosPorOrigem; ++v)
-                    f.write(Veiculo(i, v) + "\r\n");
+    return Medida::Executa(
+        argc, argv, "importacao-anexo28", [](ProgramaTeste& p, MensagensGravadas&) {
+            p.criaOrgao();
+            Estado().BimReferenciaAtual = QStringLiteral("201604");
+            const Banco& b = Estado().BancoOrgao;
+            for (const char* t :
+                 {"tabAnexo28Especie", "tabAnexo28TipoVeiculo", "tabAnexo28MarcaModelo",
+                  "tabAnexo28Combustivel", "tabAnexo28Categoria"})
+                b.executa(QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (1, 'UM')")
+                              .arg(QLatin1String(t)));
+            const QString arquivo = p.caminho(QStringLiteral("frota.txt"));
+            {
+                QFile f(arquivo);
+                if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
+                f.write(MedidaImportacao::Cabecalho(" A28_201604201604"));
+                for (int i = 0; i < Origens; ++i) {
+                    f.write(Origem(i) + "\r\n");
+                    for (int v = 0; v < VeiculosPorOrigem; ++v)
+                        f.write(Veiculo(i, v) + "\r\n");
+                }
+                f.write("9\r\n");
             }
-            f.write("9\r\n");
-        }
-        const ImportadorAnexo importador = *ImportadorGenerico(28);
-        auto limpa = [&] {
-            for (const char* t : Tabelas)
-                b.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        };
-        const int linhas = Origens * (1 + VeiculosPorOrigem);
-        auto nossa = [&] {
-            limpa();
-            return Medida::cronometra([&] {
-                const ResultadoImportacao r = Importa(importador, arquivo, false);
-                if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro || r.gravadas != linhas)
-                    throw std::runtime_error(qPrintable(QStringLiteral("the import refused lines: ") + r.mensagem +
-                                                        QStringLiteral(" ") + r.arquivoLog));
-            });
-        };
-        auto referencia = [&] {
-            limpa();
-            return Medida::cronometra([&] { Referencia(b); });
-        };
-        Medida::compara("importacao-anexo28", nossa, referencia);
-    });
+            const int linhas = Origens * (1 + VeiculosPorOrigem);
+            MedidaImportacao::Compara("importacao-anexo28", b, *ImportadorGenerico(28), arquivo,
+                                      {std::begin(Tabelas), std::end(Tabelas)}, linhas,
+                                      [&] { Referencia(b); });
+        });
 }

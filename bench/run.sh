@@ -11,21 +11,8 @@ RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$RAIZ/build"
 
 # The reference of criacao-orgao is the SQLite shell; that of leitura-jet,
-# mdbtools' mdb-export.
-faltando=()
-command -v sqlite3 >/dev/null || faltando+=(sqlite3)
-command -v mdb-export >/dev/null || faltando+=(mdbtools)
-if [ ${#faltando[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${faltando[@]}"
-  else
-    echo "Faltam pacotes. Execute:"
-    echo "  sudo apt-get install -y ${faltando[*]}"
-    exit 1
-  fi
-fi
+# mdbtools' mdb-export (one of the build's packages).
+"$RAIZ/scripts/pacotes.sh" sqlite3
 
 [ -f "$BUILD/CMakeCache.txt" ] || "$RAIZ/scripts/prepara.sh"
 cmake --build "$BUILD" --target benchmarks --parallel "${JOBS:-$(nproc)}" >/dev/null
