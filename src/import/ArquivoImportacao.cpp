@@ -555,7 +555,6 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             // Not confirmed: the transaction takes back every line of the run.
             r.situacao = S::Recusada;
             r.perguntaLog = imp.paradaComErroFatal;
-            r.erroFatalDepois = imp.paradaComErroFatal;
             r.mensagem =
                 imp.recusaComLinhaRecusada + r.arquivoLog +
                 (r.perguntaLog ? QStringLiteral(". Deseja abrí-lo ? ") : QStringLiteral("."));

@@ -3,6 +3,7 @@
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/descriptions/DescricaoAnexo13.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "config/ui/frmLocalizaPessoas.h"
@@ -134,22 +135,9 @@ frmAnexo13::frmAnexo13(QWidget* pai)
 
     observa(m_contratos, false);
     observa(m_aditivos, false);
-    // Each row the grids store is the window's own writing, not an outside
-    // change; a new row is read back from the register, with the number the
-    // database gave it (the key the amendments hang on).
-    for (GradeRegistro* g : {m_contratos, m_aditivos}) {
-        connect(g, &Grade::inclusao, this, [this, g](const BufferLinha&, bool& falhou) {
-            if (falhou) return;
-            marcaGravado();
-            g->defineQuantidadeLinhas(g->quantidadeLinhas() + 1);
-        });
-        connect(g, &Grade::atualizacao, this, [this](int, const BufferLinha&, bool& falhou) {
-            if (!falhou) marcaGravado();
-        });
-        connect(g, &Grade::exclusao, this, [this](int, bool& falhou) {
-            if (!falhou) marcaGravado();
-        });
-    }
+    // Each row the grids store is the window's own writing, not an outside change.
+    for (GradeRegistro* g : {m_contratos, m_aditivos})
+        GradesRegistros::AoGravar(*g, this, [this] { marcaGravado(); });
     FormataGridsForm(*this);
     PreencheGrid();
 }

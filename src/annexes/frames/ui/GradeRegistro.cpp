@@ -124,6 +124,9 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             } else {
                 m_linhas.append(l);
             }
+            // The grid shows the row as stored, with what the store gave it (the
+            // number the database's counter chose), not as it was typed.
+            defineQuantidadeLinhas(quantidadeLinhas() + 1);
         } catch (const FalhaJaMostrada&) {
             falhou = true;
         } catch (...) {
