@@ -187,6 +187,24 @@ void Totaliza(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda
     poe(LinhaAlerta, Percentuais::Aplica(rcl, l.alerta));
 }
 
+DtpDigitada DtpInicial(Moeda dtpGuardada, const ValoresLinhas& valores)
+{
+    return {dtpGuardada, Soma(valores, LinhaDtp)};
+}
+
+void TotalizaDigitada(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda rcl,
+                      DtpDigitada& dtp)
+{
+    if (ApuracaoCalculada(c.tipoMenu) && !c.prefeitura()) {
+        const Moeda mostrada = Soma(valores, LinhaDtp);
+        if (mostrada != dtp.mostrada) dtp.propria = mostrada;
+        valores[LinhaDtp] = QVector<Moeda>(Colunas);
+        valores[LinhaDtp][Liquidadas] = dtp.propria;
+    }
+    Totaliza(valores, c, l, rcl);
+    dtp.mostrada = Soma(valores, LinhaDtp);
+}
+
 void TotalizaConsorcio(ValoresLinhas& bloco) { AplicaFormulas(FormulasConsorcio(), bloco, ColunasConsorcio); }
 
 namespace {

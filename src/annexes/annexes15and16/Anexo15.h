@@ -85,6 +85,22 @@ Moeda Soma(const ValoresLinhas& valores, int linha);
 void Totaliza(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda rcl);
 void TotalizaConsorcio(ValoresLinhas& bloco);
 
+// The DTP of a body that is no prefecture, where its limit lines are computed,
+// as the statement is typed: its own (stored, or typed over what line 13
+// showed; zero: none, line 11 stands in) and what line 13 last showed.
+struct DtpDigitada
+{
+    Moeda propria;
+    Moeda mostrada;
+};
+// As loaded: the DTP stored before the load recomputed it, and line 13 as loaded.
+DtpDigitada DtpInicial(Moeda dtpGuardada, const ValoresLinhas& valores);
+// Totaliza, line 13 first taking the body's own DTP (what was typed over the
+// line as last shown becomes its own), so that a DTP taken from line 11 keeps
+// following it while the body has none.
+void TotalizaDigitada(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda rcl,
+                      DtpDigitada& dtp);
+
 struct Consorcio
 {
     qint64 idPessoa = 0;

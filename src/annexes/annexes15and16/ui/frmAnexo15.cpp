@@ -225,8 +225,7 @@ void frmAnexo15::carregaDados()
 {
     m_dados = Carrega(Estado().BancoOrgao, m_contexto);
     valores(0) = m_dados.valores;
-    m_dtpPropria = m_dados.dtpGuardada;
-    m_dtpMostrada = Soma(m_dados.valores, LinhaDtp);
+    m_dtp = DtpInicial(m_dados.dtpGuardada, m_dados.valores);
     grade(0)->defineLinhas(m_dados.demonstrativo);
     // A prefecture types no limit line; where they are computed, another body
     // types only its DTP (line 13), which the computation then keeps.
@@ -362,19 +361,7 @@ void frmAnexo15::totaliza()
         for (int l = 1; l <= LinhasConsorcio; ++l)
             blocos[CampoBloco(k, l)] = v.value(l);
     }
-    ValoresLinhas& v = valores(0);
-    if (ApuracaoCalculada(m_contexto.tipoMenu) && !m_contexto.prefeitura()) {
-        // Line 13 shows the DTP in use; the body's own is the one stored or the
-        // one typed over what was shown, so that a DTP taken from line 11 keeps
-        // following it while the body has none of its own.
-        const Moeda mostrada = Soma(v, LinhaDtp);
-        if (mostrada != m_dtpMostrada)
-            m_dtpPropria = mostrada;
-        v[LinhaDtp] = QVector<Moeda>(Colunas);
-        v[LinhaDtp][Liquidadas] = m_dtpPropria;
-    }
-    Totaliza(v, m_contexto, m_dados.limites, m_dados.rcl);
-    m_dtpMostrada = Soma(v, LinhaDtp);
+    TotalizaDigitada(valores(0), m_contexto, m_dados.limites, m_dados.rcl, m_dtp);
 }
 
 void frmAnexo15::aposDigitar(int)

@@ -54,9 +54,6 @@ private:
     QPlainTextEdit* m_nota = nullptr;
     QCheckBox* m_semInformacao = nullptr;
     QString m_notaGuardada;
-    // A body that is no prefecture, of computed limit lines: its own DTP (zero:
-    // none, line 11 stands in) and the DTP line 13 last showed.
-    Moeda m_dtpPropria;
-    Moeda m_dtpMostrada;
+    Anexo15::DtpDigitada m_dtp;
     qint64 m_idConsorcio = 0;
 };
