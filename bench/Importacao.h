@@ -5,7 +5,7 @@
 // the same rows, each run on the tables emptied first.
 
 #include "Medida.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
 
 #include <QByteArray>

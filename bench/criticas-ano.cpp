@@ -10,7 +10,8 @@
 
 #include "platform/Banco.h"
 #include "shell/Estado.h"
-#include "submission/Criticas.h"
+#include "annexes/frames/Criticas.h"
+#include "submission/RegistroCriticas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
         auto nossa = [&] {
             ListaProblemas lista;
             // The court's site answers: the Annex 42 person check runs too.
-            const double s = Medida::cronometra([&] { ExecutaCriticas(lista, [] { return true; }); });
+            const double s = Medida::cronometra([&] { ExecutaCriticas(lista, [] { return true; }, RegistroCriticas()); });
             problemas = lista.textos().size();
             if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
                 for (const QString& t : lista.textos()) std::fprintf(stderr, "%s\n", qPrintable(t));

@@ -6,7 +6,7 @@
 #include "Medida.h"
 #include "Programa.h"
 
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
 #include "import/LinhasImportacao.h"
 #include "platform/Banco.h"

@@ -6,7 +6,7 @@
 #include "Medida.h"
 #include "Programa.h"
 
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/CadastrosAnexo14.h"
 #include "import/ImportaAnexo14.h"
 #include "platform/Banco.h"

@@ -5,7 +5,7 @@
 #include "Medida.h"
 #include "Programa.h"
 
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"

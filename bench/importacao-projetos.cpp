@@ -7,7 +7,7 @@
 #include "Medida.h"
 #include "Programa.h"
 
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"

@@ -6,7 +6,7 @@
 #include "Medida.h"
 #include "Programa.h"
 
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"

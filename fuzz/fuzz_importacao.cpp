@@ -3,7 +3,7 @@
 // body database of the program's own scripts. Each input's writes are taken back, so every
 // input meets the same database.
 #include "Ambiente.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo02.h"

@@ -1,17 +1,6 @@
 #include "Inicio.h"
 
-#include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
-#include "annexes/annex11/ui/frmAnexo11_mun.h"
-#include "annexes/annex12/ui/RegistraJanelasAnexo12.h"
-#include "annexes/annex13/ui/RegistraJanelasAnexo13.h"
-#include "annexes/annex14/ui/RegistraJanelasAnexo14.h"
-#include "annexes/annex24/ui/RegistraJanelasAnexo24.h"
-#include "annexes/annex27/ui/JanelasAnexo27.h"
-#include "annexes/annex28/ui/RegistraJanelasAnexo28.h"
-#include "annexes/annexes15and16/ui/RegistraJanelasAnexos15e16.h"
-#include "annexes/annexes20and22/ui/RegistraJanelasAnexos20e22.h"
-#include "annexes/registers/ui/RegistraJanelasRegistros.h"
-#include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
+#include "annexes/registro/ui/JanelasAnexos.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
@@ -62,18 +51,7 @@ void RegistraJanelasPrograma()
     frmLocalizaPessoas::DefineImpressaoOrgaos([] { ImprimeOrgaosJurisdicionados(); });
     RegistraJanelasEnvio();
     RegistraJanelasClassificacao();
-    RegistraJanelasAnexo01();
-    RegistraJanelasAnexo11();
-    RegistraJanelasAnexo13();
-    RegistraJanelasAnexo28();
-    RegistraJanelasAnexo14();
-    JanelasAnexo27::RegistraJanelasAnexo27();
-    RegistraJanelasDemonstrativos();
-    RegistraJanelasAnexo12();
-    RegistraJanelasRegistros();
-    RegistraJanelasAnexos15e16();
-    RegistraJanelasAnexo24();
-    RegistraJanelasAnexos20e22();
+    RegistraJanelasDosAnexos();
     RegistraJanelasImportacao();
     RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });

@@ -1,6 +1,6 @@
 #include "Classificacao.h"
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 
 namespace Classificacao {

@@ -1,7 +1,7 @@
 #include "Fontes.h"
 
 #include "Classificacao.h"
-#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/Conversoes.h"

@@ -1,8 +1,8 @@
 #include "Consultas.h"
 
-#include "annexes/descriptions/DescricaoAnexo13.h"
-#include "annexes/descriptions/DescricaoAnexo25.h"
-#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/annex13/descricao/DescricaoAnexo13.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 
 #include <algorithm>
 

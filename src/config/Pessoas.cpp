@@ -1,7 +1,7 @@
 #include "Pessoas.h"
 
-#include "annexes/descriptions/Descricoes.h"
-#include "annexes/descriptions/DescricaoAnexo42.h"
+#include "descriptions/Descricoes.h"
+#include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"

@@ -1,7 +1,7 @@
 #include "ImportaAnexo01Despesa.h"
 #include "IdsAnteriores.h"
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "annexes/statements/Anexo02.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"

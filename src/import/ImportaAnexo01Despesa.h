@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 // The Annex 01 expenditure file: the period's programmes (type 1), projects
 // (2), budget units (3) and expenditure lines (4). A run without refused lines

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 // The Annex 01 revenue file: the period's funding sources (type 1) and one
 // revenue line per code and source (type 2), written into the source

@@ -1,6 +1,6 @@
 #include "ImportaAnexo02.h"
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 // The Annex 02 file: spending by function, subfunction and budget type of the
 // open period, written into the Annex 02 table of its description.

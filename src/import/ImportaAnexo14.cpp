@@ -5,7 +5,7 @@
 #include "annexes/annex14/ModoEmpresa.h"
 #include "annexes/annex14/RazaoAnexo14.h"
 #include "annexes/annex14/SaldosAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Mensagens.h"
 #include "platform/TabelaTexto.h"
 #include "platform/Valores.h"

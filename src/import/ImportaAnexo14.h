@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 // The Annex 14 file: commitments (type 1), reinforcements (7), liquidations (2),
 // payments (3), the annulments of each level (4, 5, 6) and the payments of a body

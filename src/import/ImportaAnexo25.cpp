@@ -1,9 +1,9 @@
 #include "ImportaAnexo25.h"
 
-#include "ImportaGenericoComum.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"

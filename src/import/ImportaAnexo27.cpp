@@ -1,6 +1,6 @@
 #include "ImportaAnexo27.h"
 
-#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 // The Annex 27 file of the body's personnel system: posts (type 2), places (3),
 // functional levels (4), staff (7) and payroll rows (8) of the open period, all

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ImportaGenericoComum.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 
 #include "platform/Banco.h"
 #include "shell/Documentos.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 // The older personnel data (tabPessoal*): a "PESSOAL" file of persons (type 1)
 // and payroll rows of the open period (type 2), or the same tables copied from

@@ -1,7 +1,7 @@
 #include "SincronizaAnexo42.h"
 
 #include "Api.h"
-#include "annexes/descriptions/DescricaoAnexo42.h"
+#include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 

@@ -1,7 +1,7 @@
 #include "SincronizaOutros.h"
 
 #include "Api.h"
-#include "annexes/descriptions/DescricaoAnexo38.h"
+#include "annexes/kestal/descricao/DescricaoAnexo38.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

@@ -1,6 +1,6 @@
 #include "Inicializacao.h"
 
-#include "annexes/descriptions/DescricaoAnexo42.h"
+#include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"

@@ -1,6 +1,6 @@
 #include "MenuPrincipal.h"
 
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
 

@@ -1,8 +1,8 @@
 #include "Somas.h"
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
-#include "annexes/descriptions/DescricaoAnexo03.h"
-#include "annexes/descriptions/DescricaoAnexo11.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
+#include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"

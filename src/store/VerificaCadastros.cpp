@@ -1,6 +1,6 @@
 #include "VerificaCadastros.h"
 
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"

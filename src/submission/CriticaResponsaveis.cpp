@@ -1,4 +1,4 @@
-#include "CriticasAnexos.h"
+#include "CriticasGerais.h"
 
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"

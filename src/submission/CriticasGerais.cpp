@@ -1,9 +1,9 @@
 #include "CriticasGerais.h"
 
-#include "annexes/descriptions/DescricaoAnexo13.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo42.h"
-#include "annexes/descriptions/Descricoes.h"
+#include "annexes/annex13/descricao/DescricaoAnexo13.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/kestal/descricao/DescricaoAnexo42.h"
+#include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -294,32 +294,6 @@ void CriticaProgramatica(ContextoCritica& c)
                                            verificar);
         }
     }
-}
-
-void verificaPessoas42(ContextoCritica& c)
-{
-    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT DISTINCT m.{ordenador} AS id, "
-             "p.numeroDocumentoIdentificador AS documento, p.nome AS nome "
-             "FROM {empenho} m LEFT JOIN Pessoa p "
-             "ON p.idPessoa = m.{ordenador} "
-             "WHERE m.{ordenador} IS NOT NULL AND m.{ordenador} "
-             "NOT IN (")) + ComNomesAnexo42(QStringLiteral("SELECT {pessoa} FROM {responsaveis} WHERE {pessoa} IS NOT NULL)")));
-         !r.eof(); r.proximo())
-        c.problemas.InsereProblema(
-            QStringLiteral("14 - Rel. Empenhos Executados/Anulados de Pagamento Emitidas "),
-            QStringLiteral("CPF ") + r.texto(QStringLiteral("documento")) +
-                QStringLiteral(" - ") + r.texto(QStringLiteral("nome")) +
-                QStringLiteral(" - Responsável do empenho não encontrado no Anexo 42"),
-            QStringLiteral("Cadastrar pessoa através do Kestal."));
-}
-
-void LimpaAditivos13(ContextoCritica& c)
-{
-    static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IS NULL")
-                                   .arg(Identificador(Descricao13::Aditivos().nome),
-                                        Identificador(Descricao13::Aditivos().periodo));
-    c.banco.executa(sql);
 }
 
 QString VerificaOrgao()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Criticas.h"
+#include "annexes/frames/Criticas.h"
 
 #include <QtGlobal>
 
@@ -23,10 +23,8 @@ void CriticaInstitucional(ContextoCritica& c);
 // Removes the projects without programme and pads the codes to five
 // characters, then reports what is still missing.
 void CriticaProgramatica(ContextoCritica& c);
-// Ordering persons of Annex 14 that the court's Annex 42 data does not know.
-void verificaPessoas42(ContextoCritica& c);
-// Removes the Annex 13 amendments without a period.
-void LimpaAditivos13(ContextoCritica& c);
+// The responsible persons of the body and of the open period.
+void CriticaResponsaveis(ContextoCritica& c);
 
 // The warning of the body check when the database holds another body's data
 // (known to tabOrgaos); empty when it may generate. Throws ErroBanco.

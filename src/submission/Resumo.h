@@ -1,18 +1,12 @@
 #pragma once
 
+#include "annexes/frames/LinhasResumo.h"
+
 #include <QString>
 #include <QVector>
 
 // The summary of a submission: one or more totals for every annex due in the open
 // period, kept in tabResumo of the body database (the rows of the last run only).
-
-// Named apart from the Annex 01 revenue summary row: both are linked into the
-// program, and one name for two layouts breaks the vectors of either.
-struct LinhaResumoEnvio
-{
-    QString anexo;
-    QString valor;
-};
 
 // The rows of the open period's summary, in the order of the due annexes. Reads
 // only; throws ErroBanco.

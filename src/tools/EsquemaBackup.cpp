@@ -1,8 +1,8 @@
 #include "EsquemaBackup.h"
 
-#include "annexes/descriptions/DescricaoAnexo13.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/annex13/descricao/DescricaoAnexo13.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"

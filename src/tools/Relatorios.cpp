@@ -1,7 +1,7 @@
 #include "Relatorios.h"
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
-#include "annexes/descriptions/DescricaoAnexo03.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 

@@ -2,7 +2,7 @@
 
 #include "BancoAnexado.h"
 
-#include "annexes/descriptions/DescricaoAnexo28.h"
+#include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/LeituraJet.h"

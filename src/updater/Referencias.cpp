@@ -1,7 +1,7 @@
 #include "Referencias.h"
 
 #include "Esquema.h"
-#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "provisioning/Orgaos.h"
 
 #include <QDir>

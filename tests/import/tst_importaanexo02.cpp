@@ -1,7 +1,7 @@
 // The fixed-width file frame and the Annex 02 file: lines in, rows or log lines out.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaAnexo02.h"
 #include "platform/Valores.h"
 

@@ -2,7 +2,7 @@
 // inside the run; a failing file leaves the database byte for byte as it was.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaAnexo27.h"
 #include "import/ui/JanelaImportacao.h"
 #include "shell/DadosOrgao.h"

@@ -3,7 +3,7 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
 
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "annexes/statements/ui/frmAnexo03.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo06.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
 
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
-#include "import/ImportaGenericoComum.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "support/EscritorJet.h"
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaPessoalAnterior.h"
 #include "shell/DadosOrgao.h"
 

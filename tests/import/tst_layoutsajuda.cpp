@@ -5,7 +5,7 @@
 // import reads. The test makes the page and compares it with the shipped one;
 // with VADU_ESCREVE_AJUDA=1 it writes the page instead.
 #include "../classification/CorpoTeste.h"
-#include "annexes/descriptions/Descricoes.h"
+#include "descriptions/Descricoes.h"
 #include "import/ImportaAnexo01Despesa.h"
 #include "import/ImportaAnexo01Receita.h"
 #include "import/ImportaAnexo14.h"

@@ -2,7 +2,8 @@
 
 #include "support/BancoTesteAnexos.h"
 #include "platform/ui/Janelas.h"
-#include "submission/Criticas.h"
+#include "annexes/frames/Criticas.h"
+#include "submission/RegistroCriticas.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
 

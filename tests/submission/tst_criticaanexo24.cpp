@@ -1,6 +1,7 @@
 #include "FixtureEnvio.h"
 
-#include "submission/CriticasAnexos.h"
+#include "annexes/annex24/CriticasEnvio.h"
+#include "submission/RegistroCriticas.h"
 
 #include <QTest>
 

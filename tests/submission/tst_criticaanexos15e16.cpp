@@ -2,7 +2,8 @@
 
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Anexo16.h"
-#include "submission/CriticasAnexos.h"
+#include "annexes/annexes15and16/CriticasEnvio.h"
+#include "submission/RegistroCriticas.h"
 
 #include <QTest>
 

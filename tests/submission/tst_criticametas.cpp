@@ -1,7 +1,9 @@
 #include "FixtureEnvio.h"
 
-#include "submission/Criticas.h"
-#include "submission/CriticasAnexos.h"
+#include "annexes/frames/Criticas.h"
+#include "submission/RegistroCriticas.h"
+#include "annexes/statements/CriticasEnvio.h"
+#include "submission/RegistroCriticas.h"
 
 #include <QTest>
 

@@ -1,6 +1,9 @@
 #include "FixtureEnvio.h"
 
-#include "submission/CriticasAnexos.h"
+#include "annexes/annex11/CriticasEnvio.h"
+#include "annexes/annex12/CriticasEnvio.h"
+#include "annexes/statements/CriticasEnvio.h"
+#include "submission/RegistroCriticas.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "FixtureEnvio.h"
 
-#include "submission/ValoresCritica.h"
+#include "annexes/frames/ValoresCritica.h"
 
 #include <QFile>
 #include <QTest>
@@ -198,7 +198,7 @@ private Q_SLOTS:
         Estado().AnexosHabilitados[14] = 1;
 
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, [] { return false; });
+        const ResultadoCriticas r = ExecutaCriticas(lista, [] { return false; }, RegistroCriticas());
         QVERIFY(!r.encerrada);
         QStringList obtido{QStringLiteral("# ") + QString::fromUtf8(QTest::currentDataTag())};
         for (const QString& l : lista.textos())
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(esperado.size() > 10);
 
         ListaProblemas lista;
-        ExecutaCriticas(lista, [] { return false; });
+        ExecutaCriticas(lista, [] { return false; }, RegistroCriticas());
         QStringList obtido;
         for (const LinhaProblema& l : lista.linhas()) {
             const QString nota = l.problema.section(QLatin1String(" - Soma"), 0, 0).mid(9);

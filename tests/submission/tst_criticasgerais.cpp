@@ -1,5 +1,7 @@
 #include "FixtureEnvio.h"
 
+#include "annexes/annex13/CriticasEnvio.h"
+#include "annexes/annex14/CriticasEnvio.h"
 #include "submission/CriticasGerais.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "Receita.h"
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "classification/Classificacao.h"
 #include "config/Consultas.h"
 #include "platform/Bimestre.h"

@@ -1,7 +1,7 @@
 #include "Anexo11.h"
 
-#include "annexes/descriptions/ComNomes.h"
-#include "annexes/descriptions/DescricaoAnexo11.h"
+#include "descriptions/ComNomes.h"
+#include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "annexes/frames/Movimento.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"

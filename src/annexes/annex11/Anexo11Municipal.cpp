@@ -1,7 +1,7 @@
 #include "Anexo11Municipal.h"
 
 #include "DerivacaoAnexo01.h"
-#include "annexes/descriptions/DescricaoAnexo11.h"
+#include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 
 using namespace Anexo11;

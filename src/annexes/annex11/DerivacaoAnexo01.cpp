@@ -1,7 +1,7 @@
 #include "DerivacaoAnexo01.h"
 
-#include "annexes/descriptions/DescricaoAnexo01.h"
-#include "annexes/descriptions/DescricaoAnexo11.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 

@@ -1,6 +1,6 @@
 #include "Anexo12.h"
 
-#include "annexes/descriptions/DescricaoAnexo12.h"
+#include "annexes/annex12/descricao/DescricaoAnexo12.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"

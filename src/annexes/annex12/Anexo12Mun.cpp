@@ -1,7 +1,7 @@
 #include "Anexo12Mun.h"
 
 #include "Anexo12.h"
-#include "annexes/descriptions/DescricaoAnexo12.h"
+#include "annexes/annex12/descricao/DescricaoAnexo12.h"
 #include "platform/Banco.h"
 
 namespace Anexo12Mun {

@@ -1,7 +1,7 @@
 #include "Anexo13.h"
 
 #include "CriticasAnexo13.h"
-#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "shell/Conversoes.h"
 #include "store/Pesquisas.h"
 

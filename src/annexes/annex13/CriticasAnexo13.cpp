@@ -1,6 +1,6 @@
 #include "CriticasAnexo13.h"
 
-#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "store/CriticasRegistros.h"

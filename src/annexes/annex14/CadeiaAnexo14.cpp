@@ -3,7 +3,7 @@
 #include "RazaoAnexo14.h"
 
 #include "SaldosAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"

@@ -1,8 +1,8 @@
 #include "CriticasAnexo14.h"
 
 #include "LeituraAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"

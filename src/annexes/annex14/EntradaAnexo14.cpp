@@ -4,7 +4,7 @@
 #include "ModoEmpresa.h"
 #include "ProvasAnexo14.h"
 #include "SaldosAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"

@@ -1,7 +1,7 @@
 #include "LeituraAnexo14.h"
 
 #include "CriticasAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,8 +2,8 @@
 
 #include "ModoEmpresa.h"
 #include "SaldosAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

@@ -1,6 +1,6 @@
 #include "ModoEmpresa.h"
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"

@@ -1,6 +1,6 @@
 #include "ProvasAnexo14.h"
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
 

@@ -1,7 +1,7 @@
 #include "RelatorioHtmlAnexo14.h"
 
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"

@@ -1,7 +1,7 @@
 #include "SaldosAnexo14.h"
 
 #include "LeituraAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"

@@ -1,7 +1,7 @@
 #include "Anexo24.h"
 
-#include "annexes/descriptions/ComNomes.h"
-#include "annexes/descriptions/DescricaoAnexo24.h"
+#include "descriptions/ComNomes.h"
+#include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "annexes/frames/Movimento.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"

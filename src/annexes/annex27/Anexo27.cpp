@@ -1,6 +1,6 @@
 #include "Anexo27.h"
 
-#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "shell/Documentos.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArmazemAnexo28.h"
-#include "annexes/descriptions/DescricaoAnexo28.h"
+#include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 
 #include <QList>

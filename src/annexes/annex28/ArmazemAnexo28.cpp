@@ -1,6 +1,6 @@
 #include "ArmazemAnexo28.h"
 
-#include "annexes/descriptions/DescricaoAnexo28.h"
+#include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"

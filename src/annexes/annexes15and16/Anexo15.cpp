@@ -1,8 +1,8 @@
 #include "Anexo15.h"
 
 #include "Percentuais.h"
-#include "annexes/descriptions/DescricaoAnexo03.h"
-#include "annexes/descriptions/DescricaoAnexos15e16.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
+#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 

@@ -2,7 +2,7 @@
 
 #include "Anexo15.h"
 #include "Percentuais.h"
-#include "annexes/descriptions/DescricaoAnexos15e16.h"
+#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 
 namespace Anexo16 {

@@ -6,7 +6,7 @@
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
 #include "annexes/annex12/Anexo12.h"
-#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo04.h"
 #include "annexes/statements/Anexo05.h"

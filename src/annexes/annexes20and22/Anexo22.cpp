@@ -2,8 +2,8 @@
 
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Anexo16.h"
-#include "annexes/descriptions/DescricoesAnexos17a19.h"
-#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
+#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo17.h"
 #include "annexes/statements/Anexo18.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/descriptions/Descricao.h"
+#include "descriptions/Descricao.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 

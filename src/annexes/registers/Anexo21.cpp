@@ -1,8 +1,8 @@
 #include "Anexo21.h"
 
 #include "CriticasAnexos21e25.h"
-#include "annexes/descriptions/ComNomes.h"
-#include "annexes/descriptions/DescricaoAnexo21.h"
+#include "descriptions/ComNomes.h"
+#include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"

@@ -1,8 +1,8 @@
 #include "Anexo25.h"
 
 #include "CriticasAnexos21e25.h"
-#include "annexes/descriptions/DescricaoAnexo14.h"
-#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"

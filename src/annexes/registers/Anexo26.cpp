@@ -1,6 +1,6 @@
 #include "Anexo26.h"
 
-#include "annexes/descriptions/DescricaoAnexo26.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 
 using Descricao26::Sql;
 

@@ -1,6 +1,6 @@
 #include "ArmazemAnexo21.h"
 
-#include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 // Annex 21, voluntary transfers: the store of the agreements, their amendments and
-// their execution (tables as annexes/descriptions/DescricaoAnexo21.h names them).
+// their execution (tables as annexes/registers/descricao/DescricaoAnexo21.h names them).
 //
 // Each routine runs one statement on the body database with one typed row
 // (Convenio, AditivoConvenio, ExecucaoConvenio), shows the error box with its own

@@ -1,6 +1,6 @@
 #include "ArmazemAnexo25.h"
 
-#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "store/ValoresBanco.h"

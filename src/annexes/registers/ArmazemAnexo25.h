@@ -8,7 +8,7 @@
 #include <optional>
 
 // Annex 25, advances of funds: the store of the advances and of their accountings
-// (tables as annexes/descriptions/DescricaoAnexo25.h names them).
+// (tables as annexes/registers/descricao/DescricaoAnexo25.h names them).
 //
 // Each routine runs one statement on the body database with one typed row, shows
 // the error box with its own text on failure and answers whether it ran. The

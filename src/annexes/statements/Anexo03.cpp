@@ -1,6 +1,6 @@
 #include "Anexo03.h"
 
-#include "annexes/descriptions/DescricaoAnexo03.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 

@@ -1,6 +1,6 @@
 #include "Anexo04.h"
 
-#include "annexes/descriptions/DescricaoAnexo04.h"
+#include "annexes/statements/descricao/DescricaoAnexo04.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Bimestre.h"
 
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 
 #include <QDate>
 

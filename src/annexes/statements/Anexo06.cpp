@@ -1,6 +1,6 @@
 #include "Anexo06.h"
 
-#include "annexes/descriptions/DescricaoAnexo06.h"
+#include "annexes/statements/descricao/DescricaoAnexo06.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Valores.h"

@@ -1,6 +1,6 @@
 #include "Anexo07.h"
 
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 
 namespace Anexo07 {
 

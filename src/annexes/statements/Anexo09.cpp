@@ -1,6 +1,6 @@
 #include "Anexo09.h"
 
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 
 #include "store/CriticasRegistros.h"
 

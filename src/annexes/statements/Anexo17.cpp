@@ -1,7 +1,7 @@
 #include "Anexo17.h"
 
 #include "Anexo03.h"
-#include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
 

@@ -1,8 +1,8 @@
 #include "Anexo18.h"
 
 #include "Anexo03.h"
-#include "annexes/descriptions/ComNomes.h"
-#include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "descriptions/ComNomes.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 

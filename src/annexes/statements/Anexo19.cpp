@@ -1,7 +1,7 @@
 #include "Anexo19.h"
 
-#include "annexes/descriptions/ComNomes.h"
-#include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "descriptions/ComNomes.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 
 namespace Anexo19 {
 

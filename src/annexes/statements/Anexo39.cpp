@@ -1,6 +1,6 @@
 #include "Anexo39.h"
 
-#include "annexes/descriptions/DescricaoAnexo39.h"
+#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Percentual.h"

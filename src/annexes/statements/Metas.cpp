@@ -1,7 +1,7 @@
 #include "Metas.h"
 
-#include "annexes/descriptions/DescricaoAnexo39.h"
-#include "annexes/descriptions/DescricoesMetas.h"
+#include "annexes/statements/descricao/DescricaoAnexo39.h"
+#include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Erro.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/ArquivoImportacao.h"
+#include "annexes/frames/ArquivoImportacao.h"
 
 #include <QDialog>
 #include <functional>

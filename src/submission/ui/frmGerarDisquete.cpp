@@ -13,9 +13,10 @@
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/ArquivoEnvio.h"
-#include "submission/Criticas.h"
-#include "submission/Problemas.h"
+#include "annexes/frames/Criticas.h"
+#include "annexes/frames/Problemas.h"
 #include "submission/CriticasGerais.h"
+#include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
 
 #include <QApplication>
@@ -239,7 +240,8 @@ void frmGerarDisquete::Executa()
     ListaProblemas lista;
     const ResultadoCriticas r = [&] {
         Ampulheta a;
-        return ExecutaCriticas(lista, conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet));
+        return ExecutaCriticas(lista, conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet),
+                               RegistroCriticas());
     }();
     // Every end of the run says what became of the file, never the checks' text left behind.
     if (r.encerrada) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "submission/Problemas.h"
+#include "annexes/frames/Problemas.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // with the window's captions.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex24/Anexo24.h"
-#include "annexes/descriptions/DescricaoAnexo24.h"
+#include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "shell/ModelosRelatorio.h"
 
 #include <QRegularExpression>

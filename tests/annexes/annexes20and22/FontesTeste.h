@@ -1,7 +1,7 @@
 #pragma once
 
 #include "annexes/annexes15and16/Anexo16.h"
-#include "annexes/descriptions/DescricaoAnexos15e16.h"
+#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "annexes/statements/Anexo17.h"
 #include "annexes/statements/Anexo18.h"
 #include "annexes/statements/Anexo19.h"

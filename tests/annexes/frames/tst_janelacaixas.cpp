@@ -4,7 +4,7 @@
 // and the question before typed values are dropped.
 #include "../../classification/CorpoTeste.h"
 #include "../statements/DemonstrativoTeste.h"
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/frames/ui/JanelaCaixas.h"
 
 #include <QScrollArea>

@@ -8,8 +8,9 @@
 #include "annexes/statements/ui/JanelasMetas.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "shell/ui/RegistroJanelas.h"
-#include "submission/Criticas.h"
-#include "submission/CriticasAnexos.h"
+#include "annexes/frames/Criticas.h"
+#include "annexes/statements/CriticasEnvio.h"
+#include "submission/RegistroCriticas.h"
 
 #include <QLabel>
 #include <QLineEdit>

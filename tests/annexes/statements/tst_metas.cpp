@@ -4,7 +4,7 @@
 // were; Annex 34's projection rows, their result and their check.
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
-#include "annexes/descriptions/DescricoesMetas.h"
+#include "annexes/statements/descricao/DescricoesMetas.h"
 #include "annexes/statements/Metas.h"
 #include "platform/Erro.h"
 

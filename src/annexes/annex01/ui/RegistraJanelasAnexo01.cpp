@@ -10,3 +10,9 @@ void RegistraJanelasAnexo01()
     RegistraJanela(QStringLiteral("frmAnexo1R"), [](QWidget* p) { return new frmAnexo1R(p); });
     RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"), [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex01()
+{
+    RegistraJanelasAnexo01();
+}

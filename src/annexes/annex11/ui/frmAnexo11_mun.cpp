@@ -320,3 +320,9 @@ void RegistraJanelasAnexo11()
     RegistraJanela(QStringLiteral("frmAnexo11_mun"), [](QWidget* p) { return new frmAnexo11_mun(p); });
     RegistraJanela(QStringLiteral("frmAnexo11_Gov"), [](QWidget* p) { return new frmAnexo11_Gov(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex11()
+{
+    RegistraJanelasAnexo11();
+}

@@ -7,3 +7,9 @@ void RegistraJanelasAnexo12()
 {
     RegistraJanela(QStringLiteral("frmAnexo12"), [](QWidget* p) { return new frmAnexo12(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex12()
+{
+    RegistraJanelasAnexo12();
+}

@@ -1,7 +1,7 @@
 #include "frmAnexo13.h"
 
 #include "annexes/annex13/Anexo13.h"
-#include "annexes/descriptions/DescricaoAnexo13.h"
+#include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"

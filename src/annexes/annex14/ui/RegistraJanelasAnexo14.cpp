@@ -10,3 +10,9 @@ void RegistraJanelasAnexo14()
     RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex14()
+{
+    RegistraJanelasAnexo14();
+}

@@ -7,3 +7,9 @@ void RegistraJanelasAnexo24()
 {
     RegistraJanela(QStringLiteral("frmAnexo24"), [](QWidget* p) { return new frmAnexo24(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex24()
+{
+    RegistraJanelasAnexo24();
+}

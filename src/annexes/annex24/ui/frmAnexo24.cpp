@@ -1,6 +1,6 @@
 #include "frmAnexo24.h"
 
-#include "annexes/descriptions/DescricaoAnexo24.h"
+#include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/Formulario.h"

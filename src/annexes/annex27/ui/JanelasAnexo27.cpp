@@ -122,3 +122,9 @@ void RegistraJanelasAnexo27()
 }
 
 } // namespace JanelasAnexo27
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex27()
+{
+    JanelasAnexo27::RegistraJanelasAnexo27();
+}

@@ -1,7 +1,7 @@
 #include "frmAnexo27Cadastro.h"
 
 #include "JanelasAnexo27.h"
-#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"

@@ -2,7 +2,7 @@
 
 #include "JanelasAnexo27.h"
 #include "annexes/annex27/Anexo27.h"
-#include "annexes/descriptions/DescricaoAnexo27.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"

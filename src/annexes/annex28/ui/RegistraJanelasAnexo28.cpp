@@ -10,3 +10,9 @@ void RegistraJanelasAnexo28()
     for (const Anexo28::ListaCodigo& l : Anexo28::Listas())
         RegistraJanela(l.janela, [l](QWidget* p) { return new frmAnexo28Codigo(l, p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annex28()
+{
+    RegistraJanelasAnexo28();
+}

@@ -10,3 +10,9 @@ void RegistraJanelasAnexos15e16()
     RegistraJanela(QStringLiteral("frmAnexo16"), [](QWidget* p) { return new frmAnexo16(true, p); });
     RegistraJanela(QStringLiteral("frmAnexo16mn"), [](QWidget* p) { return new frmAnexo16(false, p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annexes15and16()
+{
+    RegistraJanelasAnexos15e16();
+}

@@ -1,6 +1,6 @@
 #include "frmAnexo15.h"
 
-#include "annexes/descriptions/DescricaoAnexos15e16.h"
+#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/statements/Anexo39.h"
 #include "config/ui/frmLocalizaPessoas.h"

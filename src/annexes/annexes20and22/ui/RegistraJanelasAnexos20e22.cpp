@@ -11,3 +11,9 @@ void RegistraJanelasAnexos20e22()
     RegistraJanela(QStringLiteral("frmAnexo22a"), [](QWidget* p) { return new frmAnexo22a(p); });
     RegistraJanela(QStringLiteral("frmAnexo22b"), [](QWidget* p) { return new frmAnexo22b(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_annexes20and22()
+{
+    RegistraJanelasAnexos20e22();
+}

@@ -1,6 +1,6 @@
 #include "frmAnexo22a.h"
 
-#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "annexes/frames/Formulas.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"

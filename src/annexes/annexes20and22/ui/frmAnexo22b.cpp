@@ -1,6 +1,6 @@
 #include "frmAnexo22b.h"
 
-#include "annexes/descriptions/DescricoesAnexos20e22.h"
+#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 

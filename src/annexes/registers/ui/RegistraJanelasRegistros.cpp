@@ -14,3 +14,9 @@ void RegistraJanelasRegistros()
     RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),
                    [](QWidget* p) { return new frmLocalizaContaCorrente(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_registers()
+{
+    RegistraJanelasRegistros();
+}

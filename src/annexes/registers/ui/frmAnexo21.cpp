@@ -1,6 +1,6 @@
 #include "frmAnexo21.h"
 
-#include "annexes/descriptions/DescricaoAnexo21.h"
+#include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo21.h"

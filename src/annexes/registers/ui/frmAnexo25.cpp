@@ -1,6 +1,6 @@
 #include "frmAnexo25.h"
 
-#include "annexes/descriptions/DescricaoAnexo25.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/LocalizaEmpenho.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"

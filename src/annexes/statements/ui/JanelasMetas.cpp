@@ -1,6 +1,6 @@
 #include "JanelasMetas.h"
 
-#include "annexes/descriptions/DescricoesMetas.h"
+#include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"

@@ -43,3 +43,9 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
     RegistraJanela(QStringLiteral("frmAnexo39"), [](QWidget* p) { return new frmAnexo39(p); });
 }
+
+// The build's list of annex folders calls this one.
+void RegistraJanelas_statements()
+{
+    RegistraJanelasDemonstrativos();
+}

@@ -1,6 +1,6 @@
 #include "frmAnexo03.h"
 
-#include "annexes/descriptions/DescricaoAnexo03.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Estado.h"

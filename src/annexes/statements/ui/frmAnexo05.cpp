@@ -1,6 +1,6 @@
 #include "frmAnexo05.h"
 
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo05.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"

@@ -1,6 +1,6 @@
 #include "frmAnexo08.h"
 
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo08.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"

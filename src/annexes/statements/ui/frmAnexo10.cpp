@@ -1,6 +1,6 @@
 #include "frmAnexo10.h"
 
-#include "annexes/descriptions/DescricoesDemonstrativos.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo10.h"
 #include "shell/Estado.h"
 

@@ -1,6 +1,6 @@
 #include "frmAnexo18.h"
 
-#include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "shell/Estado.h"
 
 #include <QComboBox>

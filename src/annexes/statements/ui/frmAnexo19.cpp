@@ -1,6 +1,6 @@
 #include "frmAnexo19.h"
 
-#include "annexes/descriptions/DescricoesAnexos17a19.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/Anexo19.h"
 #include "platform/Mensagens.h"

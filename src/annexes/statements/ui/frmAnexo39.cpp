@@ -1,6 +1,6 @@
 #include "frmAnexo39.h"
 
-#include "annexes/descriptions/DescricaoAnexo39.h"
+#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/MatrizValores.h"

@@ -1,0 +1,65 @@
+// Annex 12 of the generic import: health spending with its three control tables.
+#include "Importacoes.h"
+
+#include "annexes/annex12/descricao/DescricaoAnexo12.h"
+
+#include "platform/Percentual.h"
+#include "platform/Valores.h"
+#include "shell/Conversoes.h"
+#include "shell/Documentos.h"
+#include "shell/Estado.h"
+#include "store/Pesquisas.h"
+#include "store/Somas.h"
+
+namespace {
+
+// Record types 1 to 4: the movement, then the control tables of sections 6, 7 and 8.
+const TabelaAnexo& Tabela12(int tipo)
+{
+    return tipo == 0 ? Descricao12::Movimento() : Descricao12::Controle(5 + tipo);
+}
+// The movement's columns in the file's order.
+const QStringList Linhas12 = Descricao12::Movimento().nomes({0, 1, 2, 6, 3, 4, 5});
+const QStringList Tabelas12 = {Tabela12(0).nome, Tabela12(1).nome, Tabela12(2).nome, Tabela12(3).nome};
+
+} // namespace
+
+ImportadorAnexo ImportadorGenerico12()
+{
+    ImportadorAnexo i = BaseGenerica(12, Tabelas12);
+    i.tiposPrimeira = QStringLiteral("1234");
+    i.layout = [](QChar tipo) {
+        const Layout campo{Bruto(QStringLiteral("Campo"), 3, 3)};
+        switch (tipo.unicode()) {
+        case u'1':
+            return campo + Valores(12, Linhas12);
+        case u'2':
+        case u'3':
+        case u'4':
+            return campo + Valores(12, Tabela12(tipo.unicode() - u'1').nomes());
+        default:
+            return campo;
+        }
+    };
+    i.critica = Aceita;
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        const int n = QStringLiteral("1234").indexOf(tipo);
+        if (n < 0) return; // another record type is passed over
+        const QString campo = c.value(QStringLiteral("Campo"));
+        Colunas valores;
+        if (n > 0) // the control tables carry the label of their line
+            valores.append({Descricao12::ColunaDescricaoControle(),
+                            RetornaDescricaoLinhaAnexo12(campo, qint16(n + 1))});
+        const TabelaAnexo& t = Tabela12(n);
+        Colunas lidos = ValoresRegra(c, n == 0 ? Linhas12 : t.nomes());
+        // The percentages are kept as the number of percent (25.0), as the window keeps them.
+        const QStringList percentuais = t.nomesDoTipo(TipoValor::Percentual);
+        for (ColunaValor& v : lidos)
+            if (percentuais.contains(v.coluna))
+                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
+        valores += lidos;
+        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(campo)}}, valores);
+    };
+    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo12"); };
+    return i;
+}

@@ -1,0 +1,26 @@
+#include "DescricaoAnexo13.h"
+#include "descriptions/Descricoes.h"
+
+using namespace Qt::StringLiterals;
+using namespace TabelaAnexos;
+
+void RegistraDescricoes_annex13(RegistroDescricoes& r)
+{
+    r.adicionaTabelas({&Descricao13::Contratos(), &Descricao13::Aditivos()});
+    const TabelaAnexo& contratos = Descricao13::Contratos();
+    // Contracts began naming their person on 2016-08-08.
+    r.pessoas.append({13,
+                      {contratos.nome, contratos.coluna(int(Descricao13::Contrato::Pessoa)),
+                       QStringLiteral("date(t.%1) > '2016-08-08'")
+                           .arg(contratos.coluna(int(Descricao13::Contrato::Inicio))),
+                       QStringLiteral("Anexo 13 Contratos; ")}});
+    // Captions are the menus' own, byte for byte: the three menus do not always
+    // word an annex alike.
+    // clang-format off
+    r.itensMenu += {
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 12, .legenda = u"Anexo 13 - Dem. de Contratos Administrativos e de Aditamentos Celebrados..."_s, .anexo = 13, .acao = Acao::Janela, .alvo = u"frmAnexo13"_s, .permissoes = {u"P03"_s}, .releOrgao = true},
+        {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 12, .legenda = u"Anexo 13 - Dem. de Contratos Administrativos e de Aditamentos Celebrados..."_s, .anexo = 13, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 13"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 13, .legenda = u"Anexo 13 - Dem. de Contratos Administrativos e de Aditamentos Celebrados..."_s, .anexo = 13, .acao = Acao::ImportacaoGenerica, .alvo = u"Dem. de Contratos Administrativos e de Aditamentos Celebrados"_s, .permissoes = {u"P06"_s}},
+    };
+    // clang-format on
+}

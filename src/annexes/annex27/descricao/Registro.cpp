@@ -1,0 +1,28 @@
+#include "DescricaoAnexo27.h"
+#include "descriptions/Descricoes.h"
+
+using namespace Qt::StringLiterals;
+using namespace TabelaAnexos;
+
+void RegistraDescricoes_annex27(RegistroDescricoes& r)
+{
+    using Descricao27::Cadastro;
+    r.adicionaTabelas({&Descricao27::Tabela(Cadastro::Cargo), &Descricao27::Tabela(Cadastro::Lotacao),
+                       &Descricao27::Tabela(Cadastro::NivelFuncional), &Descricao27::Pessoal(),
+                       &Descricao27::Folha()});
+    // Captions are the menus' own, byte for byte: the three menus do not always
+    // word an annex alike.
+    // clang-format off
+    r.itensMenu += {
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 27, .legenda = u"Anexo 27 - Informações do FUNDEB"_s, .anexo = 27, .acao = Acao::Submenu, .permissoes = {u"P03"_s}},
+        {.menu = Menu::Entrada, .matriz = u"G26"_s, .indice = 0, .legenda = u"Cad. de Pessoal do Magistério (60%) ..."_s, .anexo = 27, .pai = u"G(27)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo27Pessoal"_s, .permissoes = {u"P03"_s}},
+        {.menu = Menu::Entrada, .matriz = u"G26"_s, .indice = 1, .legenda = u"Folha do Bimestre ..."_s, .anexo = 27, .pai = u"G(27)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo27"_s, .permissoes = {u"P03"_s}},
+        {.menu = Menu::Entrada, .matriz = u"G26"_s, .indice = 2, .legenda = u"-"_s, .anexo = 27, .pai = u"G(27)"_s, .acao = Acao::Separador},
+        {.menu = Menu::Entrada, .matriz = u"G26"_s, .indice = 3, .legenda = u"Cadastro de Cargos ..."_s, .anexo = 27, .pai = u"G(27)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo27Cargo"_s, .permissoes = {u"P03"_s}},
+        {.menu = Menu::Entrada, .matriz = u"G26"_s, .indice = 4, .legenda = u"Cadastro de Lotação ..."_s, .anexo = 27, .pai = u"G(27)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo27Lotacao"_s, .permissoes = {u"P03"_s}},
+        {.menu = Menu::Entrada, .matriz = u"G26"_s, .indice = 5, .legenda = u"Cadastro de Nível Funcional ..."_s, .anexo = 27, .pai = u"G(27)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo27NivelFuncional"_s, .permissoes = {u"P03"_s}},
+        {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 27, .legenda = u"Anexo 27 - Informações do FUNDEB..."_s, .anexo = 27, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 27"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 27, .legenda = u"Anexo 27 - &Informações do FUNDEB..."_s, .anexo = 27, .acao = Acao::Janela, .alvo = u"frmImpAnexo27Pessoal"_s, .modo = Modo::Modal, .permissoes = {u"P06"_s}},
+    };
+    // clang-format on
+}

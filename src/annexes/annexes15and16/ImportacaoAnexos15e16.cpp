@@ -1,0 +1,131 @@
+// Annexes 15 and 16 of the generic import: personnel spending with the public
+// consortia, and consolidated net debt.
+#include "Importacoes.h"
+
+#include "annexes/annexes15and16/Anexo15.h"
+#include "annexes/annexes15and16/Anexo16.h"
+#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
+#include "platform/Banco.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
+
+namespace {
+
+namespace D = Descricao15;
+
+const QString Documento = QStringLiteral("Documento");
+
+// The catalogue id of line `campo` of a variant; null when it has none.
+QVariant IdLinha(const QString& campo, int variante)
+{
+    if (!TextoNumerico(campo))
+        return {};
+    return Estado().BancoOrgao.escalar(D::Sql(QStringLiteral("SELECT {idCatalogo} FROM {catalogo} WHERE "
+                                                              "{ordenador} = ? AND {variante} = ? ORDER BY "
+                                                              "{idCatalogo} LIMIT 1")),
+                                       {NumeroRegra(campo), variante});
+}
+
+// The person of a member's document, compared with all its fourteen characters.
+QVariant PessoaDoDocumento(const QString& documento)
+{
+    return Estado().BancoOrgao.escalar(
+        QStringLiteral("SELECT idPessoa FROM Pessoa WHERE numeroDocumentoIdentificador = ? ORDER BY idPessoa LIMIT 1"),
+        {documento});
+}
+
+int VarianteDaLinha(QChar tipo)
+{
+    return tipo == u'2' ? int(Anexo15::VarianteConsorciado) : Anexo15::VarianteDoMenu(RetornaTipoMenu());
+}
+
+// A line the annex cannot take is refused with its reason in the log; the
+// others of the file are stored.
+int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
+{
+    const QString campo = c.value(QStringLiteral("Campo"));
+    const QString documento = c.value(Documento);
+    // The texts differ by record type, word for word as the users know them.
+    const QString curto = QStringLiteral("Não possível carrega o Anexo 15, pois ");
+    const QString longo = QStringLiteral("Não é possível carregar o Anexo 15, pois ");
+    const QString& naoPossivel = tipo == u'1' ? curto : longo;
+    const QString& naoPossivelDocumento = tipo == u'2' ? curto : longo;
+    QString falha;
+    if ((tipo == u'1' || tipo == u'2') && IdLinha(campo, VarianteDaLinha(tipo)).isNull())
+        falha = naoPossivel + QStringLiteral("codigo do campo ") + campo +
+                QStringLiteral(" não existe.");
+    else if (tipo == u'2' && documento.trimmed().isEmpty())
+        falha = QStringLiteral("Não é possível carregar o Anexo 15, pois o Número do Documento do Participante não "
+                               "foi informado.");
+    else if ((tipo == u'2' || tipo == u'3') && !documento.trimmed().isEmpty() && PessoaDoDocumento(documento).isNull())
+        falha = naoPossivelDocumento + QStringLiteral("o documento ") + documento +
+                QStringLiteral(" não está cadastrado em Pessoa.");
+    if (falha.isEmpty())
+        return 0;
+    log.grava(QStringLiteral("Despesa com Pessoal (Anexo 15) - Num. Linha : %1").arg(numero), falha);
+    return 1;
+}
+
+} // namespace
+
+ImportadorAnexo ImportadorGenerico15()
+{
+    ImportadorAnexo i = BaseGenerica(15, {D::Movimento().nome, D::Entes().nome});
+    // Only rows already stored ask the replace question; the header flag does not.
+    i.colunaSubstituir = 0;
+    i.layout = [](QChar tipo) {
+        const TabelaAnexo& m = D::Movimento();
+        const TabelaAnexo& e = D::Entes();
+        const Layout campo{Bruto(QStringLiteral("Campo"), 3, 2)};
+        switch (tipo.unicode()) {
+        case u'1':
+            return campo + Valores(12, m.nomes({D::Liquidadas, D::Inscritas}));
+        case u'2':
+            return campo + Valores(5, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})) +
+                   Layout{Bruto(Documento, 47, 14)};
+        case u'3':
+            return campo + Valores(3, e.nomes(1, 2)) +
+                   Layout{Bruto(Documento, 31, 14)};
+        default:
+            return campo;
+        }
+    };
+    i.critica = Critica15;
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        const TabelaAnexo& m = D::Movimento();
+        const TabelaAnexo& e = D::Entes();
+        const QString campo = c.value(QStringLiteral("Campo"));
+        if (tipo == u'1') {
+            InsereDoPeriodo(m.nome, Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))}} +
+                                        ValoresRegra(c, m.nomes({D::Liquidadas, D::Inscritas})));
+        } else if (tipo == u'2') {
+            InsereDoPeriodo(m.nome,
+                            Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))},
+                                    {m.chaves.at(1), PessoaDoDocumento(c.value(Documento))}} +
+                                ValoresRegra(c, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})));
+        } else if (tipo == u'3') {
+            const QString documento = c.value(Documento);
+            const QVariant pessoa = documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(documento);
+            InsereDoPeriodo(e.nome, Colunas{{e.coluna(0), pessoa}} + ValoresRegra(c, e.nomes(1, 2)));
+        }
+    };
+    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo15"); };
+    return i;
+}
+
+ImportadorAnexo ImportadorGenerico16()
+{
+    const QStringList saldos = Anexo16::Tabela().colunas;
+    const TabelaAnexo& t = Descricao16::Tabela();
+    ImportadorAnexo i = BaseGenerica(16, {t.nome});
+    i.layout = [saldos](QChar) { return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, saldos); };
+    i.critica = Aceita;
+    i.grava = [saldos, &t](const CamposLinha& c, QChar, ContextoLinha&) {
+        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
+                      ValoresRegra(c, saldos));
+    };
+    i.janelaAposSucesso = [] {
+        return Anexo16::FormaGeral(RetornaTipoMenu()) ? QStringLiteral("frmAnexo16") : QStringLiteral("frmAnexo16mn");
+    };
+    return i;
+}

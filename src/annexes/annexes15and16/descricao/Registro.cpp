@@ -1,0 +1,26 @@
+#include "DescricaoAnexos15e16.h"
+#include "descriptions/Descricoes.h"
+
+using namespace Qt::StringLiterals;
+using namespace TabelaAnexos;
+
+void RegistraDescricoes_annexes15and16(RegistroDescricoes& r)
+{
+    r.adicionaTabelas({&Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela()});
+    r.adicionaCatalogos({&Descricao15::Catalogo(), &Descricao16::Catalogo()});
+    r.pessoas.append({15,
+                      {Descricao15::Entes().nome, Descricao15::Entes().coluna(0), {},
+                       QStringLiteral("Anexo 15 Consórcio Público (Pessoa Relacionada); ")}});
+    // Captions are the menus' own, byte for byte: the three menus do not always
+    // word an annex alike.
+    // clang-format off
+    r.itensMenu += {
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 14, .legenda = u"Anexo 15 - Dem. da Despesa com &Pessoal..."_s, .anexo = 15, .acao = Acao::Janela, .alvo = u"frmAnexo15"_s, .permissoes = {u"P03"_s}, .releOrgao = true},
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 15, .legenda = u"Anexo 16 - Dem. da Dívida Consolidada Líquida..."_s, .anexo = 16, .acao = Acao::Janela, .alvo = u"frmAnexo16"_s, .permissoes = {u"P03"_s}, .variante = Variante::MenuSimplificado, .alvoVariante = u"frmAnexo16mn"_s, .releOrgao = true},
+        {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 14, .legenda = u"Anexo 15 - Demonstrativo da Despesa com &Pessoal..."_s, .anexo = 15, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 15"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 15, .legenda = u"Anexo 16 - Dem. da Dívida Consolidada Líquida"_s, .anexo = 16, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 16"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 15, .legenda = u"Anexo 15 - Dem. da Despesa com Pessoal..."_s, .anexo = 15, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
+        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 16, .legenda = u"Anexo 16 - Dem. da Dívida Consolidade Líquida..."_s, .anexo = 16, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
+    };
+    // clang-format on
+}

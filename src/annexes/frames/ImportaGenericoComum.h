@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ArquivoImportacao.h"
+#include "descriptions/Descricao.h"
+
+#include <QVariant>
+#include <QVector>
+
+// What the generic annex imports share: the header rules and messages of the
+// window, the amount rule, and the writes by key.
+
+// The two-digit annex number ("05").
+QString NumeroAnexo(int anexo);
+// The window's rules for one annex: the tag "Ann_" and the period in columns 2-11
+// (a layout without a tag of its own clears `tag`), the replace flag in column 18, the "D012" body of the
+// state sphere, the notices, the "DF" log, a failure's text naming its line and
+// field; `apagadas` are emptied on a replace and the first of them is where
+// stored data are looked for.
+ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas);
+
+// A field cut as it stands, blanks kept.
+CampoLayout Bruto(const QString& nome, int inicio, int tamanho);
+// Fourteen-character amounts one after another from `inicio`.
+Layout Valores(int inicio, const QStringList& nomes);
+// Whether the field is empty once its blanks are cut off.
+bool EmBranco(const CamposLinha& campos, const QString& nome);
+// The line check of an annex that refuses no line.
+int Aceita(const CamposLinha&, QChar, int, LogImportacao&);
+
+// The amount of a field in hundredths; a field that is not a number (blank
+// included) throws ValorRecusado, which ends the run and takes it back.
+Moeda ValorRegra(const QString& campo);
+// A whole number of a key field; anything else throws ValorRecusado.
+qint64 NumeroRegra(const QString& campo);
+// Whether the text reads as a number (blanks at both ends allowed).
+bool TextoNumerico(const QString& texto);
+// A date of a file (day first, as the screens read one) as the tables keep it; a
+// blank one is none, any other text (an impossible date) is kept trimmed, as the
+// file has it, for the checks to report.
+QVariant DataArquivo(const QString& texto);
+// A numbered message as the log writes it: a blank, the code, " - ", the text.
+QString TextoMensagem(int codigo);
+
+struct ColunaValor
+{
+    QString coluna;
+    QVariant valor;
+};
+using Colunas = QVector<ColunaValor>;
+// The amounts of the named fields, each by the amount rule, into the same-named columns.
+Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
+// Updates the period's row with these keys, or adds it with the period and the keys;
+// without `atualiza` a row already stored is left as it is.
+void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
+                   bool atualiza = true);
+// Adds a row of the period.
+void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
+
+// One row of the period per line number (a field of the line), its amounts the
+// named fields from column 12; percentages kept as the number of percent.
+ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCampo, int tamanhoCampo,
+                         const QStringList& valores);

@@ -1,0 +1,63 @@
+// Annex 39 of the generic import: one public-private partnership expense of the
+// open period a line, numbered within the period. The net-current-revenue row
+// the window keeps (id 0) is not the file's: a replace empties the expenses
+// only. The whole file is stored or nothing of it.
+#include "Importacoes.h"
+
+#include "annexes/statements/descricao/DescricaoAnexo39.h"
+#include "platform/Banco.h"
+#include "shell/Conversoes.h"
+#include "shell/Estado.h"
+
+namespace {
+
+// A year's value as the line carries it: an amount in reais, decimal comma and
+// thousands points allowed, without implied decimals. Anything else (a blank
+// too) ends the run and takes it back.
+QVariant AnoDoArquivo(const QString& campo)
+{
+    QString t = campo.trimmed();
+    QString numero = t;
+    if (!TextoNumerico(ConvertePontoDecimal(numero)))
+        throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
+    return QVariant::fromValue(ConverteValor(t));
+}
+
+QString CondicaoDespesas()
+{
+    const TabelaAnexo& t = Descricao39::Despesas();
+    return Identificador(t.campo()) + QStringLiteral(" <> ") + QString::number(Descricao39::IdReceita);
+}
+
+} // namespace
+
+ImportadorAnexo ImportadorGenerico39()
+{
+    const TabelaAnexo& t = Descricao39::Despesas();
+    ImportadorAnexo i = BaseGenerica(39, {t.nome});
+    i.apagadas.first().condicao = CondicaoDespesas();
+    i.movimento = i.apagadas.first();
+    i.layout = [](QChar) {
+        const TabelaAnexo& d = Descricao39::Despesas();
+        return Layout{Bruto(d.coluna(Descricao39::IndiceDescricao), 3, 255)} +
+               Valores(258, d.nomes(Descricao39::IndiceAno(0)));
+    };
+    i.critica = Aceita;
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+        const TabelaAnexo& d = Descricao39::Despesas();
+        // The period's largest number plus one; 1 for a period without expenses.
+        const qint64 id = Estado()
+                              .BancoOrgao
+                              .escalar(QStringLiteral("SELECT MAX(1, COALESCE(MAX(%1), 0) + 1) FROM %2 WHERE %3 = ?")
+                                           .arg(Identificador(d.campo()), Identificador(d.nome),
+                                                Identificador(d.periodo)),
+                                       {Estado().BimReferenciaAtual})
+                              .toLongLong();
+        const QString descricao = d.coluna(Descricao39::IndiceDescricao);
+        Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};
+        for (const QString& ano : d.nomes(Descricao39::IndiceAno(0)))
+            colunas.append({ano, AnoDoArquivo(c.value(ano))});
+        InsereDoPeriodo(d.nome, colunas);
+    };
+    return i;
+}

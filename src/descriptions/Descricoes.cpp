@@ -1,0 +1,59 @@
+#include "Descricoes.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+// Written by the build: calls every annex folder's RegistraDescricoes_<folder>.
+void RegistraDescricoesDosAnexos(RegistroDescricoes& r);
+
+const RegistroDescricoes& DescricoesRegistradas()
+{
+    static const RegistroDescricoes registro = [] {
+        RegistroDescricoes r;
+        RegistraDescricoesDosAnexos(r);
+        std::stable_sort(r.pessoas.begin(), r.pessoas.end(),
+                         [](const RegistroDescricoes::Pessoa& a, const RegistroDescricoes::Pessoa& b) {
+                             return a.ordem < b.ordem;
+                         });
+        return r;
+    }();
+    return registro;
+}
+
+QList<const TabelaAnexo*> TabelasDescritas()
+{
+    return DescricoesRegistradas().tabelas;
+}
+
+QString PeriodoDaTabela(const QString& tabela)
+{
+    static const QHash<QString, QString> periodos = [] {
+        QHash<QString, QString> r;
+        for (const TabelaAnexo* t : TabelasDescritas())
+            r.insert(t->nome.toLower(), t->periodo);
+        return r;
+    }();
+    return periodos.value(tabela.toLower());
+}
+
+QList<const CatalogoAnexo*> CatalogosDescritos()
+{
+    return DescricoesRegistradas().catalogos;
+}
+
+const QList<ColunaPessoaAnexo>& ColunasPessoa()
+{
+    static const QList<ColunaPessoaAnexo> c = [] {
+        QList<ColunaPessoaAnexo> r;
+        for (const RegistroDescricoes::Pessoa& p : DescricoesRegistradas().pessoas)
+            r.append(p.coluna);
+        return r;
+    }();
+    return c;
+}
+
+const TabelaAnexo* TabelaDoAnexo(int anexo)
+{
+    return DescricoesRegistradas().tabelaDoAnexo.value(anexo, nullptr);
+}
