@@ -62,8 +62,15 @@ QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
         {bimestre});
     QList<LinhaConta> r;
     for (; !c.eof(); c.proximo())
-        r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5), c.texto(6),
-                  c.inteiro(7), c.inteiro(8)});
+        r.append({.idConta = c.inteiro(0),
+                  .bimestre = c.texto(1),
+                  .banco = c.texto(2),
+                  .agencia = c.texto(3),
+                  .conta = c.texto(4),
+                  .descricao = c.texto(5),
+                  .responsavel = c.texto(6),
+                  .idResponsavel = c.inteiro(7),
+                  .idPessoa = c.inteiro(8)});
     return r;
 }
 
@@ -252,13 +259,17 @@ QList<ContaConsulta> ConsultaContas(const Banco& b, const QString& bimestre,
         sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" LIKE ? ESCAPE '\\'");
         p << PadraoContem(valor);
     };
-    filtro(descricao, QStringLiteral("c.") + Descricao26::Conta().coluna(3));
+    filtro(descricao, Sql("c.{Descricao}"));
     filtro(banco, QStringLiteral("k.nome"));
-    filtro(conta, QStringLiteral("c.") + Descricao26::Conta().coluna(2));
+    filtro(conta, Sql("c.{Conta}"));
     Consulta c = b.consulta(sql, p);
     QList<ContaConsulta> r;
     for (; !c.eof(); c.proximo())
-        r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4)});
+        r.append({.id = c.inteiro(0),
+                  .agencia = c.texto(1),
+                  .conta = c.texto(2),
+                  .banco = c.texto(3),
+                  .descricao = c.texto(4)});
     return r;
 }
 
