@@ -123,14 +123,20 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
     const qint64 idBanco = IdBancoDoTexto(b, l.banco);
     const QVariant existente = ContaDoBimestre(b, bimestre, l);
     qint64 id = existente.toLongLong();
+    QString descricao = l.descricao;
     if (existente.isNull()) {
         id = proximaConta(b);
         b.executa(Sql("INSERT INTO {TabelaConta} ({IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, "
                       "{Descricao}) VALUES (?, ?, ?, ?, ?, ?)"),
                   {id, bimestre, idBanco, l.agencia, l.conta, l.descricao});
+    } else {
+        // The row shows the account it joined as stored: the typed description is not.
+        const QString sql = Sql("SELECT {Descricao} FROM {TabelaConta} WHERE {IdConta} = ?");
+        descricao = b.escalar(sql, {id}).toString();
     }
     const qint64 entrada = insereEntrada(b, id, l.idPessoa, bimestre);
     tr.confirma();
+    l.descricao = descricao;
     l.idConta = id;
     l.bimestre = bimestre;
     l.idResponsavel = entrada;
