@@ -62,8 +62,15 @@ QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
         {bimestre});
     QList<LinhaConta> r;
     for (; !c.eof(); c.proximo())
-        r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5), c.texto(6),
-                  c.inteiro(7), c.inteiro(8)});
+        r.append({.idConta = c.inteiro(0),
+                  .bimestre = c.texto(1),
+                  .banco = c.texto(2),
+                  .agencia = c.texto(3),
+                  .conta = c.texto(4),
+                  .descricao = c.texto(5),
+                  .responsavel = c.texto(6),
+                  .idResponsavel = c.inteiro(7),
+                  .idPessoa = c.inteiro(8)});
     return r;
 }
 
@@ -116,14 +123,20 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
     const qint64 idBanco = IdBancoDoTexto(b, l.banco);
     const QVariant existente = ContaDoBimestre(b, bimestre, l);
     qint64 id = existente.toLongLong();
+    QString descricao = l.descricao;
     if (existente.isNull()) {
         id = proximaConta(b);
         b.executa(Sql("INSERT INTO {TabelaConta} ({IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, "
                       "{Descricao}) VALUES (?, ?, ?, ?, ?, ?)"),
                   {id, bimestre, idBanco, l.agencia, l.conta, l.descricao});
+    } else {
+        // The row shows the account it joined as stored: the typed description is not.
+        const QString sql = Sql("SELECT {Descricao} FROM {TabelaConta} WHERE {IdConta} = ?");
+        descricao = b.escalar(sql, {id}).toString();
     }
     const qint64 entrada = insereEntrada(b, id, l.idPessoa, bimestre);
     tr.confirma();
+    l.descricao = descricao;
     l.idConta = id;
     l.bimestre = bimestre;
     l.idResponsavel = entrada;
@@ -252,13 +265,17 @@ QList<ContaConsulta> ConsultaContas(const Banco& b, const QString& bimestre,
         sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" LIKE ? ESCAPE '\\'");
         p << PadraoContem(valor);
     };
-    filtro(descricao, QStringLiteral("c.") + Descricao26::Conta().coluna(3));
+    filtro(descricao, Sql("c.{Descricao}"));
     filtro(banco, QStringLiteral("k.nome"));
-    filtro(conta, QStringLiteral("c.") + Descricao26::Conta().coluna(2));
+    filtro(conta, Sql("c.{Conta}"));
     Consulta c = b.consulta(sql, p);
     QList<ContaConsulta> r;
     for (; !c.eof(); c.proximo())
-        r.append({c.inteiro(0), c.texto(1), c.texto(2), c.texto(3), c.texto(4)});
+        r.append({.id = c.inteiro(0),
+                  .agencia = c.texto(1),
+                  .conta = c.texto(2),
+                  .banco = c.texto(3),
+                  .descricao = c.texto(4)});
     return r;
 }
 

@@ -47,8 +47,9 @@ QString Critica(const Banco& b, const QString& bimestre, const LinhaConta& linha
 // The id of the bimester's account of the row's bank, agency and number; null when none.
 QVariant ContaDoBimestre(const Banco& b, const QString& bimestre, const LinhaConta& linha);
 // Stores a new row: the account of the same bank, agency and number when the
-// bimester has one (its description stays), else a new one; then the entry.
-// Fills the ids and the period. Throws ErroBanco, having stored nothing.
+// bimester has one (its description stays, and becomes the row's), else a new
+// one; then the entry. Fills the ids and the period. Throws ErroBanco, having
+// stored nothing.
 void Inclui(const Banco& b, const QString& bimestre, LinhaConta& linha);
 // The row's person (a first entry when the account had none) and the account's
 // description.

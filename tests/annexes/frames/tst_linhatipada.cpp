@@ -1,7 +1,8 @@
 // A register's typed row and its grid's cells, converted once by the frame: a
 // stored row shows field by field (a stored date that reads as none as its text),
 // typed cells come back as the fields the checks and the store take, and a new
-// row's cells change only where the store gave the row something.
+// row's cells change only where the store gave the row something, and so do a
+// stored row's when it is written again; a row deleted whole may be refused.
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/LinhaTipada.h"
 
@@ -135,6 +136,37 @@ private Q_SLOTS:
                                        {},
                                        {},
                                        qint64(9)}));
+    }
+
+    // An update that makes what the row lacked (its parent) gives it to the row;
+    // a delete by the whole row answers the store's refusal.
+    void atualizacaoEExclusaoPelaLinha()
+    {
+        Linha excluida;
+        const GradesRegistros::Rotinas<Linha> r{
+            .linha = linha(),
+            .colunaId = int(Col::Id),
+            .colunaPeriodo = int(Col::Periodo),
+            .lista = [] { return QList<Linha>{}; },
+            .inclui = [](Linha&) { return qint64(0); },
+            .atualiza = [](Linha& l) { l.pai = 9; },
+            .exclui = {},
+            .excluiLinha =
+                [&excluida](const Linha& l) {
+                    excluida = l;
+                    return QStringLiteral("recusada");
+                }};
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, QStringLiteral("201603"));
+        LinhaRegistro l{4,
+                        {QStringLiteral("201603"), qint64(4), QStringLiteral(" Bia "), reais(2), {},
+                         {}, {}}};
+        a.atualiza(l);
+        QCOMPARE(l.valores, (QVector<QVariant>{QStringLiteral("201603"), qint64(4),
+                                               QStringLiteral(" Bia "), reais(2), {}, {},
+                                               qint64(9)}));
+        QCOMPARE(a.exclui(l), QStringLiteral("recusada"));
+        QCOMPARE(excluida.pai, 9);
+        QCOMPARE(excluida.nome, QStringLiteral("Bia"));
     }
 };
 

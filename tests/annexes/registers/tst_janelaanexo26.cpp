@@ -137,6 +137,31 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaResponsavel")), 0);
     }
 
+    // A second person of an account already stored joins that account, whose
+    // description stays: the new row shows the description stored, not the one typed.
+    void segundoResponsavelMostraADescricaoDaConta()
+    {
+        banco().executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
+                                       "idTipoDocumentoIdentificador, Nome) "
+                                       "VALUES ('22', 1, 'BETO')"));
+        const qint64 beto = banco().ultimoId();
+        frmAnexo26 j;
+        j.show();
+        auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
+        conta(*g, "001", "1234", "5678-9");
+        QVERIFY(j.Gravar());
+        conta(*g, "001", "1234", "5678-9");
+        QVERIFY(digita(*g, Grade::LinhaNova, Descricao, QStringLiteral("OUTRA")));
+        QVERIFY(g->defineValor(IdPessoa, beto));
+        QVERIFY(g->defineValor(Responsavel, QStringLiteral("BETO (22)")));
+        QVERIFY(j.Gravar());
+        QVERIFY(textos().isEmpty());
+        QCOMPARE(contas(), 1);
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        QCOMPARE(g->texto(2, Descricao), QStringLiteral("MOVIMENTO"));
+        QCOMPARE(g->texto(2, Responsavel), QStringLiteral("BETO (22)"));
+    }
+
     // Accounts an import stored while the window was open are read, not written
     // over; the window's own rows are its own and ask nothing.
     void importacaoComJanelaAberta()

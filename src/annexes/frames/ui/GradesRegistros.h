@@ -35,7 +35,8 @@ inline GradeRegistro::Coluna Coluna(const QString& titulo, int largura, int tama
 // The store of a grid over typed rows (LinhaTipada): the rows listed, a new row
 // written (answering its id, which goes with the open period into the row, and
 // filling what else the store gives it, its parent's id say), a stored row
-// rewritten and deleted by its id.
+// rewritten (filling what the store gives it there too: an entry made on the way)
+// and deleted by its id.
 template <typename T> struct Rotinas
 {
     LinhaTipada<T> linha;
@@ -43,9 +44,22 @@ template <typename T> struct Rotinas
     int colunaPeriodo = 0;
     std::function<QList<T>()> lista;
     std::function<qint64(T& linha)> inclui;
-    std::function<void(const T& linha)> atualiza;
+    std::function<void(T& linha)> atualiza;
     std::function<void(qint64 id)> exclui;
+    // In place of exclui, where a row is deleted by more than its id (an entry
+    // and its account) and the store may refuse: a non-empty answer is shown and
+    // the row stays.
+    std::function<QString(const T& linha)> excluiLinha{};
 };
+
+// What the store gave the row between `antes` and `depois` (its cells before and
+// after the call) goes into the grid's cells; the rest stays as typed.
+inline void DevolveDoArmazem(QVector<QVariant>& celulas, const QVector<QVariant>& antes,
+                             const QVector<QVariant>& depois)
+{
+    for (int i = 0; i < depois.size() && i < celulas.size(); ++i)
+        if (depois.at(i) != antes.value(i)) celulas[i] = depois.at(i);
+}
 
 template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const QString& periodo)
 {
@@ -63,16 +77,19 @@ template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const 
         T t = r.linha.Le(v);
         const QVector<QVariant> antes = r.linha.Celulas(t);
         const qint64 id = r.inclui(t);
-        // Only what the store gave the row changes its cells; the rest stays as typed.
-        const QVector<QVariant> depois = r.linha.Celulas(t);
-        for (int i = 0; i < depois.size() && i < v.size(); ++i)
-            if (depois.at(i) != antes.value(i)) v[i] = depois.at(i);
+        DevolveDoArmazem(v, antes, r.linha.Celulas(t));
         v[r.colunaId - 1] = id;
         if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
         return id;
     };
-    a.atualiza = [r](LinhaRegistro& l) { r.atualiza(r.linha.Le(l.valores)); };
+    a.atualiza = [r](LinhaRegistro& l) {
+        T t = r.linha.Le(l.valores);
+        const QVector<QVariant> antes = r.linha.Celulas(t);
+        r.atualiza(t);
+        DevolveDoArmazem(l.valores, antes, r.linha.Celulas(t));
+    };
     a.exclui = [r](const LinhaRegistro& l) {
+        if (r.excluiLinha) return r.excluiLinha(r.linha.Le(l.valores));
         r.exclui(l.seq);
         return QString();
     };

@@ -80,6 +80,14 @@ template <ColunaEnum E, typename T> CampoLinha<T> Texto(E coluna, QString T::*ca
             [campo](T& l, const QVariant& v) { l.*campo = ValoresRegistro::Texto(v); }};
 }
 
+// A text kept as the cell holds it, blanks and all: a store that has always kept
+// its texts so and finds its rows by them (a bank account's agency and number).
+template <ColunaEnum E, typename T> CampoLinha<T> TextoComoDigitado(E coluna, QString T::*campo)
+{
+    return {int(coluna), [campo](const T& l) { return QVariant(l.*campo); },
+            [campo](T& l, const QVariant& v) { l.*campo = v.toString(); }};
+}
+
 // An amount that may be missing (an empty cell).
 template <ColunaEnum E, typename T> CampoLinha<T> Valor(E coluna, std::optional<Moeda> T::*campo)
 {

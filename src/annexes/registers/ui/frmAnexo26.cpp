@@ -24,19 +24,21 @@ namespace {
 
 enum class Col { IdConta = 1, Bim, Banco, Agencia, Conta, Descricao, Responsavel, IdResponsavel, IdPessoa };
 
-QVector<QVariant> valores(const LinhaConta& l)
+// Where the grid holds the row's fields. The texts go to the store as typed: it
+// finds an account by its agency and number as they stand.
+const LinhaTipada<LinhaConta>& linhaConta()
 {
-    const auto id = [](qint64 v) { return v > 0 ? QVariant(v) : QVariant(); };
-    return {id(l.idConta),  l.bimestre,   l.banco,       l.agencia,           l.conta,
-            l.descricao,    l.responsavel, id(l.idResponsavel), id(l.idPessoa)};
-}
-
-LinhaConta linhaDe(const QVector<QVariant>& v)
-{
-    const auto t = [&](Col c) { return v.value(int(c) - 1).toString(); };
-    const auto n = [&](Col c) { return v.value(int(c) - 1).toLongLong(); };
-    return {n(Col::IdConta), t(Col::Bim),         t(Col::Banco),         t(Col::Agencia), t(Col::Conta),
-            t(Col::Descricao), t(Col::Responsavel), n(Col::IdResponsavel), n(Col::IdPessoa)};
+    using L = LinhaConta;
+    static const LinhaTipada<L> l{CampoDe::Numero(Col::IdConta, &L::idConta),
+                                  CampoDe::TextoComoDigitado(Col::Bim, &L::bimestre),
+                                  CampoDe::TextoComoDigitado(Col::Banco, &L::banco),
+                                  CampoDe::TextoComoDigitado(Col::Agencia, &L::agencia),
+                                  CampoDe::TextoComoDigitado(Col::Conta, &L::conta),
+                                  CampoDe::TextoComoDigitado(Col::Descricao, &L::descricao),
+                                  CampoDe::TextoComoDigitado(Col::Responsavel, &L::responsavel),
+                                  CampoDe::Numero(Col::IdResponsavel, &L::idResponsavel),
+                                  CampoDe::Numero(Col::IdPessoa, &L::idPessoa)};
+    return l;
 }
 
 QList<GradeRegistro::Coluna> colunas()
@@ -60,31 +62,27 @@ QList<GradeRegistro::Coluna> colunas()
             c("IDPessoaResponsavel", 0, 0, false, TipoValor::Inteiro)};
 }
 
+// An account's row is written whole (its entry, and the account it joins or makes),
+// and deleted with the ids of both.
 GradeRegistro::Armazem armazem()
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
-    GradeRegistro::Armazem a;
-    a.periodo = bim;
-    a.lista = [b, bim] {
-        QList<LinhaRegistro> r;
-        for (const LinhaConta& l : Anexo26::Lista(b, bim))
-            r.append({0, valores(l)});
-        return r;
-    };
-    a.inclui = [b, bim](QVector<QVariant>& v) {
-        LinhaConta l = linhaDe(v);
-        Anexo26::Inclui(b, bim, l);
-        v = valores(l);
-        return qint64(0);
-    };
-    a.atualiza = [b, bim](LinhaRegistro& r) {
-        LinhaConta l = linhaDe(r.valores);
-        Anexo26::Atualiza(b, bim, l);
-        r.valores = valores(l);
-    };
-    a.exclui = [b](const LinhaRegistro& r) { return Anexo26::Exclui(b, linhaDe(r.valores)); };
-    return a;
+    return GradesRegistros::Armazem(
+        GradesRegistros::Rotinas<LinhaConta>{
+            .linha = linhaConta(),
+            .colunaId = int(Col::IdConta),
+            .colunaPeriodo = int(Col::Bim),
+            .lista = [b, bim] { return Anexo26::Lista(b, bim); },
+            .inclui =
+                [b, bim](LinhaConta& l) {
+                    Anexo26::Inclui(b, bim, l);
+                    return l.idConta;
+                },
+            .atualiza = [b, bim](LinhaConta& l) { Anexo26::Atualiza(b, bim, l); },
+            .exclui = {},
+            .excluiLinha = [b](const LinhaConta& l) { return Anexo26::Exclui(b, l); }},
+        bim);
 }
 
 } // namespace
@@ -97,11 +95,7 @@ frmAnexo26::frmAnexo26(QWidget* pai)
                    .tamanho = {13500, 6500}},
                   pai)
 {
-    m_grade = new GradeRegistro(armazem(), colunas(),
-                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                 .titulo = QStringLiteral("Atenção"),
-                                 .icone = Icone::Pergunta},
-                                this);
+    m_grade = new GradeRegistro(armazem(), colunas(), ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_grade;
     g->defineEditavel(Col::Responsavel, false);
@@ -135,12 +129,9 @@ frmAnexo26::frmAnexo26(QWidget* pai)
         }
     };
     g->critica = [g] {
-        QVector<QVariant> v;
-        for (int c = 1; c <= int(Col::IdPessoa); ++c)
-            v << g->valor(c);
         try {
-            return Anexo26::Critica(Estado().BancoOrgao, Estado().BimReferenciaAtual, linhaDe(v),
-                                    g->naLinhaNova());
+            return Anexo26::Critica(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+                                    linhaConta().Le(*g), g->naLinhaNova());
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Chave."), e);
             return QString();

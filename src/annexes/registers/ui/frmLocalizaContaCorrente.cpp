@@ -69,14 +69,14 @@ void frmLocalizaContaCorrente::Consultar()
             Estado().BancoOrgao, Estado().BimReferenciaAtual, m_txtDescricao->text(),
             m_txtBanco->text(), m_txtContaCorrente->text());
         MatrizGrid& m = matriz();
-        m.redimensiona(5, int(l.size()));
+        m.redimensiona(int(Col::Descricao), int(l.size()));
         for (int r = 1; r <= l.size(); ++r) {
             const Anexo26::ContaConsulta& c = l.at(r - 1);
-            m.define(int(Col::Id) - 1, r, c.id);
-            m.define(int(Col::Agencia) - 1, r, c.agencia);
-            m.define(int(Col::Conta) - 1, r, c.conta);
-            m.define(int(Col::Banco) - 1, r, c.banco);
-            m.define(int(Col::Descricao) - 1, r, c.descricao);
+            m.define(Col::Id, r, c.id);
+            m.define(Col::Agencia, r, c.agencia);
+            m.define(Col::Conta, r, c.conta);
+            m.define(Col::Banco, r, c.banco);
+            m.define(Col::Descricao, r, c.descricao);
         }
         grade()->defineQuantidadeLinhas(0);
         grade()->defineQuantidadeLinhas(int(l.size()));
@@ -99,11 +99,11 @@ bool frmLocalizaContaCorrente::entregaLinha(int linha)
     // Only the Annex 14 payments grid takes the account; any other opener sees it close.
     if (anexo != 14) return true;
     const MatrizGrid& m = matriz();
-    const Anexo26::ContaConsulta c{m.valor(int(Col::Id) - 1, linha).toLongLong(),
-                                   m.valor(int(Col::Agencia) - 1, linha).toString(),
-                                   m.valor(int(Col::Conta) - 1, linha).toString(),
-                                   m.valor(int(Col::Banco) - 1, linha).toString(),
-                                   m.valor(int(Col::Descricao) - 1, linha).toString()};
+    const Anexo26::ContaConsulta c{m.valor(Col::Id, linha).toLongLong(),
+                                   m.valor(Col::Agencia, linha).toString(),
+                                   m.valor(Col::Conta, linha).toString(),
+                                   m.valor(Col::Banco, linha).toString(),
+                                   m.valor(Col::Descricao, linha).toString()};
     Q_EMIT escolha(QString::number(c.id), c.texto());
     return true;
 }
