@@ -2,6 +2,7 @@
 
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
@@ -288,7 +289,8 @@ void CarregaConfiguracao(FormConfiguracao& f)
             QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
                            "WHERE Situacao IN ('ABERTO', 'REABERTO') ORDER BY BimReferencia"));
         if (!periodos.eof())
-            f.Legenda = LegendaJanela + QLatin1Char(' ') + periodos.texto(0).trimmed().right(1) +
+            f.Legenda = LegendaJanela + QLatin1Char(' ') +
+                        QString::number(Bimestre::DaChave(periodos.texto(0)).numero()) +
                         QStringLiteral("º Bimestre");
 
         LimpaCampos(f);

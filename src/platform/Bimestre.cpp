@@ -27,6 +27,11 @@ QString Bimestre::textoNumero() const
     return QStringLiteral("%1").arg(m_numero, 2, 10, QLatin1Char('0'));
 }
 
+QString Bimestre::textoAnoCurto() const
+{
+    return QStringLiteral("%1").arg(m_ano % 100, 2, 10, QLatin1Char('0'));
+}
+
 Bimestre Bimestre::anterior() const
 {
     return m_numero <= 1 ? Bimestre(m_ano - 1, 6) : Bimestre(m_ano, m_numero - 1);

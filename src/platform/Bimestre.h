@@ -22,10 +22,13 @@ public:
     QString chave() const;        // "201603"
     QString textoAno() const;     // "2016"
     QString textoNumero() const;  // "03"
+    QString textoAnoCurto() const; // "16", as the submission file names the year
 
     int ultimoMes() const { return 2 * m_numero; }       // 6 for bimester 03
     int quadrimestre() const { return (ultimoMes() + 3) / 4; } // 1 to 3
     int semestre() const { return m_numero <= 3 ? 1 : 2; }
+    // Bimesters 03 and 06, the last of their semester.
+    bool fechaSemestre() const { return m_numero == 3 || m_numero == 6; }
 
     // Bimester n of the same year.
     Bimestre doAno(int numero) const { return {m_ano, numero}; }

@@ -58,8 +58,7 @@ void CarregaPeriodoAberto()
 
 bool Anexo27Devido(const QString& bimReferencia, const QString& pastaDados)
 {
-    const QString bimestre = bimReferencia.right(2);
-    if (bimestre != QLatin1String("03") && bimestre != QLatin1String("06")) return false;
+    if (!Bimestre::DaChave(bimReferencia).fechaSemestre()) return false;
     return pastaDados == QLatin1String("SMEDUTOLEB") || pastaDados == QLatin1String("SMEVERIM") ||
            (pastaDados.startsWith(QLatin1String("PM")) && pastaDados.size() > 2);
 }

@@ -158,7 +158,7 @@ QString NomeArquivoEnvio(const QString& bimReferencia)
 {
     // The bimester and the year's last two digits: "data0316.lrf".
     const Bimestre b = Bimestre::DaChave(bimReferencia);
-    return QStringLiteral("data") + b.textoNumero() + b.textoAno().right(2) + QStringLiteral(".lrf");
+    return QStringLiteral("data") + b.textoNumero() + b.textoAnoCurto() + QStringLiteral(".lrf");
 }
 
 RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,

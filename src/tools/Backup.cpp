@@ -3,6 +3,7 @@
 #include "EsquemaBackup.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Compactador.h"
 #include "platform/Integridade.h"
 #include "shell/Estado.h"
@@ -128,15 +129,14 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
             b.escalar(QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento"))
                 .toString()
                 .trimmed();
-        const QString ano = ultimo.left(4);
-        const QString esperado = QString::number(AnoExercicio);
+        const Bimestre bimestre = Bimestre::DaChave(ultimo);
         QString recusa;
         if (ultimo.isEmpty())
             recusa = TextoRecusa(QStringLiteral("O backup não tem nenhum bimestre registrado."));
-        else if (ano < esperado)
+        else if (bimestre.ano() < AnoExercicio)
             recusa = TextoAnoAnterior();
-        else if (ano != esperado)
-            recusa = TextoRecusa(QStringLiteral("O backup é do ano ") + ano +
+        else if (bimestre.ano() != AnoExercicio)
+            recusa = TextoRecusa(QStringLiteral("O backup é do ano ") + bimestre.textoAno() +
                                  QStringLiteral(" e não pode ser restaurado no ano atual!!"));
         const QString orgao =
             b.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
@@ -158,7 +158,7 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
                           {orgao})
                     .toString()
                     .trimmed();
-            dados->ano = ano;
+            dados->ano = ultimo.isEmpty() ? QString() : bimestre.textoAno();
         }
         fechaTudo();
         return recusa;

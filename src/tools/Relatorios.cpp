@@ -4,6 +4,7 @@
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
+#include "shell/Conversoes.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -194,7 +195,7 @@ QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& 
 
 void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
 {
-    const QString periodo = bimTela.mid(2, 4) + bimTela.left(2);
+    const QString periodo = FormataBimReferencia(bimTela);
     Transacao t(banco);
     banco.executa(QStringLiteral("DELETE FROM tabReceitaTemp"));
     // One group row per STN group: the sums over the period's lines whose

@@ -59,6 +59,33 @@ private Q_SLOTS:
         QCOMPARE(b.ultimoMes(), 8);
     }
 
+    void anoCurtoEFimDeSemestre_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("anoCurto");
+        QTest::addColumn<bool>("fechaSemestre");
+        QTest::newRow("primeiro") << "201601" << "16" << false;
+        QTest::newRow("segundo") << "201602" << "16" << false;
+        QTest::newRow("terceiro") << "201603" << "16" << true;
+        QTest::newRow("quarto") << "201604" << "16" << false;
+        QTest::newRow("quinto") << "201605" << "16" << false;
+        QTest::newRow("sexto") << "201606" << "16" << true;
+        QTest::newRow("outro ano") << "201703" << "17" << true;
+        QTest::newRow("virada do século") << "200006" << "00" << true;
+        QTest::newRow("ano com zero") << "200901" << "09" << false;
+        QTest::newRow("nenhum ainda") << "201600" << "16" << false;
+        QTest::newRow("texto") << "2016AB" << "00" << false;
+    }
+    void anoCurtoEFimDeSemestre()
+    {
+        QFETCH(QString, chave);
+        QFETCH(QString, anoCurto);
+        QFETCH(bool, fechaSemestre);
+        const Bimestre b = Bimestre::DaChave(chave);
+        QCOMPARE(b.textoAnoCurto(), anoCurto);
+        QCOMPARE(b.fechaSemestre(), fechaSemestre);
+    }
+
     void percentualExato_data()
     {
         QTest::addColumn<qint64>("parte");

@@ -38,7 +38,7 @@ const auto periodo = Classificacao::PeriodoAtual;
 
 bool bimestre06()
 {
-    return periodo().right(2) == QLatin1String("06");
+    return Bimestre::DaChave(periodo()).numero() == 6;
 }
 
 // The eleven columns of a line's key besides the period, in one order.

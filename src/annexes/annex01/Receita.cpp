@@ -156,7 +156,7 @@ Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre)
 QList<LinhaResumo> Resumo()
 {
     QList<LinhaResumo> r;
-    const bool bim01 = periodo().right(2) == QLatin1String("01");
+    const bool bim01 = Bimestre::DaChave(periodo()).numero() == 1;
     for (Consulta c = banco().consulta(
              ComTabelasAnexo01(QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
                             "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "

@@ -3,6 +3,7 @@
 #include "Anexo12.h"
 #include "annexes/annex12/descricao/DescricaoAnexo12.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 namespace Anexo12Mun {
 
@@ -140,9 +141,10 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v)
 
 QString TituloPeriodo(const QString& bimReferencia)
 {
-    return (bimReferencia.mid(5, 1) == QLatin1String("3") ? QStringLiteral("Jan a Jun/")
-                                                          : QStringLiteral("Jan a Dez/")) +
-           QStringLiteral("2016");
+    // The period's own year, not the year the program was built for.
+    const Bimestre b = Bimestre::DaChave(bimReferencia);
+    return (b.numero() == 3 ? QStringLiteral("Jan a Jun/") : QStringLiteral("Jan a Dez/")) +
+           b.textoAno();
 }
 
 } // namespace Anexo12Mun

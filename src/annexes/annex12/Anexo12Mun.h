@@ -32,7 +32,8 @@ void Totaliza(ValoresLinhas& v);
 ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia);
 // Replaces the period's rows (and clears its evolution rows) in one transaction.
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v);
-// The heading over the realised columns: "Jan a Jun/2016" in the third bimester.
+// The heading over the realised columns: "Jan a Jun/2016" in the third bimester of 2016,
+// "Jan a Dez/2016" in its other bimesters.
 QString TituloPeriodo(const QString& bimReferencia);
 
 } // namespace Anexo12Mun

@@ -97,6 +97,24 @@ private Q_SLOTS:
                      "2=1/100/50/50;30=100/120/7/50;31=0/0/10/100;47=0/0/30/0;104=0/0/10/100"));
     }
 
+    // The heading carries the period's year, whichever year it is.
+    void tituloDoPeriodo_data()
+    {
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("terceiro de 2016") << "201603" << "Jan a Jun/2016";
+        QTest::newRow("sexto de 2016") << "201606" << "Jan a Dez/2016";
+        QTest::newRow("terceiro de 2017") << "201703" << "Jan a Jun/2017";
+        QTest::newRow("primeiro de 2018") << "201801" << "Jan a Dez/2018";
+        QTest::newRow("sexto de 2015") << "201506" << "Jan a Dez/2015";
+    }
+    void tituloDoPeriodo()
+    {
+        QFETCH(QString, periodo);
+        QFETCH(QString, titulo);
+        QCOMPARE(TituloPeriodo(periodo), titulo);
+    }
+
     void janela()
     {
         using namespace Demonstrativo;

@@ -7,6 +7,7 @@
 #include "classification/ui/LinhasGrade.h"
 #include "classification/ui/SeletoresCodigo.h"
 #include "config/ui/JanelaConsulta.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
@@ -175,7 +176,7 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
         if (coluna == n(Col::DotInicial))
-            g->defineEditavel(coluna, Estado().BimReferenciaAtual.endsWith(QLatin1Char('1')));
+            g->defineEditavel(coluna, Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1);
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);
@@ -198,7 +199,7 @@ void frmAnexo1D::ligaGrade()
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             LinhaDespesa l = linhaDe(v);
             Despesa::Inclui(l);
-            if (!Estado().BimReferenciaAtual.endsWith(QLatin1String("06"))) l.rpnp = Moeda();
+            if (Bimestre::DaChave(Estado().BimReferenciaAtual).numero() != 6) l.rpnp = Moeda();
             m_linhas.append(l);
         });
     });

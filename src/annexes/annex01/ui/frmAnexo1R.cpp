@@ -2,6 +2,7 @@
 
 #include "annexes/annex01/Celulas.h"
 #include "classification/ui/LinhasGrade.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
@@ -35,7 +36,7 @@ const QString EstiloCodigo = QStringLiteral("CinzaCodigo");
 
 bool bimestre01()
 {
-    return Estado().BimReferenciaAtual.right(2) == QLatin1String("01");
+    return Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1;
 }
 
 void colunas(Grade& g, const QStringList& titulos, const QList<int>& larguras, int primeiraMoeda)

@@ -7,6 +7,7 @@
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "config/ui/frmLocalizaPessoas.h"
+#include "platform/Bimestre.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -301,7 +302,8 @@ void frmAnexo13::aposEditarContrato(int coluna)
     GradeRegistro* g = m_contratos;
     // Numbers of an earlier year's contract stay as they were typed then.
     const QString bim = g->naLinhaNova() ? Estado().BimReferenciaAtual : g->texto(ColContrato::Bim);
-    const bool doAno = bim.left(4) == Estado().BimReferenciaAtual.left(4);
+    const bool doAno =
+        Bimestre::DaChave(bim).ano() == Bimestre::DaChave(Estado().BimReferenciaAtual).ano();
     if (coluna == int(ColContrato::Processo)) {
         if (g->texto(ColContrato::Processo).trimmed().isEmpty()) {
             MostraMensagem(QStringLiteral("Valor inserido para processo de despesa inválido."));

@@ -3,6 +3,7 @@
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "frmAnexo28Codigo.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
 #include "platform/ui/Formulario.h"
@@ -490,7 +491,8 @@ void frmAnexo28::mudaAba(int aba)
         escolheOrigem(aba);
     }
     // In bimester 01 the button stays as it is (on the vehicle tab it does nothing).
-    if (Estado().BimReferenciaAtual.right(2) != QLatin1String("01")) m_importar->setEnabled(aba != Veiculos);
+    if (Bimestre::DaChave(Estado().BimReferenciaAtual).numero() != 1)
+        m_importar->setEnabled(aba != Veiculos);
 }
 
 void frmAnexo28::copia()

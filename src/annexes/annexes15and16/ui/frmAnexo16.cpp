@@ -1,5 +1,6 @@
 #include "frmAnexo16.h"
 
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -15,7 +16,7 @@ namespace {
 using Item = JanelaDemonstrativo::Item;
 
 // The screen: the grids of the sections, tab by tab, each under the year's heading.
-JanelaDemonstrativo::Tela TelaAnexo16()
+JanelaDemonstrativo::Tela TelaAnexo16(const Bimestre& aberto)
 {
     const bool semestral = Semestral(Estado().PeriodicidadeRGF);
     const QString periodo = semestral ? QStringLiteral("Semestre") : QStringLiteral("Quadrimestre");
@@ -29,7 +30,7 @@ JanelaDemonstrativo::Tela TelaAnexo16()
          .largura = 1900,
          .visivel = !semestral,
          .agrupa = false}};
-    const QString saldo = QStringLiteral("SALDO DO EXERCÍCIO DE ") + Estado().BimReferenciaAtual.left(4);
+    const QString saldo = QStringLiteral("SALDO DO EXERCÍCIO DE ") + aberto.textoAno();
     JanelaDemonstrativo::Tela t;
     for (int i = 0; i < Secoes().size(); ++i) {
         const Secao& s = Secoes()[i];
@@ -60,7 +61,7 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
            .tamanho = {15000, 8400},
            .nomeLegenda = QStringLiteral("lblAll_0"),
            .nomeEmReais = QStringLiteral("lblAll_1")},
-          TelaAnexo16(), pai)
+          TelaAnexo16(Bimestre::DaChave(Estado().BimReferenciaAtual)), pai)
 {
     // Hook: the general form heads its tabs with two more texts.
     if (formaGeral) {

@@ -2,6 +2,7 @@
 
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo10.h"
+#include "platform/Bimestre.h"
 #include "shell/Estado.h"
 
 namespace {
@@ -15,9 +16,9 @@ Item Linha(int campo, bool recuada = false)
     return {.campo = campo, .negrito = !recuada, .recuada = recuada};
 }
 
-JanelaCaixas::Tela TelaAnexo10()
+// The headings name the two years before the open period's.
+JanelaCaixas::Tela TelaAnexo10(int ano)
 {
-    const int ano = Estado().BimReferenciaAtual.left(4).toInt();
     return {
         .definicao = {.nome = QStringLiteral("frmAnexo10"),
                       .titulo =
@@ -74,7 +75,8 @@ JanelaCaixas::Tela TelaAnexo10()
 
 } // namespace
 
-frmAnexo10::frmAnexo10(QWidget* pai) : JanelaCaixas(TelaAnexo10(), pai)
+frmAnexo10::frmAnexo10(QWidget* pai)
+    : JanelaCaixas(TelaAnexo10(Bimestre::DaChave(Estado().BimReferenciaAtual).ano()), pai)
 {
     PreencheGrid();
 }
