@@ -16,6 +16,8 @@ const RegistroDescricoes& DescricoesRegistradas()
                          [](const RegistroDescricoes::Pessoa& a, const RegistroDescricoes::Pessoa& b) {
                              return a.ordem < b.ordem;
                          });
+        std::stable_sort(r.relatorios.begin(), r.relatorios.end(),
+                         [](const RelatorioAnexo& a, const RelatorioAnexo& b) { return a.anexo < b.anexo; });
         return r;
     }();
     return registro;
@@ -56,4 +58,9 @@ const QList<ColunaPessoaAnexo>& ColunasPessoa()
 const TabelaAnexo* TabelaDoAnexo(int anexo)
 {
     return DescricoesRegistradas().tabelaDoAnexo.value(anexo, nullptr);
+}
+
+const QList<RelatorioAnexo>& RelatoriosAnexos()
+{
+    return DescricoesRegistradas().relatorios;
 }

@@ -2,6 +2,7 @@
 
 #include "Descricao.h"
 #include "ItemMenu.h"
+#include "RelatoriosAnexos.h"
 
 #include <QList>
 #include <QMap>
@@ -37,6 +38,8 @@ struct RegistroDescricoes
     QList<Pessoa> pessoas;
     // The annex's items of the three menus (any order: the menus sort them).
     QVector<TabelaAnexos::Item> itensMenu;
+    // The annex's keys of the reports window (listed by annex, then as given).
+    QList<RelatorioAnexo> relatorios;
 
     void adicionaTabelas(std::initializer_list<const TabelaAnexo*> t) { tabelas.append(t); }
     void adicionaCatalogos(std::initializer_list<const CatalogoAnexo*> c) { catalogos.append(c); }
@@ -56,6 +59,9 @@ QString PeriodoDaTabela(const QString& tabela);
 // The table whose rows of a period say that an annex has data in it (Annex 01:
 // its expenditure; Annex 14: its commitments); null for an annex not described.
 const TabelaAnexo* TabelaDoAnexo(int anexo);
+
+// The keys of the reports window, by annex and then as each folder gave them.
+const QList<RelatorioAnexo>& RelatoriosAnexos();
 
 // The person columns, in the person check's order.
 const QList<ColunaPessoaAnexo>& ColunasPessoa();

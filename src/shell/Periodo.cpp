@@ -2,18 +2,7 @@
 
 #include "Conversoes.h"
 #include "Estado.h"
-#include "annexes/annex13/descricao/DescricaoAnexo13.h"
-#include "annexes/registers/descricao/DescricaoAnexo21.h"
-#include "annexes/registers/descricao/DescricaoAnexo25.h"
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
-#include "annexes/annex27/descricao/DescricaoAnexo27.h"
-#include "annexes/annex28/descricao/DescricaoAnexo28.h"
-#include "annexes/statements/descricao/DescricaoAnexo39.h"
-#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "descriptions/Descricoes.h"
-#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
-#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
-#include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 
@@ -123,41 +112,13 @@ struct TabelaAnexo
     QString coluna;
 };
 
-// By annex number. The Annex 20 summary keeps its rows in the table numbered 22
-// and the Annex 22 statement in the one numbered 20: the two names cross.
+// As the annex folders register it.
 TabelaAnexo TabelaDoAnexo(int anexo)
 {
+    const ::TabelaAnexo* d = ::TabelaDoAnexo(anexo);
+    if (!d) return {};
     // Annex 03 is found by its month of the screen's form (its second key).
-    if (const ::TabelaAnexo* d = ::TabelaDoAnexo(anexo))
-        return {d->nome, anexo == 3 ? d->chaves.value(1) : d->periodo};
-    const ::TabelaAnexo* d = nullptr;
-    switch (anexo) {
-    case 13: d = &Descricao13::Contratos(); break;
-    case 15: d = &Descricao15::Movimento(); break;
-    case 16: d = &Descricao16::Tabela(); break;
-    case 17: d = &Descricao17::Tabela(); break;
-    case 18: d = &Descricao18::Tabela(); break;
-    case 19: d = &Descricao19::Tabela(); break;
-    case 20: d = &Descricao20::Saldos(); break;
-    case 21: d = &Descricao21::Tabela(Descricao21::Nivel::Convenio); break;
-    case 22: d = &Descricao22::Tabela(); break;
-    case 25: d = &Descricao25::Tabela(Descricao25::Nivel::Concessao); break;
-    case 26: d = &Descricao26::Conta(); break;
-    case 27: d = &Descricao27::Pessoal(); break;
-    case 28: d = &Descricao28::Veiculos(); break;
-    case 29: d = &Descricao29::Tabela(); break;
-    case 30: d = &Descricao30::Tabela(); break;
-    case 31: d = &Descricao31::Tabela(); break;
-    case 32: d = &Descricao32::Tabela(); break;
-    case 33: d = &Descricao33::Tabela(); break;
-    case 34: d = &Descricao34::Tabela(); break;
-    case 35: d = &Descricao35::Tabela(); break;
-    case 36: d = &Descricao36::Tabela(); break;
-    case 37: d = &Descricao37::Tabela(); break;
-    case 39: d = &Descricao39::Despesas(); break;
-    default: return {};
-    }
-    return {d->nome, d->periodo};
+    return {d->nome, anexo == 3 ? d->chaves.value(1) : d->periodo};
 }
 
 bool DeveAnexo44(const QString& tipoMenu)

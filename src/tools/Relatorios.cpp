@@ -1,7 +1,7 @@
 #include "Relatorios.h"
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
-#include "annexes/statements/descricao/DescricaoAnexo03.h"
+#include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
@@ -9,127 +9,37 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace {
-
-const QString Origem = QStringLiteral("Relatórios");
-
-// The nineteen keys "Anexo NN" that follow one rule.
-const int Simples[] = {6, 7, 8, 9, 10, 15, 18, 19, 24, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39};
-
-QString doisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-} // namespace
-
 namespace Relatorios {
+
+const RelatorioAnexo* Relatorio(const QString& chave)
+{
+    for (const RelatorioAnexo& r : RelatoriosAnexos())
+        if (r.chave == chave) return &r;
+    return nullptr;
+}
 
 QStringList Chaves()
 {
-    QStringList c{QStringLiteral("Anexo 01 (Despesa)"), QStringLiteral("Anexo 02"),
-                  QStringLiteral("Anexo 03"), QStringLiteral("Anexo 04"), QStringLiteral("Anexo 05")};
-    for (int n : {6, 7, 8, 9, 10}) c << QStringLiteral("Anexo ") + doisDigitos(n);
-    c << QStringLiteral("Anexo 11") << QStringLiteral("Anexo 12") << QStringLiteral("Anexo 13");
-    for (const char* t : {"(Empenhos)", "(Liquidações)", "(Pagamentos)", "(Anulações de Empenho)",
-                          "(Anulações de Liquidações)", "(Anulações de Pagamentos)"})
-        c << QStringLiteral("Anexo 14 ") + QString::fromUtf8(t);
-    c << QStringLiteral("Anexo 15") << QStringLiteral("Anexo 16") << QStringLiteral("Anexo 17")
-      << QStringLiteral("Anexo 18") << QStringLiteral("Anexo 19") << QStringLiteral("Anexo 20");
-    for (const char* t : {"(Convênios Firmados)", "(Aditivos)", "(Execução)"})
-        c << QStringLiteral("Anexo 21 ") + QString::fromUtf8(t);
-    c << QStringLiteral("Anexo 22") << QStringLiteral("Anexo 24")
-      << QStringLiteral("Anexo 25 (Suprimento de Fundos)")
-      << QStringLiteral("Anexo 25 (Prestação de Contas)") << QStringLiteral("Anexo 26")
-      << QStringLiteral("Anexo 27");
-    for (const char* t : {"(Aquisição)", "(Cessão)", "(Locação)"})
-        c << QStringLiteral("Anexo 28") + QString::fromUtf8(t);
-    for (int n = 29; n <= 37; ++n) c << QStringLiteral("Anexo ") + QString::number(n);
-    c << QStringLiteral("Anexo 39");
+    QStringList c;
+    for (const RelatorioAnexo& r : RelatoriosAnexos()) c << r.chave;
     return c;
 }
 
 QStringList Modelos()
 {
     QStringList m;
-    for (int n : Simples) m << QStringLiteral("Anexo") + doisDigitos(n) + QStringLiteral(".rpt");
-    for (const char* t :
-         {"Anexo1D", "Anexo02", "Anexo03", "Anexo04", "Anexo05", "Anexo11est", "Anexo11",
-          "Anexo12Mun", "Anexo12", "Anexo13c", "Anexo14Est", "Anexo14Mun", "Anexo14L",
-          "Anexo14P_Sas", "Anexo14P", "Anexo14A", "Anexo14AL", "Anexo14AP_Sas", "Anexo14AP",
-          "Anexo16S", "Anexo16Q", "Anexo17mn", "Anexo17", "Anexo20", "Anexo21", "Anexo21A",
-          "Anexo21E", "Anexo22", "Anexo25", "Anexo25P", "Anexo26", "Anexo27c",
-          "Anexo28Aquisicao", "Anexo28Cessao", "Anexo28Locacao"})
-        m << QString::fromLatin1(t) + QStringLiteral(".rpt");
+    for (const RelatorioAnexo& r : RelatoriosAnexos())
+        for (const QString& modelo : r.modelos)
+            if (!m.contains(modelo)) m << modelo;
     return m;
 }
 
 std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B, const QString& P,
                                           const DadosOrgaoRelatorio& o)
 {
-    Escolha e;
-    e.selecao = B;
-    auto modelo = [&e](const QString& nome) {
-        e.modelo = nome + QStringLiteral(".rpt");
-        return std::optional<Escolha>(e);
-    };
-    for (int n : Simples)
-        if (chave == QStringLiteral("Anexo ") + doisDigitos(n))
-            return modelo(QStringLiteral("Anexo") + doisDigitos(n));
-    const QString tipo = o.tipoMenu.toString();
-    const bool menuPleno = o.tipoMenu.isNull() || tipo == QLatin1String("A") || tipo == QLatin1String("F");
-    struct Linha
-    {
-        const char* chave;
-        QString modelo;
-    };
-    const Linha tabela[] = {
-        {"Anexo 01 (Despesa)", QStringLiteral("Anexo1D")},
-        {"Anexo 02", QStringLiteral("Anexo02")},
-        {"Anexo 11", o.codigo.startsWith(QLatin1Char('G')) ? QStringLiteral("Anexo11est") : QStringLiteral("Anexo11")},
-        {"Anexo 12", o.codigo.startsWith(QLatin1Char('P')) ? QStringLiteral("Anexo12Mun") : QStringLiteral("Anexo12")},
-        {"Anexo 13", QStringLiteral("Anexo13c")},
-        {"Anexo 14 (Empenhos)", o.esfera == QLatin1String("E") ? QStringLiteral("Anexo14Est") : QStringLiteral("Anexo14Mun")},
-        {"Anexo 14 (Liquidações)", QStringLiteral("Anexo14L")},
-        {"Anexo 14 (Pagamentos)", o.sociedade ? QStringLiteral("Anexo14P_Sas") : QStringLiteral("Anexo14P")},
-        {"Anexo 14 (Anulações de Empenho)", QStringLiteral("Anexo14A")},
-        {"Anexo 14 (Anulações de Liquidações)", QStringLiteral("Anexo14AL")},
-        {"Anexo 14 (Anulações de Pagamentos)", o.sociedade ? QStringLiteral("Anexo14AP_Sas") : QStringLiteral("Anexo14AP")},
-        {"Anexo 16", o.periodicidade.startsWith(QLatin1Char('S')) ? QStringLiteral("Anexo16S") : QStringLiteral("Anexo16Q")},
-        {"Anexo 17", menuPleno ? QStringLiteral("Anexo17") : QStringLiteral("Anexo17mn")},
-        {"Anexo 20", QStringLiteral("Anexo20")},
-        {"Anexo 21 (Convênios Firmados)", QStringLiteral("Anexo21")},
-        {"Anexo 21 (Aditivos)", QStringLiteral("Anexo21A")},
-        {"Anexo 21 (Execução)", QStringLiteral("Anexo21E")},
-        {"Anexo 22", QStringLiteral("Anexo22")},
-        {"Anexo 25 (Suprimento de Fundos)", QStringLiteral("Anexo25")},
-        {"Anexo 25 (Prestação de Contas)", QStringLiteral("Anexo25P")},
-        {"Anexo 26", QStringLiteral("Anexo26")},
-        {"Anexo 27", QStringLiteral("Anexo27c")},
-    };
-    for (const Linha& l : tabela)
-        if (chave == QString::fromUtf8(l.chave)) return modelo(l.modelo);
-    if (chave == QLatin1String("Anexo 03")) {
-        e.anexo03 = true;
-        e.selecao = P;
-        return modelo(QStringLiteral("Anexo03"));
-    }
-    if (chave == QLatin1String("Anexo 04")) {
-        e.valores.insert(QStringLiteral("bimestre"), B);
-        return modelo(QStringLiteral("Anexo04"));
-    }
-    if (chave == QLatin1String("Anexo 05")) {
-        e.valores.insert(QStringLiteral("for_bimreferencia"), B);
-        return modelo(QStringLiteral("Anexo05"));
-    }
-    // The vehicle reports always show the open period.
-    const std::pair<const char*, const char*> veiculos[] = {
-        {"Anexo 28(Aquisição)", "Anexo28Aquisicao"},
-        {"Anexo 28(Cessão)", "Anexo28Cessao"},
-        {"Anexo 28(Locação)", "Anexo28Locacao"}};
-    for (const auto& [k, m] : veiculos)
-        if (chave == QString::fromUtf8(k)) {
-            e.selecao = P;
-            return modelo(QString::fromLatin1(m));
-        }
-    return std::nullopt;
+    const RelatorioAnexo* r = Relatorio(chave);
+    if (!r) return std::nullopt;
+    return r->escolhe(B, P, o);
 }
 
 std::optional<int> LeCopias(const QString& texto)
@@ -141,56 +51,6 @@ std::optional<int> LeCopias(const QString& texto)
     const double inteiro = std::nearbyint(v); // the default mode rounds halves to even
     if (inteiro > 32767 || inteiro < -32768) return std::nullopt;
     return int(inteiro);
-}
-
-MesesPeriodo Meses(const QString& periodo)
-{
-    static const QRegularExpression forma(QStringLiteral("^(\\d{4})(0[1-6])$"));
-    const QRegularExpressionMatch r = forma.match(periodo);
-    if (!r.hasMatch())
-        throw Erro(Origem, 0, QStringLiteral("Não há um bimestre aberto (%1).").arg(periodo));
-    const int ano = r.captured(1).toInt();
-    const int ultimo = r.captured(2).toInt() * 2;
-    MesesPeriodo m;
-    for (int k = 1; k <= 12; ++k) {
-        int mes = ultimo - (12 - k);
-        int a = ano;
-        if (mes <= 0) {
-            mes += 12;
-            --a;
-        }
-        m.chaves << doisDigitos(mes) + QString::number(a);
-        m.nomes << doisDigitos(mes) + QLatin1Char('/') + QString::number(a);
-    }
-    return m;
-}
-
-QStringList PreparaAnexo03(const Banco& banco, const QString& P, const QString& esfera)
-{
-    if (esfera.trimmed().isEmpty())
-        throw Erro(Origem, 0, QStringLiteral("A esfera do órgão não pôde ser lida."));
-    const MesesPeriodo meses = Meses(P);
-    Transacao t(banco);
-    banco.executa(ComNomesAnexo03(QStringLiteral("DELETE FROM {temp}")));
-    banco.executa(ComNomesAnexo03(QStringLiteral(
-                      "INSERT INTO {temp} (Campo, Descricao) SELECT {campoCatalogo}, {descricaoCatalogo} "
-                      "FROM {catalogo} WHERE {esfera} = 'EM' OR {esfera} = ? ORDER BY rowid")),
-                  {esfera.trimmed()});
-    const QString valor = ComNomesAnexo03(
-        QStringLiteral("COALESCE((SELECT {valor} FROM {movimento} m WHERE m.{anoMes} = ? AND "
-                       "m.{campo} = {temp}.Campo AND m.{periodo} = ? ORDER BY m.{idMovimento} LIMIT 1), 0)"));
-    QStringList sets;
-    QVariantList parametros;
-    for (int k = 1; k <= 12; ++k) {
-        sets << QStringLiteral("m%1 = ").arg(k) + valor;
-        parametros << meses.chaves.at(k - 1) << P;
-    }
-    sets << QStringLiteral("pa = ") + valor;
-    parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
-    banco.executa(ComNomesAnexo03(QStringLiteral("UPDATE {temp} SET ")) + sets.join(QStringLiteral(", ")),
-                  parametros);
-    t.confirma();
-    return meses.nomes;
 }
 
 void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)

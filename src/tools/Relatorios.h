@@ -1,39 +1,26 @@
 #pragma once
 
+#include "descriptions/RelatoriosAnexos.h"
 #include "platform/Moeda.h"
 #include "platform/Relatorio.h"
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <optional>
 
 class Banco;
 
 // The reports of the reports window by key ("Anexo 06", "Anexo 14
-// (Pagamentos)"...): the template, the period its rows are selected by and the
-// further named values; the Annex 03 work table and the Annex 01 revenue work
-// table and subtotals.
+// (Pagamentos)"...), as the annex folders register them: the template, the
+// period its rows are selected by and the further named values; the Annex 01
+// revenue work table and subtotals.
 namespace Relatorios {
 
-// What the template choice reads of the body.
-struct DadosOrgaoRelatorio
-{
-    QString codigo;          // CodigoOrgao
-    QString esfera;          // RetornaEsfera
-    bool sociedade = false;  // tabChave.Orgao_Sas is true
-    QString periodicidade;   // PeriodicidadeRGF
-    QVariant tipoMenu;       // tabOrgaos.TipoMenu as stored (null when null)
-};
+using DadosOrgaoRelatorio = ::DadosOrgaoRelatorio;
+using Escolha = ::EscolhaRelatorio;
 
-struct Escolha
-{
-    QString modelo;          // template file name
-    QString selecao;         // the period the rows are selected by (B, or P for Annex 28)
-    bool anexo03 = false;    // the Annex 03 work table is rebuilt first
-    ValoresRelatorio valores; // further named values of the key
-};
-
+// The registered report of that key; null for a key no annex registers.
+const RelatorioAnexo* Relatorio(const QString& chave);
 // Every key of the report table, in the menu's order.
 QStringList Chaves();
 // Every template that some key may choose.
@@ -47,21 +34,6 @@ std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& b
 // before decimals), rounded half to even; 0 when it begins with none; empty
 // beyond a 16-bit number.
 std::optional<int> LeCopias(const QString& texto);
-
-// The twelve month slots of the period "AAAABB": keys "MMAAAA" and names
-// "MM/AAAA", oldest first. Throws Erro for a text that is no period.
-struct MesesPeriodo
-{
-    QStringList chaves;
-    QStringList nomes;
-};
-MesesPeriodo Meses(const QString& periodo);
-
-// Rebuilds the Annex 03 report table for the open period: the catalogue lines of the
-// sphere (and "EM"), their twelve months and updated forecast (0 where none is
-// stored), in one transaction. Answers the month names for for_m1..for_m12.
-// Throws Erro; the table keeps its previous rows after a failure.
-QStringList PreparaAnexo03(const Banco& banco, const QString& aberto, const QString& esfera);
 
 // Rebuilds tabReceitaTemp for the bimester in screen order "BBAAAA": one group
 // row per STN group of the revenue-code plan, one detail row per revenue line.

@@ -109,7 +109,7 @@ private Q_SLOTS:
                 QVERIFY2(TabelasDescritas().contains(t), qPrintable(QString::number(anexo)));
                 ++descritos;
             }
-        QCOMPARE(descritos, 14);
+        QCOMPARE(descritos, 37);
         for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa()) {
             const QString tabela = Descricao14::Tabela(p.nivel).nome;
             QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()), qPrintable(tabela + QLatin1Char('.') + p.coluna));

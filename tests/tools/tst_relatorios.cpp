@@ -1,3 +1,4 @@
+#include "annexes/statements/descricao/RelatorioAnexo03.h"
 #include "platform/Relatorio.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "shell/Estado.h"
@@ -212,6 +213,39 @@ private Q_SLOTS:
         QVERIFY(Relatorios::Modelos().contains(modelo));
     }
 
+    // The keys in the menu's order, gathered from the annex folders; every
+    // template once.
+    void chavesEModelosRegistrados()
+    {
+        const QStringList chaves{
+            "Anexo 01 (Despesa)", "Anexo 02", "Anexo 03", "Anexo 04", "Anexo 05", "Anexo 06",
+            "Anexo 07", "Anexo 08", "Anexo 09", "Anexo 10", "Anexo 11", "Anexo 12", "Anexo 13",
+            "Anexo 14 (Empenhos)", "Anexo 14 (Liquidações)", "Anexo 14 (Pagamentos)",
+            "Anexo 14 (Anulações de Empenho)", "Anexo 14 (Anulações de Liquidações)",
+            "Anexo 14 (Anulações de Pagamentos)", "Anexo 15", "Anexo 16", "Anexo 17", "Anexo 18",
+            "Anexo 19", "Anexo 20", "Anexo 21 (Convênios Firmados)", "Anexo 21 (Aditivos)",
+            "Anexo 21 (Execução)", "Anexo 22", "Anexo 24", "Anexo 25 (Suprimento de Fundos)",
+            "Anexo 25 (Prestação de Contas)", "Anexo 26", "Anexo 27", "Anexo 28(Aquisição)",
+            "Anexo 28(Cessão)", "Anexo 28(Locação)", "Anexo 29", "Anexo 30", "Anexo 31", "Anexo 32",
+            "Anexo 33", "Anexo 34", "Anexo 35", "Anexo 36", "Anexo 37", "Anexo 39"};
+        QCOMPARE(Relatorios::Chaves(), chaves);
+        QStringList modelos;
+        for (const char* m :
+             {"Anexo06", "Anexo07", "Anexo08", "Anexo09", "Anexo10", "Anexo15", "Anexo18", "Anexo19",
+              "Anexo24", "Anexo29", "Anexo30", "Anexo31", "Anexo32", "Anexo33", "Anexo34", "Anexo35",
+              "Anexo36", "Anexo37", "Anexo39", "Anexo1D", "Anexo02", "Anexo03", "Anexo04", "Anexo05",
+              "Anexo11est", "Anexo11", "Anexo12Mun", "Anexo12", "Anexo13c", "Anexo14Est", "Anexo14Mun",
+              "Anexo14L", "Anexo14P_Sas", "Anexo14P", "Anexo14A", "Anexo14AL", "Anexo14AP_Sas",
+              "Anexo14AP", "Anexo16S", "Anexo16Q", "Anexo17mn", "Anexo17", "Anexo20", "Anexo21",
+              "Anexo21A", "Anexo21E", "Anexo22", "Anexo25", "Anexo25P", "Anexo26", "Anexo27c",
+              "Anexo28Aquisicao", "Anexo28Cessao", "Anexo28Locacao"})
+            modelos << QString::fromLatin1(m) + QStringLiteral(".rpt");
+        QStringList registrados = Relatorios::Modelos();
+        registrados.sort();
+        modelos.sort();
+        QCOMPARE(registrados, modelos);
+    }
+
     void chavesDoMenu()
     {
         const QStringList c = Relatorios::Chaves();
@@ -259,7 +293,7 @@ private Q_SLOTS:
         QFETCH(QString, periodo);
         QFETCH(QString, primeiro);
         QFETCH(QString, ultimo);
-        const Relatorios::MesesPeriodo m = Relatorios::Meses(periodo);
+        const MesesPeriodo m = MesesDoPeriodo(periodo);
         QCOMPARE(m.nomes.size(), 12);
         QCOMPARE(m.nomes.first(), primeiro);
         QCOMPARE(m.nomes.last(), ultimo);
@@ -276,7 +310,7 @@ private Q_SLOTS:
                                    "('1', '092015', 10000, '201604'), ('1', '082016', 25000, '201604'), "
                                    "('1', 'PA04', 990000, '201604'), ('3', '082016', 30000, '201604'), "
                                    "('1', '082016', 77770000, '201603')"));
-        const QStringList nomes = Relatorios::PreparaAnexo03(b(), QStringLiteral("201604"), QStringLiteral("M"));
+        const QStringList nomes = PreparaRelatorioAnexo03(b(), QStringLiteral("201604"), QStringLiteral("M"));
         QCOMPARE(nomes.first(), QStringLiteral("09/2015"));
         Consulta c = b().consulta(QStringLiteral("SELECT Campo, m1, m2, m12, pa, Total FROM tabAnexo03Temp ORDER BY Campo"));
         QCOMPARE(c.quantidade(), 2);
@@ -292,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(c.inteiro(4), 0);
 
         // Without the sphere nothing changes.
-        QVERIFY_THROWS_EXCEPTION(Erro, Relatorios::PreparaAnexo03(b(), QStringLiteral("201604"), QString()));
+        QVERIFY_THROWS_EXCEPTION(Erro, PreparaRelatorioAnexo03(b(), QStringLiteral("201604"), QString()));
         QCOMPARE(b().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo03Temp")).toInt(), 2);
 
         // The report shows the months by name and the computed total.
@@ -752,6 +786,16 @@ private Q_SLOTS:
         QCOMPARE(m.textos(), QStringList());
         QCOMPARE(s.relatorios.size(), 1);
         QVERIFY(contemLinha(s.relatorios.first().html, QStringLiteral("ESPECIFICAÇÃO | 09/2015 |")));
+
+        // A body whose sphere cannot be read: the failed rebuild is said, and the
+        // report shows what the work table holds.
+        const QString codigo = Estado().CodigoOrgao;
+        Estado().CodigoOrgao = QStringLiteral("X999");
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        Estado().CodigoOrgao = codigo;
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar temp. anexo 03.")));
+        QCOMPARE(s.relatorios.size(), 2);
     }
 
     void janelaSemOrgaoParaAnexo16()

@@ -140,29 +140,29 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
     m_modelo.clear();
     m_valores.clear();
     try {
+        const QString k = chave();
+        const RelatorioAnexo* relatorio = Relatorios::Relatorio(k);
+        if (!relatorio)
+            throw Erro(QStringLiteral("Relatórios"), 0,
+                       QStringLiteral("Não há relatório para \"%1\".").arg(k));
+        // Only what the key's choice reads of the body is read.
         Relatorios::DadosOrgaoRelatorio o;
         o.codigo = Estado().CodigoOrgao;
         o.periodicidade = Estado().PeriodicidadeRGF;
-        const QString k = chave();
-        if (k == QLatin1String("Anexo 14 (Empenhos)")) o.esfera = RetornaEsfera();
-        if (k == QLatin1String("Anexo 14 (Pagamentos)") || k == QLatin1String("Anexo 14 (Anulações de Pagamentos)"))
-            o.sociedade = RetornaOrgaoSas().toBool();
-        if (k == QLatin1String("Anexo 16") || k == QLatin1String("Anexo 17")) {
+        if (relatorio->dados & RelatorioAnexo::Esfera) o.esfera = RetornaEsfera();
+        if (relatorio->dados & RelatorioAnexo::Sociedade) o.sociedade = RetornaOrgaoSas().toBool();
+        if (relatorio->dados & RelatorioAnexo::TipoMenu) {
             if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = ?"),
                                             {Estado().CodigoOrgao}).toInt() == 0)
                 throw Erro(QStringLiteral("Relatórios"), 0,
                            QStringLiteral("O órgão %1 não está cadastrado.").arg(Estado().CodigoOrgao));
             o.tipoMenu = TipoMenuOrgao();
         }
-        const std::optional<Relatorios::Escolha> e =
-            Relatorios::SelecionaRelatorio(k, B, Estado().BimReferenciaAtual, o);
-        if (!e)
-            throw Erro(QStringLiteral("Relatórios"), 0,
-                       QStringLiteral("Não há relatório para \"%1\".").arg(k));
-        m_modelo = e->modelo;
-        m_valores = e->valores;
-        m_valores.insert(QStringLiteral("selecao"), e->selecao);
-        if (e->anexo03) PreparaAnexo03();
+        const Relatorios::Escolha e = relatorio->escolhe(B, Estado().BimReferenciaAtual, o);
+        m_modelo = e.modelo;
+        m_valores = e.valores;
+        m_valores.insert(QStringLiteral("selecao"), e.selecao);
+        if (e.prepara) Prepara(e);
         return true;
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao tentar selecionar relatório."), e);
@@ -170,15 +170,13 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
     }
 }
 
-void frmRelatorios::PreparaAnexo03()
+void frmRelatorios::Prepara(const Relatorios::Escolha& e)
 {
     try {
-        const QStringList nomes =
-            Relatorios::PreparaAnexo03(Estado().BancoOrgao, Estado().BimReferenciaAtual, RetornaEsfera());
-        for (int k = 1; k <= nomes.size(); ++k)
-            m_valores.insert(QStringLiteral("for_m%1").arg(k), nomes.at(k - 1));
-    } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro ao tentar Carregar temp. anexo 03."), e);
+        const ValoresRelatorio v = e.prepara(Estado().BancoOrgao);
+        for (auto it = v.cbegin(); it != v.cend(); ++it) m_valores.insert(it.key(), it.value());
+    } catch (const std::exception& erro) {
+        MostraErro(e.falhaPreparo, erro);
     }
 }
 

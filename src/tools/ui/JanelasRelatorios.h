@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+struct EscolhaRelatorio;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,8 +23,9 @@ public:
     // Chooses the template of the key for bimester B and prepares its values;
     // false after a failure (already shown).
     bool SelecionaRelatorio(const QString& bimestre);
-    // Rebuilds the Annex 03 work table and sets the month names.
-    void PreparaAnexo03();
+    // Rebuilds the work table the chosen template reads and adds its values; a
+    // failure is said and the report then shows what the table holds.
+    void Prepara(const EscolhaRelatorio& escolha);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -27,4 +27,5 @@ void RegistraDescricoes_annex01(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"I1"_s, .indice = 1, .legenda = u"&Despesa..."_s, .anexo = 1, .pai = u"i(1)"_s, .acao = Acao::Janela, .alvo = u"frmImpAnexo1D"_s, .modo = Modo::Modal, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    r.relatorios += {RelatorioDeModelo(1, u"Anexo 01 (Despesa)"_s, u"Anexo1D.rpt"_s)};
 }

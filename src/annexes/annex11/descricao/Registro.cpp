@@ -19,4 +19,7 @@ void RegistraDescricoes_annex11(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 11, .legenda = u"Anexo 11 - Dem. das Receitas e Despesas c/ MDE..."_s, .anexo = 11, .acao = Acao::ImportacaoGenerica, .alvo = u"Anexo 11 - Dem. das Receitas e Despesas c/ MDE"_s, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    const auto escolhe = [](const DadosOrgaoRelatorio& o) { return o.codigo.startsWith(u'G'); };
+    r.relatorios += {
+        RelatorioEntre(11, u"Anexo 11"_s, u"Anexo11est.rpt"_s, u"Anexo11.rpt"_s, escolhe)};
 }

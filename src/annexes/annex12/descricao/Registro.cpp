@@ -19,4 +19,7 @@ void RegistraDescricoes_annex12(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 12, .legenda = u"Anexo 12 - Dem. da Rec. de Impostos e das Desp. Próprias com Saúde..."_s, .anexo = 12, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    const auto escolhe = [](const DadosOrgaoRelatorio& o) { return o.codigo.startsWith(u'P'); };
+    r.relatorios += {
+        RelatorioEntre(12, u"Anexo 12"_s, u"Anexo12Mun.rpt"_s, u"Anexo12.rpt"_s, escolhe)};
 }

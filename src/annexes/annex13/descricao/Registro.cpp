@@ -7,6 +7,7 @@ using namespace TabelaAnexos;
 void RegistraDescricoes_annex13(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao13::Contratos(), &Descricao13::Aditivos()});
+    r.tabelaDoAnexo.insert(13, &Descricao13::Contratos());
     const TabelaAnexo& contratos = Descricao13::Contratos();
     // Contracts began naming their person on 2016-08-08.
     r.pessoas.append({13,
@@ -23,4 +24,5 @@ void RegistraDescricoes_annex13(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 13, .legenda = u"Anexo 13 - Dem. de Contratos Administrativos e de Aditamentos Celebrados..."_s, .anexo = 13, .acao = Acao::ImportacaoGenerica, .alvo = u"Dem. de Contratos Administrativos e de Aditamentos Celebrados"_s, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    r.relatorios += {RelatorioDeModelo(13, u"Anexo 13"_s, u"Anexo13c.rpt"_s)};
 }

@@ -28,4 +28,17 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 14, .legenda = u"Anexo 14 - &Empenhos e Notas de Pagamento..."_s, .anexo = 14, .acao = Acao::ImportacaoAnexo14, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    const auto sociedade = [](const DadosOrgaoRelatorio& o) { return o.sociedade; };
+    r.relatorios += {
+        RelatorioEntre(14, u"Anexo 14 (Empenhos)"_s, u"Anexo14Est.rpt"_s, u"Anexo14Mun.rpt"_s,
+                       [](const DadosOrgaoRelatorio& o) { return o.esfera == u"E"_s; },
+                       RelatorioAnexo::Esfera),
+        RelatorioDeModelo(14, u"Anexo 14 (Liquidações)"_s, u"Anexo14L.rpt"_s),
+        RelatorioEntre(14, u"Anexo 14 (Pagamentos)"_s, u"Anexo14P_Sas.rpt"_s, u"Anexo14P.rpt"_s,
+                       sociedade, RelatorioAnexo::Sociedade),
+        RelatorioDeModelo(14, u"Anexo 14 (Anulações de Empenho)"_s, u"Anexo14A.rpt"_s),
+        RelatorioDeModelo(14, u"Anexo 14 (Anulações de Liquidações)"_s, u"Anexo14AL.rpt"_s),
+        RelatorioEntre(14, u"Anexo 14 (Anulações de Pagamentos)"_s, u"Anexo14AP_Sas.rpt"_s,
+                       u"Anexo14AP.rpt"_s, sociedade, RelatorioAnexo::Sociedade),
+    };
 }

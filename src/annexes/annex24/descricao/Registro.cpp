@@ -17,4 +17,5 @@ void RegistraDescricoes_annex24(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 24, .legenda = u"Anexo 24 - Despesas do Poder Legislativo..."_s, .anexo = 24, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    r.relatorios += {RelatorioDeModelo(24, u"Anexo 24"_s, u"Anexo24.rpt"_s)};
 }

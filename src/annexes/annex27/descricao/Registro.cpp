@@ -10,6 +10,7 @@ void RegistraDescricoes_annex27(RegistroDescricoes& r)
     r.adicionaTabelas({&Descricao27::Tabela(Cadastro::Cargo), &Descricao27::Tabela(Cadastro::Lotacao),
                        &Descricao27::Tabela(Cadastro::NivelFuncional), &Descricao27::Pessoal(),
                        &Descricao27::Folha()});
+    r.tabelaDoAnexo.insert(27, &Descricao27::Pessoal());
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off
@@ -25,4 +26,5 @@ void RegistraDescricoes_annex27(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 27, .legenda = u"Anexo 27 - &Informações do FUNDEB..."_s, .anexo = 27, .acao = Acao::Janela, .alvo = u"frmImpAnexo27Pessoal"_s, .modo = Modo::Modal, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    r.relatorios += {RelatorioDeModelo(27, u"Anexo 27"_s, u"Anexo27c.rpt"_s)};
 }

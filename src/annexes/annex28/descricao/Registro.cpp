@@ -8,6 +8,7 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
                        &Descricao28::Veiculos()});
+    r.tabelaDoAnexo.insert(28, &Descricao28::Veiculos());
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off
@@ -20,4 +21,13 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 28, .legenda = u"Anexo 28 - Relação de Veículos Automotores..."_s, .anexo = 28, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // The vehicle reports always show the open period.
+    for (const auto& [chave, modelo] :
+         {std::pair{u"Anexo 28(Aquisição)"_s, u"Anexo28Aquisicao.rpt"_s},
+          std::pair{u"Anexo 28(Cessão)"_s, u"Anexo28Cessao.rpt"_s},
+          std::pair{u"Anexo 28(Locação)"_s, u"Anexo28Locacao.rpt"_s}})
+        r.relatorios.append({28, chave, {modelo}, 0,
+                             [modelo](const QString&, const QString& P, const DadosOrgaoRelatorio&) {
+                                 return EscolhaRelatorio{.modelo = modelo, .selecao = P};
+                             }});
 }

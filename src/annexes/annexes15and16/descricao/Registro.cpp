@@ -7,6 +7,8 @@ using namespace TabelaAnexos;
 void RegistraDescricoes_annexes15and16(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela()});
+    r.tabelaDoAnexo.insert(15, &Descricao15::Movimento());
+    r.tabelaDoAnexo.insert(16, &Descricao16::Tabela());
     r.adicionaCatalogos({&Descricao15::Catalogo(), &Descricao16::Catalogo()});
     r.pessoas.append({15,
                       {Descricao15::Entes().nome, Descricao15::Entes().coluna(0), {},
@@ -23,4 +25,13 @@ void RegistraDescricoes_annexes15and16(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 16, .legenda = u"Anexo 16 - Dem. da Dívida Consolidade Líquida..."_s, .anexo = 16, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // Annex 16's report asks for a registered body, though its template follows
+    // the periodicity alone.
+    r.relatorios += {
+        RelatorioDeModelo(15, u"Anexo 15"_s, u"Anexo15.rpt"_s),
+        RelatorioEntre(
+            16, u"Anexo 16"_s, u"Anexo16S.rpt"_s, u"Anexo16Q.rpt"_s,
+            [](const DadosOrgaoRelatorio& o) { return o.periodicidade.startsWith(u'S'); },
+            RelatorioAnexo::TipoMenu),
+    };
 }

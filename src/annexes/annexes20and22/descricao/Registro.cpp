@@ -7,6 +7,10 @@ using namespace TabelaAnexos;
 void RegistraDescricoes_annexes20and22(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao20::Saldos(), &Descricao20::Relatorio(), &Descricao22::Tabela()});
+    // The Annex 20 summary keeps its rows in the table numbered 22 and the Annex 22
+    // statement in the one numbered 20: the two names cross.
+    r.tabelaDoAnexo.insert(20, &Descricao20::Saldos());
+    r.tabelaDoAnexo.insert(22, &Descricao22::Tabela());
     r.adicionaCatalogos({&Descricao22::Catalogo()});
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
@@ -18,4 +22,6 @@ void RegistraDescricoes_annexes20and22(RegistroDescricoes& r)
         {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 21, .legenda = u"Anexo 22 - Relatório de Gestão Fiscal - Demonstrativo dos &Limites..."_s, .anexo = 22, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 22"_s, .permissoes = {u"P05"_s}},
     };
     // clang-format on
+    r.relatorios += {RelatorioDeModelo(20, u"Anexo 20"_s, u"Anexo20.rpt"_s),
+                     RelatorioDeModelo(22, u"Anexo 22"_s, u"Anexo22.rpt"_s)};
 }

@@ -14,6 +14,9 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
                        &Descricao25::Tabela(Descricao25::Nivel::Concessao),
                        &Descricao25::Tabela(Descricao25::Nivel::Prestacao), &Descricao26::Conta(),
                        &Descricao26::Responsavel()});
+    r.tabelaDoAnexo.insert(21, &Descricao21::Tabela(Descricao21::Nivel::Convenio));
+    r.tabelaDoAnexo.insert(25, &Descricao25::Tabela(Descricao25::Nivel::Concessao));
+    r.tabelaDoAnexo.insert(26, &Descricao26::Conta());
     r.pessoas.append({26,
                       {Descricao26::Responsavel().nome, Descricao26::Responsavel().coluna(0), {},
                        QStringLiteral("Anexo 26 Contas Bancárias (Pessoa Responsável); ")}});
@@ -37,4 +40,12 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 26, .legenda = u"Anexo 26 - Cadastro de Contas Correntes..."_s, .anexo = 26, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    r.relatorios += {
+        RelatorioDeModelo(21, u"Anexo 21 (Convênios Firmados)"_s, u"Anexo21.rpt"_s),
+        RelatorioDeModelo(21, u"Anexo 21 (Aditivos)"_s, u"Anexo21A.rpt"_s),
+        RelatorioDeModelo(21, u"Anexo 21 (Execução)"_s, u"Anexo21E.rpt"_s),
+        RelatorioDeModelo(25, u"Anexo 25 (Suprimento de Fundos)"_s, u"Anexo25.rpt"_s),
+        RelatorioDeModelo(25, u"Anexo 25 (Prestação de Contas)"_s, u"Anexo25P.rpt"_s),
+        RelatorioDeModelo(26, u"Anexo 26"_s, u"Anexo26.rpt"_s),
+    };
 }

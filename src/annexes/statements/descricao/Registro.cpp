@@ -5,10 +5,61 @@
 #include "DescricoesAnexos17a19.h"
 #include "DescricoesDemonstrativos.h"
 #include "DescricoesMetas.h"
+#include "RelatorioAnexo03.h"
 #include "descriptions/Descricoes.h"
+#include "platform/Banco.h"
 
 using namespace Qt::StringLiterals;
 using namespace TabelaAnexos;
+
+namespace {
+
+void relatorios(RegistroDescricoes& r)
+{
+    const auto chave = [](int n) { return u"Anexo %1"_s.arg(n, 2, 10, QLatin1Char('0')); };
+    const auto deModelo = [&r, chave](int n, const QString& modelo) {
+        r.relatorios.append(RelatorioDeModelo(n, chave(n), modelo));
+    };
+    // The month columns of Annex 03 are those of the open period, whatever the
+    // bimester chosen.
+    r.relatorios.append(
+        {3, u"Anexo 03"_s, {u"Anexo03.rpt"_s}, RelatorioAnexo::Esfera,
+         [](const QString&, const QString& P, const DadosOrgaoRelatorio& o) {
+             EscolhaRelatorio e{.modelo = u"Anexo03.rpt"_s, .selecao = P};
+             e.prepara = [P, esfera = o.esfera](const Banco& banco) {
+                 const QStringList nomes = PreparaRelatorioAnexo03(banco, P, esfera);
+                 ValoresRelatorio v;
+                 for (int k = 1; k <= nomes.size(); ++k)
+                     v.insert(u"for_m%1"_s.arg(k), nomes.at(k - 1));
+                 return v;
+             };
+             e.falhaPreparo = u"Erro ao tentar Carregar temp. anexo 03."_s;
+             return e;
+         }});
+    // The chosen bimester also under a name of the template's own.
+    const auto comBimestre = [&r, chave](int n, const QString& modelo, const QString& valor) {
+        r.relatorios.append(
+            {n, chave(n), {modelo}, 0,
+             [modelo, valor](const QString& B, const QString&, const DadosOrgaoRelatorio&) {
+                 return EscolhaRelatorio{.modelo = modelo, .selecao = B, .valores = {{valor, B}}};
+             }});
+    };
+    comBimestre(4, u"Anexo04.rpt"_s, u"bimestre"_s);
+    comBimestre(5, u"Anexo05.rpt"_s, u"for_bimreferencia"_s);
+    deModelo(2, u"Anexo02.rpt"_s);
+    for (int n : {6, 7, 8, 9, 10, 18, 19, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39})
+        deModelo(n, u"Anexo%1.rpt"_s.arg(n, 2, 10, QLatin1Char('0')));
+    // The full template for the bodies whose menu is full ("A", "F" or none stored).
+    r.relatorios.append(RelatorioEntre(
+        17, u"Anexo 17"_s, u"Anexo17mn.rpt"_s, u"Anexo17.rpt"_s,
+        [](const DadosOrgaoRelatorio& o) {
+            const QString tipo = o.tipoMenu.toString();
+            return !(o.tipoMenu.isNull() || tipo == u"A"_s || tipo == u"F"_s);
+        },
+        RelatorioAnexo::TipoMenu));
+}
+
+} // namespace
 
 void RegistraDescricoes_statements(RegistroDescricoes& r)
 {
@@ -34,6 +85,19 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
     r.tabelaDoAnexo.insert(8, &Descricao08::Tabela());
     r.tabelaDoAnexo.insert(9, &Descricao09::Tabela());
     r.tabelaDoAnexo.insert(10, &Descricao10::Tabela());
+    r.tabelaDoAnexo.insert(17, &Descricao17::Tabela());
+    r.tabelaDoAnexo.insert(18, &Descricao18::Tabela());
+    r.tabelaDoAnexo.insert(19, &Descricao19::Tabela());
+    r.tabelaDoAnexo.insert(29, &Descricao29::Tabela());
+    r.tabelaDoAnexo.insert(30, &Descricao30::Tabela());
+    r.tabelaDoAnexo.insert(31, &Descricao31::Tabela());
+    r.tabelaDoAnexo.insert(32, &Descricao32::Tabela());
+    r.tabelaDoAnexo.insert(33, &Descricao33::Tabela());
+    r.tabelaDoAnexo.insert(34, &Descricao34::Tabela());
+    r.tabelaDoAnexo.insert(35, &Descricao35::Tabela());
+    r.tabelaDoAnexo.insert(36, &Descricao36::Tabela());
+    r.tabelaDoAnexo.insert(37, &Descricao37::Tabela());
+    r.tabelaDoAnexo.insert(39, &Descricao39::Despesas());
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off
@@ -107,4 +171,5 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 39, .legenda = u"Anexo 39 -  Demonstrativo das Parcerias Público Privadas..."_s, .anexo = 39, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    relatorios(r);
 }
