@@ -6,9 +6,9 @@
 #include "Medida.h"
 #include "Programa.h"
 
+#include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/CadastrosAnexo14.h"
-#include "import/ImportaAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

@@ -6,8 +6,8 @@
 #include "Medida.h"
 #include "Programa.h"
 
+#include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo27.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

@@ -5,8 +5,8 @@
 #include "Medida.h"
 #include "Programa.h"
 
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo01Despesa.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"

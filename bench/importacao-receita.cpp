@@ -6,8 +6,8 @@
 #include "Medida.h"
 #include "Programa.h"
 
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo01Receita.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 

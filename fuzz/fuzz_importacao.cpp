@@ -3,15 +3,15 @@
 // body database of the program's own scripts. Each input's writes are taken back, so every
 // input meets the same database.
 #include "Ambiente.h"
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
+#include "annexes/annex14/ImportacaoAnexo14.h"
+#include "annexes/annex27/ImportacaoAnexo27.h"
+#include "annexes/annex27/ImportacaoPessoalAnterior.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo01Despesa.h"
-#include "import/ImportaAnexo01Receita.h"
-#include "import/ImportaAnexo02.h"
-#include "import/ImportaAnexo14.h"
-#include "import/ImportaAnexo25.h"
-#include "import/ImportaAnexo27.h"
+#include "annexes/registers/ImportacaoAnexo25.h"
+#include "annexes/statements/ImportacaoAnexo02.h"
 #include "import/ImportaGenerico.h"
-#include "import/ImportaPessoalAnterior.h"
 
 #include <cstddef>
 #include <cstdint>

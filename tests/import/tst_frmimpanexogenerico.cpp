@@ -2,7 +2,7 @@
 // its "Tag"), driven as a user does.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "import/ui/JanelaImportacao.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "import/ui/frmImpAnexoGenerico.h"
 #include "platform/Desktop.h"

@@ -1,14 +1,14 @@
 // The Annex 01 expenditure file: registers, expenditure lines, updates and the Annex 02 rebuild.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "support/EscritorJet.h"
-#include "import/ImportaAnexo01Despesa.h"
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "platform/Valores.h"
+#include "support/EscritorJet.h"
 
 #include <QDir>
 #include <QFile>
-#include <limits>
 #include <QTest>
+#include <limits>
 
 namespace {
 

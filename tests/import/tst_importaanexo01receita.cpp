@@ -1,7 +1,7 @@
 // The Annex 01 revenue file: sources, revenue lines and the year's accumulated realised revenue.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "import/ImportaAnexo01Receita.h"
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "platform/Valores.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo02.h"
+#include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Valores.h"
 
 #include <QDir>

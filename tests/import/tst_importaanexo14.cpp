@@ -4,15 +4,15 @@
 #include "ArquivosImportacao.h"
 #include "CadastrosAnexo14.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
+#include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/annex14/ui/frmAnexo14.h"
-#include "support/EscritorJet.h"
-#include "import/ImportaAnexo14.h"
-#include "import/ui/JanelaImportacao.h"
-#include "import/ui/RegistraJanelasImportacao.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 #include "platform/ui/Grade.h"
 #include "shell/DadosOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/EscritorJet.h"
 
 #include <QDir>
 #include <QFile>
@@ -447,7 +447,7 @@ private Q_SLOTS:
     // success box, and the window closes itself.
     void janela()
     {
-        RegistraJanelasImportacao();
+        RegistraJanelasAnexo14();
         escreve({Empenho(), Liquidacao(), Pagamento()});
         bool visivelAoFim = true;
         QString total;

@@ -5,7 +5,7 @@
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo25.h"
+#include "annexes/registers/ImportacaoAnexo25.h"
 #include "support/EscritorJet.h"
 
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
-#include "import/ui/JanelaImportacao.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

@@ -2,9 +2,9 @@
 // inside the run; a failing file leaves the database byte for byte as it was.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
+#include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaAnexo27.h"
-#include "import/ui/JanelaImportacao.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 #include "shell/DadosOrgao.h"
 
 #include <QFile>

@@ -3,10 +3,10 @@
 // the older collection layout refused with a plain notice.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "support/EscritorJet.h"
+#include "annexes/annex27/ImportacaoPessoalAnterior.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaPessoalAnterior.h"
 #include "shell/DadosOrgao.h"
+#include "support/EscritorJet.h"
 
 #include <QDir>
 #include <QFile>

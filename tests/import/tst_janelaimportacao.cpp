@@ -1,11 +1,11 @@
 // The import window driven as a user does: choose a file, import it, answer the boxes.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
-#include "import/ImportaAnexo02.h"
-#include "import/ui/JanelaImportacao.h"
-#include "import/ui/RegistraJanelasImportacao.h"
-#include "shell/ui/RegistroJanelas.h"
+#include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
+#include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Desktop.h"
+#include "shell/ui/RegistroJanelas.h"
 
 #include <QFile>
 #include <QLabel>
@@ -98,7 +98,7 @@ private Q_SLOTS:
     // ends with the updates question, then success; Annex 02 is rebuilt.
     void despesa()
     {
-        RegistraJanelasImportacao();
+        RegistraJanelasAnexo01();
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
         banco().executa(QStringLiteral("DELETE FROM Fontes"));
         banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));

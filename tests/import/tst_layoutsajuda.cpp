@@ -5,12 +5,12 @@
 // import reads. The test makes the page and compares it with the shipped one;
 // with VADU_ESCREVE_AJUDA=1 it writes the page instead.
 #include "../classification/CorpoTeste.h"
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
+#include "annexes/annex14/ImportacaoAnexo14.h"
+#include "annexes/annex27/ImportacaoAnexo27.h"
+#include "annexes/registers/ImportacaoAnexo25.h"
 #include "descriptions/Descricoes.h"
-#include "import/ImportaAnexo01Despesa.h"
-#include "import/ImportaAnexo01Receita.h"
-#include "import/ImportaAnexo14.h"
-#include "import/ImportaAnexo25.h"
-#include "import/ImportaAnexo27.h"
 #include "import/ImportaGenerico.h"
 #include "shell/TabelaAnexos.h"
 

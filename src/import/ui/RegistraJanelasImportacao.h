@@ -1,4 +1,4 @@
 #pragma once
 
-// The annex import windows, in the window registry.
+// The generic import window, in the window registry.
 void RegistraJanelasImportacao();

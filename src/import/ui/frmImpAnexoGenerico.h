@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JanelaImportacao.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 
 // The import window of the annexes without a window of their own. The opener
 // names the annex in the property "Tag" (its number as text) before showing it;

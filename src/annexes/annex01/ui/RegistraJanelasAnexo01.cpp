@@ -1,5 +1,8 @@
 #include "RegistraJanelasAnexo01.h"
 
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 #include "frmAnexo1D.h"
 #include "frmAnexo1R.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -9,6 +12,8 @@ void RegistraJanelasAnexo01()
     RegistraJanela(QStringLiteral("frmAnexo1D"), [](QWidget* p) { return new frmAnexo1D(p); });
     RegistraJanela(QStringLiteral("frmAnexo1R"), [](QWidget* p) { return new frmAnexo1R(p); });
     RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"), [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), ImportadorAnexo01Despesa);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), ImportadorAnexo01Receita);
 }
 
 // The build's list of annex folders calls this one.

@@ -1,4 +1,4 @@
 #pragma once
 
-// The Annex 14 window and the commitment lookup, by the names their callers use.
+// The Annex 14 window, its import window and the commitment lookup, by the names their callers use.
 void RegistraJanelasAnexo14();

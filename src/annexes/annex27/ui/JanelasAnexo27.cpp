@@ -1,7 +1,10 @@
 #include "JanelasAnexo27.h"
 
 #include "annexes/annex27/Anexo27.h"
+#include "annexes/annex27/ImportacaoAnexo27.h"
+#include "annexes/annex27/ImportacaoPessoalAnterior.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "frmAnexo27.h"
 #include "frmAnexo27Cadastro.h"
@@ -119,6 +122,9 @@ void RegistraJanelasAnexo27()
         RegistraJanela(c->janela, [c](QWidget* p) { return new frmAnexo27Cadastro(*c, p); });
     RegistraJanela(QStringLiteral("frmAnexo27Pessoal"), [](QWidget* p) { return new frmAnexo27Pessoal(p); });
     RegistraJanela(QStringLiteral("frmAnexo27"), [](QWidget* p) { return new frmAnexo27(p); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo27Pessoal"), ImportadorAnexo27);
+    // No menu opens it: the Annex 18 import item goes to the generic window.
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo18"), ImportadorPessoalAnterior);
 }
 
 } // namespace JanelasAnexo27

@@ -42,6 +42,7 @@ JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize 
 // "&Importar do Bimestre Anterior" and "E&xcluir" beside the standard buttons.
 void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade, const std::function<void()>& importar);
 
+// The Annex 27 windows and its two import windows, in the window registry.
 void RegistraJanelasAnexo27();
 
 } // namespace JanelasAnexo27

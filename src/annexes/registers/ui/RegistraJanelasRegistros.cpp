@@ -1,5 +1,7 @@
 #include "RegistraJanelasRegistros.h"
 
+#include "annexes/frames/ui/JanelaImportacao.h"
+#include "annexes/registers/ImportacaoAnexo25.h"
 #include "frmAnexo21.h"
 #include "frmAnexo25.h"
 #include "frmAnexo26.h"
@@ -13,6 +15,7 @@ void RegistraJanelasRegistros()
     RegistraJanela(QStringLiteral("frmAnexo26"), [](QWidget* p) { return new frmAnexo26(p); });
     RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),
                    [](QWidget* p) { return new frmLocalizaContaCorrente(p); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo25"), ImportadorAnexo25);
 }
 
 // The build's list of annex folders calls this one.

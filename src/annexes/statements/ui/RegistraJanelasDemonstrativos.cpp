@@ -1,6 +1,8 @@
 #include "RegistraJanelasDemonstrativos.h"
 
 #include "JanelasMetas.h"
+#include "annexes/frames/ui/JanelaImportacao.h"
+#include "annexes/statements/ImportacaoAnexo02.h"
 #include "frmAnexo02.h"
 #include "frmAnexo03.h"
 #include "frmAnexo04.h"
@@ -42,6 +44,7 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo36"), [](QWidget* p) { return new frmAnexo36(p); });
     RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
     RegistraJanela(QStringLiteral("frmAnexo39"), [](QWidget* p) { return new frmAnexo39(p); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo02"), ImportadorAnexo02);
 }
 
 // The build's list of annex folders calls this one.

@@ -1,4 +1,4 @@
-#include "ImportaAnexo27.h"
+#include "ImportacaoAnexo27.h"
 
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "platform/Mensagens.h"

@@ -1,4 +1,4 @@
-#include "ImportaAnexo02.h"
+#include "ImportacaoAnexo02.h"
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"

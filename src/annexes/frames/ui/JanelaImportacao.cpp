@@ -34,6 +34,13 @@ constexpr int ContextoAjuda = 552;
 
 } // namespace
 
+void JanelaImportacao::Registra(const QString& nome, ImportadorAnexo (*importador)())
+{
+    RegistraJanela(nome, [nome, importador](QWidget* p) {
+        return new JanelaImportacao(importador(), nome, p);
+    });
+}
+
 void JanelaImportacao::DefineEscolhaArquivo(EscolheArquivo e)
 {
     escolha() = std::move(e);

@@ -1,4 +1,4 @@
-#include "ImportaAnexo14.h"
+#include "ImportacaoAnexo14.h"
 
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/CriticasAnexo14.h"

@@ -1,4 +1,4 @@
-#include "ImportaAnexo01Receita.h"
+#include "ImportacaoAnexo01Receita.h"
 
 #include "IdsAnteriores.h"
 

@@ -1,4 +1,4 @@
-#include "ImportaPessoalAnterior.h"
+#include "ImportacaoPessoalAnterior.h"
 
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"

@@ -1,4 +1,4 @@
-#include "ImportaAnexo25.h"
+#include "ImportacaoAnexo25.h"
 
 #include "annexes/frames/ImportaGenericoComum.h"
 

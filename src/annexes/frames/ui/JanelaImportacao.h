@@ -21,6 +21,9 @@ class JanelaImportacao : public QDialog
 public:
     JanelaImportacao(ImportadorAnexo importador, const QString& nome, QWidget* pai = nullptr);
 
+    // An annex's own import window in the window registry, under its name.
+    static void Registra(const QString& nome, ImportadorAnexo (*importador)());
+
     // The open-file dialog; tests install their own chooser.
     using EscolheArquivo = std::function<QString(QWidget* pai, const QString& titulo)>;
     static void DefineEscolhaArquivo(EscolheArquivo escolha);

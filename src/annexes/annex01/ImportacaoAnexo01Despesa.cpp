@@ -1,4 +1,4 @@
-#include "ImportaAnexo01Despesa.h"
+#include "ImportacaoAnexo01Despesa.h"
 #include "IdsAnteriores.h"
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
