@@ -27,4 +27,6 @@ void RegistraDescricoes_annex01(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"I1"_s, .indice = 1, .legenda = u"&Despesa..."_s, .anexo = 1, .pai = u"i(1)"_s, .acao = Acao::Janela, .alvo = u"frmImpAnexo1D"_s, .modo = Modo::Modal, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // The updater makes the expenditure's saved query again at each run.
+    r.evolucao.visoesRefeitas << u"viewAnexo01Despesa"_s;
 }

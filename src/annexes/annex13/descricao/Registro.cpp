@@ -23,4 +23,9 @@ void RegistraDescricoes_annex13(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 13, .legenda = u"Anexo 13 - Dem. de Contratos Administrativos e de Aditamentos Celebrados..."_s, .anexo = 13, .acao = Acao::ImportacaoGenerica, .alvo = u"Dem. de Contratos Administrativos e de Aditamentos Celebrados"_s, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // A register: its rows of every period go into the submission file.
+    r.prefixosRegistro << u"tabAnexo13"_s;
+    // Later versions added the contract's person and the index of the amendments' contract.
+    r.evolucao.colunasNovas << contratos.nome + u'.' + contratos.coluna(int(Descricao13::Contrato::Pessoa));
+    r.evolucao.indicesNovos << Descricao13::ColunaContrato() + u'_' + Descricao13::Aditivos().nome;
 }

@@ -20,4 +20,7 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 28, .legenda = u"Anexo 28 - Relação de Veículos Automotores..."_s, .anexo = 28, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // A new exercise may take the vehicles and their movements from the previous year's body.
+    r.tabelasDoAnoAnterior << &Descricao28::Aquisicoes() << &Descricao28::Cessoes()
+                           << &Descricao28::Locacoes() << &Descricao28::Veiculos();
 }

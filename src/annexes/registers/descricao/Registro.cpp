@@ -37,4 +37,12 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 26, .legenda = u"Anexo 26 - Cadastro de Contas Correntes..."_s, .anexo = 26, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // Registers: their rows of every period go into the submission file.
+    r.prefixosRegistro << u"tabAnexo21"_s << u"tabAnexo26"_s;
+    // The accounts named their person themselves before the responsible persons had
+    // a table of their own: the updater adds the table and drops the column and its index.
+    const QString pessoa = Descricao26::Responsavel().coluna(0);
+    r.evolucao.tabelasNovas << Descricao26::Responsavel().nome;
+    r.evolucao.colunasAntigas << Descricao26::Conta().nome + u'.' + pessoa;
+    r.evolucao.indicesAntigos << pessoa + u'_' + Descricao26::Conta().nome;
 }

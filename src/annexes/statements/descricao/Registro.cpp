@@ -107,4 +107,6 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 39, .legenda = u"Anexo 39 -  Demonstrativo das Parcerias Público Privadas..."_s, .anexo = 39, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
     };
     // clang-format on
+    // The updater makes the municipal expenditure by function again at each run.
+    r.evolucao.visoesRefeitas << u"viewAnexo02Municipal"_s;
 }
