@@ -1,6 +1,5 @@
 #include "Servicos.h"
 
-#include "annexes/annexes15and16/ui/frmAnexo15.h"
 #include "frmMenu.h"
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
@@ -23,8 +22,6 @@ void ConfiguraAjudaPrograma() { ConfiguraAjuda(); }
 void ExibeAjudaPrograma() { ExibeAjuda(); }
 void AbreManual() { ExibeManual(); }
 void MostraOpcionalidade() { MostraRelatorioOpcionalidade(); }
-
-void VerificaCamposAnexo15() { frmAnexo15::verificaCamposClassificacao(); }
 
 bool OfereceBackupNaSaida()
 {

@@ -15,8 +15,6 @@ void ConfiguraAjudaPrograma();
 void ExibeAjudaPrograma();
 void AbreManual();
 void MostraOpcionalidade();
-// The Annex 15 window's check of saved rows of another classification.
-void VerificaCamposAnexo15();
 
 // The exit's backup question; true when the main window must stay (the
 // backup window was closed without a backup).

@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include "Servicos.h"
+#include "annexes/registro/AnexosRegistrados.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
@@ -246,27 +247,6 @@ void frmMenu::montaMenus()
     add(aju, "U", 4, "&Sobre o VADU...");
     add(aju, "U", 5, "&Fale com o ZEL...");
     add(aju, "U", 6, "&Informações de Suporte...");
-
-    m_popup = new QMenu(QStringLiteral("popupAnexo14"), this);
-    m_popup->setObjectName(QStringLiteral("popupAnexo14"));
-    const std::pair<const char*, const char*> popup[] = {
-        {"btnLiquidacao", "Lançar Liquidação"},
-        {"btnAnulacaoEmpenho", "Lançar Anulação de Empenho"},
-        {"btnNone", "-"},
-        {"btnPagamento", "Lançar Pagamento"},
-        {"btnAnulacaoLiquidacao", "Lançar Anulação de Liquidação"},
-        {"btnNone2", "-"},
-        {"btnAnulacaoPagamento", "Lançar Anulação Pagamento"},
-    };
-    for (const auto& [nome, legenda] : popup) {
-        QAction* a = QString::fromLatin1(legenda) == QLatin1String("-")
-                         ? m_popup->addSeparator()
-                         : m_popup->addAction(QString::fromUtf8(legenda));
-        a->setObjectName(QString::fromLatin1(nome));
-        const QString metodo = QString::fromLatin1(nome) + QStringLiteral("_Click");
-        if (!a->isSeparator())
-            connect(a, &QAction::triggered, this, [this, metodo] { acaoPopup(metodo); });
-    }
 }
 
 bool frmMenu::logado() const { return !Estado().UsuarioAtual.isEmpty(); }
@@ -377,23 +357,11 @@ void frmMenu::acaoArquivo(int i)
 
 bool frmMenu::antesDaJanela(const TabelaAnexos::Item& item)
 {
-    // Checks some entry windows need of the body's registers first.
+    // What the annex runs first (checks of the body's registers, a filter it offers).
     if (item.menu != TabelaAnexos::Menu::Entrada) return true;
-    switch (item.anexo) {
-    case 13:
-        return Disponivel(Rotinas().VerificaCadastroPessoas,
-                          QStringLiteral("A verificação do cadastro de pessoas")) &&
-               Rotinas().VerificaCadastroPessoas();
-    case 14:
-        return Disponivel(Rotinas().VerificaCadastrosBasicos,
-                          QStringLiteral("A verificação dos cadastros básicos")) &&
-               Rotinas().VerificaCadastrosBasicos();
-    case 15:
-        if (JanelaRegistrada(item.alvo)) VerificaCamposAnexo15();
-        return true;
-    default:
-        return true;
-    }
+    for (const RegistroAnexos::AntesDaEntrada& a : AnexosRegistrados().antesDaEntrada)
+        if (a.anexo == item.anexo && !a.antes(JanelaRegistrada(item.alvo))) return false;
+    return true;
 }
 
 void frmMenu::executaItem(const TabelaAnexos::Item& item)
@@ -425,14 +393,16 @@ void frmMenu::executaItem(const TabelaAnexos::Item& item)
     case Acao::ImportacaoGenerica:
         importacaoGenerica(item.indice, item.alvo);
         break;
-    case Acao::ImportacaoAnexo14:
-        importacaoAnexo14();
+    case Acao::ImportacaoPropria:
+        for (const RegistroAnexos::ImportacaoPropria& i : AnexosRegistrados().importacoesProprias)
+            if (i.anexo == item.anexo && !i.antes()) return;
+        AbreJanela(item.alvo, ModoJanela::Modal);
         break;
     case Acao::Kestal:
         caixa(Kestal);
         break;
-    case Acao::Kestal23:
-        caixa(QStringLiteral("Preenchimento de informações do Anexo 23 pelo Kestal"));
+    case Acao::Aviso:
+        caixa(item.alvo);
         break;
     case Acao::NaoDisponivel:
         caixa(QStringLiteral("Não disponível"));
@@ -456,46 +426,6 @@ void frmMenu::importacaoGenerica(int anexo, const QString& titulo)
         w.setProperty("Tag", QString::number(anexo));
         if (!titulo.isEmpty()) w.setWindowTitle(titulo);
     });
-}
-
-void frmMenu::importacaoAnexo14()
-{
-    const QString titulo =
-        QStringLiteral("Informativo para o correto procedimento da importação do Anexo 14");
-    const QString crlf = QStringLiteral("\r\n");
-    const QString b14(14, QLatin1Char(' '));
-    MsgBox(QStringLiteral("A maneira correta para realizar a importação do Anexo 14 é realizar "
-                          "primeiramente a importação dos anexos dos quais o Anexo 14 depende de "
-                          "informação e por último importar o Anexo 14.") +
-               crlf +
-               QStringLiteral("Portanto, para realizar a importação do anexo 14 deve ser realizado a "
-                              "seguinte ordem de importação de anexos: ") +
-               crlf + b14 + QStringLiteral("Importação do Cadastro de Pessoas, ") + crlf + b14 +
-               QStringLiteral("Importação do Anexo 01 (Receita), pois esse anexo contém informações "
-                              "de Classificação Institucional e Classificação Programática, ") +
-               crlf + b14 + QStringLiteral("Importação do Anexo 26 e ") + crlf + b14 +
-               QStringLiteral("por último a importação do Anexo 14."),
-           Botoes::Ok, Icone::Informacao, titulo);
-    MsgBox(QStringLiteral("Caso seja necessário realizar a importação de quaisquer desses anexos do "
-                          "qual o Anexo 14 depende de informação é necessário realizar novamente a "
-                          "importação do Anexo 14. ") +
-               crlf + QStringLiteral("Por exemplo, em uma situação hipotética temos: ") + crlf +
-               QString(11, QLatin1Char(' ')) +
-               QStringLiteral("Com todos os anexos já importados, verificamos que foi necessário "
-                              "adicionar uma nova conta bancária, então faz-se necessário realizar "
-                              "novamente a importação do Anexo 26. ") +
-               crlf + QString(12, QLatin1Char(' ')) +
-               QStringLiteral("Portanto, após realizar a importação do Anexo 26, há uma atualização "
-                              "interna e por isso faz-se necessário realizar a reimportarão do "
-                              "Anexo 14.'"),
-           Botoes::Ok, Icone::Informacao, titulo);
-    const QString pendente = MenuPrincipal::PendenciasImportacaoAnexo14();
-    if (!pendente.trimmed().isEmpty()) {
-        MsgBox(pendente, Botoes::Ok, Icone::Informacao,
-               QStringLiteral("Pendências para informações do Anexo 14"));
-        return;
-    }
-    AbreJanela(QStringLiteral("frmImpAnexo14"), ModoJanela::Modal);
 }
 
 void frmMenu::acaoUtilitario(int i)
@@ -542,16 +472,6 @@ void frmMenu::acaoAjuda(int i)
     case 6: AbreJanela(QStringLiteral("frmInformacoesSuporte"), ModoJanela::Modal); break;
     default: break;
     }
-}
-
-void frmMenu::acaoPopup(const QString& metodo)
-{
-    QWidget* w = JanelaAberta(QStringLiteral("frmAnexo14"));
-    if (!w) {
-        MsgBox(TextoJanelaIndisponivel(QStringLiteral("frmAnexo14")), Botoes::Ok, Icone::Informacao);
-        return;
-    }
-    QMetaObject::invokeMethod(w, metodo.toLatin1().constData());
 }
 
 void frmMenu::closeEvent(QCloseEvent* e)

@@ -12,7 +12,7 @@ class QMdiArea;
 class QMenu;
 
 // The program's one main window: MDI frame, menus under the permission
-// checks, status bar, the Annex 14 popup and the exit sequence.
+// checks, status bar and the exit sequence.
 class frmMenu : public QMainWindow
 {
     Q_OBJECT
@@ -26,7 +26,6 @@ public:
 
     // Menu item by array and index ("G", 5), or null when the index has no item.
     QAction* item(const QString& matriz, int indice) const;
-    QMenu* popupAnexo14() const { return m_popup; }
 
     // Status bar panels 1 (program folder) and 2 ("Usuário: " + name).
     void definePainelPasta(const QString& texto);
@@ -39,7 +38,7 @@ public:
     // window being activated again (login, a modal window of a menu item).
     void AtualizaLegenda();
 
-    // Chooses an item as the user would (tests and the popup use it).
+    // Chooses an item as the user would (tests use it).
     void escolhe(const QString& matriz, int indice);
     // Opening of a submenu: runs its parent item's check.
     void abreSubmenu(const QString& matriz, int indice);
@@ -66,14 +65,11 @@ private:
     void acaoArquivo(int i);
     void acaoUtilitario(int i);
     void acaoAjuda(int i);
-    void acaoPopup(const QString& metodo);
     void relatorio(const QString& titulo);
     void importacaoGenerica(int anexo, const QString& titulo = {});
-    void importacaoAnexo14();
     bool logado() const;
 
     QMdiArea* m_area = nullptr;
-    QMenu* m_popup = nullptr;
     QLabel* m_paineis[7] = {};
     bool m_carregado = false;
     bool m_saindo = false;

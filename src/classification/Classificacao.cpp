@@ -1,6 +1,5 @@
 #include "Classificacao.h"
 
-#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 
 namespace Classificacao {
@@ -40,14 +39,17 @@ QString PadraoCodigo(const QString& texto)
     return p;
 }
 
-bool UsadoNoAnexo14(const QString& coluna, const QList<qint64>& ids)
+bool EmUso(RegistroDescricoes::Classe classe, const QList<qint64>& ids)
 {
     const Banco b = BancoAtual();
-    const QString sql = ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE %1 = ? LIMIT 1").arg(coluna));
-    for (const qint64 id : ids) {
-        if (b.escalar(sql, {id})
-                .isNull() == false)
-            return true;
+    for (const RegistroDescricoes::UsoClassificacao& u : DescricoesRegistradas().usosClassificacao) {
+        if (u.classe != classe) continue;
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(Identificador(u.tabela->nome), Identificador(u.coluna));
+        for (const qint64 id : ids) {
+            if (b.escalar(sql, {id}).isNull() == false)
+                return true;
+        }
     }
     return false;
 }

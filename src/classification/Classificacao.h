@@ -1,5 +1,6 @@
 #pragma once
 
+#include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 
 // What the classification registers and pickers share: the open body database,
 // the period before the open one, the pattern of a typed code and the check
-// that keeps Annex 14 commitments from losing what they point at.
+// that keeps annex rows from losing what they point at.
 namespace Classificacao {
 
 Banco BancoAtual();
@@ -24,8 +25,8 @@ QString PeriodoAnterior(const QString& chave);
 // themselves (use with ESCAPE '\').
 QString PadraoCodigo(const QString& texto);
 
-// Whether any Annex 14 commitment points at one of the ids through the column,
-// given by its mark ("{fonte}": ComTabelasAnexo14).
-bool UsadoNoAnexo14(const QString& coluna, const QList<qint64>& ids);
+// Whether any annex row that names a code of that kind (the annexes register
+// them with their description) points at one of the ids.
+bool EmUso(RegistroDescricoes::Classe classe, const QList<qint64>& ids);
 
 } // namespace Classificacao

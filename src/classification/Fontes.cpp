@@ -234,6 +234,8 @@ Resultado GravaManual(const QString& codigo, const QString& descricao)
     return Resultado::Concluido;
 }
 
+// The revenue rows name a source by its code (not its id, as the registered uses do);
+// this check and its text stay with the source register.
 bool Exclui(const QString& codigo)
 {
     try {
@@ -255,7 +257,8 @@ bool Exclui(const QString& codigo)
                  {periodo(), id});
              !c.eof(); c.proximo())
             links << c.inteiro(0);
-        if (Classificacao::UsadoNoAnexo14(QStringLiteral("{fonte}"), links)) {
+        // The refusal names the commitments, today the one register that uses these codes.
+        if (Classificacao::EmUso(RegistroDescricoes::Classe::Fonte, links)) {
             MsgBox(QStringLiteral("Impossível excluir, fonte já utilizada nos empenhos do Anexo 14"));
             return false;
         }
@@ -324,7 +327,7 @@ bool ImportaAnterior(bool listaVazia)
             else
                 mantidas.insert(l.chave());
         }
-        if (Classificacao::UsadoNoAnexo14(QStringLiteral("{fonte}"), removidas)) {
+        if (Classificacao::EmUso(RegistroDescricoes::Classe::Fonte, removidas)) {
             MsgBox(QStringLiteral("Impossível substituir as fontes: há fontes deste bimestre que não "
                                   "estão no bimestre anterior e já são utilizadas nos empenhos do "
                                   "Anexo 14."),
@@ -353,7 +356,7 @@ bool ImportaAnterior(bool listaVazia)
 
 } // namespace Fontes
 
-QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QString& descricao)
+QString ValidaFonteCadastro(const QString& acao, const QString& codigo, const QString& descricao)
 {
     try {
         QString r;

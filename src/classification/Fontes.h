@@ -63,4 +63,4 @@ bool ImportaAnterior(bool listaVazia);
 // says how it answers): "A" and "I" refuse a source already linked in it (the municipal
 // or the state register, by the body's sphere); "E" refuses a source that the
 // bimester's revenue lines use.
-QString ValidaFonteAnexo01(const QString& acao, const QString& codigo, const QString& descricao);
+QString ValidaFonteCadastro(const QString& acao, const QString& codigo, const QString& descricao);

@@ -104,8 +104,8 @@ bool Exclui(const QString& codigo)
                  {codigo.mid(2, 9), orgao});
              !c.eof(); c.proximo())
             ids << c.inteiro(0);
-        if (Classificacao::UsadoNoAnexo14(
-                QStringLiteral("{unidade}"), ids)) {
+        // The refusal names the commitments, today the one register that uses these codes.
+        if (Classificacao::EmUso(RegistroDescricoes::Classe::Unidade, ids)) {
             MsgBox(QStringLiteral("Impossível excluir, unidade orçamentária já utilizada nos empenhos do "
                                   "Anexo 14"));
             return false;

@@ -28,8 +28,6 @@ qint64 idPrograma(const QString& codigo)
     return RetornaIdPrograma(codigo).toLongLong();
 }
 
-const QString ColunaProjeto14 = QStringLiteral("{projeto}");
-
 } // namespace
 
 QList<Programa> Programas()
@@ -95,7 +93,7 @@ QString CriticaPrograma(const Programa& p, bool novo)
     if (p.codigo.trimmed().isEmpty() || p.descricao.trimmed().isEmpty())
         return QStringLiteral("Preencha Todos os Campos.");
     if (novo) {
-        const QString r = ValidaProgramaAnexo01(QStringLiteral("I"), p.codigo, p.descricao);
+        const QString r = ValidaProgramaCadastro(QStringLiteral("I"), p.codigo, p.descricao);
         if (!r.trimmed().isEmpty()) return r;
     }
     return QString();
@@ -196,7 +194,8 @@ bool ExcluiProjeto(const QString& programaSelecionado, const QString& codigo)
                  {codigo, programa, periodo()});
              !c.eof(); c.proximo())
             ids << c.inteiro(0);
-        if (Classificacao::UsadoNoAnexo14(ColunaProjeto14, ids)) {
+        // The refusal names the commitments, today the one register that uses these codes.
+        if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, ids)) {
             MsgBox(QStringLiteral("Impossível excluir, projeto/atividade já utilizado nos empenhos do "
                                   "Anexo 14"));
             return false;
@@ -276,7 +275,7 @@ bool ImportaAnterior(bool gradeVazia)
                 const QString chave = projetos.key(id);
                 if (chave.isEmpty() || !chavesOrigem.contains(chave)) removidos << id;
             }
-            if (Classificacao::UsadoNoAnexo14(ColunaProjeto14, removidos)) {
+            if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, removidos)) {
                 MsgBox(QStringLiteral("Impossível substituir o cadastro: há projetos/atividades deste "
                                       "bimestre que não estão no bimestre anterior e já são utilizados "
                                       "nos empenhos do Anexo 14."),
@@ -338,7 +337,7 @@ bool ImportaAnterior(bool gradeVazia)
 
 } // namespace Programatica
 
-QString ValidaProgramaAnexo01(const QString& acao, const QString& codigo, const QString& descricao)
+QString ValidaProgramaCadastro(const QString& acao, const QString& codigo, const QString& descricao)
 {
     try {
         QString r;

@@ -326,6 +326,7 @@ bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza)
     Transacao t(b);
     LimpaPessoas();
     // As at start-up: links of persons that are gone are made again by the refresh.
+    // (The court's Annex 42 managers are the person register's own links: they stay here.)
     if (b.existeTabela(Descricao42::Responsaveis().nome))
         b.executa(ComNomesAnexo42(
             QStringLiteral("DELETE FROM {responsaveis} WHERE {pessoa} NOT IN (SELECT idPessoa FROM Pessoa)")));

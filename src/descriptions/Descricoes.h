@@ -40,6 +40,39 @@ struct RegistroDescricoes
     QVector<TabelaAnexos::Item> itensMenu;
     // The annex's keys of the reports window (listed by annex, then as given).
     QList<RelatorioAnexo> relatorios;
+    // What a body of an earlier version lacks or holds otherwise, which the updater
+    // mends, so that a backup of it is taken as it stands (names without case): the
+    // tables and columns ("table.column") it adds, the columns it drops, the indices
+    // ("column_table") it adds and drops, and the saved queries it makes again at
+    // each run, in the order it makes them.
+    struct Evolucao
+    {
+        QStringList tabelasNovas;
+        QStringList colunasNovas;
+        QStringList colunasAntigas;
+        QStringList indicesNovos;
+        QStringList indicesAntigos;
+        QStringList visoesRefeitas;
+    };
+    Evolucao evolucao;
+    // The tables a new exercise may take from the previous year's body, in the
+    // order they are read.
+    QList<const TabelaAnexo*> tabelasDoAnoAnterior;
+    // The start of the names of the register annexes' tables ("tabAnexo14"): the
+    // submission file takes their rows of every period, those of tables an older
+    // version left included.
+    QStringList prefixosRegistro;
+    // The annex rows that name a source of funds, a project or a budget unit of
+    // the open period: such a code is not removed while a row uses it, and the
+    // submission moves a row left on another period's source to the open one's.
+    enum class Classe { Fonte, Projeto, Unidade };
+    struct UsoClassificacao
+    {
+        Classe classe;
+        const TabelaAnexo* tabela;
+        QString coluna;
+    };
+    QList<UsoClassificacao> usosClassificacao;
 
     void adicionaTabelas(std::initializer_list<const TabelaAnexo*> t) { tabelas.append(t); }
     void adicionaCatalogos(std::initializer_list<const CatalogoAnexo*> c) { catalogos.append(c); }

@@ -20,9 +20,9 @@ enum class Acao {
     Janela,             // opens the window `alvo` (or the variant's) as `modo` says
     Relatorio,          // the report window with the title `alvo`
     ImportacaoGenerica, // the generic import of layout `indice`, titled `alvo` when given
-    ImportacaoAnexo14,  // the Annex 14 import, after its notices and pending checks
+    ImportacaoPropria,  // the window `alvo` (modal), after the annex's own notices and checks
     Kestal,             // "Esse Anexo deve ser informado pelo Kestal"
-    Kestal23,           // "Preenchimento de informações do Anexo 23 pelo Kestal"
+    Aviso,              // a notice, the text `alvo`
     NaoDisponivel,      // "Não disponível"
     Layouts,            // where the import layouts are published
 };

@@ -252,6 +252,8 @@ void AtualizaDadosWeb()
         return;
     }
     r.SincronizaAnexo38(orgao);
+    // Stays here: the court's API tables (Annexes 38 and 42) are what the classification
+    // and person registers below every annex read, refreshed at each start.
     Estado().BancoOrgao.executa(ComNomesAnexo42(QStringLiteral(
         "DELETE FROM {responsaveis} WHERE {pessoa} NOT IN "
         "(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)")));

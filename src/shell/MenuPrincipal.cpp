@@ -1,32 +1,9 @@
 #include "MenuPrincipal.h"
 
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
 
 namespace MenuPrincipal {
-
-QString PendenciasImportacaoAnexo14()
-{
-    const Banco& b = Estado().BancoOrgao;
-    QString pendente;
-    const qint64 contas =
-        b.escalar(Descricao26::Sql("SELECT count(*) FROM {TabelaConta} WHERE {Periodo} = ?"),
-                  {Estado().BimReferenciaAtual})
-            .toLongLong();
-    if (contas == 0) pendente = QStringLiteral("O Anexo 26 deve ser preenchido primeiramente.");
-    const qint64 ordenadores =
-        b.escalar(QStringLiteral("SELECT count(*) FROM Pessoa WHERE idTipoDocumentoIdentificador = 0"))
-            .toLongLong();
-    if (ordenadores == 0)
-        pendente = QStringLiteral(
-                       "Não existem Ordenadores de Despesa cadastrados. Antes de proceder com a "
-                       "entrada de informações do Anexo 14 realizar o cadastro destas pessoas "
-                       "atravéz do Anexo 42 ou realizar a atualização dessas informações atravez "
-                       "de .") +
-                   QStringLiteral("\r\n");
-    return pendente;
-}
 
 QString EnderecoLayouts()
 {

@@ -5,8 +5,6 @@
 // What the main window reads from the databases and settings for its menus.
 namespace MenuPrincipal {
 
-// Pending faults before the Annex 14 import: empty when there are none.
-QString PendenciasImportacaoAnexo14();
 // The address of the court's import-layouts page, from the site setting; empty
 // when no site is configured.
 QString EnderecoLayouts();

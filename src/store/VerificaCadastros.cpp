@@ -77,6 +77,8 @@ bool contasDoBimestreComTitular()
 
 } // namespace
 
+// The checks of the shared registers before an entry: the texts name the menus where each
+// register is kept (persons, sources, programmes, units, the Annex 26 accounts), so they stay.
 bool VerificaCadastroPessoas()
 {
     bool temPessoa = false;

@@ -1,5 +1,6 @@
 #include "ArquivoEnvio.h"
 
+#include "descriptions/Descricoes.h"
 #include "platform/Bimestre.h"
 #include "platform/Banco.h"
 #include "platform/Arquivos.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -168,9 +170,10 @@ RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,
     if (tabela.startsWith(QLatin1Char('~'))) return RegraTabela::Temporaria;
     // The register annexes by the start of their tables' names: any table of theirs,
     // those an older version left included, not only the ones described today.
-    static const QStringList registros = {QStringLiteral("tabAnexo14"), QStringLiteral("tabAnexo13"),
-                                          QStringLiteral("tabAnexo21"), QStringLiteral("tabAnexo26")};
-    if (registros.contains(tabela.left(10)) || tabela == QLatin1String("Fontes") ||
+    const QStringList& registros = DescricoesRegistradas().prefixosRegistro;
+    const bool registro = std::any_of(registros.begin(), registros.end(),
+                                      [&](const QString& p) { return tabela.startsWith(p); });
+    if (registro || tabela == QLatin1String("Fontes") ||
         tabela.left(25) == QLatin1String("ClassificacaoProgramatica"))
         return RegraTabela::Registro;
     for (const QString& c : colunas)

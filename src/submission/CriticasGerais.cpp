@@ -1,8 +1,5 @@
 #include "CriticasGerais.h"
 
-#include "annexes/annex13/descricao/DescricaoAnexo13.h"
-#include "annexes/annex14/descricao/DescricaoAnexo14.h"
-#include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
@@ -91,38 +88,44 @@ void limpaPessoas(ContextoCritica& c)
 void CriticaFontes(ContextoCritica& c)
 {
     const QString& bim = periodo(c);
-    {
-        // Commitments of the open period still pointing at another period's source row.
+    // Annex rows of the open period still pointing at another period's source row.
+    for (const RegistroDescricoes::UsoClassificacao& u : DescricoesRegistradas().usosClassificacao) {
+        if (u.classe != RegistroDescricoes::Classe::Fonte) continue;
+        const QString tabela = Identificador(u.tabela->nome);
+        const QString id = Identificador(u.tabela->campo());
+        const QString fonte = Identificador(u.coluna);
+        const QString periodoLinha = Identificador(u.tabela->periodo);
         const Consulta rs = c.banco.consulta(
-            ComTabelasAnexo14(QStringLiteral(
+            QStringLiteral(
                 "SELECT DISTINCT f.FontesGovernoEstadual_idFontesGovernoEstadual AS idEstadual, "
-                "m.{idEmpenho} AS idEmpenho, fe.codigo AS codigo "
-                "FROM {empenho} m "
-                "INNER JOIN Fontes f ON m.{fonte} = f.idFontes "
+                "m.%2 AS idLinha, fe.codigo AS codigo "
+                "FROM %1 m "
+                "INNER JOIN Fontes f ON m.%3 = f.idFontes "
                 "INNER JOIN FontesGovernoEstadual fe "
                 "ON f.FontesGovernoEstadual_idFontesGovernoEstadual = fe.idFontesGovernoEstadual "
-                "WHERE m.{periodo} = ? AND f.BimReferencia <> ?")),
+                "WHERE m.%4 = ? AND f.BimReferencia <> ?")
+                .arg(tabela, id, fonte, periodoLinha),
             {bim, bim});
         if (!rs.eof()) {
             Transacao t(c.banco);
+            const QString atualiza = QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %4 = ?")
+                                         .arg(tabela, id, fonte, periodoLinha);
             for (Consulta r = rs; !r.eof(); r.proximo()) {
-                QString id = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
-                if (id.isEmpty()) {
+                QString idFonte = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
+                if (idFonte.isEmpty()) {
                     c.banco.executa(
                         QStringLiteral("INSERT INTO Fontes "
                                        "(FontesGovernoEstadual_idFontesGovernoEstadual, "
                                        "BimReferencia) VALUES (?, ?)"),
                         {r.valor(QStringLiteral("idEstadual")), bim});
-                    id = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
+                    idFonte = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
                 }
-                if (id.isEmpty())
+                if (idFonte.isEmpty())
                     throw Erro(QStringLiteral("CriticaFontes"), 94,
                                QStringLiteral("A fonte de recursos ") +
                                    r.texto(QStringLiteral("codigo")) +
                                    QStringLiteral(" não pôde ser ativada no bimestre."));
-                static const QString atualiza = ComTabelasAnexo14(
-                    QStringLiteral("UPDATE {empenho} SET {fonte} = ? WHERE {idEmpenho} = ? AND {periodo} = ?"));
-                c.banco.executa(atualiza, {id.toLongLong(), r.valor(QStringLiteral("idEmpenho")), bim});
+                c.banco.executa(atualiza, {idFonte.toLongLong(), r.valor(QStringLiteral("idLinha")), bim});
             }
             t.confirma();
         }

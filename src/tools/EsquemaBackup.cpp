@@ -1,8 +1,6 @@
 #include "EsquemaBackup.h"
 
-#include "annexes/annex13/descricao/DescricaoAnexo13.h"
-#include "annexes/annex14/descricao/DescricaoAnexo14.h"
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
+#include "descriptions/Descricoes.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"
@@ -17,40 +15,33 @@ namespace {
 
 const QString Origem = QStringLiteral("Backup");
 
-// A column as "table.column", and an index as "column_table", without case.
-QString tabelaColuna(const QString& tabela, const QString& coluna)
-{
-    return (tabela + QLatin1Char('.') + coluna).toLower();
-}
-QString indice(const QString& coluna, const QString& tabela)
-{
-    return (coluna + QLatin1Char('_') + tabela).toLower();
-}
-
 // What an earlier version of the program left that the updater changes: the
 // tables and columns it adds, the column it drops, the index it adds and the
-// one it drops with that column.
-const QStringList TabelasNovas = {Descricao14::TabelaRetencoes(), Descricao26::Responsavel().nome,
-                                  QStringLiteral("UGs_Permitidas")};
-const QStringList ColunasNovas = {
-    QStringLiteral("pessoa.pessoaordenador"),
-    tabelaColuna(Descricao13::Contratos().nome,
-                 Descricao13::Contratos().coluna(int(Descricao13::Contrato::Pessoa))),
-    QStringLiteral("tabchave.orgao_sas"), QStringLiteral("taborgaos.naoexigecontador")};
-// The accounts named their person themselves before the responsible persons had
-// a table of their own: the column (and its index) the updater drops.
-const QStringList ColunasAntigas = {
-    tabelaColuna(Descricao26::Conta().nome, Descricao26::Responsavel().coluna(0))};
-const QStringList IndicesNovos = {
-    indice(Descricao13::ColunaContrato(), Descricao13::Aditivos().nome)};
-const QStringList IndicesAntigos = {
-    indice(Descricao26::Responsavel().coluna(0), Descricao26::Conta().nome)};
+// one it drops with that column; the annexes give theirs with their description.
+// Columns as "table.column", indices as "column_table", without case.
+QStringList minusculas(QStringList l)
+{
+    for (QString& s : l)
+        s = s.toLower();
+    return l;
+}
+const RegistroDescricoes::Evolucao& evolucao()
+{
+    return DescricoesRegistradas().evolucao;
+}
+const QStringList TabelasNovas = QStringList{QStringLiteral("UGs_Permitidas")} + evolucao().tabelasNovas;
+const QStringList ColunasNovas = QStringList{QStringLiteral("pessoa.pessoaordenador"),
+                                             QStringLiteral("tabchave.orgao_sas"),
+                                             QStringLiteral("taborgaos.naoexigecontador")} +
+                                 minusculas(evolucao().colunasNovas);
+const QStringList ColunasAntigas = minusculas(evolucao().colunasAntigas);
+const QStringList IndicesNovos = minusculas(evolucao().indicesNovos);
+const QStringList IndicesAntigos = minusculas(evolucao().indicesAntigos);
 
 // The saved queries that the updater makes again at each run: an earlier
 // version's database may lack them or hold them otherwise. A restore makes
 // them again from the scripts (RefazVisoes), so they are not compared.
-const QStringList VisoesRefeitas = {QStringLiteral("viewAnexo01Despesa"),
-                                    QStringLiteral("viewAnexo02Municipal")};
+const QStringList VisoesRefeitas = evolucao().visoesRefeitas;
 
 // Objects of one type by name without case.
 QHash<QString, ObjetoEsquema> porNome(const Banco& b, const QString& tipo)

@@ -2,7 +2,7 @@
 
 #include "BancoAnexado.h"
 
-#include "annexes/annex28/descricao/DescricaoAnexo28.h"
+#include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/LeituraJet.h"
@@ -16,10 +16,10 @@ namespace {
 
 const QString Apelido = QStringLiteral("anoanterior");
 
+// The tables the annexes take from the previous year.
 QList<const TabelaAnexo*> Tabelas()
 {
-    return {&Descricao28::Aquisicoes(), &Descricao28::Cessoes(), &Descricao28::Locacoes(),
-            &Descricao28::Veiculos()};
+    return DescricoesRegistradas().tabelasDoAnoAnterior;
 }
 
 QStringList TabelasLidas()

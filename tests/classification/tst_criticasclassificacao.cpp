@@ -26,22 +26,22 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
                                        "(bimestre_referencia, codigo, descricao) VALUES "
                                        "('201603', '0012', 'Educação'), ('201602', '0013', 'X')"));
-        QCOMPARE(ValidaProgramaAnexo01(QStringLiteral("I"), QStringLiteral("0012"),
+        QCOMPARE(ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("0012"),
                                        QStringLiteral("Educação")),
                  QStringLiteral(" Este programa já existe;"));
         QCOMPARE(
-            ValidaProgramaAnexo01(QStringLiteral("I"), QStringLiteral("0013"), QStringLiteral("X")),
+            ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("0013"), QStringLiteral("X")),
             QString());
         QCOMPARE(
-            ValidaProgramaAnexo01(QStringLiteral("E"), QStringLiteral("0012"), QStringLiteral("X")),
+            ValidaProgramaCadastro(QStringLiteral("E"), QStringLiteral("0012"), QStringLiteral("X")),
             QString());
-        QCOMPARE(ValidaProgramaAnexo01(QStringLiteral("A"), QStringLiteral(" "), QString()),
+        QCOMPARE(ValidaProgramaCadastro(QStringLiteral("A"), QStringLiteral(" "), QString()),
                  QStringLiteral(" Informe o Programa;  Informe a  Descrição; "));
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("ClassificacaoProgramaticaPrograma"));
-            resposta = ValidaProgramaAnexo01(QStringLiteral("I"), QStringLiteral("1"),
+            resposta = ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("1"),
                                              QStringLiteral("X"));
         }
         QVERIFY(!resposta.isEmpty());
@@ -63,15 +63,15 @@ private Q_SLOTS:
                                        "FontesGovernoMunicipal_idFontesGovernoMunicipal) VALUES "
                                        "('201603', 9001)"));
         const QString existe = QStringLiteral(" A fonte de recurso já existe.");
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QStringLiteral("9991"),
                                     QStringLiteral("Fonte")),
                  existe);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QStringLiteral("9991"),
                                     QStringLiteral("Fonte")),
                  QString());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QString(), QString()),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QString(), QString()),
                  QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
                                 "Recurso; "));
 
@@ -79,25 +79,25 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201602', '1112', '9991')"));
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("E"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("E"), QStringLiteral("9991"),
                                     QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201603', '1112', '9991')"));
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("E"), QStringLiteral("9991"), QString()),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("E"), QStringLiteral("9991"), QString()),
                  QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; Impossível excluir, "
                                 "fonte já utilizada no cadastro de receita"));
 
         // A state body's sources are the state register's.
         Estado().CodigoOrgao = QStringLiteral("G001");
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QStringLiteral("9991"),
                                     QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
                                        "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
                                        "('201603', 1)"));
-        QCOMPARE(ValidaFonteAnexo01(QStringLiteral("A"), QStringLiteral("0100000000"),
+        QCOMPARE(ValidaFonteCadastro(QStringLiteral("A"), QStringLiteral("0100000000"),
                                     QStringLiteral("Fonte")),
                  existe);
         QCOMPARE(m_caixas->caixas.size(), 0);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            resposta = ValidaFonteAnexo01(QStringLiteral("E"), QStringLiteral("9991"),
+            resposta = ValidaFonteCadastro(QStringLiteral("E"), QStringLiteral("9991"),
                                           QStringLiteral("Fonte"));
         }
         QVERIFY(!resposta.isEmpty());

@@ -129,7 +129,7 @@ QList<Secao> Secoes()
                        : i.alvo == u"frmImpAnexo1D" ? QStringLiteral("anexo01-despesa")
                                                     : QStringLiteral("anexo%1").arg(i.anexo, 2, 10, QLatin1Char('0'));
             s.titulo = i.anexo == 1 ? QStringLiteral("Anexo 01 - ") + legenda : legenda;
-        } else if (i.acao == Acao::ImportacaoAnexo14) {
+        } else if (i.acao == Acao::ImportacaoPropria) {
             s.importador = &ImportadorAnexo14;
             s.ancora = QStringLiteral("anexo14");
             s.titulo = legenda;
@@ -452,7 +452,7 @@ private Q_SLOTS:
         int generica = 0;
         for (const Item& i : Itens())
             if (i.menu == Menu::Importacao &&
-                (i.acao == Acao::ImportacaoAnexo14 || (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) ||
+                (i.acao == Acao::ImportacaoPropria || (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) ||
                  (i.acao == Acao::Janela && !i.alvo.isEmpty())))
                 ++generica;
         const QList<Secao> secoes = Secoes();

@@ -3,9 +3,16 @@
 
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "annexes/frames/RegistroAnexos.h"
+#include "shell/Rotinas.h"
 
 void RegistraAnexo_annex13(RegistroAnexos& r)
 {
+    // The contracts name persons of the register: there must be some.
+    r.antesDaEntrada.append({13, [](bool) {
+        return Disponivel(Rotinas().VerificaCadastroPessoas,
+                          QStringLiteral("A verificação do cadastro de pessoas")) &&
+               Rotinas().VerificaCadastroPessoas();
+    }});
     r.importacoes.append({13, ImportadorGenerico13});
     r.criticas.append({130, CriticaDoAnexo(13, {QStringLiteral("13 - Contratos"), QStringLiteral("13 - Aditivos")},
                                            FormaMovimento::Nenhuma, Critica13,

@@ -1,3 +1,4 @@
+#include "AvisosAnexo14.h"
 #include "CriticasEnvio.h"
 
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
@@ -5,9 +6,17 @@
 #include "annexes/frames/ValoresCritica.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
+#include "shell/Rotinas.h"
 
 void RegistraAnexo_annex14(RegistroAnexos& r)
 {
+    // The entries need the basic registers (persons, sources, programmes, units, accounts).
+    r.antesDaEntrada.append({14, [](bool) {
+        return Disponivel(Rotinas().VerificaCadastrosBasicos,
+                          QStringLiteral("A verificação dos cadastros básicos")) &&
+               Rotinas().VerificaCadastrosBasicos();
+    }});
+    r.importacoesProprias.append({14, AvisosAnexo14::AntesDaImportacao});
     r.criticas.append({140, DefinicaoCritica14()});
     // Right after Annex 14, in every run in which the court's site answers.
     DefinicaoCritica p42 = CriticaGeral("verificaPessoas42", verificaPessoas42);

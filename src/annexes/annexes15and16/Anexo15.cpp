@@ -5,6 +5,9 @@
 #include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
+#include "platform/Mensagens.h"
+#include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
 
 namespace Anexo15 {
 
@@ -508,6 +511,23 @@ int DevolveFiltrados(const Banco& banco)
     banco.executa(D::Sql(QStringLiteral("DROP TABLE {filtrados}")));
     tr.confirma();
     return n;
+}
+
+void VerificaCamposClassificacao()
+{
+    try {
+        const QString tipoMenu = RetornaTipoMenu();
+        if (ContaOutraClassificacao(Estado().BancoOrgao, tipoMenu) == 0)
+            return;
+        if (MsgBox(QStringLiteral("Há registros com códigos para campos pertencentes a outra classificação de "
+                                  "órgão. \rDeseja realizar uma filtragem para checagem dos campos válidos?"),
+                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
+            return;
+        MsgBox(QStringLiteral("Para remover o filtro, feche e abra novamente o anexo."));
+        AplicaFiltro(Estado().BancoOrgao, tipoMenu);
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao checar campos e classifação de órgão."));
+    }
 }
 
 } // namespace Anexo15

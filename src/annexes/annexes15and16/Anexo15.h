@@ -166,4 +166,8 @@ bool EmFiltro(const Banco& banco);
 // table, in one transaction; answers how many came back.
 int DevolveFiltrados(const Banco& banco);
 
+// Run by the menu before the window opens: offers to set aside the open body's
+// rows of another classification.
+void VerificaCamposClassificacao();
+
 } // namespace Anexo15

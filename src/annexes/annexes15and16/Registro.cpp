@@ -1,11 +1,17 @@
 #include "CriticasEnvio.h"
 #include "Importacoes.h"
 
+#include "Anexo15.h"
+
 #include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "annexes/frames/RegistroAnexos.h"
 
 void RegistraAnexo_annexes15and16(RegistroAnexos& r)
 {
+    r.antesDaEntrada.append({15, [](bool disponivel) {
+        if (disponivel) Anexo15::VerificaCamposClassificacao();
+        return true;
+    }});
     r.importacoes.append({15, ImportadorGenerico15});
     r.importacoes.append({16, ImportadorGenerico16});
     r.criticas.append({150, CriticaDoAnexo(15,

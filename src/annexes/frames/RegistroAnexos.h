@@ -35,7 +35,26 @@ struct RegistroAnexos
         std::function<void(LinhasResumo&)> linhas;
     };
 
+    // What the main window runs before an annex's entry window opens (its choice
+    // in "Registrar Informações"): false keeps the window closed. `disponivel`
+    // says whether the window is built.
+    struct AntesDaEntrada
+    {
+        int anexo;
+        std::function<bool(bool disponivel)> antes;
+    };
+    // An import the menu opens through the annex's own steps rather than the
+    // generic window: `antes` shows its notices and says whether the item's window
+    // may open.
+    struct ImportacaoPropria
+    {
+        int anexo;
+        std::function<bool()> antes;
+    };
+
     QVector<Critica> criticas;
     QVector<Importacao> importacoes;
     QVector<Resumo> resumos;
+    QVector<AntesDaEntrada> antesDaEntrada;
+    QVector<ImportacaoPropria> importacoesProprias;
 };

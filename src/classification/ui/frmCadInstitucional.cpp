@@ -24,6 +24,7 @@ enum class Col { Codigo = 1, Descricao };
 frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmCadInstitucional"));
+    // The units come from the court's API (Annexes 38 and 42): the captions say so.
     setWindowTitle(QStringLiteral("Classificação Institucional - Informações do Anexo 42"));
     auto* dados = new QGroupBox(QStringLiteral("Dados"), this);
     m_grade = new Grade(dados);

@@ -447,6 +447,7 @@ QWidget* frmConfSistema::montaAbaIntegracao()
     m_chkSet->setObjectName(QStringLiteral("chkSet"));
     v->addWidget(m_chkSet);
     const QStringList explicacoes = {
+        // The setting's own explanation, a text of this window.
         QStringLiteral("Com a integração, as notas fiscais informadas nas liquidações do Anexo 14 "
                        "podem ser conferidas no sistema de autenticação da Secretaria."),
         QStringLiteral("A conferência usa a chave de acesso de cada nota fiscal eletrônica."),

@@ -41,6 +41,7 @@ frmLocalizaPessoas::frmLocalizaPessoas(QWidget* pai)
     m_cmbTipo->addItems(Pessoas::EntradasTipo());
     m_txtDocumento = CaixaNomeada(this, QStringLiteral("txtDocumento"));
     m_txtNome = CaixaNomeada(this, QStringLiteral("txtNome"));
+    // The caption is the register's own: the managers come from the court's Annex 42.
     m_checkOrdenador = new QCheckBox(QStringLiteral("É Ordenador e consta no Anexo 42"), this);
     m_checkOrdenador->setObjectName(QStringLiteral("CheckOrdenador"));
 

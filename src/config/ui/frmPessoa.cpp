@@ -47,6 +47,7 @@ frmPessoa::frmPessoa(QWidget* pai) : QWidget(pai)
     m_txtNome = new QLineEdit(this);
     m_txtNome->setObjectName(QStringLiteral("txtNome"));
     m_txtNome->setMaxLength(Pessoas::TamanhoNome);
+    // The caption is the register's own: the managers come from the court's Annex 42.
     m_checkOrdenador = new QCheckBox(QStringLiteral("É Ordenador e consta no Anexo 42"), this);
     m_checkOrdenador->setObjectName(QStringLiteral("CheckOrdenador"));
     m_grid = new Grade(this);

@@ -177,7 +177,7 @@ private Q_SLOTS:
         Anexo15::Carrega(banco(), {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
         m_caixas->responde(Resposta::Sim);
-        frmAnexo15::verificaCamposClassificacao();
+        Anexo15::VerificaCamposClassificacao();
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")), 0);
         {
             frmAnexo15 j;

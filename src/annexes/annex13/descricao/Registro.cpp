@@ -25,4 +25,9 @@ void RegistraDescricoes_annex13(RegistroDescricoes& r)
     };
     // clang-format on
     r.relatorios += {RelatorioDeModelo(13, u"Anexo 13"_s, u"Anexo13c.rpt"_s)};
+    // A register: its rows of every period go into the submission file.
+    r.prefixosRegistro << u"tabAnexo13"_s;
+    // Later versions added the contract's person and the index of the amendments' contract.
+    r.evolucao.colunasNovas << contratos.nome + u'.' + contratos.coluna(int(Descricao13::Contrato::Pessoa));
+    r.evolucao.indicesNovos << Descricao13::ColunaContrato() + u'_' + Descricao13::Aditivos().nome;
 }

@@ -25,7 +25,7 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
         {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 3, .legenda = u"&Anulações..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Empenho)"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 4, .legenda = u"&Anulações de Liquidações"_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Liquidações)"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 5, .legenda = u"&Anulações de Pagamentos"_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Pagamentos)"_s, .permissoes = {u"P05"_s}},
-        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 14, .legenda = u"Anexo 14 - &Empenhos e Notas de Pagamento..."_s, .anexo = 14, .acao = Acao::ImportacaoAnexo14, .permissoes = {u"P06"_s}},
+        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 14, .legenda = u"Anexo 14 - &Empenhos e Notas de Pagamento..."_s, .anexo = 14, .acao = Acao::ImportacaoPropria, .alvo = u"frmImpAnexo14"_s, .modo = Modo::Modal, .permissoes = {u"P06"_s}},
     };
     // clang-format on
     const auto sociedade = [](const DadosOrgaoRelatorio& o) { return o.sociedade; };
@@ -41,4 +41,14 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
         RelatorioEntre(14, u"Anexo 14 (Anulações de Pagamentos)"_s, u"Anexo14AP_Sas.rpt"_s,
                        u"Anexo14AP.rpt"_s, sociedade, RelatorioAnexo::Sociedade),
     };
+    // A register: its rows of every period go into the submission file.
+    r.prefixosRegistro << u"tabAnexo14"_s;
+    // Later versions added the retentions' table.
+    r.evolucao.tabelasNovas << Descricao14::TabelaRetencoes();
+    // The commitments name the classification's sources, projects and units.
+    using Classe = RegistroDescricoes::Classe;
+    const TabelaAnexo* empenhos = &Descricao14::Tabela(Nivel::Empenho);
+    r.usosClassificacao += {{Classe::Fonte, empenhos, ComTabelasAnexo14(u"{fonte}"_s)},
+                            {Classe::Projeto, empenhos, ComTabelasAnexo14(u"{projeto}"_s)},
+                            {Classe::Unidade, empenhos, ComTabelasAnexo14(u"{unidade}"_s)}};
 }

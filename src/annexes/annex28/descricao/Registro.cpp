@@ -30,4 +30,7 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
                              [modelo](const QString&, const QString& P, const DadosOrgaoRelatorio&) {
                                  return EscolhaRelatorio{.modelo = modelo, .selecao = P};
                              }});
+    // A new exercise may take the vehicles and their movements from the previous year's body.
+    r.tabelasDoAnoAnterior << &Descricao28::Aquisicoes() << &Descricao28::Cessoes()
+                           << &Descricao28::Locacoes() << &Descricao28::Veiculos();
 }

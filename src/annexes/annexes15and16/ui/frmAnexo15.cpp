@@ -51,23 +51,6 @@ QString TipoMenuDaTela()
 
 } // namespace
 
-void frmAnexo15::verificaCamposClassificacao()
-{
-    try {
-        const QString tipoMenu = RetornaTipoMenu();
-        if (ContaOutraClassificacao(Estado().BancoOrgao, tipoMenu) == 0)
-            return;
-        if (MsgBox(QStringLiteral("Há registros com códigos para campos pertencentes a outra classificação de "
-                                  "órgão. \rDeseja realizar uma filtragem para checagem dos campos válidos?"),
-                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
-            return;
-        MsgBox(QStringLiteral("Para remover o filtro, feche e abra novamente o anexo."));
-        AplicaFiltro(Estado().BancoOrgao, tipoMenu);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao checar campos e classifação de órgão."));
-    }
-}
-
 namespace {
 
 using Item = JanelaDemonstrativo::Item;

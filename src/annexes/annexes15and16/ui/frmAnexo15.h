@@ -27,10 +27,6 @@ public:
     explicit frmAnexo15(QWidget* pai = nullptr);
     ~frmAnexo15() override;
 
-    // Run by the menu before the window opens: offers to set aside the rows
-    // of another classification.
-    static void verificaCamposClassificacao();
-
     void AdicionarParticipantes();
 
 protected:

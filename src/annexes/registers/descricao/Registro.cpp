@@ -48,4 +48,12 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
         RelatorioDeModelo(25, u"Anexo 25 (Prestação de Contas)"_s, u"Anexo25P.rpt"_s),
         RelatorioDeModelo(26, u"Anexo 26"_s, u"Anexo26.rpt"_s),
     };
+    // Registers: their rows of every period go into the submission file.
+    r.prefixosRegistro << u"tabAnexo21"_s << u"tabAnexo26"_s;
+    // The accounts named their person themselves before the responsible persons had
+    // a table of their own: the updater adds the table and drops the column and its index.
+    const QString pessoa = Descricao26::Responsavel().coluna(0);
+    r.evolucao.tabelasNovas << Descricao26::Responsavel().nome;
+    r.evolucao.colunasAntigas << Descricao26::Conta().nome + u'.' + pessoa;
+    r.evolucao.indicesAntigos << pessoa + u'_' + Descricao26::Conta().nome;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class Banco;
+
+// What the menu says before the Annex 14 import opens.
+namespace AvisosAnexo14 {
+
+// The faults that stop the import in that period: no Annex 26 account, no
+// spending officer among the persons. Empty when there are none.
+QString PendenciasImportacao(const Banco& banco, const QString& bimestre);
+
+// The two notices on the order of the imports, then the pending faults of the
+// open period: true when the import window may open.
+bool AntesDaImportacao();
+
+} // namespace AvisosAnexo14
