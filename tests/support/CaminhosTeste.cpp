@@ -35,6 +35,10 @@ QHash<QString, QString> LeCaminhos()
     return caminhos;
 }
 
+} // namespace
+
+namespace CaminhosTeste {
+
 QString Caminho(const char* chave)
 {
     static const QHash<QString, QString> caminhos = LeCaminhos();
@@ -44,10 +48,6 @@ QString Caminho(const char* chave)
                chave);
     return *it;
 }
-
-} // namespace
-
-namespace CaminhosTeste {
 
 QString Fonte(const QString& relativo)
 {
