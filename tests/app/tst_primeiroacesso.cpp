@@ -12,6 +12,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
@@ -82,9 +83,9 @@ class TstPrimeiroAcesso : public QObject
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(VADU_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(VADU_BUILD), QStringLiteral("--prefix"),
-                 m_pasta});
+        p.start(CaminhosTeste::Caminho("cmake"),
+                {QStringLiteral("--install"), CaminhosTeste::Caminho("build"),
+                 QStringLiteral("--prefix"), m_pasta});
         QVERIFY(p.waitForFinished(-1));
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
                  p.readAll().constData());

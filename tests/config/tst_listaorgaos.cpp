@@ -1,9 +1,10 @@
 // The published bodies list: reading, refusals, download and load into every database.
 #include "config/ListaOrgaos.h"
 #include "config/ui/frmLocalizaOrgaos.h"
-#include "platform/ui/Grade.h"
 #include "platform/Encerramento.h"
+#include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -84,7 +85,7 @@ private:
         Estado().BancoData.executa(QStringLiteral(
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P002', 'SEMBANCO')"));
         QDir().mkpath(m_programa->caminho(QStringLiteral("SEMBANCO")));
-        QVERIFY(QFile::copy(QStringLiteral(VADU_DATA_MDB),
+        QVERIFY(QFile::copy(CaminhosTeste::DataMdb(),
                             m_programa->caminho(QStringLiteral("data/data.mdb"))));
         QFile::setPermissions(m_programa->caminho(QStringLiteral("data/data.mdb")),
                               QFile::ReadOwner | QFile::WriteOwner);

@@ -13,6 +13,7 @@
 #include "descriptions/Descricoes.h"
 #include "import/ImportaGenerico.h"
 #include "shell/TabelaAnexos.h"
+#include "support/CaminhosTeste.h"
 
 #include <QFile>
 #include <QHash>
@@ -24,7 +25,10 @@ using namespace TabelaAnexos;
 
 namespace {
 
-const QString Pagina = QStringLiteral(VADU_FONTES "/Ajuda/layouts.html");
+QString Pagina()
+{
+    return CaminhosTeste::Fonte(QStringLiteral("Ajuda/layouts.html"));
+}
 
 // One import of the menu: where it is, its importer and what its record types hold.
 struct Secao
@@ -473,7 +477,7 @@ private Q_SLOTS:
     // The import windows' help page leads to the layouts.
     void ajudaDasJanelasLevaAosLeiautes()
     {
-        QFile f(QStringLiteral(VADU_FONTES "/Ajuda/552.html"));
+        QFile f(CaminhosTeste::Fonte(QStringLiteral("Ajuda/552.html")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("href=\"layouts.html\"")));
     }
@@ -483,12 +487,12 @@ private Q_SLOTS:
     {
         const QString feita = PaginaDosLeiautes();
         if (qEnvironmentVariableIntValue("VADU_ESCREVE_AJUDA") == 1) {
-            QFile f(Pagina);
+            QFile f(Pagina());
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(feita.toUtf8());
         }
-        QFile f(Pagina);
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(Pagina));
+        QFile f(Pagina());
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(Pagina()));
         const QString lida = QString::fromUtf8(f.readAll());
         if (lida != feita) {
             const QStringList a = lida.split(u'\n'), b = feita.split(u'\n');

@@ -1,4 +1,5 @@
 #include "platform/Compactador.h"
+#include "support/CaminhosTeste.h"
 #include "support/GzipDoSistema.h"
 
 #include <QFile>
@@ -351,7 +352,8 @@ private Q_SLOTS:
     // the fixture) still reads.
     void leArquivoDeAntes()
     {
-        const QString antes = QStringLiteral(VADU_FONTES "/tests/platform/dados/compactado-em-uma-passada.lrf");
+        const QString antes = CaminhosTeste::Fonte(
+            QStringLiteral("tests/platform/dados/compactado-em-uma-passada.lrf"));
         QVERIFY(Compactador::Verifica(antes));
         QFile::remove(caminho("antes.mdb"));
         Compactador::Descompacta(antes, caminho("antes.mdb"));

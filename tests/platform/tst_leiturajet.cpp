@@ -1,5 +1,6 @@
 #include "platform/Banco.h"
 #include "platform/LeituraJet.h"
+#include "support/CaminhosTeste.h"
 #include "support/EscritorJet.h"
 
 #include <QDateTime>
@@ -16,7 +17,10 @@ class TesteLeituraJet : public QObject
 
     QTemporaryDir m_pasta;
 
-    static QString fixture(const char* nome) { return QDir(QStringLiteral(VADU_FIXTURES_JET)).filePath(QLatin1String(nome)); }
+    static QString fixture(const char* nome)
+    {
+        return QDir(CaminhosTeste::FixturesJet()).filePath(QLatin1String(nome));
+    }
 
     // A copy the test may change, in its own folder.
     QString copia(const char* nome, const QString& como)
@@ -51,7 +55,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo::exists(fixture("vazio-jet4.mdb")),
-                 qPrintable(QStringLiteral("Faltam os arquivos Jet de teste em ") + QStringLiteral(VADU_FIXTURES_JET)));
+                 qPrintable(QStringLiteral("Faltam os arquivos Jet de teste em ") +
+                            CaminhosTeste::FixturesJet()));
     }
 
     void formatoPelosPrimeirosBytes_data()

@@ -3,6 +3,7 @@
 // reference rows it lists.
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -20,7 +21,7 @@ struct Linha
 QList<Linha> leInventario()
 {
     QList<Linha> r;
-    const QDir d(QStringLiteral(VADU_FONTES "/tests/provisioning/inventario"));
+    const QDir d(CaminhosTeste::Fonte(QStringLiteral("tests/provisioning/inventario")));
     for (const QString& arq : d.entryList({QStringLiteral("*.inv")}, QDir::Files, QDir::Name)) {
         QFile f(d.filePath(arq));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;

@@ -5,6 +5,7 @@
 #include "shell/Logs.h"
 #include "shell/Tutorial.h"
 #include "shell/Usuarios.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -206,8 +207,7 @@ private Q_SLOTS:
     void paginaParaCadaContexto()
     {
         QFETCH(int, contexto);
-        const QString pagina =
-            QStringLiteral(VADU_FONTES "/Ajuda/%1.html").arg(contexto);
+        const QString pagina = CaminhosTeste::Fonte(QStringLiteral("Ajuda/%1.html").arg(contexto));
         QVERIFY2(QFileInfo(pagina).isFile(), qPrintable(pagina));
     }
 
@@ -215,11 +215,11 @@ private Q_SLOTS:
     void paginasEManualSemLinksQuebrados()
     {
         QStringList arquivos;
-        for (const QFileInfo& f : QDir(QStringLiteral(VADU_FONTES "/Ajuda"))
+        for (const QFileInfo& f : QDir(CaminhosTeste::Fonte(QStringLiteral("Ajuda")))
                                       .entryInfoList({QStringLiteral("*.html")}, QDir::Files))
             arquivos << f.absoluteFilePath();
-        QVERIFY(arquivos.contains(QStringLiteral(VADU_FONTES "/Ajuda/index.html")));
-        arquivos << QStringLiteral(VADU_FONTES "/Manuais/Manual Vadu 2016.html");
+        QVERIFY(arquivos.contains(CaminhosTeste::Fonte(QStringLiteral("Ajuda/index.html"))));
+        arquivos << CaminhosTeste::Fonte(QStringLiteral("Manuais/Manual Vadu 2016.html"));
         static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
         for (const QString& arquivo : std::as_const(arquivos)) {
             const QString texto = QString::fromUtf8(le(arquivo));

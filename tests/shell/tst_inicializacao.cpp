@@ -2,6 +2,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -294,7 +295,7 @@ private Q_SLOTS:
         ProgramaTeste p;
         QTemporaryDir fora;
         const QString copia = QDir(fora.path()).filePath(NomeBancoPadrao);
-        QVERIFY(QFile::copy(QStringLiteral(VADU_ORGAO_CRIADO), copia));
+        QVERIFY(QFile::copy(CaminhosTeste::OrgaoCriado(), copia));
         QString registrada = pasta;
         if (pasta == QLatin1String("../fora_inicializacao")) {
             QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("../fora_inicializacao"))));

@@ -1,6 +1,7 @@
 #include "FixtureEnvio.h"
 
 #include "annexes/frames/ValoresCritica.h"
+#include "support/CaminhosTeste.h"
 
 #include <QFile>
 #include <QTest>
@@ -14,7 +15,10 @@ using namespace BancoTeste;
 // their order stay as they are whatever way the checks read the tables.
 namespace {
 
-const QString Esperado = QStringLiteral(VADU_FONTES "/tests/submission/criticasano_esperado.txt");
+QString Esperado()
+{
+    return CaminhosTeste::Fonte(QStringLiteral("tests/submission/criticasano_esperado.txt"));
+}
 
 // A row of the list on one line of the file.
 QString umaLinha(QString s)
@@ -207,8 +211,8 @@ private Q_SLOTS:
             obtido << QStringLiteral("caixa: ") + umaLinha(c.titulo + QLatin1Char('\t') + c.texto);
 
         // The file holds the cases one after the other, each under its "# " line.
-        QFile f(Esperado);
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(Esperado));
+        QFile f(Esperado());
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(Esperado()));
         const QStringList todas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
         const qsizetype inicio = todas.indexOf(obtido.first());
         QVERIFY2(inicio >= 0, qPrintable(obtido.first()));

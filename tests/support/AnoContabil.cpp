@@ -44,6 +44,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
+#include "support/CaminhosTeste.h"
 
 #include <QDate>
 #include <QDir>
@@ -554,7 +555,7 @@ QString FonteDoCorpo()
 void Importa(const ImportadorAnexo& importador, const QString& fixture, const QString& bim)
 {
     const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
-    QFile origem(QStringLiteral(VADU_FONTES "/tests/e2e/dados/") + nome);
+    QFile origem(CaminhosTeste::Fonte(QStringLiteral("tests/e2e/dados/") + nome));
     if (!origem.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
     QByteArray bytes = origem.readAll();
     const qsizetype fim = bytes.indexOf('\n');

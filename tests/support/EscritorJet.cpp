@@ -2,6 +2,7 @@
 
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
+#include "support/CaminhosTeste.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -485,7 +486,7 @@ QByteArray leArquivo(const QString& caminho)
 
 QString BaseVazia()
 {
-    return QDir(QStringLiteral(VADU_FIXTURES_JET)).filePath(QStringLiteral("vazio-jet4.mdb"));
+    return QDir(CaminhosTeste::FixturesJet()).filePath(QStringLiteral("vazio-jet4.mdb"));
 }
 
 void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString& base)

@@ -3,6 +3,7 @@
 #include "platform/Arquivos.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +50,7 @@ static int& vivos()
 ProgramaTeste::ProgramaTeste()
 {
     if (!m_dir.isValid()) throw std::runtime_error("temporary folder");
-    const QString fontes = QStringLiteral(VADU_FONTES);
+    const QString fontes = CaminhosTeste::Fonte();
     copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("Relatorios")));
     copiaArvore(fontes + QStringLiteral("/data"), caminho(QStringLiteral("data")));
     // As the installation lays them out: the templates in the template body folder too.
@@ -58,7 +59,7 @@ ProgramaTeste::ProgramaTeste()
         QDir().mkpath(caminho(QString::fromLatin1(p)));
     copiaArquivo(fontes + QStringLiteral("/dados/OrgaosVADU.xml"), caminho(QStringLiteral("OrgaosVADU.xml")));
     copiaArquivo(fontes + QStringLiteral("/dados/vadu.ini"), caminho(QStringLiteral("vadu.ini")));
-    copiaArquivo(QStringLiteral(VADU_DATA_MDB), caminho(QStringLiteral("data.mdb")));
+    copiaArquivo(CaminhosTeste::DataMdb(), caminho(QStringLiteral("data.mdb")));
     ReiniciaEstado();
     Estado().PastaPrograma = pasta();
     // While a program folder lives, the program's pauses (after starting the
@@ -107,7 +108,8 @@ void ProgramaTeste::registraOrgao(const QString& codigo, const QString& pastaDad
 void ProgramaTeste::copiaScripts()
 {
     if (m_scripts) return;
-    copiaArvore(QStringLiteral(VADU_FONTES "/ScriptSQL"), caminho(QStringLiteral("ScriptSQL")));
+    copiaArvore(CaminhosTeste::Fonte(QStringLiteral("ScriptSQL")),
+                caminho(QStringLiteral("ScriptSQL")));
     for (const char* p : {"ScriptSQL/CreateTable", "ScriptSQL/Insert", "ScriptSQL/Atualizacoes"})
         QDir().mkpath(caminho(QString::fromLatin1(p)));
     m_scripts = true;
@@ -124,7 +126,7 @@ void ProgramaTeste::abreOrgao(const QString& codigo, const QString& pastaDados)
 
 bool ProgramaTeste::copiaBancoCriado(const QString& pastaDados) const
 {
-    return copiaArquivo(QStringLiteral(VADU_ORGAO_CRIADO),
+    return copiaArquivo(CaminhosTeste::OrgaoCriado(),
                         caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
 }
 

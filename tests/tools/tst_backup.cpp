@@ -3,6 +3,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"
 #include "support/GzipDoSistema.h"
 #include "support/MensagensGravadas.h"
@@ -444,7 +445,7 @@ private Q_SLOTS:
                     b.executa(QStringLiteral("DROP VIEW ") + Identificador(v));
             } else if (altera == QLatin1String("ANTERIOR")) {
                 // The structure an earlier version left (its rows are another matter).
-                QFile f(QStringLiteral(VADU_FONTES "/tests/updater/esquema_anterior.sql"));
+                QFile f(CaminhosTeste::Fonte(QStringLiteral("tests/updater/esquema_anterior.sql")));
                 QVERIFY(f.open(QIODevice::ReadOnly));
                 for (const QByteArray& l : f.readAll().split('\n')) {
                     const QString linha = QString::fromUtf8(l).trimmed();

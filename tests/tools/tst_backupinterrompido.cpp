@@ -1,6 +1,7 @@
 #include "platform/Compactador.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -73,7 +74,7 @@ class TstBackupInterrompido : public QObject
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QStringLiteral(VADU_AJUDANTE_PASSOS),
+        p.start(CaminhosTeste::Caminho("ajudante-passos"),
                 {operacao, m_p->pasta(), arquivo, QString::number(passo)});
         [&] { QVERIFY(p.waitForFinished(-1)); }();
         const bool fim = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;

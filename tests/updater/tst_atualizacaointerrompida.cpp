@@ -4,6 +4,7 @@
 #include "platform/Arquivos.h"
 #include "shell/Estado.h"
 #include "support/ArquivosTeste.h"
+#include "support/CaminhosTeste.h"
 #include "support/ProgramaTeste.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ class TstAtualizacaoInterrompida : public QObject
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QStringLiteral(VADU_AJUDANTE_ATUALIZACAO),
+        p.start(CaminhosTeste::Caminho("ajudante-atualizacao"),
                 {m_p->pasta(), m_orgao, QString::number(passo)});
         [&] { QVERIFY(p.waitForFinished(-1)); }();
         const bool fim = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;

@@ -5,6 +5,7 @@
 #include "platform/Banco.h"
 #include "platform/InstanciaUnica.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "updater/Atualizador.h"
@@ -20,7 +21,10 @@
 
 namespace {
 
-const QString Fixture = QStringLiteral(VADU_FONTES "/tests/updater/esquema_anterior.sql");
+QString Fixture()
+{
+    return CaminhosTeste::Fonte(QStringLiteral("tests/updater/esquema_anterior.sql"));
+}
 
 // The reference tables the updater compares with the program's own rows.
 const QStringList TabelasReferencia = {
@@ -121,8 +125,8 @@ class TstAtualizador : public QObject
             QFile::remove(m_novo);
             QVERIFY(QFile::copy(banco(QStringLiteral("PMUM")), m_novo));
         }
-        executaScript(banco(QStringLiteral("PMUM")), Fixture);
-        if (!segundoNovo) executaScript(banco(QStringLiteral("PMDOIS")), Fixture);
+        executaScript(banco(QStringLiteral("PMUM")), Fixture());
+        if (!segundoNovo) executaScript(banco(QStringLiteral("PMDOIS")), Fixture());
     }
 
     void confereIgualAoNovo(const QString& pasta)

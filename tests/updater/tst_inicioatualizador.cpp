@@ -9,6 +9,7 @@
 #include "provisioning/Orgaos.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "updater/Atualizador.h"
@@ -56,7 +57,7 @@ class TstInicioAtualizador : public QObject
             p.copiaScripts();
             p.criaOrgao(QStringLiteral("C001"), QStringLiteral("CMOUTRO"));
             p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-            QFile::copy(QStringLiteral(VADU_ATUALIZADOR), CaminhoAtualizador());
+            QFile::copy(CaminhosTeste::Caminho("atualizador"), CaminhoAtualizador());
             QFile::setPermissions(CaminhoAtualizador(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             programa = std::make_unique<InstanciaUnica>(p.pasta());
