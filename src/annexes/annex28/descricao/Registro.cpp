@@ -22,14 +22,16 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
     };
     // clang-format on
     // The vehicle reports always show the open period.
-    for (const auto& [chave, modelo] :
+    for (const auto& par :
          {std::pair{u"Anexo 28(Aquisição)"_s, u"Anexo28Aquisicao.rpt"_s},
           std::pair{u"Anexo 28(Cessão)"_s, u"Anexo28Cessao.rpt"_s},
-          std::pair{u"Anexo 28(Locação)"_s, u"Anexo28Locacao.rpt"_s}})
-        r.relatorios.append({28, chave, {modelo}, 0,
+          std::pair{u"Anexo 28(Locação)"_s, u"Anexo28Locacao.rpt"_s}}) {
+        const QString modelo = par.second;
+        r.relatorios.append({28, par.first, {modelo}, 0,
                              [modelo](const QString&, const QString& P, const DadosOrgaoRelatorio&) {
                                  return EscolhaRelatorio{.modelo = modelo, .selecao = P};
                              }});
+    }
     // A new exercise may take the vehicles and their movements from the previous year's body.
     r.tabelasDoAnoAnterior << &Descricao28::Aquisicoes() << &Descricao28::Cessoes()
                            << &Descricao28::Locacoes() << &Descricao28::Veiculos();
