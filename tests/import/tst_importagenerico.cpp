@@ -488,6 +488,26 @@ private Q_SLOTS:
         }
     }
 
+    // A contract the file adds under a number an earlier contract has takes
+    // nothing from it: the amendments of that number stay with the first one.
+    void contratoDeNumeroRepetido()
+    {
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo13Contratos (idContrato, BimReferencia, NumeroContrato, "
+            "NumeroProcessoDespesa, ValorContrato) VALUES (50, '201602', ' CT-A ', 'X', 0)"));
+        const QString caminho =
+            escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
+                     Contrato("CT-A", "11222333000181"), Aditivo("CT-A", "AD-1"), "9"});
+        const ResultadoImportacao r = Importa(imp(13), caminho, false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos WHERE idContrato > 50")),
+            1);
+        QCOMPARE(
+            linhas(QStringLiteral("SELECT idContrato, TRIM(NumeroTermo) FROM tabAnexo13Aditivos")),
+            QStringList{"50|AD-1"});
+    }
+
     void documentos_data()
     {
         QTest::addColumn<QByteArray>("tipo");

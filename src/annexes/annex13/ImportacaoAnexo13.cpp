@@ -7,7 +7,6 @@
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 #include "store/Somas.h"
 
@@ -61,24 +60,13 @@ QString Documento(const CamposLinha& c)
                                                                     : QStringLiteral("CNPJ"));
 }
 
-// What the run knows of the stored contracts and amendments: read once, after
-// the replace, and kept as the run writes. Sought in the tables line by line,
-// every key would cost a pass over the period's rows (only the period is
-// indexed), and a contract's trimmed number one over every contract.
-class Memoria13
+// The answers of the registers the run reads and never writes, each asked
+// once a run: the person of a document, whether a CNPJ (or a permitted unit
+// code) is valid. The stored contracts, amendments and legal bases are found
+// among the run's keys (ChavesDaExecucao).
+class Respostas13
 {
 public:
-    // The first contract, of any period, whose number with its blanks cut off
-    // is this one; nothing when there is none.
-    QVariant contratoDoNumero(const QString& numero)
-    {
-        le();
-        const auto i = m_porNumero.constFind(numero);
-        return i == m_porNumero.cend() ? QVariant() : QVariant(*i);
-    }
-    // The registers the run reads and never writes, each answer asked once a
-    // run: the person of a document, whether a CNPJ (or a permitted unit code)
-    // is valid, whether a legal basis exists.
     QString idPessoa(const QString& documento)
     {
         return lembra(m_pessoas, documento, [&] { return BuscaIdPessoa(documento); });
@@ -90,161 +78,37 @@ public:
             return VerificaUGPermitida(cnpj) || (cnpj.size() == 14 && cnpj.right(2) == ValidaCNPJ(digitos));
         });
     }
-    bool baseLegal(const QString& codigo)
-    {
-        return lembra(m_bases, codigo, [&] {
-            return Estado()
-                .BancoOrgao
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
-                             .arg(Identificador(Descricao13::TabelaBaseLegal()),
-                                  Identificador(Descricao13::CodigoBaseLegal())),
-                         {codigo})
-                .isValid();
-        });
-    }
-
-    // Updates the period's contract of this number and process, or adds it.
-    void gravaContrato(const QString& numero, const QString& processo, const Colunas& valores)
-    {
-        le();
-        const qint64 novo = grava(Descricao13::Contratos(), m_contratos, {SemCaixa(numero), SemCaixa(processo)},
-                                  {{C13(Contrato::Numero), numero}, {C13(Contrato::Processo), processo}}, valores);
-        if (novo) m_porNumero.insert(AparaBrancos(numero), novo); // kept when an earlier one has the number
-    }
-    // Updates the period's amendment of this term of the contract, or adds it.
-    void gravaAditivo(const QString& termo, const QVariant& contrato, const Colunas& valores)
-    {
-        le();
-        const Colunas chaves{{A13(Aditivo::Termo), termo}, {Descricao13::ColunaContrato(), contrato}};
-        // No contract: no stored amendment matches it.
-        if (contrato.isNull()) {
-            QHash<ChaveAditivo, qint64> nenhum;
-            grava(Descricao13::Aditivos(), nenhum, {}, chaves, valores);
-            return;
-        }
-        grava(Descricao13::Aditivos(), m_aditivos, {SemCaixa(termo), contrato.toLongLong()}, chaves, valores);
-    }
 
 private:
-    // The keys compare as the tables' columns do: without case (NOCASE); the
-    // trimmed number exactly, as TRIM() gives it.
-    using ChaveContrato = std::pair<QString, QString>;
-    using ChaveAditivo = std::pair<QString, qint64>;
-
     template <typename T, typename F> static T lembra(QHash<QString, T>& respostas, const QString& chave, F pergunta)
     {
         const auto i = respostas.constFind(chave);
         return i != respostas.cend() ? *i : *respostas.insert(chave, pergunta());
     }
 
-    // Blanks off both ends, as SQL's TRIM() cuts them.
-    static QString AparaBrancos(const QString& t)
-    {
-        qsizetype i = 0, f = t.size();
-        while (i < f && t.at(i) == u' ') ++i;
-        while (f > i && t.at(f - 1) == u' ') --f;
-        return t.mid(i, f - i);
-    }
-
-    // The row of the key is updated, or a row of the period added and its id
-    // kept, and answered (0 for an update). New rows wait to be written several
-    // in one statement (Banco::insereAgrupado), under the id the table would give.
-    template <typename Chave>
-    qint64 grava(const TabelaAnexo& tabela, QHash<Chave, qint64>& linhas, const Chave& chave, const Colunas& chaves,
-                 const Colunas& valores)
-    {
-        const Banco banco = Estado().BancoOrgao;
-        const auto i = linhas.constFind(chave);
-        QVariantList v;
-        if (i == linhas.cend()) {
-            v << Estado().BimReferenciaAtual;
-            for (const Colunas* cs : {&chaves, &valores})
-                for (const ColunaValor& c : *cs)
-                    v << c.valor;
-            const qint64 id = banco.insereAgrupado(tabela.nome, tabela.campo(), insercao(tabela, chaves, valores), v);
-            linhas.insert(chave, id);
-            return id;
-        }
-        for (const ColunaValor& c : valores)
-            v << c.valor;
-        banco.executa(atualizacao(tabela, valores), v << *i);
-        return 0;
-    }
-    // The columns of a table's new rows (the period first), and the update of
-    // a row's values by its id: made once a run, not at each line.
-    const QStringList& insercao(const TabelaAnexo& tabela, const Colunas& chaves, const Colunas& valores)
-    {
-        if (const auto i = m_insercoes.constFind(tabela.nome); i != m_insercoes.cend()) return *i;
-        QStringList nomes{tabela.periodo};
-        for (const Colunas* cs : {&chaves, &valores})
-            for (const ColunaValor& c : *cs)
-                nomes << c.coluna;
-        return *m_insercoes.insert(tabela.nome, nomes);
-    }
-    const QString& atualizacao(const TabelaAnexo& tabela, const Colunas& valores)
-    {
-        if (const auto i = m_atualizacoes.constFind(tabela.nome); i != m_atualizacoes.cend()) return *i;
-        QStringList nomes;
-        for (const ColunaValor& c : valores)
-            nomes << Identificador(c.coluna);
-        return *m_atualizacoes.insert(tabela.nome,
-                                      QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                          .arg(Identificador(tabela.nome), nomes.join(QStringLiteral(" = ?, ")),
-                                               Identificador(tabela.campo())));
-    }
-
-    void le()
-    {
-        if (m_lida) return;
-        m_lida = true;
-        const Banco banco = Estado().BancoOrgao;
-        const TabelaAnexo& tc = Descricao13::Contratos();
-        const TabelaAnexo& ta = Descricao13::Aditivos();
-        const QString bim = Estado().BimReferenciaAtual;
-        // In the order of the rowids: the first row of a key is the one kept.
-        for (Consulta q = banco.consulta(QStringLiteral("SELECT %1, TRIM(%2), %2, %3, %4 = ? FROM %5 ORDER BY %1")
-                                             .arg(Identificador(tc.campo()), Identificador(C13(Contrato::Numero)),
-                                                  Identificador(C13(Contrato::Processo)), Identificador(tc.periodo),
-                                                  Identificador(tc.nome)),
-                                         {bim});
-             !q.eof(); q.proximo()) {
-            const qint64 id = q.valor(0).toLongLong();
-            if (q.valor(1).isNull()) continue;
-            if (!m_porNumero.contains(q.texto(1))) m_porNumero.insert(q.texto(1), id);
-            if (q.valor(4).toLongLong() != 1 || q.valor(3).isNull()) continue;
-            const ChaveContrato chave{SemCaixa(q.texto(2)), SemCaixa(q.texto(3))};
-            if (!m_contratos.contains(chave)) m_contratos.insert(chave, id);
-        }
-        for (Consulta q = banco.consulta(QStringLiteral("SELECT %5, %1, %2 FROM %3 WHERE %4 = ? ORDER BY %5")
-                                             .arg(Identificador(A13(Aditivo::Termo)),
-                                                  Identificador(Descricao13::ColunaContrato()),
-                                                  Identificador(ta.nome), Identificador(ta.periodo),
-                                                  Identificador(ta.campo())),
-                                         {bim});
-             !q.eof(); q.proximo()) {
-            if (q.valor(1).isNull() || q.valor(2).isNull()) continue;
-            const ChaveAditivo chave{SemCaixa(q.texto(1)), q.valor(2).toLongLong()};
-            if (!m_aditivos.contains(chave)) m_aditivos.insert(chave, q.valor(0).toLongLong());
-        }
-    }
-
-    bool m_lida = false;
-    QHash<QString, qint64> m_porNumero;
-    QHash<ChaveContrato, qint64> m_contratos;
-    QHash<ChaveAditivo, qint64> m_aditivos;
     QHash<QString, QString> m_pessoas;
     QHash<QString, bool> m_cnpjs;
-    QHash<QString, bool> m_bases;
-    QHash<QString, QStringList> m_insercoes;
-    QHash<QString, QString> m_atualizacoes;
 };
 
-QVariant ContratoDoAditivo(Memoria13& m, const CamposLinha& c)
+bool BaseLegal(const QString& codigo)
 {
-    return m.contratoDoNumero(c.value(QStringLiteral("Contrato")).trimmed());
+    return LinhaDeQualquerPeriodo(Descricao13::TabelaBaseLegal(),
+                                  {{Descricao13::CodigoBaseLegal(), codigo}})
+        .has_value();
 }
 
-int CriticaContrato(Memoria13& m, const CamposLinha& c, const QString& linha, LogImportacao& log)
+// The first contract, of any period, whose number with its blanks cut off is
+// the amendment's; nothing when there is none.
+QVariant ContratoDoAditivo(const CamposLinha& c)
+{
+    static const QString numero = C13(Contrato::Numero);
+    const std::optional<qint64> id =
+        LinhaDeQualquerPeriodo(Descricao13::Contratos().nome,
+                               {{numero, c.value(QStringLiteral("Contrato")).trimmed()}}, true);
+    return id ? QVariant(*id) : QVariant();
+}
+
+int CriticaContrato(Respostas13& m, const CamposLinha& c, const QString& linha, LogImportacao& log)
 {
     int falhas = 0;
     const auto falha = [&](const QString& texto) {
@@ -302,8 +166,7 @@ int CriticaContrato(Memoria13& m, const CamposLinha& c, const QString& linha, Lo
     return falhas;
 }
 
-int CriticaAditivo(Memoria13& m, const CamposLinha& c, int numeroLinha, const QString& linha,
-                   LogImportacao& log)
+int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, LogImportacao& log)
 {
     int falhas = 0;
     const auto falha = [&](const QString& texto, const QString& rotulo = QString()) {
@@ -322,9 +185,9 @@ int CriticaAditivo(Memoria13& m, const CamposLinha& c, int numeroLinha, const QS
         falha(linha + QStringLiteral("Informe o Objetivo;"));
     if (EmBranco(c, A13(Aditivo::Fundamento)))
         falha(linha + QStringLiteral("O Fundamento Legal deve ser Informado Corretamente;"));
-    if (!m.baseLegal(c.value(A13(Aditivo::Fundamento))))
+    if (!BaseLegal(c.value(A13(Aditivo::Fundamento))))
         falha(linha + QStringLiteral("Base Legal inexistente;"));
-    if (!ContratoDoAditivo(m, c).isValid())
+    if (!ContratoDoAditivo(c).isValid())
         falha(linha.trimmed() + TextoMensagem(970),
               QStringLiteral("Contratos e Aditivos - Num. Linha : ") +
                   QString::number(numeroLinha));
@@ -358,33 +221,40 @@ ImportadorAnexo ImportadorGenerico13()
                                       DatasDe(251);
         return tipo == u'3' ? contrato : tipo == u'4' ? aditivo : Layout();
     };
-    auto memoria = std::make_shared<Memoria13>();
-    i.aoIniciar = [memoria] { *memoria = Memoria13(); };
-    i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
+    auto respostas = std::make_shared<Respostas13>();
+    i.aoIniciar = [respostas] { *respostas = Respostas13(); };
+    i.critica = [respostas](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         const QString linha =
             QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");
-        const int falhas = tipo == u'3'   ? CriticaContrato(*memoria, c, linha, log)
-                           : tipo == u'4' ? CriticaAditivo(*memoria, c, numeroLinha, linha, log)
+        const int falhas = tipo == u'3'   ? CriticaContrato(*respostas, c, linha, log)
+                           : tipo == u'4' ? CriticaAditivo(c, numeroLinha, linha, log)
                                           : 0;
         return falhas > 0 ? -1 : 0;
     };
-    i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    i.grava = [respostas](const CamposLinha& c, QChar tipo, ContextoLinha&) {
         Colunas datas;
         for (const QString& d : Datas)
             datas.append({d, DataRegra(c, d)});
         if (tipo == u'3') {
-            memoria->gravaContrato(
-                c.value(C13(Contrato::Numero)), c.value(C13(Contrato::Processo)),
+            GravaPorChave(
+                Descricao13::Contratos().nome,
+                {{C13(Contrato::Numero), c.value(C13(Contrato::Numero))},
+                 {C13(Contrato::Processo), c.value(C13(Contrato::Processo))}},
                 Colunas{{C13(Contrato::Recibo), c.value(C13(Contrato::Recibo))},
-                        {C13(Contrato::Valor), QVariant::fromValue(ValorRegra(c.value(C13(Contrato::Valor))))}} +
-                    datas + Colunas{{C13(Contrato::Pessoa), memoria->idPessoa(Documento(c).trimmed())}});
+                        {C13(Contrato::Valor),
+                         QVariant::fromValue(ValorRegra(c.value(C13(Contrato::Valor))))}} +
+                    datas +
+                    Colunas{{C13(Contrato::Pessoa), respostas->idPessoa(Documento(c).trimmed())}});
         } else if (tipo == u'4') {
-            memoria->gravaAditivo(
-                c.value(A13(Aditivo::Termo)), ContratoDoAditivo(*memoria, c),
-                Colunas{{A13(Aditivo::Objetivo), c.value(A13(Aditivo::Objetivo))},
-                        {A13(Aditivo::Fundamento), c.value(A13(Aditivo::Fundamento))},
-                        {A13(Aditivo::Valor), QVariant::fromValue(ValorRegra(c.value(A13(Aditivo::Valor))))}} +
-                    datas);
+            // Without a contract no stored amendment matches: the line adds one.
+            GravaPorChave(Descricao13::Aditivos().nome,
+                          {{A13(Aditivo::Termo), c.value(A13(Aditivo::Termo))},
+                           {Descricao13::ColunaContrato(), ContratoDoAditivo(c)}},
+                          Colunas{{A13(Aditivo::Objetivo), c.value(A13(Aditivo::Objetivo))},
+                                  {A13(Aditivo::Fundamento), c.value(A13(Aditivo::Fundamento))},
+                                  {A13(Aditivo::Valor),
+                                   QVariant::fromValue(ValorRegra(c.value(A13(Aditivo::Valor))))}} +
+                              datas);
         }
     };
     return i;

@@ -7,15 +7,16 @@
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // A described table's period column; a table no description holds keeps the program's.
+// Asked at every line written by key: each name's answer is kept.
 QString PeriodoDe(const QString& tabela)
 {
+    static QHash<QString, QString> periodos;
+    if (const auto i = periodos.constFind(tabela); i != periodos.cend()) return *i;
     const QString p = PeriodoDaTabela(tabela);
-    return p.isEmpty() ? QStringLiteral("BimReferencia") : p;
+    return *periodos.insert(tabela, p.isEmpty() ? QStringLiteral("BimReferencia") : p);
 }
 
 } // namespace
@@ -86,8 +87,23 @@ int Aceita(const CamposLinha&, QChar, int, LogImportacao&)
 
 bool TextoNumerico(const QString& texto)
 {
-    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    return numero.match(texto.trimmed()).hasMatch();
+    // A sign, digits, a point or comma, digits, with at least one digit: asked
+    // of every amount of every line, so read here rather than by a pattern.
+    const QStringView t = QStringView(texto).trimmed();
+    qsizetype i = 0;
+    const auto digitos = [&] {
+        const qsizetype de = i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - de;
+    };
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    qsizetype lidos = digitos();
+    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+        ++i;
+        lidos += digitos();
+    }
+    return lidos > 0 && i == t.size();
 }
 
 Moeda ValorRegra(const QString& campo)
@@ -153,31 +169,39 @@ void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
 {
     const Colunas todas =
         Colunas{{PeriodoDe(tabela), Estado().BimReferenciaAtual}} + colunas;
-    Estado().BancoOrgao.executa(
+    const Banco banco = Estado().BancoOrgao;
+    banco.executa(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(Identificador(tabela), Lista(todas, QString(), QStringLiteral(", ")),
                  QStringList(todas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
         ValoresDe(todas));
+    // Should the run search this table by key, the row is among those it finds.
+    if (ChavesDaExecucao* chaves = ChavesDaExecucao::Vigente())
+        chaves->acrescentada(tabela, banco.ultimoId(), todas);
 }
 
 void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
                    bool atualiza)
 {
-    const Banco banco = Estado().BancoOrgao;
-    const QVariant existente =
-        banco.escalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND %3 LIMIT 1")
-                          .arg(Identificador(tabela), Identificador(PeriodoDe(tabela)),
-                               Lista(chaves, QStringLiteral(" = ?"), QStringLiteral(" AND "))),
-                      QVariantList{Estado().BimReferenciaAtual} + ValoresDe(chaves));
-    if (!existente.isValid()) {
-        InsereDoPeriodo(tabela, chaves + valores);
-        return;
-    }
-    if (valores.isEmpty() || !atualiza) return;
-    banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                      .arg(Identificador(tabela),
-                           Lista(valores, QStringLiteral(" = ?"), QStringLiteral(", "))),
-                  ValoresDe(valores) + QVariantList{existente});
+    ChavesDaExecucao::DaExecucao().grava(tabela, PeriodoDe(tabela), chaves, valores, atualiza);
+}
+
+std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves)
+{
+    return ChavesDaExecucao::DaExecucao().acha(tabela, PeriodoDe(tabela), chaves);
+}
+
+std::optional<qint64> LinhaDeQualquerPeriodo(const QString& tabela, const Colunas& chaves,
+                                             bool aparada)
+{
+    return ChavesDaExecucao::DaExecucao().acha(tabela, QString(), chaves,
+                                               aparada ? ChavesDaExecucao::Comparacao::Aparada
+                                                       : ChavesDaExecucao::Comparacao::ComoColuna);
+}
+
+void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores)
+{
+    ChavesDaExecucao::DaExecucao().atualiza(tabela, id, valores);
 }
 
 // Annexes 10 and 11: one row of the period per line number, its amounts from the line.

@@ -41,20 +41,25 @@ QVariant DataArquivo(const QString& texto);
 // A numbered message as the log writes it: a blank, the code, " - ", the text.
 QString TextoMensagem(int codigo);
 
-struct ColunaValor
-{
-    QString coluna;
-    QVariant valor;
-};
-using Colunas = QVector<ColunaValor>;
+// ColunaValor and Colunas are in ArquivoImportacao.h.
 // The amounts of the named fields, each by the amount rule, into the same-named columns.
 Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
 // Updates the period's row with these keys, or adds it with the period and the keys;
-// without `atualiza` a row already stored is left as it is.
+// without `atualiza` a row already stored is left as it is. The row is found
+// among the run's keys (ChavesDaExecucao), not sought in the table at each line.
 void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
                    bool atualiza = true);
 // Adds a row of the period.
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
+// The period's row of these keys, the one GravaPorChave writes; none when there is none.
+std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves);
+// The first row of these keys in any period (a register's code, a row of an
+// earlier period); `aparada` compares the stored texts without their blanks at
+// either end, exactly, as TRIM(coluna) = ? does.
+std::optional<qint64> LinhaDeQualquerPeriodo(const QString& tabela, const Colunas& chaves,
+                                             bool aparada = false);
+// Rewrites these columns of the row of this id, the run's keys kept right.
+void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores);
 
 // One row of the period per line number (a field of the line), its amounts the
 // named fields from column 12; percentages kept as the number of percent.

@@ -3,11 +3,8 @@
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
-#include "shell/Estado.h"
 
-#include <QHash>
 #include <array>
-#include <memory>
 
 using namespace Descricao21;
 
@@ -71,102 +68,43 @@ QVariant data(const CamposLinha& c, const char* nome)
     return DataArquivo(v(c, nome));
 }
 
-// A level's two statements, made once from the description: a new row of the
-// period (the period, the key, then the columns after it) and a stored row's
-// columns after its key rewritten by its id.
-struct Comandos
+// The columns after a level's key, in the order its lines give them; a child's
+// agreement last.
+const QStringList& Depois(Nivel n)
 {
-    QString insere, atualiza;
-};
-
-const Comandos& comandos(Nivel n)
-{
-    static const auto feitos = [] {
-        std::array<Comandos, 3> r;
+    static const auto feitas = [] {
+        std::array<QStringList, 3> r;
         for (const Nivel k : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
-            const TabelaAnexo& t = Tabela(k);
-            QStringList depois;
-            for (const QString& c : t.nomes(1))
-                depois << Identificador(c);
-            if (k != Nivel::Convenio) depois << Identificador(t.chaves.at(1)); // the child's agreement
-            const QStringList todas = QStringList{Identificador(t.periodo), Identificador(t.coluna(0))} + depois;
-            r[size_t(k)].insere = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(Identificador(t.nome), todas.join(QStringLiteral(", ")),
-                                           QStringList(todas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-            r[size_t(k)].atualiza =
-                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                    .arg(Identificador(t.nome), depois.join(QStringLiteral(" = ?, ")), Identificador(t.campo()));
+            r[size_t(k)] = Tabela(k).nomes(1);
+            if (k != Nivel::Convenio) r[size_t(k)] << Tabela(k).chaves.at(1);
         }
         return r;
     }();
-    return feitos[size_t(n)];
+    return feitas[size_t(n)];
 }
 
-// What the run knows of the stored rows, so that no line searches a table (a
-// file of many lines would search ever longer ones): each level's first row of
-// the period by its key, and each process's first transfer of any period. Keys
-// as the columns compare them (NOCASE). Read after the replace, kept up to date
-// as the lines are written.
-struct Lidos
+// The period's row of the level's key rewritten, or a new one added.
+void GravaNivel(Nivel n, const QString& chave, const QVariantList& valores)
 {
-    // The rows come in id order: a key seen again keeps its first row.
-    static void primeiro(QHash<QString, qint64>& h, const QString& chave, qint64 id)
-    {
-        if (!h.contains(chave)) h.insert(chave, id);
-    }
+    const TabelaAnexo& t = Tabela(n);
+    const QStringList& nomes = Depois(n);
+    Colunas colunas;
+    colunas.reserve(nomes.size());
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        colunas.append({nomes.at(i), valores.value(i)});
+    GravaPorChave(t.nome, {{t.coluna(0), chave}}, colunas);
+}
 
-    std::array<QHash<QString, qint64>, 3> doPeriodo;
-    QHash<QString, qint64> convenios;
+// The transfer of the process, of any period; one the run wrote too.
+QVariant Convenio(const CamposLinha& c)
+{
+    const TabelaAnexo& t = Tabela(Nivel::Convenio);
+    const std::optional<qint64> id =
+        LinhaDeQualquerPeriodo(t.nome, {{t.coluna(0), v(c, "NumeroProcesso")}});
+    return id ? QVariant(*id) : QVariant();
+}
 
-    void le()
-    {
-        const Banco& b = Estado().BancoOrgao;
-        for (const Nivel n : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
-            const TabelaAnexo& t = Tabela(n);
-            QHash<QString, qint64>& h = doPeriodo[size_t(n)];
-            h.clear();
-            for (Consulta q = b.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %2 IS NOT NULL "
-                                                        "ORDER BY %1")
-                                             .arg(Identificador(t.campo()), Identificador(t.coluna(0)),
-                                                  Identificador(t.nome), Identificador(t.periodo)),
-                                         {Estado().BimReferenciaAtual});
-                 !q.eof(); q.proximo())
-                primeiro(h, SemCaixa(q.texto(1)), q.inteiro(0));
-        }
-        const TabelaAnexo& t = Tabela(Nivel::Convenio);
-        convenios.clear();
-        for (Consulta q = b.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")
-                                         .arg(Identificador(t.campo()), Identificador(t.coluna(0)),
-                                              Identificador(t.nome)));
-             !q.eof(); q.proximo())
-            primeiro(convenios, SemCaixa(q.texto(1)), q.inteiro(0));
-    }
-
-    // The transfer of the process, in any period; written earlier in the run too.
-    QVariant convenio(const CamposLinha& c) const
-    {
-        const auto it = convenios.constFind(SemCaixa(v(c, "NumeroProcesso")));
-        return it == convenios.constEnd() ? QVariant() : QVariant(*it);
-    }
-
-    // The period's row of the key rewritten, or a new one added.
-    void grava(Nivel n, const QString& chave, QVariantList valores)
-    {
-        const Banco& b = Estado().BancoOrgao;
-        const QString k = SemCaixa(chave);
-        QHash<QString, qint64>& h = doPeriodo[size_t(n)];
-        if (const auto it = h.constFind(k); it != h.constEnd()) {
-            b.executa(comandos(n).atualiza, valores << *it);
-            return;
-        }
-        b.executa(comandos(n).insere, QVariantList{Estado().BimReferenciaAtual, chave} + valores);
-        const qint64 id = b.ultimoId();
-        h.insert(k, id);
-        if (n == Nivel::Convenio) primeiro(convenios, k, id);
-    }
-};
-
-void Grava(Lidos& l, const CamposLinha& c, QChar tipo)
+void Grava(const CamposLinha& c, QChar tipo)
 {
     if (tipo == u'1') {
         if (v(c, "idMovimento").trimmed().isEmpty())
@@ -175,19 +113,22 @@ void Grava(Lidos& l, const CamposLinha& c, QChar tipo)
                 true);
         // A new transfer takes the database's own id: the file's may already stand
         // for a transfer of another period.
-        l.grava(Nivel::Convenio, v(c, "NumeroProcesso"),
-                {v(c, "CNPJRecebedor"), v(c, "NomeRecebedor"), v(c, "Objeto"), v(c, "FonteRecurso01"),
-                 valor(c, "ValorFonte01"), v(c, "FonteRecurso02"), valor(c, "ValorFonte02"), v(c, "FonteRecurso03"),
-                 valor(c, "ValorFonte03"), data(c, "InicioVigencia"), data(c, "TerminoVigencia"),
-                 data(c, "DataAssinatura"), data(c, "DataPublicacao")});
+        GravaNivel(Nivel::Convenio, v(c, "NumeroProcesso"),
+                   {v(c, "CNPJRecebedor"), v(c, "NomeRecebedor"), v(c, "Objeto"),
+                    v(c, "FonteRecurso01"), valor(c, "ValorFonte01"), v(c, "FonteRecurso02"),
+                    valor(c, "ValorFonte02"), v(c, "FonteRecurso03"), valor(c, "ValorFonte03"),
+                    data(c, "InicioVigencia"), data(c, "TerminoVigencia"),
+                    data(c, "DataAssinatura"), data(c, "DataPublicacao")});
     } else if (tipo == u'2') {
-        l.grava(Nivel::Execucao, v(c, "CodigoContaEspecifica"),
-                {data(c, "DataEntregaRecurso"), valor(c, "ValoRepasse"), valor(c, "RecApliFinanceira"),
-                 valor(c, "ValorExecutado"), data(c, "DataRecSaldo"), data(c, "DataPrestContas"), l.convenio(c)});
+        GravaNivel(Nivel::Execucao, v(c, "CodigoContaEspecifica"),
+                   {data(c, "DataEntregaRecurso"), valor(c, "ValoRepasse"),
+                    valor(c, "RecApliFinanceira"), valor(c, "ValorExecutado"),
+                    data(c, "DataRecSaldo"), data(c, "DataPrestContas"), Convenio(c)});
     } else if (tipo == u'3') {
-        l.grava(Nivel::Aditivo, v(c, "NumeroTermo"),
-                {v(c, "Objetivo"), valor(c, "ValorAditivo"), data(c, "InicioVigencia"), data(c, "TerminoVigencia"),
-                 data(c, "DataAssinatura"), data(c, "DataPublicacao"), l.convenio(c)});
+        GravaNivel(Nivel::Aditivo, v(c, "NumeroTermo"),
+                   {v(c, "Objetivo"), valor(c, "ValorAditivo"), data(c, "InicioVigencia"),
+                    data(c, "TerminoVigencia"), data(c, "DataAssinatura"),
+                    data(c, "DataPublicacao"), Convenio(c)});
     }
 }
 
@@ -201,8 +142,6 @@ ImportadorAnexo ImportadorGenerico21()
     i.primeiraTipo1 = false;
     i.layout = LayoutDe;
     i.critica = Aceita;
-    auto lidos = std::make_shared<Lidos>();
-    i.aoIniciar = [lidos] { lidos->le(); };
-    i.grava = [lidos](const CamposLinha& c, QChar tipo, ContextoLinha&) { Grava(*lidos, c, tipo); };
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) { Grava(c, tipo); };
     return i;
 }

@@ -55,9 +55,7 @@ ImportadorAnexo ImportadorGenerico18()
                                                      QStringLiteral(" ORDER BY rowid LIMIT 1"),
                                                  chave);
             if (!outra.isNull())
-                banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                  .arg(Identificador(t.nome), coluna),
-                              {tipo, outra});
+                AtualizaLinha(t.nome, outra.toLongLong(), {{Descricao18::ColunaTipo(), tipo}});
         }
         GravaPorChave(t.nome, {{t.campo(), campo}, {Descricao18::ColunaTipo(), tipo}},
                       ValoresRegra(c, t.nomes()));

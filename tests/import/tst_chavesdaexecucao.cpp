@@ -1,0 +1,282 @@
+// The run's keys (ChavesDaExecucao) against the table's own answers: a search
+// finds the row that `coluna = ?` (or TRIM(coluna) = ?) finds first, whatever
+// the column's kind and collation, before and after the run's writes.
+#include "../classification/CorpoTeste.h"
+#include "annexes/frames/ArquivoImportacao.h"
+#include "annexes/frames/ImportaGenericoComum.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using Comparacao = ChavesDaExecucao::Comparacao;
+
+const QString Tabela = QStringLiteral("tabTesteChaves");
+const QString Periodo = QStringLiteral("BimReferencia");
+
+// The first row the table itself gives.
+std::optional<qint64> DaTabela(const QString& tabela, const QString& periodo, const Colunas& chaves,
+                               Comparacao comparacao = Comparacao::ComoColuna)
+{
+    QStringList condicoes;
+    QVariantList p;
+    if (!periodo.isEmpty()) {
+        condicoes << periodo + QStringLiteral(" = ?");
+        p << Estado().BimReferenciaAtual;
+    }
+    for (const ColunaValor& c : chaves) {
+        condicoes << (comparacao == Comparacao::Aparada ? QStringLiteral("TRIM(%1) = ?")
+                                                        : QStringLiteral("%1 = ?"))
+                         .arg(c.coluna);
+        p << c.valor;
+    }
+    const QVariant id = Estado().BancoOrgao.escalar(
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
+            .arg(tabela, condicoes.join(QStringLiteral(" AND "))),
+        p);
+    return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
+}
+
+QString Texto(const std::optional<qint64>& id)
+{
+    return id ? QString::number(*id) : QStringLiteral("nenhuma");
+}
+
+// Values of every kind a write binds, against stored values of every kind.
+QVariantList Valores()
+{
+    return {QStringLiteral("abc"),
+            QStringLiteral("ABC"),
+            QStringLiteral("Abc"),
+            QStringLiteral(" abc "),
+            QStringLiteral("abc "),
+            QStringLiteral(""),
+            QString(),
+            QVariant(),
+            QStringLiteral("12"),
+            QStringLiteral("7"),
+            QStringLiteral("x"),
+            QStringLiteral("ação"),
+            QStringLiteral("AÇÃO"),
+            QVariant(qint64(7)),
+            QVariant(7),
+            QVariant(qint64(12)),
+            QVariant(-1),
+            QVariant(0),
+            QVariant(true),
+            QVariant(2.5),
+            QVariant(7.0),
+            QVariant::fromValue(Moeda::deBruto(7)),
+            QVariant(qint64(8))};
+}
+
+// What the old pattern answered, for the hand-written reading to be held to.
+bool PeloPadrao(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return numero.match(texto.trimmed()).hasMatch();
+}
+
+} // namespace
+
+class TesteChavesDaExecucao : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    // Every search of the run equals the table's own, of the period and of any.
+    static void confere(ChavesDaExecucao& chaves, const QString& coluna, Comparacao comparacao)
+    {
+        for (const QString& periodo : {Periodo, QString()})
+            for (const QVariant& v : Valores()) {
+                const Colunas c{{coluna, v}};
+                const std::optional<qint64> achada = chaves.acha(Tabela, periodo, c, comparacao);
+                const std::optional<qint64> esperada = DaTabela(Tabela, periodo, c, comparacao);
+                QVERIFY2(
+                    achada == esperada,
+                    qPrintable(QStringLiteral("%1 = %2 (%3, período '%4'): %5, não %6")
+                                   .arg(coluna, v.toString(), QString::fromLatin1(v.typeName()),
+                                        periodo, Texto(achada), Texto(esperada))));
+            }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        criaCorpo();
+        banco().executa(QStringLiteral("CREATE TABLE tabTesteChaves (id INTEGER PRIMARY KEY, "
+                                       "BimReferencia TEXT COLLATE NOCASE, "
+                                       "texto TEXT COLLATE NOCASE, exato TEXT, numero INTEGER, "
+                                       "livre, fim TEXT COLLATE RTRIM)"));
+        banco().executa(
+            QStringLiteral("CREATE TABLE tabTesteChavesPadrao (BimReferencia TEXT, chave TEXT, "
+                           "valor INTEGER DEFAULT 5)"));
+    }
+    void cleanupTestCase() { m_programa.reset(); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabTesteChaves", "tabTesteChavesPadrao"});
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabTesteChaves (id, BimReferencia, texto, exato, numero, livre, fim) "
+            "VALUES "
+            "(1, '201602', 'abc', 'abc', 7, 7, 'x'), (2, '201604', 'ABC', 'ABC', 7, 7.0, 'x '), "
+            "(3, '201604', 'abc', 'abc', '12', '12', 'abc'), (4, '201604', ' abc ', ' abc ', 2.5, "
+            "2.5, NULL), "
+            "(5, '201604', NULL, NULL, NULL, NULL, NULL), (6, '201604', '12', '12', 'doze', 12, "
+            "''), "
+            "(7, '201604', 'ação', 'AÇÃO', -1, x'00', 'x'), (8, '201604', '', '', 0, '', ''), "
+            "(9, '201604', '7', '7', 1, 1, '7'), (10, '2016-04', 'x', 'x', 8, 8, 'x')"));
+    }
+
+    void achaComoATabela_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<bool>("aparada");
+        for (const char* c : {"texto", "exato", "numero", "livre", "fim", "id"}) {
+            QTest::newRow(c) << QString::fromLatin1(c) << false;
+            QTest::addRow("%s aparada", c) << QString::fromLatin1(c) << true;
+        }
+    }
+    void achaComoATabela()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(bool, aparada);
+        Transacao t(banco());
+        ChavesDaExecucao chaves(banco(), Estado().BimReferenciaAtual);
+        // Twice: the second time from what the first read.
+        for (int vez = 0; vez < 2; ++vez)
+            confere(chaves, coluna, aparada ? Comparacao::Aparada : Comparacao::ComoColuna);
+        // Two columns at once, in either order.
+        for (const QVariant& v : Valores()) {
+            const Colunas c{{coluna, v}, {QStringLiteral("numero"), 7}};
+            QCOMPARE(Texto(chaves.acha(Tabela, Periodo, c)), Texto(DaTabela(Tabela, Periodo, c)));
+            const Colunas d{{QStringLiteral("texto"), QStringLiteral("abc")}, {coluna, v}};
+            QCOMPARE(Texto(chaves.acha(Tabela, QString(), d)),
+                     Texto(DaTabela(Tabela, QString(), d)));
+        }
+    }
+
+    // The rows the run adds, rewrites or takes back are found as the table has them.
+    void acompanhaAsEscritas()
+    {
+        Transacao t(banco());
+        ChavesDaExecucao chaves(banco(), Estado().BimReferenciaAtual);
+        const auto confereTudo = [&chaves] {
+            for (const char* c : {"texto", "exato", "numero"}) {
+                confere(chaves, QString::fromLatin1(c), Comparacao::ComoColuna);
+                confere(chaves, QString::fromLatin1(c), Comparacao::Aparada);
+            }
+        };
+        confereTudo();
+        // A new key: a row of the period, found by every set read.
+        const Colunas novo{{QStringLiteral("texto"), QStringLiteral("Novo ")},
+                           {QStringLiteral("numero"), 9}};
+        const qint64 id =
+            chaves.grava(Tabela, Periodo, novo, {{QStringLiteral("exato"), QStringLiteral("x")}});
+        QCOMPARE(id, qint64(11));
+        QCOMPARE(Texto(chaves.acha(Tabela, Periodo,
+                                   {{QStringLiteral("texto"), QStringLiteral("NOVO ")}})),
+                 QStringLiteral("11"));
+        QCOMPARE(Texto(chaves.acha(Tabela, QString(),
+                                   {{QStringLiteral("texto"), QStringLiteral("Novo")}},
+                                   Comparacao::Aparada)),
+                 QStringLiteral("11"));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabTesteChaves WHERE BimReferencia = '201604'")),
+                 9);
+        confereTudo();
+        // The same key again rewrites the row, or leaves it as it is.
+        QCOMPARE(
+            chaves.grava(Tabela, Periodo, novo, {{QStringLiteral("exato"), QStringLiteral("y")}}),
+            qint64(11));
+        QCOMPARE(chaves.grava(Tabela, Periodo, novo,
+                              {{QStringLiteral("exato"), QStringLiteral("z")}}, false),
+                 qint64(11));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT exato FROM tabTesteChaves WHERE id = 11"))
+                     .toString(),
+                 QStringLiteral("y"));
+        // A key rewritten, and a row added by another write (another period's).
+        chaves.atualiza(Tabela, 3, {{QStringLiteral("texto"), QStringLiteral("Novo")}});
+        banco().executa(QStringLiteral("INSERT INTO tabTesteChaves (BimReferencia, texto, numero) "
+                                       "VALUES ('201602', 'novo', 9)"));
+        chaves.acrescentada(Tabela, banco().ultimoId(),
+                            {{Periodo, QStringLiteral("201602")},
+                             {QStringLiteral("texto"), QStringLiteral("novo")},
+                             {QStringLiteral("numero"), 9}});
+        confereTudo();
+        // Rows taken back are forgotten with what was read.
+        {
+            Transacao desfeita(banco());
+            chaves.grava(Tabela, Periodo, {{QStringLiteral("texto"), QStringLiteral("desfeita")}},
+                         {});
+            chaves.atualiza(Tabela, 2, {{QStringLiteral("numero"), 99}});
+        }
+        chaves.esquece();
+        QCOMPARE(Texto(chaves.acha(Tabela, Periodo,
+                                   {{QStringLiteral("texto"), QStringLiteral("desfeita")}})),
+                 QStringLiteral("nenhuma"));
+        confereTudo();
+    }
+
+    // A table whose column has a default value gets it in the rows the run adds.
+    void colunaComValorPadrao()
+    {
+        Transacao t(banco());
+        ChavesDaExecucao chaves(banco(), Estado().BimReferenciaAtual);
+        const QString tabela = QStringLiteral("tabTesteChavesPadrao");
+        QVERIFY(!chaves.acha(tabela, Periodo, {{QStringLiteral("chave"), QStringLiteral("a")}}));
+        const qint64 id =
+            chaves.grava(tabela, Periodo, {{QStringLiteral("chave"), QStringLiteral("a")}}, {});
+        QCOMPARE(
+            Texto(chaves.acha(tabela, Periodo, {{QStringLiteral("chave"), QStringLiteral("a")}})),
+            QString::number(id));
+        QCOMPARE(LinhaDaTabela(tabela), QStringLiteral("201604|a|5"));
+    }
+
+    // Only a run has keys: a write by key elsewhere says so.
+    void soDuranteUmaImportacao()
+    {
+        QVERIFY(!ChavesDaExecucao::Vigente());
+        QVERIFY_THROWS_EXCEPTION(Erro, ChavesDaExecucao::DaExecucao());
+        {
+            ChavesDaExecucao fora(banco(), Estado().BimReferenciaAtual);
+            {
+                ChavesDaExecucao dentro(banco(), Estado().BimReferenciaAtual);
+                QCOMPARE(&ChavesDaExecucao::DaExecucao(), &dentro);
+            }
+            QCOMPARE(ChavesDaExecucao::Vigente(), &fora);
+        }
+        QVERIFY(!ChavesDaExecucao::Vigente());
+    }
+
+    void textoNumerico_data()
+    {
+        QTest::addColumn<QString>("texto");
+        const QStringList textos{
+            "", " ", "1", "+1", "-1", "1.", "1,", ".5", ",5", "1.5", "1,5", "1.5.", "1..5", "+", "-",
+            ".", "+.5", "-,", "1e5", " 12 ", "\t12\n", "12\n", "0001", "12a", "a12", "+-1", "1 2",
+            "1,2,3", "٣", "１２", "1.2,", "00000000012345", "-0000000001234"};
+        for (qsizetype i = 0; i < textos.size(); ++i)
+            QTest::addRow("%lld", qlonglong(i)) << textos.at(i);
+    }
+    void textoNumerico()
+    {
+        QFETCH(QString, texto);
+        QCOMPARE(TextoNumerico(texto), PeloPadrao(texto));
+    }
+
+private:
+    static QString LinhaDaTabela(const QString& tabela)
+    {
+        Consulta q = banco().consulta(QStringLiteral("SELECT * FROM %1").arg(tabela));
+        QStringList l;
+        for (int i = 0; i < q.colunas(); ++i)
+            l << q.texto(i);
+        return l.join(u'|');
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteChavesDaExecucao)
+#include "tst_chavesdaexecucao.moc"
