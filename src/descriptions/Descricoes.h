@@ -38,6 +38,27 @@ struct RegistroDescricoes
     QList<Pessoa> pessoas;
     // The annex's items of the three menus (any order: the menus sort them).
     QVector<TabelaAnexos::Item> itensMenu;
+    // How the due flags of the open bimester and the due-annexes list take an
+    // annex that is not as most are, by its number. An annex not here is due in
+    // the bimesters tabMenu gives it for the body's kind of menu, listed as
+    // "Obrigatório", and has data when its table (`tabelaDoAnexo`) holds rows
+    // whose period column is the period's key ("201603").
+    struct RegraBimestre
+    {
+        // Whether it is due in the period (its key) for the body of that data
+        // folder, whatever tabMenu says.
+        bool (*devido)(const QString& bimReferencia, const QString& pastaDados) = nullptr;
+        bool seOcorreu = false; // due only if it occurred in the period
+        bool listado = true;    // false: sent by another system, never listed
+        // The column of its table that names the period and the period as that
+        // column writes it, when it is not the period column with the key.
+        QString colunaPeriodo{};
+        QString (*periodo)(const QString& bimReferencia) = nullptr;
+    };
+    QMap<int, RegraBimestre> regrasBimestre;
+    // The help page of each annex, by its number: what the changes tutorial
+    // opens for it ("Mais informações"); an annex not here has none.
+    QMap<int, int> contextosAjuda;
     // The annex's keys of the reports window (listed by annex, then as given).
     QList<RelatorioAnexo> relatorios;
     // What a body of an earlier version lacks or holds otherwise, which the updater

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 // An item of the annex menus: the entry ("Registrar Informações"), report
 // ("Relatórios") and import ("Importação de Dados") menus. Each annex folder
 // registers its own items with its description; shell/TabelaAnexos.h gathers
@@ -36,6 +38,25 @@ enum class Variante {
     MenuSimplificado, // a menu type other than full ("A", "F" or none)
 };
 
+// How the menu enabling (shell/MenuAnexos) sets an item from the due flags of
+// the open bimester.
+enum class Habilitacao {
+    Padrao,    // an item of a menu's own row follows its annex's due flag; a
+               // submenu's item and an item of no annex keep their state
+    Posicao,   // follows the due flag numbered as its index, as the menus always
+               // had it for the items that came to stand where another annex's did
+    Ligado,    // always enabled
+    Desligado, // always disabled
+    Intocado,  // keeps the state the menu was built with
+};
+
+// What the menu enabling knows of the body besides the due flags.
+struct OrgaoDoMenu
+{
+    QString pastaDados;     // the body's data folder ("PMNATAL", "GOVERNO")
+    bool sociedade = false; // a company governed by the companies act
+};
+
 struct Item
 {
     Menu menu = Menu::Entrada;
@@ -52,6 +73,10 @@ struct Item
     QString alvoVariante{};
     bool releOrgao = false; // the body's row is read again before the item runs
     bool ativo = true;      // enabled when the menu is built
+    Habilitacao habilitacao = Habilitacao::Padrao;
+    // A rule of the body, applied after the flag: enabled, disabled, or nothing
+    // (left as the flag set it).
+    std::optional<bool> (*regraOrgao)(const OrgaoDoMenu&) = nullptr;
 
     QString nome() const { return NomeItem(matriz, indice); }
     static QString NomeItem(const QString& matriz, int indice)

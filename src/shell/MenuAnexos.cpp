@@ -32,10 +32,6 @@ private:
     QHash<QString, int> m_posicao;
 };
 
-const QString Entrada = QStringLiteral("G");
-const QString Relatorio = QStringLiteral("R");
-const QString Importacao = QStringLiteral("i");
-
 void OpcionalidadePorTipoMenu(Estados& e)
 {
     try {
@@ -73,56 +69,33 @@ QString NomeItem(const QString& matriz, int indice)
 
 QVector<EstadoItemMenu> EstadosItens()
 {
+    using TabelaAnexos::Habilitacao;
     Estados e;
     const auto& flags = Estado().AnexosHabilitados;
-    const QString pasta = Estado().PastaDados;
+    const auto devido = [&flags](int n) {
+        return n >= 0 && size_t(n) < flags.size() && flags[size_t(n)] == 1;
+    };
 
     OpcionalidadePorTipoMenu(e);
 
-    // Up to Annex 22 the entry and report items sit one index below the annex.
-    for (int n = 0; n <= 22; ++n) {
-        const bool devido = flags[size_t(n)] == 1;
-        e.define(Entrada, n - 1, devido);
-        e.define(Relatorio, n - 1, devido);
-        e.define(Importacao, n, devido);
+    // Each item as its annex registered it: the due flag, then the body's rule.
+    const TabelaAnexos::OrgaoDoMenu orgao{Estado().PastaDados, OrgaoSas()};
+    for (const TabelaAnexos::Item& i : TabelaAnexos::Itens()) {
+        std::optional<bool> habilitado;
+        switch (i.habilitacao) {
+        case Habilitacao::Padrao:
+            if (i.pai.isEmpty() && i.anexo > 0) habilitado = devido(i.anexo);
+            break;
+        case Habilitacao::Posicao: habilitado = devido(i.indice); break;
+        case Habilitacao::Ligado: habilitado = true; break;
+        case Habilitacao::Desligado: habilitado = false; break;
+        case Habilitacao::Intocado: break;
+        }
+        if (i.regraOrgao) {
+            if (const std::optional<bool> regra = i.regraOrgao(orgao)) habilitado = regra;
+        }
+        if (habilitado) e.define(i.matriz, i.indice, *habilitado);
     }
-    for (int n = 23; n <= 39; ++n) {
-        const bool devido = flags[size_t(n)] == 1;
-        e.define(Entrada, n, devido);
-        e.define(Relatorio, n, devido);
-        e.define(Importacao, n, devido);
-    }
-
-    // Fixed states: Annex 41 import is not available, the submission file is
-    // always reachable, Annex 23 comes from another system, Annex 01 and its
-    // registers are always open.
-    e.define(Importacao, 41, false);
-    e.define(Entrada, 36, true);
-    e.define(Entrada, 23, false);
-    e.define(Relatorio, 23, false);
-    e.define(Importacao, 23, false);
-    e.define(Entrada, 0, true);
-    e.define(QStringLiteral("G1"), 0, true);
-    e.define(Importacao, 1, true);
-    e.define(QStringLiteral("I1"), 0, true);
-    e.define(QStringLiteral("I1"), 1, true);
-
-    // Annex 01 revenue and expense entry: the state government and bodies whose
-    // data folder begins with "P".
-    if (pasta != QLatin1String("GOVERNO") && !pasta.startsWith(QLatin1Char('P'))) {
-        e.define(QStringLiteral("G1"), 1, false);
-        e.define(QStringLiteral("G1"), 4, false);
-    }
-
-    if (OrgaoSas()) {
-        for (int i : {0, 1, 3, 4}) e.define(QStringLiteral("R14"), i, false);
-    }
-
-    const bool annex39 = pasta.startsWith(QLatin1Char('P'));
-    e.define(Entrada, 31, annex39);
-    e.define(Relatorio, 31, annex39);
-    e.define(Importacao, 39, annex39);
-
     return e.itens();
 }
 

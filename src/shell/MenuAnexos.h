@@ -18,14 +18,14 @@ namespace MenuAnexos {
 
 QString NomeItem(const QString& matriz, int indice);
 
-// The items that the enabling sets, in the order it sets them; an item set
-// twice appears once, with the state of its last setting. An item absent from
-// the answer keeps the state it has: so the items that the fixed rules disable
-// (the optionality item, the Annex 01 entry, the company reports) are never
-// enabled again here. Items that the main window does not have may be named;
-// the caller skips them. Each rule runs on its own: a database failure in one
-// is passed over silently, and a failure to read the menu type disables the
-// optionality item.
+// The items that the enabling sets: the optionality item, then the menus' items
+// in menu order, each as its annex registered it (`TabelaAnexos::Habilitacao`:
+// by default an item of a menu's own row follows its annex's due flag, then the
+// item's rule of the body). An item absent from the answer keeps the state it
+// has: so the items that a body's rule only disables (the optionality item,
+// an entry or report the body may not have) are never enabled again here. Each rule
+// runs on its own: a database failure in one is passed over silently, and a
+// failure to read the menu type disables the optionality item.
 QVector<EstadoItemMenu> EstadosItens();
 
 } // namespace MenuAnexos

@@ -23,6 +23,12 @@ int NumeroInicial(const QString& texto)
 
 QString CodigoOrgaoAtual() { return Estado().CodigoOrgao.trimmed(); }
 
+// The annex's own rules of the bimester, as its folder registered them.
+RegistroDescricoes::RegraBimestre Regra(int anexo)
+{
+    return DescricoesRegistradas().regrasBimestre.value(anexo);
+}
+
 } // namespace
 
 void CarregaPeriodoAberto()
@@ -43,13 +49,6 @@ void CarregaPeriodoAberto()
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao tentar Consultar Periodos."), e);
     }
-}
-
-bool Anexo27Devido(const QString& bimReferencia, const QString& pastaDados)
-{
-    if (!Bimestre::DaChave(bimReferencia).fechaSemestre()) return false;
-    return pastaDados == QLatin1String("SMEDUTOLEB") || pastaDados == QLatin1String("SMEVERIM") ||
-           (pastaDados.startsWith(QLatin1String("PM")) && pastaDados.size() > 2);
 }
 
 void CarregaAnexosBimestre()
@@ -87,8 +86,9 @@ void CarregaAnexosBimestre()
             const int n = anexo.left(2).toInt(&ok);
             if (!ok || n < 0 || n > 44)
                 throw Erro(QStringLiteral("Número de anexo inválido em tabMenu: \"%1\".").arg(anexo));
-            if (n == 27) {
-                e.AnexosHabilitados[27] = Anexo27Devido(e.BimReferenciaAtual, e.PastaDados) ? 1 : 0;
+            if (const auto devidoPorRegra = Regra(n).devido) {
+                e.AnexosHabilitados[size_t(n)] =
+                    devidoPorRegra(e.BimReferenciaAtual, e.PastaDados) ? 1 : 0;
                 continue;
             }
             const bool devido = !m.nulo(QStringLiteral("Bimestre")) &&
@@ -117,10 +117,11 @@ TabelaAnexo TabelaDoAnexo(int anexo)
 {
     const ::TabelaAnexo* d = ::TabelaDoAnexo(anexo);
     if (!d) return {};
-    // Annex 03 is found by its month of the screen's form (its second key).
-    return {d->nome, anexo == 3 ? d->chaves.value(1) : d->periodo};
+    const QString coluna = Regra(anexo).colunaPeriodo;
+    return {d->nome, coluna.isEmpty() ? d->periodo : coluna};
 }
 
+// Stays here: the declaration of sending has no folder of its own in this version.
 bool DeveAnexo44(const QString& tipoMenu)
 {
     static const QStringList tipos = {QStringLiteral("A"), QStringLiteral("C"),
@@ -128,14 +129,6 @@ bool DeveAnexo44(const QString& tipoMenu)
                                       QStringLiteral("H"), QStringLiteral("I"),
                                       QStringLiteral("D")};
     return tipos.contains(tipoMenu);
-}
-
-bool ObrigatorioSeOcorreu(int chave)
-{
-    switch (chave) {
-    case 9: case 13: case 14: case 16: case 20: case 21: case 24: case 26: case 29: return true;
-    default: return false;
-    }
 }
 
 } // namespace
@@ -173,7 +166,8 @@ bool AnexoTemDados(int anexo)
     // A body made before the annex had a table of its own simply has no rows of it.
     if (!banco.existeTabela(t.tabela)) return false;
     const QString ref = Estado().BimReferenciaAtual;
-    const QString periodo = anexo == 3 ? FormataBimestreTela(ref) : ref;
+    const auto comoEscrito = Regra(anexo).periodo;
+    const QString periodo = comoEscrito ? comoEscrito(ref) : ref;
     const QVariant achou =
         banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                           .arg(Identificador(t.tabela), Identificador(t.coluna)),
@@ -197,8 +191,8 @@ QVector<AnexoDoBimestre> Lista()
                     e.AnexosHabilitados[44] = 1;
             }
             if (e.AnexosHabilitados[size_t(n)] != 1) continue;
-            // Annex 23 is sent by another system and never listed.
-            if (n == 23) continue;
+            const RegistroDescricoes::RegraBimestre regra = Regra(n);
+            if (!regra.listado) continue;
             const int chave = ChaveCatalogo(n);
             const Consulta indice = banco.consulta(
                 QStringLiteral("SELECT descricao, alteracoes FROM tabIndice WHERE Anexo = ?"),
@@ -208,7 +202,7 @@ QVector<AnexoDoBimestre> Lista()
             linha.anexo = n;
             linha.titulo = indice.texto(QStringLiteral("descricao")).trimmed();
             linha.obrigatoriedade =
-                ObrigatorioSeOcorreu(chave) ? TextoObrigatorioSeOcorreu : TextoObrigatorio;
+                regra.seOcorreu ? TextoObrigatorioSeOcorreu : TextoObrigatorio;
             try {
                 linha.temDados = AnexoTemDados(n);
             } catch (const std::exception& erro) {

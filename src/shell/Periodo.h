@@ -11,14 +11,11 @@
 // closed). A failed read shows the error box and leaves both as they were.
 void CarregaPeriodoAberto();
 
-// The due flags of the open bimester for the body's kind of menu, with the fixed
-// Annex 27 rule, PeriodicidadeRGF and DescricaoOrgao. Runs after
-// CarregaPeriodoAberto. A failure shows the error box and stops where it is.
+// The due flags of the open bimester for the body's kind of menu (an annex that
+// registered its own rule of due, `RegistroDescricoes::regrasBimestre`, by that
+// rule), PeriodicidadeRGF and DescricaoOrgao. Runs after CarregaPeriodoAberto.
+// A failure shows the error box and stops where it is.
 void CarregaAnexosBimestre();
-
-// Annex 27 is due only in bimesters 03 and 06, and only for municipal bodies
-// (data folder "PM..." longer than "PM") and two named folders.
-bool Anexo27Devido(const QString& bimReferencia, const QString& pastaDados);
 
 // Texts of the due-annexes list.
 inline const QString TextoObrigatorio = QStringLiteral("Obrigatório");
@@ -55,17 +52,20 @@ QString AvisoOrgaoIncompativel();
 // tabOrgaos knows. Empty otherwise. Throws on a database error.
 QString DescricaoOrgaoIncompativel();
 
-// The tabIndice key of an annex number: the catalogue has no row of its own for
-// Annex 23, so from Annex 24 on the key is one less than the number.
+// The tabIndice key of an annex number. Stays here: it is the catalogue's own
+// numbering, which has no row for Annex 23, so from Annex 24 on the key is one
+// less than the number.
 int ChaveCatalogo(int anexo);
 
-// Whether the body database holds rows of the annex in the open period. Annexes
-// without a table of their own (23, 38, 40 and above) have none; a table not
-// present in this database has none either. Throws on a database error.
+// Whether the body database holds rows of the annex in the open period, in the
+// table its folder registered (`tabelaDoAnexo`, the period as its rule writes
+// it). An annex without a table of its own has none; a table not present in
+// this database has none either. Throws on a database error.
 bool AnexoTemDados(int anexo);
 
-// Rebuilds the due flags (CarregaAnexosBimestre), sets flag 44 for the kinds of
-// menu that must send it, and lists the due annexes that have a catalogue row.
+// Rebuilds the due flags (CarregaAnexosBimestre), sets the flag of the
+// declaration of sending for the kinds of menu that must send it, and lists the
+// due annexes that have a catalogue row, but those registered as never listed.
 // A failed data test shows "Erro Validando Anexo " and counts as no data; a
 // failure of the list itself shows "Erro ao tentar carregar lista." and answers
 // the rows gathered so far.

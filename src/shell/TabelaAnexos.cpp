@@ -28,8 +28,8 @@ QVector<Item> ItensProprios()
 {
     // clang-format off
     return {
-        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 35, .legenda = u"-"_s, .acao = Acao::Separador},
-        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 36, .legenda = u"Gerar Arquivo para o &ZEL..."_s, .acao = Acao::Janela, .alvo = u"frmGerarDisquete"_s, .modo = Modo::Modal, .permissoes = {u"P03"_s, u"P04"_s}, .releOrgao = true},
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 35, .legenda = u"-"_s, .acao = Acao::Separador, .habilitacao = Habilitacao::Posicao},
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 36, .legenda = u"Gerar Arquivo para o &ZEL..."_s, .acao = Acao::Janela, .alvo = u"frmGerarDisquete"_s, .modo = Modo::Modal, .permissoes = {u"P03"_s, u"P04"_s}, .releOrgao = true, .habilitacao = Habilitacao::Ligado},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 42, .legenda = u"Cadastro de Pessoa ..."_s, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 97, .legenda = u"&Layouts de Importação..."_s, .acao = Acao::Layouts, .permissoes = {u"P06"_s}},
     };

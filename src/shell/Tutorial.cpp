@@ -1,5 +1,6 @@
 #include "Tutorial.h"
 
+#include "descriptions/Descricoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 
@@ -44,16 +45,16 @@ bool Alteracoes(const QString& anexo, QString* descricao, QString* alteracoes)
 
 int ContextoAjuda(const QString& n)
 {
-    static const QStringList textos = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                       QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
-                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")};
-    if (textos.contains(n)) return 10000 + n.toInt();
-    bool ok = false;
-    const int v = n.trimmed().toInt(&ok);
-    if (!ok) return 0;
-    if ((v >= 10 && v <= 22) || (v >= 24 && v <= 37)) return 10000 + v;
-    if (v == 39) return 10038;
-    return 0;
+    // The title gives two digits: below 10 only "01" to "09" name an annex.
+    int v = 0;
+    if (n.size() == 2 && n.at(0) == QLatin1Char('0') && n.at(1) >= QLatin1Char('0') && n.at(1) <= QLatin1Char('9')) {
+        v = n.at(1).digitValue();
+    } else {
+        bool ok = false;
+        v = n.trimmed().toInt(&ok);
+        if (!ok || v < 10) return 0;
+    }
+    return DescricoesRegistradas().contextosAjuda.value(v, 0);
 }
 
 void GravaNaoMostraTutorial(bool naoMostra)

@@ -104,6 +104,13 @@ private Q_SLOTS:
         QTest::newRow("23") << "23" << 0;
         QTest::newRow("38") << "38" << 0;
         QTest::newRow("39") << "39" << 10038;
+        QTest::newRow("09") << "09" << 10009;
+        QTest::newRow("37") << "37" << 10037;
+        QTest::newRow("blanks") << " 15 " << 10015;
+        QTest::newRow("one digit") << "9" << 0;
+        QTest::newRow("00") << "00" << 0;
+        QTest::newRow("40") << "40" << 0;
+        QTest::newRow("no number") << "xx" << 0;
     }
     void contextosDeAjuda()
     {

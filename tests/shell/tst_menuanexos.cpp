@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "shell/MenuAnexos.h"
+#include "shell/TabelaAnexos.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -31,6 +32,47 @@ std::optional<bool> estado(const QVector<EstadoItemMenu>& itens, const QString& 
     for (const EstadoItemMenu& i : itens)
         if (i.nome == nome) return i.habilitado;
     return std::nullopt;
+}
+
+// The enabling as the menus have always given it, by position: flag n governs
+// G(n-1), R(n-1), i(n) up to 22 and G(n), R(n), i(n) from 23 to 39, then the
+// fixed states and the rules of the body. What the registered items must give.
+QHash<QString, bool> EstadosPorPosicao(const QString& tipoMenu, bool temTipo, bool sas)
+{
+    QHash<QString, bool> e;
+    const auto define = [&e](const QString& matriz, int indice, bool ligado) {
+        if (indice >= 0) e.insert(QStringLiteral("%1(%2)").arg(matriz).arg(indice), ligado);
+    };
+    const auto& flags = Estado().AnexosHabilitados;
+    const QString pasta = Estado().PastaDados;
+    if (temTipo && tipoMenu.trimmed() != QLatin1String("C") &&
+        tipoMenu.trimmed() != QLatin1String("D"))
+        define(QStringLiteral("a"), 7, false);
+    for (int n = 0; n <= 39; ++n) {
+        const int k = n <= 22 ? n - 1 : n;
+        define(QStringLiteral("G"), k, flags[size_t(n)] == 1);
+        define(QStringLiteral("R"), k, flags[size_t(n)] == 1);
+        define(QStringLiteral("i"), n, flags[size_t(n)] == 1);
+    }
+    define(QStringLiteral("i"), 41, false);
+    define(QStringLiteral("G"), 36, true);
+    for (const char* m : {"G", "R", "i"}) define(QString::fromLatin1(m), 23, false);
+    define(QStringLiteral("G"), 0, true);
+    define(QStringLiteral("G1"), 0, true);
+    define(QStringLiteral("i"), 1, true);
+    define(QStringLiteral("I1"), 0, true);
+    define(QStringLiteral("I1"), 1, true);
+    if (pasta != QLatin1String("GOVERNO") && !pasta.startsWith(QLatin1Char('P'))) {
+        define(QStringLiteral("G1"), 1, false);
+        define(QStringLiteral("G1"), 4, false);
+    }
+    if (sas)
+        for (int i : {0, 1, 3, 4}) define(QStringLiteral("R14"), i, false);
+    const bool p = pasta.startsWith(QLatin1Char('P'));
+    define(QStringLiteral("G"), 31, p);
+    define(QStringLiteral("R"), 31, p);
+    define(QStringLiteral("i"), 39, p);
+    return e;
 }
 
 // A main window with the annex menus' items named as the real one names them.
@@ -140,8 +182,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("flag");
         QTest::addColumn<QStringList>("itens");
         QTest::newRow("1") << 1 << QStringList{"R(0)"};
-        QTest::newRow("2") << 2 << QStringList{"G(1)", "R(1)", "i(2)"};
-        QTest::newRow("22") << 22 << QStringList{"G(21)", "R(21)", "i(22)"};
+        QTest::newRow("2") << 2 << QStringList{"G(1)", "R(1)"};
+        QTest::newRow("3") << 3 << QStringList{"G(2)", "R(2)", "i(3)"};
+        QTest::newRow("22") << 22 << QStringList{"G(21)", "R(21)"};
         QTest::newRow("24") << 24 << QStringList{"G(24)", "R(24)", "i(24)"};
         QTest::newRow("Annex 38 entry follows 30") << 30 << QStringList{"G(30)", "R(30)", "i(30)"};
         QTest::newRow("Annex 40 report follows 32") << 32 << QStringList{"R(32)"};
@@ -158,6 +201,54 @@ private Q_SLOTS:
         for (const QString& nome : itens) {
             QCOMPARE(estado(antes, nome), std::optional<bool>(false));
             QCOMPARE(estado(depois, nome), std::optional<bool>(true));
+        }
+    }
+
+    // Every item of the three menus (and the optionality item) gets from what its
+    // annex registered the state the menus' positions always gave it.
+    void comoPorPosicao_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<QString>("tipoMenu");
+        QTest::addColumn<bool>("sas");
+        QTest::newRow("municipality") << "PMNATAL" << "A" << false;
+        QTest::newRow("state government, company") << "GOVERNO" << "C" << true;
+        QTest::newRow("chamber") << "CMNATAL" << " D " << false;
+        QTest::newRow("lower case") << "pmnatal" << "c" << true;
+    }
+
+    void comoPorPosicao()
+    {
+        QFETCH(QString, pasta);
+        QFETCH(QString, tipoMenu);
+        QFETCH(bool, sas);
+        Estado().PastaDados = pasta;
+        defineTipoMenu(tipoMenu);
+        banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) "
+                                       "VALUES ('P001', ?)"),
+                        {sas ? 1 : 0});
+        QStringList nomes{QStringLiteral("a(7)")};
+        for (const TabelaAnexos::Item& i : TabelaAnexos::Itens()) nomes << i.nome();
+        // No flag, every flag, each flag alone, and two mixed bimesters.
+        QVector<QVector<int>> conjuntos{{}, {-1}};
+        for (int n = 0; n <= 44; ++n) conjuntos.append(QVector<int>{n});
+        conjuntos.append(QVector<int>{1, 2, 3, 14, 21, 27, 29, 30, 32, 33, 34, 38, 39, 40, 41, 42});
+        conjuntos.append(QVector<int>{4, 5, 6, 13, 22, 23, 24, 28, 31, 35, 36, 37, 43, 44});
+        for (const QVector<int>& ligados : conjuntos) {
+            Estado().AnexosHabilitados.fill(ligados.contains(-1) ? 1 : 0);
+            for (int n : ligados)
+                if (n >= 0) Estado().AnexosHabilitados[size_t(n)] = 1;
+            const QHash<QString, bool> esperado = EstadosPorPosicao(tipoMenu, true, sas);
+            const auto itens = MenuAnexos::EstadosItens();
+            for (const QString& nome : nomes) {
+                const std::optional<bool> antes = esperado.contains(nome)
+                                                      ? std::optional<bool>(esperado.value(nome))
+                                                      : std::nullopt;
+                QVERIFY2(estado(itens, nome) == antes,
+                         qPrintable(nome + QStringLiteral(" with flags ") +
+                                    QString::number(ligados.value(0)) + QStringLiteral("...")));
+            }
+            for (const EstadoItemMenu& i : itens) QVERIFY2(nomes.contains(i.nome), qPrintable(i.nome));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Desktop.h"
 #include "shell/Estado.h"
@@ -207,7 +208,9 @@ private Q_SLOTS:
         QFETCH(QString, pasta);
         QFETCH(QString, bimReferencia);
         QFETCH(bool, devido);
-        QCOMPARE(Anexo27Devido(bimReferencia, pasta), devido);
+        const auto regra = DescricoesRegistradas().regrasBimestre.value(27).devido;
+        QVERIFY(regra);
+        QCOMPARE(regra(bimReferencia, pasta), devido);
         // Whatever tabMenu says.
         banco().executa(QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE Anexo = '27'"));
         Estado().PastaDados = pasta;

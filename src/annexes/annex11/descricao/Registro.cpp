@@ -10,6 +10,7 @@ void RegistraDescricoes_annex11(RegistroDescricoes& r)
     r.adicionaCatalogos({&Descricao11::CatalogoEstadual(), &Descricao11::CatalogoMunicipal(),
                          &Descricao11::CatalogoMunicipalOutros()});
     r.tabelaDoAnexo.insert(11, &Descricao11::Movimento());
+    r.contextosAjuda.insert(11, 10011);
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

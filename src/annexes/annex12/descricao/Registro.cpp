@@ -10,6 +10,7 @@ void RegistraDescricoes_annex12(RegistroDescricoes& r)
                        &Descricao12::Controle(8)});
     r.adicionaCatalogos({&Descricao12::Catalogo(false), &Descricao12::Catalogo(true)});
     r.tabelaDoAnexo.insert(12, &Descricao12::Movimento());
+    r.contextosAjuda.insert(12, 10012);
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

@@ -8,6 +8,8 @@ void RegistraDescricoes_annex13(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao13::Contratos(), &Descricao13::Aditivos()});
     r.tabelaDoAnexo.insert(13, &Descricao13::Contratos());
+    r.contextosAjuda.insert(13, 10013);
+    r.regrasBimestre[13].seOcorreu = true;
     const TabelaAnexo& contratos = Descricao13::Contratos();
     // Contracts began naming their person on 2016-08-08.
     r.pessoas.append({13,

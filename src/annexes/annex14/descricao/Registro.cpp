@@ -4,6 +4,18 @@
 using namespace Qt::StringLiterals;
 using namespace TabelaAnexos;
 
+namespace {
+
+// A company's commitment, liquidation and annulment reports are disabled; its
+// payment reports are not.
+std::optional<bool> RelatorioSemSociedade(const OrgaoDoMenu& o)
+{
+    if (o.sociedade) return false;
+    return std::nullopt;
+}
+
+} // namespace
+
 void RegistraDescricoes_annex14(RegistroDescricoes& r)
 {
     using Descricao14::Nivel;
@@ -11,6 +23,8 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
                     Nivel::AnulacaoLiquidacao, Nivel::AnulacaoPagamento})
         r.tabelas.append(&Descricao14::Tabela(n));
     r.tabelaDoAnexo.insert(14, &Descricao14::Tabela(Nivel::Empenho));
+    r.contextosAjuda.insert(14, 10014);
+    r.regrasBimestre[14].seOcorreu = true;
     for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa())
         r.pessoas.append({14, {Descricao14::Tabela(p.nivel).nome, p.coluna, p.condicao, p.rotulo}});
     // Captions are the menus' own, byte for byte: the three menus do not always
@@ -19,11 +33,11 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
     r.itensMenu += {
         {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 13, .legenda = u"Anexo 14 - &Rel de Empenhos Executados/Anulados e de Pagamentos..."_s, .anexo = 14, .acao = Acao::Janela, .alvo = u"frmAnexo14"_s, .permissoes = {u"P03"_s}, .releOrgao = true},
         {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 13, .legenda = u"Anexo 14 - &Rel de Empenhos Executados/Anulados e de Pagamentos..."_s, .anexo = 14, .acao = Acao::Submenu, .permissoes = {u"P05"_s}},
-        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 0, .legenda = u"&Empenhos..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Empenhos)"_s, .permissoes = {u"P05"_s}},
-        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 1, .legenda = u"&Liquidações..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Liquidações)"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 0, .legenda = u"&Empenhos..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Empenhos)"_s, .permissoes = {u"P05"_s}, .regraOrgao = &RelatorioSemSociedade},
+        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 1, .legenda = u"&Liquidações..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Liquidações)"_s, .permissoes = {u"P05"_s}, .regraOrgao = &RelatorioSemSociedade},
         {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 2, .legenda = u"&Pagamentos..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Pagamentos)"_s, .permissoes = {u"P05"_s}},
-        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 3, .legenda = u"&Anulações..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Empenho)"_s, .permissoes = {u"P05"_s}},
-        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 4, .legenda = u"&Anulações de Liquidações"_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Liquidações)"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 3, .legenda = u"&Anulações..."_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Empenho)"_s, .permissoes = {u"P05"_s}, .regraOrgao = &RelatorioSemSociedade},
+        {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 4, .legenda = u"&Anulações de Liquidações"_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Liquidações)"_s, .permissoes = {u"P05"_s}, .regraOrgao = &RelatorioSemSociedade},
         {.menu = Menu::Relatorio, .matriz = u"R14"_s, .indice = 5, .legenda = u"&Anulações de Pagamentos"_s, .anexo = 14, .pai = u"R(13)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 14 (Anulações de Pagamentos)"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 14, .legenda = u"Anexo 14 - &Empenhos e Notas de Pagamento..."_s, .anexo = 14, .acao = Acao::ImportacaoPropria, .alvo = u"frmImpAnexo14"_s, .modo = Modo::Modal, .permissoes = {u"P06"_s}},
     };

@@ -8,6 +8,7 @@ void RegistraDescricoes_annex24(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao24::Tabela()});
     r.tabelaDoAnexo.insert(24, &Descricao24::Tabela());
+    r.contextosAjuda.insert(24, 10024);
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

@@ -1,8 +1,22 @@
 #include "DescricaoAnexo27.h"
 #include "descriptions/Descricoes.h"
+#include "platform/Bimestre.h"
 
 using namespace Qt::StringLiterals;
 using namespace TabelaAnexos;
+
+namespace {
+
+// Due only in bimesters 03 and 06, and only for municipal bodies (data folder
+// "PM..." longer than "PM") and two named folders.
+bool Devido(const QString& bimReferencia, const QString& pastaDados)
+{
+    if (!Bimestre::DaChave(bimReferencia).fechaSemestre()) return false;
+    return pastaDados == u"SMEDUTOLEB"_s || pastaDados == u"SMEVERIM"_s ||
+           (pastaDados.startsWith(u"PM"_s) && pastaDados.size() > 2);
+}
+
+} // namespace
 
 void RegistraDescricoes_annex27(RegistroDescricoes& r)
 {
@@ -11,6 +25,8 @@ void RegistraDescricoes_annex27(RegistroDescricoes& r)
                        &Descricao27::Tabela(Cadastro::NivelFuncional), &Descricao27::Pessoal(),
                        &Descricao27::Folha()});
     r.tabelaDoAnexo.insert(27, &Descricao27::Pessoal());
+    r.contextosAjuda.insert(27, 10027);
+    r.regrasBimestre[27] = {.devido = &Devido, .seOcorreu = true};
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

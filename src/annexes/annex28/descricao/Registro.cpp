@@ -9,6 +9,7 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
     r.adicionaTabelas({&Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
                        &Descricao28::Veiculos()});
     r.tabelaDoAnexo.insert(28, &Descricao28::Veiculos());
+    r.contextosAjuda.insert(28, 10028);
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

@@ -59,6 +59,13 @@ void relatorios(RegistroDescricoes& r)
         RelatorioAnexo::TipoMenu));
 }
 
+// The public-private partnerships are the municipalities' (data folder beginning
+// with "P"), whatever the due flag says.
+std::optional<bool> AnexoDeMunicipio(const OrgaoDoMenu& o)
+{
+    return o.pastaDados.startsWith(u'P');
+}
+
 } // namespace
 
 void RegistraDescricoes_statements(RegistroDescricoes& r)
@@ -98,6 +105,14 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
     r.tabelaDoAnexo.insert(36, &Descricao36::Tabela());
     r.tabelaDoAnexo.insert(37, &Descricao37::Tabela());
     r.tabelaDoAnexo.insert(39, &Descricao39::Despesas());
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 19, 29, 30, 31, 32, 33, 34, 35, 36, 37})
+        r.contextosAjuda.insert(n, 10000 + n);
+    // The changes tutorial has always opened this page for the partnerships.
+    r.contextosAjuda.insert(39, 10038);
+    for (int n : {9, 30}) r.regrasBimestre[n].seOcorreu = true;
+    // Its rows name the month of the screen's form ("032016"), its second key.
+    r.regrasBimestre[3].colunaPeriodo = Descricao03::Tabela().chaves.value(1);
+    r.regrasBimestre[3].periodo = [](const QString& b) { return b.mid(4, 2) + b.left(4); };
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off
@@ -124,7 +139,7 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         {.menu = Menu::Entrada, .matriz = u"g29"_s, .indice = 6, .legenda = u"Anexo 35 - Estimativa e Compensação da Renúncia de Receita..."_s, .anexo = 35, .pai = u"G(29)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo35"_s, .permissoes = {u"P03"_s}},
         {.menu = Menu::Entrada, .matriz = u"g29"_s, .indice = 7, .legenda = u"Anexo 36 - Margem de Expansão das Despesas Obrigatórias de Caráter Continuado..."_s, .anexo = 36, .pai = u"G(29)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo36"_s, .permissoes = {u"P03"_s}},
         {.menu = Menu::Entrada, .matriz = u"g29"_s, .indice = 8, .legenda = u"Anexo 37 - Demonstrativo de Riscos Fiscais e Providências..."_s, .anexo = 37, .pai = u"G(29)"_s, .acao = Acao::Janela, .alvo = u"frmAnexo37"_s, .permissoes = {u"P03"_s}},
-        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 31, .legenda = u"Anexo 39 - Demonstrativo das Parcerias Público Privadas"_s, .anexo = 39, .acao = Acao::Janela, .alvo = u"frmAnexo39"_s, .permissoes = {u"P03"_s}, .releOrgao = true},
+        {.menu = Menu::Entrada, .matriz = u"G"_s, .indice = 31, .legenda = u"Anexo 39 - Demonstrativo das Parcerias Público Privadas"_s, .anexo = 39, .acao = Acao::Janela, .alvo = u"frmAnexo39"_s, .permissoes = {u"P03"_s}, .releOrgao = true, .regraOrgao = &AnexoDeMunicipio},
         {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 1, .legenda = u"Anexo 02 - Dem. da Execução das Despesas por &Função/Subfunção..."_s, .anexo = 2, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 02"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 2, .legenda = u"Anexo 03 - Dem. da Receita Corr. &Liq..."_s, .anexo = 3, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 03"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 3, .legenda = u"Anexo 04 - Dem. das Rec. e Desp. Previdenciária c/ Reg. Próprio dos Servidores..."_s, .anexo = 4, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 04"_s, .permissoes = {u"P05"_s}},
@@ -147,7 +162,7 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         {.menu = Menu::Relatorio, .matriz = u"r29"_s, .indice = 7, .legenda = u"Anexo 35 - Estimativa e Compensação da Renúncia de Receita..."_s, .anexo = 35, .pai = u"R(29)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 35"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Relatorio, .matriz = u"r29"_s, .indice = 8, .legenda = u"Anexo 36 - Margem de Expansão das Despesas Obrigatórias de Caráter Continuado..."_s, .anexo = 36, .pai = u"R(29)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 36"_s, .permissoes = {u"P05"_s}},
         {.menu = Menu::Relatorio, .matriz = u"r29"_s, .indice = 9, .legenda = u"Anexo 37 - Demonstrativo de Riscos Fiscais e Providências..."_s, .anexo = 37, .pai = u"R(29)"_s, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 37"_s, .permissoes = {u"P05"_s}},
-        {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 31, .legenda = u"Anexo 39 - Demostrativo das Parcerias Publico Pivadas..."_s, .anexo = 39, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 39"_s, .permissoes = {u"P05"_s}},
+        {.menu = Menu::Relatorio, .matriz = u"R"_s, .indice = 31, .legenda = u"Anexo 39 - Demostrativo das Parcerias Publico Pivadas..."_s, .anexo = 39, .acao = Acao::Relatorio, .alvo = u"Relatório - Anexo 39"_s, .permissoes = {u"P05"_s}, .regraOrgao = &AnexoDeMunicipio},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 3, .legenda = u"Anexo 03 - Demonstrativo da Receita Corrente Líquida..."_s, .anexo = 3, .acao = Acao::ImportacaoGenerica, .alvo = u"Anexo 03 - Dem. da Receita Corrente Liquida"_s, .permissoes = {u"P06"_s}},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 4, .legenda = u"Anexo 04 - Dem. das Rec. e Desp. Previdenciária c/ Reg. Próprio dos Servidores..."_s, .anexo = 4, .acao = Acao::ImportacaoGenerica, .alvo = u"Anexo 04 - Dem. das Rec. e Desp. Previdenciária c/ Reg. Próprio dos Servidores"_s, .permissoes = {u"P06"_s}},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 5, .legenda = u"Anexo 05 - Dem. do Resultado Nominal..."_s, .anexo = 5, .acao = Acao::ImportacaoGenerica, .alvo = u"Anexo 05 - Dem. do Resultado Nominal"_s, .permissoes = {u"P06"_s}},
@@ -168,7 +183,7 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 35, .legenda = u"Anexo 35 - Estimativa e Compensação da Renúncia da Receita..."_s, .anexo = 35, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 36, .legenda = u"Anexo 36 - Margem da Espansão das Despesas Obrigatórias de Caráter Continuado..."_s, .anexo = 36, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
         {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 37, .legenda = u"Anexo 37 - Demonstrativos de Riscos Fiscais e Providências..."_s, .anexo = 37, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
-        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 39, .legenda = u"Anexo 39 -  Demonstrativo das Parcerias Público Privadas..."_s, .anexo = 39, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}},
+        {.menu = Menu::Importacao, .matriz = u"i"_s, .indice = 39, .legenda = u"Anexo 39 -  Demonstrativo das Parcerias Público Privadas..."_s, .anexo = 39, .acao = Acao::ImportacaoGenerica, .permissoes = {u"P06"_s}, .regraOrgao = &AnexoDeMunicipio},
     };
     // clang-format on
     relatorios(r);
