@@ -9,7 +9,6 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
-#include "store/Somas.h"
 
 namespace {
 
