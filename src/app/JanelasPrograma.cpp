@@ -84,7 +84,6 @@ void RegistraJanelasPrograma()
     r.SincronizaOpcionalidade = &SincronizaOpcionalidade;
     r.ContarPessoas = [] { return qint64(ContarPessoas()); };
     r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(); };
-    r.VerificaCadastrosBasicos = [] { return VerificaCadastrosBasicos(); };
     // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.
     DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);
     Ponteiro::Instala([](bool ocupado) {

@@ -1,55 +1,55 @@
 #include "Consultas.h"
 
-#include "annexes/annex13/descricao/DescricaoAnexo13.h"
-#include "annexes/registers/descricao/DescricaoAnexo25.h"
-#include "annexes/annex27/descricao/DescricaoAnexo27.h"
+#include "descriptions/Descricoes.h"
 
 #include <algorithm>
 
 namespace Consultas {
 
+namespace {
+
+// The registered entry of that table (case ignored); null for any other.
+const RegistroDescricoes::TabelaConsulta* tabelaConsulta(const QString& tabela)
+{
+    for (const RegistroDescricoes::TabelaConsulta& t : DescricoesRegistradas().tabelasConsulta)
+        if (t.tabela.compare(tabela, Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
+} // namespace
 
 const QStringList& TabelasConsultaGeral()
 {
-    static const QStringList t = {Descricao13::TabelaBaseLegal(),
-                                  Descricao25::TabelaBaseLegal(),
-                                  Descricao27::Nome().cargo,
-                                  Descricao27::Nome().nivel,
-                                  Descricao27::Nome().lotacao,
-                                  Descricao27::Nome().ingresso,
-                                  Descricao27::Nome().afastamento,
-                                  Descricao27::Nome().tipoCargo,
-                                  Descricao27::Nome().grau};
+    static const QStringList t = [] {
+        QStringList r;
+        for (const RegistroDescricoes::TabelaConsulta& c : DescricoesRegistradas().tabelasConsulta)
+            r << c.tabela;
+        return r;
+    }();
     return t;
 }
 
 bool TabelaPorPeriodo(const QString& tabela)
 {
-    const Descricao27::Nomes& n = Descricao27::Nome();
-    return tabela.compare(n.cargo, Qt::CaseInsensitive) == 0 || tabela.compare(n.nivel, Qt::CaseInsensitive) == 0 ||
-           tabela.compare(n.lotacao, Qt::CaseInsensitive) == 0;
+    const RegistroDescricoes::TabelaConsulta* t = tabelaConsulta(tabela);
+    return t && !t->periodo.isEmpty();
 }
 
 Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString& periodo,
                        const QString& anexo)
 {
     const QString nome = tabela.trimmed();
-    if (!TabelasConsultaGeral().contains(nome, Qt::CaseInsensitive))
+    const RegistroDescricoes::TabelaConsulta* t = tabelaConsulta(nome);
+    if (!t)
         throw Erro(QStringLiteral("VADU"), 0,
                    QStringLiteral("A tabela \"%1\" não pode ser consultada.").arg(nome));
     QStringList condicoes;
     QVariantList parametros;
-    if (TabelaPorPeriodo(nome)) {
-        condicoes << Identificador(Descricao27::Nome().periodo) + QStringLiteral(" = ?");
+    if (!t->periodo.isEmpty()) {
+        condicoes << Identificador(t->periodo) + QStringLiteral(" = ?");
         parametros << periodo;
     }
-    if (nome.compare(Descricao25::TabelaBaseLegal(), Qt::CaseInsensitive) != 0) {
-        const QString codigo = Identificador(Descricao13::CodigoBaseLegal());
-        if (anexo == QLatin1String("13A"))
-            condicoes << QStringLiteral("(%1 <= '55' OR %1 = '76')").arg(codigo);
-        else if (anexo == QLatin1String("13B"))
-            condicoes << codigo + QStringLiteral(" >= '56'");
-    }
+    if (t->faixas.contains(anexo)) condicoes << t->faixas.value(anexo);
     QString sql = QStringLiteral("SELECT * FROM ") + Identificador(nome);
     if (!condicoes.isEmpty())
         sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));

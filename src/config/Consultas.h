@@ -11,16 +11,16 @@
 // database given; typed filters are bound values, never statement text.
 namespace Consultas {
 
-// The code tables that the generic lookup may list.
+// The code tables that the generic lookup may list: those the annex descriptions
+// register (RegistroDescricoes::tabelasConsulta).
 const QStringList& TabelasConsultaGeral();
-// The tables kept per period (listed for one BimReferencia only).
+// The tables kept per period (listed for one period only).
 bool TabelaPorPeriodo(const QString& tabela);
 
 // Rows of a code table for the generic lookup: every column, in the order the
-// database returns them. `periodo` restricts the tables kept per period;
-// `anexo` "13A" keeps the codes up to "55" and "76", "13B" the codes from "56"
-// (compared as text; ignored for tabAnexo25BaseLegal); any other value lists
-// all rows. A table not in TabelasConsultaGeral throws Erro.
+// database returns them. `periodo` restricts the tables kept per period; `anexo`
+// names a range of codes the table registers (ignored by a table without it), and
+// any other value lists all rows. A table not in TabelasConsultaGeral throws Erro.
 Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString& periodo,
                        const QString& anexo);
 

@@ -94,6 +94,16 @@ struct RegistroDescricoes
         QString coluna;
     };
     QList<UsoClassificacao> usosClassificacao;
+    // The code tables the generic code lookup may list: the table, its period column
+    // when it is kept per period (empty: every row), and the ranges of codes an
+    // opening may ask for by name, each a condition on the table's rows.
+    struct TabelaConsulta
+    {
+        QString tabela;
+        QString periodo{};
+        QMap<QString, QString> faixas{};
+    };
+    QList<TabelaConsulta> tabelasConsulta;
 
     void adicionaTabelas(std::initializer_list<const TabelaAnexo*> t) { tabelas.append(t); }
     void adicionaCatalogos(std::initializer_list<const CatalogoAnexo*> c) { catalogos.append(c); }

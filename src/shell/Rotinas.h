@@ -20,7 +20,6 @@ struct RotinasExternas
     // Annex data services.
     std::function<qint64()> ContarPessoas;
     std::function<bool()> VerificaCadastroPessoas;
-    std::function<bool()> VerificaCadastrosBasicos;
 };
 
 RotinasExternas& Rotinas();

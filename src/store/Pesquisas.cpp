@@ -1,10 +1,6 @@
 #include "Pesquisas.h"
 
 #include "PesquisasNumeros.h"
-#include "annexes/annex14/descricao/DescricaoAnexo14.h"
-#include "annexes/registers/descricao/DescricaoAnexo21.h"
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
-#include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
@@ -17,13 +13,6 @@ namespace {
 const Banco& banco()
 {
     return Estado().BancoOrgao;
-}
-
-// The first field of the first row as text; empty when there is no row.
-QString primeiro(const QString& sql, const QVariantList& parametros)
-{
-    const Consulta c = banco().consulta(sql, parametros);
-    return c.eof() ? QString() : c.texto(0);
 }
 
 QString codigoParaId(const QString& codigo, const char* colunaId, const char* colunaTexto,
@@ -46,6 +35,12 @@ bool esferaEstadual()
 }
 
 } // namespace
+
+QString PrimeiroTexto(const QString& sql, const QVariantList& parametros)
+{
+    const Consulta c = banco().consulta(sql, parametros);
+    return c.eof() ? QString() : c.texto(0);
+}
 
 QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
                         const QString& tabela, qint16 direcao)
@@ -178,27 +173,6 @@ QString RetornaIdFonteGovernoEstadual(const QString& codigo)
 {
     return codigoParaId(codigo, "idFontesGovernoEstadual", "codigo", "FontesGovernoEstadual");
 }
-QString RetornaIdConvenio(const QString& numeroProcesso)
-{
-    const TabelaAnexo& t = Descricao21::Tabela(Descricao21::Nivel::Convenio);
-    return BuscaCodigoOuId(numeroProcesso, t.campo(), t.coluna(0), t.nome, 0);
-}
-
-QString RetornaIdTipoEmpenho(const QString& tipo)
-{
-    QString codigo = tipo;
-    if (tipo == QLatin1String("O"))
-        codigo = QStringLiteral("1");
-    else if (tipo == QLatin1String("G"))
-        codigo = QStringLiteral("2");
-    else if (tipo == QLatin1String("E"))
-        codigo = QStringLiteral("3");
-    else if (tipo == QLatin1String("R"))
-        codigo = QStringLiteral("4");
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoEmpenho}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaTipoEmpenho(), 0);
-}
-
 QString RetornaIdPessoa(const QString& documento)
 {
     return codigoParaId(documento, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
@@ -211,44 +185,14 @@ QString RetornaDocumentoPessoa(const QString& idPessoa)
 {
     return idParaTexto(idPessoa, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
 }
-QString RetornaIdRecursoVinculado(const QString& codigo)
-{
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaRecursoVinculado(), 0);
-}
-QString RetornaDescricaoRecursoVinculado(const QString& id)
-{
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("descricao"),
-                           Descricao14::TabelaRecursoVinculado(), 1);
-}
 QString RetornaIdBanco(const QString& codigoFebraban)
 {
     return codigoParaId(codigoFebraban, "idBanco", "CodFebraban", "Banco");
 }
-QString RetornaIdRetencao(const QString& codigo)
-{
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaRetencoes(), 0);
-}
-QString RetornaCodigoRetencao(const QString& id)
-{
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaRetencoes(), 1);
-}
-QString RetornaIdTipoDocumentoFiscal(const QString& codigo)
-{
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaTipoDocumentoFiscal(), 0);
-}
-QString RetornaDescricaoTipoProcedimento(const QString& id)
-{
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idTipoProcedimento}")), QStringLiteral("descricao"),
-                           Descricao14::TabelaTipoProcedimento(), 1);
-}
 
 QString RetornaIdFonteGovernoMunicipal(const QString& codigo)
 {
-    return primeiro(QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
+    return PrimeiroTexto(QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
                                    "WHERE codigo = ? LIMIT 1"),
                     {codigo});
 }
@@ -257,7 +201,7 @@ QString RetornaCodigoProgramaProjeto(const QString& idProjeto)
 {
     const auto id = IdParaConsulta(idProjeto);
     if (!id) return QString();
-    return primeiro(
+    return PrimeiroTexto(
         QStringLiteral("SELECT p.codigo FROM ClassificacaoProgramaticaProjeto j "
                        "INNER JOIN ClassificacaoProgramaticaPrograma p ON "
                        "p.idClassificacaoProgramaticaPrograma = "
@@ -297,7 +241,7 @@ bool ExisteFonteEstadual(const QString& codigo)
 
 QString RetornaIdPrograma(const QString& codigo)
 {
-    return primeiro(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+    return PrimeiroTexto(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
                                    "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
                                    "bimestre_referencia = ? LIMIT 1"),
                     {codigo, Estado().BimReferenciaAtual});
@@ -305,7 +249,7 @@ QString RetornaIdPrograma(const QString& codigo)
 
 QString RetornaIdProjeto(const QString& chave)
 {
-    return primeiro(
+    return PrimeiroTexto(
         QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto FROM "
                        "ClassificacaoProgramaticaProjeto j INNER JOIN "
                        "ClassificacaoProgramaticaPrograma p ON "
@@ -325,7 +269,7 @@ QString colunaUnidade(const QString& codigo, const char* coluna)
 {
     const QString idOrgao = RetornaIdOrgaoInstitucional(codigo.left(2));
     if (idOrgao.isEmpty()) return QString();
-    return primeiro(QStringLiteral("SELECT %1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
+    return PrimeiroTexto(QStringLiteral("SELECT %1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
                                    "WHERE codigo = ? AND "
                                    "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1")
                         .arg(QString::fromLatin1(coluna)),
@@ -346,7 +290,7 @@ QString codigoFonte(const QString& idFontes, bool estadual)
                                   "FontesGovernoMunicipal m ON m.idFontesGovernoMunicipal = "
                                   "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
                                   "WHERE f.idFontes = ? LIMIT 1");
-    return primeiro(sql, {*id});
+    return PrimeiroTexto(sql, {*id});
 }
 
 } // namespace
@@ -376,15 +320,6 @@ QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade)
     return c.eof() ? QString() : c.texto(0) + c.texto(1);
 }
 
-QString RetornaIdMovimentoAPI(const QString& idUnidade)
-{
-    const auto id = IdParaConsulta(idUnidade);
-    if (!id) return QString();
-    return primeiro(ComNomesAnexo42(QStringLiteral("SELECT {idUnidade} FROM {unidades} WHERE "
-                                                   "{unidadeOrcamentaria} = ? LIMIT 1")),
-                    {*id});
-}
-
 QString RetornaIdFonte(const QString& codigo)
 {
     const bool estadual = esferaEstadual();
@@ -394,7 +329,7 @@ QString RetornaIdFonte(const QString& codigo)
     const QString coluna = estadual
                                ? QStringLiteral("FontesGovernoEstadual_idFontesGovernoEstadual")
                                : QStringLiteral("FontesGovernoMunicipal_idFontesGovernoMunicipal");
-    return primeiro(
+    return PrimeiroTexto(
         QStringLiteral("SELECT idFontes FROM Fontes WHERE %1 = ? AND BimReferencia = ? LIMIT 1")
             .arg(coluna),
         {idRegistro, Estado().BimReferenciaAtual});
@@ -412,7 +347,7 @@ QString BuscaCodigoFonte(const QString& idFontes)
 
 QString RetornaDescricaoElemento(const QString& natureza)
 {
-    return primeiro(QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaElementoDespesa "
+    return PrimeiroTexto(QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaElementoDespesa "
                                    "WHERE codigo = ? LIMIT 1"),
                     {natureza.mid(4, 2)});
 }
@@ -424,112 +359,24 @@ QString RetornaDescricaoDesdobramento(const QString& natureza)
     const auto numero = PesquisasNumeros::LeNumero(elemento);
     // These elements reuse the sub-element codes of others: only their own count.
     if (numero && (*numero == 13 || *numero == 51 || *numero == 94)) {
-        return primeiro(QStringLiteral("SELECT descricao FROM "
+        return PrimeiroTexto(QStringLiteral("SELECT descricao FROM "
                                        "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
                                        "ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa "
                                        "= ? AND codigo = ? LIMIT 1"),
                         {RetornaIdElementoDespesa(elemento), desdobramento});
     }
-    return primeiro(
+    return PrimeiroTexto(
         QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaDesdobramentoDespesa "
                        "WHERE codigo = ? LIMIT 1"),
         {desdobramento});
 }
 
-QString RetornaIdContaBancaria(const QString& chave)
-{
-    const QString idBanco = RetornaIdBanco(chave.left(3));
-    if (idBanco.isEmpty()) return QString();
-    if (chave.size() < 10) return QString();
-    return primeiro(Descricao26::Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {IdBanco} = ? AND {Agencia} = ? "
-                                     "AND {Conta} = ? AND {Periodo} = ? LIMIT 1"),
-                    {idBanco, chave.mid(3, 6).trimmed(), chave.mid(9, 13).trimmed(),
-                     Estado().BimReferenciaAtual});
-}
-
-QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpenho,
-                         qint64 idUnidadeOrcamentaria)
-{
-    QString nota = notaEmpenho;
-    while (!nota.isEmpty() && nota.back() == QLatin1Char(' '))
-        nota.chop(1);
-    return primeiro(
-        ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho} FROM {empenho} WHERE "
-                       "{processoDespesa} = ? AND {notaEmpenho} = ? AND "
-                       "{unidade} = ? AND "
-                       "COALESCE({tipoDoEmpenho}, 0) <> 4 LIMIT 1")),
-        {numeroProcesso, nota, idUnidadeOrcamentaria});
-}
-
-QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
-{
-    const auto id = IdParaConsulta(idEmpenho);
-    if (!id) return QString();
-    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT {idLiquidacao} FROM {liquidacao} WHERE "
-                                   "{empenhoDaLiquidacao} = ? AND "
-                                   "{documentoLiquidacao} = ? LIMIT 1")),
-                    {*id, numeroDocumento});
-}
-
-QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento)
-{
-    const auto id = IdParaConsulta(idLiquidacao);
-    if (!id) return QString();
-    return primeiro(ComTabelasAnexo14(QStringLiteral("SELECT {idPagamento} FROM {pagamento} WHERE "
-                                   "{liquidacaoDoFilho} = ? AND "
-                                   "{documentoPagamento} = ? LIMIT 1")),
-                    {*id, numeroDocumento});
-}
-
 QString BuscaPessoaPorNome(const QString& parteNome)
 {
-    const QString id = primeiro(
+    const QString id = PrimeiroTexto(
         QStringLiteral("SELECT idPessoa, nome FROM Pessoa WHERE nome LIKE ? ESCAPE '\\' LIMIT 1"),
         {PadraoContem(parteNome)});
     return id.isEmpty() ? QStringLiteral("-1") : id;
-}
-
-bool ExisteResponsavelAnexo42(const QString& idPessoa)
-{
-    try {
-        const auto id = IdParaConsulta(idPessoa);
-        if (!id) return false;
-        return banco()
-                   .escalar(ComNomesAnexo42(QStringLiteral("SELECT COUNT(*) FROM Pessoa p INNER JOIN "
-                                                           "{responsaveis} r ON r.{pessoa} = p.idPessoa "
-                                                           "WHERE p.idPessoa = ?")),
-                            {*id})
-                   .toLongLong() == 1;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-qint64 RetornaIdTipoProcedimento(const QString& texto)
-{
-    return RetornaIdPorTipo(texto, 14);
-}
-
-qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo)
-{
-    const QString codigo = texto.trimmed();
-    if (!PesquisasNumeros::EhNumerico(codigo)) return 0;
-    try {
-        QVariant id;
-        if (tipo == 14) {
-            id = banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT {idTipoProcedimento} FROM "
-                                                "{tipoProcedimento} WHERE "
-                                                "{idTipoProcedimento} = ? LIMIT 1")),
-                                 {*IdParaConsulta(codigo)});
-        } else if (tipo == 2) {
-            id = banco().escalar(ComNomesAnexo42(QStringLiteral("SELECT {idUnidade} FROM {unidades} WHERE "
-                                                                "{classificacao} = ? LIMIT 1")),
-                                 {codigo});
-        }
-        return id.isNull() ? 0 : id.toLongLong();
-    } catch (const std::exception&) {
-        return 0;
-    }
 }
 
 QString ProximoDocumentoPessoa(const QString& prefixo)

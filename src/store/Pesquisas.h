@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 // Lookups between the codes that users, files and reports use and the ids that the
-// annex rows store. Each reads the body database (Estado().BancoOrgao) at the call
+// annex rows store, over the registers every annex shares (an annex's own lookups
+// live in its folder). Each reads the body database (Estado().BancoOrgao) at the call
 // and keeps nothing; none writes. Values always reach the database as bound
 // parameters. A lookup answers the value found as text, the empty text when no row
 // matches; where several rows match, the first one the database returns wins.
 // Unless a lookup says otherwise, a database failure reaches the caller (ErroBanco).
 // An id that is blank or not a number finds nothing.
+
+// The first field of the first row of the statement as text; empty when there is
+// none. A database failure reaches the caller.
+QString PrimeiroTexto(const QString& sql, const QVariantList& parametros);
 
 // The generic lookup. Direction 0: the id column of the first row whose text
 // column equals the value. Direction 1: the text column of the first row whose id
@@ -44,22 +50,12 @@ QString RetornaIdIdentificadorUso(const QString& codigo);
 QString RetornaIdGrupoDestinacao(const QString& codigo);
 QString RetornaIdEspecificacaoFonte(const QString& codigo);
 QString RetornaIdFonteGovernoEstadual(const QString& codigo);
-// An Annex 21 transfer by its process number, in any bimester.
-QString RetornaIdConvenio(const QString& numeroProcesso);
-// The letters "O", "G", "E" and "R" stand for the codes "1" to "4".
-QString RetornaIdTipoEmpenho(const QString& tipo);
 // A person by the document number, deleted persons included; two names, one lookup.
 QString RetornaIdPessoa(const QString& documento);
 QString BuscaIdPessoa(const QString& documento);
 QString RetornaDocumentoPessoa(const QString& idPessoa);
-QString RetornaIdRecursoVinculado(const QString& codigo);
-QString RetornaDescricaoRecursoVinculado(const QString& id);
 // A bank by its FEBRABAN code.
 QString RetornaIdBanco(const QString& codigoFebraban);
-QString RetornaIdRetencao(const QString& codigo);
-QString RetornaCodigoRetencao(const QString& id);
-QString RetornaIdTipoDocumentoFiscal(const QString& codigo);
-QString RetornaDescricaoTipoProcedimento(const QString& id);
 
 // --- Lookups with a query of their own ---
 QString RetornaIdFonteGovernoMunicipal(const QString& codigo);
@@ -81,8 +77,6 @@ QString RetornaIdUnidadeOrcamentaria(const QString& codigo);
 QString RetornaNomeUnidadeOrcamentaria(const QString& codigo);
 // The eleven-character code back from the unit's id.
 QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade);
-// The Annex 42 movement row of a budget unit.
-QString RetornaIdMovimentoAPI(const QString& idUnidade);
 // The source of funds of the open bimester with that code, from the register of
 // the body's sphere (state for "E", municipal otherwise).
 QString RetornaIdFonte(const QString& codigo);
@@ -94,26 +88,8 @@ QString BuscaCodigoFonte(const QString& idFontes);
 // code; for the elements 13, 51 and 94 the sub-element is sought under that element.
 QString RetornaDescricaoElemento(const QString& natureza);
 QString RetornaDescricaoDesdobramento(const QString& natureza);
-// An Annex 26 account of the open bimester by its 22-character key: bank code
-// (1-3), agency (4-9) and account (10-22), agency and account compared trimmed.
-QString RetornaIdContaBancaria(const QString& chave);
-// An Annex 14 commitment of any bimester, reinforcements (type 4) left out; the note
-// is compared without its trailing blanks.
-QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpenho,
-                         qint64 idUnidadeOrcamentaria);
-QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocumento);
-QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento);
 // The first person whose name holds the text anywhere; "-1" when none does.
 QString BuscaPessoaPorNome(const QString& parteNome);
-// Yes when exactly one Annex 42 responsible row links the person; no otherwise and
-// on a database failure.
-bool ExisteResponsavelAnexo42(const QString& idPessoa);
-// The procurement type with that number (RetornaIdPorTipo, kind 14).
-qint64 RetornaIdTipoProcedimento(const QString& texto);
-// A numeric code to an id by kind: 14 the procurement type of that number, 2 the
-// Annex 42 movement row of that institutional classification. 0 when the text is no
-// number, nothing matches, the kind is unknown or the database fails.
-qint64 RetornaIdPorTipo(const QString& texto, qint16 tipo);
 // The next made-up document number (eleven digits) after the prefix ("PF" or
 // "PJ"); "00000000001" when none exists. A failure shows "Erro Carregando Código"
 // and answers the empty text.

@@ -59,7 +59,7 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     Transacao t(banco);
     banco.executa(QStringLiteral("DELETE FROM tabReceitaTemp"));
     // One group row per STN group: the sums over the period's lines whose
-    // code begins with the group (as SomaReceitaAnexo1R adds them), in one pass.
+    // code begins with the group (as Receita::SomaPorPrefixo adds them), in one pass.
     QStringList somas;
     QVariantList parametros{bimTela};
     for (const QString& coluna : Descricao01::Receita().nomes()) {

@@ -70,7 +70,7 @@ private Q_SLOTS:
         const RotinasExternas& r = Rotinas();
         QVERIFY(r.LeVersaoXML && r.VerificaVersaoInstalada && r.VerificaVersao && r.ExecutaAtualizador);
         QVERIFY(r.SincronizaAnexo38 && r.SincronizaAnexo42 && r.SincronizaOpcionalidade);
-        QVERIFY(r.ContarPessoas && r.VerificaCadastroPessoas && r.VerificaCadastrosBasicos);
+        QVERIFY(r.ContarPessoas && r.VerificaCadastroPessoas);
     }
 };
 

@@ -244,7 +244,7 @@ private Q_SLOTS:
 
     // --- Person or manager selection ---
 
-    void selecaoSoParaOAnexo14()
+    void selecaoSoParaOsEmpenhos()
     {
         PessoasListagem j(nullptr, PessoasListagem::ColunaCredor);
         j.show();
@@ -258,8 +258,7 @@ private Q_SLOTS:
 
     void selecaoDePessoas()
     {
-        Estado().CodigoChamada = QStringLiteral("06");
-        PessoasListagem j(nullptr, PessoasListagem::ColunaCredor);
+        PessoasListagem j(nullptr, PessoasListagem::ColunaCredor, true);
         j.show();
         QCOMPARE(controle<QGroupBox>(j, "Frame1")->title(),
                  QStringLiteral("Selecione a pessoa (Física ou Jurídica)"));
@@ -290,7 +289,6 @@ private Q_SLOTS:
 
     void selecaoDeGestores()
     {
-        Estado().CodigoChamada = QStringLiteral("06");
         banco().executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelGestor "
                                        "(IdResponsavelGestor, dataInicio) VALUES (?, "
                                        "'2013-01-01 00:00:00'), (?, '2015-01-01 00:00:00')"),
@@ -307,7 +305,7 @@ private Q_SLOTS:
             clica(d, "Command1");
             return d.result();
         });
-        const auto p = SelecionaPessoaListagem(nullptr, 21);
+        const auto p = SelecionaPessoaListagem(nullptr, 21, true);
         QVERIFY(p);
         QCOMPARE(p->nome, QStringLiteral("BRUNO"));
         QCOMPARE(p->documento, QStringLiteral("52998224725"));
@@ -315,8 +313,7 @@ private Q_SLOTS:
 
     void cancelarNadaDevolve()
     {
-        Estado().CodigoChamada = QStringLiteral("06");
-        PessoasListagem j(nullptr, PessoasListagem::ColunaCredor);
+        PessoasListagem j(nullptr, PessoasListagem::ColunaCredor, true);
         j.show();
         controle<Grade>(j, "Grid")->defineLinhaAtual(1);
         clica(j, "Command2");

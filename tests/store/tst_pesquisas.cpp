@@ -38,28 +38,18 @@ const QHash<QString, Pesquisa>& tabelaPesquisas()
         {QStringLiteral("RetornaIdEspecificacaoFonte"), RetornaIdEspecificacaoFonte},
         {QStringLiteral("RetornaIdFonteGovernoEstadual"), RetornaIdFonteGovernoEstadual},
         {QStringLiteral("RetornaIdFonteGovernoMunicipal"), RetornaIdFonteGovernoMunicipal},
-        {QStringLiteral("RetornaIdConvenio"), RetornaIdConvenio},
-        {QStringLiteral("RetornaIdTipoEmpenho"), RetornaIdTipoEmpenho},
         {QStringLiteral("RetornaIdPessoa"), RetornaIdPessoa},
         {QStringLiteral("BuscaIdPessoa"), BuscaIdPessoa},
         {QStringLiteral("RetornaDocumentoPessoa"), RetornaDocumentoPessoa},
-        {QStringLiteral("RetornaIdRecursoVinculado"), RetornaIdRecursoVinculado},
-        {QStringLiteral("RetornaDescricaoRecursoVinculado"), RetornaDescricaoRecursoVinculado},
         {QStringLiteral("RetornaIdBanco"), RetornaIdBanco},
-        {QStringLiteral("RetornaIdRetencao"), RetornaIdRetencao},
-        {QStringLiteral("RetornaCodigoRetencao"), RetornaCodigoRetencao},
-        {QStringLiteral("RetornaIdTipoDocumentoFiscal"), RetornaIdTipoDocumentoFiscal},
-        {QStringLiteral("RetornaDescricaoTipoProcedimento"), RetornaDescricaoTipoProcedimento},
         {QStringLiteral("RetornaCodigoProgramaProjeto"), RetornaCodigoProgramaProjeto},
         {QStringLiteral("RetornaIdPrograma"), RetornaIdPrograma},
         {QStringLiteral("RetornaIdProjeto"), RetornaIdProjeto},
         {QStringLiteral("RetornaIdUnidadeOrcamentaria"), RetornaIdUnidadeOrcamentaria},
         {QStringLiteral("RetornaNomeUnidadeOrcamentaria"), RetornaNomeUnidadeOrcamentaria},
         {QStringLiteral("RetornaCodigoUnidadeOrcamentaria"), RetornaCodigoUnidadeOrcamentaria},
-        {QStringLiteral("RetornaIdMovimentoAPI"), RetornaIdMovimentoAPI},
         {QStringLiteral("RetornaDescricaoElemento"), RetornaDescricaoElemento},
         {QStringLiteral("RetornaDescricaoDesdobramento"), RetornaDescricaoDesdobramento},
-        {QStringLiteral("RetornaIdContaBancaria"), RetornaIdContaBancaria},
         {QStringLiteral("BuscaPessoaPorNome"), BuscaPessoaPorNome},
         {QStringLiteral("ProximoDocumentoPessoa"), ProximoDocumentoPessoa},
     };
@@ -71,9 +61,6 @@ const QHash<QString, Pesquisa>& tabelaPesquisas()
 class TstPesquisas : public QObject, protected OrgaoMunicipalTeste
 {
     Q_OBJECT
-    qint64 m_empenho = 0;
-    qint64 m_liquidacao = 0;
-    qint64 m_pagamento = 0;
 
 private Q_SLOTS:
     void initTestCase()
@@ -141,19 +128,6 @@ private Q_SLOTS:
                                           {"BimReferencia", QStringLiteral("201602")},
                                           {"FontesGovernoMunicipal_idFontesGovernoMunicipal", 2}});
 
-        insere(QStringLiteral("tabAnexo26ContaBancaria"),
-               {{"idAnexo26ContaBancaria", 1},
-                {"bimestre_referencia", QStringLiteral("201603")},
-                {"Banco_idBanco", 1},
-                {"numero_agencia", QStringLiteral("1234")},
-                {"conta_corrente", QStringLiteral("56789-0")}});
-        insere(QStringLiteral("tabAnexo26ContaBancaria"),
-               {{"idAnexo26ContaBancaria", 2},
-                {"bimestre_referencia", QStringLiteral("201602")},
-                {"Banco_idBanco", 1},
-                {"numero_agencia", QStringLiteral("4321")},
-                {"conta_corrente", QStringLiteral("11111")}});
-
         insere(QStringLiteral("Pessoa"),
                {{"idPessoa", 1},
                 {"numeroDocumentoIdentificador", QStringLiteral("52998224725")},
@@ -171,37 +145,6 @@ private Q_SLOTS:
                {{"idPessoa", 4},
                 {"numeroDocumentoIdentificador", QStringLiteral("PJ-00000000007")},
                 {"Nome", QStringLiteral("ACME LTDA")}});
-        insere(QStringLiteral("tabAnexo42ResponsavelAPI"), {{"id", 1}, {"idPessoa", 1}});
-        insere(QStringLiteral("tabAnexo42ResponsavelAPI"), {{"id", 2}, {"idPessoa", 4}});
-        insere(QStringLiteral("tabAnexo42ResponsavelAPI"), {{"id", 3}, {"idPessoa", 4}});
-        insere(QStringLiteral("tabAnexo42MovimentoAPI"),
-               {{"Id", 5},
-                {"idTabClassificacaoInstitucionalUO", 10},
-                {"classificacaoInstitucional", QStringLiteral("02001000000")}});
-
-        insere(QStringLiteral("tabAnexo21Movimento"),
-               {{"idMovimento", 8},
-                {"BimReferencia", QStringLiteral("201601")},
-                {"NumeroProcesso", QStringLiteral("123/2016")}});
-
-        // A reinforcement (type 4) recorded first with the same keys as the commitment.
-        insere(QStringLiteral("tabAnexo14Movimento"),
-               {{"numero_processo_despesa", QStringLiteral("P-1")},
-                {"nota_empenho", QStringLiteral("NE1")},
-                {"ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO", 10},
-                {"TipoEmpenho_idTipoEmpenho", 4}});
-        m_empenho = insere(QStringLiteral("tabAnexo14Movimento"),
-                           {{"numero_processo_despesa", QStringLiteral("P-1")},
-                            {"nota_empenho", QStringLiteral("NE1")},
-                            {"ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO", 10},
-                            {"TipoEmpenho_idTipoEmpenho", 1}});
-        m_liquidacao = insere(QStringLiteral("tabAnexo14_Liquidacao"),
-                              {{"Anexo14Empenho_idAnexo14Empenho", m_empenho},
-                               {"numero_documento_liquidacao", QStringLiteral("L-7")}});
-        m_pagamento = insere(QStringLiteral("tabAnexo14_Pagamento"),
-                             {{"idAnexo14Pagamento", 40},
-                              {"Anexo14Liquidacao_idAnexo14Liquidacao", m_liquidacao},
-                              {"documento_pagamento_numero", QStringLiteral("OB-9")}});
     }
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
@@ -235,10 +178,10 @@ private Q_SLOTS:
             << "001" << id << cod << "Banco WHERE 1=1 --" << 0 << "";
         QTest::newRow("valor nao entra no texto") << "' OR '1'='1" << id << cod << bco << 0 << "";
         QTest::newRow("descricao por id")
-            << "1"
-            << "idTipoProcedimentoLicitatorio"
+            << "15"
+            << "idClassificacaoNaturezaElementoDespesa"
             << "descricao"
-            << "tabAnexo14_TipoProcedimentoLicitatorio" << 1 << "Convite";
+            << "ClassificacaoNaturezaElementoDespesa" << 1 << "Material de Consumo";
     }
     void buscaCodigoOuId()
     {
@@ -281,26 +224,12 @@ private Q_SLOTS:
         linha("estadual", "RetornaIdFonteGovernoEstadual", "0100000000", "1");
         linha("municipal", "RetornaIdFonteGovernoMunicipal", "2002", "2");
         linha("municipal inexistente", "RetornaIdFonteGovernoMunicipal", "9999", "");
-        linha("convenio", "RetornaIdConvenio", "123/2016", "8");
-        linha("tipo empenho letra", "RetornaIdTipoEmpenho", "R", "4");
-        linha("tipo empenho codigo", "RetornaIdTipoEmpenho", "4", "4");
-        linha("tipo empenho O", "RetornaIdTipoEmpenho", "O", "1");
-        linha("tipo empenho desconhecido", "RetornaIdTipoEmpenho", "X", "");
         linha("pessoa", "RetornaIdPessoa", "52998224725", "1");
         linha("pessoa excluida", "BuscaIdPessoa", "PF-00000000041", "2");
         linha("pessoa inexistente", "RetornaIdPessoa", "00000000000", "");
         linha("documento", "RetornaDocumentoPessoa", "4", "PJ-00000000007");
         linha("documento de id em branco", "RetornaDocumentoPessoa", " ", "");
-        linha("recurso", "RetornaIdRecursoVinculado", "2", "2");
-        linha("descricao recurso", "RetornaDescricaoRecursoVinculado", "1",
-              QStringLiteral("Recursos Ordinários (Não Vinculados)"));
         linha("banco", "RetornaIdBanco", "001", "1");
-        linha("retencao", "RetornaIdRetencao", "000", "37");
-        linha("codigo retencao", "RetornaCodigoRetencao", "38", "900");
-        linha("codigo retencao nao numerico", "RetornaCodigoRetencao", "x", "");
-        linha("documento fiscal", "RetornaIdTipoDocumentoFiscal", "3", "3");
-        linha("procedimento", "RetornaDescricaoTipoProcedimento", "39",
-              QStringLiteral("Folha de Pagamento de Pessoal e Encargos"));
         // Classification of the body.
         linha("orgao", "RetornaIdOrgaoInstitucional", "03", "2");
         linha("projeto simples ignora bimestre", "RetornaIdProjetoSimples", "00003", "5");
@@ -319,8 +248,6 @@ private Q_SLOTS:
               QStringLiteral("Secretaria de Saúde"));
         linha("codigo unidade", "RetornaCodigoUnidadeOrcamentaria", "10", "02001000000");
         linha("codigo unidade inexistente", "RetornaCodigoUnidadeOrcamentaria", "77", "");
-        linha("movimento api", "RetornaIdMovimentoAPI", "10", "5");
-        linha("movimento api inexistente", "RetornaIdMovimentoAPI", "11", "");
         // Descriptions from a nature code.
         linha("elemento da natureza", "RetornaDescricaoElemento", "33903001",
               QStringLiteral("Material de Consumo"));
@@ -332,12 +259,6 @@ private Q_SLOTS:
         linha("elemento 13 so os seus", "RetornaDescricaoDesdobramento", "31901304", "");
         linha("elemento 30 de qualquer elemento", "RetornaDescricaoDesdobramento", "33903004",
               QStringLiteral("Reformas e Ampliações"));
-        // Accounts of the open bimester.
-        linha("conta", "RetornaIdContaBancaria", "0011234  56789-0      ", "1");
-        linha("conta com brancos antes", "RetornaIdContaBancaria", "001  1234      56789-0", "1");
-        linha("conta de outro bimestre", "RetornaIdContaBancaria", "0014321  11111        ", "");
-        linha("chave de nove", "RetornaIdContaBancaria", "0011234  ", "");
-        linha("banco desconhecido", "RetornaIdContaBancaria", "X991234  56789-0      ", "");
         // Persons.
         linha("nome", "BuscaPessoaPorNome", "silva", "1");
         linha("nome com curinga literal", "BuscaPessoaPorNome", "100%", "3");
@@ -436,51 +357,9 @@ private Q_SLOTS:
         QVERIFY(!ExisteFonteEstadual(QStringLiteral("1001")));
     }
 
-    void empenhoLiquidacaoPagamento()
-    {
-        const QString empenho = QString::number(m_empenho);
-        // The reinforcement with the same keys, recorded first, is left out.
-        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("NE1   "), 10), empenho);
-        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("NE1"), 11), QString());
-        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("  NE1"), 10), QString());
-        QCOMPARE(RetornaIdLiquidacao(empenho, QStringLiteral("L-7")),
-                 QString::number(m_liquidacao));
-        QCOMPARE(RetornaIdLiquidacao(empenho, QStringLiteral("L-8")), QString());
-        QCOMPARE(RetornaIdLiquidacao(QString(), QStringLiteral("L-7")), QString());
-        QCOMPARE(RetornaIdPagamento(QString::number(m_liquidacao), QStringLiteral("OB-9")),
-                 QStringLiteral("40"));
-        QCOMPARE(RetornaIdPagamento(QString::number(m_liquidacao), QStringLiteral("OB-1")),
-                 QString());
-    }
-
-    void contagensEProvas()
+    void contagemDePessoas()
     {
         QCOMPARE(ContarPessoas(), qint64(4)); // the deleted person too
-        QVERIFY(ExisteResponsavelAnexo42(QStringLiteral("1")));
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("4"))); // linked twice
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("3")));
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("abc")));
-    }
-
-    void retornaIdPorTipo_data()
-    {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<int>("tipo");
-        QTest::addColumn<qint64>("esperado");
-        QTest::newRow("com brancos") << " 7 " << 14 << qint64(7);
-        QTest::newRow("tipo inexistente") << "77" << 14 << qint64(0);
-        QTest::newRow("letras") << "abc" << 14 << qint64(0);
-        QTest::newRow("vazio") << "" << 14 << qint64(0);
-        QTest::newRow("classificacao do anexo 42") << " 02001000000" << 2 << qint64(5);
-        QTest::newRow("outro tipo") << "7" << 3 << qint64(0);
-    }
-    void retornaIdPorTipo()
-    {
-        QFETCH(QString, texto);
-        QFETCH(int, tipo);
-        QFETCH(qint64, esperado);
-        QCOMPARE(RetornaIdPorTipo(texto, qint16(tipo)), esperado);
-        if (tipo == 14) QCOMPARE(RetornaIdTipoProcedimento(texto), esperado);
     }
 
     void falhasDoBanco()
@@ -488,8 +367,6 @@ private Q_SLOTS:
         fechaBanco();
         // The generic lookup and its members answer empty without a box.
         QCOMPARE(RetornaIdBanco(QStringLiteral("001")), QString());
-        QCOMPARE(RetornaIdPorTipo(QStringLiteral("7"), 14), qint64(0));
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("1")));
         QVERIFY(m_mensagens->caixas.isEmpty());
         // The others let the failure reach the caller.
         QVERIFY_THROWS_EXCEPTION(ErroBanco, ContarPessoas());

@@ -8,7 +8,6 @@
 #include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
-#include "store/Somas.h"
 
 namespace Receita {
 namespace {
@@ -150,7 +149,38 @@ QString CriticaLinha(const LinhaReceita& l)
 
 Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre)
 {
-    return SomaBimestresAnteriores(codigo, fonte, QStringLiteral("1")) + noBimestre;
+    return SomaBimestresAnteriores(codigo, fonte) + noBimestre;
+}
+
+Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte)
+{
+    try {
+        return Moeda::deBruto(
+            Estado()
+                .BancoOrgao
+                .escalar(ComTabelasAnexo01(QStringLiteral(
+                             "SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
+                             "{periodo} < ? AND {codigoReceita} = ? AND {fonteReceita} = ?")),
+                         {Estado().BimReferenciaAtual, codigo, fonte})
+                .toLongLong());
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        return Moeda();
+    }
+}
+
+Moeda SomaPorPrefixo(const QString& bimReferencia, const QString& prefixo, qint16 qual)
+{
+    if (qual < 1 || qual > 4) return Moeda();
+    return Moeda::deBruto(
+        Estado()
+            .BancoOrgao
+            .escalar(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM {receita} "
+                                                      "WHERE {periodo} = ? AND "
+                                                      "substr({codigoReceita}, 1, length(?)) = ?"))
+                         .arg(Identificador(Descricao01::Receita().coluna(qual - 1))),
+                     {bimReferencia, prefixo, prefixo})
+            .toLongLong());
 }
 
 QList<LinhaResumo> Resumo()

@@ -73,6 +73,13 @@ bool Existe(const QString& codigo, const QString& fonte);
 QString CriticaLinha(const LinhaReceita& l);
 // The realised amount of the earlier periods plus the one typed.
 Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre);
+// The realised revenue of that code and source in the periods before the open one;
+// a failure shows "Erro ao formatar valor." and answers 0.
+Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte);
+// Sum over the lines of the period whose code begins with the prefix: 1 the initial
+// forecast, 2 the updated one, 3 realised in the bimester, 4 realised in the exercise;
+// 0 for no line and for any other choice. A failing read throws to the caller.
+Moeda SomaPorPrefixo(const QString& bimReferencia, const QString& prefixo, qint16 qual);
 
 // The summary: one row per code of the body's list, amounts of the period over
 // every source, codes beginning with "9" negated, then the roll-up.

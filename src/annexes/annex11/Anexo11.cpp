@@ -4,10 +4,14 @@
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "annexes/frames/Movimento.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "platform/Percentual.h"
+#include "shell/Estado.h"
+#include "store/ValoresBanco.h"
 
 #include <QSet>
 #include <cmath>
+#include <limits>
 
 namespace Anexo11 {
 
@@ -260,6 +264,20 @@ Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
         ComMovimento(QStringLiteral("SELECT SUM({ateBimestre}) FROM {movimento} WHERE {campo} = ? AND {periodo} < ?")),
         {campo, bim});
     return Moeda::deBruto(s.toLongLong());
+}
+
+Moeda SomaBimestresAnteriores(const QString& linha)
+{
+    try {
+        const double campo = NumeroArredondado(linha);
+        // No line lies beyond the range of a line number.
+        if (campo < std::numeric_limits<int>::min() || campo > std::numeric_limits<int>::max())
+            return Moeda();
+        return ateobimestreA11(Estado().BancoOrgao, Estado().BimReferenciaAtual, int(campo));
+    } catch (...) {
+        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        return Moeda();
+    }
 }
 
 void Soma(ValoresLinhas& v, const QList<Formula>& formulas, const QList<int>& valores)

@@ -4,7 +4,9 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
+#include "shell/Estado.h"
 #include "store/Somas.h"
+#include "store/ValoresBanco.h"
 
 #include <QVariant>
 #include <cmath>
@@ -63,7 +65,7 @@ const QList<Formula>& Formulas(bool municipal)
 QString rotulo(int secao, int campo)
 {
     const qint16 tipo = qint16(secao - 4); // label kinds 2, 3 and 4
-    return RetornaDescricaoLinhaAnexo12(QString::number(campo), tipo);
+    return RotuloControle(QString::number(campo), tipo);
 }
 
 TabelaMovimento controle(int secao)
@@ -302,6 +304,47 @@ QString Assinatura(const Banco& banco, const QString& bimReferencia)
     for (const TabelaMovimento* t : {&Movimento(), &Controle(6), &Controle(7), &Controle(8)})
         r << AssinaturaMovimento(banco, t->tabela, bimReferencia) << QStringLiteral("#");
     return r.join(QLatin1Char('\n'));
+}
+
+QString RotuloControle(const QString& linha, qint16 tipo)
+{
+    const int n = Inteiro16(NumeroArredondado(linha));
+    const int ano = AnoExercicio;
+    const bool prefeitura = Estado().CodigoOrgao.startsWith(QLatin1Char('P'));
+    QString prefixo;
+    switch (tipo) {
+    case 2:
+        prefixo = QStringLiteral("Inscritos em ");
+        break;
+    case 3:
+        prefixo = QStringLiteral("Restos a Pagar Cancelados ou Prescritos em ");
+        break;
+    case 4:
+        prefixo = QStringLiteral("Diferença de limite não cumprido em ");
+        break;
+    default:
+        return QString();
+    }
+    // Kinds 2 and 3 begin with the exercise year, kind 4 with the year before it.
+    const int recuo = tipo == 4 ? 0 : 1;
+    if (n <= 5) return prefixo + QString::number(ano - (n - recuo));
+    if (n == 6) {
+        const int de = tipo == 4 ? ano - 6 : ano - 5;
+        const int ate = tipo == 4 ? ano - 11 : ano - 9;
+        return prefixo + QString::number(de) + QStringLiteral(" a ") + QString::number(ate) +
+               QStringLiteral("(Somatório) ");
+    }
+    if (n == 7) {
+        switch (tipo) {
+        case 2:
+            return QStringLiteral("Total ");
+        case 3:
+            return prefeitura ? QStringLiteral("Total(VIII)") : QStringLiteral("Total(IX) ");
+        default:
+            return prefeitura ? QStringLiteral("Total(IX)") : QStringLiteral("Total(X) ");
+        }
+    }
+    return QString();
 }
 
 } // namespace Anexo12

@@ -88,4 +88,10 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
 // (an import) changed them since they were read.
 QString Assinatura(const Banco& banco, const QString& bimReferencia);
 
+// Row label of the control tables, counted back from the exercise year: kind 2
+// commitments inscribed, 3 cancelled or prescribed, 4 minimum percentage not met.
+// Empty for rows and kinds without a label. A row text that is no number throws to
+// the caller.
+QString RotuloControle(const QString& linha, qint16 tipo);
+
 } // namespace Anexo12

@@ -1,6 +1,7 @@
 // Annex 12 of the generic import: health spending with its three control tables.
 #include "Importacoes.h"
 
+#include "annexes/annex12/Anexo12.h"
 #include "annexes/annex12/descricao/DescricaoAnexo12.h"
 
 #include "platform/Percentual.h"
@@ -9,7 +10,6 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
-#include "store/Somas.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ ImportadorAnexo ImportadorGenerico12()
         Colunas valores;
         if (n > 0) // the control tables carry the label of their line
             valores.append({Descricao12::ColunaDescricaoControle(),
-                            RetornaDescricaoLinhaAnexo12(campo, qint16(n + 1))});
+                            Anexo12::RotuloControle(campo, qint16(n + 1))});
         const TabelaAnexo& t = Tabela12(n);
         Colunas lidos = ValoresRegra(c, n == 0 ? Linhas12 : t.nomes());
         // The percentages are kept as the number of percent (25.0), as the window keeps them.

@@ -8,7 +8,6 @@
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "store/Pesquisas.h"
-#include "store/Somas.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ModoEmpresa.h"
 #include "ProvasAnexo14.h"
 #include "SaldosAnexo14.h"
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"

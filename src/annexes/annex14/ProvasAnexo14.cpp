@@ -1,5 +1,6 @@
 #include "ProvasAnexo14.h"
 
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"

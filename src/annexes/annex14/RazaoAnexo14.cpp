@@ -2,6 +2,7 @@
 #include "ModoEmpresa.h"
 
 #include "SaldosAnexo14.h"
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"

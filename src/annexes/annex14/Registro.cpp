@@ -1,4 +1,5 @@
 #include "AvisosAnexo14.h"
+#include "CadastrosAnexo14.h"
 #include "CriticasEnvio.h"
 
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
@@ -6,16 +7,11 @@
 #include "annexes/frames/ValoresCritica.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
-#include "shell/Rotinas.h"
 
 void RegistraAnexo_annex14(RegistroAnexos& r)
 {
     // The entries need the basic registers (persons, sources, programmes, units, accounts).
-    r.antesDaEntrada.append({14, [](bool) {
-        return Disponivel(Rotinas().VerificaCadastrosBasicos,
-                          QStringLiteral("A verificação dos cadastros básicos")) &&
-               Rotinas().VerificaCadastrosBasicos();
-    }});
+    r.antesDaEntrada.append({14, [](bool) { return VerificaCadastrosBasicos(); }});
     r.importacoesProprias.append({14, AvisosAnexo14::AntesDaImportacao});
     r.criticas.append({140, DefinicaoCritica14()});
     // Right after Annex 14, in every run in which the court's site answers.

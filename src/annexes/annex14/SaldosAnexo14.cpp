@@ -1,6 +1,7 @@
 #include "SaldosAnexo14.h"
 
 #include "LeituraAnexo14.h"
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"

@@ -3,6 +3,8 @@
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
 
 #include <QDate>
 #include <QHash>
@@ -175,6 +177,17 @@ std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia)
         {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
     if (c.eof())
         return std::nullopt;
+    return c.moeda(Descricao03::Tabela().coluna(0));
+}
+
+Moeda TotalDeQualquerPeriodo(const Banco& banco, const QString& bimReferencia)
+{
+    const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(bimReferencia).textoNumero();
+    const Consulta c = banco.consulta(
+        ComNomesAnexo03(QStringLiteral("SELECT {valor} FROM {movimento} WHERE {anoMes} = ? AND {campo} = '3'")),
+        {anoMes});
+    if (c.eof()) return Moeda();
+    if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
     return c.moeda(Descricao03::Tabela().coluna(0));
 }
 

@@ -61,5 +61,8 @@ int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QSt
 // empty when the period has no such row. Only the period's own rows count, so
 // that another year's row of the same bimester is never taken.
 std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia);
+// Line 3's total of the bimester ("tot" and its two digits, without case) in a row of
+// any period; 0 when there is none. A total row without a value throws to the caller.
+Moeda TotalDeQualquerPeriodo(const Banco& banco, const QString& bimReferencia);
 
 } // namespace Anexo03

@@ -19,11 +19,10 @@
 namespace {
 
 using Col = Pessoas::ColunaListagem;
-const QString CodigoAnexo14 = QStringLiteral("06");
 
 } // namespace
 
-PessoasListagem::PessoasListagem(QWidget* pai, int coluna)
+PessoasListagem::PessoasListagem(QWidget* pai, int coluna, bool dosEmpenhos)
     : JanelaConsulta(QStringLiteral("PessoasListagem"), QStringLiteral("Seleção de pessoa"),
                      AparenciaConsulta{.textoOk = QStringLiteral("&Selecionar"),
                                        .nomeGrade = QStringLiteral("Grid"),
@@ -33,7 +32,7 @@ PessoasListagem::PessoasListagem(QWidget* pai, int coluna)
                                        .nomeMolduraGrade = QStringLiteral("Frame1"),
                                        .tituloBotoes = QStringLiteral("Ações")},
                      pai),
-      m_coluna(coluna)
+      m_dosEmpenhos(dosEmpenhos), m_coluna(coluna)
 {
     auto* filtro = new QGroupBox(QStringLiteral("Filtrar por:"), this);
     m_combo1 = new QComboBox(filtro);
@@ -70,8 +69,7 @@ PessoasListagem::PessoasListagem(QWidget* pai, int coluna)
 
 void PessoasListagem::Load()
 {
-    m_chamadaAnexo14 = Estado().CodigoChamada == CodigoAnexo14;
-    if (!m_chamadaAnexo14) return;
+    if (!m_dosEmpenhos) return;
     try {
         FormataGrid();
         molduraGrade()->setTitle(m_coluna == ColunaCredor
@@ -118,14 +116,14 @@ void PessoasListagem::ListaInicial()
 
 void PessoasListagem::Filtrar()
 {
-    if (!m_chamadaAnexo14) return;
+    if (!m_dosEmpenhos) return;
     PreencheGrid(Pessoas::ConsultaListagemFiltro(m_text1->text(), m_combo1->currentIndex() == 0,
                                                  m_combo1->currentIndex() == 1));
 }
 
 void PessoasListagem::LimparFiltro()
 {
-    if (!m_chamadaAnexo14) return;
+    if (!m_dosEmpenhos) return;
     m_text1->clear();
     m_combo1->setCurrentIndex(-1);
     ListaInicial();
@@ -133,7 +131,7 @@ void PessoasListagem::LimparFiltro()
 
 bool PessoasListagem::entregaLinha(int linha)
 {
-    if (!m_chamadaAnexo14) {
+    if (!m_dosEmpenhos) {
         reject();
         return false;
     }
@@ -146,9 +144,10 @@ bool PessoasListagem::entregaLinha(int linha)
     return true;
 }
 
-std::optional<Pessoas::PessoaEscolhida> SelecionaPessoaListagem(QWidget* pai, int coluna)
+std::optional<Pessoas::PessoaEscolhida> SelecionaPessoaListagem(QWidget* pai, int coluna,
+                                                                bool dosEmpenhos)
 {
-    PessoasListagem janela(pai, coluna);
+    PessoasListagem janela(pai, coluna, dosEmpenhos);
     Janelas::ExibeModal(janela);
     return janela.escolhida();
 }

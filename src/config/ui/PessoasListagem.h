@@ -9,17 +9,17 @@
 class QComboBox;
 class QLineEdit;
 
-// "Seleção de pessoa": a person of the register, or a manager of the body
-// (tabAnexo42ResponsavelGestor), for a column of the Annex 14 commitments grid.
-// The caller code of the run state (CodigoChamada) must be "06", the Annex 14
-// window's; the column says which list is shown (11: every person; any other:
-// the managers). The chosen row is handed back: the opener writes it. Built on
-// the lookup frame: "&Selecionar" (or a double click) chooses, "&Cancelar" closes.
+// "Seleção de pessoa": a person of the register, or a manager of the body, for a
+// column of the commitments grid. The lists are shown only when the opener says it
+// is that grid (`dosEmpenhos`); the column says which list is shown (11: every
+// person; any other: the managers). The chosen row is handed back: the opener
+// writes it. Built on the lookup frame: "&Selecionar" (or a double click)
+// chooses, "&Cancelar" closes.
 class PessoasListagem : public JanelaConsulta
 {
     Q_OBJECT
 public:
-    explicit PessoasListagem(QWidget* pai = nullptr, int coluna = 0);
+    explicit PessoasListagem(QWidget* pai = nullptr, int coluna = 0, bool dosEmpenhos = false);
 
     const std::optional<Pessoas::PessoaEscolhida>& escolhida() const { return m_escolhida; }
 
@@ -43,7 +43,7 @@ private:
     // The list the window opened with.
     void ListaInicial();
 
-    bool m_chamadaAnexo14 = false;
+    bool m_dosEmpenhos;
     int m_coluna;
     QComboBox* m_combo1;
     QLineEdit* m_text1;
@@ -51,4 +51,5 @@ private:
 };
 
 // Shows the selection modally for the column; answers the row chosen.
-std::optional<Pessoas::PessoaEscolhida> SelecionaPessoaListagem(QWidget* pai, int coluna);
+std::optional<Pessoas::PessoaEscolhida> SelecionaPessoaListagem(QWidget* pai, int coluna,
+                                                                bool dosEmpenhos);

@@ -12,7 +12,7 @@ public:
 
     // Set by the caller before showing.
     QString tabela;
-    QString anexo;   // "13A", "13B" or none: for this opening only
+    QString anexo;   // a range of codes the table registers, or none: for this opening only
     QString periodo; // for the tables kept per period; empty: the open period
     // Read by the caller after the window closes; selecionado stays empty
     // when the window is closed without a choice.

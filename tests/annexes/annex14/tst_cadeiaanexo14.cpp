@@ -6,6 +6,7 @@
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "store/Pesquisas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"

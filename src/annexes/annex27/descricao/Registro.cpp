@@ -43,4 +43,10 @@ void RegistraDescricoes_annex27(RegistroDescricoes& r)
     };
     // clang-format on
     r.relatorios += {RelatorioDeModelo(27, u"Anexo 27"_s, u"Anexo27c.rpt"_s)};
+    // The code registers are kept per period, the fixed tables are not.
+    const Descricao27::Nomes& n = Descricao27::Nome();
+    for (const QString* t : {&n.cargo, &n.nivel, &n.lotacao})
+        r.tabelasConsulta.append({*t, n.periodo});
+    for (const QString* t : {&n.ingresso, &n.afastamento, &n.tipoCargo, &n.grau})
+        r.tabelasConsulta.append({*t});
 }

@@ -58,4 +58,5 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
     r.evolucao.tabelasNovas << Descricao26::Responsavel().nome;
     r.evolucao.colunasAntigas << Descricao26::Conta().nome + u'.' + pessoa;
     r.evolucao.indicesAntigos << pessoa + u'_' + Descricao26::Conta().nome;
+    r.tabelasConsulta.append({Descricao25::TabelaBaseLegal()});
 }
