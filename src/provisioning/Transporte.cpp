@@ -1,16 +1,20 @@
 #include "Transporte.h"
 
-#include "descriptions/ComNomes.h"
-#include "annexes/statements/descricao/DescricaoAnexo03.h"
-#include "annexes/statements/descricao/DescricaoAnexo06.h"
+// The carry-over from last year's body reads the older layouts table by table, as each
+// version left them: it names the annexes whose rows it moves, and stays one routine here
+// rather than a hook in every folder, since an older layout is no annex of this version.
+
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
-#include "annexes/registers/descricao/DescricaoAnexo25.h"
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
+#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
+#include "annexes/statements/descricao/DescricaoAnexo06.h"
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
-#include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
+#include "descriptions/ComNomes.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/Estado.h"
@@ -131,8 +135,9 @@ private:
         const QString doAno = ComNomes(QStringLiteral("substr({mes}, -4) = ?"), nomes);
         apaga(t, doAno, {AnoAnteriorTexto});
         b.executa(QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
-                      ComNomes(QStringLiteral(" ({campo}, {mes}, {valor}, {periodo}) SELECT {campo}, {mes}, "
-                                              "{valor}, ? FROM "),
+                      ComNomes(QStringLiteral(
+                                   " ({campo}, {mes}, {valor}, {periodo}) SELECT {campo}, {mes}, "
+                                   "{valor}, ? FROM "),
                                nomes) +
                       origem(t) + QStringLiteral(" WHERE ") + doAno,
                   {m_novoOrgao ? Y01 : periodoAtual(), AnoAnteriorTexto});
@@ -145,13 +150,14 @@ private:
         const QString t = d.nome;
         apaga(t);
         copiaInteira(t, doPeriodo(d), {AnteriorBim06});
-        b.executa(QStringLiteral("UPDATE ") + principal(t) +
-                      ComNomes(QStringLiteral(" SET {c0} = {c2}, {c1} = {c2}, {c2} = 0, {periodo} = ?"),
-                               {{QStringLiteral("c0"), d.coluna(0)},
-                                {QStringLiteral("c1"), d.coluna(1)},
-                                {QStringLiteral("c2"), d.coluna(2)},
-                                {QStringLiteral("periodo"), d.periodo}}),
-                  {Y01});
+        b.executa(
+            QStringLiteral("UPDATE ") + principal(t) +
+                ComNomes(QStringLiteral(" SET {c0} = {c2}, {c1} = {c2}, {c2} = 0, {periodo} = ?"),
+                         {{QStringLiteral("c0"), d.coluna(0)},
+                          {QStringLiteral("c1"), d.coluna(1)},
+                          {QStringLiteral("c2"), d.coluna(2)},
+                          {QStringLiteral("periodo"), d.periodo}}),
+            {Y01});
     }
 
     void anexo06()
@@ -168,12 +174,16 @@ private:
         apaga(t);
         b.executa(
             QStringLiteral("INSERT OR IGNORE INTO ") + principal(t) +
-                ComNomes(QStringLiteral(" ({periodo}, {campo}, {c0}, {c1}, {c3}, {c5}, {c7}, {c2}, {c4}, {c6}, {c8}) "
-                                        "SELECT {periodo}, {campo}, ?, ?, ?, ?, ?, {c0}, {c3}, {c5}, {c7} FROM "),
-                         nomes) +
+                ComNomes(
+                    QStringLiteral(
+                        " ({periodo}, {campo}, {c0}, {c1}, {c3}, {c5}, {c7}, {c2}, {c4}, {c6}, "
+                        "{c8}) "
+                        "SELECT {periodo}, {campo}, ?, ?, ?, ?, ?, {c0}, {c3}, {c5}, {c7} FROM "),
+                    nomes) +
                 origem(t) + QStringLiteral(" WHERE ") + doPeriodo(d),
             {zero, zero, zero, zero, zero, AnteriorBim06});
-        b.executa(QStringLiteral("UPDATE ") + principal(t) + QStringLiteral(" SET ") + doPeriodo(d), {Y01});
+        b.executa(QStringLiteral("UPDATE ") + principal(t) + QStringLiteral(" SET ") + doPeriodo(d),
+                  {Y01});
     }
 
     // "period = ?" of a described table.
@@ -189,7 +199,8 @@ private:
         apaga(d.nome);
         copiaInteira(d.nome, doPeriodo(d), {AnteriorBim06});
         b.executa(QStringLiteral("UPDATE ") + principal(d.nome) +
-                      ComNomes(QStringLiteral(" SET {c0} = {c3}, {c1} = 0, {c2} = 0, {c3} = 0, {periodo} = ?"),
+                      ComNomes(QStringLiteral(
+                                   " SET {c0} = {c3}, {c1} = 0, {c2} = 0, {c3} = 0, {periodo} = ?"),
                                {{QStringLiteral("c0"), d.coluna(0)},
                                 {QStringLiteral("c1"), d.coluna(1)},
                                 {QStringLiteral("c2"), d.coluna(2)},
@@ -204,38 +215,47 @@ private:
 
     void anexo25()
     {
-        for (const Descricao25::Nivel n : {Descricao25::Nivel::Concessao, Descricao25::Nivel::Prestacao}) {
+        for (const Descricao25::Nivel n :
+             {Descricao25::Nivel::Concessao, Descricao25::Nivel::Prestacao}) {
             const TabelaAnexo& d = Descricao25::Tabela(n);
-            copiaInteira(d.nome, QStringLiteral("substr(%1, 1, 4) = ?").arg(Identificador(d.periodo)),
+            copiaInteira(d.nome,
+                         QStringLiteral("substr(%1, 1, 4) = ?").arg(Identificador(d.periodo)),
                          {AnoAnteriorTexto});
         }
     }
 
     void anexo26()
     {
-        const auto sql = [](const char* s) { return QStringLiteral("main.") + Descricao26::Sql(s); };
+        const auto sql = [](const char* s) {
+            return QStringLiteral("main.") + Descricao26::Sql(s);
+        };
         const QString doAnoAnterior = Descricao26::Sql("substr({Periodo}, 1, 5) = ?");
         const QString prefixo = AnoAnteriorTexto + QLatin1Char('0');
         // The responsible rows go with their accounts, so that none is left pointing
         // at an account that no longer exists.
         b.executa(QStringLiteral("DELETE FROM ") +
-                      sql("{TabelaResponsavel} WHERE {IdConta} IN (SELECT {IdConta} FROM main.{TabelaConta} WHERE ") +
+                      sql("{TabelaResponsavel} WHERE {IdConta} IN (SELECT {IdConta} FROM "
+                          "main.{TabelaConta} WHERE ") +
                       doAnoAnterior + QLatin1Char(')'),
                   {prefixo});
-        b.executa(QStringLiteral("DELETE FROM ") + sql("{TabelaConta} WHERE ") + doAnoAnterior, {prefixo});
+        b.executa(QStringLiteral("DELETE FROM ") + sql("{TabelaConta} WHERE ") + doAnoAnterior,
+                  {prefixo});
         // Last year's statements of account are a table of last year's layout.
         const QString extratos = origem(QStringLiteral("tabAnexo26Extratos"));
         b.executa(QStringLiteral("INSERT INTO ") +
-                  sql("{TabelaConta} ({Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao}) SELECT e.Bimreferencia, "
+                  sql("{TabelaConta} ({Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao}) "
+                      "SELECT e.Bimreferencia, "
                       "(SELECT k.idBanco FROM main.Banco k WHERE k.CodFebraban = "
                       "e.Banco ORDER BY k.idBanco LIMIT 1), e.Agencia, "
                       "e.Conta_corrente, e.descricao_conta FROM ") +
                   extratos +
                   QStringLiteral(" e WHERE e.Bimreferencia = (SELECT max(Bimreferencia) FROM ") +
                   extratos + QStringLiteral(")"));
-        b.executa(QStringLiteral("UPDATE ") + sql("{TabelaConta} SET {Periodo} = ?"), {periodoAtual()});
+        b.executa(QStringLiteral("UPDATE ") + sql("{TabelaConta} SET {Periodo} = ?"),
+                  {periodoAtual()});
         b.executa(QStringLiteral("INSERT INTO ") +
-                      sql("{TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) SELECT {IdConta}, NULL, ? "
+                      sql("{TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) SELECT "
+                          "{IdConta}, NULL, ? "
                           "FROM main.{TabelaConta} ORDER BY {IdConta}"),
                   {periodoAtual()});
     }
@@ -252,12 +272,13 @@ private:
 
     void anexo28()
     {
-        for (const TabelaAnexo* d : {&Descricao28::Aquisicoes(), &Descricao28::Cessoes(), &Descricao28::Locacoes(),
-                                     &Descricao28::Veiculos()}) {
+        for (const TabelaAnexo* d : {&Descricao28::Aquisicoes(), &Descricao28::Cessoes(),
+                                     &Descricao28::Locacoes(), &Descricao28::Veiculos()}) {
             const QString periodo = Identificador(d->periodo);
-            copiaInteira(d->nome, QStringLiteral("%1 = (SELECT max(%1) FROM ").arg(periodo) + origem(d->nome) +
-                                      QLatin1Char(')'));
-            b.executa(QStringLiteral("UPDATE ") + principal(d->nome) + QStringLiteral(" SET ") + doPeriodo(*d),
+            copiaInteira(d->nome, QStringLiteral("%1 = (SELECT max(%1) FROM ").arg(periodo) +
+                                      origem(d->nome) + QLatin1Char(')'));
+            b.executa(QStringLiteral("UPDATE ") + principal(d->nome) + QStringLiteral(" SET ") +
+                          doPeriodo(*d),
                       {periodoAtual()});
         }
     }
@@ -273,7 +294,9 @@ private:
         static const SqlAnexo13 s = [] {
             const TabelaAnexo& c = Descricao13::Contratos();
             const TabelaAnexo& a = Descricao13::Aditivos();
-            const auto marcas = [](qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); };
+            const auto marcas = [](qsizetype n) {
+                return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+            };
             const auto lista = [](const QStringList& nomes) {
                 QStringList r;
                 for (const QString& n : nomes)
@@ -281,18 +304,22 @@ private:
                 return r.join(QStringLiteral(", "));
             };
             const auto contratoPor = [&](Descricao13::Contrato coluna) {
-                return QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ? AND %4 = ? ORDER BY %1 LIMIT 1")
+                return QStringLiteral(
+                           "SELECT %1 FROM main.%2 WHERE %3 = ? AND %4 = ? ORDER BY %1 LIMIT 1")
                     .arg(Identificador(c.campo()), Identificador(c.nome), Identificador(c.periodo),
                          Identificador(c.coluna(int(coluna))));
             };
-            const QStringList colunasAditivo = QStringList{Descricao13::ColunaContrato(), a.periodo} + a.nomes();
+            const QStringList colunasAditivo =
+                QStringList{Descricao13::ColunaContrato(), a.periodo} + a.nomes();
             const QStringList colunasContrato = QStringList{c.periodo} + c.nomes();
-            return SqlAnexo13{
-                QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                    .arg(Identificador(a.nome), lista(colunasAditivo), marcas(colunasAditivo.size())),
-                contratoPor(Descricao13::Contrato::Recibo), contratoPor(Descricao13::Contrato::Numero),
-                QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                    .arg(Identificador(c.nome), lista(colunasContrato), marcas(colunasContrato.size()))};
+            return SqlAnexo13{QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                  .arg(Identificador(a.nome), lista(colunasAditivo),
+                                       marcas(colunasAditivo.size())),
+                              contratoPor(Descricao13::Contrato::Recibo),
+                              contratoPor(Descricao13::Contrato::Numero),
+                              QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                  .arg(Identificador(c.nome), lista(colunasContrato),
+                                       marcas(colunasContrato.size()))};
         }();
         return s;
     }
@@ -361,16 +388,16 @@ private:
             const QString bim = textoOuVazio(r, QStringLiteral("BimContrato"));
             const qint64 contrato = contratoDaLinha(r, bim);
             // A missing text becomes the empty text; a missing amount or date stays empty.
-            b.executa(
-                sqlAnexo13().insereAditivo,
-                {contrato, textoOuVazio(r, QStringLiteral("AditivoBim")),
-                 textoOuVazio(r, QStringLiteral("NumeroAditivo")),
-                 textoOuVazio(r, QStringLiteral("Objeto")),
-                 textoOuVazio(r, QStringLiteral("FundamentoLegal")),
-                 r.valor(QStringLiteral("AditivoValor")), r.valor(QStringLiteral("DataInicio")),
-                 r.valor(QStringLiteral("DataTermino")),
-                 r.valor(QStringLiteral("AditivoAssinatura")),
-                 r.valor(QStringLiteral("AditivoPublicacao"))});
+            b.executa(sqlAnexo13().insereAditivo,
+                      {contrato, textoOuVazio(r, QStringLiteral("AditivoBim")),
+                       textoOuVazio(r, QStringLiteral("NumeroAditivo")),
+                       textoOuVazio(r, QStringLiteral("Objeto")),
+                       textoOuVazio(r, QStringLiteral("FundamentoLegal")),
+                       r.valor(QStringLiteral("AditivoValor")),
+                       r.valor(QStringLiteral("DataInicio")),
+                       r.valor(QStringLiteral("DataTermino")),
+                       r.valor(QStringLiteral("AditivoAssinatura")),
+                       r.valor(QStringLiteral("AditivoPublicacao"))});
         }
     }
 

@@ -1,5 +1,8 @@
 #include "Correcoes.h"
 
+// The updater's repairs of data that earlier versions stored wrongly, by table and column of
+// those versions: they stay here, whatever the annex folders describe today.
+
 #include "Esquema.h"
 #include "shell/Estado.h"
 
@@ -31,9 +34,10 @@ void CompletaCodigosProgramaticos(Contexto& c)
         if (!colunaExiste(c.banco, coluna, tabela)) continue;
         c.inicia(QStringLiteral("Códigos de %1.%2").arg(tabela, coluna));
         const QString col = Identificador(coluna);
-        c.altera(QStringLiteral("UPDATE main.") + Identificador(tabela) + QStringLiteral(" SET ") + col +
-                     QStringLiteral(" = substr('0000' || ") + col + QStringLiteral(", -5, 5) WHERE length(") +
-                     col + QStringLiteral(") BETWEEN 1 AND 4 AND ") + col +
+        c.altera(QStringLiteral("UPDATE main.") + Identificador(tabela) + QStringLiteral(" SET ") +
+                     col + QStringLiteral(" = substr('0000' || ") + col +
+                     QStringLiteral(", -5, 5) WHERE length(") + col +
+                     QStringLiteral(") BETWEEN 1 AND 4 AND ") + col +
                      QStringLiteral(" NOT GLOB '*[^0-9]*'"),
                  {}, QStringLiteral("%1 código(s) completado(s) com zeros à esquerda"));
     }
@@ -53,14 +57,16 @@ void RemoveLiquidacoesDeReforcos(Contexto& c)
         "r.ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO AND "
         "o.TipoEmpenho_idTipoEmpenho <> 4 WHERE r.idAnexo14Empenho = "
         "l.Anexo14Empenho_idAnexo14Empenho");
-    c.altera(QStringLiteral("UPDATE main.tabAnexo14_Liquidacao AS l SET Anexo14Empenho_idAnexo14Empenho = "
-                            "(SELECT o.idAnexo14Empenho ") +
-                 reforcados +
-                 QStringLiteral(") WHERE l.Anexo14Empenho_idAnexo14Empenho IN (SELECT idAnexo14Empenho "
-                                "FROM main.tabAnexo14Movimento WHERE TipoEmpenho_idTipoEmpenho = 4) AND "
-                                "(SELECT count(*) ") +
-                 reforcados + QStringLiteral(") = 1"),
-             {}, QStringLiteral("%1 liquidação(ões) levada(s) ao empenho reforçado"));
+    c.altera(
+        QStringLiteral(
+            "UPDATE main.tabAnexo14_Liquidacao AS l SET Anexo14Empenho_idAnexo14Empenho = "
+            "(SELECT o.idAnexo14Empenho ") +
+            reforcados +
+            QStringLiteral(") WHERE l.Anexo14Empenho_idAnexo14Empenho IN (SELECT idAnexo14Empenho "
+                           "FROM main.tabAnexo14Movimento WHERE TipoEmpenho_idTipoEmpenho = 4) AND "
+                           "(SELECT count(*) ") +
+            reforcados + QStringLiteral(") = 1"),
+        {}, QStringLiteral("%1 liquidação(ões) levada(s) ao empenho reforçado"));
 }
 
 void AtualizaFontes(Contexto& c)
@@ -70,14 +76,17 @@ void AtualizaFontes(Contexto& c)
         return;
     c.inicia(QStringLiteral("Fontes estaduais em cada bimestre"));
     for (int bimestre = 1; bimestre <= 6; ++bimestre) {
-        const QString periodo = QStringLiteral("%1%2").arg(AnoExercicio).arg(bimestre, 2, 10, QLatin1Char('0'));
-        c.altera(QStringLiteral(
-                     "INSERT INTO main.Fontes (FontesGovernoEstadual_idFontesGovernoEstadual, "
-                     "BimReferencia) SELECT e.idFontesGovernoEstadual, ? FROM main.FontesGovernoEstadual "
-                     "e WHERE NOT EXISTS (SELECT 1 FROM main.Fontes f WHERE "
-                     "f.FontesGovernoEstadual_idFontesGovernoEstadual = e.idFontesGovernoEstadual AND "
-                     "f.BimReferencia = ?) ORDER BY e.idFontesGovernoEstadual"),
-                 {periodo, periodo}, QStringLiteral("%1 fonte(s) incluída(s) em ") + periodo);
+        const QString periodo =
+            QStringLiteral("%1%2").arg(AnoExercicio).arg(bimestre, 2, 10, QLatin1Char('0'));
+        c.altera(
+            QStringLiteral(
+                "INSERT INTO main.Fontes (FontesGovernoEstadual_idFontesGovernoEstadual, "
+                "BimReferencia) SELECT e.idFontesGovernoEstadual, ? FROM "
+                "main.FontesGovernoEstadual "
+                "e WHERE NOT EXISTS (SELECT 1 FROM main.Fontes f WHERE "
+                "f.FontesGovernoEstadual_idFontesGovernoEstadual = e.idFontesGovernoEstadual AND "
+                "f.BimReferencia = ?) ORDER BY e.idFontesGovernoEstadual"),
+            {periodo, periodo}, QStringLiteral("%1 fonte(s) incluída(s) em ") + periodo);
     }
 }
 
@@ -88,11 +97,12 @@ void CompletaFontesMunicipais(Contexto& c)
         return;
     c.inicia(QStringLiteral("Fontes municipais sem bimestre"));
     const QString primeiro = QString::number(AnoExercicio) + QStringLiteral("01");
-    c.altera(QStringLiteral("INSERT INTO main.Fontes (FontesGovernoMunicipal_idFontesGovernoMunicipal, "
-                            "BimReferencia) SELECT m.idFontesGovernoMunicipal, ? FROM "
-                            "main.FontesGovernoMunicipal m WHERE NOT EXISTS (SELECT 1 FROM main.Fontes f "
-                            "WHERE f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
-                            "m.idFontesGovernoMunicipal) ORDER BY m.idFontesGovernoMunicipal"),
+    c.altera(QStringLiteral(
+                 "INSERT INTO main.Fontes (FontesGovernoMunicipal_idFontesGovernoMunicipal, "
+                 "BimReferencia) SELECT m.idFontesGovernoMunicipal, ? FROM "
+                 "main.FontesGovernoMunicipal m WHERE NOT EXISTS (SELECT 1 FROM main.Fontes f "
+                 "WHERE f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                 "m.idFontesGovernoMunicipal) ORDER BY m.idFontesGovernoMunicipal"),
              {primeiro}, QStringLiteral("%1 fonte(s) incluída(s) em ") + primeiro);
 }
 

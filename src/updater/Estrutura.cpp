@@ -1,5 +1,8 @@
 #include "Estrutura.h"
 
+// The updater brings an earlier version's structure to this one's, table by table of the older
+// layouts: the names it knows are those layouts', not the annex folders'.
+
 #include "Esquema.h"
 
 #include <QRegularExpression>
@@ -10,7 +13,10 @@ namespace {
 
 const QString Main = QStringLiteral("main");
 
-QString entre(const QString& nome) { return QLatin1Char('[') + Identificador(nome) + QLatin1Char(']'); }
+QString entre(const QString& nome)
+{
+    return QLatin1Char('[') + Identificador(nome) + QLatin1Char(']');
+}
 
 QString chaveColuna(const QString& tabela, const QString& coluna)
 {
@@ -42,8 +48,9 @@ qsizetype posicao(const QList<ItemTabela>& colunas, const QString& nome)
 
 bool temDados(const Banco& b, const QString& tabela, const QString& coluna)
 {
-    return b.escalar(QStringLiteral("SELECT 1 FROM main.") + entre(tabela) + QStringLiteral(" WHERE ") +
-                     entre(coluna) + QStringLiteral(" IS NOT NULL LIMIT 1"))
+    return b
+        .escalar(QStringLiteral("SELECT 1 FROM main.") + entre(tabela) + QStringLiteral(" WHERE ") +
+                 entre(coluna) + QStringLiteral(" IS NOT NULL LIMIT 1"))
         .isValid();
 }
 
@@ -62,7 +69,8 @@ bool rowidEhColuna(const Banco& b, const QString& tabela, const QString& esquema
 {
     const Consulta k = b.consulta(
         QStringLiteral("SELECT type FROM pragma_table_info(?, ?) WHERE pk > 0"), {tabela, esquema});
-    return k.quantidade() == 1 && k.texto(0).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+    return k.quantidade() == 1 &&
+           k.texto(0).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
 }
 
 // A declared type as stored, when it is only a type name with its sizes.
@@ -89,8 +97,8 @@ void refazTabela(Contexto& c, const ObjetoEsquema& atual, const ObjetoEsquema& r
     for (const ObjetoEsquema& i : ObjetosEsquema(b, Main, QStringLiteral("index"))) {
         if (i.tabela.compare(atual.nome, Qt::CaseInsensitive) != 0) continue;
         IndiceAntigo a{i.nome, i.sql, {}};
-        for (Consulta k = b.consulta(QStringLiteral("SELECT name FROM pragma_index_info(?, 'main')"),
-                                     {i.nome});
+        for (Consulta k = b.consulta(
+                 QStringLiteral("SELECT name FROM pragma_index_info(?, 'main')"), {i.nome});
              !k.eof(); k.proximo())
             a.colunas << k.texto(0);
         indices << a;
@@ -114,23 +122,27 @@ void refazTabela(Contexto& c, const ObjetoEsquema& atual, const ObjetoEsquema& r
     const QStringList colunasAtuais = ColunasDe(b, atual.nome, Main);
     QStringList copiadas;
     for (const QString& col : colunasAtuais)
-        if (colunasRef.contains(col, Qt::CaseInsensitive) || mantidas.contains(col, Qt::CaseInsensitive))
+        if (colunasRef.contains(col, Qt::CaseInsensitive) ||
+            mantidas.contains(col, Qt::CaseInsensitive))
             copiadas << entre(col);
     const bool comRowid = !rowidEhColuna(b, nome, Referencia);
 
     const qint64 linhas =
         b.escalar(QStringLiteral("SELECT count(*) FROM main.") + entre(atual.nome)).toLongLong();
     b.executa(QStringLiteral("DROP TABLE IF EXISTS temp.vadu_copia"));
-    b.executa(QStringLiteral("CREATE TEMP TABLE vadu_copia AS SELECT rowid AS vadu_linha, * FROM main.") +
-              entre(atual.nome));
+    b.executa(
+        QStringLiteral("CREATE TEMP TABLE vadu_copia AS SELECT rowid AS vadu_linha, * FROM main.") +
+        entre(atual.nome));
     b.executa(QStringLiteral("DROP TABLE main.") + entre(atual.nome));
     b.executa(ref.sql);
     for (qsizetype i = 0; i < mantidas.size(); ++i)
-        b.executa(QStringLiteral("ALTER TABLE main.") + entre(nome) + QStringLiteral(" ADD COLUMN ") +
-                  entre(mantidas[i]) + QLatin1Char(' ') + tipoSeguro(tiposMantidas[i]));
+        b.executa(QStringLiteral("ALTER TABLE main.") + entre(nome) +
+                  QStringLiteral(" ADD COLUMN ") + entre(mantidas[i]) + QLatin1Char(' ') +
+                  tipoSeguro(tiposMantidas[i]));
     const QString lista = copiadas.join(QStringLiteral(", "));
     b.executa(QStringLiteral("INSERT INTO main.") + entre(nome) + QStringLiteral(" (") +
-              (comRowid ? QStringLiteral("rowid, ") : QString()) + lista + QStringLiteral(") SELECT ") +
+              (comRowid ? QStringLiteral("rowid, ") : QString()) + lista +
+              QStringLiteral(") SELECT ") +
               (comRowid ? QStringLiteral("vadu_linha, ") : QString()) + lista +
               QStringLiteral(" FROM temp.vadu_copia ORDER BY vadu_linha"));
     b.executa(QStringLiteral("DROP TABLE temp.vadu_copia"));
@@ -143,18 +155,23 @@ void refazTabela(Contexto& c, const ObjetoEsquema& atual, const ObjetoEsquema& r
         bool cabe = !i.colunas.isEmpty();
         for (const QString& col : i.colunas)
             cabe = cabe && !col.isEmpty() && colunasNovas.contains(col, Qt::CaseInsensitive);
-        if (cabe) b.executa(i.sql);
-        else c.registra(QStringLiteral("índice %1 removido com a coluna que indexava").arg(i.nome));
+        if (cabe)
+            b.executa(i.sql);
+        else
+            c.registra(QStringLiteral("índice %1 removido com a coluna que indexava").arg(i.nome));
     }
-    for (const QString& g : gatilhos) b.executa(g);
+    for (const QString& g : gatilhos)
+        b.executa(g);
     // The counter goes on from where it was, whatever rows were deleted.
     if (contador.isValid() && !contador.isNull() &&
         TextoNormalizado(ref.sql).contains(QLatin1String("autoincrement"))) {
-        b.executa(QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
-                  {contador, nome});
-        b.executa(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT ?, ? WHERE NOT "
-                                 "EXISTS (SELECT 1 FROM main.sqlite_sequence WHERE name = ?)"),
-                  {nome, contador, nome});
+        b.executa(
+            QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
+            {contador, nome});
+        b.executa(
+            QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT ?, ? WHERE NOT "
+                           "EXISTS (SELECT 1 FROM main.sqlite_sequence WHERE name = ?)"),
+            {nome, contador, nome});
     }
     c.registra(QStringLiteral("tabela refeita com as suas %1 linha(s)").arg(linhas));
 }
@@ -188,7 +205,8 @@ void MoveResponsaveisContas(Contexto& c)
                  "r.idAnexo26ContaBancaria = b.idAnexo26ContaBancaria AND r.Pessoa_idPessoa = "
                  "b.Pessoa_idPessoa AND r.bimestre_referencia IS b.bimestre_referencia) ORDER BY "
                  "b.idAnexo26ContaBancaria"),
-             {}, QStringLiteral("%1 responsável(is) levado(s) da conta para os responsáveis da conta"));
+             {},
+             QStringLiteral("%1 responsável(is) levado(s) da conta para os responsáveis da conta"));
     c.transferidas << chaveColuna(conta, coluna);
 }
 
@@ -243,7 +261,8 @@ bool AjustaTabela(Contexto& c, const QString& tabela)
         return true;
     }
     for (const QString& m : mantidas)
-        c.anota(QStringLiteral("coluna %1, que esta versão não tem, mantida por conter dados").arg(m));
+        c.anota(
+            QStringLiteral("coluna %1, que esta versão não tem, mantida por conter dados").arg(m));
     refazTabela(c, atual, ref, mantidas);
     return true;
 }
@@ -257,7 +276,8 @@ void AjustaTabelas(Contexto& c)
 void CriaIndicesFaltantes(Contexto& c)
 {
     for (const ObjetoEsquema& i : ObjetosEsquema(c.banco, Referencia, QStringLiteral("index"))) {
-        if (!ObjetoDoEsquema(c.banco, Main, QStringLiteral("index"), i.nome).nome.isEmpty()) continue;
+        if (!ObjetoDoEsquema(c.banco, Main, QStringLiteral("index"), i.nome).nome.isEmpty())
+            continue;
         c.inicia(QStringLiteral("Índice ") + i.nome);
         c.banco.executa(i.sql);
         c.registra(QStringLiteral("índice criado"));
@@ -268,9 +288,11 @@ void AjustaVisoes(Contexto& c)
 {
     for (const ObjetoEsquema& v : ObjetosEsquema(c.banco, Referencia, QStringLiteral("view"))) {
         const ObjetoEsquema atual = ObjetoDoEsquema(c.banco, Main, QStringLiteral("view"), v.nome);
-        if (!atual.nome.isEmpty() && TextoNormalizado(atual.sql) == TextoNormalizado(v.sql)) continue;
+        if (!atual.nome.isEmpty() && TextoNormalizado(atual.sql) == TextoNormalizado(v.sql))
+            continue;
         c.inicia(QStringLiteral("Consulta ") + v.nome);
-        if (!atual.nome.isEmpty()) c.banco.executa(QStringLiteral("DROP VIEW main.") + entre(atual.nome));
+        if (!atual.nome.isEmpty())
+            c.banco.executa(QStringLiteral("DROP VIEW main.") + entre(atual.nome));
         c.banco.executa(v.sql);
         c.registra(atual.nome.isEmpty() ? QStringLiteral("consulta criada")
                                         : QStringLiteral("consulta refeita"));
